@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up the machine if needed, builds into build/, and starts the application.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+"$ROOT/scripts/setup.sh"
+configure_and_build
+exec "$BUILD_DIR/morvane" "$@"

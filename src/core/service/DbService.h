@@ -1,0 +1,203 @@
+#pragma once
+
+#include "common/Clock.h"
+#include "common/Expected.h"
+#include "common/Row.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class Preferences;
+class DbService;
+
+// What the create hook needs besides the connection.
+struct CollectionEnvironment
+{
+    // Receives "defaultModelVersion"; nullptr skips it (package files, tests of the schema alone).
+    Preferences* preferences = nullptr;
+    // Chooses the guide notes: "zh" Chinese, anything else English.
+    QString languageCode;
+    const Clock* clock = nullptr; // nullptr: the process clock of TimeUtil
+};
+
+// Arguments of DbService::query; `where` and `orderBy` are fixed text, values go in `whereArgs`.
+struct DbQueryArgs
+{
+    QStringList columns;
+    bool distinct = false;
+    QString where;
+    QVariantList whereArgs;
+    QString orderBy;
+    std::optional<qint64> limit;
+    std::optional<qint64> offset;
+};
+
+struct DbCountArgs
+{
+    QString countColumn;
+    // With a column: counts its distinct non-null values.
+    bool distinct = false;
+    QString where;
+};
+
+// Statements queued inside a transaction and run together on commit.
+class Batch
+{
+public:
+    explicit Batch(DbService& db) : m_db(db) {}
+    void insertOrReplace(const QString& table, const Row& values);
+    int size() const { return int(m_items.size()); }
+    Expected<void> commit();
+
+private:
+    DbService& m_db;
+    std::vector<std::pair<QString, Row>> m_items;
+};
+
+// The handle a transaction's action receives: the same service (every call joins the transaction)
+// and a batch.
+class Transaction
+{
+public:
+    explicit Transaction(DbService& db) : m_db(db) {}
+    DbService& db() { return m_db; }
+    DbService* operator->() { return &m_db; }
+    Batch batch() { return Batch(m_db); }
+
+private:
+    DbService& m_db;
+};
+
+// The collection database. Calls are synchronous and return a value or the error SQLite reported
+// (its extended code and message); text values only ever travel as bound arguments. One instance is
+// used by one thread; a worker opens its own connection with openWorkerConnection().
+class DbService
+{
+public:
+    static constexpr int kSchemaVersion = 8;
+
+    enum class Conflict { None, Rollback, Abort, Fail, Ignore, Replace };
+
+    using QueryArgs = DbQueryArgs;
+    using CountArgs = DbCountArgs;
+
+    ~DbService();
+    DbService(const DbService&) = delete;
+    DbService& operator=(const DbService&) = delete;
+
+    // The collection of the application: the documents folder's "collection.anki2", created with
+    // its first rows when new.
+    static Expected<std::unique_ptr<DbService>> getSingleton(const CollectionEnvironment& env);
+    static Expected<QString> getUserDatabasePath();
+
+    // Opens (creating when missing) a collection file at `path` with schema version 8: version 0 runs
+    // the create hook, a lower one the upgrade hook, a higher one is refused and the file left as it was.
+    static Expected<std::unique_ptr<DbService>> open(const QString& path, const CollectionEnvironment& env);
+    // Another collection file with the same hooks, for exports; the caller owns and closes it.
+    Expected<std::unique_ptr<DbService>> creatNwDb(const QString& path) const;
+    // A second connection to this file for a worker thread (no hooks).
+    Expected<std::unique_ptr<DbService>> openWorkerConnection() const;
+    // Another SQLite file opened read-only and defensively, without hooks (package imports).
+    static Expected<std::unique_ptr<DbService>> openReadOnly(const QString& path);
+
+    const QString& path() const { return m_path; }
+    bool isOpen() const { return m_db != nullptr; }
+    sqlite3* database() const { return m_db; }
+
+    void close();
+    // Closes and opens the same path again; a missing file becomes a new collection.
+    Expected<void> reConnect();
+
+    Expected<RowList> query(const QString& table, const QueryArgs& args = {});
+    Expected<std::optional<Row>> queryOne(const QString& table, const QString& where, QueryArgs args = {});
+    Expected<qint64> count(const QString& table, const CountArgs& args = {});
+    Expected<RowList> rawQuery(const QString& sql, const QVariantList& args = {});
+    Expected<qint64> insert(const QString& table, const Row& values, Conflict conflict = Conflict::None);
+    Expected<qint64> update(const QString& table, const Row& values, const QString& where = QString(),
+                            const QVariantList& whereArgs = {});
+    Expected<qint64> deleteRows(const QString& table, const QString& where = QString(),
+                                const QVariantList& whereArgs = {});
+    Expected<qint64> rawDelete(const QString& sql);
+    Expected<qint64> rawUpdate(const QString& sql);
+    Expected<void> execute(const QString& sql);
+
+    // Runs `action` in one transaction: committed when it returns a value, rolled back when it
+    // returns an error or throws (the error is returned). Nested calls use savepoints, so an action
+    // can call code that opens its own transaction.
+    template <class F> auto transaction(F&& action) -> std::invoke_result_t<F, Transaction&>;
+
+    // A consistent copy of the whole database through SQLite's online backup; `target` is replaced
+    // only when the copy is complete.
+    Expected<void> backupTo(const QString& target);
+
+    Expected<int> userVersion();
+    bool inTransaction() const;
+
+private:
+    struct StatementCache;
+    enum class Mode { Collection, Worker, ReadOnly };
+
+    DbService(QString path, Mode mode, CollectionEnvironment env);
+
+    Expected<void> openDatabase();
+    Expected<void> runVersionedOpen();
+    Expected<void> onCreate();
+    void onUpgrade(int oldVersion, int newVersion);
+
+    Expected<int> beginTransaction();
+    Expected<void> commitTransaction(int depth);
+    void rollbackTransaction(int depth);
+
+    Error lastError(const QString& context = QString()) const;
+    Expected<void> requireOpen() const;
+    Expected<sqlite3_stmt*> prepare(const QString& sql);
+    Expected<void> bindAll(sqlite3_stmt* stmt, const QVariantList& args);
+    Expected<RowList> run(const QString& sql, const QVariantList& args);
+    Expected<qint64> change(const QString& sql, const QVariantList& args);
+    Expected<void> executeStatement(const QString& sql);
+
+    QString m_path;
+    Mode m_mode;
+    CollectionEnvironment m_env;
+    sqlite3* m_db = nullptr;
+    std::unique_ptr<StatementCache> m_statements;
+    int m_transactionDepth = 0;
+    bool m_outerIsSavepoint = false;
+
+    friend class Batch;
+};
+
+template <class F> auto DbService::transaction(F&& action) -> std::invoke_result_t<F, Transaction&>
+{
+    using R = std::invoke_result_t<F, Transaction&>;
+    auto begun = beginTransaction();
+    if (!begun) return R(begun.error());
+    const int depth = *begun;
+    Transaction tx(*this);
+    try {
+        R result = action(tx);
+        if (!result) {
+            rollbackTransaction(depth);
+            return result;
+        }
+        auto committed = commitTransaction(depth);
+        if (!committed) return R(committed.error());
+        return result;
+    } catch (const std::exception& e) {
+        rollbackTransaction(depth);
+        return R(Error{1, QString::fromUtf8(e.what())});
+    } catch (...) {
+        rollbackTransaction(depth);
+        return R(Error{1, QStringLiteral("unknown failure inside a transaction")});
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/Expected.h"
+
+#include <QString>
+
+// The application's folders. They come from the platform, unless the environment variable
+// MORVANE_HOME is set: then every folder and the preferences file live under it, which keeps tests
+// and trials away from the user's own files. Each getter creates its folder when missing.
+namespace FileService {
+
+inline constexpr const char* kHomeVariable = "MORVANE_HOME";
+inline constexpr const char* kCollectionFileName = "collection.anki2";
+
+// The documents folder: the collection file lives here.
+Expected<QString> getDocumentsPath();
+// The user files folder (application support): media files lie flat in it beside the viewer bundle.
+Expected<QString> getUserBasePath();
+Expected<QString> getUserFilePath();
+Expected<QString> getCachePath();
+Expected<QString> getTempPath();
+// Sub-folders of the user files folder.
+Expected<QString> getBackupPath();
+Expected<QString> getSpeechCachePath();
+// The preferences file (its folder is created; the file itself is not).
+Expected<QString> getPreferencesFilePath();
+
+// `folder` joined with `name` by the platform's rules.
+QString join(const QString& folder, const QString& name);
+// Creates `path` (and its parents) when missing; an error names the folder.
+Expected<QString> ensureFolder(const QString& path);
+
+} // namespace FileService

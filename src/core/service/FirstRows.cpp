@@ -1,0 +1,262 @@
+#include "FirstRows.h"
+
+#include "DbService.h"
+#include "common/Log.h"
+#include "common/TimeUtil.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace FirstRows {
+namespace {
+
+constexpr qint64 kMaxAssetBytes = 32 * 1024 * 1024;
+const QChar kFieldSeparator(0x1f);
+
+QString compact(const Json& doc)
+{
+    return QString::fromStdString(doc.dump());
+}
+
+} // namespace
+
+Json defaultConf()
+{
+    Json conf = Json::object();
+    conf["newSpread"] = 0;
+    conf["activeDecks"] = Json::array({1});
+    conf["collapseTime"] = 1200;
+    conf["estTimes"] = true;
+    conf["sortType"] = "noteFld";
+    conf["sortBackwards"] = false;
+    conf["curModel"] = "1615283942071";
+    conf["addToCur"] = true;
+    conf["dayLearnFirst"] = false;
+    conf["newBury"] = true;
+    conf["timeLim"] = 0;
+    conf["nextPos"] = 1;
+    conf["curDeck"] = 1;
+    conf["dueCounts"] = true;
+    return conf;
+}
+
+Json defaultDecks()
+{
+    // The day counters and the millisecond mod are repaired by the first reading of the deck tree.
+    Json deck = Json::object();
+    deck["id"] = 1;
+    deck["timeToday"] = Json::array({0, 0});
+    deck["newToday"] = Json::array({422, -40});
+    deck["desc"] = "";
+    deck["collapsed"] = false;
+    deck["lrnToday"] = Json::array({0, 0});
+    deck["mod"] = 1639127379710LL;
+    deck["extendNew"] = 10;
+    deck["dyn"] = 0;
+    deck["usn"] = 0;
+    deck["extendRev"] = 50;
+    deck["conf"] = 1;
+    deck["name"] = "Default";
+    deck["revToday"] = Json::array({422, -40});
+    Json decks = Json::object();
+    decks["1"] = std::move(deck);
+    return decks;
+}
+
+Json defaultDconf()
+{
+    Json lapse = Json::object();
+    lapse["minInt"] = 1;
+    lapse["delays"] = Json::array({10});
+    lapse["mult"] = 0;
+    lapse["leechAction"] = 0;
+    lapse["leechFails"] = 8;
+
+    Json rev = Json::object();
+    rev["perDay"] = 200;
+    rev["ivlFct"] = 1;
+    rev["fuzz"] = 0.05;
+    rev["minSpace"] = 1;
+    rev["maxIvl"] = 36500;
+    rev["hardFactor"] = 1.2;
+    rev["bury"] = false;
+    rev["ease4"] = 1.3;
+
+    Json fresh = Json::object();
+    fresh["delays"] = Json::array({1, 10});
+    fresh["initialFactor"] = 2500;
+    fresh["perDay"] = 20;
+    fresh["ints"] = Json::array({1, 4, 7});
+    fresh["order"] = 1;
+    fresh["separate"] = true;
+    fresh["bury"] = false;
+
+    Json group = Json::object();
+    group["name"] = "Default";
+    group["lapse"] = std::move(lapse);
+    group["rev"] = std::move(rev);
+    group["usn"] = 0;
+    group["id"] = 1;
+    group["autoplay"] = true;
+    group["maxTaken"] = 60;
+    group["replayq"] = true;
+    group["mod"] = 0;
+    group["timer"] = 0;
+    group["new"] = std::move(fresh);
+
+    Json dconf = Json::object();
+    dconf["1"] = std::move(group);
+    return dconf;
+}
+
+QList<GuidePair> guidePairs(const QString& languageCode)
+{
+    if (languageCode == QLatin1String("zh")) {
+        return {
+            {QStringLiteral("<p>Morvane使用指南<br>1.Morvane可以做什么？</p>"),
+             QStringLiteral("<p>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，"
+                            "让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</p>")},
+            {QStringLiteral(
+                 "<p><br>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</p>"),
+             QStringLiteral(
+                 "<p>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法："
+                 "从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。"
+                 "（看完可以删除本卡）</p>")},
+            {QStringLiteral("<p><br>3.Morvane常用功能：<br>同步功能如何使用？<br>朗读功能如何设置？<br>&nbsp;</p>"),
+             QStringLiteral(
+                 "<p>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。"
+                 "<br>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；"
+                 "学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。"
+                 "（看完可以删除本卡）</p>")},
+        };
+    }
+    return {
+        {QStringLiteral("<p>Morvane User Guide<br>1. What can Morvane do?</p>"),
+         QStringLiteral("<p>Morvane schedules every card by spaced repetition along the forgetting curve, so that "
+                        "what you learn moves step by step into long-term memory.</p>")},
+        {QStringLiteral("<p><br>2. How to set memory parameters in Morvane? For example, the number of new cards per "
+                        "day, review card count, and how to make the review schedule more frequent?</p>"),
+         QStringLiteral("<p>On the deck page, the More button at the top right opens the deck settings. Their study "
+                        "plan sets the memory algorithm in one step, from long-term to intensive, with rising review "
+                        "density; the advanced settings set the intervals of new and review cards one by one.</p>")},
+        {QStringLiteral("<p><br>3. Common Features of Morvane:<br>How to use the sync feature?<br>How to configure "
+                        "the text-to-speech feature?<br>&nbsp;</p>"),
+         QStringLiteral("<p>Sync: tap the circle at the top of the home page to start a sync by hand, on both "
+                        "devices, first on the device that has the cards or was used most recently.<br>Read-aloud: "
+                        "on the study page open More, Study settings, Read-aloud settings, and choose one language "
+                        "for the front and one for the back.</p>")},
+    };
+}
+
+Expected<void> runSchemaScript(DbService& db, const QString& script)
+{
+    static const QRegularExpression comment(QStringLiteral("--.*?!!"));
+    QString text = script;
+    text.remove(comment);
+    const QStringList pieces = text.split(QLatin1Char(';'));
+    for (const QString& piece : pieces) {
+        if (piece.trimmed().isEmpty()) continue;
+        auto ran = db.execute(piece);
+        if (!ran) {
+            qCCritical(lcDb).noquote() << "schema statement failed:" << ran.error().message;
+            return Error{ran.error().code, QStringLiteral("The schema statement \"%1\" failed: %2")
+                                               .arg(piece.trimmed().left(80), ran.error().message)};
+        }
+    }
+    return success();
+}
+
+Expected<QString> loadAsset(const QString& resourcePath)
+{
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return Error{1, QStringLiteral("The packaged file %1 is missing").arg(resourcePath)};
+    if (file.size() > kMaxAssetBytes)
+        return Error{1, QStringLiteral("The packaged file %1 is too large").arg(resourcePath)};
+    return QString::fromUtf8(file.readAll());
+}
+
+QString newGuid()
+{
+    static const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+                                    "!#$%&()*+,-./:;<=>?@[]^_`{|}~";
+    constexpr quint64 base = sizeof(kAlphabet) - 1; // 91: ten digits hold 64 bits
+    quint64 value = QRandomGenerator::system()->generate64();
+    QString guid;
+    for (int i = 0; i < 10; ++i) {
+        guid.prepend(QLatin1Char(kAlphabet[value % base]));
+        value /= base;
+    }
+    return guid;
+}
+
+Expected<void> create(DbService& db, const CollectionEnvironment& env)
+{
+    qCInfo(lcDb) << "创建数据库";
+    const Clock& clock = env.clock ? *env.clock : TimeUtil::clock();
+
+    auto script = loadAsset(QStringLiteral(":/assets/sql/main.sql"));
+    if (!script) return script.error();
+    if (auto ran = runSchemaScript(db, *script); !ran) return ran;
+
+    auto modelsText = loadAsset(QStringLiteral(":/assets/defaultModels.txt"));
+    if (!modelsText) return modelsText.error();
+    const std::string modelsUtf8 = modelsText->toStdString();
+    const Json models = Json::parse(modelsUtf8, nullptr, false);
+    if (models.is_discarded() || !models.is_object())
+        return Error{1, QStringLiteral("The packaged note types are not a JSON object")};
+
+    Row col;
+    col.insert(QStringLiteral("id"), 1);
+    col.insert(QStringLiteral("crt"), clock.nowMilliseconds() / 1000);
+    col.insert(QStringLiteral("mod"), clock.nowMilliseconds());
+    col.insert(QStringLiteral("scm"), clock.nowMilliseconds());
+    col.insert(QStringLiteral("ver"), 11);
+    col.insert(QStringLiteral("dty"), 1);
+    col.insert(QStringLiteral("usn"), 0);
+    col.insert(QStringLiteral("ls"), clock.nowMilliseconds());
+    col.insert(QStringLiteral("conf"), compact(defaultConf()));
+    col.insert(QStringLiteral("models"), compact(models));
+    col.insert(QStringLiteral("decks"), compact(defaultDecks()));
+    col.insert(QStringLiteral("dconf"), compact(defaultDconf()));
+    if (auto inserted = db.insert(QStringLiteral("col"), col); !inserted) return inserted.error();
+
+    const QList<GuidePair> pairs = guidePairs(env.languageCode);
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        const qint64 t1 = clock.nowMilliseconds();
+        const qint64 t2 = clock.nowMilliseconds();
+        const qint64 noteId = t1 + i;
+        const qint64 seconds = clock.nowMilliseconds() / 1000;
+        Row note;
+        note.insert(QStringLiteral("id"), noteId);
+        note.insert(QStringLiteral("guid"), newGuid());
+        note.insert(QStringLiteral("mid"), kGuideNoteTypeId);
+        note.insert(QStringLiteral("mod"), seconds);
+        note.insert(QStringLiteral("usn"), 0);
+        note.insert(QStringLiteral("tags"), QString());
+        note.insert(QStringLiteral("flds"), pairs[i].question + kFieldSeparator + pairs[i].answer);
+        note.insert(QStringLiteral("sfld"), pairs[i].question);
+        note.insert(QStringLiteral("csum"), 0);
+        note.insert(QStringLiteral("flags"), 0);
+        note.insert(QStringLiteral("data"), QStringLiteral("670'00"));
+        if (auto inserted = db.insert(QStringLiteral("notes"), note); !inserted) return inserted.error();
+
+        Row card;
+        card.insert(QStringLiteral("id"), t2 + i + 34);
+        card.insert(QStringLiteral("nid"), noteId);
+        card.insert(QStringLiteral("did"), 1);
+        card.insert(QStringLiteral("ord"), 0);
+        card.insert(QStringLiteral("mod"), seconds);
+        card.insert(QStringLiteral("usn"), 0);
+        for (const char* column :
+             {"type", "queue", "due", "ivl", "factor", "reps", "lapses", "left", "odue", "odid", "flags"})
+            card.insert(QString::fromLatin1(column), 0);
+        card.insert(QStringLiteral("data"), QString());
+        if (auto inserted = db.insert(QStringLiteral("cards"), card); !inserted) return inserted.error();
+    }
+    qCInfo(lcDb) << "数据库初始化完成";
+    return success();
+}
+
+} // namespace FirstRows

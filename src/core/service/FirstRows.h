@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/Expected.h"
+#include "common/Json.h"
+
+#include <QList>
+#include <QString>
+
+class DbService;
+struct CollectionEnvironment;
+
+// The first content of a new collection: schema, the col row with its four documents, and the guide
+// notes. Runs inside the transaction of the versioned open, so any failure leaves nothing behind.
+namespace FirstRows {
+
+inline constexpr const char* kDefaultModelVersion = "2025032908";
+inline constexpr qint64 kGuideNoteTypeId = 1000000000000LL;
+
+struct GuidePair
+{
+    QString question;
+    QString answer;
+};
+
+Json defaultConf();
+Json defaultDecks();
+Json defaultDconf();
+// Chinese for "zh", English for any other code or none.
+QList<GuidePair> guidePairs(const QString& languageCode);
+
+// Removes "-- … !!" comments, splits at ";", skips blank pieces and runs the rest in order; the first
+// failing statement fails the whole script.
+Expected<void> runSchemaScript(DbService& db, const QString& script);
+
+// A packaged text (":/assets/..."); a missing resource is an error.
+Expected<QString> loadAsset(const QString& resourcePath);
+
+// A fresh note guid: 64 random bits written as 10 characters.
+QString newGuid();
+
+Expected<void> create(DbService& db, const CollectionEnvironment& env);
+
+} // namespace FirstRows

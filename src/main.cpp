@@ -1,0 +1,40 @@
+#include "QVCollectionSummaryWidget.h"
+#include "SystemDeviceInfo.h"
+#include "common/AppState.h"
+#include "common/Log.h"
+#include "service/DbService.h"
+#include "service/FileService.h"
+#include "service/Preferences.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Morvane"));
+    QApplication::setApplicationName(QStringLiteral("Morvane"));
+    QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
+
+    AppState& state = AppState::instance();
+    state.setLanguageFromSystem();
+    QVConst::getDevicePackageInfo(state, SystemDeviceInfo());
+
+    std::unique_ptr<Preferences> preferences;
+    if (auto path = FileService::getPreferencesFilePath()) {
+        auto opened = Preferences::open(*path);
+        if (opened)
+            preferences = std::move(opened.value());
+        else
+            qCWarning(lcApp) << opened.error().message;
+    }
+    if (auto userFiles = FileService::getUserFilePath()) state.userFilePath = *userFiles;
+
+    QVCollectionSummaryWidget window;
+    auto db = DbService::getSingleton({.preferences = preferences.get(), .languageCode = state.languageCode});
+    if (db)
+        window.showCollection(*db.value());
+    else
+        window.showFailure(db.error().message);
+    window.show();
+    return QApplication::exec();
+}

@@ -4,7 +4,9 @@
 #include "CollectionGenerator.h"
 
 #include "common/Json.h"
+#include "service/ColRowOwner.h"
 #include "service/DbService.h"
+#include "service/DecksService.h"
 #include "service/FileService.h"
 
 #include <QCoreApplication>
@@ -296,6 +298,126 @@ void BM_Baseline_RevlogByDay(benchmark::State& state)
     state.counters["days"] = double(days);
 }
 BENCHMARK(BM_Baseline_RevlogByDay)->Unit(benchmark::kMillisecond);
+
+// The deck service on the per-run copy: its reads repair and write the col row.
+struct DeckBench
+{
+    std::unique_ptr<DbService> db;
+    std::unique_ptr<ColRowOwner> owner;
+    std::unique_ptr<DecksService> decks;
+};
+
+DeckBench openDeckBench(benchmark::State& state)
+{
+    DeckBench bench;
+    const QString& copy = writableCopy();
+    if (copy.isEmpty()) {
+        state.SkipWithError("cannot copy the collection");
+        return bench;
+    }
+    bench.db = openOrSkip(state, copy);
+    if (!bench.db) return bench;
+    bench.owner = std::make_unique<ColRowOwner>(*bench.db);
+    bench.decks = std::make_unique<DecksService>(*bench.owner);
+    auto top = bench.decks->getAllTopDecks();
+    if (!top) {
+        state.SkipWithError(qPrintable(top.error().message));
+        bench.db.reset();
+    }
+    return bench;
+}
+
+// What the home screen does in steady state: the repaired top decks and one aggregate per top deck,
+// over documents decoded once.
+void BM_HomeDeckList(benchmark::State& state)
+{
+    DeckBench bench = openDeckBench(state);
+    if (!bench.db) return;
+    qint64 due = 0;
+    qsizetype topDecks = 0;
+    for (auto _ : state) {
+        const Row row = *bench.owner->colRowCache();
+        Json dconf = ColRowOwner::decode(row, QStringLiteral("dconf")).value();
+        const Json conf = ColRowOwner::decode(row, QStringLiteral("conf")).value();
+        Json decks = ColRowOwner::decode(row, QStringLiteral("decks")).value();
+        auto top = bench.decks->getHomeAllTopDecks(dconf, decks);
+        if (!top) {
+            state.SkipWithError(qPrintable(top.error().message));
+            break;
+        }
+        due = 0;
+        topDecks = top->size();
+        for (const Json& deck : *top) {
+            auto model = bench.decks->todayDeckCountInfoMap(deck, dconf, conf, decks);
+            if (!model) {
+                state.SkipWithError(qPrintable(model.error().message));
+                return;
+            }
+            due += model->todayRevCout;
+        }
+        benchmark::DoNotOptimize(due);
+    }
+    state.counters["topDecks"] = double(topDecks);
+    state.counters["dueToday"] = double(due);
+}
+BENCHMARK(BM_HomeDeckList)->Unit(benchmark::kMillisecond);
+
+// The whole tree: every top deck with its subtree in deck-name order.
+void BM_DeckTree(benchmark::State& state)
+{
+    DeckBench bench = openDeckBench(state);
+    if (!bench.db) return;
+    qsizetype decks = 0;
+    for (auto _ : state) {
+        auto top = bench.decks->getAllTopDecks();
+        auto all = bench.decks->getAllDecks();
+        if (!top || !all) {
+            state.SkipWithError("cannot read the deck tree");
+            break;
+        }
+        decks = 0;
+        for (const Json& deck : *top) {
+            auto ids = bench.decks->getChildrenId(deck["id"].get<qint64>(), *all);
+            decks += ids ? ids->size() : 0;
+        }
+        benchmark::DoNotOptimize(decks);
+    }
+    state.counters["decks"] = double(decks);
+}
+BENCHMARK(BM_DeckTree)->Unit(benchmark::kMillisecond);
+
+// Opening the big deck for study: counters and all three lists, with every due review fetched.
+void BM_DecksModel(benchmark::State& state)
+{
+    DeckBench bench = openDeckBench(state);
+    if (!bench.db) return;
+    auto big = bench.decks->reDeckMap(benchCollection().bigDeckId);
+    if (!big || !big->has_value()) {
+        state.SkipWithError("no Bench::Big deck");
+        return;
+    }
+    const std::string group = (**big)["conf"].dump();
+    auto raised = bench.owner->modify({QStringLiteral("dconf")}, [&](ColDocuments& docs) -> Expected<void> {
+        docs.doc(QStringLiteral("dconf"))[group]["rev"]["perDay"] = 20000;
+        return success();
+    }, {});
+    if (!raised) {
+        state.SkipWithError(qPrintable(raised.error().message));
+        return;
+    }
+    qint64 reviews = 0;
+    for (auto _ : state) {
+        auto model = bench.decks->todayDeckInfoMap(**big);
+        if (!model) {
+            state.SkipWithError(qPrintable(model.error().message));
+            break;
+        }
+        reviews = model->todayRevCardList.size();
+        benchmark::DoNotOptimize(reviews);
+    }
+    state.counters["reviews"] = double(reviews);
+}
+BENCHMARK(BM_DecksModel)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -79,7 +79,8 @@ CREATE TABLE IF NOT EXISTS remarks (
 );
 
 -- counts and study lists of the day: cards of a deck subtree by queue, bounded and ordered by due, also every deck-scoped card listing !!
-CREATE INDEX IF NOT EXISTS idx_cards_deck_queue_due ON cards (did, queue, due);
+-- ivl and type make it cover the per-deck counters of the deck list, which then never touch the table !!
+CREATE INDEX IF NOT EXISTS idx_cards_deck_queue_due ON cards (did, queue, due, ivl, type);
 
 -- whether a note keeps other cards after a card delete, and the unscoped favourite filter on cards by note id !!
 CREATE INDEX IF NOT EXISTS idx_cards_note ON cards (nid);

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 constexpr size_t kStatementCacheSize = 64;
+constexpr const char* kCacheSizePragma = "PRAGMA cache_size = -32768"; // KiB
 
 bool isIdentifier(const QString& name)
 {
@@ -207,6 +208,7 @@ Expected<void> DbService::openDatabase()
         }
     } else if (m_mode == Mode::Worker) {
         ready = executeStatement(QStringLiteral("PRAGMA synchronous = FULL"));
+        if (ready) ready = executeStatement(QString::fromLatin1(kCacheSizePragma));
     } else {
         ready = runVersionedOpen();
     }
@@ -232,8 +234,9 @@ Expected<void> DbService::runVersionedOpen()
                             .arg(*version)
                             .arg(kSchemaVersion)};
 
-    // WAL keeps readers and the one writer apart; FULL makes every committed answer durable.
-    for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL"}) {
+    // WAL keeps readers and the one writer apart; FULL makes every committed answer durable; a page
+    // cache that holds the card indexes of a large collection keeps the deck list's counters in memory.
+    for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", kCacheSizePragma}) {
         auto set = executeStatement(QString::fromLatin1(pragma));
         if (!set) return set;
     }

@@ -1,0 +1,141 @@
+#include "ColRowOwner.h"
+
+#include "DbService.h"
+#include "common/Log.h"
+#include "common/TimeUtil.h"
+
+#include <QDateTime>
+
+Json& ColDocuments::doc(const QString& column)
+{
+    auto it = m_docs.find(column);
+    Q_ASSERT_X(it != m_docs.end(), "ColDocuments::doc", "document not asked for");
+    return it->second;
+}
+
+ColRowOwner::ColRowOwner(DbService& db, const Clock* clock, const QTimeZone& zone)
+    : m_db(db), m_clock(clock), m_zone(zone)
+{
+}
+
+const Clock& ColRowOwner::clock() const
+{
+    return m_clock ? *m_clock : TimeUtil::clock();
+}
+
+Expected<Row> ColRowOwner::readRow()
+{
+    auto row = m_db.queryOne(QStringLiteral("col"), QStringLiteral("id = 1"));
+    if (!row) return row.error();
+    if (!row->has_value()) return Error{kNoColRow, QStringLiteral("The collection has no col row")};
+    return **row;
+}
+
+Expected<Row> ColRowOwner::reload()
+{
+    auto row = readRow();
+    if (row) setCache(*row);
+    return row;
+}
+
+void ColRowOwner::setCache(Row row)
+{
+    m_cache = std::move(row);
+    m_decoded.clear();
+}
+
+void ColRowOwner::clear()
+{
+    m_cache.reset();
+    m_decoded.clear();
+    m_dayOfCycle.reset();
+}
+
+Expected<qint64> ColRowOwner::refreshDayOfCycle()
+{
+    if (!m_cache) {
+        if (auto row = reload(); !row) return row.error();
+    }
+    const qint64 crt = m_cache->value(QStringLiteral("crt")).toLongLong();
+    m_dayOfCycle = computeDayOfCycle(crt, clock().nowMilliseconds(), m_zone);
+    return *m_dayOfCycle;
+}
+
+Expected<qint64> ColRowOwner::ensureDayOfCycle()
+{
+    if (m_dayOfCycle) return *m_dayOfCycle;
+    return refreshDayOfCycle();
+}
+
+qint64 ColRowOwner::computeDayOfCycle(qint64 crtSeconds, qint64 nowMilliseconds, const QTimeZone& zone)
+{
+    static const QTime kDayTurn(4, 0);
+    auto dayOf = [&](const QDateTime& moment) {
+        const QDate date = moment.date();
+        return moment.time() < kDayTurn ? date.addDays(-1) : date;
+    };
+    const QDate created = dayOf(QDateTime::fromSecsSinceEpoch(crtSeconds, zone));
+    const QDate today = dayOf(QDateTime::fromMSecsSinceEpoch(nowMilliseconds, zone));
+    const qint64 day = created.daysTo(today);
+    qCDebug(lcDb) << "crtday:" << created.day() << "fourday:" << today.day() << "dayOfCycle:" << day;
+    return day;
+}
+
+Expected<Json> ColRowOwner::decode(const Row& row, const QString& column)
+{
+    const std::string text = row.value(column).toString().toStdString();
+    Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object())
+        return Error{kBadDocument, QStringLiteral("col.%1 is not a JSON object").arg(column)};
+    return doc;
+}
+
+Expected<std::shared_ptr<const Json>> ColRowOwner::cachedDocument(const QString& column) const
+{
+    if (!m_cache) return Error{kNoColRow, QStringLiteral("The deck tree has not been read yet")};
+    auto it = m_decoded.find(column);
+    if (it != m_decoded.end()) return it->second;
+    auto doc = decode(*m_cache, column);
+    if (!doc) return doc.error();
+    auto shared = std::make_shared<const Json>(std::move(*doc));
+    m_decoded.emplace(column, shared);
+    return shared;
+}
+
+Expected<ColRowOwner::Modified> ColRowOwner::modify(const QStringList& columns,
+                                                    const std::function<Expected<void>(ColDocuments&)>& change,
+                                                    ModifyOptions options)
+{
+    auto written = m_db.transaction([&](Transaction& tx) -> Expected<Modified> {
+        auto row = readRow();
+        if (!row) return row.error();
+        ColDocuments docs;
+        docs.m_row = *row;
+        for (const QString& column : columns) {
+            auto doc = decode(*row, column);
+            if (!doc) return doc.error();
+            docs.m_docs.emplace(column, std::move(*doc));
+        }
+        const std::map<QString, Json> before = docs.m_docs;
+        if (auto changed = change(docs); !changed) return changed.error();
+
+        Row values;
+        for (const auto& [column, doc] : docs.m_docs) {
+            if (doc != before.at(column)) values.insert(column, QString::fromStdString(doc.dump()));
+        }
+        if (values.isEmpty() && !options.touch && !options.structural) return Modified{0, *row};
+        const qint64 now = clock().nowMilliseconds();
+        values.insert(QStringLiteral("mod"), now);
+        if (options.structural) {
+            values.insert(QStringLiteral("scm"), now);
+            values.insert(QStringLiteral("ls"), row->value(QStringLiteral("mod")));
+        }
+        auto updated = tx->update(QStringLiteral("col"), values, QStringLiteral("id = 1"));
+        if (!updated) return updated.error();
+        auto fresh = readRow();
+        if (!fresh) return fresh.error();
+        return Modified{*updated, *fresh};
+    });
+    if (written) setCache(written->row);
+    return written;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "common/Clock.h"
+#include "common/Expected.h"
+#include "common/Json.h"
+#include "common/Row.h"
+
+#include <QStringList>
+#include <QTimeZone>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class DbService;
+
+// The decoded documents of the col row that a modification asked for. Changing one marks it for
+// writing; the others are neither decoded nor written.
+class ColDocuments
+{
+public:
+    // One of "conf", "models", "decks", "dconf"; must have been asked for.
+    Json& doc(const QString& column);
+    const Row& row() const { return m_row; }
+
+private:
+    friend class ColRowOwner;
+    Row m_row;
+    std::map<QString, Json> m_docs;
+};
+
+// The one owner of the col row of an open collection. Every read-modify-write of the row goes through
+// `modify`, which reads the row fresh inside a transaction, so that two writers (the scheduler's
+// counters and the note-type editor, say) never lose each other's change. It also keeps the cached
+// copy of the row (`colRowCache`) and the collection's day number (`dayOfCycle`).
+class ColRowOwner
+{
+public:
+    // Code of the error when the col table holds no row.
+    static constexpr int kNoColRow = 4001;
+    // Code of the error when a document of the row is not a JSON object.
+    static constexpr int kBadDocument = 4002;
+
+    explicit ColRowOwner(DbService& db, const Clock* clock = nullptr,
+                         const QTimeZone& zone = QTimeZone::systemTimeZone());
+
+    DbService& db() { return m_db; }
+    const Clock& clock() const;
+    const QTimeZone& zone() const { return m_zone; }
+
+    const std::optional<Row>& colRowCache() const { return m_cache; }
+    // Reads the row into the cache (after a worker job or another connection wrote it).
+    Expected<Row> reload();
+    // Forgets the cache and the day number (the collection file was replaced).
+    void clear();
+
+    std::optional<qint64> dayOfCycle() const { return m_dayOfCycle; }
+    // Recomputes the day number from the cached row's crt (reading the row first when needed).
+    Expected<qint64> refreshDayOfCycle();
+    // The day number, computed on first need.
+    Expected<qint64> ensureDayOfCycle();
+
+    struct ModifyOptions
+    {
+        // A change of the deck tree: also scm = mod and ls = the row's previous mod.
+        bool structural = false;
+        // Write mod even when no document changed.
+        bool touch = false;
+    };
+    struct Modified
+    {
+        qint64 changedRows = 0;
+        Row row;
+    };
+
+    // Decodes `columns` of the fresh row, runs `change` on them, and writes the documents it changed
+    // with mod = now (ms). Joins the caller's transaction; an error from `change` rolls back.
+    Expected<Modified> modify(const QStringList& columns, const std::function<Expected<void>(ColDocuments&)>& change,
+                              ModifyOptions options);
+
+    // One document of the cached row, decoded once per cached row.
+    Expected<std::shared_ptr<const Json>> cachedDocument(const QString& column) const;
+
+    // The day number: whole calendar days between the 04:00 boundaries at or before the creation time
+    // and at or before now, so a daylight-saving change neither skips nor repeats a day.
+    static qint64 computeDayOfCycle(qint64 crtSeconds, qint64 nowMilliseconds, const QTimeZone& zone);
+
+    static Expected<Json> decode(const Row& row, const QString& column);
+
+private:
+    Expected<Row> readRow();
+
+    DbService& m_db;
+    const Clock* m_clock;
+    QTimeZone m_zone;
+    void setCache(Row row);
+
+    std::optional<Row> m_cache;
+    mutable std::map<QString, std::shared_ptr<const Json>> m_decoded;
+    std::optional<qint64> m_dayOfCycle;
+};

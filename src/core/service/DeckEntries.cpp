@@ -1,0 +1,38 @@
+#include "DeckEntries.h"
+
+#include <QStringList>
+
+namespace DeckEntries {
+
+QString nameOf(const Json& entry)
+{
+    const auto it = entry.find("name");
+    return it != entry.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+}
+
+qint64 idOf(const Json& entry)
+{
+    const auto it = entry.find("id");
+    return it != entry.end() && it->is_number_integer() ? it->get<qint64>() : 0;
+}
+
+std::string groupKey(const Json& conf)
+{
+    return conf.is_string() ? conf.get<std::string>() : conf.dump();
+}
+
+bool isCounter(const Json& value)
+{
+    return value.is_array() && value.size() == 2 && value[0].is_number_integer() && value[1].is_number_integer();
+}
+
+QString joinIds(const QList<qint64>& ids)
+{
+    QStringList parts;
+    parts.reserve(ids.size());
+    for (qint64 id : ids)
+        parts.append(QString::number(id));
+    return parts.join(QLatin1Char(','));
+}
+
+} // namespace DeckEntries

@@ -1,0 +1,167 @@
+#include "DeckNameOrder.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace DeckNameOrder {
+namespace {
+
+const QString kSeparator = QStringLiteral("::");
+
+bool isDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+int compareNumbers(const QString& a, qsizetype aStart, const QString& b, qsizetype bStart)
+{
+    auto runEnd = [](const QString& s, qsizetype i) {
+        while (i < s.size() && isDigit(s[i]))
+            ++i;
+        return i;
+    };
+    auto firstSignificant = [](const QString& s, qsizetype i, qsizetype end) {
+        while (i < end && s[i] == u'0')
+            ++i;
+        return i;
+    };
+    const qsizetype aEnd = runEnd(a, aStart), bEnd = runEnd(b, bStart);
+    const qsizetype aSig = firstSignificant(a, aStart, aEnd), bSig = firstSignificant(b, bStart, bEnd);
+    const qsizetype aDigits = aEnd - aSig, bDigits = bEnd - bSig;
+    if (aDigits != bDigits) return aDigits < bDigits ? -1 : 1;
+    for (qsizetype i = 0; i < aDigits; ++i) {
+        if (a[aSig + i] != b[bSig + i]) return a[aSig + i] < b[bSig + i] ? -1 : 1;
+    }
+    const qsizetype aZeros = aSig - aStart, bZeros = bSig - bStart;
+    if (aZeros != bZeros) return aZeros < bZeros ? -1 : 1;
+    return 0;
+}
+
+} // namespace
+
+int compareNatural(const QString& a, const QString& b)
+{
+    const qsizetype shared = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < shared && a[i] == b[i])
+        ++i;
+    if (i == shared) return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+
+    const bool aDigit = isDigit(a[i]), bDigit = isDigit(b[i]);
+    if (aDigit && bDigit) {
+        qsizetype start = i;
+        while (start > 0 && isDigit(a[start - 1]))
+            --start;
+        const int byValue = compareNumbers(a, start, b, start);
+        if (byValue != 0) return byValue;
+    } else if (i > 0 && isDigit(a[i - 1]) && (aDigit || bDigit)) {
+        // The digit run goes on in one text only: that number is longer.
+        return aDigit ? 1 : -1;
+    }
+    return a[i] < b[i] ? -1 : 1;
+}
+
+qint64 parseChineseNumber(const QString& run)
+{
+    qint64 total = 0;
+    qint64 pending = 0;
+    for (const QChar c : run) {
+        switch (c.unicode()) {
+        case u'零':
+            pending = 0;
+            break;
+        case u'一':
+            pending = 1;
+            break;
+        case u'二':
+        case u'两':
+            pending = 2;
+            break;
+        case u'三':
+            pending = 3;
+            break;
+        case u'四':
+            pending = 4;
+            break;
+        case u'五':
+            pending = 5;
+            break;
+        case u'六':
+            pending = 6;
+            break;
+        case u'七':
+            pending = 7;
+            break;
+        case u'八':
+            pending = 8;
+            break;
+        case u'九':
+            pending = 9;
+            break;
+        case u'十':
+        case u'百':
+        case u'千': {
+            const qint64 unit = c == u'十' ? 10 : (c == u'百' ? 100 : 1000);
+            total += (pending == 0 ? 1 : pending) * unit;
+            pending = 0;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return total + pending;
+}
+
+QString chineseNumberToArabic(const QString& text)
+{
+    static const QRegularExpression numerals(QStringLiteral("([第]?)([零一二三四五六七八九十百千两]+)"));
+    QString out;
+    qsizetype last = 0;
+    auto it = numerals.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(text).mid(last, m.capturedStart() - last);
+        out += m.captured(1) + QString::number(parseChineseNumber(m.captured(2)));
+        last = m.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    return out;
+}
+
+QStringList sortKey(const QString& name)
+{
+    QStringList levels = name.split(kSeparator);
+    for (QString& level : levels)
+        level = chineseNumberToArabic(level);
+    return levels;
+}
+
+int compareKeys(const QStringList& a, const QStringList& b)
+{
+    const qsizetype shared = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < shared; ++i) {
+        const int c = compareNatural(a[i], b[i]);
+        if (c != 0) return c;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+int compareDecks(const QString& a, const QString& b)
+{
+    return compareKeys(sortKey(a), sortKey(b));
+}
+
+bool inSubtree(const QString& name, const QString& root)
+{
+    if (!name.startsWith(root)) return false;
+    return name.size() == root.size() || QStringView(name).mid(root.size()).startsWith(kSeparator);
+}
+
+int levelCount(const QString& name)
+{
+    return int(name.count(kSeparator)) + 1;
+}
+
+} // namespace DeckNameOrder

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The order of deck names: level by level ("::"), Chinese numerals read as numbers, digit runs
+// compared by value, and a deck directly before its own descendants.
+namespace DeckNameOrder {
+
+int compareDecks(const QString& a, const QString& b);
+// The name split into levels with Chinese numerals rewritten: sorting many names compares these
+// keys instead of rewriting each name at every comparison.
+QStringList sortKey(const QString& name);
+int compareKeys(const QStringList& a, const QStringList& b);
+// Natural order over UTF-16 code units: digit runs compare by value.
+int compareNatural(const QString& a, const QString& b);
+// Every run of Chinese numerals (with an optional 第 before it) rewritten in decimal digits.
+QString chineseNumberToArabic(const QString& text);
+qint64 parseChineseNumber(const QString& run);
+
+// True when `name` is `root` or lies below it ("A::B" is below "A"; "AB" is not).
+bool inSubtree(const QString& name, const QString& root);
+int levelCount(const QString& name);
+
+} // namespace DeckNameOrder

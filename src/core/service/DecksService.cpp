@@ -1,0 +1,455 @@
+#include "DecksService.h"
+
+#include "DbService.h"
+#include "DeckEntries.h"
+#include "DeckNameOrder.h"
+#include "FileService.h"
+#include "FirstRows.h"
+#include "TodayStudyPlan.h"
+#include "common/AppState.h"
+#include "common/Log.h"
+#include "common/Notices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <algorithm>
+
+using namespace DeckEntries;
+
+namespace {
+
+constexpr qint64 kMillisecondMod = 1000000000000LL;
+const QString kSeparator = QStringLiteral("::");
+
+
+
+
+
+Error badEntry(const QString& why)
+{
+    return Error{ColRowOwner::kBadDocument, QStringLiteral("A deck entry is damaged: %1").arg(why)};
+}
+
+QString cleanName(const QString& name)
+{
+    QString cleaned = name.trimmed();
+    cleaned.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return cleaned;
+}
+
+bool blank(const QString& cleaned)
+{
+    return QString(cleaned).remove(QLatin1Char(' ')).isEmpty();
+}
+
+QVariantMap toVariantMap(const Json& object)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(object.dump())).object().toVariantMap();
+}
+
+
+} // namespace
+
+int DecksService::compareDecks(const QString& a, const QString& b)
+{
+    return DeckNameOrder::compareDecks(a, b);
+}
+
+QString DecksService::chineseNumberToArabic(const QString& text)
+{
+    return DeckNameOrder::chineseNumberToArabic(text);
+}
+
+Expected<DecksService::Repairs> DecksService::repair(Json& decks, Json& dconf, qint64 day)
+{
+    Repairs out;
+    if (dconf.empty()) return Error{ColRowOwner::kBadDocument, QStringLiteral("The collection has no options group")};
+    QSet<QString> seenTopNames;
+    for (auto& [key, entry] : decks.items()) {
+        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string())
+            return badEntry(QStringLiteral("%1 has no name").arg(QString::fromStdString(key)));
+        if (!entry.contains("mod") || !entry["mod"].is_number_integer())
+            return badEntry(QStringLiteral("%1 has no whole-number mod").arg(QString::fromStdString(key)));
+        if (!isCounter(entry.value("newToday", Json())) || !isCounter(entry.value("revToday", Json())))
+            return badEntry(QStringLiteral("%1 has no day counters").arg(QString::fromStdString(key)));
+
+        const Json conf = entry.value("conf", Json(1));
+        const std::string group = groupKey(conf);
+        if (!dconf.contains(group)) {
+            Json copy = dconf.begin().value();
+            copy["id"] = conf;
+            dconf[group] = std::move(copy);
+            out.groupAdded = true;
+        }
+        for (const char* counter : {"newToday", "revToday"}) {
+            if (entry[counter][0].get<qint64>() != day) {
+                entry[counter] = Json::array({day, 0});
+                out.entriesChanged = true;
+            }
+        }
+        const QString name = nameOf(entry);
+        const qint64 mod = entry["mod"].get<qint64>();
+        if (mod > kMillisecondMod) {
+            qCInfo(lcDb) << "deckmod不一致,mod:" << mod << "--name:" << name;
+            entry["mod"] = mod / 1000;
+            out.entriesChanged = true;
+        }
+        if (!name.contains(kSeparator) && !seenTopNames.contains(name)) {
+            seenTopNames.insert(name);
+            out.topDecks.append(entry);
+        }
+    }
+    return out;
+}
+
+Expected<QString> DecksService::setAsideAndRecreate()
+{
+    DbService& db = m_owner.db();
+    const QString path = db.path();
+    qCWarning(lcDb) << "userDbPath:" << path << "reConnectDbpath000:" << path;
+    auto backup = FileService::getBackupPath();
+    if (!backup) return backup.error();
+    const QString target =
+        FileService::join(*backup, QStringLiteral("%1.broken.anki2").arg(m_owner.clock().nowMilliseconds()));
+    db.close();
+    // The write-ahead log holds committed pages: it moves with the file, under the matching name.
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm"), QString()}) {
+        if (QFile::exists(path + suffix) && !QFile::rename(path + suffix, target + suffix)) {
+            auto reopened = db.reConnect();
+            Q_UNUSED(reopened);
+            return Error{1, QStringLiteral("Cannot move the unusable collection %1 aside").arg(path)};
+        }
+    }
+    m_owner.clear();
+    if (auto reopened = db.reConnect(); !reopened) return reopened.error();
+    m_setAsidePath = target;
+    Notices::current().error(
+        QStringLiteral("记忆库文件已损坏，已新建记忆库；原文件已移到 %1").arg(QDir::toNativeSeparators(target)));
+    return target;
+}
+
+Expected<QList<Json>> DecksService::getAllTopDecks()
+{
+    auto row = m_owner.reload();
+    if (!row && row.error().code == ColRowOwner::kNoColRow) {
+        if (auto moved = setAsideAndRecreate(); !moved) return moved.error();
+        row = m_owner.reload();
+    }
+    if (!row) return row.error();
+    qCDebug(lcDb) << "001colMod:" << row->value(QStringLiteral("mod"));
+    auto day = m_owner.refreshDayOfCycle();
+    if (!day) return day.error();
+
+    QList<Json> topDecks;
+    auto written = m_owner.modify({QStringLiteral("decks"), QStringLiteral("dconf")},
+                                  [&](ColDocuments& docs) -> Expected<void> {
+                                      auto repaired = repair(docs.doc(QStringLiteral("decks")),
+                                                             docs.doc(QStringLiteral("dconf")), *day);
+                                      if (!repaired) return repaired.error();
+                                      topDecks = repaired->topDecks;
+                                      return success();
+                                  },
+                                  {.touch = true});
+    if (!written) return written.error();
+    qCDebug(lcDb) << "updateResult:" << written->changedRows;
+    return topDecks;
+}
+
+Expected<QList<Json>> DecksService::getHomeAllTopDecks(Json& dconf, Json& decks)
+{
+    if (!m_owner.colRowCache())
+        return Error{ColRowOwner::kNoColRow, QStringLiteral("The deck tree has not been read yet")};
+    auto day = m_owner.refreshDayOfCycle();
+    if (!day) return day.error();
+    auto repaired = repair(decks, dconf, *day);
+    if (!repaired) return repaired.error();
+    if (repaired->groupAdded || repaired->entriesChanged) {
+        // Repair the row as it is now, not the caller's earlier copy: another writer may have moved on.
+        auto written = m_owner.modify({QStringLiteral("decks"), QStringLiteral("dconf")},
+                                      [&](ColDocuments& docs) -> Expected<void> {
+                                          auto fresh = repair(docs.doc(QStringLiteral("decks")),
+                                                              docs.doc(QStringLiteral("dconf")), *day);
+                                          if (!fresh) return fresh.error();
+                                          return success();
+                                      },
+                                      {});
+        if (!written) return written.error();
+    } else if (auto reread = m_owner.reload(); !reread) {
+        return reread.error();
+    }
+    return repaired->topDecks;
+}
+
+Expected<QList<Json>> DecksService::cachedEntries() const
+{
+    auto decks = m_owner.cachedDocument(QStringLiteral("decks"));
+    if (!decks) return decks.error();
+    QList<Json> entries;
+    for (const auto& [key, entry] : (*decks)->items())
+        entries.append(entry);
+    return entries;
+}
+
+Expected<std::optional<Json>> DecksService::reDeckMap(qint64 deckId) const
+{
+    auto decks = m_owner.cachedDocument(QStringLiteral("decks"));
+    if (!decks) return decks.error();
+    for (const auto& [key, entry] : (*decks)->items()) {
+        if (idOf(entry) == deckId) return std::optional<Json>(entry);
+    }
+    return std::optional<Json>();
+}
+
+Expected<std::optional<Json>> DecksService::getTopDecks(qint64 deckId) const
+{
+    auto cached = m_owner.cachedDocument(QStringLiteral("decks"));
+    if (!cached) return cached.error();
+    const Json& decks = **cached;
+    const auto it = decks.find(std::to_string(deckId));
+    if (it == decks.end()) return std::optional<Json>();
+    const QString name = nameOf(*it);
+    if (!name.contains(kSeparator)) return std::optional<Json>(*it);
+    const QString top = name.section(kSeparator, 0, 0);
+    for (const auto& [key, entry] : decks.items()) {
+        if (nameOf(entry) == top) return std::optional<Json>(entry);
+    }
+    return std::optional<Json>();
+}
+
+Expected<QList<Json>> DecksService::getAllDecks()
+{
+    auto row = m_owner.db().queryOne(QStringLiteral("col"), QStringLiteral("id = 1"));
+    if (!row) return row.error();
+    if (!row->has_value()) return Error{ColRowOwner::kNoColRow, QStringLiteral("The collection has no col row")};
+    auto decks = ColRowOwner::decode(**row, QStringLiteral("decks"));
+    if (!decks) return decks.error();
+    QList<Json> entries;
+    for (const auto& [key, entry] : decks->items())
+        entries.append(entry);
+    return entries;
+}
+
+namespace {
+
+Expected<QString> nameOfKnownDeck(const Expected<std::optional<Json>>& found, qint64 deckId)
+{
+    if (!found) return found.error();
+    if (!found->has_value()) return Error{1, QStringLiteral("No deck has the id %1").arg(deckId)};
+    return nameOf(**found);
+}
+
+QList<qint64> idsInNameOrder(const QList<Json>& entries)
+{
+    std::vector<std::pair<QStringList, qint64>> keyed;
+    keyed.reserve(size_t(entries.size()));
+    for (const Json& e : entries)
+        keyed.emplace_back(DeckNameOrder::sortKey(nameOf(e)), idOf(e));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return DeckNameOrder::compareKeys(a.first, b.first) < 0; });
+    QList<qint64> ids;
+    ids.reserve(entries.size());
+    for (const auto& [key, id] : keyed)
+        ids.append(id);
+    return ids;
+}
+
+} // namespace
+
+Expected<QList<qint64>> DecksService::getChildrenId(qint64 deckId, const std::optional<QList<Json>>& cacheAllDecks)
+{
+    auto root = nameOfKnownDeck(reDeckMap(deckId), deckId);
+    if (!root) return root.error();
+    Expected<QList<Json>> candidates = cacheAllDecks ? Expected<QList<Json>>(*cacheAllDecks) : getAllDecks();
+    if (!candidates) return candidates.error();
+    QList<Json> subtree;
+    for (const Json& e : *candidates) {
+        if (DeckNameOrder::inSubtree(nameOf(e), *root)) subtree.append(e);
+    }
+    return idsInNameOrder(subtree);
+}
+
+Expected<QList<qint64>> DecksService::getStepChildrenId(qint64 deckId)
+{
+    auto root = nameOfKnownDeck(reDeckMap(deckId), deckId);
+    if (!root) return root.error();
+    auto entries = cachedEntries();
+    if (!entries) return entries.error();
+    const int childLevels = DeckNameOrder::levelCount(*root) + 1;
+    QList<Json> children;
+    for (const Json& e : *entries) {
+        const QString name = nameOf(e);
+        if (name.startsWith(*root + kSeparator) && DeckNameOrder::levelCount(name) == childLevels) children.append(e);
+    }
+    return idsInNameOrder(children);
+}
+
+Expected<QList<Json>> DecksService::getChildrenDecksMap(qint64 deckId)
+{
+    auto root = nameOfKnownDeck(reDeckMap(deckId), deckId);
+    if (!root) return root.error();
+    auto entries = cachedEntries();
+    if (!entries) return entries.error();
+    QList<Json> subtree;
+    for (const Json& e : *entries) {
+        if (DeckNameOrder::inSubtree(nameOf(e), *root)) subtree.append(e);
+    }
+    return subtree;
+}
+
+Expected<QString> DecksService::getChildrenIdsString(qint64 deckId)
+{
+    auto subtree = getChildrenDecksMap(deckId);
+    if (!subtree) return subtree.error();
+    QList<qint64> ids;
+    for (const Json& e : *subtree)
+        ids.append(idOf(e));
+    return joinIds(ids);
+}
+
+Expected<DecksModel> DecksService::todayDeckInfoMap(const Json& deck)
+{
+    return TodayStudyPlan::forDeck(*this, m_owner, deck);
+}
+
+Expected<DecksModel> DecksService::todayDeckCountInfoMap(const Json& deck, Json& dconf, const Json& conf,
+                                                         const Json& decks)
+{
+    return TodayStudyPlan::countsOnly(*this, m_owner, deck, dconf, conf, decks);
+}
+
+Result DecksService::createDecks(const QString& name, const QString& parentName)
+{
+    const QString shortName = cleanName(name);
+    if (blank(shortName)) return Result::error(QStringLiteral("最少1个有效字符"));
+    const QString fullName = parentName.isEmpty() ? shortName : parentName + kSeparator + shortName;
+    auto day = m_owner.ensureDayOfCycle();
+    if (!day) return Result::error(day.error().message);
+
+    const QString kDuplicate = QStringLiteral("已经存在同名记忆库");
+    Json created;
+    auto written = m_owner.modify({QStringLiteral("decks"), QStringLiteral("dconf")},
+                                  [&](ColDocuments& docs) -> Expected<void> {
+                                      Json& decks = docs.doc(QStringLiteral("decks"));
+                                      Json& dconf = docs.doc(QStringLiteral("dconf"));
+                                      for (const auto& [key, entry] : decks.items()) {
+                                          if (nameOf(entry) == fullName) return Error{1, kDuplicate};
+                                      }
+                                      const qint64 t = m_owner.clock().nowMilliseconds();
+                                      const std::string key = std::to_string(t);
+                                      if (dconf.empty()) dconf = FirstRows::defaultDconf();
+                                      Json group = dconf.contains("1") ? dconf["1"] : dconf.begin().value();
+                                      group["id"] = t;
+                                      group["name"] = shortName.toStdString();
+                                      dconf[key] = std::move(group);
+
+                                      Json deck;
+                                      if (decks.contains("1"))
+                                          deck = decks["1"];
+                                      else if (!decks.empty())
+                                          deck = decks.begin().value();
+                                      else {
+                                          decks = FirstRows::defaultDecks();
+                                          deck = decks["1"];
+                                      }
+                                      deck["id"] = t;
+                                      deck["mod"] = t / 1000;
+                                      deck["conf"] = t;
+                                      deck["name"] = fullName.toStdString();
+                                      for (const char* counter : {"newToday", "revToday", "lrnToday", "timeToday"})
+                                          deck[counter] = Json::array({*day, 0});
+                                      decks[key] = deck;
+                                      created = std::move(deck);
+                                      return success();
+                                  },
+                                  {.structural = true});
+    if (!written && written.error().message != kDuplicate) qCWarning(lcDb) << "createDecks:" << written.error().message;
+    if (!written)
+        return Result::error(written.error().message == kDuplicate ? kDuplicate : QStringLiteral("数据错误了"));
+    qCDebug(lcDb) << "updateResult:" << written->changedRows;
+    if (written->changedRows != 1) return Result::error(QStringLiteral("数据错误了"));
+    return Result::success(toVariantMap(created));
+}
+
+Result DecksService::renamedecks(const QString& oldFullName, const QString& newName)
+{
+    const QString shortName = cleanName(newName);
+    if (blank(shortName)) return Result::error(QStringLiteral("最少1个字符"));
+    QStringList levels = oldFullName.split(kSeparator);
+    levels.last() = shortName;
+    const QString newFullName = levels.join(kSeparator);
+
+    const QString kDuplicate = QStringLiteral("有同名记忆库了");
+    auto written = m_owner.modify({QStringLiteral("decks")},
+                                  [&](ColDocuments& docs) -> Expected<void> {
+                                      Json& decks = docs.doc(QStringLiteral("decks"));
+                                      for (const auto& [key, entry] : decks.items()) {
+                                          if (nameOf(entry) == newFullName) return Error{1, kDuplicate};
+                                      }
+                                      const qint64 seconds = m_owner.clock().nowMilliseconds() / 1000;
+                                      for (auto& [key, entry] : decks.items()) {
+                                          const QString name = nameOf(entry);
+                                          if (!DeckNameOrder::inSubtree(name, oldFullName)) continue;
+                                          entry["name"] = (newFullName + name.mid(oldFullName.size())).toStdString();
+                                          entry["mod"] = seconds;
+                                      }
+                                      return success();
+                                  },
+                                  {.structural = true});
+    if (!written && written.error().message != kDuplicate) qCWarning(lcDb) << "renamedecks:" << written.error().message;
+    if (!written) return Result::error(written.error().message == kDuplicate ? kDuplicate : QStringLiteral("数据出错"));
+    qCDebug(lcDb) << "reNameDeckupdateResult:" << written->changedRows;
+    return written->changedRows == 1 ? Result::success() : Result::error(QStringLiteral("数据出错"));
+}
+
+Result DecksService::deletedecks(const QString& fullName)
+{
+    Notices& notices = Notices::current();
+    notices.progress(AppState::instance().languageCode == QLatin1String("zh") ? QStringLiteral("删除记忆库")
+                                                                              : QStringLiteral("Deleteing"),
+                     0.0);
+    DbService& db = m_owner.db();
+    auto done = db.transaction([&](Transaction& tx) -> Expected<ColRowOwner::Modified> {
+        return m_owner.modify(
+            {QStringLiteral("decks")},
+            [&](ColDocuments& docs) -> Expected<void> {
+                Json& decks = docs.doc(QStringLiteral("decks"));
+                QList<qint64> ids;
+                Json kept = Json::object();
+                for (const auto& [key, entry] : decks.items()) {
+                    if (DeckNameOrder::inSubtree(nameOf(entry), fullName))
+                        ids.append(idOf(entry));
+                    else
+                        kept[key] = entry;
+                }
+                decks = std::move(kept);
+                const QString in = joinIds(ids);
+                // Notes go only when none of their cards lives outside the removed decks.
+                const QString statements[] = {
+                    QStringLiteral("DELETE FROM notes WHERE id IN (SELECT nid FROM cards WHERE did IN (%1)) AND NOT "
+                                   "EXISTS (SELECT 1 FROM cards c WHERE c.nid = notes.id AND c.did NOT IN (%1))")
+                        .arg(in),
+                    QStringLiteral("DELETE FROM revlog WHERE cid IN (SELECT id FROM cards WHERE did IN (%1))").arg(in),
+                    QStringLiteral("DELETE FROM cards WHERE did IN (%1)").arg(in),
+                };
+                for (const QString& sql : statements) {
+                    auto deleted = tx->rawDelete(sql);
+                    if (!deleted) return deleted.error();
+                    qCDebug(lcDb) << "deleteResult:" << *deleted;
+                }
+                return success();
+            },
+            {.structural = true});
+    });
+    notices.dismiss();
+    if (!done) {
+        qCWarning(lcDb) << "deleteFileerrr:" << done.error().message;
+        (void)m_owner.reload(); // the owner cached a row that the rollback undid
+        return Result::error(QStringLiteral("数据出错"));
+    }
+    qCDebug(lcDb) << "reNameDeckupdateResult:" << done->changedRows;
+    return done->changedRows == 1 ? Result::success() : Result::error(QStringLiteral("数据出错"));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ColRowOwner.h"
+#include "DecksModel.h"
+#include "common/Expected.h"
+#include "common/Json.h"
+#include "common/Result.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The deck tree. Decks are the entries of the col row's "decks" document; the tree exists only in
+// their "::"-joined names. Holds no state: it works on the collection's ColRowOwner.
+class DecksService
+{
+public:
+    explicit DecksService(ColRowOwner& owner) : m_owner(owner) {}
+
+    // Reads the row, sets the cache and the day number, repairs the documents and writes the row (on
+    // every call, so col.mod moves), and returns the top-level decks: the first of each name, in
+    // document order. A collection without a col row is set aside and made anew.
+    Expected<QList<Json>> getAllTopDecks();
+    // The same repairs on the caller's decoded documents (changed in place); the row is written, from
+    // a fresh read, only when something was repaired.
+    Expected<QList<Json>> getHomeAllTopDecks(Json& dconf, Json& decks);
+
+    // Lookups in the cached row; an error before the first read of the tree.
+    Expected<std::optional<Json>> reDeckMap(qint64 deckId) const;
+    Expected<std::optional<Json>> getTopDecks(qint64 deckId) const;
+    // The entries of a fresh read of the row, in document order.
+    Expected<QList<Json>> getAllDecks();
+
+    // The deck and its descendants in deck-name order; candidates from `cacheAllDecks` when given,
+    // else a fresh read. An id not in the cached tree is an error.
+    Expected<QList<qint64>> getChildrenId(qint64 deckId,
+                                          const std::optional<QList<Json>>& cacheAllDecks = std::nullopt);
+    // The direct sub-decks only, in deck-name order.
+    Expected<QList<qint64>> getStepChildrenId(qint64 deckId);
+    // The deck and its descendants in document order.
+    Expected<QList<Json>> getChildrenDecksMap(qint64 deckId);
+    Expected<QString> getChildrenIdsString(qint64 deckId);
+
+    static int compareDecks(const QString& a, const QString& b);
+    static QString chineseNumberToArabic(const QString& text);
+
+    // Today's counters and the three study lists of a deck's subtree.
+    Expected<DecksModel> todayDeckInfoMap(const Json& deck);
+    // Counters only, over documents the caller decoded once (no read of the col row).
+    Expected<DecksModel> todayDeckCountInfoMap(const Json& deck, Json& dconf, const Json& conf, const Json& decks);
+
+    Result createDecks(const QString& name, const QString& parentName);
+    Result renamedecks(const QString& oldFullName, const QString& newName);
+    // Removes the subtree with its cards, their review log and the notes left without a card, in one
+    // transaction; progress goes through Notices and always ends.
+    Result deletedecks(const QString& fullName);
+
+    // Where the last unusable collection file was moved (empty when none was).
+    const QString& lastSetAsidePath() const { return m_setAsidePath; }
+
+private:
+    struct Repairs
+    {
+        bool groupAdded = false;
+        bool entriesChanged = false;
+        QList<Json> topDecks;
+    };
+    static Expected<Repairs> repair(Json& decks, Json& dconf, qint64 day);
+    Expected<QList<Json>> cachedEntries() const;
+    Expected<QString> setAsideAndRecreate();
+
+    ColRowOwner& m_owner;
+    QString m_setAsidePath;
+};

@@ -1,0 +1,311 @@
+#include "TodayStudyPlan.h"
+
+#include "ColRowOwner.h"
+#include "DbService.h"
+#include "DeckEntries.h"
+#include "DecksService.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace TodayStudyPlan {
+
+using namespace DeckEntries;
+
+namespace {
+
+struct Allowance
+{
+    qint64 remainingNew = 0;
+    qint64 remainingRev = 0;
+    qint64 done = 0;
+};
+
+struct Subtree
+{
+    QList<qint64> ids;
+    QList<qint64> newIds;
+    QList<qint64> revIds;
+};
+
+struct Counts
+{
+    qint64 totalCardCount = 0;
+    qint64 totalNotNewCardCount = 0;
+    qint64 totalTodayNwCardCount = 0;
+    qint64 totalNwCount = 0;
+    qint64 totalLearningCount = 0;
+    qint64 totalGrapCount = 0;
+    qint64 todayLearningCount = 0;
+    qint64 todayRevCount = 0;
+};
+
+Error typeError(const QString& what)
+{
+    return Error{ColRowOwner::kBadDocument, QStringLiteral("Today's study cannot be planned: %1").arg(what)};
+}
+
+
+
+bool isInt(const Json& object, const char* a, const char* b)
+{
+    const auto outer = object.find(a);
+    if (outer == object.end() || !outer->is_object()) return false;
+    const auto inner = outer->find(b);
+    return inner != outer->end() && inner->is_number_integer();
+}
+
+Expected<void> checkGroup(const Json& group)
+{
+    if (!group.is_object() || !isInt(group, "new", "order") || !isInt(group, "new", "perDay") ||
+        !isInt(group, "rev", "perDay"))
+        return typeError(QStringLiteral("an options group lacks whole-number new.order, new.perDay or rev.perDay"));
+    return success();
+}
+
+// The chosen deck's group, or the first group standing in for it under the deck's conf id.
+Expected<Json> groupFor(const Json& deck, const Json& dconf)
+{
+    const Json conf = deck.value("conf", Json(1));
+    const auto it = dconf.find(groupKey(conf));
+    Json group;
+    if (it != dconf.end()) {
+        group = *it;
+    } else {
+        if (dconf.empty()) return typeError(QStringLiteral("the collection has no options group"));
+        group = dconf.begin().value();
+        group["id"] = conf;
+    }
+    if (auto checked = checkGroup(group); !checked) return checked.error();
+    return group;
+}
+
+
+// Stale counters of the chosen deck become [day, 0] in `deck` (not written).
+Expected<Allowance> allowance(Json& deck, const Json& group, qint64 day)
+{
+    Allowance out;
+    qint64 doneCounts[2] = {0, 0};
+    const char* counters[2] = {"newToday", "revToday"};
+    for (int i = 0; i < 2; ++i) {
+        if (!deck.contains(counters[i]) || !isCounter(deck[counters[i]]))
+            return typeError(
+                QStringLiteral("the deck's %1 is not a pair of whole numbers").arg(QLatin1String(counters[i])));
+        if (deck[counters[i]][0].get<qint64>() == day)
+            doneCounts[i] = deck[counters[i]][1].get<qint64>();
+        else
+            deck[counters[i]] = Json::array({day, 0});
+    }
+    out.remainingNew = std::max<qint64>(0, group["new"]["perDay"].get<qint64>() - doneCounts[0]);
+    out.remainingRev = std::max<qint64>(0, group["rev"]["perDay"].get<qint64>() - doneCounts[1]);
+    out.done = doneCounts[0] + doneCounts[1];
+    return out;
+}
+
+Expected<Subtree> subtreeOf(const QList<qint64>& ids, qint64 chosenId, const Json& chosenGroup, const Json& decks,
+                            const Json& dconf)
+{
+    Subtree out;
+    out.ids = ids;
+    for (qint64 id : ids) {
+        const auto entry = decks.find(std::to_string(id));
+        Json found;
+        if (entry != decks.end()) {
+            found = *entry;
+        } else {
+            // Entries are stored under their id's text; fall back to a search for hand-edited documents.
+            for (const auto& [key, e] : decks.items())
+                if (e.is_object() && e.value("id", Json()) == Json(id)) found = e;
+        }
+        if (found.is_null()) return typeError(QStringLiteral("the deck %1 of the subtree is missing").arg(id));
+        Json group;
+        if (id == chosenId) {
+            group = chosenGroup;
+        } else {
+            const auto g = dconf.find(groupKey(found.value("conf", Json(1))));
+            if (g == dconf.end()) continue;
+            group = *g;
+            if (auto checked = checkGroup(group); !checked) return checked.error();
+        }
+        if (group["new"]["perDay"].get<qint64>() != 0) out.newIds.append(id);
+        if (group["rev"]["perDay"].get<qint64>() != 0) out.revIds.append(id);
+    }
+    return out;
+}
+
+Expected<Counts> countCards(DbService& db, const Subtree& tree, qint64 window, qint64 day)
+{
+    // Every row already has its did in the subtree: when a kind's decks are the whole subtree (the
+    // common case) the per-row list test is left out, and the new-card count is the plain one.
+    const bool allTakeNew = tree.newIds.size() == tree.ids.size();
+    const bool allTakeRev = tree.revIds.size() == tree.ids.size();
+    QString sql = QStringLiteral("SELECT COUNT(*) AS totalCardCount, "
+                                 "SUM(CASE WHEN queue > 0 THEN 1 ELSE 0 END) AS totalNotNewCardCount, "
+                                 "SUM(CASE WHEN queue = 0 THEN 1 ELSE 0 END) AS totalNwCount, "
+                                 "SUM(CASE WHEN queue != 0 AND ivl < 10 THEN 1 ELSE 0 END) AS totalLearningCount, "
+                                 "SUM(CASE WHEN type = 2 AND ivl >= 10 THEN 1 ELSE 0 END) AS totalGrapCount, "
+                                 "SUM(CASE WHEN queue = 1 AND due < ? THEN 1 ELSE 0 END) AS todayLearningCount, ");
+    sql += allTakeRev ? QStringLiteral("SUM(CASE WHEN queue = 2 AND due <= ? THEN 1 ELSE 0 END) AS todayRevCount")
+                      : QStringLiteral("SUM(CASE WHEN queue = 2 AND due <= ? AND did IN (%1) THEN 1 ELSE 0 END) AS "
+                                       "todayRevCount")
+                            .arg(joinIds(tree.revIds));
+    if (!allTakeNew)
+        sql += QStringLiteral(", SUM(CASE WHEN queue = 0 AND did IN (%1) THEN 1 ELSE 0 END) AS totalTodayNwCardCount")
+                   .arg(joinIds(tree.newIds));
+    sql += QStringLiteral(" FROM cards WHERE did IN (%1)").arg(joinIds(tree.ids));
+    auto rows = db.rawQuery(sql, {window, day});
+    if (!rows) return rows.error();
+    Counts c;
+    if (rows->isEmpty()) return c;
+    const Row& r = rows->first();
+    auto n = [&](const char* column) { return r.value(QString::fromLatin1(column)).toLongLong(); }; // null → 0
+    c.totalCardCount = n("totalCardCount");
+    c.totalNotNewCardCount = n("totalNotNewCardCount");
+    c.totalNwCount = n("totalNwCount");
+    c.totalTodayNwCardCount = allTakeNew ? c.totalNwCount : n("totalTodayNwCardCount");
+    c.totalLearningCount = n("totalLearningCount");
+    c.totalGrapCount = n("totalGrapCount");
+    c.todayLearningCount = n("todayLearningCount");
+    c.todayRevCount = n("todayRevCount");
+    return c;
+}
+
+Expected<qint64> collapseWindow(const Json& conf, const ColRowOwner& owner)
+{
+    if (!conf.is_object() || !conf.contains("newSpread") || !conf["newSpread"].is_number_integer() ||
+        !conf.contains("collapseTime") || !conf["collapseTime"].is_number_integer())
+        return typeError(QStringLiteral("conf.newSpread or conf.collapseTime is not a whole number"));
+    return owner.clock().nowMilliseconds() / 1000 + conf["collapseTime"].get<qint64>();
+}
+
+void fillTotals(DecksModel& model, const Counts& c)
+{
+    model.totalCount = c.totalCardCount;
+    model.totalLearned = c.totalNotNewCardCount;
+    model.totalNwCount = c.totalNwCount;
+    model.totalLearning = c.totalLearningCount;
+    model.totalGrasp = c.totalGrapCount;
+}
+
+// Custom order first; a data text that is not JSON sorts as one without a sort_id.
+const QString kSortIdOrder =
+    QStringLiteral("COALESCE(CASE WHEN json_valid(data) THEN json_extract(data, '$.sort_id') END, id) ASC");
+
+QString newCardOrder(const Json& group, const QList<qint64>& subtree)
+{
+    if (group["new"]["order"].get<qint64>() == 0) return QStringLiteral("RANDOM()");
+    if (subtree.size() == 1) return kSortIdOrder;
+    QString byDeck = QStringLiteral("CASE did");
+    for (qsizetype i = 0; i < subtree.size(); ++i)
+        byDeck += QStringLiteral(" WHEN %1 THEN %2").arg(subtree[i]).arg(i);
+    return byDeck + QStringLiteral(" ELSE 999999999999 END, ") + kSortIdOrder;
+}
+
+} // namespace
+
+Expected<DecksModel> forDeck(DecksService& decksService, ColRowOwner& owner, const Json& deckIn)
+{
+    auto row = owner.reload();
+    if (!row) return row.error();
+    auto day = owner.ensureDayOfCycle();
+    if (!day) return day.error();
+    auto dconf = ColRowOwner::decode(*row, QStringLiteral("dconf"));
+    auto conf = ColRowOwner::decode(*row, QStringLiteral("conf"));
+    auto decks = ColRowOwner::decode(*row, QStringLiteral("decks"));
+    if (!dconf || !conf || !decks) return !dconf ? dconf.error() : (!conf ? conf.error() : decks.error());
+
+    Json deck = deckIn;
+    auto group = groupFor(deck, *dconf);
+    if (!group) return group.error();
+    auto allowed = allowance(deck, *group, *day);
+    if (!allowed) return allowed.error();
+    const qint64 deckId = deck.value("id", Json(0)).is_number_integer() ? deck["id"].get<qint64>() : 0;
+    QList<Json> entries;
+    for (const auto& [key, entry] : decks->items())
+        entries.append(entry);
+    auto ids = decksService.getChildrenId(deckId, entries);
+    if (!ids) return ids.error();
+    auto tree = subtreeOf(*ids, deckId, *group, *decks, *dconf);
+    if (!tree) return tree.error();
+    auto window = collapseWindow(*conf, owner);
+    if (!window) return window.error();
+    auto counts = countCards(owner.db(), *tree, *window, *day);
+    if (!counts) return counts.error();
+
+    DbService& db = owner.db();
+    DecksModel model;
+    model.deckMap = deck;
+    model.subIdsStr = joinIds(tree->ids);
+    fillTotals(model, *counts);
+    model.todayStudyedCount = allowed->done;
+
+    const qint64 revLimit = std::min(allowed->remainingRev, counts->todayLearningCount + counts->todayRevCount);
+    auto reviews =
+        db.query(QStringLiteral("cards"),
+                 {.where = QStringLiteral("did in (%1) and queue = 2 and due <= %2").arg(joinIds(tree->revIds)).arg(*day),
+                  .orderBy = QStringLiteral("due ASC"),
+                  .limit = revLimit});
+    if (!reviews) return reviews.error();
+    auto learning = db.query(
+        QStringLiteral("cards"),
+        {.where = QStringLiteral("did in (%1) and queue = 1 and due <= %2").arg(model.subIdsStr).arg(*window)});
+    if (!learning) return learning.error();
+
+    model.todayNwCount = std::min(counts->totalTodayNwCardCount, allowed->remainingNew);
+    if (counts->totalTodayNwCardCount > 0) {
+        auto fresh = db.query(QStringLiteral("cards"),
+                              {.where = QStringLiteral("did in (%1) and queue == 0").arg(joinIds(tree->newIds)),
+                               .orderBy = newCardOrder(*group, tree->ids),
+                               .limit = model.todayNwCount});
+        if (!fresh) return fresh.error();
+        model.todayNwCardList = std::move(*fresh);
+    }
+    model.todayRevCardList = std::move(*reviews);
+    model.todayRevCout = model.todayRevCardList.size();
+    model.todayLearningList = std::move(*learning);
+    return model;
+}
+
+Expected<DecksModel> countsOnly(DecksService& decksService, ColRowOwner& owner, const Json& deckIn, Json& dconf,
+                                const Json& conf, const Json& allDecks)
+{
+    if (!owner.colRowCache())
+        return Error{ColRowOwner::kNoColRow, QStringLiteral("The deck tree has not been read yet")};
+    auto day = owner.ensureDayOfCycle();
+    if (!day) return day.error();
+    Json deck = deckIn;
+    const Json confId = deck.value("conf", Json(1));
+    if (!dconf.contains(groupKey(confId)) && !dconf.empty()) {
+        Json copy = dconf.begin().value();
+        copy["id"] = confId;
+        dconf[groupKey(confId)] = std::move(copy);
+    }
+    auto group = groupFor(deck, dconf);
+    if (!group) return group.error();
+    auto allowed = allowance(deck, *group, *day);
+    if (!allowed) return allowed.error();
+    QList<Json> entries;
+    for (const auto& [key, entry] : allDecks.items())
+        entries.append(entry);
+    const qint64 deckId = deck.value("id", Json(0)).is_number_integer() ? deck["id"].get<qint64>() : 0;
+    auto ids = decksService.getChildrenId(deckId, entries);
+    if (!ids) return ids.error();
+    auto tree = subtreeOf(*ids, deckId, *group, allDecks, dconf);
+    if (!tree) return tree.error();
+    auto window = collapseWindow(conf, owner);
+    if (!window) return window.error();
+    auto counts = countCards(owner.db(), *tree, *window, *day);
+    if (!counts) return counts.error();
+
+    DecksModel model;
+    model.deckMap = deck;
+    model.subIdsStr = joinIds(tree->ids);
+    fillTotals(model, *counts);
+    model.todayStudyedCount = allowed->done;
+    model.todayNwCount = std::min(counts->totalTodayNwCardCount, allowed->remainingNew);
+    model.todayRevCout = std::min(allowed->remainingRev, counts->todayRevCount);
+    return model;
+}
+
+} // namespace TodayStudyPlan

@@ -1,0 +1,334 @@
+#include "CollectionFixture.h"
+#include "QtPrinters.h"
+#include "RecordingNotices.h"
+#include "service/FileService.h"
+#include "service/FirstRows.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include <thread>
+
+namespace {
+
+qint64 at(const char* zone, int y, int m, int d, int h, int min)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min), QTimeZone(QByteArray(zone))).toMSecsSinceEpoch();
+}
+
+struct DayCase
+{
+    const char* name;
+    const char* zone;
+    qint64 created;
+    qint64 now;
+    qint64 day;
+};
+
+class DayNumber : public testing::TestWithParam<DayCase>
+{
+};
+
+TEST_P(DayNumber, TurnsAtFourInTheMorningByCalendarDays)
+{
+    const DayCase& c = GetParam();
+    EXPECT_EQ(ColRowOwner::computeDayOfCycle(c.created / 1000, c.now, QTimeZone(QByteArray(c.zone))), c.day);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DayNumber,
+    testing::Values(DayCase{"sameMorning", "Asia/Shanghai", at("Asia/Shanghai", 2024, 5, 15, 10, 0),
+                            at("Asia/Shanghai", 2024, 5, 15, 23, 0), 0},
+                    DayCase{"beforeFourNextDay", "Asia/Shanghai", at("Asia/Shanghai", 2024, 5, 15, 10, 0),
+                            at("Asia/Shanghai", 2024, 5, 16, 3, 59), 0},
+                    DayCase{"atFourNextDay", "Asia/Shanghai", at("Asia/Shanghai", 2024, 5, 15, 10, 0),
+                            at("Asia/Shanghai", 2024, 5, 16, 4, 0), 1},
+                    // Made at 02:00: its day 0 began at 04:00 the day before.
+                    DayCase{"createdAtTwo", "Asia/Shanghai", at("Asia/Shanghai", 2024, 5, 15, 2, 0),
+                            at("Asia/Shanghai", 2024, 5, 15, 3, 0), 0},
+                    DayCase{"createdAtTwoLater", "Asia/Shanghai", at("Asia/Shanghai", 2024, 5, 15, 2, 0),
+                            at("Asia/Shanghai", 2024, 5, 15, 5, 0), 1},
+                    // 2024-03-31 has 23 hours in Berlin: the new day still begins at 04:00.
+                    DayCase{"springForward", "Europe/Berlin", at("Europe/Berlin", 2024, 3, 30, 10, 0),
+                            at("Europe/Berlin", 2024, 3, 31, 4, 0), 1},
+                    DayCase{"springForwardEarly", "Europe/Berlin", at("Europe/Berlin", 2024, 3, 30, 10, 0),
+                            at("Europe/Berlin", 2024, 3, 31, 3, 59), 0},
+                    DayCase{"fallBack", "Europe/Berlin", at("Europe/Berlin", 2024, 10, 26, 10, 0),
+                            at("Europe/Berlin", 2024, 10, 27, 4, 0), 1},
+                    DayCase{"afterFallBack", "Europe/Berlin", at("Europe/Berlin", 2024, 10, 26, 10, 0),
+                            at("Europe/Berlin", 2024, 10, 28, 4, 0), 2},
+                    DayCase{"years", "Europe/Berlin", at("Europe/Berlin", 2020, 1, 1, 5, 0),
+                            at("Europe/Berlin", 2024, 1, 1, 5, 0), 1461}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class DeckTree : public CollectionFixture
+{
+};
+
+TEST_F(DeckTree, FirstReadRepairsTheDefaultDeckAndEveryCallWritesTheRow)
+{
+    const Json deck = deckEntry(1);
+    EXPECT_EQ(deck["newToday"], Json::array({0, 0}));
+    EXPECT_EQ(deck["revToday"], Json::array({0, 0}));
+    EXPECT_EQ(deck["mod"].get<qint64>(), 1639127379LL);
+    EXPECT_EQ(owner->dayOfCycle(), 0);
+
+    clock.advance(5000);
+    ASSERT_TRUE(decks->getAllTopDecks().ok());
+    EXPECT_EQ(owner->colRowCache()->value("mod").toLongLong(), clock.nowMilliseconds());
+    EXPECT_EQ(db->queryOne("col", "id = 1")->value().value("mod").toLongLong(), clock.nowMilliseconds());
+}
+
+TEST_F(DeckTree, StaleCountersBecomeTodaysAndMissingGroupsAreCopied)
+{
+    const struct
+    {
+        const char* name;
+        Json newToday;
+        int daysLater;
+        Json expected;
+    } cases[] = {
+        {"staleDay", Json::array({5, 12}), 6, Json::array({6, 0})},
+        {"today", Json::array({5, 12}), 5, Json::array({5, 12})},
+        {"negativeToday", Json::array({3, -10}), 3, Json::array({3, -10})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock.set(kCreated + qint64(c.daysLater) * 86400000LL);
+        editDocument("decks", [&](Json& d) { d["1"]["newToday"] = c.newToday; });
+        ASSERT_TRUE(decks->getAllTopDecks().ok());
+        EXPECT_EQ(deckEntry(1)["newToday"], c.expected);
+    }
+
+    editDocument("decks", [](Json& d) { d["1"]["conf"] = 7; });
+    ASSERT_TRUE(decks->getAllTopDecks().ok());
+    const Json dconf = dconfDocument();
+    ASSERT_TRUE(dconf.contains("7"));
+    EXPECT_EQ(dconf["7"]["id"], 7);
+    EXPECT_EQ(dconf["7"]["new"], dconf["1"]["new"]);
+    EXPECT_EQ(dconf.begin().key(), "1") << "the copy is added, not put first";
+}
+
+TEST_F(DeckTree, OnlyTheFirstTopDeckOfANameIsReturnedAndBothStayStored)
+{
+    const qint64 first = addDeck("Dup");
+    editDocument("decks", [](Json& d) {
+        Json twin = d["1"];
+        twin["id"] = 99;
+        twin["name"] = "Dup";
+        d["99"] = twin;
+    });
+    auto top = decks->getAllTopDecks();
+    ASSERT_TRUE(top.ok());
+    QList<qint64> ids;
+    for (const Json& e : *top)
+        ids.append(e["id"].get<qint64>());
+    EXPECT_EQ(ids, (QList<qint64>{1, first}));
+    EXPECT_TRUE(decksDocument().contains("99"));
+}
+
+TEST_F(DeckTree, DamagedDocumentsAreAnErrorAndNothingIsWritten)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(Json&)> damage;
+    } cases[] = {
+        {"noName", [](Json& d) { d["1"].erase("name"); }},
+        {"textMod", [](Json& d) { d["1"]["mod"] = "123"; }},
+        {"noCounter", [](Json& d) { d["1"].erase("revToday"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        editDocument("decks", c.damage);
+        const QString before = db->queryOne("col", "id = 1")->value().value("decks").toString();
+        const qint64 modBefore = db->queryOne("col", "id = 1")->value().value("mod").toLongLong();
+        clock.advance(1000);
+        EXPECT_FALSE(decks->getAllTopDecks().ok());
+        EXPECT_EQ(db->queryOne("col", "id = 1")->value().value("decks").toString(), before);
+        EXPECT_EQ(db->queryOne("col", "id = 1")->value().value("mod").toLongLong(), modBefore);
+        editDocument("decks", [](Json& d) { d = FirstRows::defaultDecks(); });
+    }
+    ASSERT_TRUE(db->update("col", Row{{"decks", "{not json"}}, "id = 1").ok());
+    EXPECT_FALSE(decks->getAllTopDecks().ok());
+    EXPECT_EQ(db->queryOne("col", "id = 1")->value().value("decks").toString(), QStringLiteral("{not json"));
+}
+
+TEST_F(DeckTree, HomeReadWritesOnlyWhatItRepairsOnTheFreshRow)
+{
+    Json dconf = dconfDocument();
+    Json deckDoc = decksDocument();
+    // Another writer changes the note types after the caller decoded its copies.
+    editDocument("models", [](Json& m) { m["1000000000000"]["name"] = "问答题 (edited)"; });
+    const qint64 created = addDeck("Made meanwhile");
+    advanceDays(1);
+
+    auto top = decks->getHomeAllTopDecks(dconf, deckDoc);
+    ASSERT_TRUE(top.ok()) << top.error().message.toStdString();
+    EXPECT_EQ(deckDoc["1"]["newToday"], Json::array({1, 0})) << "the caller's maps are repaired in place";
+    auto row = owner->reload();
+    const Json models = ColRowOwner::decode(*row, "models").value();
+    EXPECT_EQ(models["1000000000000"]["name"], "问答题 (edited)");
+    const Json stored = ColRowOwner::decode(*row, "decks").value();
+    EXPECT_TRUE(stored.contains(std::to_string(created))) << "the caller's stale copy must not be written back";
+    EXPECT_EQ(stored["1"]["newToday"], Json::array({1, 0}));
+
+    const qint64 modAfterRepair = row->value("mod").toLongLong();
+    clock.advance(1000);
+    ASSERT_TRUE(decks->getHomeAllTopDecks(dconf, deckDoc).ok());
+    EXPECT_EQ(owner->reload()->value("mod").toLongLong(), modAfterRepair) << "nothing to repair: no write";
+}
+
+TEST_F(DeckTree, ConcurrentWriterOnAnotherConnectionIsNotLost)
+{
+    auto worker = db->openWorkerConnection();
+    ASSERT_TRUE(worker.ok());
+    ColRowOwner workerOwner(**worker, &clock, zone());
+    std::thread thread([&] {
+        for (int i = 0; i < 20; ++i) {
+            auto done = workerOwner.modify({"models"},
+                                           [&](ColDocuments& docs) -> Expected<void> {
+                                               docs.doc("models")["1000000000001"]["edits"] = i;
+                                               return success();
+                                           },
+                                           {});
+            ASSERT_TRUE(done.ok()) << done.error().message.toStdString();
+        }
+    });
+    for (int i = 0; i < 20; ++i) {
+        auto done = owner->modify({"decks"},
+                                  [&](ColDocuments& docs) -> Expected<void> {
+                                      docs.doc("decks")["1"]["revToday"] = Json::array({0, i});
+                                      return success();
+                                  },
+                                  {});
+        ASSERT_TRUE(done.ok()) << done.error().message.toStdString();
+    }
+    thread.join();
+    (*worker)->close();
+    auto row = owner->reload();
+    EXPECT_EQ(ColRowOwner::decode(*row, "models").value()["1000000000001"]["edits"], 19);
+    EXPECT_EQ(ColRowOwner::decode(*row, "decks").value()["1"]["revToday"], Json::array({0, 19}));
+}
+
+TEST_F(DeckTree, QueriesBeforeTheFirstReadOrWithUnknownIdsAreErrors)
+{
+    ColRowOwner fresh(*db, &clock, zone());
+    DecksService unread(fresh);
+    Json dconf = Json::object(), deckDoc = Json::object();
+    EXPECT_FALSE(unread.getHomeAllTopDecks(dconf, deckDoc).ok());
+    EXPECT_FALSE(unread.getChildrenId(1).ok());
+    EXPECT_FALSE(unread.reDeckMap(1).ok());
+    EXPECT_FALSE(unread.getTopDecks(1).ok());
+
+    EXPECT_FALSE(decks->getChildrenId(424242).ok());
+    EXPECT_FALSE(decks->getStepChildrenId(424242).ok());
+    EXPECT_FALSE(decks->getChildrenDecksMap(424242).ok());
+    EXPECT_FALSE(decks->getChildrenIdsString(424242).ok());
+    auto none = decks->reDeckMap(424242);
+    ASSERT_TRUE(none.ok());
+    EXPECT_FALSE(none->has_value());
+}
+
+TEST_F(DeckTree, SubtreesNeverMatchSiblingsThatOnlyStartAlike)
+{
+    const qint64 unit1 = addDeck("Chinese");
+    Q_UNUSED(unit1);
+    const qint64 u1 = addDeck("Chinese::Unit1");
+    const qint64 u1a = addDeck("Chinese::Unit1::第十课");
+    const qint64 u1b = addDeck("Chinese::Unit1::第二课");
+    const qint64 u10 = addDeck("Chinese::Unit10");
+    const qint64 u10a = addDeck("Chinese::Unit10::Words");
+
+    EXPECT_EQ(decks->getChildrenIdsString(u1).value(), QStringLiteral("%1,%2,%3").arg(u1).arg(u1a).arg(u1b));
+    EXPECT_EQ(decks->getChildrenId(u1).value(), (QList<qint64>{u1, u1b, u1a})) << "第二 sorts before 第十";
+    EXPECT_EQ(decks->getChildrenId(u10).value(), (QList<qint64>{u10, u10a}));
+    EXPECT_EQ(decks->getTopDecks(u1a)->value()["name"], "Chinese");
+    EXPECT_EQ(decks->getChildrenDecksMap(u10)->size(), 2);
+
+    const qint64 a = addDeck("A");
+    const qint64 ab = addDeck("A::B");
+    addDeck("A::B::C");
+    const qint64 ad = addDeck("A::D");
+    addDeck("AB");
+    EXPECT_EQ(decks->getStepChildrenId(a).value(), (QList<qint64>{ab, ad}));
+}
+
+struct OrderCase
+{
+    const char* name;
+    const char* a;
+    const char* b;
+    int sign;
+};
+
+class DeckOrder : public testing::TestWithParam<OrderCase>
+{
+};
+
+TEST_P(DeckOrder, ComparesLevelByLevelWithNumbersByValue)
+{
+    const int c = DecksService::compareDecks(QString::fromUtf8(GetParam().a), QString::fromUtf8(GetParam().b));
+    EXPECT_EQ((c > 0) - (c < 0), GetParam().sign);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DeckOrder,
+    testing::Values(OrderCase{"chineseTenAfterNine", "第十课", "第九课", 1},
+                    OrderCase{"parentBeforeChild", "A", "A::B", -1}, OrderCase{"otherParentAfter", "B", "A::B", 1},
+                    OrderCase{"digitsByValue", "第2章", "第10章", -1},
+                    OrderCase{"chineseTwelveAfterTwo", "第十二课", "第二课", 1},
+                    OrderCase{"fewerZerosFirst", "1", "01", -1}, OrderCase{"unit1BeforeUnit10", "Unit1", "Unit10", -1},
+                    OrderCase{"longerRunGreater", "a12", "a1b", 1}, OrderCase{"zeroBeforeOne", "v0", "v1", -1},
+                    OrderCase{"equal", "A::第一课", "A::第一课", 0},
+                    OrderCase{"mixedNumerals", "A::第一百零五", "A::第99", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChineseNumerals, RewritesRunsInDecimal)
+{
+    const struct
+    {
+        const char* in;
+        const char* out;
+    } cases[] = {{"十", "10"},
+                 {"十二", "12"},
+                 {"二十", "20"},
+                 {"一百零五", "105"},
+                 {"两千", "2000"},
+                 {"三千零十", "3010"},
+                 {"零", "0"},
+                 {"二零二四", "4"},
+                 {"第十二课", "第12课"},
+                 {"Unit 三 and 四", "Unit 3 and 4"},
+                 {"no numerals", "no numerals"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(DecksService::chineseNumberToArabic(QString::fromUtf8(c.in)), QString::fromUtf8(c.out));
+    }
+}
+
+TEST_F(DeckTree, CollectionWithoutAColRowIsSetAsideAndMadeAnew)
+{
+    RecordingNotices notices;
+    addCard({.did = 1});
+    ASSERT_TRUE(db->deleteRows("col").ok());
+    const qint64 cardsBefore = db->count("cards").value();
+
+    auto top = decks->getAllTopDecks();
+    ASSERT_TRUE(top.ok()) << top.error().message.toStdString();
+    ASSERT_EQ(top->size(), 1);
+    EXPECT_EQ((*top)[0]["name"], "Default");
+    EXPECT_EQ(db->count("cards").value(), 3) << "a new collection with its guide cards";
+
+    const QString moved = decks->lastSetAsidePath();
+    EXPECT_TRUE(moved.startsWith(*FileService::getBackupPath()));
+    EXPECT_TRUE(moved.endsWith(".broken.anki2"));
+    auto old = DbService::openReadOnly(moved);
+    ASSERT_TRUE(old.ok()) << old.error().message.toStdString();
+    EXPECT_EQ((*old)->count("cards").value(), cardsBefore) << "the old file keeps every card";
+    ASSERT_EQ(notices.errors.size(), 1);
+    EXPECT_TRUE(notices.errors.first().contains(QDir::toNativeSeparators(moved)));
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 #include "SystemDeviceInfo.h"
 #include "common/AppState.h"
 #include "common/Log.h"
+#include "common/net/DioManager.h"
+#include "common/net/ServiceSettings.h"
 #include "service/DbService.h"
 #include "service/FileService.h"
 #include "service/Preferences.h"
@@ -27,6 +29,7 @@ int main(int argc, char** argv)
         else
             qCWarning(lcApp) << opened.error().message;
     }
+    DioManager::getInstance().setBaseUrl(ServiceSettings::load(preferences.get()).serviceBaseUrl);
     if (auto userFiles = FileService::getUserFilePath()) state.userFilePath = *userFiles;
 
     QVCollectionSummaryWidget window;

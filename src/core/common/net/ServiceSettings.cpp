@@ -1,0 +1,24 @@
+#include "ServiceSettings.h"
+
+#include "service/Preferences.h"
+
+namespace {
+
+QString setting(const char* variable, const char* key, const Preferences* preferences)
+{
+    const QString fromEnvironment = qEnvironmentVariable(variable);
+    if (!fromEnvironment.isEmpty()) return fromEnvironment;
+    return preferences ? preferences->getString(QString::fromLatin1(key)).value_or(QString()) : QString();
+}
+
+} // namespace
+
+ServiceSettings ServiceSettings::load(const Preferences* preferences)
+{
+    ServiceSettings s;
+    s.serviceBaseUrl = setting("MORVANE_SERVICE_URL", "serviceBaseUrl", preferences);
+    s.aiBaseUrl = setting("MORVANE_AI_BASE_URL", "aiServiceBaseUrl", preferences);
+    s.aiKeyId = setting("MORVANE_AI_KEY_ID", "aiApiKeyId", preferences);
+    s.aiSecret = setting("MORVANE_AI_SECRET", "aiSigningSecret", preferences);
+    return s;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class Preferences;
+
+// Addresses and credentials of outside services. They are settings, read at run time from the
+// environment (which wins) or the preferences store; never part of the program, never logged.
+struct ServiceSettings
+{
+    QString serviceBaseUrl; // MORVANE_SERVICE_URL, "serviceBaseUrl"
+    QString aiBaseUrl;      // MORVANE_AI_BASE_URL, "aiServiceBaseUrl" (with its scheme)
+    QString aiKeyId;        // MORVANE_AI_KEY_ID, "aiApiKeyId"
+    QString aiSecret;       // MORVANE_AI_SECRET, "aiSigningSecret"
+
+    bool hasAiCredentials() const { return !aiBaseUrl.isEmpty() && !aiKeyId.isEmpty() && !aiSecret.isEmpty(); }
+
+    static ServiceSettings load(const Preferences* preferences);
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/Json.h"
+
+#include <QByteArray>
+
+#include <functional>
+
+// Reads a server-sent event stream fed in chunks of any size: an event or a UTF-8 character may be
+// split between chunks. Each "data:" line is one event; "[DONE]" ends the answer as {"stop": 1}; an
+// event that is not a JSON object is skipped. A body without a single "data:" line (an error reply)
+// is delivered whole, once, by finish().
+class SseParser
+{
+public:
+    using OnData = std::function<void(const Json&)>;
+
+    explicit SseParser(OnData onData) : m_onData(std::move(onData)) {}
+
+    void feed(const QByteArray& chunk);
+    void finish();
+
+private:
+    void line(QByteArray bytes);
+
+    OnData m_onData;
+    QByteArray m_pending;
+    QByteArray m_whole;
+    bool m_sawData = false;
+    bool m_finished = false;
+};

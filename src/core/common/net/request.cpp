@@ -1,0 +1,398 @@
+#include "request.h"
+
+#include "DioManager.h"
+#include "common/AppState.h"
+#include "common/EventBus.h"
+#include "common/Log.h"
+#include "common/Notices.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QMetaObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QUrlQuery>
+
+#include <exception>
+#include <memory>
+
+namespace request {
+namespace {
+
+// JSON replies of the service are small; a larger body is not the service talking.
+constexpr qint64 kMaxReplyBytes = 64LL * 1024 * 1024;
+
+enum class Method { Get, Post };
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+bool secretKey(const std::string& key)
+{
+    QString k = QString::fromStdString(key).toLower();
+    static const QStringList exact = {QStringLiteral("code"),        QStringLiteral("phone"),
+                                      QStringLiteral("email"),       QStringLiteral("password"),
+                                      QStringLiteral("session_key"), QStringLiteral("receipt_data"),
+                                      QStringLiteral("token"),       QStringLiteral("authorization")};
+    return exact.contains(k) || k.contains(QLatin1String("token")) || k.contains(QLatin1String("password")) ||
+           k.contains(QLatin1String("secret"));
+}
+
+QString forLog(const Json& value)
+{
+    QString out = QString::fromStdString(redact(value).dump());
+    if (out.size() > 500) out = out.left(500) + QStringLiteral("…");
+    return out;
+}
+
+void applyHeaders(QNetworkRequest& request)
+{
+    for (const auto& [name, value] : commonHeaders())
+        request.setRawHeader(name, value);
+}
+
+// Keeps the reply alive only as long as the caller's context: a context that goes away aborts it.
+void bindToContext(QNetworkReply* reply, QObject* context)
+{
+    QPointer<QNetworkReply> guarded(reply);
+    QObject::connect(context, &QObject::destroyed, reply, [guarded, context] {
+        if (guarded) {
+            // The context is still mid-destruction here: cut its callbacks before abort() emits finished.
+            QObject::disconnect(guarded, nullptr, context, nullptr);
+            guarded->abort();
+            guarded->deleteLater();
+        }
+    });
+}
+
+// Runs `fn` later on the context's thread: an outcome known at once still arrives asynchronously.
+void later(QObject* context, std::function<void()> fn)
+{
+    QMetaObject::invokeMethod(context, std::move(fn), Qt::QueuedConnection);
+}
+
+struct Outcome
+{
+    bool transportOk = false;
+    int httpStatus = 0;
+    QString error;
+    std::optional<Json> body; // the reply parsed as JSON, if it was
+};
+
+Outcome readOutcome(QNetworkReply* reply)
+{
+    Outcome out;
+    out.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray bytes = reply->isOpen() ? reply->read(kMaxReplyBytes) : QByteArray();
+    Json parsed = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    if (!parsed.is_discarded()) out.body = std::move(parsed);
+    out.transportOk = reply->error() == QNetworkReply::NoError && out.httpStatus >= 200 && out.httpStatus < 300;
+    if (!out.transportOk) out.error = reply->errorString();
+    return out;
+}
+
+std::optional<qint64> resultCodeOf(const Json& body)
+{
+    if (!body.is_object()) return std::nullopt;
+    const auto it = body.find("result_code");
+    if (it == body.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<qint64>();
+}
+
+QString resultInfoOf(const Json& body)
+{
+    const auto it = body.find("result_info");
+    return it != body.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+}
+
+// Calls the caller's success callback; an exception inside it becomes the failure path.
+bool deliver(const OnJson& onSuccess, const Json& body, QString& failure)
+{
+    try {
+        onSuccess(body);
+        return true;
+    } catch (const std::exception& e) {
+        failure = QString::fromUtf8(e.what());
+    } catch (...) {
+        failure = QStringLiteral("unknown exception");
+    }
+    return false;
+}
+
+QUrl withQuery(QUrl url, const Json& params)
+{
+    if (!params.is_object() || params.empty()) return url;
+    QUrlQuery query(url);
+    for (const auto& [key, value] : params.items()) {
+        const QString v = value.is_string() ? QString::fromStdString(value.get<std::string>())
+                                            : (value.is_null() ? QString() : QString::fromStdString(value.dump()));
+        query.addQueryItem(QString::fromStdString(key), v);
+    }
+    // QUrlQuery leaves "+" as it is, which servers read as a blank.
+    QString encoded = query.query(QUrl::FullyEncoded);
+    encoded.replace(QLatin1Char('+'), QLatin1String("%2B"));
+    url.setQuery(encoded, QUrl::StrictMode);
+    return url;
+}
+
+void handleEnvelope(Method method, const Outcome& outcome, const OnJson& onSuccess, const OnDone& onError,
+                    const QString& path)
+{
+    Notices& notices = Notices::current();
+    const QString failureToast = text(method == Method::Post ? kPostFailure : kGetFailure);
+    auto fail = [&](const QString& why) {
+        qCWarning(lcNet).noquote() << (method == Method::Post ? "POST" : "GET") << path << "failed:" << why;
+        notices.toast(failureToast);
+        onError();
+    };
+
+    if (!outcome.transportOk) {
+        // A signed-out reply (body code 401) still ends the call for its caller.
+        fail(outcome.error.isEmpty() ? QStringLiteral("HTTP %1").arg(outcome.httpStatus) : outcome.error);
+        return;
+    }
+    const std::optional<qint64> code = outcome.body ? resultCodeOf(*outcome.body) : std::nullopt;
+    if (!code) {
+        fail(QStringLiteral("the reply is not the service's envelope"));
+        return;
+    }
+    const Json& body = *outcome.body;
+    qCInfo(lcNet).noquote() << "reply" << path << forLog(body);
+    QString thrown;
+    if (*code == 1) {
+        if (!deliver(onSuccess, body, thrown)) fail(QStringLiteral("onSuccess threw: %1").arg(thrown));
+        return;
+    }
+    notices.toast(resultInfoOf(body));
+    if (method == Method::Post) {
+        if (*code == 401) {
+            onError();
+            return;
+        }
+        if (!deliver(onSuccess, body, thrown)) fail(QStringLiteral("onSuccess threw: %1").arg(thrown));
+        return;
+    }
+    onError();
+    if (*code == -1) {
+        EventBusUtils::getInstance().fire(QStringLiteral("loginOut"));
+    } else if (*code < 400 || *code > 404) {
+        const auto message = body.find("message");
+        if (message != body.end() && message->is_string())
+            notices.loadingStatus(QString::fromStdString(message->get<std::string>()));
+    }
+}
+
+void send(Method method, QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError)
+{
+    DioManager& dio = DioManager::getInstance();
+    if (!context) context = &dio;
+    const char* verb = method == Method::Post ? "POST" : "GET";
+    qCInfo(lcNet).noquote() << verb << QUrl(path).path() << forLog(params);
+
+    const std::optional<QUrl> base = serviceUrl(path);
+    if (!base) {
+        later(context, [method, onSuccess, onError, path] {
+            handleEnvelope(method, Outcome{false, 0, QStringLiteral("no service address is set"), std::nullopt},
+                           onSuccess, onError, path);
+        });
+        return;
+    }
+    QNetworkRequest request(method == Method::Get ? withQuery(*base, params) : *base);
+    applyHeaders(request);
+    DioManager::prepare(request, dio.mainConfig);
+    QNetworkReply* reply = nullptr;
+    if (method == Method::Get) {
+        reply = dio.mainClient().get(request);
+    } else if (params.is_null() || (params.is_object() && params.empty())) {
+        reply = dio.mainClient().post(request, QByteArray());
+    } else {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        reply = dio.mainClient().post(request, QByteArray::fromStdString(params.dump()));
+    }
+    DioManager::applyTimeouts(reply, dio.mainConfig);
+    bindToContext(reply, context);
+    QObject::connect(reply, &QNetworkReply::finished, context, [reply, method, onSuccess, onError, path] {
+        reply->deleteLater();
+        handleEnvelope(method, readOutcome(reply), onSuccess, onError, path);
+    });
+}
+
+QString safeFileName(const QString& filePath)
+{
+    QString name = QFileInfo(filePath).fileName();
+    name.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    return name;
+}
+
+} // namespace
+
+QList<std::pair<QByteArray, QByteArray>> commonHeaders()
+{
+    const AppState& state = AppState::instance();
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    auto add = [&](const char* name, const QString& value) {
+        if (!value.isNull()) headers.append({QByteArray(name), value.toUtf8()});
+    };
+    add("token", state.tokenString);
+    add("device", QStringLiteral("4"));
+    add("appVersion", state.appVersion);
+    add("deviceModel", state.deviceModel);
+    add("deviceVersion", state.deviceVersion);
+    return headers;
+}
+
+std::optional<QUrl> serviceUrl(const QString& path)
+{
+    const QUrl& base = DioManager::getInstance().baseUrl();
+    if (base.isEmpty() || !base.isValid()) return std::nullopt;
+    return base.resolved(QUrl(path));
+}
+
+Json redact(const Json& value)
+{
+    if (value.is_object()) {
+        Json out = Json::object();
+        for (const auto& [key, item] : value.items())
+            out[key] = secretKey(key) && !item.is_object() && !item.is_array() ? Json("***") : redact(item);
+        return out;
+    }
+    if (value.is_array()) {
+        Json out = Json::array();
+        for (const Json& item : value)
+            out.push_back(redact(item));
+        return out;
+    }
+    return value;
+}
+
+void postRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError)
+{
+    send(Method::Post, context, path, params, std::move(onSuccess), std::move(onError));
+}
+
+void getRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError)
+{
+    send(Method::Get, context, path, params, std::move(onSuccess), std::move(onError));
+}
+
+void download(QObject* context, const QUrl& url, const QString& localPath, OnProgress onProgress, OnDone onSuccess,
+              OnDone onError)
+{
+    DioManager& dio = DioManager::getInstance();
+    if (!context) context = &dio;
+    if (dio.downloadRunning) {
+        qCWarning(lcNet) << "a download is already running";
+        later(context, onError);
+        return;
+    }
+    const QString partPath = localPath + QStringLiteral(".part");
+    auto part = std::make_shared<QFile>(partPath);
+    if (!part->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qCWarning(lcNet) << "cannot write" << partPath << part->errorString();
+        later(context, onError);
+        return;
+    }
+    dio.downloadRunning = true;
+    qCInfo(lcNet).noquote() << "download" << url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+
+    QNetworkRequest request(url);
+    if (!AppState::instance().tokenString.isNull())
+        request.setRawHeader("token", AppState::instance().tokenString.toUtf8());
+    DioManager::prepare(request, dio.downloadConfig);
+    QNetworkReply* reply = dio.plainClient().get(request);
+    DioManager::applyTimeouts(reply, dio.downloadConfig);
+    bindToContext(reply, context);
+    auto writeFailed = std::make_shared<bool>(false);
+    // Whatever ends the download (a closed screen included) clears the running mark and the part file.
+    QObject::connect(reply, &QObject::destroyed, &dio, [part, partPath] {
+        DioManager::getInstance().downloadRunning = false;
+        if (part->isOpen()) {
+            part->close();
+            QFile::remove(partPath);
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, part, writeFailed] {
+        const QByteArray chunk = reply->readAll();
+        if (part->write(chunk) != chunk.size() && !*writeFailed) {
+            *writeFailed = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, context,
+                     [reply, onProgress](qint64 received, qint64 total) {
+                         // Only an announced length gives a fraction (the last signal repeats the count).
+                         if (total > 0 && reply->header(QNetworkRequest::ContentLengthHeader).isValid())
+                             onProgress(double(received) / double(total));
+                     });
+    QObject::connect(reply, &QNetworkReply::finished, context,
+                     [reply, part, partPath, localPath, onSuccess, onError, writeFailed] {
+                         reply->deleteLater();
+                         DioManager::getInstance().downloadRunning = false;
+                         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                         const QByteArray rest = reply->readAll();
+                         const bool written = part->write(rest) == rest.size() && !*writeFailed && part->flush();
+                         part->close();
+                         const bool ok = reply->error() == QNetworkReply::NoError && status == 200 && written;
+                         if (ok) {
+                             QFile::remove(localPath);
+                             if (QFile::rename(partPath, localPath)) {
+                                 onSuccess();
+                                 return;
+                             }
+                         }
+                         qCWarning(lcNet) << "download failed: status" << status << reply->errorString();
+                         QFile::remove(partPath);
+                         onError();
+                     });
+}
+
+void upload(QObject* context, const QString& type, const QString& filePath, OnJson onSuccess, OnDone onError)
+{
+    DioManager& dio = DioManager::getInstance();
+    if (!context) context = &dio;
+    auto* file = new QFile(filePath);
+    const std::optional<QUrl> url = serviceUrl(QString::fromLatin1(kUploadPath));
+    if (!url || !file->open(QIODevice::ReadOnly)) {
+        qCWarning(lcNet) << "upload not started:" << (url ? file->errorString() : QStringLiteral("no service address"));
+        delete file;
+        later(context, onError);
+        return;
+    }
+    const QString name = safeFileName(filePath);
+    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart filePart;
+    filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(name).toUtf8());
+    filePart.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+    filePart.setBodyDevice(file);
+    file->setParent(form);
+    form->append(filePart);
+    QHttpPart typePart;
+    typePart.setHeader(QNetworkRequest::ContentDispositionHeader, QByteArray("form-data; name=\"uploaded_type\""));
+    typePart.setBody(type == QLatin1String("file") ? QByteArray("2") : QByteArray("1"));
+    form->append(typePart);
+    qCInfo(lcNet).noquote() << "upload" << name << file->size() << "bytes";
+
+    QNetworkRequest request(*url);
+    applyHeaders(request);
+    DioManager::prepare(request, dio.uploadConfig);
+    QNetworkReply* reply = dio.plainClient().post(request, form);
+    form->setParent(reply);
+    DioManager::applyTimeouts(reply, dio.uploadConfig);
+    bindToContext(reply, context);
+    QObject::connect(reply, &QNetworkReply::finished, context, [reply, onSuccess, onError] {
+        reply->deleteLater();
+        const Outcome outcome = readOutcome(reply);
+        QString thrown;
+        if (outcome.transportOk && outcome.body && deliver(onSuccess, *outcome.body, thrown)) return;
+        qCWarning(lcNet) << "upload failed:" << (thrown.isEmpty() ? outcome.error : thrown);
+        onError();
+    });
+}
+
+} // namespace request

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/Json.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+// Calls to the service. Every call returns at once; its outcome arrives through exactly one of the
+// callbacks, on the UI thread, and only while `context` is alive (a closed screen is never called
+// back, and its request is aborted).
+namespace request {
+
+using OnJson = std::function<void(const Json&)>;
+using OnDone = std::function<void()>;
+using OnProgress = std::function<void(double)>;
+
+inline constexpr const char* kPostFailure = "网络错误～";
+inline constexpr const char* kGetFailure = "请求出错～";
+inline constexpr const char* kUploadPath = "api/element/uploadedFile";
+
+// POST `params` as a JSON body (none when empty). result_code 1 → onSuccess; another code shows
+// result_info and still hands the body to onSuccess, except 401, which ends in onError.
+void postRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError);
+// GET with `params` as the query (the path may carry its own). result_code 1 → onSuccess; another code
+// shows result_info and calls onError; -1 also fires "loginOut".
+void getRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError);
+// An absolute address into `localPath`, through "<localPath>.part"; only status 200 succeeds. A call
+// while another download runs fails at once.
+void download(QObject* context, const QUrl& url, const QString& localPath, OnProgress onProgress, OnDone onSuccess,
+              OnDone onError);
+// One file as a multipart form; `type` "file" sends uploaded_type 2, anything else 1. The decoded
+// reply goes to onSuccess whatever its result_code.
+void upload(QObject* context, const QString& type, const QString& filePath, OnJson onSuccess, OnDone onError);
+
+// The five headers of the current session; a header whose value is null is left out.
+QList<std::pair<QByteArray, QByteArray>> commonHeaders();
+// `path` (relative, possibly with its own query) resolved against the base URL; nullopt without one.
+std::optional<QUrl> serviceUrl(const QString& path);
+// A copy for logging: the values of secret-bearing keys replaced, at any depth.
+Json redact(const Json& value);
+
+} // namespace request

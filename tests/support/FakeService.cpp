@@ -1,0 +1,212 @@
+#include "FakeService.h"
+
+#include <httplib.h>
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+
+namespace {
+
+std::string lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+} // namespace
+
+FakeReply FakeReply::json(const Json& body, int status)
+{
+    FakeReply r;
+    r.status = status;
+    r.body = body.dump();
+    return r;
+}
+
+FakeReply FakeReply::envelope(int code, const std::string& info, const Json& data)
+{
+    Json body = Json::object();
+    body["result_code"] = code;
+    body["result_info"] = info;
+    body["data"] = data;
+    return json(body);
+}
+
+FakeReply FakeReply::raw(std::string body, int status, std::string contentType)
+{
+    FakeReply r;
+    r.status = status;
+    r.body = std::move(body);
+    r.contentType = std::move(contentType);
+    return r;
+}
+
+FakeReply FakeReply::stall()
+{
+    FakeReply r = envelope(1);
+    r.fault = Fault::Stall;
+    return r;
+}
+
+FakeReply FakeReply::drop()
+{
+    FakeReply r;
+    r.fault = Fault::Drop;
+    return r;
+}
+
+FakeReply FakeReply::events(std::vector<std::string> chunks)
+{
+    FakeReply r;
+    r.contentType = "text/event-stream";
+    r.chunks = std::move(chunks);
+    return r;
+}
+
+std::optional<std::string> LoggedRequest::header(const std::string& name) const
+{
+    for (const auto& [key, value] : headers)
+        if (lower(key) == lower(name)) return value;
+    return std::nullopt;
+}
+
+std::optional<std::string> LoggedRequest::queryValue(const std::string& name) const
+{
+    const auto it = query.find(name);
+    return it == query.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
+const LoggedPart* LoggedRequest::part(const std::string& name) const
+{
+    for (const LoggedPart& p : parts)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+FakeService::FakeService() : m_server(std::make_unique<httplib::Server>())
+{
+    for (const char* method : {"GET", "POST", "PUT", "DELETE"}) {
+        const std::string m = method;
+        auto handler = [this, m](const httplib::Request& req, httplib::Response& res) { serve(m, &req, &res); };
+        if (m == "GET")
+            m_server->Get(".*", handler);
+        else if (m == "POST")
+            m_server->Post(".*", handler);
+        else if (m == "PUT")
+            m_server->Put(".*", handler);
+        else
+            m_server->Delete(".*", handler);
+    }
+    // One request per connection: a stopping server never waits for idle keep-alive connections.
+    m_server->set_keep_alive_max_count(1);
+    m_port = m_server->bind_to_any_port("127.0.0.1");
+    Q_ASSERT(m_port > 0);
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!m_server->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+FakeService::~FakeService()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_stopped.notify_all();
+    m_server->stop();
+    if (m_thread.joinable()) m_thread.join();
+}
+
+QString FakeService::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/").arg(m_port);
+}
+
+void FakeService::on(const std::string& method, const std::string& path, Handler handler)
+{
+    std::lock_guard lock(m_mutex);
+    m_handlers[{method, path}] = std::move(handler);
+}
+
+void FakeService::reply(const std::string& method, const std::string& path, FakeReply reply)
+{
+    on(method, path, [reply](const LoggedRequest&) { return reply; });
+}
+
+std::vector<LoggedRequest> FakeService::requests() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_log;
+}
+
+size_t FakeService::requestCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_log.size();
+}
+
+bool FakeService::waitOrStop(int ms)
+{
+    std::unique_lock lock(m_mutex);
+    return m_stopped.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_stopping; });
+}
+
+void FakeService::serve(const std::string& method, const void* request, void* response)
+{
+    const auto& req = *static_cast<const httplib::Request*>(request);
+    auto& res = *static_cast<httplib::Response*>(response);
+
+    LoggedRequest logged;
+    logged.method = method;
+    logged.path = req.path;
+    for (const auto& [k, v] : req.params)
+        logged.query.emplace(k, v);
+    for (const auto& [k, v] : req.headers)
+        logged.headers.emplace(k, v);
+    logged.body = req.body;
+    for (const auto& [name, file] : req.files)
+        logged.parts.push_back({file.name, file.filename, file.content_type, file.content});
+
+    Handler handler;
+    {
+        std::lock_guard lock(m_mutex);
+        m_log.push_back(logged);
+        const auto it = m_handlers.find({method, req.path});
+        if (it != m_handlers.end()) handler = it->second;
+    }
+    FakeReply reply = handler ? handler(logged) : FakeReply::envelope(404, "no such endpoint");
+    if (!handler) reply.status = 404;
+
+    if (reply.fault == FakeReply::Fault::Stall) {
+        waitOrStop(10000);
+    } else if (reply.delayMs > 0 && waitOrStop(reply.delayMs)) {
+        return;
+    }
+    res.status = reply.status;
+    if (reply.fault == FakeReply::Fault::Drop) {
+        // Announces a body and closes the connection in its middle.
+        res.set_content_provider(size_t(100), "application/json", [](size_t, size_t, httplib::DataSink& sink) {
+            sink.write("{\"result_", 9);
+            return false;
+        });
+        return;
+    }
+    if (!reply.chunks.empty()) {
+        const auto chunks = reply.chunks;
+        const int gap = reply.chunkGapMs;
+        res.set_chunked_content_provider(reply.contentType, [this, chunks, gap](size_t, httplib::DataSink& sink) {
+            for (const std::string& chunk : chunks) {
+                if (!sink.write(chunk.data(), chunk.size())) return false;
+                if (waitOrStop(gap)) return false;
+            }
+            sink.done();
+            return true;
+        });
+        return;
+    }
+    res.set_content(reply.body, reply.contentType);
+}

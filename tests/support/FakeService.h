@@ -1,0 +1,102 @@
+#pragma once
+
+#include "common/Json.h"
+
+#include <QString>
+
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+// What the fake service answers to one request.
+struct FakeReply
+{
+    enum class Fault { None, Stall, Drop };
+
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+    Fault fault = Fault::None;
+    // Wait before answering; a stall waits until the service stops (or 10 s).
+    int delayMs = 0;
+    // Chunked (event-stream) mode: these chunks in order, `chunkGapMs` apart.
+    std::vector<std::string> chunks;
+    int chunkGapMs = 5;
+
+    static FakeReply json(const Json& body, int status = 200);
+    // {"result_code": code, "result_info": info, "data": data}
+    static FakeReply envelope(int code, const std::string& info = "ok", const Json& data = Json::object());
+    static FakeReply raw(std::string body, int status = 200, std::string contentType = "text/plain");
+    static FakeReply stall();
+    static FakeReply drop();
+    static FakeReply events(std::vector<std::string> chunks);
+};
+
+struct LoggedPart
+{
+    std::string name;
+    std::string filename;
+    std::string contentType;
+    std::string content;
+};
+
+struct LoggedRequest
+{
+    std::string method;
+    std::string path;
+    std::multimap<std::string, std::string> query;
+    std::multimap<std::string, std::string> headers;
+    std::string body;
+    std::vector<LoggedPart> parts;
+
+    // The header's value, or nullopt when it was not sent (names compare without case).
+    std::optional<std::string> header(const std::string& name) const;
+    std::optional<std::string> queryValue(const std::string& name) const;
+    const LoggedPart* part(const std::string& name) const;
+};
+
+// A real HTTP server on 127.0.0.1 with a free port, started by the constructor (which returns once it
+// listens) and stopped by the destructor. Replies are scripted per method and path; every request is
+// logged. A request nothing was scripted for gets 404.
+class FakeService
+{
+public:
+    using Handler = std::function<FakeReply(const LoggedRequest&)>;
+
+    FakeService();
+    ~FakeService();
+    FakeService(const FakeService&) = delete;
+    FakeService& operator=(const FakeService&) = delete;
+
+    int port() const { return m_port; }
+    // "http://127.0.0.1:<port>/"
+    QString baseUrl() const;
+
+    void on(const std::string& method, const std::string& path, Handler handler);
+    void reply(const std::string& method, const std::string& path, FakeReply reply);
+
+    std::vector<LoggedRequest> requests() const;
+    size_t requestCount() const;
+
+private:
+    void serve(const std::string& method, const void* request, void* response);
+    bool waitOrStop(int ms);
+
+    std::unique_ptr<httplib::Server> m_server;
+    std::thread m_thread;
+    int m_port = 0;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_stopped;
+    bool m_stopping = false;
+    std::map<std::pair<std::string, std::string>, Handler> m_handlers;
+    std::vector<LoggedRequest> m_log;
+};

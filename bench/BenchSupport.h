@@ -1,0 +1,65 @@
+#pragma once
+
+// What every benchmark file shares: the generated collection (made once and cached in the build
+// folder), connections opened the way the application opens them, and a per-run writable copy.
+
+#include "CollectionGenerator.h"
+
+#include "common/Json.h"
+#include "service/ColRowOwner.h"
+#include "service/DbService.h"
+#include "service/DecksService.h"
+
+#include <QHash>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+// The cached collection with what the baselines precompute from col.decks.
+struct BenchCollection
+{
+    QString path;
+    QString error;
+    qint64 crt = 0;
+    qint64 bigDeckId = 0;
+    QHash<qint64, int> topIndexOfDeck;
+    int topDecks = 0;
+};
+
+const BenchCollection& benchCollection();
+// Today's day number of the cached collection.
+int today();
+
+std::unique_ptr<DbService> openBenchCollection(const QString& path, QString& error);
+// Opens a collection for one benchmark, or marks the benchmark skipped.
+std::unique_ptr<DbService> openOrSkip(benchmark::State& state, const QString& path);
+// A copy of the cached collection for benchmarks that write; one per run, so the cache stays as made.
+const QString& writableCopy();
+
+// A raw prepared statement, for baselines.
+class Prepared
+{
+public:
+    Prepared(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr); }
+    ~Prepared() { sqlite3_finalize(m_stmt); }
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+    sqlite3_stmt* get() const { return m_stmt; }
+    explicit operator bool() const { return m_stmt != nullptr; }
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// The deck service on the per-run copy: its reads repair and write the col row.
+struct DeckBench
+{
+    std::unique_ptr<DbService> db;
+    std::unique_ptr<ColRowOwner> owner;
+    std::unique_ptr<DecksService> decks;
+};
+
+DeckBench openDeckBench(benchmark::State& state);

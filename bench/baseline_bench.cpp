@@ -1,0 +1,144 @@
+// Baselines of the collection's hot queries, written with raw prepared statements so that the services'
+// own versions have a floor to be compared with in the same run.
+
+#include "BenchSupport.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+void BM_Baseline_DeckCounts(benchmark::State& state)
+{
+    auto db = openOrSkip(state, benchCollection().path);
+    if (!db) return;
+    const BenchCollection& collection = benchCollection();
+    Prepared counts(db->database(), "SELECT did, SUM(queue = 0), SUM(queue = 2 AND due <= ?) FROM cards GROUP BY did");
+    if (!counts) {
+        state.SkipWithError(sqlite3_errmsg(db->database()));
+        return;
+    }
+    // Like the day number, computed once when the deck tree is read, not per deck.
+    const int day = today();
+    std::vector<qint64> fresh(size_t(collection.topDecks)), due(size_t(collection.topDecks));
+    for (auto _ : state) {
+        std::fill(fresh.begin(), fresh.end(), 0);
+        std::fill(due.begin(), due.end(), 0);
+        sqlite3_bind_int64(counts.get(), 1, day);
+        while (sqlite3_step(counts.get()) == SQLITE_ROW) {
+            const auto top = collection.topIndexOfDeck.constFind(sqlite3_column_int64(counts.get(), 0));
+            if (top == collection.topIndexOfDeck.cend()) continue;
+            fresh[size_t(*top)] += sqlite3_column_int64(counts.get(), 1);
+            due[size_t(*top)] += sqlite3_column_int64(counts.get(), 2);
+        }
+        sqlite3_reset(counts.get());
+        benchmark::DoNotOptimize(fresh.data());
+        benchmark::DoNotOptimize(due.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["topDecks"] = double(collection.topDecks);
+    state.counters["dueToday"] = double(std::accumulate(due.begin(), due.end(), qint64(0)));
+}
+BENCHMARK(BM_Baseline_DeckCounts)->Unit(benchmark::kMillisecond);
+
+void BM_Baseline_Answer(benchmark::State& state)
+{
+    const QString& copy = writableCopy();
+    if (copy.isEmpty()) {
+        state.SkipWithError("cannot copy the collection");
+        return;
+    }
+    auto db = openOrSkip(state, copy);
+    if (!db) return;
+    sqlite3* raw = db->database();
+    std::vector<qint64> cards;
+    {
+        Prepared due(raw, "SELECT id FROM cards WHERE did = ? AND queue = 2 ORDER BY id");
+        sqlite3_bind_int64(due.get(), 1, benchCollection().bigDeckId);
+        while (sqlite3_step(due.get()) == SQLITE_ROW)
+            cards.push_back(sqlite3_column_int64(due.get(), 0));
+    }
+    qint64 revlogId = QDateTime::currentMSecsSinceEpoch();
+    {
+        Prepared newest(raw, "SELECT max(id) FROM revlog");
+        if (sqlite3_step(newest.get()) == SQLITE_ROW)
+            revlogId = std::max(revlogId, sqlite3_column_int64(newest.get(), 0) + 1);
+    }
+    if (cards.empty()) {
+        state.SkipWithError("Bench::Big holds no review card");
+        return;
+    }
+
+    // A "good" answer on a review card: the scheduler's card write and its review-log row.
+    Prepared begin(raw, "BEGIN IMMEDIATE");
+    Prepared update(raw, "UPDATE cards SET type = 2, queue = 2, due = ?, ivl = ?, factor = ?, reps = reps + 1, "
+                         "left = ?, mod = ? WHERE id = ?");
+    Prepared insert(raw, "INSERT INTO revlog (id, cid, usn, ease, ivl, lastIvl, factor, time, type) "
+                         "VALUES (?, ?, 0, 3, ?, ?, 2500, ?, 1)");
+    Prepared commit(raw, "COMMIT");
+    if (!begin || !update || !insert || !commit) {
+        state.SkipWithError(sqlite3_errmsg(raw));
+        return;
+    }
+    const int day = today();
+    size_t next = 0;
+    for (auto _ : state) {
+        const qint64 cid = cards[next++ % cards.size()];
+        const qint64 ivl = 10;
+        bool ok = sqlite3_step(begin.get()) == SQLITE_DONE;
+        sqlite3_bind_int64(update.get(), 1, day + ivl);
+        sqlite3_bind_int64(update.get(), 2, ivl);
+        sqlite3_bind_int64(update.get(), 3, 2500);
+        sqlite3_bind_int64(update.get(), 4, 2002);
+        sqlite3_bind_int64(update.get(), 5, QDateTime::currentSecsSinceEpoch());
+        sqlite3_bind_int64(update.get(), 6, cid);
+        ok = ok && sqlite3_step(update.get()) == SQLITE_DONE;
+        sqlite3_bind_int64(insert.get(), 1, revlogId++);
+        sqlite3_bind_int64(insert.get(), 2, cid);
+        sqlite3_bind_int64(insert.get(), 3, ivl);
+        sqlite3_bind_int64(insert.get(), 4, 13 * 86400);
+        sqlite3_bind_int64(insert.get(), 5, 7);
+        ok = ok && sqlite3_step(insert.get()) == SQLITE_DONE;
+        ok = ok && sqlite3_step(commit.get()) == SQLITE_DONE;
+        for (const Prepared* statement : {&begin, &update, &insert, &commit})
+            sqlite3_reset(statement->get());
+        if (!ok) {
+            state.SkipWithError(sqlite3_errmsg(raw));
+            sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+// Wall time: the commit waits for the disk, which CPU time does not see.
+BENCHMARK(BM_Baseline_Answer)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_Baseline_RevlogByDay(benchmark::State& state)
+{
+    auto db = openOrSkip(state, benchCollection().path);
+    if (!db) return;
+    Prepared byDay(db->database(),
+                   "SELECT date(id / 1000, 'unixepoch', 'localtime') d, COUNT(*) FROM revlog GROUP BY d");
+    if (!byDay) {
+        state.SkipWithError(sqlite3_errmsg(db->database()));
+        return;
+    }
+    qint64 days = 0;
+    for (auto _ : state) {
+        days = 0;
+        qint64 reviews = 0;
+        while (sqlite3_step(byDay.get()) == SQLITE_ROW) {
+            ++days;
+            reviews += sqlite3_column_int64(byDay.get(), 1);
+        }
+        sqlite3_reset(byDay.get());
+        benchmark::DoNotOptimize(reviews);
+    }
+    state.counters["days"] = double(days);
+}
+BENCHMARK(BM_Baseline_RevlogByDay)->Unit(benchmark::kMillisecond);
+
+} // namespace

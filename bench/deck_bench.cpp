@@ -1,0 +1,101 @@
+// The deck service as the home screen and the study screen use it.
+
+#include "BenchSupport.h"
+
+namespace {
+
+// What the home screen does in steady state: the repaired top decks and one aggregate per top deck,
+// over documents decoded once.
+void BM_HomeDeckList(benchmark::State& state)
+{
+    DeckBench bench = openDeckBench(state);
+    if (!bench.db) return;
+    qint64 due = 0;
+    qsizetype topDecks = 0;
+    for (auto _ : state) {
+        const Row row = *bench.owner->colRowCache();
+        Json dconf = ColRowOwner::decode(row, QStringLiteral("dconf")).value();
+        const Json conf = ColRowOwner::decode(row, QStringLiteral("conf")).value();
+        Json decks = ColRowOwner::decode(row, QStringLiteral("decks")).value();
+        auto top = bench.decks->getHomeAllTopDecks(dconf, decks);
+        if (!top) {
+            state.SkipWithError(qPrintable(top.error().message));
+            break;
+        }
+        due = 0;
+        topDecks = top->size();
+        for (const Json& deck : *top) {
+            auto model = bench.decks->todayDeckCountInfoMap(deck, dconf, conf, decks);
+            if (!model) {
+                state.SkipWithError(qPrintable(model.error().message));
+                return;
+            }
+            due += model->todayRevCout;
+        }
+        benchmark::DoNotOptimize(due);
+    }
+    state.counters["topDecks"] = double(topDecks);
+    state.counters["dueToday"] = double(due);
+}
+BENCHMARK(BM_HomeDeckList)->Unit(benchmark::kMillisecond);
+
+// The whole tree: every top deck with its subtree in deck-name order.
+void BM_DeckTree(benchmark::State& state)
+{
+    DeckBench bench = openDeckBench(state);
+    if (!bench.db) return;
+    qsizetype decks = 0;
+    for (auto _ : state) {
+        auto top = bench.decks->getAllTopDecks();
+        auto all = bench.decks->getAllDecks();
+        if (!top || !all) {
+            state.SkipWithError("cannot read the deck tree");
+            break;
+        }
+        decks = 0;
+        for (const Json& deck : *top) {
+            auto ids = bench.decks->getChildrenId(deck["id"].get<qint64>(), *all);
+            decks += ids ? ids->size() : 0;
+        }
+        benchmark::DoNotOptimize(decks);
+    }
+    state.counters["decks"] = double(decks);
+}
+BENCHMARK(BM_DeckTree)->Unit(benchmark::kMillisecond);
+
+// Opening the big deck for study: counters and all three lists, with every due review fetched.
+void BM_DecksModel(benchmark::State& state)
+{
+    DeckBench bench = openDeckBench(state);
+    if (!bench.db) return;
+    auto big = bench.decks->reDeckMap(benchCollection().bigDeckId);
+    if (!big || !big->has_value()) {
+        state.SkipWithError("no Bench::Big deck");
+        return;
+    }
+    const std::string group = (**big)["conf"].dump();
+    auto raised = bench.owner->modify({QStringLiteral("dconf")},
+                                      [&](ColDocuments& docs) -> Expected<void> {
+                                          docs.doc(QStringLiteral("dconf"))[group]["rev"]["perDay"] = 20000;
+                                          return success();
+                                      },
+                                      {});
+    if (!raised) {
+        state.SkipWithError(qPrintable(raised.error().message));
+        return;
+    }
+    qint64 reviews = 0;
+    for (auto _ : state) {
+        auto model = bench.decks->todayDeckInfoMap(**big);
+        if (!model) {
+            state.SkipWithError(qPrintable(model.error().message));
+            break;
+        }
+        reviews = model->todayRevCardList.size();
+        benchmark::DoNotOptimize(reviews);
+    }
+    state.counters["reviews"] = double(reviews);
+}
+BENCHMARK(BM_DecksModel)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -243,8 +243,10 @@ QString CardService::deckName(qint64 did) const
 Expected<RowList> CardService::backLinkCards(qint64 cardId)
 {
     // The card-link span's attribute, not the bare digits, which any number in any field would match.
-    return m_owner.db().rawQuery(QStringLiteral("SELECT cards.* FROM notes JOIN cards ON cards.nid = notes.id "
-                                                "WHERE notes.flds LIKE ? LIMIT 0,10000"),
+    // Notes are scanned once and their cards found by index; a join lets the planner walk every card
+    // and look up its note instead.
+    return m_owner.db().rawQuery(QStringLiteral("SELECT cards.* FROM cards WHERE cards.nid IN "
+                                                "(SELECT id FROM notes WHERE flds LIKE ?) LIMIT 0,10000"),
                                  {QStringLiteral("%data-card-id=\"%1\"%").arg(cardId)});
 }
 

@@ -76,21 +76,41 @@ std::vector<qint64> sampleCards(DbService& db, size_t count)
     return ids;
 }
 
+// The renderer over the cached collection, with its col row read, and cards to ask it for.
+struct CardBench
+{
+    std::unique_ptr<DbService> db;
+    std::unique_ptr<ColRowOwner> owner;
+    std::unique_ptr<CardService> service;
+    std::vector<qint64> cards;
+    size_t next = 0;
+
+    qint64 nextCard() { return cards[next++ % cards.size()]; }
+};
+
+CardBench openCardBench(benchmark::State& state)
+{
+    CardBench bench;
+    bench.db = openOrSkip(state, benchCollection().path);
+    if (!bench.db) return bench;
+    bench.owner = std::make_unique<ColRowOwner>(*bench.db);
+    bench.service = std::make_unique<CardService>(*bench.owner);
+    bench.cards = sampleCards(*bench.db, 64);
+    auto row = bench.owner->reload();
+    if (!row || bench.cards.empty()) {
+        state.SkipWithError(row ? "no cards" : qPrintable(row.error().message));
+        bench.db.reset();
+    }
+    return bench;
+}
+
 void BM_BackLinks(benchmark::State& state)
 {
-    auto db = openOrSkip(state, benchCollection().path);
-    if (!db) return;
-    ColRowOwner owner(*db);
-    CardService service(owner);
-    const std::vector<qint64> cards = sampleCards(*db, 64);
-    if (cards.empty()) {
-        state.SkipWithError("no cards");
-        return;
-    }
-    size_t next = 0;
+    CardBench bench = openCardBench(state);
+    if (!bench.db) return;
     qsizetype found = 0;
     for (auto _ : state) {
-        auto links = service.backLinkCards(cards[next++ % cards.size()]);
+        auto links = bench.service->backLinkCards(bench.nextCard());
         if (!links) {
             state.SkipWithError(qPrintable(links.error().message));
             break;
@@ -104,22 +124,10 @@ BENCHMARK(BM_BackLinks)->Unit(benchmark::kMillisecond);
 
 void BM_GetViewCard(benchmark::State& state)
 {
-    auto db = openOrSkip(state, benchCollection().path);
-    if (!db) return;
-    ColRowOwner owner(*db);
-    if (auto row = owner.reload(); !row) {
-        state.SkipWithError(qPrintable(row.error().message));
-        return;
-    }
-    CardService service(owner);
-    const std::vector<qint64> cards = sampleCards(*db, 64);
-    if (cards.empty()) {
-        state.SkipWithError("no cards");
-        return;
-    }
-    size_t next = 0;
+    CardBench bench = openCardBench(state);
+    if (!bench.db) return;
     for (auto _ : state) {
-        const Result view = service.getViewCard(cards[next++ % cards.size()], {});
+        const Result view = bench.service->getViewCard(bench.nextCard(), {});
         if (!view.ok()) {
             state.SkipWithError(qPrintable(view.message()));
             break;

@@ -169,7 +169,7 @@ TEST(GenerateCloze, LeavesTextThatCannotBeCovered)
     }
 }
 
-TEST(GenerateCloze, MayCoverAPieceThatStartsWithACircledNumber)
+TEST(GenerateCloze, MayCoverAStretchThatStartsWithACircledNumber)
 {
     bool coveredStart = false;
     for (quint32 seed = 1; seed <= 300 && !coveredStart; ++seed) {

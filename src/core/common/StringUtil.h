@@ -9,8 +9,8 @@ class QRandomGenerator;
 // positions count UTF-16 code units, as the card page's scripts do.
 namespace StringUtil {
 
-// Wraps random short pieces of `text` in random cover spans. Punctuation, line feeds, ASCII digits
-// and a piece ending in a circled number ①–⑩ are never covered, every cover is followed by at least
+// Wraps random short stretches of `text` in random cover spans. Punctuation, line feeds, ASCII digits
+// and a stretch ending in a circled number ①–⑩ are never covered, every cover is followed by at least
 // one plain character, and a surrogate pair is never split.
 QString generateCloze(const QString& text, QRandomGenerator& random);
 // The same with a freshly seeded generator.

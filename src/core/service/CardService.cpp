@@ -30,6 +30,13 @@ QString jsonText(const Json& object, const char* key)
     return it != object.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
 }
 
+// The entry of a col document (models, decks) stored under the id's decimal text.
+const Json* entryOf(const Json& document, qint64 id)
+{
+    const auto it = document.find(std::to_string(id));
+    return it != document.end() && it->is_object() ? &*it : nullptr;
+}
+
 std::optional<int> ordOf(const Row& card)
 {
     const QVariant ord = card.value(QStringLiteral("ord"));
@@ -123,63 +130,57 @@ struct Pages
     QString back;
 };
 
+// The back page's FrontSide tags receive the front page; the front template never leaves any.
 Pages assemblePages(const RenderedTemplate& front, const RenderedTemplate& back, bool backToFrontEnabled)
 {
     static const QString frontOpen = QStringLiteral("<div id=\"front\">");
+    static const QString backOpen = QStringLiteral("<div id=\"back\">");
     static const QString answerRule = QStringLiteral("<hr id=answer>");
     static const QString close = QStringLiteral("</div>");
 
     Pages pages;
-    QString backPage;
-    QList<RenderedTemplate::Span> tags;
-    if (!backToFrontEnabled) {
-        pages.front = frontOpen + front.qfmt + close;
-        const QString open = QStringLiteral("<div id=\"back\">");
-        backPage = open + back.qfmt + close;
-        for (const RenderedTemplate::Span& span : back.frontSideTags)
-            tags.append({span.at + open.size(), span.length});
-    } else {
+    if (backToFrontEnabled) {
         pages.front = frontOpen + back.qfmt + close;
         pages.front.remove(frontOpen + QStringLiteral("{{FrontSide}}"));
         pages.front.remove(answerRule);
-        const QString open =
-            frontOpen + QStringLiteral("{{FrontSide}}") + answerRule + QStringLiteral("\n<div id=\"back\"> ");
-        tags.append({frontOpen.size(), kFrontSide.size() + 4});
-        backPage = open + front.qfmt + close;
-        for (const RenderedTemplate::Span& span : front.frontSideTags)
-            tags.append({span.at + open.size(), span.length});
+        pages.back = frontOpen + pages.front + answerRule + QStringLiteral("\n") + backOpen + QStringLiteral(" ") +
+                     front.qfmt + close;
+        return pages;
     }
+    pages.front = frontOpen + front.qfmt + close;
+    pages.back = backOpen;
     qsizetype copied = 0;
-    for (const RenderedTemplate::Span& span : tags) {
-        pages.back += QStringView(backPage).mid(copied, span.at - copied);
+    for (const RenderedTemplate::Span& tag : back.frontSideTags) {
+        pages.back += QStringView(back.qfmt).mid(copied, tag.at - copied);
         pages.back += pages.front;
-        copied = span.at + span.length;
+        copied = tag.at + tag.length;
     }
-    pages.back += QStringView(backPage).mid(copied);
+    pages.back += QStringView(back.qfmt).mid(copied);
+    pages.back += close;
     return pages;
 }
 
 // The text of a field value as runs between its tags; covers go only into the runs, never into markup.
-struct Piece
+struct TextRun
 {
     QString text;
     bool coverable;
 };
 
-QList<Piece> splitAtTags(const QString& value)
+QList<TextRun> splitAtTags(const QString& value)
 {
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    QList<Piece> pieces;
+    QList<TextRun> runs;
     qsizetype copied = 0;
     QRegularExpressionMatchIterator it = tag.globalMatch(value);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        if (match.capturedStart() > copied) pieces.append({value.mid(copied, match.capturedStart() - copied), true});
-        pieces.append({match.captured(), false});
+        if (match.capturedStart() > copied) runs.append({value.mid(copied, match.capturedStart() - copied), true});
+        runs.append({match.captured(), false});
         copied = match.capturedEnd();
     }
-    if (copied < value.size()) pieces.append({value.mid(copied), true});
-    return pieces;
+    if (copied < value.size()) runs.append({value.mid(copied), true});
+    return runs;
 }
 
 } // namespace
@@ -210,9 +211,8 @@ Result CardService::getViewCard(qint64 cardId, const ViewCardOptions& options)
     // Decoded once per cached row, not per card.
     auto models = m_owner.cachedDocument(QStringLiteral("models"));
     if (!models) qCWarning(lcDb) << "note types unreadable:" << models.error().message;
-    const std::string mid = std::to_string(noteRow.value(QStringLiteral("mid")).toLongLong());
-    const auto model = models ? (*models)->find(mid) : Json::const_iterator();
-    if (!models || model == (*models)->end() || !model->is_object()) {
+    const Json* model = models ? entryOf(**models, noteRow.value(QStringLiteral("mid")).toLongLong()) : nullptr;
+    if (!model) {
         m_modelMissing = true;
         return Result::error(kNoTemplate);
     }
@@ -235,9 +235,8 @@ Result CardService::getViewCard(qint64 cardId, const ViewCardOptions& options)
 QString CardService::deckName(qint64 did) const
 {
     auto decks = m_owner.cachedDocument(QStringLiteral("decks"));
-    if (!decks) return {};
-    const auto deck = (*decks)->find(std::to_string(did));
-    return deck != (*decks)->end() ? DeckEntries::nameOf(*deck) : QString();
+    const Json* deck = decks ? entryOf(**decks, did) : nullptr;
+    return deck ? DeckEntries::nameOf(*deck) : QString();
 }
 
 Expected<RowList> CardService::backLinkCards(qint64 cardId)
@@ -416,7 +415,7 @@ QString CardService::coverRandomly(const QString& value, QRandomGenerator& rando
 {
     const QStringList segments = StringUtil::extractTextSegments(value);
     if (segments.isEmpty()) return value;
-    QList<Piece> pieces = splitAtTags(value);
+    QList<TextRun> runs = splitAtTags(value);
     for (QString segment : segments) {
         // Quotes at the ends are dropped: the first one wherever it stands, then a trailing one.
         if (const qsizetype quote = segment.indexOf(QLatin1Char('"')); quote >= 0) segment.remove(quote, 1);
@@ -424,20 +423,20 @@ QString CardService::coverRandomly(const QString& value, QRandomGenerator& rando
         if (segment.isEmpty()) continue;
         // The first occurrence in the value's text; markup, and the covers already written, are skipped
         // so that a segment such as "span" or "style" never lands inside a tag.
-        for (qsizetype i = 0; i < pieces.size(); ++i) {
-            if (!pieces.at(i).coverable) continue;
-            const qsizetype at = pieces.at(i).text.indexOf(segment);
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            if (!runs.at(i).coverable) continue;
+            const qsizetype at = runs.at(i).text.indexOf(segment);
             if (at < 0) continue;
-            const QString text = pieces.at(i).text;
-            pieces[i] = {text.left(at), true};
-            pieces.insert(i + 1, {StringUtil::generateCloze(segment, random), false});
-            pieces.insert(i + 2, {text.mid(at + segment.size()), true});
+            const QString text = runs.at(i).text;
+            runs[i] = {text.left(at), true};
+            runs.insert(i + 1, {StringUtil::generateCloze(segment, random), false});
+            runs.insert(i + 2, {text.mid(at + segment.size()), true});
             break;
         }
     }
     QString out;
     out.reserve(value.size() * 3);
-    for (const Piece& piece : pieces)
-        out += piece.text;
+    for (const TextRun& run : runs)
+        out += run.text;
     return out;
 }

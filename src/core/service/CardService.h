@@ -24,7 +24,7 @@ struct ViewCardOptions
     bool backToFrontEnabled = false;
     // Sounds become player controls instead of replay links.
     bool audioPlayControlEnabled = false;
-    // Random pieces of every field are covered first.
+    // Random stretches of every field are covered first.
     bool randomCoverMode = false;
     // Draws the random covers; nullptr: a freshly seeded generator.
     QRandomGenerator* random = nullptr;
@@ -84,11 +84,10 @@ public:
     static QString renderHint(const QString& name, const QString& value);
     // The ids of the cards that card-link spans in `flds` point to, in order, repeats kept.
     static QStringList findCardLinks(const QString& flds);
-    // Covers random pieces of each text line of a field value.
+    // Covers random stretches of each text line of a field value, never inside its markup.
     static QString coverRandomly(const QString& value, QRandomGenerator& random);
 
 private:
-    Expected<std::optional<Json>> noteType(qint64 mid);
     QString deckName(qint64 did) const;
 
     ColRowOwner& m_owner;

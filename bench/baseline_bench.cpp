@@ -141,4 +141,28 @@ void BM_Baseline_RevlogByDay(benchmark::State& state)
 }
 BENCHMARK(BM_Baseline_RevlogByDay)->Unit(benchmark::kMillisecond);
 
+// The floor of any search of note text: one LIKE over every note's fields.
+void BM_Baseline_FldsScan(benchmark::State& state)
+{
+    auto db = openOrSkip(state, benchCollection().path);
+    if (!db) return;
+    Prepared scan(db->database(), "SELECT count(*) FROM notes WHERE flds LIKE ?");
+    Prepared firstCard(db->database(), "SELECT min(id) FROM cards");
+    if (!scan || !firstCard || sqlite3_step(firstCard.get()) != SQLITE_ROW) {
+        state.SkipWithError(sqlite3_errmsg(db->database()));
+        return;
+    }
+    const QByteArray pattern =
+        QStringLiteral("%data-card-id=\"%1\"%").arg(sqlite3_column_int64(firstCard.get(), 0)).toUtf8();
+    qint64 matches = 0;
+    for (auto _ : state) {
+        sqlite3_bind_text(scan.get(), 1, pattern.constData(), int(pattern.size()), SQLITE_STATIC);
+        if (sqlite3_step(scan.get()) == SQLITE_ROW) matches = sqlite3_column_int64(scan.get(), 0);
+        sqlite3_reset(scan.get());
+        benchmark::DoNotOptimize(matches);
+    }
+    state.counters["matches"] = double(matches);
+}
+BENCHMARK(BM_Baseline_FldsScan)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -13,32 +13,10 @@ namespace {
 constexpr qint64 kMaxVoiceListBytes = 16LL * 1024 * 1024;
 constexpr qint64 kMaxAudioBytes = 32LL * 1024 * 1024;
 
+// Text and attribute values of the SSML document: & < > " as HTML escapes them, and the apostrophe.
 QString xmlEscaped(const QString& text)
 {
-    QString out;
-    out.reserve(text.size() + text.size() / 8);
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&':
-            out += QLatin1String("&amp;");
-            break;
-        case '<':
-            out += QLatin1String("&lt;");
-            break;
-        case '>':
-            out += QLatin1String("&gt;");
-            break;
-        case '"':
-            out += QLatin1String("&quot;");
-            break;
-        case '\'':
-            out += QLatin1String("&apos;");
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&apos;"));
 }
 
 QString textOf(const Json& object, const char* key)
@@ -136,8 +114,19 @@ Expected<QList<CloudVoice>> AzureSpeechClient::parseVoiceList(const QByteArray& 
     return voices;
 }
 
-QNetworkReply* AzureSpeechClient::send(QObject* context, const QString& path, const QByteArray* body)
+void AzureSpeechClient::send(QObject* context, const QString& path, const QByteArray* body, OnFinished onFinished,
+                             OnRefused onRefused)
 {
+    if (!context) context = this;
+    if (!m_ready) {
+        QMetaObject::invokeMethod(
+            context,
+            [onRefused] {
+                onRefused(Error{1, QStringLiteral("the cloud voice service is not initialised")});
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     QNetworkRequest request(QUrl(m_base.toString() + path));
     request.setRawHeader("Ocp-Apim-Subscription-Key", m_config.key.toUtf8());
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Morvane/" MORVANE_VERSION));
@@ -151,50 +140,34 @@ QNetworkReply* AzureSpeechClient::send(QObject* context, const QString& path, co
     }
     ReplyUtil::applyTimeouts(reply, m_config.timeouts);
     ReplyUtil::bindToContext(reply, context);
-    return reply;
+    connect(reply, &QNetworkReply::finished, context, [reply, onFinished] {
+        reply->deleteLater();
+        onFinished(reply);
+    });
 }
 
 void AzureSpeechClient::listVoices(QObject* context, OnVoices done)
 {
-    if (!context) context = this;
-    if (!m_ready) {
-        QMetaObject::invokeMethod(
-            context,
-            [done] {
-                done(Error{1, QStringLiteral("the cloud voice service is not initialised")});
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-    QNetworkReply* reply = send(context, QString::fromLatin1(kVoicesPath), nullptr);
-    connect(reply, &QNetworkReply::finished, context, [reply, done] {
-        reply->deleteLater();
-        const Expected<QByteArray> body = bodyOf(reply, kMaxVoiceListBytes);
-        done(body ? parseVoiceList(*body) : Expected<QList<CloudVoice>>(body.error()));
-    });
+    send(
+        context, QString::fromLatin1(kVoicesPath), nullptr,
+        [done](QNetworkReply* reply) {
+            const Expected<QByteArray> body = bodyOf(reply, kMaxVoiceListBytes);
+            done(body ? parseVoiceList(*body) : Expected<QList<CloudVoice>>(body.error()));
+        },
+        [done](const Error& error) { done(error); });
 }
 
 void AzureSpeechClient::synthesise(QObject* context, const CloudVoice& voice, const QString& text, OnAudio done)
 {
-    if (!context) context = this;
-    if (!m_ready) {
-        QMetaObject::invokeMethod(
-            context,
-            [done] {
-                done(Error{1, QStringLiteral("the cloud voice service is not initialised")});
-            },
-            Qt::QueuedConnection);
-        return;
-    }
     const QByteArray document = ssml(voice, text);
-    QNetworkReply* reply = send(context, QString::fromLatin1(kSynthesisPath), &document);
-    connect(reply, &QNetworkReply::finished, context, [reply, done] {
-        reply->deleteLater();
-        const Expected<QByteArray> audio = bodyOf(reply, kMaxAudioBytes);
-        if (audio && audio->isEmpty()) {
-            done(Error{1, QStringLiteral("the answer holds no audio")});
-            return;
-        }
-        done(audio);
-    });
+    send(
+        context, QString::fromLatin1(kSynthesisPath), &document,
+        [done](QNetworkReply* reply) {
+            const Expected<QByteArray> audio = bodyOf(reply, kMaxAudioBytes);
+            if (audio && audio->isEmpty())
+                done(Error{1, QStringLiteral("the answer holds no audio")});
+            else
+                done(audio);
+        },
+        [done](const Error& error) { done(error); });
 }

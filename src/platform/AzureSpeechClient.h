@@ -7,7 +7,10 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QNetworkAccessManager;
+class QNetworkReply;
 
 // Where the cloud voice service is and how to reach it; all settings.
 struct CloudSpeechConfig
@@ -44,7 +47,13 @@ public:
     static Expected<QList<CloudVoice>> parseVoiceList(const QByteArray& body);
 
 private:
-    QNetworkReply* send(QObject* context, const QString& path, const QByteArray* body);
+    using OnFinished = std::function<void(QNetworkReply*)>;
+    using OnRefused = std::function<void(const Error&)>;
+
+    // Sends a GET, or a POST of the SSML `body`, and hands the finished reply to `onFinished` while
+    // `context` lives. Before a successful initialisation nothing is sent and `onRefused` follows.
+    void send(QObject* context, const QString& path, const QByteArray* body, OnFinished onFinished,
+              OnRefused onRefused);
 
     CloudSpeechConfig m_config;
     QUrl m_base;

@@ -16,7 +16,7 @@ QtAudioPlayer::QtAudioPlayer(QObject* parent)
     });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status != QMediaPlayer::EndOfMedia || m_state != State::Playing) return;
-        Q_EMIT positionChanged(m_player->duration());
+        if (m_player->duration() > 0) Q_EMIT positionChanged(m_player->duration());
         setState(State::Completed);
         Q_EMIT completed();
         if (m_releaseMode == ReleaseMode::Release) release();

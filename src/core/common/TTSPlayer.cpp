@@ -107,17 +107,25 @@ void TTSPlayer::stopForNewRequest()
     m_stopped = false;
 }
 
-bool TTSPlayer::cloudReady() const
+TTSPlayer::CloudChoice TTSPlayer::chooseCloudVoice(const QString& voice) const
 {
-    return m_services.cloud && m_services.cloud->ready();
+    if (!m_services.cloud || !m_services.cloud->ready()) {
+        SpeechNotice::unconfigured();
+        return {std::nullopt, true};
+    }
+    return {m_voices->findByShortName(voice), false};
 }
 
 Expected<TTSPlayer::CacheEntry> TTSPlayer::cacheEntry(const QString& text, const QString& voice) const
 {
     auto folder = SpeechCache::folder();
-    if (!folder) return folder.error();
     const std::optional<QString> name = SpeechCache::fileName(text, voice);
-    if (!name) return Error{1, QStringLiteral("the voice id is not a plain name")};
+    if (!folder || !name) {
+        qCWarning(lcSpeech).noquote() << "speech cache:"
+                                      << (folder ? QStringLiteral("the voice id is not a plain name")
+                                                 : folder.error().message);
+        return Error{1, QStringLiteral("no cache file")};
+    }
     return CacheEntry{*folder, *name, *folder + QLatin1Char('/') + *name};
 }
 
@@ -134,22 +142,17 @@ void TTSPlayer::play(int engine, const QString& voice, OnPlayed done)
     const QString spoken = *text;
     const Expected<CacheEntry> entry = cacheEntry(spoken, voice);
     if (!entry) {
-        qCWarning(lcSpeech).noquote() << "speech cache:" << entry.error().message;
         finish(failure(kFetchFailed));
         return;
     }
     std::optional<CloudVoice> cloudVoice;
     if (engine == kCloudEngine) {
-        if (!cloudReady()) {
-            SpeechNotice::unconfigured();
-            finish(failure(kFetchFailed));
+        const CloudChoice choice = chooseCloudVoice(voice);
+        if (choice.off || !choice.voice) {
+            finish(choice.off ? Expected<void>(failure(kFetchFailed)) : success());
             return;
         }
-        cloudVoice = m_voices->findByShortName(voice);
-        if (!cloudVoice) {
-            finish(success());
-            return;
-        }
+        cloudVoice = choice.voice;
     }
     if (QFile::exists(entry->path)) {
         startPlayback(entry->path, finish);
@@ -191,7 +194,6 @@ void TTSPlayer::getVoiceBytes(const QString& text, int engine, const QString& vo
     stopForNewRequest();
     const Expected<CacheEntry> entry = cacheEntry(text, voice);
     if (!entry) {
-        qCWarning(lcSpeech).noquote() << "speech cache:" << entry.error().message;
         finish(failure(kFetchFailed));
         return;
     }
@@ -205,16 +207,13 @@ void TTSPlayer::getVoiceBytes(const QString& text, int engine, const QString& vo
     std::optional<CloudVoice> cloudVoice;
     qsizetype limit = kHttpBytesLimit;
     if (engine == kCloudEngine) {
-        if (!cloudReady()) {
-            SpeechNotice::unconfigured();
-            finish(failure(kFetchFailed));
+        const CloudChoice choice = chooseCloudVoice(voice);
+        if (choice.off || !choice.voice) {
+            finish(choice.off ? Expected<std::optional<QByteArray>>(failure(kFetchFailed))
+                              : std::optional<QByteArray>());
             return;
         }
-        cloudVoice = m_voices->findByShortName(voice);
-        if (!cloudVoice) {
-            finish(std::optional<QByteArray>());
-            return;
-        }
+        cloudVoice = choice.voice;
         limit = kCloudBytesLimit;
     }
     if (text.toUtf8().size() > limit) {

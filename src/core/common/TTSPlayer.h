@@ -93,8 +93,17 @@ private:
         QString path;
     };
 
+    // Engine 2's voice for a call: `off` when the cloud service is not usable (the notice is shown),
+    // no voice when the list has none of that name.
+    struct CloudChoice
+    {
+        std::optional<CloudVoice> voice;
+        bool off;
+    };
+
+    // The cache file of a text and voice (logs why there is none).
     Expected<CacheEntry> cacheEntry(const QString& text, const QString& voice) const;
-    bool cloudReady() const;
+    CloudChoice chooseCloudVoice(const QString& voice) const;
     void stopForNewRequest();
     void fetch(int engine, const QString& text, const QString& voice, const std::optional<CloudVoice>& cloudVoice,
                OnFetched done);

@@ -154,3 +154,13 @@ DeckBench openDeckBench(benchmark::State& state)
     }
     return bench;
 }
+
+std::optional<Json> bigDeck(DeckBench& bench, benchmark::State& state)
+{
+    auto big = bench.decks->reDeckMap(benchCollection().bigDeckId);
+    if (!big || !big->has_value()) {
+        state.SkipWithError("no Bench::Big deck");
+        return std::nullopt;
+    }
+    return **big;
+}

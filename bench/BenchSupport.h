@@ -17,6 +17,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <optional>
 
 // The cached collection with what the baselines precompute from col.decks.
 struct BenchCollection
@@ -63,3 +64,5 @@ struct DeckBench
 };
 
 DeckBench openDeckBench(benchmark::State& state);
+// The deck entry of "Bench::Big", or nullopt with the benchmark marked skipped.
+std::optional<Json> bigDeck(DeckBench& bench, benchmark::State& state);

@@ -68,12 +68,9 @@ void BM_DecksModel(benchmark::State& state)
 {
     DeckBench bench = openDeckBench(state);
     if (!bench.db) return;
-    auto big = bench.decks->reDeckMap(benchCollection().bigDeckId);
-    if (!big || !big->has_value()) {
-        state.SkipWithError("no Bench::Big deck");
-        return;
-    }
-    const std::string group = (**big)["conf"].dump();
+    const std::optional<Json> big = bigDeck(bench, state);
+    if (!big) return;
+    const std::string group = (*big)["conf"].dump();
     auto raised = bench.owner->modify({QStringLiteral("dconf")},
                                       [&](ColDocuments& docs) -> Expected<void> {
                                           docs.doc(QStringLiteral("dconf"))[group]["rev"]["perDay"] = 20000;
@@ -86,7 +83,7 @@ void BM_DecksModel(benchmark::State& state)
     }
     qint64 reviews = 0;
     for (auto _ : state) {
-        auto model = bench.decks->todayDeckInfoMap(**big);
+        auto model = bench.decks->todayDeckInfoMap(*big);
         if (!model) {
             state.SkipWithError(qPrintable(model.error().message));
             break;

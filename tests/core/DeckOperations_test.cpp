@@ -25,21 +25,6 @@ protected:
         EXPECT_EQ(colValue("ls"), modBefore);
         EXPECT_EQ(owner->colRowCache()->value("mod").toLongLong(), colValue("mod")) << "the cache holds the new row";
     }
-
-    void addReview(qint64 cardId)
-    {
-        clock.advance(1);
-        ASSERT_TRUE(db->insert("revlog", Row{{"id", clock.nowMilliseconds()},
-                                             {"cid", cardId},
-                                             {"usn", 0},
-                                             {"ease", 3},
-                                             {"ivl", 1},
-                                             {"lastIvl", 0},
-                                             {"factor", 2500},
-                                             {"time", 5},
-                                             {"type", 0}})
-                        .ok());
-    }
 };
 
 TEST_F(DeckOperations, CreateCleansTheNameAndGivesTheDeckItsOwnGroup)
@@ -122,8 +107,11 @@ TEST_F(DeckOperations, DeleteRemovesTheSubtreeWithItsRowsInOneGo)
     const qint64 shared = addNote();
     const qint64 sharedInside = addCard({.did = ab, .nid = shared});
     const qint64 sharedOutside = addCard({.did = other, .nid = shared});
+    clock.advance(1);
     addReview(inA);
+    clock.advance(1);
     addReview(sharedInside);
+    clock.advance(1);
     addReview(kept);
     ASSERT_TRUE(db->insert("remarks", Row{{"id", inA}, {"cid", inA}, {"nid", 1}, {"marks", "own note"}}).ok());
     const qint64 groupsBefore = qint64(dconfDocument().size());

@@ -106,3 +106,17 @@ qint64 CollectionFixture::addCard(const CardSpec& spec)
     EXPECT_TRUE(inserted.ok()) << inserted.error().message.toStdString();
     return id;
 }
+
+void CollectionFixture::addReview(qint64 cardId, qint64 id)
+{
+    auto inserted = db->insert(QStringLiteral("revlog"), Row{{"id", id ? id : clock.nowMilliseconds()},
+                                                             {"cid", cardId},
+                                                             {"usn", 0},
+                                                             {"ease", 3},
+                                                             {"ivl", 1},
+                                                             {"lastIvl", 0},
+                                                             {"factor", 2500},
+                                                             {"time", 5},
+                                                             {"type", 0}});
+    EXPECT_TRUE(inserted.ok()) << inserted.error().message.toStdString();
+}

@@ -45,6 +45,8 @@ protected:
     // Inserts a card (and its note unless `nid` is given); returns the card id.
     qint64 addCard(const CardSpec& spec);
     qint64 addNote(const QString& tags = QString());
+    // A review-log row of `cardId` with the given id (now in ms when 0).
+    void addReview(qint64 cardId, qint64 id = 0);
 
     ManualClock clock{kCreated};
     std::unique_ptr<DbService> db;

@@ -1,0 +1,139 @@
+#include "CardOperations.h"
+
+#include "common/Log.h"
+#include "common/TimeUtil.h"
+#include "service/DbService.h"
+#include "service/DeckEntries.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString kSeparator = QStringLiteral("::");
+// Day numbers are small; a due this large is a time in epoch seconds.
+constexpr qint64 kEpochSecondsFloor = 1000000000;
+
+Result changed(qint64 count)
+{
+    return Result::success(QVariantMap{{QStringLiteral("changed"), count}});
+}
+
+} // namespace
+
+qint64 CardOperations::nowSecond() const
+{
+    return (m_clock ? m_clock->nowMilliseconds() : TimeUtil::nowMilliseconds()) / 1000;
+}
+
+Result CardOperations::updateCards(const QList<qint64>& ids, const QString& assignments)
+{
+    const QString sql = QStringLiteral("UPDATE cards SET %1, mod = %2 WHERE id IN (%3)")
+                            .arg(assignments)
+                            .arg(nowSecond())
+                            .arg(DeckEntries::joinIds(ids));
+    auto done = m_db.transaction([&](Transaction& tx) { return tx->rawUpdate(sql); });
+    if (!done) {
+        qCWarning(lcDb) << "card update failed:" << done.error().message;
+        return Result::error(done.error().message);
+    }
+    return changed(*done);
+}
+
+Result CardOperations::suspend(const QList<qint64>& ids)
+{
+    return updateCards(ids, QStringLiteral("queue = -1"));
+}
+
+Result CardOperations::resume(const QList<qint64>& ids)
+{
+    const QString sql = QStringLiteral("UPDATE cards SET queue = CASE type WHEN 0 THEN 0 WHEN 1 THEN 1 WHEN 3 THEN 1 "
+                                       "WHEN 2 THEN (CASE WHEN due > %1 THEN 1 ELSE 2 END) ELSE 0 END, mod = %2 "
+                                       "WHERE queue = -1 AND id IN (%3)")
+                            .arg(kEpochSecondsFloor)
+                            .arg(nowSecond())
+                            .arg(DeckEntries::joinIds(ids));
+    auto done = m_db.transaction([&](Transaction& tx) { return tx->rawUpdate(sql); });
+    if (!done) return Result::error(done.error().message);
+    return changed(*done);
+}
+
+Result CardOperations::resetToNew(const QList<qint64>& ids)
+{
+    return updateCards(ids, QStringLiteral("queue = 0, type = 0, due = 0, ivl = 0"));
+}
+
+Result CardOperations::setAsNew(const QList<qint64>& ids)
+{
+    return updateCards(ids, QStringLiteral("type = 0, queue = 0, factor = 0, ivl = 0, due = 0, odue = 0, "
+                                           "lapses = 0, reps = 0"));
+}
+
+Result CardOperations::deleteCards(const QList<qint64>& ids)
+{
+    const QString in = DeckEntries::joinIds(ids);
+    auto done = m_db.transaction([&](Transaction& tx) -> Expected<qint64> {
+        auto nids = tx->rawQuery(QStringLiteral("SELECT DISTINCT nid FROM cards WHERE id IN (%1)").arg(in));
+        if (!nids) return nids.error();
+        QList<qint64> noteIds;
+        for (const Row& r : *nids)
+            noteIds.append(r.value(QStringLiteral("nid")).toLongLong());
+        if (auto r = tx->rawDelete(QStringLiteral("DELETE FROM revlog WHERE cid IN (%1)").arg(in)); !r)
+            return r.error();
+        auto cards = tx->rawDelete(QStringLiteral("DELETE FROM cards WHERE id IN (%1)").arg(in));
+        if (!cards) return cards.error();
+        // A note keeps living while another card still refers to it.
+        auto notes = tx->rawDelete(QStringLiteral("DELETE FROM notes WHERE id IN (%1) AND NOT EXISTS "
+                                                  "(SELECT 1 FROM cards WHERE cards.nid = notes.id)")
+                                       .arg(DeckEntries::joinIds(noteIds)));
+        if (!notes) return notes.error();
+        return *cards;
+    });
+    if (!done) return Result::error(done.error().message);
+    return changed(*done);
+}
+
+Result CardOperations::setFlag(const QList<qint64>& ids, int flag)
+{
+    if (flag < 0 || flag > 4) return Result::error(QStringLiteral("flag %1 is not 0 to 4").arg(flag));
+    return updateCards(ids, QStringLiteral("flags = %1").arg(flag));
+}
+
+bool CardOperations::hasTag(const QString& tags, const QString& tag)
+{
+    return tags.split(kSeparator).contains(tag);
+}
+
+QString CardOperations::withTag(const QString& tags, const QString& tag)
+{
+    if (hasTag(tags, tag)) return tags;
+    return tags.isEmpty() ? tag : tag + kSeparator + tags;
+}
+
+QString CardOperations::withoutTag(const QString& tags, const QString& tag)
+{
+    QStringList kept = tags.split(kSeparator);
+    kept.removeAll(tag);
+    return kept.join(kSeparator);
+}
+
+Result CardOperations::setFavourite(qint64 cardId, qint64 noteId, bool marked)
+{
+    const qint64 now = nowSecond();
+    auto done = m_db.transaction([&](Transaction& tx) -> Expected<qint64> {
+        auto note = tx->queryOne(QStringLiteral("notes"), QStringLiteral("id = ?"), {.whereArgs = {noteId}});
+        if (!note) return note.error();
+        if (!note->has_value()) return Error{1, QStringLiteral("找不到笔记")};
+        if (auto c = tx->update(QStringLiteral("cards"), Row{{QStringLiteral("mod"), now}}, QStringLiteral("id = ?"),
+                                {cardId});
+            !c)
+            return c.error();
+        const QString tags = (*note)->value(QStringLiteral("tags")).toString();
+        const QString updated =
+            marked ? withTag(tags, QStringLiteral("marked")) : withoutTag(tags, QStringLiteral("marked"));
+        if (updated == tags) return qint64(0);
+        return tx->update(QStringLiteral("notes"), Row{{QStringLiteral("tags"), updated}, {QStringLiteral("mod"), now}},
+                          QStringLiteral("id = ?"), {noteId});
+    });
+    if (!done) return Result::error(done.error().message);
+    return changed(*done);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/Clock.h"
+#include "common/Result.h"
+
+#include <QList>
+
+class DbService;
+
+// The card actions every card screen and list shares. Each takes one id or many, runs in one
+// transaction, stamps mod, and returns a Result whose data "changed" is the number of cards it changed
+// (screens show their success text only when that is not 0).
+class CardOperations
+{
+public:
+    explicit CardOperations(DbService& db, const Clock* clock = nullptr) : m_db(db), m_clock(clock) {}
+
+    Result suspend(const QList<qint64>& ids);
+    // Back to the queue its type says, scheduling untouched: a relearning card due in epoch seconds
+    // returns to learning.
+    Result resume(const QList<qint64>& ids);
+    // The card screens' "重置为新卡": queue, type, due and ivl; the rest of its history stays.
+    Result resetToNew(const QList<qint64>& ids);
+    // The lists' "设为新卡": type, queue, factor, ivl, due, odue, lapses and reps.
+    Result setAsNew(const QList<qint64>& ids);
+    // The cards, their review log, and the notes no other card refers to.
+    Result deleteCards(const QList<qint64>& ids);
+    Result setFlag(const QList<qint64>& ids, int flag);
+    // Adds or removes the whole tag "marked" of the note; the card's and the note's mod move.
+    Result setFavourite(qint64 cardId, qint64 noteId, bool marked);
+
+    static bool hasTag(const QString& tags, const QString& tag);
+    static QString withTag(const QString& tags, const QString& tag);
+    static QString withoutTag(const QString& tags, const QString& tag);
+
+private:
+    Result updateCards(const QList<qint64>& ids, const QString& assignments);
+    qint64 nowSecond() const;
+
+    DbService& m_db;
+    const Clock* m_clock;
+};

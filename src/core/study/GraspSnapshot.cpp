@@ -1,0 +1,35 @@
+#include "GraspSnapshot.h"
+
+#include "common/Log.h"
+#include "service/DbService.h"
+#include "service/Preferences.h"
+
+namespace GraspSnapshot {
+
+Json read(const Preferences& preferences)
+{
+    const auto text = preferences.getString(QString::fromLatin1(kPreference));
+    if (!text) return Json::object();
+    Json log = Json::parse(text->toStdString(), nullptr, false);
+    if (log.is_discarded() || !log.is_object()) {
+        qCWarning(lcDb) << "studyGraspLog is not a JSON object; starting a new one";
+        return Json::object();
+    }
+    return log;
+}
+
+Expected<void> saveCardGraspCount(DbService& db, Preferences& preferences, const QString& todayDateString)
+{
+    auto grasp = db.count(QStringLiteral("cards"), {.where = QStringLiteral("type == 2 and ivl >= 10")});
+    if (!grasp) return grasp.error();
+    auto total = db.count(QStringLiteral("cards"));
+    if (!total) return total.error();
+    Json log = read(preferences);
+    Json entry = Json::object();
+    entry["totalCount"] = *total;
+    entry["graspCount"] = *grasp;
+    log[todayDateString.toStdString()] = std::move(entry);
+    return preferences.setString(QString::fromLatin1(kPreference), QString::fromStdString(log.dump()));
+}
+
+} // namespace GraspSnapshot

@@ -1,0 +1,317 @@
+#include "Scheduler.h"
+
+#include "service/FirstRows.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qint64 kDay = 86400;
+constexpr qint64 kFactorFloor = 1300;
+
+const Json& defaultGroup()
+{
+    static const Json group = FirstRows::defaultDconf()["1"];
+    return group;
+}
+
+const Json* member(const Json& group, const char* section, const char* key)
+{
+    const auto s = group.find(section);
+    if (s == group.end() || !s->is_object()) return nullptr;
+    const auto k = s->find(key);
+    return k == s->end() ? nullptr : &*k;
+}
+
+// A number, or a numeric text; nullopt for anything else.
+std::optional<double> number(const Json* value)
+{
+    if (!value) return std::nullopt;
+    if (value->is_number()) return value->get<double>();
+    if (value->is_string()) {
+        bool ok = false;
+        const double parsed = QString::fromStdString(value->get<std::string>()).trimmed().toDouble(&ok);
+        if (ok) return parsed;
+    }
+    return std::nullopt;
+}
+
+double numberOr(const Json& group, const char* section, const char* key)
+{
+    if (auto v = number(member(group, section, key))) return *v;
+    return *number(member(defaultGroup(), section, key));
+}
+
+std::optional<std::vector<double>> list(const Json& group, const char* section, const char* key)
+{
+    const Json* value = member(group, section, key);
+    if (!value || !value->is_array()) return std::nullopt;
+    std::vector<double> out;
+    for (const Json& item : *value)
+        out.push_back(number(&item).value_or(0));
+    return out;
+}
+
+qint64 col(const Row& card, const char* column)
+{
+    return card.value(QString::fromLatin1(column)).toLongLong();
+}
+
+void set(Row& card, const char* column, qint64 value)
+{
+    card.insert(QString::fromLatin1(column), value);
+}
+
+qint64 truncated(double value)
+{
+    return qint64(std::trunc(value));
+}
+
+// delays[i] in minutes; a step the group lacks takes the default group's.
+double delayAt(const SchedulerOptions& o, size_t i)
+{
+    if (i < o.newDelays.size()) return o.newDelays[i];
+    static const std::vector<double> fallback = {1, 10};
+    return i < fallback.size() ? fallback[i] : fallback.back();
+}
+
+double intAt(const SchedulerOptions& o, size_t i)
+{
+    static const std::vector<double> emptyFallback = {1, 10};
+    static const std::vector<double> shortFallback = {1, 4, 7};
+    if (o.newInts.empty()) return emptyFallback[std::min(i, emptyFallback.size() - 1)];
+    if (i < o.newInts.size()) return o.newInts[i];
+    return shortFallback[std::min(i, shortFallback.size() - 1)];
+}
+
+} // namespace
+
+SchedulerOptions SchedulerOptions::fromGroup(const Json& group)
+{
+    SchedulerOptions o;
+    o.newDelays = list(group, "new", "delays").value_or(*list(defaultGroup(), "new", "delays"));
+    o.newInts = list(group, "new", "ints").value_or(std::vector<double>());
+    o.initialFactor = truncated(numberOr(group, "new", "initialFactor"));
+    o.ivlFct = numberOr(group, "rev", "ivlFct");
+    if (o.ivlFct == 0) o.ivlFct = 1;
+    o.ease4 = numberOr(group, "rev", "ease4");
+    o.capDays = truncated(numberOr(group, "rev", "maxIvl")) / 100;
+    o.lapseDelays = list(group, "lapse", "delays").value_or(std::vector<double>());
+    o.minInt = truncated(numberOr(group, "lapse", "minInt"));
+    o.mult = truncated(numberOr(group, "lapse", "mult"));
+    o.leechAction = int(truncated(numberOr(group, "lapse", "leechAction")));
+    if (auto fails = number(member(group, "lapse", "leechFails"))) o.leechFails = truncated(*fails);
+    return o;
+}
+
+namespace Answer {
+
+int easeOf(const QString& label)
+{
+    if (label == kAgain) return 1;
+    if (label == kHard) return 2;
+    if (label == kGood) return 3;
+    if (label == kEasy) return 4;
+    return 0;
+}
+
+QString labelOf(int ease)
+{
+    switch (ease) {
+    case 1:
+        return kAgain;
+    case 2:
+        return kHard;
+    case 3:
+        return kGood;
+    case 4:
+        return kEasy;
+    default:
+        return QString();
+    }
+}
+
+} // namespace Answer
+
+namespace Scheduler {
+
+int loadBtnCount(const Row& card, const SchedulerOptions& options)
+{
+    const qint64 queue = col(card, "queue");
+    const qint64 type = col(card, "type");
+    if (queue == 1 && type == 2 && truncated(double(col(card, "left")) / 1001.0) == options.stepCount()) return 2;
+    if (queue != 1 && type == 2) return 4;
+    return 3;
+}
+
+qint64 daysLate(const Row& card, qint64 today)
+{
+    const qint64 odue = col(card, "odue");
+    const qint64 late = today - (odue != 0 ? odue : col(card, "due"));
+    return late > 0 ? late : 0;
+}
+
+qint64 ivlTimeForBtn(const Row& card, const SchedulerOptions& o, int button, qint64 today)
+{
+    const qint64 queue = col(card, "queue");
+    const qint64 type = col(card, "type");
+    if (queue != 1 && type != 0) {
+        if (button == 1) return o.lapseDelays.empty() ? 600 : truncated(o.lapseDelays.front()) * 60;
+        const double ivl = double(col(card, "ivl"));
+        const double late = double(daysLate(card, today));
+        const double fct = double(col(card, "factor") != 0 ? col(card, "factor") : o.initialFactor);
+        qint64 hard = truncated(((ivl + late / 4.0) * 1.2) * o.ivlFct);
+        if (hard <= qint64(ivl) + 1) hard = qint64(ivl) + 1;
+        qint64 good = truncated(((ivl + late / 2.0) * (fct / 1000.0)) * o.ivlFct);
+        if (good <= hard + 1) good = hard + 1;
+        qint64 easy = truncated((((ivl + late) * (fct / 1000.0)) * o.ease4) * o.ivlFct);
+        if (easy <= good + 1) easy = good + 1;
+        const qint64 days = button == 2 ? hard : (button == 3 ? good : easy);
+        return std::min(days, o.capDays) * kDay;
+    }
+    const qint64 steps = o.stepCount();
+    const qint64 left = (queue == 0 && type == 0) ? steps * 1001 : col(card, "left");
+    if (button == 1) return truncated(delayAt(o, 0) * 60);
+    if (button == 2) {
+        if (type == 2) return truncated(intAt(o, 0) * kDay);
+        const qint64 i = steps - left / 1000 + 1;
+        if (i > 0 && i < steps) return truncated(delayAt(o, size_t(i)) * 60);
+        return truncated(intAt(o, 0) * kDay);
+    }
+    return truncated(intAt(o, 1) * kDay);
+}
+
+AnswerEffect apply(const Row& input, const QString& label, qint64 s, const SchedulerOptions& o, qint64 now,
+                   qint64 today)
+{
+    using List = AnswerEffect::List;
+    using Counter = AnswerEffect::Counter;
+    AnswerEffect e;
+    e.card = input;
+    e.ease = Answer::easeOf(label);
+    Row& c = e.card;
+    const qint64 b = s / kDay;
+    const qint64 steps = o.stepCount();
+    const qint64 queue = col(c, "queue");
+    const qint64 type = col(c, "type");
+    const qint64 ivl = col(c, "ivl");
+    const qint64 n = col(c, "left") / 1000;
+    const bool isNew = queue == 0;
+    const bool isLearning = queue == 1 || queue == 3;
+
+    auto toReview = [&](qint64 days) {
+        set(c, "queue", 2);
+        set(c, "ivl", days);
+        set(c, "due", today + days);
+    };
+
+    if (label == Answer::kAgain) {
+        if (isNew || isLearning) {
+            set(c, "due", now + s);
+            set(c, "reps", col(c, "reps") + 1);
+            set(c, "left", steps * 1001);
+            if (isNew) {
+                set(c, "queue", 1);
+                if (type == 0) set(c, "type", 1);
+                e.leaves = List::New;
+                e.counter = Counter::NewToday;
+            } else {
+                e.leaves = List::Learning;
+            }
+            e.joins = List::Learning;
+        } else {
+            const qint64 lapses = col(c, "lapses") + 1;
+            set(c, "lapses", lapses);
+            set(c, "ivl", std::max(o.minInt, ivl * o.mult));
+            const qint64 lowered = col(c, "factor") - 200;
+            set(c, "factor", lowered > kFactorFloor ? lowered : kFactorFloor);
+            set(c, "odue", col(c, "due"));
+            set(c, "left", steps * 1001);
+            set(c, "queue", 1);
+            const bool leech = o.leechAction == 1 && o.leechFails && lapses > *o.leechFails;
+            if (leech) {
+                set(c, "queue", -1);
+            } else {
+                set(c, "due", now + s);
+                e.joins = List::Learning;
+            }
+            e.leaves = List::Review;
+            e.counter = Counter::RevToday;
+        }
+    } else if (label == Answer::kHard) {
+        set(c, "ivl", std::min(o.capDays, double(s) / double(kDay) > double(ivl + 1) ? b : ivl + 1));
+        // Never below the floor; a card that is already below it (from another program) keeps its factor.
+        const qint64 factor = col(c, "factor");
+        set(c, "factor", std::min(factor, std::max(kFactorFloor, factor - 150)));
+        set(c, "due", today + b);
+        set(c, "left", steps * 1001);
+        e.leaves = List::Review;
+        e.counter = Counter::RevToday;
+    } else if (label == Answer::kGood) {
+        if (isNew) {
+            set(c, "reps", col(c, "reps") + 1);
+            if (steps == 1) {
+                set(c, "type", 2);
+                toReview(b);
+                set(c, "factor", o.initialFactor);
+                set(c, "left", 1001);
+            } else {
+                set(c, "queue", 1);
+                if (type == 0) set(c, "type", 1);
+                if (steps > 1) set(c, "left", (steps - 1) * 1001);
+                set(c, "due", now + s);
+                e.joins = List::Learning;
+            }
+            e.leaves = List::New;
+            e.counter = Counter::NewToday;
+        } else if (isLearning) {
+            e.leaves = List::Learning;
+            if (n > 1 && type != 2) {
+                set(c, "left", (col(c, "left") % 1000 - 1) * 1001);
+                // A step of a day or more still moves the card on by that step.
+                set(c, "due", now + s);
+                e.joins = List::Learning;
+            } else if (n <= 1 && type == 2) {
+                toReview(b);
+            } else {
+                set(c, "type", 2);
+                toReview(b);
+                set(c, "factor", o.initialFactor);
+                set(c, "left", steps * 1001);
+            }
+        } else {
+            toReview(std::min(o.capDays, std::max(b, ivl + 1)));
+            set(c, "due", today + b);
+            set(c, "left", steps * 1001);
+            e.leaves = List::Review;
+            e.counter = Counter::RevToday;
+        }
+    } else if (label == Answer::kEasy) {
+        if (isNew || isLearning) {
+            set(c, "type", 2);
+            toReview(b);
+            set(c, "factor", o.initialFactor);
+            set(c, "left", steps * 1001);
+            e.leaves = isNew ? List::New : List::Learning;
+            if (isNew) e.counter = Counter::NewToday;
+        } else {
+            const bool inReviewQueue = queue == 2;
+            set(c, "ivl", std::min(o.capDays, std::max(b, ivl + 1)));
+            set(c, "due", today + b);
+            set(c, "left", truncated(delayAt(o, 0)));
+            if (inReviewQueue) {
+                e.leaves = List::Review;
+                e.counter = Counter::RevToday;
+            }
+        }
+    }
+    // A card in the review queue has no original due day left to count lateness from.
+    if (col(c, "queue") == 2) set(c, "odue", 0);
+    set(c, "mod", now);
+    const qint64 newQueue = col(c, "queue");
+    e.revlogType = newQueue < 0 ? 2 : (col(c, "type") == 2 ? 1 : 0);
+    return e;
+}
+
+} // namespace Scheduler

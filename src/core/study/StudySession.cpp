@@ -1,0 +1,373 @@
+#include "StudySession.h"
+
+#include "GraspSnapshot.h"
+#include "common/Log.h"
+#include "common/TimeUtil.h"
+#include "service/ColRowOwner.h"
+#include "service/DbService.h"
+#include "service/DeckEntries.h"
+#include "service/DeckNameOrder.h"
+#include "service/Preferences.h"
+
+namespace {
+
+const QString kFinished = QStringLiteral("今日任务已经完成");
+const QString kNothingToUndo = QStringLiteral("没有可执行的操作");
+
+qint64 idOf(const Row& row)
+{
+    return row.value(QStringLiteral("id")).toLongLong();
+}
+
+qint64 colOf(const Row& row, const char* column)
+{
+    return row.value(QString::fromLatin1(column)).toLongLong();
+}
+
+} // namespace
+
+bool StudySession::isViewAction(int action)
+{
+    return action == 8 || action == 10 || action == 12 || action == 13 || action == 14 || action == 15;
+}
+
+StudySession::StudySession(DecksModel model, Dependencies deps, QObject* parent)
+    : QObject(parent), m_model(std::move(model)), m_deps(std::move(deps)), m_cards(m_deps.db, m_deps.clock)
+{
+    if (!m_deps.random) m_deps.random = [](int) { return 0; };
+    // The studied deck's group serves every card of the session, sub-deck cards included.
+    Json group = Json::object();
+    if (auto dconf = m_deps.owner.cachedDocument(QStringLiteral("dconf")); dconf && !(*dconf)->empty()) {
+        const Json& doc = **dconf;
+        const auto it = doc.find(DeckEntries::groupKey(m_model.deckMap.value("conf", Json(1))));
+        group = it != doc.end() ? *it : doc.begin().value();
+    }
+    m_options = SchedulerOptions::fromGroup(group);
+    m_today = m_deps.owner.ensureDayOfCycle().valueOr(0);
+}
+
+qint64 StudySession::nowMs() const
+{
+    return m_deps.clock ? m_deps.clock->nowMilliseconds() : TimeUtil::nowMilliseconds();
+}
+
+qint64 StudySession::nowSecond() const
+{
+    return nowMs() / 1000;
+}
+
+int StudySession::newSpread() const
+{
+    auto conf = m_deps.owner.cachedDocument(QStringLiteral("conf"));
+    if (!conf) return 0;
+    const auto it = (*conf)->find("newSpread");
+    return it != (*conf)->end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+AnswerBarModel StudySession::answerBar() const
+{
+    return AnswerBarModel(m_current, m_options, m_today);
+}
+
+RowList& StudySession::list(ListKind kind)
+{
+    switch (kind) {
+    case ListKind::New:
+        return m_model.todayNwCardList;
+    case ListKind::Learning:
+        return m_model.todayLearningList;
+    case ListKind::Review:
+        return m_model.todayRevCardList;
+    }
+    return m_model.todayNwCardList;
+}
+
+void StudySession::removeEverywhere(qint64 id)
+{
+    for (ListKind kind : {ListKind::New, ListKind::Learning, ListKind::Review})
+        list(kind).removeIf([id](const Row& r) { return idOf(r) == id; });
+}
+
+void StudySession::putBack(const Row& row)
+{
+    removeEverywhere(idOf(row));
+    const qint64 queue = colOf(row, "queue");
+    if (queue == 0)
+        list(ListKind::New).prepend(row);
+    else if (queue == 1 || queue == 3)
+        list(ListKind::Learning).prepend(row);
+    else if (queue == 2)
+        list(ListKind::Review).prepend(row);
+}
+
+void StudySession::show(const Row& card)
+{
+    m_current = card;
+    m_showAnswer = false;
+    m_answering = false;
+    m_cardShownAt = nowSecond();
+    Q_EMIT cardShown(m_current);
+}
+
+void StudySession::finish()
+{
+    m_finished = true;
+    m_current.clear();
+    Q_EMIT message(kFinished);
+    Q_EMIT finished();
+}
+
+void StudySession::start()
+{
+    const RowList& fresh = m_model.todayNwCardList;
+    const RowList& reviews = m_model.todayRevCardList;
+    const RowList& learning = m_model.todayLearningList;
+    const int spread = newSpread();
+    bool reviewFirst = spread == 1 || (spread == 0 && m_deps.random(2) == 1);
+    QList<const RowList*> order = reviewFirst ? QList<const RowList*>{&reviews, &fresh, &learning}
+                                              : QList<const RowList*>{&fresh, &reviews, &learning};
+    for (const RowList* candidates : order) {
+        if (!candidates->isEmpty()) {
+            show(candidates->first());
+            return;
+        }
+    }
+    finish();
+}
+
+void StudySession::showNextCard()
+{
+    m_cardShownAt = nowSecond();
+    RowList& learning = m_model.todayLearningList;
+    RowList& fresh = m_model.todayNwCardList;
+    RowList& reviews = m_model.todayRevCardList;
+    if (learning.isEmpty() && fresh.isEmpty() && reviews.isEmpty()) {
+        finish();
+        return;
+    }
+    const qint64 now = nowSecond();
+    const Row* due = nullptr;
+    for (const Row& r : learning) {
+        if (colOf(r, "due") < now) due = &r; // the last due card in list order
+    }
+    if (due) {
+        show(*due);
+        return;
+    }
+    if (fresh.isEmpty() || reviews.isEmpty()) {
+        show(!fresh.isEmpty() ? fresh.first() : (!reviews.isEmpty() ? reviews.first() : learning.first()));
+        return;
+    }
+    const int spread = newSpread();
+    bool review = spread == 1;
+    if (spread != 1 && spread != 2) review = m_deps.random(100) % 2 == 1;
+    show(review ? reviews.first() : fresh.first());
+}
+
+void StudySession::onTapShowAnswer()
+{
+    if (!hasCard()) return;
+    m_showAnswer = !m_showAnswer;
+    Q_EMIT showAnswerChanged(m_showAnswer);
+}
+
+void StudySession::flashActionsAction(int action)
+{
+    if (!hasCard()) return;
+    switch (action) {
+    case 1:
+        onTapShowAnswer();
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        if (m_showAnswer) answerByNumber(action - 1);
+        break;
+    case 6:
+        if (colOf(m_current, "queue") != -1) pauseCurrentCards();
+        break;
+    case 7:
+        cancelLastAction();
+        break;
+    case 9:
+        deleteCards();
+        break;
+    case 11:
+        resetCurrentCard();
+        break;
+    default:
+        if (isViewAction(action)) Q_EMIT viewActionRequested(action);
+        break;
+    }
+}
+
+bool StudySession::answerByNumber(int number)
+{
+    if (!m_showAnswer || m_answering) return false;
+    const AnswerBarModel bar = answerBar();
+    const auto choice = bar.byNumber(number);
+    if (!choice) return false;
+    return updateCardInfo(choice->seconds, choice->answer, bar.rightmostInterval());
+}
+
+Expected<void> StudySession::bumpCounter(AnswerEffect::Counter counter, int delta)
+{
+    if (counter == AnswerEffect::Counter::None) return success();
+    const char* key = counter == AnswerEffect::Counter::NewToday ? "newToday" : "revToday";
+    const QString studied = DeckEntries::nameOf(m_model.deckMap);
+    const qint64 today = m_today;
+    const qint64 now = nowSecond();
+    auto done =
+        m_deps.owner.modify({QStringLiteral("decks")},
+                            [&](ColDocuments& docs) -> Expected<void> {
+                                for (auto& [id, entry] : docs.doc(QStringLiteral("decks")).items()) {
+                                    if (!DeckNameOrder::inSubtree(DeckEntries::nameOf(entry), studied)) continue;
+                                    const Json pair = entry.value(key, Json());
+                                    const bool current = DeckEntries::isCounter(pair) && pair[0].get<qint64>() == today;
+                                    if (delta < 0 && !current)
+                                        continue; // an undo after the day turned has nothing of today's to take back
+                                    const qint64 count = current ? pair[1].get<qint64>() + delta : delta;
+                                    entry[key] = Json::array({today, count});
+                                    entry["mod"] = now;
+                                }
+                                return success();
+                            },
+                            {});
+    if (!done) return done.error();
+    return success();
+}
+
+bool StudySession::updateCardInfo(qint64 seconds, const QString& label, qint64 rightmostInterval)
+{
+    if (!hasCard() || !m_showAnswer || m_answering || Answer::easeOf(label) == 0) return false;
+    m_answering = true;
+    if (m_deps.preferences) (void)m_deps.preferences->setBool(QStringLiteral("syncStates"), true);
+
+    const qint64 now = nowSecond();
+    const AnswerEffect effect = Scheduler::apply(m_current, label, seconds, m_options, now, m_today);
+    const qint64 cardId = idOf(effect.card);
+    UndoSlot slot;
+    slot.counter = effect.counter;
+    auto written = m_deps.db.transaction([&](Transaction& tx) -> Expected<void> {
+        auto stored = tx->queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {cardId}});
+        if (!stored) return stored.error();
+        if (!stored->has_value()) return Error{1, QStringLiteral("卡片不存在")};
+        slot.before = **stored;
+        Row values = effect.card;
+        values.remove(QStringLiteral("id"));
+        if (auto updated = tx->update(QStringLiteral("cards"), values, QStringLiteral("id = ?"), {cardId}); !updated)
+            return updated.error();
+        // A review-log id is the answer time; a taken millisecond moves on to the next free one.
+        qint64 revlogId = nowMs();
+        for (;;) {
+            auto taken = tx->count(QStringLiteral("revlog"), {.where = QStringLiteral("id = %1").arg(revlogId)});
+            if (!taken) return taken.error();
+            if (*taken == 0) break;
+            ++revlogId;
+        }
+        Row revlog{{QStringLiteral("id"), revlogId},
+                   {QStringLiteral("cid"), cardId},
+                   {QStringLiteral("usn"), 0},
+                   {QStringLiteral("ease"), effect.ease},
+                   {QStringLiteral("ivl"), effect.card.value(QStringLiteral("ivl"))},
+                   {QStringLiteral("lastIvl"), rightmostInterval},
+                   {QStringLiteral("factor"), effect.card.value(QStringLiteral("factor"))},
+                   {QStringLiteral("time"), std::max<qint64>(0, now - m_cardShownAt)},
+                   {QStringLiteral("type"), effect.revlogType}};
+        if (auto inserted = tx->insert(QStringLiteral("revlog"), revlog); !inserted) return inserted.error();
+        slot.revlogId = revlogId;
+        return bumpCounter(effect.counter, 1);
+    });
+    if (!written) {
+        // Nothing was stored: the card stays with its answer shown, to be answered again.
+        qCWarning(lcDb) << "answer not saved:" << written.error().message;
+        (void)m_deps.owner.reload();
+        m_answering = false;
+        Q_EMIT message(QStringLiteral("保存失败"));
+        return false;
+    }
+    m_undo = slot;
+    removeEverywhere(cardId);
+    if (effect.joins == AnswerEffect::List::Learning) m_model.todayLearningList.append(effect.card);
+    m_current = effect.card;
+    Q_EMIT answered(label);
+    showNextCard();
+    recordSnapshot();
+    return true;
+}
+
+void StudySession::recordSnapshot()
+{
+    if (!m_deps.preferences || m_deps.todayDateString.isEmpty()) return;
+    if (auto saved = GraspSnapshot::saveCardGraspCount(m_deps.db, *m_deps.preferences, m_deps.todayDateString); !saved)
+        qCWarning(lcDb) << "mastery snapshot not saved:" << saved.error().message;
+}
+
+void StudySession::cancelLastAction()
+{
+    if (!m_undo) {
+        Q_EMIT message(kNothingToUndo);
+        return;
+    }
+    const UndoSlot slot = *m_undo;
+    const qint64 cardId = idOf(slot.before);
+    auto undone = m_deps.db.transaction([&](Transaction& tx) -> Expected<void> {
+        Row values = slot.before;
+        values.remove(QStringLiteral("id"));
+        if (auto updated = tx->update(QStringLiteral("cards"), values, QStringLiteral("id = ?"), {cardId}); !updated)
+            return updated.error();
+        if (auto removed = tx->deleteRows(QStringLiteral("revlog"), QStringLiteral("id = ?"), {slot.revlogId});
+            !removed)
+            return removed.error();
+        return bumpCounter(slot.counter, -1);
+    });
+    if (!undone) {
+        qCWarning(lcDb) << "undo failed:" << undone.error().message;
+        (void)m_deps.owner.reload();
+        Q_EMIT message(kNothingToUndo);
+        return;
+    }
+    m_undo.reset();
+    m_finished = false;
+    putBack(slot.before);
+    show(slot.before);
+    recordSnapshot();
+}
+
+void StudySession::pauseCurrentCards()
+{
+    if (!hasCard()) return;
+    const qint64 id = idOf(m_current);
+    const Result done = m_cards.suspend({id});
+    if (!done.ok() || done.data()->value(QStringLiteral("changed")).toLongLong() == 0) return;
+    Q_EMIT message(QStringLiteral("暂停成功"));
+    removeEverywhere(id);
+    showNextCard();
+}
+
+void StudySession::resetCurrentCard()
+{
+    if (!hasCard()) return;
+    const qint64 id = idOf(m_current);
+    const Result done = m_cards.resetToNew({id});
+    if (!done.ok()) return;
+    if (done.data()->value(QStringLiteral("changed")).toLongLong() > 0) Q_EMIT message(QStringLiteral("重置成功"));
+    auto row = m_deps.db.queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {id}});
+    if (!row || !row->has_value()) return;
+    m_current = **row;
+    putBack(m_current);
+    Q_EMIT currentCardChanged(m_current);
+}
+
+void StudySession::deleteCards()
+{
+    if (!hasCard()) return;
+    const qint64 id = idOf(m_current);
+    const Result done = m_cards.deleteCards({id});
+    if (!done.ok() || done.data()->value(QStringLiteral("changed")).toLongLong() == 0) return;
+    Q_EMIT message(QStringLiteral("删除成功"));
+    if (m_undo && idOf(m_undo->before) == id) m_undo.reset();
+    removeEverywhere(id);
+    showNextCard();
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "AnswerBarModel.h"
+#include "CardOperations.h"
+#include "Scheduler.h"
+#include "common/Clock.h"
+#include "common/Expected.h"
+#include "service/DecksModel.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class ColRowOwner;
+class DbService;
+class Preferences;
+
+// One study session over a deck subtree's cards of today, without any widget: the study screen
+// shows what it emits and forwards input to it. Every card is in at most one of the three lists.
+class StudySession : public QObject
+{
+    Q_OBJECT
+public:
+    struct Dependencies
+    {
+        DbService& db;
+        ColRowOwner& owner;
+        Preferences* preferences = nullptr; // "syncStates" and the mastery snapshot
+        const Clock* clock = nullptr;
+        // A whole number in [0, bound).
+        std::function<int(int bound)> random;
+        // The day of the mastery snapshot ("yyyy-MM-dd", fixed when the shell started).
+        QString todayDateString;
+    };
+
+    // Study actions that only the view can carry out.
+    static bool isViewAction(int action);
+
+    StudySession(DecksModel model, Dependencies deps, QObject* parent = nullptr);
+
+    // Picks the first card (by newSpread alone); with nothing to study the session ends at once.
+    void start();
+
+    const DecksModel& model() const { return m_model; }
+    const Row& currentCard() const { return m_current; }
+    bool hasCard() const { return !m_current.isEmpty(); }
+    bool showAnswer() const { return m_showAnswer; }
+    bool isFinished() const { return m_finished; }
+    const SchedulerOptions& options() const { return m_options; }
+    qint64 today() const { return m_today; }
+    AnswerBarModel answerBar() const;
+
+    void onTapShowAnswer();
+    // Every input binding ends here (0 to 15).
+    void flashActionsAction(int action);
+    // The answer by number of the bar on screen (1 "忘记" … 4 "简单"); false when ignored.
+    bool answerByNumber(int number);
+    // Applies an answer: card, review log and counters in one transaction, then the next card.
+    bool updateCardInfo(qint64 seconds, const QString& label, qint64 rightmostInterval);
+    void cancelLastAction();
+    void pauseCurrentCards();
+    void resetCurrentCard();
+    void deleteCards();
+
+Q_SIGNALS:
+    // A card's front is to be shown (a new current card, or the same card restored).
+    void cardShown(const Row& card);
+    void showAnswerChanged(bool showAnswer);
+    // A card's row changed in place (reset); the side shown stays.
+    void currentCardChanged(const Row& card);
+    void answered(const QString& label);
+    // A fixed text to show ("暂停成功", "今日任务已经完成", ...).
+    void message(const QString& text);
+    void finished();
+    // 8 edit, 10 read aloud, 12/13 scroll, 14 AI memory aid, 15 random cover.
+    void viewActionRequested(int action);
+
+private:
+    struct UndoSlot
+    {
+        Row before;
+        qint64 revlogId = 0;
+        AnswerEffect::Counter counter = AnswerEffect::Counter::None;
+    };
+    enum class ListKind { New, Learning, Review };
+
+    qint64 nowSecond() const;
+    qint64 nowMs() const;
+    int newSpread() const;
+    RowList& list(ListKind kind);
+    void removeEverywhere(qint64 id);
+    void putBack(const Row& row);
+    void show(const Row& card);
+    void showNextCard();
+    void finish();
+    Expected<void> bumpCounter(AnswerEffect::Counter counter, int delta);
+    void recordSnapshot();
+
+    DecksModel m_model;
+    Dependencies m_deps;
+    CardOperations m_cards;
+    SchedulerOptions m_options;
+    qint64 m_today = 0;
+    Row m_current;
+    bool m_showAnswer = false;
+    bool m_answering = false;
+    bool m_finished = false;
+    qint64 m_cardShownAt = 0;
+    std::optional<UndoSlot> m_undo;
+};

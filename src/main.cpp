@@ -1,9 +1,13 @@
+#include "AzureSpeechClient.h"
 #include "QVCollectionSummaryWidget.h"
+#include "QtAudioPlayer.h"
 #include "SystemDeviceInfo.h"
 #include "common/AppState.h"
 #include "common/Log.h"
+#include "common/TTSPlayer.h"
 #include "common/net/DioManager.h"
 #include "common/net/ServiceSettings.h"
+#include "common/speech/VoiceListStore.h"
 #include "service/DbService.h"
 #include "service/FileService.h"
 #include "service/Preferences.h"
@@ -29,7 +33,17 @@ int main(int argc, char** argv)
         else
             qCWarning(lcApp) << opened.error().message;
     }
-    DioManager::getInstance().setBaseUrl(ServiceSettings::load(preferences.get()).serviceBaseUrl);
+    const ServiceSettings settings = ServiceSettings::load(preferences.get());
+    DioManager::getInstance().setBaseUrl(settings.serviceBaseUrl);
+
+    QtAudioPlayer::install();
+    AzureSpeechClient cloudSpeech(
+        {.region = settings.cloudSpeechRegion, .key = settings.cloudSpeechKey, .host = settings.cloudSpeechHost});
+    VoiceListStore::instance().setClient(&cloudSpeech);
+    SpeechServices& speech = SpeechServices::shared();
+    speech.settings = settings;
+    speech.preferences = preferences.get();
+    speech.cloud = &cloudSpeech;
     if (auto userFiles = FileService::getUserFilePath()) state.userFilePath = *userFiles;
 
     QVCollectionSummaryWidget window;

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -64,6 +65,43 @@ FakeReply FakeReply::events(std::vector<std::string> chunks)
     r.contentType = "text/event-stream";
     r.chunks = std::move(chunks);
     return r;
+}
+
+FakeReply FakeReply::speechAudio(const std::string& mp3)
+{
+    Json body = Json::object();
+    body["reqid"] = "fake";
+    body["code"] = 3000;
+    body["message"] = "Success";
+    body["data"] = QByteArray::fromStdString(mp3).toBase64().toStdString();
+    return json(body);
+}
+
+FakeReply FakeReply::audio(std::string bytes)
+{
+    return raw(std::move(bytes), 200, "audio/mpeg");
+}
+
+FakeReply FakeReply::voiceList(const Json& voices)
+{
+    return json(voices);
+}
+
+Json fakeCloudVoice(const std::string& shortName, const std::string& locale, const std::string& gender)
+{
+    Json voice = Json::object();
+    voice["Name"] = "Microsoft Server Speech Text to Speech Voice (" + locale + ", " + shortName + ")";
+    voice["DisplayName"] = shortName;
+    voice["LocalName"] = shortName;
+    voice["ShortName"] = shortName;
+    voice["Gender"] = gender;
+    voice["Locale"] = locale;
+    voice["SampleRateHertz"] = "24000";
+    voice["VoiceType"] = "Neural";
+    voice["Status"] = "GA";
+    voice["StyleList"] = Json::array({"cheerful"});
+    voice["RolePlayList"] = Json::array();
+    return voice;
 }
 
 std::optional<std::string> LoggedRequest::header(const std::string& name) const

@@ -39,7 +39,23 @@ struct FakeReply
     static FakeReply stall();
     static FakeReply drop();
     static FakeReply events(std::vector<std::string> chunks);
+
+    // The speech endpoints: the HTTP speech service's answer with `mp3` as Base64 `data`; the cloud
+    // service's raw audio; and its voice list.
+    static FakeReply speechAudio(const std::string& mp3);
+    static FakeReply audio(std::string bytes);
+    static FakeReply voiceList(const Json& voices);
 };
+
+// Paths of the speech endpoints that the fake serves in tests.
+namespace FakeSpeechPaths {
+inline constexpr const char* kHttpSpeech = "/api/v1/tts";
+inline constexpr const char* kVoiceList = "/cognitiveservices/voices/list";
+inline constexpr const char* kSynthesis = "/cognitiveservices/v1";
+} // namespace FakeSpeechPaths
+
+// One voice as the cloud service lists it.
+Json fakeCloudVoice(const std::string& shortName, const std::string& locale, const std::string& gender = "Female");
 
 struct LoggedPart
 {

@@ -28,7 +28,7 @@ void LogCapture::handler(QtMsgType type, const QMessageLogContext& context, cons
 {
     LogCapture* self = g_capture.load();
     if (!self) return;
-    if (context.category && self->m_category == context.category) {
+    if (self->m_category.isEmpty() || (context.category && self->m_category == context.category)) {
         QMutexLocker lock(&self->m_mutex);
         self->m_lines.append(message);
     }

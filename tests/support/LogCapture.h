@@ -4,11 +4,12 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// Captures the log lines of one category for its lifetime (and still passes them on).
+// Captures the log lines of one category, or of every category without one, for its lifetime (and
+// still passes them on).
 class LogCapture
 {
 public:
-    explicit LogCapture(const char* category);
+    explicit LogCapture(const char* category = nullptr);
     ~LogCapture();
 
     QStringList lines() const;

@@ -14,6 +14,10 @@ struct AppState
     // Unset until the device information has been read (see QVConst::getDevicePackageInfo).
     QString deviceModel;
     QString deviceVersion;
+    // The cloud voice service has been initialised in this run (successfully or not).
+    bool azureTtsInited = false;
+    // The notice that a speech service has no credentials was shown in this run.
+    bool speechOffNoticeShown = false;
 
     static AppState& instance();
     void reset();

@@ -20,5 +20,13 @@ ServiceSettings ServiceSettings::load(const Preferences* preferences)
     s.aiBaseUrl = setting("MORVANE_AI_BASE_URL", "aiServiceBaseUrl", preferences);
     s.aiKeyId = setting("MORVANE_AI_KEY_ID", "aiApiKeyId", preferences);
     s.aiSecret = setting("MORVANE_AI_SECRET", "aiSigningSecret", preferences);
+    s.ttsHost = setting("MORVANE_TTS_HOST", "ttsServiceHost", preferences);
+    s.ttsToken = setting("MORVANE_TTS_TOKEN", "ttsAccessToken", preferences);
+    s.ttsAppId = setting("MORVANE_TTS_APP_ID", "ttsAppId", preferences);
+    s.ttsUserId = setting("MORVANE_TTS_USER_ID", "ttsUserId", preferences);
+    s.cloudSpeechKey = setting("MORVANE_CLOUD_SPEECH_KEY", "cloudSpeechKey", preferences);
+    s.cloudSpeechRegion = setting("MORVANE_CLOUD_SPEECH_REGION", "cloudSpeechRegion", preferences);
+    if (s.cloudSpeechRegion.isEmpty()) s.cloudSpeechRegion = QStringLiteral("southeastasia");
+    s.cloudSpeechHost = setting("MORVANE_CLOUD_SPEECH_HOST", "cloudSpeechHost", preferences);
     return s;
 }

@@ -13,7 +13,19 @@ struct ServiceSettings
     QString aiKeyId;        // MORVANE_AI_KEY_ID, "aiApiKeyId"
     QString aiSecret;       // MORVANE_AI_SECRET, "aiSigningSecret"
 
+    // The HTTP speech service (engine 1 of the speech player).
+    QString ttsHost;   // MORVANE_TTS_HOST, "ttsServiceHost" (with its scheme; https when none)
+    QString ttsToken;  // MORVANE_TTS_TOKEN, "ttsAccessToken"
+    QString ttsAppId;  // MORVANE_TTS_APP_ID, "ttsAppId"
+    QString ttsUserId; // MORVANE_TTS_USER_ID, "ttsUserId"
+
+    // The cloud voice service (engine 2).
+    QString cloudSpeechKey;    // MORVANE_CLOUD_SPEECH_KEY, "cloudSpeechKey"
+    QString cloudSpeechRegion; // MORVANE_CLOUD_SPEECH_REGION, "cloudSpeechRegion"; "southeastasia" when unset
+    QString cloudSpeechHost;   // MORVANE_CLOUD_SPEECH_HOST, "cloudSpeechHost": replaces the region's address
+
     bool hasAiCredentials() const { return !aiBaseUrl.isEmpty() && !aiKeyId.isEmpty() && !aiSecret.isEmpty(); }
+    bool hasTtsCredentials() const { return !ttsHost.isEmpty() && !ttsToken.isEmpty(); }
 
     static ServiceSettings load(const Preferences* preferences);
 };

@@ -1,6 +1,7 @@
 #include "request.h"
 
 #include "DioManager.h"
+#include "ReplyUtil.h"
 #include "common/AppState.h"
 #include "common/EventBus.h"
 #include "common/Log.h"
@@ -13,7 +14,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 #include <QUrlQuery>
 
 #include <exception>
@@ -54,20 +54,6 @@ void applyHeaders(QNetworkRequest& request)
 {
     for (const auto& [name, value] : commonHeaders())
         request.setRawHeader(name, value);
-}
-
-// Keeps the reply alive only as long as the caller's context: a context that goes away aborts it.
-void bindToContext(QNetworkReply* reply, QObject* context)
-{
-    QPointer<QNetworkReply> guarded(reply);
-    QObject::connect(context, &QObject::destroyed, reply, [guarded, context] {
-        if (guarded) {
-            // The context is still mid-destruction here: cut its callbacks before abort() emits finished.
-            QObject::disconnect(guarded, nullptr, context, nullptr);
-            guarded->abort();
-            guarded->deleteLater();
-        }
-    });
 }
 
 // Runs `fn` later on the context's thread: an outcome known at once still arrives asynchronously.
@@ -215,7 +201,7 @@ void send(Method method, QObject* context, const QString& path, const Json& para
         reply = dio.mainClient().post(request, QByteArray::fromStdString(params.dump()));
     }
     DioManager::applyTimeouts(reply, dio.mainConfig);
-    bindToContext(reply, context);
+    ReplyUtil::bindToContext(reply, context);
     QObject::connect(reply, &QNetworkReply::finished, context, [reply, method, onSuccess, onError, path] {
         reply->deleteLater();
         handleEnvelope(method, readOutcome(reply), onSuccess, onError, path);
@@ -306,7 +292,7 @@ void download(QObject* context, const QUrl& url, const QString& localPath, OnPro
     DioManager::prepare(request, dio.downloadConfig);
     QNetworkReply* reply = dio.plainClient().get(request);
     DioManager::applyTimeouts(reply, dio.downloadConfig);
-    bindToContext(reply, context);
+    ReplyUtil::bindToContext(reply, context);
     auto writeFailed = std::make_shared<bool>(false);
     // Whatever ends the download (a closed screen included) clears the running mark and the part file.
     QObject::connect(reply, &QObject::destroyed, &dio, [part, partPath] {
@@ -384,7 +370,7 @@ void upload(QObject* context, const QString& type, const QString& filePath, OnJs
     QNetworkReply* reply = dio.plainClient().post(request, form);
     form->setParent(reply);
     DioManager::applyTimeouts(reply, dio.uploadConfig);
-    bindToContext(reply, context);
+    ReplyUtil::bindToContext(reply, context);
     QObject::connect(reply, &QNetworkReply::finished, context, [reply, onSuccess, onError] {
         reply->deleteLater();
         const Outcome outcome = readOutcome(reply);

@@ -1,0 +1,48 @@
+#include "ReplyUtil.h"
+
+#include "DioManager.h"
+
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
+
+namespace ReplyUtil {
+
+void bindToContext(QNetworkReply* reply, QObject* context)
+{
+    QPointer<QNetworkReply> guarded(reply);
+    QObject::connect(context, &QObject::destroyed, reply, [guarded, context] {
+        if (guarded) {
+            // The context is still mid-destruction here: cut its callbacks before abort() emits finished.
+            QObject::disconnect(guarded, nullptr, context, nullptr);
+            guarded->abort();
+            guarded->deleteLater();
+        }
+    });
+}
+
+void applyTimeouts(QNetworkReply* reply, const FetchTimeouts& timeouts)
+{
+    DioManager::applyTimeouts(reply, ClientConfig{timeouts.connectMs, timeouts.totalMs});
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply] {
+        if (reply->isRunning()) reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
+    deadline->start(timeouts.totalMs);
+}
+
+QByteArray readCapped(QNetworkReply* reply, qint64 maxBytes, bool* tooLarge)
+{
+    *tooLarge = false;
+    if (!reply->isOpen()) return {};
+    QByteArray bytes = reply->read(maxBytes + 1);
+    if (bytes.size() > maxBytes) {
+        *tooLarge = true;
+        return {};
+    }
+    return bytes;
+}
+
+} // namespace ReplyUtil

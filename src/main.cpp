@@ -1,4 +1,5 @@
 #include "AzureSpeechClient.h"
+#include "CardUrlScheme.h"
 #include "QVCollectionSummaryWidget.h"
 #include "QtAudioPlayer.h"
 #include "SystemDeviceInfo.h"
@@ -16,6 +17,8 @@
 
 int main(int argc, char** argv)
 {
+    // Custom schemes must be known before the web engine starts with the application object.
+    CardUrlScheme::registerScheme();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     QApplication::setApplicationName(QStringLiteral("Morvane"));

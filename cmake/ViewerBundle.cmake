@@ -1,0 +1,23 @@
+# Zips the card viewer bundle (run as a script by the build). Its version is the hash of every
+# source's name and content, so an edited bundle always gets a new version and is installed again.
+# In: SOURCE_DIR (the bundle's sources), OUTPUT_DIR (receives new_viewwer.zip and vw_version.txt).
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
+list(SORT files)
+set(digests "")
+foreach(file IN LISTS files)
+    file(SHA256 "${SOURCE_DIR}/${file}" digest)
+    string(APPEND digests "${file}:${digest}\n")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING "${version}" 0 16 version)
+
+file(MAKE_DIRECTORY "${OUTPUT_DIR}")
+execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E tar cf "${OUTPUT_DIR}/new_viewwer.zip" --format=zip -- ${files}
+    WORKING_DIRECTORY "${SOURCE_DIR}"
+    RESULT_VARIABLE zipped)
+if(NOT zipped EQUAL 0)
+    message(FATAL_ERROR "Cannot zip the viewer bundle: ${zipped}")
+endif()
+# Written without a line end: the version is compared as a whole.
+file(WRITE "${OUTPUT_DIR}/vw_version.txt" "${version}")

@@ -1,0 +1,82 @@
+#include "CardSchemeHandler.h"
+
+#include "CardUrlScheme.h"
+#include "WebEnvironment.h"
+#include "service/CardFiles.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QPointer>
+#include <QUrlQuery>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
+
+namespace {
+
+const QString kViewKey = QStringLiteral("view");
+
+} // namespace
+
+CardSchemeHandler& CardSchemeHandler::instance()
+{
+    // Lives as long as the application, like the profile it serves.
+    static QPointer<CardSchemeHandler> handler;
+    if (!handler) handler = new CardSchemeHandler(QCoreApplication::instance());
+    return *handler;
+}
+
+QWebEngineProfile* CardSchemeHandler::cardProfile()
+{
+    QWebEngineProfile* profile = WebEnvironment::instance().profile();
+    const QByteArray scheme(CardUrlScheme::kName);
+    if (profile->urlSchemeHandler(scheme) != &instance()) profile->installUrlSchemeHandler(scheme, &instance());
+    return profile;
+}
+
+QUrl CardSchemeHandler::publishPage(const QString& viewKey, const QString& html)
+{
+    m_pages.insert(viewKey, html.toUtf8());
+    QUrl url;
+    url.setScheme(QString::fromLatin1(CardUrlScheme::kName));
+    url.setPath(QLatin1Char('/') + QString::fromLatin1(kPageName));
+    QUrlQuery query;
+    query.addQueryItem(kViewKey, viewKey);
+    query.addQueryItem(QStringLiteral("fill"), QString::number(++m_published));
+    url.setQuery(query);
+    return url;
+}
+
+void CardSchemeHandler::removePage(const QString& viewKey)
+{
+    m_pages.remove(viewKey);
+}
+
+void CardSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
+{
+    if (job->requestMethod() != QByteArrayLiteral("GET")) return job->fail(QWebEngineUrlRequestJob::RequestDenied);
+    const QUrl url = job->requestUrl();
+    QString raw = url.path(QUrl::FullyEncoded);
+    if (!raw.startsWith(QLatin1Char('/'))) return job->fail(QWebEngineUrlRequestJob::RequestDenied);
+    // Decoded once, after the browser normalised the path: "%2e%2e" or "..%2f" arrive here as "..".
+    const QString name = QUrl::fromPercentEncoding(raw.mid(1).toUtf8());
+
+    if (name == QLatin1String(kPageName)) {
+        const auto page = m_pages.constFind(QUrlQuery(url).queryItemValue(kViewKey));
+        if (page == m_pages.cend()) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        auto* buffer = new QBuffer(job);
+        buffer->setData(*page);
+        buffer->open(QIODevice::ReadOnly);
+        return job->reply(QByteArrayLiteral("text/html"), buffer);
+    }
+
+    const std::optional<QString> path = CardFiles::resolve(m_root, name);
+    if (!path) return job->fail(QWebEngineUrlRequestJob::RequestDenied);
+    auto* file = new QFile(*path, job);
+    if (!QFileInfo(*path).isFile() || !file->open(QIODevice::ReadOnly))
+        return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    const QByteArray type = QMimeDatabase().mimeTypeForFile(*path, QMimeDatabase::MatchExtension).name().toUtf8();
+    job->reply(type, file);
+}

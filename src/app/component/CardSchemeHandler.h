@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QUrl>
+#include <QWebEngineUrlSchemeHandler>
+
+class QWebEngineProfile;
+
+// Serves card pages and the files they name through the card URL scheme. Each card view's page lives
+// in memory under the view's key (never in the media folder, so several views never share a page
+// file); every other path is a file of the user files folder that a card page may reach (see
+// CardFiles), and anything else is refused.
+class CardSchemeHandler : public QWebEngineUrlSchemeHandler
+{
+    Q_OBJECT
+public:
+    // The page's own name: the bundle list reserves it, so no media file carries it.
+    static constexpr const char* kPageName = "viewer.html";
+
+    static CardSchemeHandler& instance();
+    // The shared web profile with this handler installed.
+    static QWebEngineProfile* cardProfile();
+
+    // The folder that files are served from (the viewer folder, which holds the media files).
+    void setRoot(const QString& folder) { m_root = folder; }
+    const QString& root() const { return m_root; }
+
+    // Keeps `html` as the page of `viewKey` and returns an address of it that differs from the last
+    // one, so that navigating there loads the new page.
+    QUrl publishPage(const QString& viewKey, const QString& html);
+    void removePage(const QString& viewKey);
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override;
+
+private:
+    explicit CardSchemeHandler(QObject* parent) : QWebEngineUrlSchemeHandler(parent) {}
+
+    QString m_root;
+    QHash<QString, QByteArray> m_pages;
+    quint64 m_published = 0;
+};

@@ -1,0 +1,194 @@
+#include "CardView.h"
+
+#include "CardChannels.h"
+#include "CardFlipOverlay.h"
+#include "CardSchemeHandler.h"
+#include "CardWebPage.h"
+#include "RoundedCorners.h"
+
+#include <QFrame>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QUuid>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+
+namespace {
+
+constexpr int kTopSpace = 10;
+constexpr int kCardRadius = 14;
+constexpr int kBottomRowInset = 12;
+constexpr int kBottomRowLift = 10;
+constexpr int kBottomRowHeight = 32;
+// After the new side's page has loaded, one or two frames pass before it is drawn.
+constexpr int kDrawnAfterLoadMs = 50;
+// The turn holds edge-on at most this long for the new side; then the live view takes over.
+constexpr int kEdgeWaitMs = 600;
+
+} // namespace
+
+CardView::CardView(CardViewController* controller, CardViewServices services, OnOption onOption, bool delayFront,
+                   QWidget* parent)
+    : QWidget(parent), m_key(QUuid::createUuid().toString(QUuid::Id128))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, kTopSpace, 0, 0);
+    m_content = new QWidget(this);
+    layout->addWidget(m_content);
+
+    m_card = new QFrame(m_content);
+    m_card->setObjectName(QStringLiteral("cardViewCard"));
+    m_card->setStyleSheet(QStringLiteral("#cardViewCard { background: white; border-radius: %1px; }").arg(kCardRadius));
+    auto* cardLayout = new QVBoxLayout(m_card);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
+    auto* contentLayout = new QVBoxLayout(m_content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(m_card);
+
+    m_webView = new QWebEngineView(m_card);
+    m_page = new CardWebPage(CardSchemeHandler::cardProfile(), m_webView);
+    m_webView->setPage(m_page);
+    cardLayout->addWidget(m_webView);
+    RoundedCorners::keepClipped(m_webView, kCardRadius);
+    // Channels first: the first page already finds them.
+    m_channels = new CardChannels(this);
+    m_channels->attach(m_page);
+
+    m_bottomRow = new QWidget(m_content);
+    m_bottomRow->hide();
+
+    m_overlay = new CardFlipOverlay(this);
+    m_flip = new QVariantAnimation(this);
+    m_flip->setStartValue(0.0);
+    m_flip->setEndValue(1.0);
+    m_flip->setDuration(CardViewState::kFlipDurationMs);
+    connect(m_flip, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { onFlipValue(v.toDouble()); });
+    connect(m_flip, &QVariantAnimation::finished, this, &CardView::endFlip);
+    m_edgeWait = new QTimer(this);
+    m_edgeWait->setSingleShot(true);
+    m_edgeWait->setInterval(kEdgeWaitMs);
+    connect(m_edgeWait, &QTimer::timeout, this, &CardView::endFlip);
+
+    connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        if (info.url() != m_pendingUrl || info.status() == QWebEngineLoadingInfo::LoadStartedStatus) return;
+        const bool loaded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+        if (isFlipping()) QTimer::singleShot(kDrawnAfterLoadMs, this, &CardView::pictureBack);
+        if (auto done = std::exchange(m_pendingDone, {})) done(loaded);
+    });
+
+    m_state = new CardViewState(controller, std::move(services), this, std::move(onOption), delayFront, this);
+    connect(m_state, &CardViewState::viewerReady, this, [this](const QString& folder) {
+        CardSchemeHandler::instance().setRoot(folder);
+        m_channels->setUserFolder(folder);
+    });
+    m_state->start();
+}
+
+CardView::~CardView()
+{
+    CardSchemeHandler::instance().removePage(m_key);
+    // The state's callbacks reach the page; it goes first.
+    delete m_state;
+    m_page->triggerAction(QWebEnginePage::Stop);
+}
+
+void CardView::setOpenExternal(std::function<void(const QUrl&)> open)
+{
+    m_page->setOpenExternal(std::move(open));
+}
+
+void CardView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOutOverlays();
+}
+
+void CardView::layOutOverlays()
+{
+    m_bottomRow->setGeometry(kBottomRowInset, m_content->height() - kBottomRowLift - kBottomRowHeight,
+                             std::max(0, m_content->width() - 2 * kBottomRowInset), kBottomRowHeight);
+    m_overlay->setGeometry(m_content->geometry());
+}
+
+void CardView::showPage(const QString& html, std::function<void(bool)> done)
+{
+    m_pendingUrl = CardSchemeHandler::instance().publishPage(m_key, html);
+    m_pendingDone = std::move(done);
+    m_page->expect(m_pendingUrl);
+    m_page->setUrl(m_pendingUrl);
+}
+
+void CardView::runScript(const QString& script, std::function<void(const QVariant&)> done)
+{
+    // Apart from the page's own scripts, which cannot stand in for the document or JSON.
+    if (!done) return m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld);
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                          [guard = QPointer<CardView>(this), done = std::move(done)](const QVariant& result) {
+                              if (guard) done(result);
+                          });
+}
+
+bool CardView::isFlipping() const
+{
+    return m_overlay->isVisible();
+}
+
+void CardView::startFlip()
+{
+    endFlip();
+    if (!isVisible() || m_content->width() <= 0 || m_content->height() <= 0) return;
+    m_overlay->setGeometry(m_content->geometry());
+    m_overlay->setPicture(m_content->grab());
+    m_overlay->setValue(0);
+    m_overlay->show();
+    m_overlay->raise();
+    m_flip->start();
+}
+
+void CardView::resetFlip()
+{
+    endFlip();
+}
+
+void CardView::stopLoading()
+{
+    m_page->triggerAction(QWebEnginePage::Stop);
+}
+
+void CardView::onFlipValue(double value)
+{
+    if (value >= 0.5 && !m_backPictured) {
+        if (!m_waitingForBack) {
+            m_waitingForBack = true;
+            m_flip->pause();
+            m_overlay->setValue(0.5);
+            m_edgeWait->start();
+        }
+        return;
+    }
+    m_overlay->setValue(value);
+}
+
+void CardView::pictureBack()
+{
+    if (!isFlipping()) return;
+    m_overlay->setPicture(m_content->grab());
+    m_backPictured = true;
+    if (m_waitingForBack) {
+        m_waitingForBack = false;
+        m_edgeWait->stop();
+        m_flip->resume();
+    }
+}
+
+void CardView::endFlip()
+{
+    m_edgeWait->stop();
+    m_flip->stop();
+    m_overlay->hide();
+    m_backPictured = false;
+    m_waitingForBack = false;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "CardPageHost.h"
+#include "CardViewServices.h"
+#include "CardViewState.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+class CardChannels;
+class CardFlipOverlay;
+class CardViewController;
+class CardWebPage;
+class QFrame;
+class QTimer;
+class QVariantAnimation;
+class QWebEngineView;
+
+// One card as an HTML page inside a white card with rounded corners, driven by its host's
+// CardViewController. It turns over when it shows the back, compares typed answers, plays the side's
+// first medium when the user allows it, and tells its host after every side it shows. Card pages come
+// from memory through the card URL scheme and talk back only through the checked channels.
+class CardView : public QWidget, private CardPageHost
+{
+    Q_OBJECT
+public:
+    using OnOption = CardViewState::OnOption;
+
+    // `delayFront`: every front waits 1.1 s before it is filled (the review browser).
+    CardView(CardViewController* controller, CardViewServices services, OnOption onOption, bool delayFront = false,
+             QWidget* parent = nullptr);
+    ~CardView() override;
+
+    CardViewState* state() const { return m_state; }
+    // The messages of the card page's channels; the alert is shown as a toast by the view itself.
+    CardChannels* channels() const { return m_channels; }
+    QWebEngineView* webView() const { return m_webView; }
+    // The row over the bottom of the card (tags and link counter); hidden while empty.
+    QWidget* bottomRow() const { return m_bottomRow; }
+    void setAutoPlayEnabled(bool enabled) { m_state->setAutoPlayEnabled(enabled); }
+    // Where http(s) links that the user clicks are opened (the system browser by default).
+    void setOpenExternal(std::function<void(const QUrl&)> open);
+
+    bool isFlipping() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showPage(const QString& html, std::function<void(bool)> done) override;
+    void runScript(const QString& script, std::function<void(const QVariant&)> done) override;
+    void startFlip() override;
+    void resetFlip() override;
+    void stopLoading() override;
+
+    void onFlipValue(double value);
+    void pictureBack();
+    void endFlip();
+    void layOutOverlays();
+
+    QString m_key;
+    QWidget* m_content;
+    QFrame* m_card;
+    QWebEngineView* m_webView;
+    CardWebPage* m_page;
+    QWidget* m_bottomRow;
+    CardChannels* m_channels;
+    CardFlipOverlay* m_overlay;
+    QVariantAnimation* m_flip;
+    QTimer* m_edgeWait;
+    CardViewState* m_state;
+
+    QUrl m_pendingUrl;
+    std::function<void(bool)> m_pendingDone;
+    // The turn waits edge-on until the new side has been drawn.
+    bool m_backPictured = false;
+    bool m_waitingForBack = false;
+};

@@ -1,0 +1,248 @@
+#include "CardViewState.h"
+
+#include "CardPageHost.h"
+#include "CardViewController.h"
+#include "common/AppState.h"
+#include "common/AudioPlayer.h"
+#include "common/Log.h"
+#include "common/Notices.h"
+#include "service/CardFiles.h"
+#include "service/CardStyleSheet.h"
+#include "service/CardViewPage.h"
+#include "service/Preferences.h"
+#include "service/WebBaseService.h"
+
+#include <QTimer>
+
+namespace {
+
+// Preferences that no screen writes count as on while unset.
+bool onUnlessStoredFalse(const Preferences* preferences, const char* key)
+{
+    return !preferences || preferences->getBool(QString::fromLatin1(key)) != false;
+}
+
+} // namespace
+
+CardViewState::CardViewState(CardViewController* controller, CardViewServices services, CardPageHost* page,
+                             OnOption onOption, bool delayFront, QObject* parent)
+    : QObject(parent), m_controller(controller), m_services(std::move(services)), m_page(page),
+      m_onOption(std::move(onOption)), m_delayFront(delayFront),
+      m_cardService(m_services.colRow ? std::make_unique<CardService>(*m_services.colRow) : nullptr),
+      m_player(AudioPlayer::create(this))
+{
+}
+
+CardViewState::~CardViewState()
+{
+    if (m_player) m_player->stop();
+}
+
+CardViewController* CardViewState::controller() const
+{
+    return m_controller;
+}
+
+void CardViewState::start()
+{
+    if (m_controller) m_controller->attach(this);
+    if (!m_services.viewer) {
+        qCWarning(lcApp) << "card view without a viewer service: nothing is shown";
+        return;
+    }
+    m_services.viewer->initViewer(this, [this](const Expected<QString>& folder) {
+        if (!folder) {
+            qCWarning(lcApp).noquote() << "card view: no viewer folder:" << folder.error().message;
+            return;
+        }
+        m_viewerFolder = *folder;
+        Q_EMIT viewerReady(*folder);
+        // The card the controller holds by now; fillings asked for before this were dropped.
+        if (m_controller && m_controller->id() && fetchCard(true)) showFront();
+    });
+}
+
+CardViewSettings CardViewState::settings() const
+{
+    return m_services.settings ? m_services.settings() : CardViewSettings::fromPreferences(m_services.preferences);
+}
+
+void CardViewState::later(int ms, std::function<void()> fn)
+{
+    if (m_delay) return m_delay(ms, std::move(fn));
+    QTimer::singleShot(ms, this, std::move(fn));
+}
+
+bool CardViewState::fetchCard(bool takeLinks)
+{
+    if (!m_cardService || !m_controller || !m_controller->id()) return false;
+    const CardViewSettings s = settings();
+    const Result result =
+        m_cardService->getViewCard(*m_controller->id(), {.backToFrontEnabled = s.backToFrontEnabled,
+                                                         .audioPlayControlEnabled = s.audioPlayControlEnabled,
+                                                         .randomCoverMode = s.randomCoverMode});
+    if (!result.ok()) {
+        // The page keeps what it shows.
+        qCWarning(lcApp).noquote() << "card" << *m_controller->id() << "not rendered:" << result.message();
+        if (m_cardService->modelMissing())
+            Notices::current().toast(CardService::missingModelNotice(AppState::instance().languageCode));
+        return false;
+    }
+    m_viewData = result.data().value_or(QVariantMap());
+    if (takeLinks) {
+        m_atCardsList = m_viewData->value(QStringLiteral("atCardsList")).toStringList();
+        m_bAtCardsList = m_viewData->value(QStringLiteral("bAtCardsList")).toList();
+    }
+    Q_EMIT viewDataChanged();
+    return true;
+}
+
+void CardViewState::changeToCard()
+{
+    if (ready() && fetchCard(true)) showFront();
+}
+
+void CardViewState::showFront()
+{
+    if (!ready()) return;
+    if (m_delayFront) return later(kDelayFrontMs, [this] { fillFront(); });
+    fillFront();
+}
+
+void CardViewState::flipFront()
+{
+    if (!ready()) return;
+    if (onUnlessStoredFalse(m_services.preferences, "enableCardFlip"))
+        return later(kFlipPauseMs, [this] { showFront(); });
+    showFront();
+}
+
+void CardViewState::flipBack()
+{
+    if (!ready()) return;
+    if (onUnlessStoredFalse(m_services.preferences, "enableCardFlip"))
+        return later(kFlipPauseMs, [this] { fillBack(); });
+    fillBack();
+}
+
+void CardViewState::refresh()
+{
+    if (ready() && fetchCard(false)) fillSide(m_sideFront);
+}
+
+void CardViewState::randomCover()
+{
+    if (ready() && fetchCard(true)) fillSide(m_sideFront);
+}
+
+void CardViewState::fillSide(bool front)
+{
+    front ? fillFront() : fillBack();
+}
+
+std::optional<QString> CardViewState::buildPage(bool front, const QString& content) const
+{
+    const Expected<QString>& tmpl = CardViewPage::pageTemplate();
+    if (!tmpl) {
+        qCWarning(lcApp).noquote() << tmpl.error().message;
+        return std::nullopt;
+    }
+    const QVariantMap& data = *m_viewData;
+    return CardViewPage::build(
+        *tmpl,
+        {.style2 = m_services.styleSheet ? m_services.styleSheet() : CardStyleSheet::defautCss(m_services.preferences),
+         .style = data.value(QStringLiteral("css")).toString(),
+         .cssClass = data.value(QStringLiteral("class")).toString(),
+         .class2 = CardViewPage::sideClass(front, settings().backCoverEnabled),
+         .content = content});
+}
+
+void CardViewState::fillFront()
+{
+    if (!m_viewData) return;
+    m_page->resetFlip();
+    if (auto html = buildPage(true, m_viewData->value(QStringLiteral("qfmt")).toString())) show(true, *html);
+}
+
+void CardViewState::fillBack()
+{
+    if (!m_viewData) return;
+    if (settings().flipAnimationEnabled) m_page->startFlip();
+    const QVariantMap typeList = m_viewData->value(QStringLiteral("typeList")).toMap();
+    const QString back = m_viewData->value(QStringLiteral("afmt")).toString();
+    if (typeList.isEmpty()) {
+        if (auto html = buildPage(false, back)) show(false, *html);
+        return;
+    }
+    // The typed texts are read from the page still shown, where the user typed them.
+    QStringList fields;
+    for (const QVariant& entry : typeList)
+        fields.append(entry.toMap().value(QStringLiteral("key")).toString());
+    const quint64 fill = ++m_fill;
+    m_page->runScript(CardViewPage::typedAnswersScript(fields), [this, guard = QPointer<CardViewState>(this), fill,
+                                                                 fields, typeList, back](const QVariant& result) {
+        if (!guard || fill != m_fill) return;
+        const QStringList typed = CardViewPage::typedAnswers(result, fields.size());
+        QVariantMap typedByField;
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            typedByField.insert(fields[i], typed[i]);
+        if (auto html = buildPage(false, CardViewPage::applyTypedAnswers(back, typeList, typedByField)))
+            show(false, *html);
+    });
+}
+
+void CardViewState::show(bool front, const QString& html)
+{
+    const quint64 fill = ++m_fill;
+    m_page->showPage(html, [this, guard = QPointer<CardViewState>(this), fill, front](bool loaded) {
+        if (!guard || fill != m_fill) return;
+        if (!loaded) qCWarning(lcApp) << "card page did not load";
+        m_sideFront = front;
+        playFirstMedium(front);
+        afterFill();
+    });
+}
+
+void CardViewState::playFirstMedium(bool front)
+{
+    if (!m_autoPlay || !m_player || !m_viewerFolder) return;
+    if (!m_services.preferences || m_services.preferences->getBool(QStringLiteral("audioAutoPlayEnable")) != true)
+        return;
+    const QStringList media =
+        m_viewData->value(front ? QStringLiteral("frontMediaList") : QStringLiteral("backMediaList")).toStringList();
+    if (media.isEmpty()) return;
+    // Sound names come from the note: one that would leave the folder is not played.
+    const std::optional<QString> path = CardFiles::resolve(*m_viewerFolder, media.first());
+    if (!path) return;
+    m_player->setSource(*path);
+    m_player->play();
+}
+
+void CardViewState::afterFill()
+{
+    const quint64 fill = m_fill;
+    m_page->runScript(CardViewPage::audioSourcesScript(),
+                      [this, guard = QPointer<CardViewState>(this), fill](const QVariant& result) {
+                          if (!guard || fill != m_fill || !m_onOption) return;
+                          m_onOption(QStringLiteral("audioSrcList"), CardViewPage::audioSources(result));
+                          m_onOption(QStringLiteral("refreshContent"), QStringLiteral("getContent"));
+                      });
+}
+
+void CardViewState::scroll(bool down)
+{
+    m_page->runScript(QString::fromLatin1(CardViewPage::kScrollPositionScript),
+                      [this, guard = QPointer<CardViewState>(this), down](const QVariant& position) {
+                          if (guard)
+                              m_page->runScript(CardViewPage::scrollScript(CardViewPage::scrollTarget(position, down)),
+                                                {});
+                      });
+}
+
+void CardViewState::pageText(QObject* context, std::function<void(const std::optional<QString>&)> done)
+{
+    m_page->runScript(QString::fromLatin1(CardViewPage::kTextScript),
+                      [guard = QPointer<QObject>(context), done = std::move(done)](const QVariant& text) {
+                          if (guard) done(CardViewPage::speechText(text));
+                      });
+}

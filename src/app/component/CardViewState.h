@@ -1,0 +1,107 @@
+#pragma once
+
+#include "CardViewServices.h"
+#include "service/CardService.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AudioPlayer;
+class CardPageHost;
+class CardViewController;
+
+// The data and operations of one card view, without any widget: it renders the controller's card,
+// fills the front or the back into the page, flips after the pause, compares typed answers, plays the
+// side's first medium, and reports each filled side to the host. The view (or a test) gives it the
+// page through CardPageHost.
+class CardViewState : public QObject
+{
+    Q_OBJECT
+public:
+    // The host's callback: "audioSrcList" with the page's audio sources, then "refreshContent" with
+    // "getContent", after every side shown.
+    using OnOption = std::function<void(const QString& name, const QVariant& data)>;
+    // Runs `fn` after `ms` (a timer unless a test says else).
+    using Delay = std::function<void(int ms, std::function<void()> fn)>;
+
+    static constexpr int kFlipPauseMs = 120;
+    static constexpr int kDelayFrontMs = 1100;
+    static constexpr int kFlipDurationMs = 300;
+
+    CardViewState(CardViewController* controller, CardViewServices services, CardPageHost* page, OnOption onOption,
+                  bool delayFront, QObject* parent = nullptr);
+    ~CardViewState() override;
+
+    // Attaches to the controller and installs the viewer bundle; the controller's card shows once the
+    // viewer folder is known.
+    void start();
+
+    void setDelay(Delay delay) { m_delay = std::move(delay); }
+    // Whether the view plays the side's first medium itself (when the preference allows it); a host
+    // that plays the page's audio on its own turns it off.
+    void setAutoPlayEnabled(bool enabled) { m_autoPlay = enabled; }
+
+    // The controller's operations.
+    void changeToCard();
+    void showFront();
+    void flipFront();
+    void flipBack();
+    void refresh();
+    void randomCover();
+    void scroll(bool down);
+    void pageText(QObject* context, std::function<void(const std::optional<QString>&)> done);
+
+    const std::optional<QString>& viewerFolder() const { return m_viewerFolder; }
+    const std::optional<QVariantMap>& viewData() const { return m_viewData; }
+    // The link lists of the bottom row: taken on a change of card and a random cover only.
+    const QStringList& atCardsList() const { return m_atCardsList; }
+    const QVariantList& bAtCardsList() const { return m_bAtCardsList; }
+    // True when the front was filled last.
+    bool showsFront() const { return m_sideFront; }
+    AudioPlayer* audioPlayer() const { return m_player; }
+    CardViewController* controller() const;
+
+Q_SIGNALS:
+    void viewerReady(const QString& folder);
+    void viewDataChanged();
+
+private:
+    bool ready() const { return m_viewerFolder.has_value(); }
+    CardViewSettings settings() const;
+    bool fetchCard(bool takeLinks);
+    void fillFront();
+    void fillBack();
+    void fillSide(bool front);
+    std::optional<QString> buildPage(bool front, const QString& content) const;
+    void show(bool front, const QString& html);
+    void afterFill();
+    void playFirstMedium(bool front);
+    void later(int ms, std::function<void()> fn);
+
+    QPointer<CardViewController> m_controller;
+    CardViewServices m_services;
+    CardPageHost* m_page;
+    OnOption m_onOption;
+    bool m_delayFront;
+    Delay m_delay;
+    std::unique_ptr<CardService> m_cardService;
+    AudioPlayer* m_player;
+    bool m_autoPlay = true;
+
+    std::optional<QString> m_viewerFolder;
+    std::optional<QVariantMap> m_viewData;
+    QStringList m_atCardsList;
+    QVariantList m_bAtCardsList;
+    bool m_sideFront = false;
+    // Fillings are not queued: only the one asked for last finishes its steps.
+    quint64 m_fill = 0;
+};

@@ -1,0 +1,49 @@
+#include "CardWebPage.h"
+
+#include "common/Log.h"
+
+#include <QDesktopServices>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineSettings>
+
+CardWebPage::CardWebPage(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent), m_openExternal([](const QUrl& url) { QDesktopServices::openUrl(url); })
+{
+    QWebEngineSettings* s = settings();
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    s->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+
+    // A link with a target opens a new window; only a user's click may send it to the browser.
+    connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
+        if (request.isUserInitiated() && isWebAddress(request.requestedUrl()) && m_openExternal)
+            m_openExternal(request.requestedUrl());
+    });
+}
+
+bool CardWebPage::isWebAddress(const QUrl& url)
+{
+    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+bool CardWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
+{
+    if (!isMainFrame) return url.scheme() != QLatin1String("file");
+    if (url == m_expected && type != NavigationTypeLinkClicked) return true;
+    if (type == NavigationTypeLinkClicked && isWebAddress(url) && m_openExternal) m_openExternal(url);
+    return false;
+}
+
+QWebEnginePage* CardWebPage::createWindow(WebWindowType)
+{
+    return nullptr;
+}
+
+void CardWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int line,
+                                           const QString& source)
+{
+    qCDebug(lcApp).noquote() << "card page:" << source.left(200) << line << message.left(500);
+}

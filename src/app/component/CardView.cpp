@@ -53,6 +53,7 @@ CardView::CardView(CardViewController* controller, CardViewServices services, On
     m_webView->setPage(m_page);
     cardLayout->addWidget(m_webView);
     RoundedCorners::keepClipped(m_webView, kCardRadius);
+    watchInput(m_webView);
     // Channels first: the first page already finds them.
     m_channels = new CardChannels(this);
     m_channels->attach(m_page);
@@ -104,6 +105,32 @@ void CardView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layOutOverlays();
+}
+
+// The web view's input arrives at a child widget that it may make later; every child is watched.
+void CardView::watchInput(QObject* object)
+{
+    object->installEventFilter(this);
+    for (QObject* child : object->children()) {
+        if (child->isWidgetType()) watchInput(child);
+    }
+}
+
+bool CardView::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType()) watchInput(child);
+        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::TouchEnd:
+        m_page->noteUserInput();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CardView::layOutOverlays()

@@ -49,6 +49,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showPage(const QString& html, std::function<void(bool)> done) override;
@@ -61,6 +62,7 @@ private:
     void pictureBack();
     void endFlip();
     void layOutOverlays();
+    void watchInput(QObject* object);
 
     QString m_key;
     QWidget* m_content;

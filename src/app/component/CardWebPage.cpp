@@ -6,6 +6,14 @@
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineSettings>
 
+namespace {
+
+// A link click this soon after the user's own input counts as the user's; a page script's click on a
+// link, with no input before it, opens nothing.
+constexpr qint64 kUserInputWindowMs = 1000;
+
+} // namespace
+
 CardWebPage::CardWebPage(QWebEngineProfile* profile, QObject* parent)
     : QWebEnginePage(profile, parent), m_openExternal([](const QUrl& url) { QDesktopServices::openUrl(url); })
 {
@@ -19,7 +27,7 @@ CardWebPage::CardWebPage(QWebEngineProfile* profile, QObject* parent)
 
     // A link with a target opens a new window; only a user's click may send it to the browser.
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
-        if (request.isUserInitiated() && isWebAddress(request.requestedUrl()) && m_openExternal)
+        if (request.isUserInitiated() && followsUserInput() && isWebAddress(request.requestedUrl()) && m_openExternal)
             m_openExternal(request.requestedUrl());
     });
 }
@@ -29,11 +37,17 @@ bool CardWebPage::isWebAddress(const QUrl& url)
     return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
+bool CardWebPage::followsUserInput() const
+{
+    return m_lastInput.isValid() && m_lastInput.elapsed() <= kUserInputWindowMs;
+}
+
 bool CardWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
     if (!isMainFrame) return url.scheme() != QLatin1String("file");
     if (url == m_expected && type != NavigationTypeLinkClicked) return true;
-    if (type == NavigationTypeLinkClicked && isWebAddress(url) && m_openExternal) m_openExternal(url);
+    if (type == NavigationTypeLinkClicked && isWebAddress(url) && followsUserInput() && m_openExternal)
+        m_openExternal(url);
     return false;
 }
 

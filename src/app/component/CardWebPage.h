@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 
 #include <functional>
 
 // The web page of a card view. Card pages are untrusted HTML, so the page goes only where its view
-// sends it: a link click to an http(s) address opens the system browser, windows that scripts open
-// are refused, and other navigations of the main frame are dropped. File URLs are never reached.
+// sends it: a user's click on an http(s) link opens the system browser, windows that scripts open are
+// refused, and other navigations of the main frame are dropped. File URLs are never reached.
 class CardWebPage : public QWebEnginePage
 {
     Q_OBJECT
@@ -21,6 +22,9 @@ public:
     // How an http(s) link reaches the system browser (QDesktopServices unless a test says else).
     void setOpenExternal(OpenExternal open) { m_openExternal = std::move(open); }
 
+    // The user pressed a key or released a button on the view: a link followed just after is theirs.
+    void noteUserInput() { m_lastInput.start(); }
+
     static bool isWebAddress(const QUrl& url);
 
 protected:
@@ -30,6 +34,9 @@ protected:
                                   const QString& source) override;
 
 private:
+    bool followsUserInput() const;
+
     QUrl m_expected;
+    QElapsedTimer m_lastInput;
     OpenExternal m_openExternal;
 };

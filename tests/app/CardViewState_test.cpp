@@ -1,0 +1,319 @@
+// The card view's operations without a web view: a scripted page stands in for it.
+
+#include "CollectionFixture.h"
+#include "FakeAudioPlayer.h"
+#include "QtPrinters.h"
+#include "RecordingNotices.h"
+#include "Wait.h"
+#include "common/AppState.h"
+#include "component/CardPageHost.h"
+#include "component/CardViewController.h"
+#include "component/CardViewState.h"
+#include "service/WebBaseService.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Loads every page at once and answers the view's scripts from its fields.
+class ScriptedPage : public CardPageHost
+{
+public:
+    void showPage(const QString& html, std::function<void(bool)> done) override
+    {
+        pages.append(html);
+        if (done) done(true);
+    }
+    void runScript(const QString& script, std::function<void(const QVariant&)> done) override
+    {
+        scripts.append(script);
+        QVariant result;
+        if (script.contains(u("querySelectorAll('audio')")))
+            result = audioSources;
+        else if (script.contains(u("innerText")))
+            result = text;
+        if (done) done(result);
+    }
+    void startFlip() override { ++flips; }
+    void resetFlip() override {}
+    void stopLoading() override {}
+
+    QStringList pages;
+    QStringList scripts;
+    QString audioSources = u("[]");
+    QVariant text;
+    int flips = 0;
+};
+
+class CardViewStateTest : public CollectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        CollectionFixture::SetUp();
+        viewer = std::make_unique<WebBaseService>(&preferences());
+    }
+    void TearDown() override
+    {
+        state.reset();
+        viewer.reset();
+        CollectionFixture::TearDown();
+    }
+
+    // A question-and-answer card.
+    qint64 addQuestion(const QString& question, const QString& answer)
+    {
+        const qint64 nid = addNote();
+        EXPECT_TRUE(db->update(u("notes"), Row{{"flds", question + QChar(0x1f) + answer}}, u("id = ?"), {nid}).ok());
+        return addCard({.nid = nid});
+    }
+
+    // Starts a view state on `controller` and waits for its viewer folder.
+    void startState(CardViewController& controller, bool delayFront = false)
+    {
+        state = std::make_unique<CardViewState>(
+            &controller, CardViewServices{.colRow = owner.get(), .preferences = &preferences(), .viewer = viewer.get()},
+            &page,
+            [this](const QString& name, const QVariant& data) {
+                options.append({name, data});
+            },
+            delayFront);
+        state->setDelay([this](int ms, std::function<void()> fn) { delays.append({ms, std::move(fn)}); });
+        state->start();
+        ASSERT_TRUE(waitFor([&] { return state->viewerFolder().has_value(); }, 10000));
+    }
+
+    // Runs the delays asked for so far; returns their lengths.
+    QList<int> runDelays()
+    {
+        QList<int> lengths;
+        while (!delays.isEmpty()) {
+            auto delay = delays.takeFirst();
+            lengths.append(delay.first);
+            delay.second();
+        }
+        return lengths;
+    }
+
+    bool lastPageShows(const char* text) const { return !page.pages.isEmpty() && page.pages.last().contains(u(text)); }
+
+    FakeAudioPlayers players;
+    RecordingNotices notices;
+    std::unique_ptr<WebBaseService> viewer;
+    ScriptedPage page;
+    std::unique_ptr<CardViewState> state;
+    QList<std::pair<QString, QVariant>> options;
+    QList<std::pair<int, std::function<void()>>> delays;
+};
+
+struct FlipCase
+{
+    const char* name;
+    std::optional<bool> enableCardFlip;
+    bool animation;
+};
+
+class CardViewFlips : public CardViewStateTest, public testing::WithParamInterface<FlipCase>
+{
+};
+
+TEST_P(CardViewFlips, WaitThePauseUnlessCardFlipIsStoredOffAndTurnOnlyTowardsTheBack)
+{
+    const FlipCase& c = GetParam();
+    if (c.enableCardFlip) {
+        ASSERT_TRUE(preferences().setBool(u("enableCardFlip"), *c.enableCardFlip).ok());
+    }
+    if (!c.animation) {
+        ASSERT_TRUE(preferences().setBool(u("fanZhuanAnimation"), false).ok());
+    }
+    CardViewController controller(addQuestion(u("q-text"), u("a-text")));
+    startState(controller);
+    ASSERT_EQ(page.pages.size(), 1);
+    EXPECT_TRUE(lastPageShows("ck-front"));
+
+    const bool pause = c.enableCardFlip.value_or(true);
+    controller.flipBack();
+    EXPECT_FALSE(controller.isFront());
+    EXPECT_EQ(page.pages.size(), pause ? 1 : 2);
+    EXPECT_EQ(runDelays(), pause ? QList<int>{CardViewState::kFlipPauseMs} : QList<int>{});
+    ASSERT_EQ(page.pages.size(), 2);
+    EXPECT_TRUE(lastPageShows("ck-back"));
+    EXPECT_TRUE(lastPageShows("a-text"));
+    EXPECT_FALSE(state->showsFront());
+    EXPECT_EQ(page.flips, c.animation ? 1 : 0);
+
+    controller.flipFront();
+    EXPECT_EQ(runDelays(), pause ? QList<int>{CardViewState::kFlipPauseMs} : QList<int>{});
+    ASSERT_EQ(page.pages.size(), 3);
+    EXPECT_TRUE(lastPageShows("ck-front"));
+    EXPECT_FALSE(lastPageShows("a-text"));
+    EXPECT_TRUE(state->showsFront());
+    EXPECT_EQ(page.flips, c.animation ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CardViewFlips,
+                         testing::Values(FlipCase{"unset", std::nullopt, true}, FlipCase{"storedOn", true, true},
+                                         FlipCase{"storedOff", false, true},
+                                         FlipCase{"withoutAnimation", std::nullopt, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CardViewStateTest, DelayFrontWaitsBeforeEveryFront)
+{
+    CardViewController controller(addQuestion(u("q-text"), u("a-text")));
+    startState(controller, true);
+    EXPECT_TRUE(page.pages.isEmpty());
+    EXPECT_EQ(runDelays(), QList<int>{CardViewState::kDelayFrontMs});
+    EXPECT_EQ(page.pages.size(), 1);
+
+    controller.flipBack();
+    EXPECT_EQ(runDelays(), QList<int>{CardViewState::kFlipPauseMs});
+    controller.flipFront();
+    EXPECT_EQ(runDelays(), (QList<int>{CardViewState::kFlipPauseMs, CardViewState::kDelayFrontMs}));
+    EXPECT_EQ(page.pages.size(), 3);
+
+    controller.changeToCard(addQuestion(u("second"), u("b")));
+    EXPECT_EQ(page.pages.size(), 3);
+    EXPECT_EQ(runDelays(), QList<int>{CardViewState::kDelayFrontMs});
+    EXPECT_TRUE(lastPageShows("second"));
+}
+
+struct AutoPlayCase
+{
+    const char* name;
+    std::optional<bool> preference;
+    bool viewPlays;
+    const char* question;
+    const char* frontPlayed; // nullptr: nothing
+    const char* backPlayed;
+};
+
+class CardViewAutoPlay : public CardViewStateTest, public testing::WithParamInterface<AutoPlayCase>
+{
+};
+
+TEST_P(CardViewAutoPlay, PlaysTheSidesFirstMediumOnlyWhenAllowed)
+{
+    const AutoPlayCase& c = GetParam();
+    if (c.preference) {
+        ASSERT_TRUE(preferences().setBool(u("audioAutoPlayEnable"), *c.preference).ok());
+    }
+    CardViewController controller(addQuestion(u(c.question), u("[sound:c.mp3][sound:d.mp3]")));
+    startState(controller);
+    state->setAutoPlayEnabled(c.viewPlays);
+    ASSERT_NE(players.last(), nullptr);
+    players.last()->sourcesPlayed.clear();
+    const QString folder = *state->viewerFolder();
+    auto played = [&](const char* name) { return name ? QStringList{QDir(folder).filePath(u(name))} : QStringList{}; };
+
+    controller.showFront();
+    EXPECT_EQ(players.last()->sourcesPlayed, played(c.frontPlayed));
+    players.last()->sourcesPlayed.clear();
+    controller.flipBack();
+    runDelays();
+    EXPECT_EQ(players.last()->sourcesPlayed, played(c.backPlayed));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CardViewAutoPlay,
+    testing::Values(AutoPlayCase{"unset", std::nullopt, true, "[sound:a.mp3][sound:b.mp3]", nullptr, nullptr},
+                    AutoPlayCase{"storedOff", false, true, "[sound:a.mp3][sound:b.mp3]", nullptr, nullptr},
+                    AutoPlayCase{"storedOn", true, true, "[sound:a.mp3][sound:b.mp3]", "a.mp3", "c.mp3"},
+                    AutoPlayCase{"hostPlaysItself", true, false, "[sound:a.mp3]", nullptr, nullptr},
+                    AutoPlayCase{"nameLeavesTheFolder", true, true, "[sound:../x.mp3]", nullptr, "c.mp3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CardViewStateTest, EverySideReportsItsAudioSourcesThenAsksForTheText)
+{
+    page.audioSources = u("[\"a.mp3\",\"b c.mp3\"]");
+    CardViewController controller(addQuestion(u("q"), u("a")));
+    startState(controller);
+    controller.flipBack();
+    runDelays();
+
+    const std::pair<QString, QVariant> sources{u("audioSrcList"), QStringList{u("a.mp3"), u("b c.mp3")}};
+    const std::pair<QString, QVariant> refresh{u("refreshContent"), u("getContent")};
+    EXPECT_EQ(options, (QList<std::pair<QString, QVariant>>{sources, refresh, sources, refresh}));
+}
+
+class CardViewMissingModel : public CardViewStateTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(CardViewMissingModel, KeepsThePageAndSaysSoInTheInterfaceLanguage)
+{
+    AppState::instance().languageCode = u(GetParam());
+    const qint64 card = addQuestion(u("q-text"), u("a"));
+    CardViewController controller(card);
+    startState(controller);
+    ASSERT_EQ(page.pages.size(), 1);
+
+    controller.changeToCard(card + 1000); // no such card: nothing to say, nothing changes
+    EXPECT_TRUE(notices.toasts.isEmpty());
+    ASSERT_TRUE(db->execute(u("UPDATE notes SET mid = 42")).ok());
+    controller.changeToCard(card);
+    EXPECT_EQ(page.pages.size(), 1);
+    EXPECT_EQ(notices.toasts,
+              QStringList{AppState::instance().languageCode == u("zh") ? u("丢失模版") : u("Not found model")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CardViewMissingModel, testing::Values("zh", "en"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(CardViewStateTest, ControllerLivesWithoutAViewAndShowsItsCardInTheNextOne)
+{
+    CardViewController controller(addQuestion(u("first"), u("a")));
+    controller.flipBack();
+    EXPECT_FALSE(controller.isFront());
+    std::optional<std::optional<QString>> text;
+    QObject context;
+    controller.getCardHtmlContent(&context, [&](const std::optional<QString>& t) { text = t; });
+    ASSERT_TRUE(waitFor([&] { return text.has_value(); }));
+    EXPECT_EQ(*text, std::nullopt);
+
+    const qint64 second = addQuestion(u("second"), u("b"));
+    controller.changeToCard(second);
+    EXPECT_TRUE(controller.isFront());
+    startState(controller);
+    EXPECT_EQ(controller.view(), state.get());
+    ASSERT_EQ(page.pages.size(), 1);
+    EXPECT_TRUE(lastPageShows("second"));
+
+    page.text = u("\"second  card\"");
+    text.reset();
+    controller.getCardHtmlContent(&context, [&](const std::optional<QString>& t) { text = t; });
+    ASSERT_TRUE(waitFor([&] { return text.has_value(); }));
+    EXPECT_EQ(*text, u("second.card"));
+
+    state.reset();
+    EXPECT_EQ(controller.view(), nullptr);
+    controller.flipFront(); // acts on its own fields only
+    EXPECT_TRUE(controller.isFront());
+}
+
+TEST_F(CardViewStateTest, RefreshKeepsTheLinkListsAndRebuildsTheStyleRandomCoverTakesThem)
+{
+    const qint64 card = addQuestion(u("q"), u("a"));
+    CardViewController controller(card);
+    startState(controller);
+    EXPECT_TRUE(state->atCardsList().isEmpty());
+
+    const QString link = u("<span class=\"qz-card\" data-card-id=\"77\">@linked</span>");
+    ASSERT_TRUE(db->update(u("notes"), Row{{"flds", u("q") + link + QChar(0x1f) + u("a")}}, u("id > 0")).ok());
+    ASSERT_TRUE(preferences().setDouble(u("settingFontSize"), 18.5).ok());
+    controller.refresh();
+    EXPECT_TRUE(state->atCardsList().isEmpty());
+    EXPECT_TRUE(lastPageShows("font-size: 18.5px"));
+    EXPECT_TRUE(lastPageShows("@linked"));
+
+    controller.randomCover();
+    EXPECT_EQ(state->atCardsList(), QStringList{u("77")});
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// What card pages may send through their channels, and which files they may reach.
+
+#include "QtPrinters.h"
+#include "service/CardChannelMessages.h"
+#include "service/CardFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace M = CardChannelMessages;
+
+const QString kRoot = QStringLiteral("/home/u/support");
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+struct FileCase
+{
+    const char* name;
+    const char* file;
+    const char* path; // nullptr: refused
+};
+
+class CardFileNames : public testing::TestWithParam<FileCase>
+{
+};
+
+TEST_P(CardFileNames, StayInTheMediaFolderOrTheBundleFolder)
+{
+    const std::optional<QString> resolved = CardFiles::resolve(kRoot, u(GetParam().file));
+    if (GetParam().path)
+        EXPECT_EQ(resolved, u(GetParam().path));
+    else
+        EXPECT_EQ(resolved, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CardFileNames,
+    testing::Values(FileCase{"mediaFile", "cat 1.png", "/home/u/support/cat 1.png"},
+                    FileCase{"bundleFile", "HTML/card.css", "/home/u/support/HTML/card.css"},
+                    FileCase{"parent", "../secret.txt", nullptr}, FileCase{"parentInBundle", "HTML/../../x", nullptr},
+                    FileCase{"dotPart", "./cat.png", nullptr}, FileCase{"emptyPart", "HTML//card.css", nullptr},
+                    FileCase{"absolute", "/etc/passwd", nullptr}, FileCase{"backslash", "..\\secret.txt", nullptr},
+                    FileCase{"drive", "C:secret.txt", nullptr}, FileCase{"otherFolder", "backup/1.anki2", nullptr},
+                    FileCase{"empty", "", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CardChannelMessages, AlertTakesAnyTextButOnlyText)
+{
+    EXPECT_EQ(M::alertText(u("保存成功")), u("保存成功"));
+    EXPECT_EQ(M::alertText(u("")), u(""));
+    EXPECT_EQ(M::alertText(QVariant(42)), std::nullopt);
+    EXPECT_EQ(M::alertText(QVariant(QVariantMap{{u("a"), 1}})), std::nullopt);
+    EXPECT_EQ(M::alertText(QString(M::kMaxTextLength + 1, QLatin1Char('x'))), std::nullopt);
+}
+
+struct WordCase
+{
+    const char* name;
+    const char* payload;
+    const char* word; // nullptr: refused
+};
+
+class WordMessages : public testing::TestWithParam<WordCase>
+{
+};
+
+TEST_P(WordMessages, NeedAnObjectWithAWord)
+{
+    const QString payload = u(GetParam().payload);
+    const std::optional<QString> expected = GetParam().word ? std::optional<QString>(u(GetParam().word)) : std::nullopt;
+    EXPECT_EQ(M::playWord(payload.arg(u("playWordId"))), expected);
+    EXPECT_EQ(M::checkWord(payload.arg(u("wordId"))), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WordMessages,
+                         testing::Values(WordCase{"word", "{\"%1\": \"apple pie\"}", "apple pie"},
+                                         WordCase{"number", "{\"%1\": 7}", nullptr},
+                                         WordCase{"blank", "{\"%1\": \"  \"}", nullptr},
+                                         WordCase{"otherKey", "{\"word%1\": \"apple\"}", nullptr},
+                                         WordCase{"list", "[\"%1\"]", nullptr},
+                                         WordCase{"notJson", "%1 apple", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CardChannelMessages, ImageNamesMustStayInTheUserFolder)
+{
+    const auto click = M::imageClick(u("{\"all\":[\"a.png\",\"my%20b.png\"],\"current\":\"my%20b.png\"}"), kRoot);
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->all, (QStringList{u("/home/u/support/a.png"), u("/home/u/support/my b.png")}));
+    EXPECT_EQ(click->current, u("/home/u/support/my b.png"));
+
+    for (const char* refused :
+         {"{\"all\":[\"a.png\",\"../x.png\"],\"current\":\"a.png\"}",
+          "{\"all\":[\"a.png\"],\"current\":\"%2e%2e/x.png\"}", "{\"all\":[\"a.png\"],\"current\":\"..%2fx.png\"}",
+          "{\"all\":[\"http://host/x.png\"],\"current\":\"a.png\"}",
+          "{\"all\":[\"file:///etc/x.png\"],\"current\":\"a.png\"}", "{\"all\":[3],\"current\":\"a.png\"}",
+          "{\"all\":\"a.png\",\"current\":\"a.png\"}", "{\"all\":[\"a.png\"]}"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(M::imageClick(u(refused), kRoot));
+    }
+}
+
+TEST(CardChannelMessages, CardIdsMustBeWholeNumbers)
+{
+    const auto link = M::cardLink(u("{\"card_Id\":\"1715738400001\",\"all_Id\":[\"1715738400000\",1715738400001]}"));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->cardId, 1715738400001LL);
+    EXPECT_EQ(link->allIds, (QList<qint64>{1715738400000LL, 1715738400001LL}));
+
+    for (const char* refused :
+         {"{\"card_Id\":\"12 OR 1=1\",\"all_Id\":[]}", "{\"card_Id\":\"-12\",\"all_Id\":[]}",
+          "{\"card_Id\":1.5,\"all_Id\":[]}", "{\"card_Id\":\"12\",\"all_Id\":[\"13x\"]}",
+          "{\"card_Id\":\"12\",\"all_Id\":\"12\"}", "{\"card_Id\":\"\",\"all_Id\":[]}", "{\"all_Id\":[\"12\"]}"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(M::cardLink(u(refused)));
+    }
+}
+
+} // namespace

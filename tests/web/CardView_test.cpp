@@ -1,0 +1,258 @@
+// Card views in a real web view: filled pages read back from the DOM, flips, typed answers, channels,
+// and what a card page may not do.
+
+#include "CardViewFixture.h"
+#include "QtPrinters.h"
+#include "Wait.h"
+#include "component/CardChannels.h"
+#include "component/CardViewController.h"
+#include "service/CardViewPage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// `text` as a JavaScript string literal.
+QString literal(const QString& text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+using CardViewWeb = CardViewFixture;
+
+TEST_F(CardViewWeb, ShowsTheFrontAndTheBackOfABuiltInNoteTypeAndFlipsBothWays)
+{
+    CardViewController controller(addQuestion(u("What gas do plants give off?"), u("Oxygen[sound:oxygen.mp3]")));
+    auto card = show(controller);
+    ASSERT_TRUE(waitForFills(*card, 1));
+
+    EXPECT_EQ(js(*card, u("document.body.className")), u("card card1 ck-front"));
+    EXPECT_EQ(js(*card, u("document.querySelector('#front .question').innerText")), u("What gas do plants give off?"));
+    EXPECT_EQ(js(*card, u("document.getElementById('back') === null")), true);
+    // The bundle came through the card scheme: its style sheet and scripts are in force.
+    EXPECT_EQ(js(*card, u("getComputedStyle(document.body).paddingTop")), u("26px"));
+    EXPECT_EQ(js(*card, u("typeof playSound")), u("function"));
+    EXPECT_EQ(card->view->webView()->page()->url().scheme(), u("morvane-card"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(userFolder()).filePath(u("viewer.html"))));
+
+    std::optional<std::optional<QString>> text;
+    controller.getCardHtmlContent(card->window.get(), [&](const std::optional<QString>& t) { text = t; });
+    ASSERT_TRUE(waitFor([&] { return text.has_value(); }, kTimeoutMs));
+    EXPECT_EQ(*text, u("What gas do plants give off?"));
+
+    controller.flipBack();
+    // The card turns on the native side while the back is written.
+    ASSERT_TRUE(waitFor([&] { return card->view->isFlipping(); }, kTimeoutMs));
+    ASSERT_TRUE(waitForFills(*card, 2));
+    EXPECT_EQ(js(*card, u("document.body.className")), u("card card1 ck-back"));
+    EXPECT_EQ(js(*card, u("document.querySelector('#back .answer').innerText")), u("Oxygen"));
+    EXPECT_EQ(js(*card, u("document.querySelector('#back #front .question').innerText")),
+              u("What gas do plants give off?"));
+    EXPECT_EQ(js(*card, u("document.querySelectorAll('hr#answer').length")), 1);
+
+    controller.flipFront();
+    ASSERT_TRUE(waitForFills(*card, 3));
+    EXPECT_EQ(js(*card, u("document.body.className")), u("card card1 ck-front"));
+    EXPECT_EQ(js(*card, u("document.getElementById('back') === null")), true);
+
+    // Each side told the host its audio sources first, then asked it to read the text again.
+    ASSERT_EQ(card->options.size(), 6);
+    for (int i = 0; i < 6; i += 2) {
+        const QStringList sources = i == 2 ? QStringList{u("oxygen.mp3")} : QStringList{};
+        EXPECT_EQ(card->options[i], (std::pair<QString, QVariant>{u("audioSrcList"), sources}));
+        EXPECT_EQ(card->options[i + 1], (std::pair<QString, QVariant>{u("refreshContent"), u("getContent")}));
+    }
+}
+
+TEST_F(CardViewWeb, ComparesTheTypedAnswerOnTheBack)
+{
+    // A field name that needs escaping in the page's script.
+    const QString field = u("Ans'wer");
+    CardViewController controller(addOwnTypeCard({u("Front"), field}, u("{{Front}}<br>{{type:Ans'wer}}"),
+                                                 u("{{FrontSide}}<hr id=answer>{{type:Ans'wer}}"),
+                                                 {u("Spell the first letters"), u("abc")}));
+    auto card = show(controller);
+    ASSERT_TRUE(waitForFills(*card, 1));
+    ASSERT_EQ(js(*card, u("document.getElementById(\"type_Ans'wer\").value = '\"abd'")), u("\"abd"));
+
+    controller.flipBack();
+    ASSERT_TRUE(waitForFills(*card, 2));
+    EXPECT_EQ(js(*card, u("document.querySelectorAll('input').length")), 0);
+    const QString comparison = CardViewPage::compareTypedAnswer(u("abd"), u("abc"));
+    // Once where the back includes the front, once in the back's own part.
+    EXPECT_EQ(js(*card, u("document.getElementById('back').innerHTML.split(%1).length - 1").arg(literal(comparison))),
+              2);
+    EXPECT_EQ(js(*card, u("getComputedStyle(document.querySelector('#back span')).backgroundColor")),
+              u("rgb(0, 255, 0)"));
+}
+
+TEST_F(CardViewWeb, ChannelsTakeOnlyValidMessagesOnEveryPage)
+{
+    CardViewController controller(addQuestion(
+        u("q"), u("<img src=\"a.png\"><script>AlertChannel.postMessage('sent while the page loads')</script>")));
+    auto card = show(controller);
+    QStringList words;
+    QStringList lookups;
+    QList<CardChannelMessages::ImageClick> images;
+    QList<CardChannelMessages::CardLink> links;
+    CardChannels* channels = card->view->channels();
+    QObject::connect(channels, &CardChannels::playWordRequested, [&](const QString& w) { words.append(w); });
+    QObject::connect(channels, &CardChannels::checkWordRequested, [&](const QString& w) { lookups.append(w); });
+    QObject::connect(channels, &CardChannels::imageClicked, [&](const auto& click) { images.append(click); });
+    QObject::connect(channels, &CardChannels::cardLinkClicked, [&](const auto& link) { links.append(link); });
+    ASSERT_TRUE(waitForFills(*card, 1));
+
+    // The second page of the view: the channels are there again, and an early message waited for them.
+    controller.flipBack();
+    ASSERT_TRUE(waitForFills(*card, 2));
+    ASSERT_TRUE(waitFor([&] { return !notices.toasts.isEmpty(); }, kTimeoutMs));
+    EXPECT_EQ(notices.toasts, QStringList{u("sent while the page loads")});
+
+    js(*card, u(R"JS(
+        AlertChannel.postMessage('hello'); AlertChannel.postMessage(42);
+        QZPlayWordChannel.postMessage('{"playWordId":"apple"}'); QZPlayWordChannel.postMessage('{"playWordId":7}');
+        QZCheckWordChannel.postMessage('{"wordId":"pear"}'); QZCheckWordChannel.postMessage('pear');
+        ImageChannel.postMessage('{"all":["b%20c.png"],"current":"b%20c.png"}');
+        ImageChannel.postMessage('{"all":["../secret.png"],"current":"../secret.png"}');
+        QZCardChannel.postMessage('{"card_Id":"12 OR 1=1","all_Id":[]}');
+        window.AlertChannel = { postMessage: function () {} };
+        document.querySelector('#back img').click();
+        QZCardChannel.postMessage('{"card_Id":"12","all_Id":["11","12"]}');
+    )JS"));
+    ASSERT_TRUE(waitFor([&] { return !links.isEmpty(); }, kTimeoutMs));
+
+    EXPECT_EQ(notices.toasts, (QStringList{u("sent while the page loads"), u("hello")}));
+    EXPECT_EQ(words, QStringList{u("apple")});
+    EXPECT_EQ(lookups, QStringList{u("pear")});
+    ASSERT_EQ(images.size(), 2);
+    const QDir folder(userFolder());
+    EXPECT_EQ(images[0].all, QStringList{folder.filePath(u("b c.png"))});
+    // The page script sends a tapped picture with the page's pictures.
+    EXPECT_EQ(images[1].current, folder.filePath(u("a.png")));
+    ASSERT_EQ(links.size(), 1);
+    EXPECT_EQ(links[0].cardId, 12);
+    EXPECT_EQ(links[0].allIds, (QList<qint64>{11, 12}));
+}
+
+TEST_F(CardViewWeb, PagesOpenNoWindowsAndLinksReachTheBrowserOnlyOnAClick)
+{
+    CardViewController controller(
+        addQuestion(u("<a id=\"web\" href=\"https://example.com/clicked\" style=\"display:block;height:40px\">site</a>"
+                      "<a id=\"tab\" target=\"_blank\" href=\"https://example.com/tab\">tab</a>"),
+                    u("a")));
+    auto card = show(controller);
+    QStringList opened;
+    card->view->setOpenExternal([&](const QUrl& url) { opened.append(url.toString()); });
+    ASSERT_TRUE(waitForFills(*card, 1));
+    const QUrl page = card->view->webView()->page()->url();
+
+    // Without the user: a window, a script's click on a link, a script's navigation.
+    EXPECT_EQ(js(*card, u("window.open('https://example.com/popup') === null")), true);
+    js(*card, u("document.getElementById('web').click(); document.getElementById('tab').click();"
+                "location.href = 'https://example.com/moved'; 1"));
+
+    // The user's click.
+    const QVariant box = js(*card, u("var r = document.getElementById('web').getBoundingClientRect();"
+                                     "JSON.stringify([r.left + 10, r.top + 10])"));
+    const QJsonArray at = QJsonDocument::fromJson(box.toString().toUtf8()).array();
+    QWidget* input = card->view->webView()->focusProxy();
+    ASSERT_NE(input, nullptr);
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(qRound(at[0].toDouble()), qRound(at[1].toDouble())));
+    ASSERT_TRUE(waitFor([&] { return !opened.isEmpty(); }, kTimeoutMs));
+
+    EXPECT_EQ(opened, QStringList{u("https://example.com/clicked")});
+    EXPECT_EQ(card->view->webView()->page()->url(), page);
+    EXPECT_EQ(js(*card, u("document.getElementById('web') !== null")), true);
+}
+
+TEST_F(CardViewWeb, TheSchemeServesTheUserFolderAndNothingAboveIt)
+{
+    ASSERT_TRUE(writeFile(QDir(userFolder()).filePath(u("media.txt")), "media"));
+    ASSERT_TRUE(writeFile(QDir(userFolder()).filePath(u("../secret.txt")), "secret"));
+    ASSERT_TRUE(writeFile(QDir(userFolder()).filePath(u("backup/old.txt")), "backup"));
+    CardViewController controller(addQuestion(u("q"), u("a")));
+    auto card = show(controller);
+    ASSERT_TRUE(waitForFills(*card, 1));
+
+    auto fetch = [&](const QString& path) {
+        return js(*card, u("(function () { var x = new XMLHttpRequest(); try { x.open('GET', %1, false); x.send();"
+                           " return x.status + ':' + x.responseText; } catch (e) { return 'refused'; } })()")
+                             .arg(literal(path)))
+            .toString();
+    };
+    EXPECT_EQ(fetch(u("media.txt")), u("200:media"));
+    EXPECT_TRUE(fetch(u("HTML/card.css")).startsWith(u("200:")));
+    for (const char* path : {"../secret.txt", "%2e%2e/secret.txt", "..%2fsecret.txt", "%2e%2e%2fsecret.txt",
+                             "..%5csecret.txt", "backup/old.txt", "viewer.html?view=other"}) {
+        SCOPED_TRACE(path);
+        const QString answer = fetch(u(path));
+        EXPECT_FALSE(answer.startsWith(u("200"))) << answer.toStdString();
+        EXPECT_FALSE(answer.contains(u("secret")));
+    }
+    EXPECT_EQ(fetch(QUrl::fromLocalFile(QDir(userFolder()).filePath(u("media.txt"))).toString()), u("refused"));
+}
+
+TEST_F(CardViewWeb, TwoViewsShowTheirOwnCards)
+{
+    CardViewController first(addQuestion(u("first question"), u("first answer")));
+    CardViewController second(addQuestion(u("second question"), u("second answer")));
+    auto one = show(first);
+    auto two = show(second);
+    ASSERT_TRUE(waitForFills(*one, 1));
+    ASSERT_TRUE(waitForFills(*two, 1));
+
+    second.flipBack();
+    ASSERT_TRUE(waitForFills(*two, 2));
+    EXPECT_EQ(js(*one, u("document.body.innerText.trim()")), u("first question"));
+    EXPECT_EQ(js(*two, u("document.querySelector('#back .answer').innerText")), u("second answer"));
+}
+
+TEST_F(CardViewWeb, AControllerShowsItsCardInASecondView)
+{
+    const qint64 other = addQuestion(u("other question<div style=\"height:3000px\"></div>"), u("other answer"));
+    CardViewController controller(addQuestion(u("q"), u("a")));
+    auto first = show(controller);
+    ASSERT_TRUE(waitForFills(*first, 1));
+    first.reset();
+    EXPECT_EQ(controller.view(), nullptr);
+
+    controller.changeToCard(other);
+    auto second = show(controller);
+    ASSERT_TRUE(waitForFills(*second, 1));
+    EXPECT_EQ(controller.view(), second->view->state());
+    EXPECT_EQ(js(*second, u("document.querySelector('#front .question').innerText")).toString().trimmed(),
+              u("other question"));
+    auto scrolledTo = [&](int y) { return waitFor([&] { return js(*second, u("window.scrollY")) == y; }, kTimeoutMs); };
+    controller.scrollDown();
+    EXPECT_TRUE(scrolledTo(50));
+    controller.scrollDown();
+    EXPECT_TRUE(scrolledTo(100));
+    controller.scrollUp();
+    EXPECT_TRUE(scrolledTo(50));
+    controller.flipBack();
+    ASSERT_TRUE(waitForFills(*second, 2));
+    EXPECT_EQ(js(*second, u("document.querySelector('#back .answer').innerText")), u("other answer"));
+}
+
+} // namespace

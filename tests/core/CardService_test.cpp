@@ -32,17 +32,7 @@ protected:
     qint64 addNoteOf(qint64 mid, const QStringList& values, qint64 id = 0)
     {
         id = id ? id : nextId++;
-        auto inserted = db->insert("notes", Row{{"id", id},
-                                                {"guid", QStringLiteral("g%1").arg(id)},
-                                                {"mid", mid},
-                                                {"mod", 0},
-                                                {"usn", 0},
-                                                {"tags", u("a::b")},
-                                                {"flds", CardRows::joinFields(values)},
-                                                {"sfld", values.value(0)},
-                                                {"csum", 0},
-                                                {"flags", 0},
-                                                {"data", ""}});
+        auto inserted = db->insert("notes", CardRows::newNoteRow(id, mid, values, u("a::b")));
         EXPECT_TRUE(inserted.ok()) << inserted.error().message.toStdString();
         return id;
     }
@@ -50,24 +40,7 @@ protected:
     qint64 addCardOf(qint64 nid, int ord = 0, qint64 did = 1, qint64 id = 0)
     {
         id = id ? id : nextId++;
-        auto inserted = db->insert("cards", Row{{"id", id},
-                                                {"nid", nid},
-                                                {"did", did},
-                                                {"ord", ord},
-                                                {"mod", 0},
-                                                {"usn", 0},
-                                                {"type", 0},
-                                                {"queue", 0},
-                                                {"due", 0},
-                                                {"ivl", 0},
-                                                {"factor", 2500},
-                                                {"reps", 0},
-                                                {"lapses", 0},
-                                                {"left", 0},
-                                                {"odue", 0},
-                                                {"odid", 0},
-                                                {"flags", 0},
-                                                {"data", ""}});
+        auto inserted = db->insert("cards", CardRows::newCardRow(id, nid, did, ord));
         EXPECT_TRUE(inserted.ok()) << inserted.error().message.toStdString();
         return id;
     }

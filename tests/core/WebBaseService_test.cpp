@@ -2,6 +2,7 @@
 
 #include "QtPrinters.h"
 #include "TempHome.h"
+#include "TestFiles.h"
 #include "Wait.h"
 #include "common/QVConst.h"
 #include "common/ZipUtil.h"
@@ -19,19 +20,6 @@ namespace {
 QString u(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class ViewerBundleInstall : public TempHome

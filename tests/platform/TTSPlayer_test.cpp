@@ -1,5 +1,6 @@
 #include "QtPrinters.h"
 #include "SpeechFixture.h"
+#include "TestFiles.h"
 #include "common/AppState.h"
 #include "common/CryptoUtil.h"
 
@@ -38,12 +39,6 @@ QString errorOf(const Expected<void>& r)
     return r ? QString() : r.error().message;
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class TTSPlayerTest : public SpeechFixture
 {
 protected:
@@ -76,7 +71,7 @@ TEST_F(TTSPlayerTest, HttpEngineSendsTheExactBodyAndPlaysTheDecodedAudio)
                   R"("pure_english_opt":"1"}})");
 
     const QString file = cachePath(*player->text, kHttpVoice);
-    EXPECT_EQ(fileBytes(file), silentMp3());
+    EXPECT_EQ(readFile(file), silentMp3());
     FakeAudioPlayer* audio = players.last();
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ(audio->sourcesPlayed, QStringList{file});
@@ -123,7 +118,7 @@ TEST_F(TTSPlayerTest, CloudEngineSendsEscapedSsmlWithTheLastMatchingVoice)
     EXPECT_EQ(sent[0].header("Content-Type"), "application/ssml+xml");
     EXPECT_EQ(sent[0].header("X-Microsoft-OutputFormat"), "audio-16khz-32kbitrate-mono-mp3");
     EXPECT_FALSE(sent[0].header("User-Agent").value_or("").empty());
-    EXPECT_EQ(fileBytes(cachePath(*player->text, kCloudVoice)), silentMp3(2));
+    EXPECT_EQ(readFile(cachePath(*player->text, kCloudVoice)), silentMp3(2));
     EXPECT_EQ(players.last()->sourcesPlayed.size(), 1);
 }
 

@@ -30,6 +30,30 @@ inline Json noteType(int type, const QStringList& fields, const QList<std::pair<
     return model;
 }
 
+// The whole row of a new note as the collection stores it.
+inline Row newNoteRow(qint64 id, qint64 mid, const QStringList& values, const QString& tags = QString())
+{
+    return Row{{"id", id},
+               {"guid", QStringLiteral("g%1").arg(id)},
+               {"mid", mid},
+               {"mod", 0},
+               {"usn", 0},
+               {"tags", tags},
+               {"flds", joinFields(values)},
+               {"sfld", values.value(0)},
+               {"csum", 0},
+               {"flags", 0},
+               {"data", ""}};
+}
+
+// The whole row of a new card of note `nid`, as the collection stores it.
+inline Row newCardRow(qint64 id, qint64 nid, qint64 did = 1, int ord = 0)
+{
+    return Row{{"id", id},    {"nid", nid}, {"did", did}, {"ord", ord}, {"mod", 0},       {"usn", 0},
+               {"type", 0},   {"queue", 0}, {"due", 0},   {"ivl", 0},   {"factor", 2500}, {"reps", 0},
+               {"lapses", 0}, {"left", 0},  {"odue", 0},  {"odid", 0},  {"flags", 0},     {"data", ""}};
+}
+
 inline Row card(int ord, qint64 did = 1)
 {
     return Row{{"id", 5001}, {"nid", 4001}, {"did", did}, {"ord", ord}};

@@ -3,6 +3,7 @@
 
 #include "CardViewFixture.h"
 #include "QtPrinters.h"
+#include "TestFiles.h"
 #include "Wait.h"
 #include "component/CardChannels.h"
 #include "component/CardViewController.h"
@@ -30,13 +31,6 @@ QString literal(const QString& text)
 {
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(array.mid(1, array.size() - 2));
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 using CardViewWeb = CardViewFixture;

@@ -2,8 +2,10 @@
 //   morvane_card_screenshots OUTPUT_FOLDER
 // It works in a temporary home (MORVANE_HOME), never in the user's folders.
 
+#include "CardRows.h"
 #include "CardUrlScheme.h"
 #include "SilentMp3.h"
+#include "Wait.h"
 #include "common/Json.h"
 #include "component/CardView.h"
 #include "component/CardViewController.h"
@@ -15,37 +17,17 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
-#include <functional>
 #include <memory>
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int ms = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
-void settle(int ms)
-{
-    waitFor([] { return false; }, ms);
-}
 
 qint64 addNote(DbService& db, qint64 id, qint64 mid, const QStringList& fields, const QString& tags = QString())
 {
@@ -174,12 +156,12 @@ int main(int argc, char** argv)
         layout->addWidget(view);
         window.resize(440, 620);
         window.show();
-        if (!waitFor([&] { return fills >= 1; })) qFatal("the front did not show");
+        if (!waitFor([&] { return fills >= 1; }, 15000)) qFatal("the front did not show");
         if (shot.back) {
             controller.flipBack();
-            if (!waitFor([&] { return fills >= 2 && !view->isFlipping(); })) qFatal("the back did not show");
+            if (!waitFor([&] { return fills >= 2 && !view->isFlipping(); }, 15000)) qFatal("the back did not show");
         }
-        settle(600);
+        spin(600);
         const QString file = QDir(output).filePath(QString::fromLatin1(shot.name) + QStringLiteral(".png"));
         window.grab().save(file);
         qInfo("%s", qPrintable(file));

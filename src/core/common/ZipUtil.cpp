@@ -56,7 +56,6 @@ struct Planned
 {
     zip_uint64_t index;
     QString name;
-    qint64 size;
 };
 
 Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& target, const QString& root,
@@ -169,7 +168,8 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
-        if (zip_stat_index(archive.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+        if (zip_stat_index(archive.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_NAME))
             return Error{1, QStringLiteral("%1 is damaged: %2").arg(archivePath, archiveError(archive.get()))};
         const QString name = normalisedName(stat.name);
         if (name.endsWith(QLatin1Char('/'))) continue;
@@ -184,7 +184,7 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
         total += size;
         if (total > limits.maxTotalBytes)
             return Error{1, QStringLiteral("%1 unpacks to more than allowed").arg(archivePath)};
-        plan.append({zip_uint64_t(i), name, size});
+        plan.append({zip_uint64_t(i), name});
     }
 
     if (!QDir().mkpath(folder)) return Error{1, QStringLiteral("Cannot create the folder %1").arg(folder)};

@@ -40,8 +40,8 @@ Expected<QString> createZipArchive(const QStringList& files, const QString& outp
 // its name; folder entries are skipped. The call returns after the last write. A file that is not a
 // readable archive, or an entry over the size caps, fails before anything is written; a failed write
 // fails the call and leaves the entries before it in place.
-Expected<Extracted> extractZipArchive(const QString& archivePath, const QString& folder,
-                                      const EntryFilter& filter = {}, const Limits& limits = {});
+Expected<Extracted> extractZipArchive(const QString& archivePath, const QString& folder, const EntryFilter& filter = {},
+                                      const Limits& limits = {});
 
 // False for a name that is empty, absolute, holds a ".." part, a drive letter or any ":".
 bool isSafeEntryName(const QString& name);

@@ -90,6 +90,7 @@ void writePicture(const QString& path)
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     CardUrlScheme::registerScheme();
     QApplication app(argc, argv);
     if (argc < 2) {

@@ -20,5 +20,7 @@ ServiceSettings ServiceSettings::load(const Preferences* preferences)
     s.aiBaseUrl = setting("MORVANE_AI_BASE_URL", "aiServiceBaseUrl", preferences);
     s.aiKeyId = setting("MORVANE_AI_KEY_ID", "aiApiKeyId", preferences);
     s.aiSecret = setting("MORVANE_AI_SECRET", "aiSigningSecret", preferences);
+    s.wechatAppId = setting("MORVANE_WECHAT_APP_ID", "wechatAppId", preferences);
+    s.marketAppId = setting("MORVANE_MARKET_APP_ID", "marketAppId", preferences);
     return s;
 }

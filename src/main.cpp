@@ -1,43 +1,70 @@
-#include "QVCollectionSummaryWidget.h"
+#include "App.h"
+#include "AppTranslator.h"
+#include "CardUrlScheme.h"
+#include "MorvaneStart.h"
+#include "MyApp.h"
+#include "SdlGamepad.h"
+#include "SingleInstance.h"
 #include "SystemDeviceInfo.h"
 #include "common/AppState.h"
 #include "common/Log.h"
-#include "common/net/DioManager.h"
-#include "common/net/ServiceSettings.h"
-#include "service/DbService.h"
+#include "common/MethodChannel.h"
+#include "notifier/ThemeState.h"
 #include "service/FileService.h"
-#include "service/Preferences.h"
 
 #include <QApplication>
+#include <QFileInfo>
+
+namespace {
+
+// A file handed over on the command line is passed on as an absolute path; any other text as it is.
+QStringList handedOver(const QStringList& arguments)
+{
+    QStringList texts;
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.startsWith(QLatin1Char('-'))) continue;
+        const QFileInfo file(argument);
+        texts.append(file.exists() ? file.absoluteFilePath() : argument);
+    }
+    return texts;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Both must precede the application object: the web view shares OpenGL contexts, and the card
+    // pages' scheme is known to every web profile.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    CardUrlScheme::registerScheme();
+
+    QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
 
+    const QStringList texts = handedOver(QApplication::arguments());
+    auto userFiles = FileService::getUserFilePath();
+    const QString instanceName = SingleInstance::serverName(userFiles ? *userFiles : QString());
+    if (SingleInstance::sendToRunningInstance(instanceName, texts)) return 0;
+    SingleInstance instance;
+    instance.listen(instanceName, [](const QString& text) { App::channel().receive(QStringLiteral("openUrl"), text); });
+    for (const QString& text : texts)
+        App::channel().receive(QStringLiteral("openUrl"), text);
+
     AppState& state = AppState::instance();
     state.setLanguageFromSystem();
-    QVConst::getDevicePackageInfo(state, SystemDeviceInfo());
+    qCInfo(lcApp) << "locale:" << QLocale::system().name();
+    QApplication::setFont(ThemeState::themeFont());
+    AppTranslator::installFor(state.languageCode);
 
-    std::unique_ptr<Preferences> preferences;
-    if (auto path = FileService::getPreferencesFilePath()) {
-        auto opened = Preferences::open(*path);
-        if (opened)
-            preferences = std::move(opened.value());
-        else
-            qCWarning(lcApp) << opened.error().message;
-    }
-    DioManager::getInstance().setBaseUrl(ServiceSettings::load(preferences.get()).serviceBaseUrl);
-    if (auto userFiles = FileService::getUserFilePath()) state.userFilePath = *userFiles;
+    SdlGamepad gamepad;
+    gamepad.start();
+    const SystemDeviceInfo device;
+    App app({.gamepad = &gamepad, .device = &device});
 
-    QVCollectionSummaryWidget window;
-    auto db = DbService::getSingleton({.preferences = preferences.get(), .languageCode = state.languageCode});
-    if (db)
-        window.showCollection(*db.value());
-    else
-        window.showFailure(db.error().message);
+    MyApp window;
+    window.setHome(new MorvaneStart);
     window.show();
     return QApplication::exec();
 }

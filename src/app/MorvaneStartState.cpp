@@ -132,11 +132,12 @@ void MorvaneStartState::onMethodCall(const QString& method, const QVariant& argu
     if (method == QStringLiteral("openUrl")) {
         if (argument.typeId() != QMetaType::QString) return;
         const QString text = argument.toString();
-        qCInfo(lcApp) << "openUrl:" << text;
         const QString wechatId = ServiceSettings::load(App::app().sp()).wechatAppId;
         // An unset id must not turn every handed-over file into a WeChat answer.
         const bool wechat =
             (!wechatId.isEmpty() && text.contains(wechatId)) || text.contains(QStringLiteral("wechat_sdk"));
+        // A WeChat answer carries an authorisation code: it stays out of the log.
+        qCInfo(lcApp) << "openUrl:" << (wechat ? QStringLiteral("(WeChat answer)") : text);
         EventBusUtils::getInstance().fire(
             EventFn::Map{{QStringLiteral("name"), wechat ? QStringLiteral("wxlogin") : QStringLiteral("openUrl")},
                          {QStringLiteral("urlString"), text}});

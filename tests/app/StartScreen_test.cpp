@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "LogCapture.h"
 #include "QVLuanchWidget.h"
 #include "QVStartErrorWidget.h"
 #include "QVTabBarView.h"
@@ -281,10 +282,15 @@ TEST_P(HostChannel, RoutesTheHostsCalls)
     }
     startApp();
     QStringList& events = recordEvents();
+    LogCapture log("morvane.app");
     App::channel().receive(QString::fromLatin1(c.method), c.argument);
     settle();
     const QString expected = QString::fromUtf8(c.event);
     EXPECT_EQ(events, expected.isEmpty() ? QStringList() : QStringList{expected});
+    if (expected.startsWith(QStringLiteral("wxlogin"))) {
+        EXPECT_FALSE(log.lines().join(QLatin1Char('\n')).contains(c.argument.toString()))
+            << "its code stays out of the log";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -56,7 +56,6 @@ struct Planned
 {
     zip_uint64_t index;
     QString name;
-    qint64 size;
 };
 
 Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& target, const QString& root,
@@ -185,7 +184,7 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
         total += size;
         if (total > limits.maxTotalBytes)
             return Error{1, QStringLiteral("%1 unpacks to more than allowed").arg(archivePath)};
-        plan.append({zip_uint64_t(i), name, size});
+        plan.append({zip_uint64_t(i), name});
     }
 
     if (!QDir().mkpath(folder)) return Error{1, QStringLiteral("Cannot create the folder %1").arg(folder)};

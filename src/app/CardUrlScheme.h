@@ -1,0 +1,11 @@
+#pragma once
+
+// The URL scheme through which card pages and their media are served from the user files folder, so
+// that a card page never reaches files by file URLs. Registered before the application object exists.
+namespace CardUrlScheme {
+
+inline constexpr const char* kName = "morvane-card";
+
+void registerScheme();
+
+} // namespace CardUrlScheme

@@ -1,0 +1,206 @@
+#include "ZipUtil.h"
+
+#include "Log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+#include <zip.h>
+
+#include <memory>
+
+namespace ZipUtil {
+namespace {
+
+struct ArchiveCloser
+{
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+
+struct EntryCloser
+{
+    void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
+
+QString archiveError(zip_t* archive)
+{
+    return QString::fromUtf8(zip_strerror(archive));
+}
+
+QString openError(int code)
+{
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const QString text = QString::fromUtf8(zip_error_strerror(&error));
+    zip_error_fini(&error);
+    return text;
+}
+
+// Windows tools write "\" between folders; the name is judged and unpacked with "/" only.
+QString normalisedName(const char* raw)
+{
+    return QString::fromUtf8(raw).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+bool insideFolder(const QString& path, const QString& root)
+{
+    return path.startsWith(root + QLatin1Char('/'));
+}
+
+struct Planned
+{
+    zip_uint64_t index;
+    QString name;
+};
+
+Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& target, const QString& root,
+                          qint64 maxBytes)
+{
+    const QString parent = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(parent)) return Error{1, QStringLiteral("Cannot create the folder %1").arg(parent)};
+    // A folder inside the target may be a link that leads elsewhere.
+    const QString canonicalParent = QFileInfo(parent).canonicalFilePath();
+    if (canonicalParent != root && !insideFolder(canonicalParent, root))
+        return Error{1, QStringLiteral("The entry %1 would be written outside %2").arg(entry.name, root)};
+
+    Entry file(zip_fopen_index(archive, entry.index, 0));
+    if (!file) return Error{1, QStringLiteral("Cannot read the entry %1: %2").arg(entry.name, archiveError(archive))};
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return Error{1, QStringLiteral("Cannot write %1: %2").arg(target, out.errorString())};
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    while (true) {
+        const zip_int64_t read = zip_fread(file.get(), buffer.data(), zip_uint64_t(buffer.size()));
+        if (read < 0)
+            return Error{1, QStringLiteral("The entry %1 is damaged: %2")
+                                .arg(entry.name, QString::fromUtf8(zip_file_strerror(file.get())))};
+        if (read == 0) break;
+        total += read;
+        // The stored size may lie; the cap holds for what is actually unpacked.
+        if (total > maxBytes) return Error{1, QStringLiteral("The entry %1 is larger than allowed").arg(entry.name)};
+        if (out.write(buffer.constData(), read) != read)
+            return Error{1, QStringLiteral("Cannot write %1: %2").arg(target, out.errorString())};
+    }
+    if (!out.commit()) return Error{1, QStringLiteral("Cannot write %1: %2").arg(target, out.errorString())};
+    return success();
+}
+
+} // namespace
+
+bool isSafeEntryName(const QString& name)
+{
+    const QString normal = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (normal.isEmpty() || normal.startsWith(QLatin1Char('/')) || normal.contains(QLatin1Char(':'))) return false;
+    const QStringList parts = normal.split(QLatin1Char('/'));
+    return !parts.contains(QStringLiteral(".."));
+}
+
+bool isPlainName(const QString& name)
+{
+    return isSafeEntryName(name) && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           name != QStringLiteral(".");
+}
+
+Expected<QString> createZipArchive(const QStringList& files, const QString& outputPath)
+{
+    if (files.isEmpty()) return QString();
+    QSet<QString> names;
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+            return Error{1, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString())};
+        const QString name = QFileInfo(path).fileName();
+        // One archive cannot hold two entries of one name.
+        if (names.contains(name))
+            return Error{1, QStringLiteral("Two files are named %1; an archive holds one entry per name").arg(name)};
+        names.insert(name);
+    }
+
+    int code = 0;
+    // libzip writes a temporary file and moves it into place on close, so a failure leaves the old file.
+    Archive archive(zip_open(QFile::encodeName(outputPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    if (!archive) return Error{1, QStringLiteral("Cannot create %1: %2").arg(outputPath, openError(code))};
+    for (const QString& path : files) {
+        zip_source_t* source = zip_source_file(archive.get(), QFile::encodeName(path).constData(), 0, -1);
+        if (!source) return Error{1, QStringLiteral("Cannot read %1: %2").arg(path, archiveError(archive.get()))};
+        const QByteArray name = QFileInfo(path).fileName().toUtf8();
+        const zip_int64_t index = zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(source);
+            return Error{1, QStringLiteral("Cannot add %1: %2").arg(path, archiveError(archive.get()))};
+        }
+        zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+    }
+    zip_t* open = archive.release();
+    if (zip_close(open) != 0) {
+        const QString error = archiveError(open);
+        zip_discard(open);
+        return Error{1, QStringLiteral("Cannot write %1: %2").arg(outputPath, error)};
+    }
+    qCInfo(lcApp).noquote() << "ZIP 文件已创建: " + outputPath;
+    return outputPath;
+}
+
+Expected<Extracted> extractZipArchive(const QString& archivePath, const QString& folder, const EntryFilter& filter,
+                                      const Limits& limits)
+{
+    if (!QFileInfo(archivePath).isFile()) return Error{1, QStringLiteral("Cannot read %1").arg(archivePath)};
+    int code = 0;
+    Archive archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code));
+    if (!archive)
+        return Error{1, QStringLiteral("%1 is not a readable zip archive: %2").arg(archivePath, openError(code))};
+
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count < 0) return Error{1, QStringLiteral("%1 is not a readable zip archive").arg(archivePath)};
+    if (count > limits.maxEntries)
+        return Error{1, QStringLiteral("%1 holds more entries than allowed (%2)").arg(archivePath).arg(count)};
+
+    // Everything is judged before the first write, so a refused archive leaves the folder untouched.
+    Extracted result;
+    QList<Planned> plan;
+    qint64 total = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS, &stat) != 0 ||
+            !(stat.valid & ZIP_STAT_NAME))
+            return Error{1, QStringLiteral("%1 is damaged: %2").arg(archivePath, archiveError(archive.get()))};
+        const QString name = normalisedName(stat.name);
+        if (name.endsWith(QLatin1Char('/'))) continue;
+        if (!isSafeEntryName(name) || (filter && !filter(name))) {
+            qCWarning(lcApp) << "zip entry skipped:" << name;
+            result.skipped.append(name);
+            continue;
+        }
+        const qint64 size = (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0;
+        if (size > limits.maxEntryBytes)
+            return Error{1, QStringLiteral("The entry %1 of %2 is larger than allowed").arg(name, archivePath)};
+        total += size;
+        if (total > limits.maxTotalBytes)
+            return Error{1, QStringLiteral("%1 unpacks to more than allowed").arg(archivePath)};
+        plan.append({zip_uint64_t(i), name});
+    }
+
+    if (!QDir().mkpath(folder)) return Error{1, QStringLiteral("Cannot create the folder %1").arg(folder)};
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    for (const Planned& entry : plan) {
+        const QString target = QDir::cleanPath(QDir(root).filePath(entry.name));
+        if (!insideFolder(target, root)) {
+            result.skipped.append(entry.name);
+            continue;
+        }
+        auto written = writeEntry(archive.get(), entry, target, root, limits.maxEntryBytes);
+        if (!written) return written.error();
+        result.written.append(entry.name);
+    }
+    qCInfo(lcApp).noquote() << "ZIP 文件已解压到: " + folder;
+    return result;
+}
+
+} // namespace ZipUtil

@@ -1,60 +1,98 @@
+#include "App.h"
 #include "AzureSpeechClient.h"
+#include "AppTranslator.h"
 #include "CardUrlScheme.h"
-#include "QVCollectionSummaryWidget.h"
+#include "MorvaneStart.h"
+#include "MyApp.h"
+#include "QVTabBarWidgetState.h"
 #include "QtAudioPlayer.h"
+#include "SdlGamepad.h"
+#include "SingleInstance.h"
 #include "SystemDeviceInfo.h"
 #include "common/AppState.h"
 #include "common/Log.h"
+#include "common/MethodChannel.h"
 #include "common/TTSPlayer.h"
-#include "common/net/DioManager.h"
 #include "common/net/ServiceSettings.h"
 #include "common/speech/VoiceListStore.h"
-#include "service/DbService.h"
+#include "notifier/ThemeState.h"
 #include "service/FileService.h"
-#include "service/Preferences.h"
 
 #include <QApplication>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+// A file handed over on the command line is passed on as an absolute path; any other text as it is.
+QStringList handedOver(const QStringList& arguments)
+{
+    QStringList texts;
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.startsWith(QLatin1Char('-'))) continue;
+        const QFileInfo file(argument);
+        texts.append(file.exists() ? file.absoluteFilePath() : argument);
+    }
+    return texts;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    // Custom schemes must be known before the web engine starts with the application object.
+    // Both must precede the application object: the web view shares OpenGL contexts, and the card
+    // pages' scheme is known to every web profile.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     CardUrlScheme::registerScheme();
-    QApplication app(argc, argv);
+
+    QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
 
+    const QStringList texts = handedOver(QApplication::arguments());
+    auto userFiles = FileService::getUserFilePath();
+    const QString instanceName = SingleInstance::serverName(userFiles ? *userFiles : QString());
+    if (SingleInstance::sendToRunningInstance(instanceName, texts)) return 0;
+    SingleInstance instance;
+    instance.listen(instanceName, [](const QString& text) { App::channel().receive(QStringLiteral("openUrl"), text); });
+    for (const QString& text : texts)
+        App::channel().receive(QStringLiteral("openUrl"), text);
+
     AppState& state = AppState::instance();
     state.setLanguageFromSystem();
-    QVConst::getDevicePackageInfo(state, SystemDeviceInfo());
+    qCInfo(lcApp) << "locale:" << QLocale::system().name();
+    QApplication::setFont(ThemeState::themeFont());
+    AppTranslator::installFor(state.languageCode);
 
-    std::unique_ptr<Preferences> preferences;
-    if (auto path = FileService::getPreferencesFilePath()) {
-        auto opened = Preferences::open(*path);
-        if (opened)
-            preferences = std::move(opened.value());
-        else
-            qCWarning(lcApp) << opened.error().message;
-    }
-    const ServiceSettings settings = ServiceSettings::load(preferences.get());
-    DioManager::getInstance().setBaseUrl(settings.serviceBaseUrl);
+    SdlGamepad gamepad;
+    gamepad.start();
+    const SystemDeviceInfo device;
+    App app({.gamepad = &gamepad, .device = &device});
 
+    // Speech: both engines play through Qt Multimedia; the cloud voice list is reloaded at every
+    // start of the tab shell, when the preferences (and so the speech settings) are open.
     QtAudioPlayer::install();
-    AzureSpeechClient cloudSpeech(
-        {.region = settings.cloudSpeechRegion, .key = settings.cloudSpeechKey, .host = settings.cloudSpeechHost});
-    VoiceListStore::instance().setClient(&cloudSpeech);
-    SpeechServices& speech = SpeechServices::shared();
-    speech.settings = settings;
-    speech.preferences = preferences.get();
-    speech.cloud = &cloudSpeech;
-    if (auto userFiles = FileService::getUserFilePath()) state.userFilePath = *userFiles;
+    std::unique_ptr<AzureSpeechClient> cloudSpeech;
+    QVTabBarWidgetState::setSpeechStartHook([&cloudSpeech] {
+        const ServiceSettings settings = ServiceSettings::load(App::app().sp());
+        if (!cloudSpeech) {
+            // One client for the run: a voice-list load in flight keeps using it.
+            cloudSpeech = std::make_unique<AzureSpeechClient>(CloudSpeechConfig{.region = settings.cloudSpeechRegion,
+                                                                                .key = settings.cloudSpeechKey,
+                                                                                .host = settings.cloudSpeechHost});
+            VoiceListStore::instance().setClient(cloudSpeech.get());
+        }
+        SpeechServices& speech = SpeechServices::shared();
+        speech.settings = settings;
+        speech.preferences = App::app().sp();
+        speech.cloud = cloudSpeech.get();
+        VoiceListStore::instance().reload();
+    });
 
-    QVCollectionSummaryWidget window;
-    auto db = DbService::getSingleton({.preferences = preferences.get(), .languageCode = state.languageCode});
-    if (db)
-        window.showCollection(*db.value());
-    else
-        window.showFailure(db.error().message);
+    MyApp window;
+    window.setHome(new MorvaneStart);
     window.show();
     return QApplication::exec();
 }

@@ -93,6 +93,17 @@ TEST_F(PreferencesTest, UnsetIsNotFalseZeroOrEmpty)
     EXPECT_TRUE(p->remove("never").ok());
 }
 
+TEST_F(PreferencesTest, AnUnchangedValueIsNotWrittenAgain)
+{
+    auto p = openFresh();
+    ASSERT_TRUE(p->setBool("syncStates", true).ok());
+    ASSERT_TRUE(QFile::remove(p->path()));
+    ASSERT_TRUE(p->setBool("syncStates", true).ok());
+    EXPECT_FALSE(QFile::exists(p->path())) << "the same value rewrote the file";
+    ASSERT_TRUE(p->setBool("syncStates", false).ok());
+    EXPECT_EQ(openFresh()->getBool("syncStates"), false);
+}
+
 TEST_F(PreferencesTest, ReadingAnotherTypeThanStoredIsUnset)
 {
     auto p = openFresh();

@@ -293,7 +293,7 @@ TEST_F(SessionTest, ThirtyDaysOfStudyKeepEveryCardInAValidState)
             if (s->answerByNumber(number)) ++answers;
             if (random(10) == 0) {
                 s->cancelLastAction();
-                if (!messages.isEmpty() && messages.last() == QLatin1String("没有可执行的操作"))
+                if (!messages.isEmpty() && messages.last() == QStringLiteral("没有可执行的操作"))
                     messages.removeLast();
                 else
                     ++undos;

@@ -1,10 +1,22 @@
 #pragma once
 
-#include <QString>
+#include "CallbackSlot.h"
+#include "EventBus.h"
+#include "Gamepad.h"
+#include "Json.h"
 
-// The application-wide values that the core reads. One instance for the run; tests reset it.
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The application-wide values of the run. One instance; tests reset it.
 struct AppState
 {
+    // Input name → study action number (the index into the action names).
+    using Bindings = QMap<QString, int>;
+
     QString tokenString;
     QString userIdString;
     // "zh" for a Chinese system locale, otherwise the locale's language code.
@@ -19,9 +31,52 @@ struct AppState
     // The notice that a speech service has no credentials was shown in this run.
     bool speechOffNoticeShown = false;
 
+    // Settings mirrored from the preferences at start-up; the settings screens write both the value
+    // and its preference. An optional is "unset" (read as off by its screens).
+    bool flipAnimationEnabled = true;
+    bool backCoverEnabled = true;
+    std::optional<bool> autoSyncEnabled;
+    bool audioPlayControlEnabled = false;
+    std::optional<int> readCyclePlayCount;
+    std::optional<bool> readCyclePlayEnabled;
+    bool mediaPlayControlEnabled = false;
+    // Ids of the decks made on this device; absent when the preference was never written.
+    std::optional<QStringList> selfCreatList = QStringList();
+    std::optional<QString> deckSetJson;
+    std::optional<bool> virtualStickEnabled;
+    std::optional<bool> gestureControlEnabled;
+    bool keyboardControlEnabled = true;
+    std::optional<bool> gamepadControlEnabled;
+    std::optional<Bindings> virtualStickBindings;
+    std::optional<Bindings> gestureBindings;
+    Bindings keyboardBindings = defaultKeyboardBindings();
+    std::optional<Bindings> gamepadBindings;
+
+    // Gamepad routing: the binding screen's handler while it waits for a button, else the card
+    // screen's.
+    bool gamepadBindingMode = false;
+    CallbackSlot<const GamepadEvent&> bindingGamepadHandler;
+    CallbackSlot<const GamepadEvent&> studyGamepadHandler;
+    // The coin top-up page's receiver of purchase answers.
+    CallbackSlot<const EventFn::Map&> payResultCallback;
+    bool wxSdkInited = false;
+
+    // Set by the tab shell when it starts.
+    QString todayDateString;
+    bool backToFrontEnabled = false;
+    // True while the window is minimised or hidden.
+    bool appInBackground = false;
+
+    // Gamepad calibration: event key and value ("a.circle1.0") → button name.
+    QMap<QString, QString> jiaozhunMap;
+    // The statistics tab's chosen top-level deck (a deck entry), or an empty object for all decks.
+    Json selectShowDataDeckMap = Json::object();
+
     static AppState& instance();
     void reset();
     void setLanguageFromSystem();
 
     static QString languageCodeFor(const class QLocale& locale);
+    // The keyboard map used while no binding document is stored; never written to the preferences.
+    static Bindings defaultKeyboardBindings();
 };

@@ -228,11 +228,12 @@ Expected<void> DbService::runVersionedOpen()
         return Error{version.error().code, QStringLiteral("The collection file %1 is damaged or is not a database (%2)")
                                                .arg(m_path, version.error().message)};
     if (*version > kSchemaVersion)
-        return Error{1, QStringLiteral("The collection file %1 was written by a newer version of the application "
-                                       "(schema %2; this version knows %3). It was left unchanged.")
-                            .arg(m_path)
-                            .arg(*version)
-                            .arg(kSchemaVersion)};
+        return Error{kNewerSchemaVersion,
+                     QStringLiteral("The collection file %1 was written by a newer version of the application "
+                                    "(schema %2; this version knows %3). It was left unchanged.")
+                         .arg(m_path)
+                         .arg(*version)
+                         .arg(kSchemaVersion)};
 
     // WAL keeps readers and the one writer apart; FULL makes every committed answer durable; a page
     // cache that holds the card indexes of a large collection keeps the deck list's counters in memory.

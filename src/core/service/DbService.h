@@ -85,6 +85,8 @@ class DbService
 {
 public:
     static constexpr int kSchemaVersion = 8;
+    // Code of the error when the file was written by a newer version of the application.
+    static constexpr int kNewerSchemaVersion = 4010;
 
     enum class Conflict { None, Rollback, Abort, Fail, Ignore, Replace };
 

@@ -25,10 +25,6 @@ namespace {
 constexpr qint64 kMillisecondMod = 1000000000000LL;
 const QString kSeparator = QStringLiteral("::");
 
-
-
-
-
 Error badEntry(const QString& why)
 {
     return Error{ColRowOwner::kBadDocument, QStringLiteral("A deck entry is damaged: %1").arg(why)};
@@ -50,7 +46,6 @@ QVariantMap toVariantMap(const Json& object)
 {
     return QJsonDocument::fromJson(QByteArray::fromStdString(object.dump())).object().toVariantMap();
 }
-
 
 } // namespace
 
@@ -130,6 +125,17 @@ Expected<QString> DecksService::setAsideAndRecreate()
     Notices::current().error(
         QStringLiteral("记忆库文件已损坏，已新建记忆库；原文件已移到 %1").arg(QDir::toNativeSeparators(target)));
     return target;
+}
+
+Expected<QString> DecksService::ensureColRow()
+{
+    auto row = m_owner.reload();
+    if (row) return QString();
+    if (row.error().code != ColRowOwner::kNoColRow) return row.error();
+    auto moved = setAsideAndRecreate();
+    if (!moved) return moved.error();
+    if (auto again = m_owner.reload(); !again) return again.error();
+    return moved;
 }
 
 Expected<QList<Json>> DecksService::getAllTopDecks()

@@ -26,6 +26,10 @@ public:
     // a fresh read, only when something was repaired.
     Expected<QList<Json>> getHomeAllTopDecks(Json& dconf, Json& decks);
 
+    // Reads the col row into the cache; a collection without one is set aside and made anew. Returns
+    // where the old file went, or an empty text when the row was there.
+    Expected<QString> ensureColRow();
+
     // Lookups in the cached row; an error before the first read of the tree.
     Expected<std::optional<Json>> reDeckMap(qint64 deckId) const;
     Expected<std::optional<Json>> getTopDecks(qint64 deckId) const;

@@ -218,8 +218,12 @@ Expected<void> Preferences::remove(const QString& key)
 
 Expected<void> Preferences::store(const QString& key, Type type, Json value)
 {
+    Json entry{{"type", typeName(type)}, {"value", value}};
+    // Screens write some flags on every action ("syncStates" at each answer): an unchanged value
+    // costs no file write.
+    if (const auto it = m_values.find(keyOf(key)); it != m_values.end() && *it == entry) return success();
     Json previous = m_values;
-    m_values[keyOf(key)] = Json{{"type", typeName(type)}, {"value", std::move(value)}};
+    m_values[keyOf(key)] = std::move(entry);
     auto saved = save();
     if (!saved) m_values = std::move(previous); // the store never holds what the file does not
     return saved;

@@ -28,5 +28,7 @@ ServiceSettings ServiceSettings::load(const Preferences* preferences)
     s.cloudSpeechRegion = setting("MORVANE_CLOUD_SPEECH_REGION", "cloudSpeechRegion", preferences);
     if (s.cloudSpeechRegion.isEmpty()) s.cloudSpeechRegion = QStringLiteral("southeastasia");
     s.cloudSpeechHost = setting("MORVANE_CLOUD_SPEECH_HOST", "cloudSpeechHost", preferences);
+    s.wechatAppId = setting("MORVANE_WECHAT_APP_ID", "wechatAppId", preferences);
+    s.marketAppId = setting("MORVANE_MARKET_APP_ID", "marketAppId", preferences);
     return s;
 }

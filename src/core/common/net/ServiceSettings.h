@@ -12,6 +12,9 @@ struct ServiceSettings
     QString aiBaseUrl;      // MORVANE_AI_BASE_URL, "aiServiceBaseUrl" (with its scheme)
     QString aiKeyId;        // MORVANE_AI_KEY_ID, "aiApiKeyId"
     QString aiSecret;       // MORVANE_AI_SECRET, "aiSigningSecret"
+    // The application's ids at WeChat and in the app markets (not secrets, but not ours to fix).
+    QString wechatAppId; // MORVANE_WECHAT_APP_ID, "wechatAppId"
+    QString marketAppId; // MORVANE_MARKET_APP_ID, "marketAppId"
 
     // The HTTP speech service (engine 1 of the speech player).
     QString ttsHost;   // MORVANE_TTS_HOST, "ttsServiceHost" (with its scheme; https when none)

@@ -6,10 +6,11 @@
 
 int main(int argc, char** argv)
 {
-    // Headless wherever they run, also when CTest lists them; CI runs as root, where the engine's
-    // sandbox cannot start.
+    // Headless, and able to run as root (CI containers do).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // As in the application: both before the application object.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     CardUrlScheme::registerScheme();
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);

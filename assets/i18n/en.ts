@@ -1,0 +1,103 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Morvane</name>
+    <message>
+        <source>解锁高效学习新境界</source>
+        <translation>Unlock a new level of efficient learning</translation>
+    </message>
+    <message>
+        <source>首页</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>资源</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>统计</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>我的</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>感谢您一直在使用我们！❤️❤️️</source>
+        <translation>Thank you for staying with us! ❤️❤️️</translation>
+    </message>
+    <message>
+        <source>如果我们的应用帮助了你，请花一点时间给我们一个评价！</source>
+        <translation>If our app has helped you, please take a moment to rate it!</translation>
+    </message>
+    <message>
+        <source>您的好评，都是我们前进的动力！</source>
+        <translation>Every good review keeps us going!</translation>
+    </message>
+    <message>
+        <source>好呀，评分！</source>
+        <translation>Sure, rate it!</translation>
+    </message>
+    <message>
+        <source>再想想</source>
+        <translation>Maybe later</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>记忆库来自更新版本的 Morvane</source>
+        <translation>The collection comes from a newer Morvane</translation>
+    </message>
+    <message>
+        <source>记忆库文件 %1 由更新版本的 Morvane 写入，这个版本无法打开它。文件保持原样，未做任何改动。请安装最新版本后再试。</source>
+        <translation>The collection file %1 was written by a newer version of Morvane, which this version cannot open. The file was left exactly as it was. Please install the latest version and try again.</translation>
+    </message>
+    <message>
+        <source>记忆库无法打开</source>
+        <translation>The collection cannot be opened</translation>
+    </message>
+    <message>
+        <source>记忆库文件 %1 无法打开。文件保持原样，未做任何改动。</source>
+        <translation>The collection file %1 cannot be opened. The file was left exactly as it was.</translation>
+    </message>
+    <message>
+        <source>记忆库已损坏，已移到备份文件夹</source>
+        <translation>The collection was damaged and has been set aside</translation>
+    </message>
+    <message>
+        <source>记忆库文件缺少设置数据，无法使用。原文件已移到 %1，并已新建一个记忆库。</source>
+        <translation>The collection file lacks its settings and cannot be used. It was moved to %1, and a new collection was made.</translation>
+    </message>
+    <message>
+        <source>即将推出</source>
+        <translation>Coming soon</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Sign out</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>制卡</source>
+        <translation>Make cards</translation>
+    </message>
+</context>
+</TS>

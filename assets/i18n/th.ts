@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th">
+<context>
+    <name>Morvane</name>
+    <message>
+        <source>首页</source>
+        <translation>หน้าแรก</translation>
+    </message>
+    <message>
+        <source>资源</source>
+        <translation>ร้านค้า</translation>
+    </message>
+    <message>
+        <source>统计</source>
+        <translation>สถิติ</translation>
+    </message>
+    <message>
+        <source>我的</source>
+        <translation>ฉัน</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>ออก</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>เข้าสู่ระบบ</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>ออกจากระบบ</translation>
+    </message>
+</context>
+</TS>

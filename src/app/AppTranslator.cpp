@@ -1,0 +1,71 @@
+#include "AppTranslator.h"
+
+#include "common/Log.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+namespace {
+
+std::unique_ptr<QTranslator> loadTable(const QString& language)
+{
+    auto table = std::make_unique<QTranslator>();
+    if (!table->load(QStringLiteral(":/i18n/%1.qm").arg(language))) {
+        qCWarning(lcApp) << "no translation table for" << language;
+        return nullptr;
+    }
+    return table;
+}
+
+} // namespace
+
+const QStringList AppTranslator::supportedLanguages = {
+    QStringLiteral("en"), QStringLiteral("zh"), QStringLiteral("ja"), QStringLiteral("ar"), QStringLiteral("de"),
+    QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("ko"), QStringLiteral("ru"), QStringLiteral("th"),
+};
+
+QString AppTranslator::resolveLanguage(const QString& languageCode)
+{
+    return supportedLanguages.contains(languageCode) ? languageCode : QStringLiteral("en");
+}
+
+AppTranslator::AppTranslator(const QString& languageCode, QObject* parent)
+    : QTranslator(parent), m_language(resolveLanguage(languageCode))
+{
+    m_table = loadTable(m_language);
+    // Chinese needs no fallback: its texts are the keys.
+    if (m_language != QStringLiteral("en") && m_language != QStringLiteral("zh"))
+        m_fallback = loadTable(QStringLiteral("en"));
+}
+
+QString AppTranslator::translate(const char* context, const char* sourceText, const char* disambiguation, int n) const
+{
+    if (qstrcmp(context, kContext) != 0) return QString();
+    for (const auto* table : {m_table.get(), m_fallback.get()}) {
+        if (!table) continue;
+        const QString found = table->translate(context, sourceText, disambiguation, n);
+        if (!found.isEmpty()) return found;
+    }
+    // The keys are the Chinese texts themselves.
+    if (m_language == QStringLiteral("zh")) return QString();
+    QMutexLocker lock(&m_mutex);
+    const QByteArray key(sourceText);
+    if (!m_reported.contains(key)) {
+        m_reported.insert(key);
+        qCWarning(lcApp).noquote()
+            << QStringLiteral("translation missing: \"%1\" (%2)").arg(QString::fromUtf8(sourceText), m_language);
+    }
+    return QString();
+}
+
+void AppTranslator::installFor(const QString& languageCode)
+{
+    auto* table = new AppTranslator(languageCode, QCoreApplication::instance());
+    QCoreApplication::installTranslator(table);
+    auto* qtTexts = new QTranslator(QCoreApplication::instance());
+    if (qtTexts->load(QStringLiteral("qtbase_") + table->language(),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
+}

@@ -1,0 +1,57 @@
+#include "MyApp.h"
+
+#include "App.h"
+#include "component/QVNoticeOverlay.h"
+#include "component/RouteStack.h"
+#include "notifier/ThemeStateNotifier.h"
+
+#include <QKeyEvent>
+
+MyApp::MyApp(QWidget* parent) : QWidget(parent), m_routes(new RouteStack(this)), m_overlay(new QVNoticeOverlay(this))
+{
+    setWindowTitle(QStringLiteral("Morvane"));
+    setMinimumSize(720, 560);
+    resize(1100, 760);
+    applyTheme();
+    connect(&ThemeStateNotifier::themeProvider(), &ThemeStateNotifier::changed, this, &MyApp::applyTheme);
+    Notices::install(m_overlay);
+    if (App::exists()) App::app().setNavigator(m_routes);
+    m_overlay->raise();
+}
+
+MyApp::~MyApp()
+{
+    if (App::exists() && App::app().navigator() == m_routes) App::app().setNavigator(nullptr);
+    if (&Notices::current() == static_cast<Notices*>(m_overlay)) Notices::install(nullptr);
+}
+
+void MyApp::setHome(QWidget* home)
+{
+    m_routes->setRoot(home);
+    m_overlay->raise();
+}
+
+void MyApp::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_routes->setGeometry(rect());
+    m_overlay->setGeometry(rect());
+}
+
+void MyApp::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is the desktop's back action; it reaches here when no view inside took it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_routes->back();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MyApp::applyTheme()
+{
+    const ThemeState& theme = ThemeStateNotifier::themeProvider().state();
+    setPalette(theme.palette);
+    setFont(theme.font);
+}

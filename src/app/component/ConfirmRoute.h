@@ -1,0 +1,54 @@
+#pragma once
+
+#include "DialogRoute.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <variant>
+
+class QPushButton;
+
+// The optional parts of a confirmation.
+struct ConfirmOptions
+{
+    // Runs instead of closing when cancel is tapped (the callback closes the dialog when it wants).
+    std::function<void()> cancelPressed;
+    // The buttons' labels; the translations of "取消" and "确定" when empty.
+    QString cancelText;
+    QString confirmText;
+    // The card's height; 230 when not given.
+    std::optional<double> ctxHeight;
+    // A view content shown as it is instead of inside the light input box.
+    std::optional<bool> defaultContent;
+};
+
+// A text, or a view (owned by the confirmation once given).
+using ConfirmContent = std::variant<QString, QWidget*>;
+
+// A white card with a title, the content and two buttons. A tap anywhere that no control of the
+// content takes closes it without running anything; the back key does nothing.
+class ConfirmRoute : public DialogRoute
+{
+    Q_OBJECT
+public:
+    ConfirmRoute(std::function<void()> onConfirm, const ConfirmContent& content, const QString& title,
+                 ConfirmOptions options);
+
+    QPushButton* cancelButton() const { return m_cancel; }
+    QPushButton* confirmButton() const { return m_confirm; }
+    QWidget* card() const { return content(); }
+
+protected:
+    bool accepts(CloseCause cause) const override;
+    QRect contentArea() const override;
+
+private:
+    QWidget* buildCard(const ConfirmContent& content, const QString& title);
+
+    std::function<void()> m_onConfirm;
+    ConfirmOptions m_options;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_confirm = nullptr;
+};

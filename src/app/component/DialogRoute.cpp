@@ -1,0 +1,31 @@
+#include "DialogRoute.h"
+
+DialogRoute::DialogRoute(QWidget* child, bool barrierDismissible, Kind kind)
+    : Route(kind, child), m_barrierDismissible(barrierDismissible)
+{
+    setBarrierColor(QColor(0, 0, 0, 0x8A));
+    m_fadeContent = true;
+}
+
+bool DialogRoute::accepts(CloseCause cause) const
+{
+    if (cause == CloseCause::Pop) return true;
+    return m_barrierDismissible && (cause == CloseCause::Barrier || cause == CloseCause::Back);
+}
+
+void DialogRoute::layoutContent(qreal progress)
+{
+    if (!content()) return;
+    QSize size = content()->sizeHint().expandedTo(content()->minimumSize()).boundedTo(this->size());
+    const int rise = int((1.0 - progress) * m_slideFraction * height());
+    content()->setGeometry((width() - size.width()) / 2, (height() - size.height()) / 2 + rise, size.width(),
+                           size.height());
+}
+
+void DialogRoute::showEvent(QShowEvent* event)
+{
+    Route::showEvent(event);
+    if (m_entered) return;
+    m_entered = true;
+    animateEntrance(m_entranceMs);
+}

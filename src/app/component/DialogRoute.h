@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Route.h"
+
+// A general dialog: the child centred at its own size over a dimmed window. The barrier and the back
+// key close it only when it is barrier-dismissible; the child closes it by popping.
+class DialogRoute : public Route
+{
+    Q_OBJECT
+public:
+    DialogRoute(QWidget* child, bool barrierDismissible, Kind kind = Kind::Dialog);
+
+    bool barrierDismissible() const { return m_barrierDismissible; }
+
+protected:
+    bool accepts(CloseCause cause) const override;
+    void layoutContent(qreal progress) override;
+    void showEvent(QShowEvent* event) override;
+
+    // How far below its place the child starts, as a share of the window's height, and how long.
+    qreal m_slideFraction = 0.03;
+    int m_entranceMs = 180;
+
+private:
+    bool m_barrierDismissible;
+    bool m_entered = false;
+};

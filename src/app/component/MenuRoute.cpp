@@ -1,0 +1,47 @@
+#include "MenuRoute.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+MenuRoute::MenuRoute(const QList<PopupMenuItem>& items, const QPoint& anchor)
+    : Route(Kind::Menu, nullptr), m_items(items), m_anchor(anchor)
+{
+    auto* panel = new QFrame;
+    panel->setObjectName(QStringLiteral("popupMenu"));
+    panel->setStyleSheet(QStringLiteral("#popupMenu { background: white; border-radius: 8px; }"
+                                        "QPushButton { border: none; text-align: left; padding: 0 16px;"
+                                        " min-height: 44px; font-size: 16px; color: #333333; }"
+                                        "QPushButton:hover { background: #F3F6FB; }"));
+    auto* shadow = new QGraphicsDropShadowEffect(panel);
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 2);
+    shadow->setColor(QColor(0, 0, 0, 60));
+    panel->setGraphicsEffect(shadow);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 6, 0, 6);
+    column->setSpacing(0);
+    for (int i = 0; i < m_items.size(); ++i) {
+        auto* button = new QPushButton(m_items.at(i).text, panel);
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, this, [this, i] { choose(i); });
+        column->addWidget(button);
+    }
+    setContent(panel);
+}
+
+void MenuRoute::choose(int index)
+{
+    if (index >= 0 && index < m_items.size()) close(m_items.at(index).value, CloseCause::Pop);
+}
+
+void MenuRoute::layoutContent(qreal)
+{
+    if (!content()) return;
+    const QSize size = content()->sizeHint().expandedTo(QSize(160, 0)).boundedTo(this->size());
+    // The menu opens to the right and below the point, moved back inside the window when needed.
+    const int x = qBound(0, m_anchor.x(), width() - size.width());
+    const int y = qBound(0, m_anchor.y(), height() - size.height());
+    content()->setGeometry(x, y, size.width(), size.height());
+}

@@ -1,0 +1,147 @@
+#include "QVNoticeOverlay.h"
+
+#include "common/Log.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kToastMs = 2000;
+constexpr int kNoticeMs = 2000;
+
+} // namespace
+
+QVNoticeOverlay::QVNoticeOverlay(QWidget* parent)
+    : QWidget(parent), m_toast(new QLabel(this)), m_statusBox(new QWidget(this)), m_symbol(new QLabel(m_statusBox)),
+      m_statusText(new QLabel(m_statusBox)), m_progress(new QProgressBar(m_statusBox)), m_toastTimer(new QTimer(this)),
+      m_statusTimer(new QTimer(this))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    setAttribute(Qt::WA_NoSystemBackground, true);
+
+    m_toast->setWordWrap(true);
+    m_toast->setAlignment(Qt::AlignCenter);
+    m_toast->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 186); color: white; font-size: 16px;"
+                                          " padding: 10px 16px; border-radius: 8px;"));
+    m_toast->hide();
+
+    m_statusBox->setObjectName(QStringLiteral("noticeBox"));
+    m_statusBox->setAttribute(Qt::WA_StyledBackground, true);
+    m_statusBox->setStyleSheet(QStringLiteral("#noticeBox { background: rgba(0, 0, 0, 200); border-radius: 10px; }"
+                                              "QLabel { color: white; background: transparent; }"));
+    auto* column = new QVBoxLayout(m_statusBox);
+    column->setContentsMargins(24, 20, 24, 20);
+    column->setSpacing(10);
+    m_symbol->setAlignment(Qt::AlignCenter);
+    m_symbol->setStyleSheet(QStringLiteral("font-size: 28px;"));
+    m_statusText->setAlignment(Qt::AlignCenter);
+    m_statusText->setWordWrap(true);
+    m_statusText->setStyleSheet(QStringLiteral("font-size: 15px;"));
+    m_progress->setRange(0, 1000);
+    m_progress->setTextVisible(false);
+    m_progress->setFixedHeight(6);
+    column->addWidget(m_symbol);
+    column->addWidget(m_progress);
+    column->addWidget(m_statusText);
+    m_statusBox->hide();
+
+    m_toastTimer->setSingleShot(true);
+    connect(m_toastTimer, &QTimer::timeout, m_toast, &QWidget::hide);
+    m_statusTimer->setSingleShot(true);
+    connect(m_statusTimer, &QTimer::timeout, this, &QVNoticeOverlay::dismiss);
+}
+
+void QVNoticeOverlay::toast(const QString& text)
+{
+    m_lastToast = text;
+    m_toast->setText(text);
+    m_toast->show();
+    m_toast->raise();
+    placeChildren();
+    m_toastTimer->start(kToastMs);
+}
+
+bool QVNoticeOverlay::isToastShown() const
+{
+    return !m_toast->isHidden();
+}
+
+void QVNoticeOverlay::loadingStatus(const QString& text)
+{
+    // A progress bar without a range runs as a busy indicator.
+    showStatus(text, QString(), -1.0, true);
+}
+
+void QVNoticeOverlay::progress(const QString& status, double fraction)
+{
+    showStatus(status, QString(), qBound(0.0, fraction, 1.0), true);
+}
+
+void QVNoticeOverlay::success(const QString& text)
+{
+    showStatus(text, QStringLiteral("✓"), std::nullopt, false);
+    m_statusTimer->start(kNoticeMs);
+}
+
+void QVNoticeOverlay::error(const QString& text)
+{
+    qCWarning(lcApp) << "error notice:" << text;
+    showStatus(text, QStringLiteral("✕"), std::nullopt, false);
+    m_statusTimer->start(kNoticeMs);
+}
+
+void QVNoticeOverlay::dismiss()
+{
+    m_statusTimer->stop();
+    m_statusBox->hide();
+    m_statusText->clear();
+    m_blocking = false;
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+}
+
+QString QVNoticeOverlay::statusText() const
+{
+    return m_statusBox->isHidden() ? QString() : m_statusText->text();
+}
+
+void QVNoticeOverlay::showStatus(const QString& text, const QString& symbol, std::optional<double> fraction,
+                                 bool blocking)
+{
+    m_statusTimer->stop();
+    m_statusText->setText(text);
+    m_symbol->setText(symbol);
+    m_symbol->setVisible(!symbol.isEmpty());
+    m_progress->setVisible(fraction.has_value());
+    if (fraction && *fraction < 0) {
+        m_progress->setRange(0, 0);
+    } else if (fraction) {
+        m_progress->setRange(0, 1000);
+        m_progress->setValue(int(*fraction * 1000));
+    }
+    m_blocking = blocking;
+    // While something loads, the screens below take no input.
+    setAttribute(Qt::WA_TransparentForMouseEvents, !blocking);
+    m_statusBox->show();
+    m_statusBox->raise();
+    placeChildren();
+}
+
+void QVNoticeOverlay::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeChildren();
+}
+
+void QVNoticeOverlay::placeChildren()
+{
+    const int maxWidth = qMin(width() - 48, 420);
+    m_toast->setMaximumWidth(qMax(120, maxWidth));
+    m_toast->adjustSize();
+    m_toast->move((width() - m_toast->width()) / 2, (height() - m_toast->height()) / 2);
+    m_statusBox->setFixedWidth(qBound(160, m_statusBox->sizeHint().width(), qMax(160, maxWidth)));
+    m_statusBox->adjustSize();
+    m_statusBox->move((width() - m_statusBox->width()) / 2, (height() - m_statusBox->height()) / 2);
+}

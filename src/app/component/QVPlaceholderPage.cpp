@@ -1,0 +1,26 @@
+#include "QVPlaceholderPage.h"
+
+#include "App.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+QVPlaceholderPage::QVPlaceholderPage(const QString& title, QWidget* parent) : QWidget(parent), m_body(new QVBoxLayout)
+{
+    auto* heading = new QLabel(App::changeLangeString(this, title), this);
+    heading->setStyleSheet(QStringLiteral("color: #333333; font-size: 24px; font-weight: 600;"));
+    auto* note = new QLabel(App::changeLangeString(this, QStringLiteral("即将推出")), this);
+    note->setStyleSheet(QStringLiteral("color: #999999; font-size: 15px;"));
+    // The title and the note keep their height; the body takes the rest, also while it is empty.
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(32, 32, 32, 16);
+    column->addWidget(heading);
+    column->addSpacing(6);
+    column->addWidget(note);
+    column->addSpacing(16);
+    auto* area = new QWidget(this);
+    area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    area->setLayout(m_body);
+    m_body->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(area, 1);
+}

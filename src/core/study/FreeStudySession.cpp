@@ -1,0 +1,184 @@
+#include "FreeStudySession.h"
+
+#include "ReadAloud.h"
+#include "service/ColRowOwner.h"
+#include "service/DbService.h"
+
+FreeStudySession::FreeStudySession(RowList cardList, DbService& db, ColRowOwner& owner, const Clock* clock,
+                                   QObject* parent)
+    : QObject(parent), m_remaining(std::move(cardList)), m_cards(db, clock), m_db(db), m_owner(owner)
+{
+    m_cardCount = int(m_remaining.size());
+}
+
+qint64 FreeStudySession::currentId() const
+{
+    return m_current.value(QStringLiteral("id")).toLongLong();
+}
+
+void FreeStudySession::start()
+{
+    if (m_remaining.isEmpty()) {
+        m_finished = true;
+        Q_EMIT message(QStringLiteral("当前无可练习卡片"));
+        Q_EMIT finished();
+        return;
+    }
+    m_current = m_remaining.first();
+    Q_EMIT cardShown(m_current);
+}
+
+QString FreeStudySession::topBarText(bool fullScreen, const QString& correctLabel) const
+{
+    const QString count = QStringLiteral("%1/%2").arg(m_position).arg(m_cardCount);
+    if (fullScreen) return count + QLatin1Char(' ');
+    return count + QStringLiteral("  ") + correctLabel + QLatin1Char(' ') + QString::number(m_correct);
+}
+
+std::optional<Json> FreeStudySession::cardDeck() const
+{
+    auto decks = m_owner.cachedDocument(QStringLiteral("decks"));
+    if (!decks || !hasCard()) return std::nullopt;
+    const auto it = (*decks)->find(m_current.value(QStringLiteral("did")).toString().toStdString());
+    if (it == (*decks)->end()) return std::nullopt;
+    return *it;
+}
+
+std::optional<Json> FreeStudySession::topDeck() const
+{
+    auto decks = m_owner.cachedDocument(QStringLiteral("decks"));
+    if (!decks || !hasCard()) return std::nullopt;
+    return ReadAloud::topLevelDeckOf(**decks, m_current.value(QStringLiteral("did")).toLongLong());
+}
+
+void FreeStudySession::onTapShowAnswer()
+{
+    if (!hasCard()) return;
+    m_showAnswer = !m_showAnswer;
+    Q_EMIT showAnswerChanged(m_showAnswer);
+}
+
+void FreeStudySession::flashActionsAction(int action)
+{
+    if (!hasCard()) return;
+    switch (action) {
+    case 1:
+        onTapShowAnswer();
+        break;
+    case 2:
+    case 3:
+        if (m_showAnswer) verdict(0);
+        break;
+    case 4:
+    case 5:
+        if (m_showAnswer) verdict(1);
+        break;
+    case 6:
+        if (m_current.value(QStringLiteral("queue")).toInt() != -1) pauseCurrentCards();
+        break;
+    case 7:
+        cancelLastAction();
+        break;
+    case 8:
+        if (cardDeck()) Q_EMIT viewActionRequested(8);
+        break;
+    case 9:
+        deleteCards();
+        break;
+    case 11:
+        resetCurrentCard();
+        break;
+    case 10:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+        Q_EMIT viewActionRequested(action);
+        break;
+    default:
+        break;
+    }
+}
+
+void FreeStudySession::verdict(int choice)
+{
+    if (!hasCard()) return;
+    if (choice == 1) ++m_correct;
+    showNextCard();
+}
+
+void FreeStudySession::showNextCard()
+{
+    if (m_remaining.size() <= 1) {
+        m_finished = true;
+        m_current.clear();
+        Q_EMIT message(QStringLiteral("已经学完"));
+        Q_EMIT finished();
+        return;
+    }
+    ++m_position;
+    m_remaining.removeFirst();
+    m_current = m_remaining.first();
+    m_showAnswer = false;
+    Q_EMIT cardShown(m_current);
+}
+
+void FreeStudySession::refreshCurrent()
+{
+    auto row = m_db.queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {currentId()}});
+    if (!row || !row->has_value()) return;
+    m_current = **row;
+    m_remaining.first() = m_current;
+    Q_EMIT currentCardChanged(m_current);
+}
+
+void FreeStudySession::pauseCurrentCards()
+{
+    if (!hasCard()) return;
+    const Result done = m_cards.suspend({currentId()});
+    if (!done.ok() || done.data()->value(QStringLiteral("changed")).toLongLong() == 0) return;
+    Q_EMIT message(QStringLiteral("暂停成功"));
+    showNextCard();
+}
+
+void FreeStudySession::resumeCurrentCard()
+{
+    if (!hasCard()) return;
+    const Result done = m_cards.resume({currentId()});
+    if (!done.ok() || done.data()->value(QStringLiteral("changed")).toLongLong() == 0) return;
+    Q_EMIT message(QStringLiteral("恢复成功"));
+    refreshCurrent();
+}
+
+void FreeStudySession::resetCurrentCard()
+{
+    if (!hasCard()) return;
+    const Result done = m_cards.resetToNew({currentId()});
+    if (!done.ok()) return;
+    if (done.data()->value(QStringLiteral("changed")).toLongLong() > 0) Q_EMIT message(QStringLiteral("重置成功"));
+    refreshCurrent();
+}
+
+void FreeStudySession::deleteCards()
+{
+    if (!hasCard()) return;
+    const Result done = m_cards.deleteCards({currentId()});
+    if (!done.ok() || done.data()->value(QStringLiteral("changed")).toLongLong() == 0) return;
+    Q_EMIT message(QStringLiteral("删除成功"));
+    showNextCard();
+}
+
+void FreeStudySession::cancelLastAction()
+{
+    Q_EMIT message(QStringLiteral("没有可执行的操作"));
+}
+
+void FreeStudySession::setFlag(int flag)
+{
+    if (!hasCard()) return;
+    if (m_cards.setFlag({currentId()}, flag).ok()) {
+        m_current.insert(QStringLiteral("flags"), flag);
+        m_remaining.first() = m_current;
+        Q_EMIT currentCardChanged(m_current);
+    }
+}

@@ -1,0 +1,205 @@
+#include "ReviewBrowserSession.h"
+
+#include "CardRowList.h"
+#include "service/ColRowOwner.h"
+#include "service/DbService.h"
+
+ReviewBrowserSession::ReviewBrowserSession(CardRowList& cards, int startIndex, DbService& db, ColRowOwner& owner,
+                                           const Clock* clock, QObject* parent)
+    : QObject(parent), m_cards(&cards), m_ops(db, clock), m_db(db), m_owner(owner)
+{
+    m_index = (startIndex >= 0 && startIndex < cards.size()) ? startIndex : 0;
+}
+
+bool ReviewBrowserSession::hasCard() const
+{
+    return m_cards && m_index >= 0 && m_index < m_cards->size();
+}
+
+Row ReviewBrowserSession::currentCard() const
+{
+    return hasCard() ? m_cards->at(m_index) : Row();
+}
+
+qint64 ReviewBrowserSession::currentId() const
+{
+    return currentCard().value(QStringLiteral("id")).toLongLong();
+}
+
+QString ReviewBrowserSession::positionText() const
+{
+    const int total = m_cards ? m_cards->size() : 0;
+    return QStringLiteral("%1/%2").arg(hasCard() ? m_index + 1 : 0).arg(total);
+}
+
+std::optional<Json> ReviewBrowserSession::editDeck() const
+{
+    auto decks = m_owner.cachedDocument(QStringLiteral("decks"));
+    if (!decks || (*decks)->empty() || !hasCard()) return std::nullopt;
+    const qint64 did = currentCard().value(QStringLiteral("did")).toLongLong();
+    for (const auto& [key, entry] : (*decks)->items()) {
+        if (entry.is_object() && entry.value("id", Json()) == Json(did)) return entry;
+    }
+    return (*decks)->begin().value();
+}
+
+void ReviewBrowserSession::onTapShowAnswer()
+{
+    if (!hasCard()) return;
+    m_showAnswer = !m_showAnswer;
+    Q_EMIT showAnswerChanged(m_showAnswer);
+}
+
+void ReviewBrowserSession::moveTo(int index, bool animate)
+{
+    m_index = index;
+    m_showAnswer = false;
+    Q_EMIT pageRequested(index, animate);
+    Q_EMIT currentCardChanged(currentCard());
+}
+
+void ReviewBrowserSession::previous()
+{
+    if (hasCard() && m_index > 0) moveTo(m_index - 1, true);
+}
+
+void ReviewBrowserSession::next()
+{
+    if (hasCard() && m_index < m_cards->size() - 1) moveTo(m_index + 1, true);
+}
+
+void ReviewBrowserSession::pageChanged(int page)
+{
+    if (!m_cards || page < 0 || page >= m_cards->size() || page == m_index) return;
+    m_index = page;
+    m_showAnswer = false;
+    Q_EMIT currentCardChanged(currentCard());
+}
+
+void ReviewBrowserSession::flashActionsAction(int action)
+{
+    if (!hasCard()) return;
+    switch (action) {
+    case 1:
+        onTapShowAnswer();
+        break;
+    case 2:
+    case 3:
+        previous();
+        break;
+    case 4:
+    case 5:
+        next();
+        break;
+    case 6:
+        pauseStudyCards();
+        break;
+    case 9:
+        deleteCards();
+        break;
+    case 11:
+        resetCurrentCard();
+        break;
+    case 8:
+    case 10:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+        Q_EMIT viewActionRequested(action);
+        break;
+    default:
+        break; // 0, and 7: the browser keeps nothing to undo
+    }
+}
+
+void ReviewBrowserSession::keyReleased(const QString& name, const QMap<QString, int>& keyboardBindings)
+{
+    if (name == QStringLiteral("左箭头"))
+        previous();
+    else if (name == QStringLiteral("右箭头"))
+        next();
+    else if (name == QStringLiteral("上箭头"))
+        flashActionsAction(12);
+    else if (name == QStringLiteral("下箭头"))
+        flashActionsAction(13);
+    else if (keyboardBindings.contains(name))
+        flashActionsAction(keyboardBindings.value(name));
+}
+
+void ReviewBrowserSession::joystick(const QString& trigger, const QMap<QString, int>& virtualStickBindings)
+{
+    if (trigger == QStringLiteral("左移动"))
+        previous();
+    else if (trigger == QStringLiteral("右移动"))
+        next();
+    else if (virtualStickBindings.contains(trigger))
+        flashActionsAction(virtualStickBindings.value(trigger));
+}
+
+void ReviewBrowserSession::reloadCurrentRow()
+{
+    auto row = m_db.queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {currentId()}});
+    if (row && row->has_value()) {
+        m_cards->replaceRow(**row);
+        Q_EMIT currentCardChanged(currentCard());
+    }
+}
+
+void ReviewBrowserSession::pauseStudyCards()
+{
+    if (!hasCard()) return;
+    const bool suspended = currentCard().value(QStringLiteral("queue")).toInt() == -1;
+    const Result done = suspended ? m_ops.resume({currentId()}) : m_ops.suspend({currentId()});
+    if (!done.ok() || done.data()->value(QStringLiteral("changed")).toLongLong() == 0) return;
+    Q_EMIT message(suspended ? QStringLiteral("恢复成功") : QStringLiteral("暂停成功"));
+    auto row = m_db.queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {currentId()}});
+    if (row && row->has_value())
+        m_cards->updateRow(currentId(), Row{{QStringLiteral("queue"), (**row).value(QStringLiteral("queue"))},
+                                            {QStringLiteral("mod"), (**row).value(QStringLiteral("mod"))}});
+    Q_EMIT currentCardChanged(currentCard());
+}
+
+void ReviewBrowserSession::resetCurrentCard()
+{
+    if (!hasCard()) return;
+    const Result done = m_ops.resetToNew({currentId()});
+    if (!done.ok() || done.data()->value(QStringLiteral("changed")).toLongLong() == 0) return;
+    Q_EMIT message(QStringLiteral("重置成功"));
+    reloadCurrentRow();
+}
+
+void ReviewBrowserSession::deleteCards()
+{
+    if (!hasCard()) return;
+    const qint64 id = currentId();
+    const Result done = m_ops.deleteCards({id});
+    if (!done.ok() || done.data()->value(QStringLiteral("changed")).toLongLong() == 0) return;
+    Q_EMIT message(QStringLiteral("删除成功"));
+    m_cards->removeRow(id);
+    if (m_cards->isEmpty()) {
+        Q_EMIT closeRequested();
+        return;
+    }
+    moveTo(std::min(m_index, m_cards->size() - 1), false);
+}
+
+void ReviewBrowserSession::setFlag(int flag)
+{
+    if (!hasCard()) return;
+    if (m_ops.setFlag({currentId()}, flag).ok()) {
+        m_cards->updateRow(currentId(), Row{{QStringLiteral("flags"), flag}});
+        Q_EMIT currentCardChanged(currentCard());
+    }
+}
+
+void ReviewBrowserSession::readingFinished(bool autoToBack, bool readAgain)
+{
+    if (!autoToBack || !hasCard()) return;
+    if (m_showAnswer) {
+        next();
+        return;
+    }
+    onTapShowAnswer();
+    if (readAgain) Q_EMIT readRequested(1000);
+}

@@ -1,0 +1,315 @@
+#include "AppFixture.h"
+#include "LogCapture.h"
+#include "QtPrinters.h"
+#include "component/ConfirmRoute.h"
+#include "component/SheetRoute.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+class AppHelpers : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        root = plainRoot();
+    }
+
+    // A tap where nothing of the route's content is.
+    static void tapBarrier(Route* route) { QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(4, 4)); }
+
+    // A press on the sheet, a pull of `dy` and the release, as the pointer moves over the window.
+    static void drag(QWidget* panel, int dy)
+    {
+        QWidget* sheet = panel->parentWidget();
+        const QPointF start = panel->mapTo(sheet, QPointF(panel->width() / 2.0, 8));
+        const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            const QPointF local = panel->mapFrom(sheet, at);
+            QMouseEvent event(type, local, panel->mapToGlobal(local), button, buttons, {});
+            QApplication::sendEvent(panel, &event);
+        };
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, start + QPointF(0, dy / 2.0), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, start + QPointF(0, dy), Qt::LeftButton, Qt::NoButton);
+    }
+
+    QWidget* root = nullptr;
+};
+
+TEST_F(AppHelpers, RouterPushHandsBackWhatThePagePops)
+{
+    QVariant popped;
+    int calls = 0;
+    Route* route = app->routerPush(root, new QLabel(QStringLiteral("page")), [&](const QVariant& result) {
+        popped = result;
+        ++calls;
+    });
+    ASSERT_TRUE(route);
+    EXPECT_EQ(routes().top(), route);
+    EXPECT_TRUE(app->pop(QVariantMap{{QStringLiteral("id"), 7}}));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(popped.toMap().value(QStringLiteral("id")), 7);
+    EXPECT_EQ(routes().top(), nullptr);
+    EXPECT_FALSE(app->pop()) << "the root is never popped";
+}
+
+TEST_F(AppHelpers, AnOpenerThatIsGoneIsNotCalledBack)
+{
+    auto* opener = new QWidget(root);
+    bool called = false;
+    app->routerPush(opener, new QLabel(QStringLiteral("page")), [&](const QVariant&) { called = true; });
+    delete opener;
+    EXPECT_TRUE(app->pop());
+    EXPECT_FALSE(called);
+}
+
+TEST_F(AppHelpers, PopClosesTheTopRouteWhateverItIs)
+{
+    QStringList closed;
+    const auto note = [&](const char* name) { return [&closed, name](const QVariant&) { closed.append(name); }; };
+    app->routerPush(root, new QLabel, note("page"));
+    app->modalPage(root, new QLabel, {}, note("sheet"));
+    app->dialog(root, new QLabel, false, note("dialog"));
+    app->confirm(root, nullptr, QStringLiteral("text"), QStringLiteral("title"), {}, [&] { closed.append("confirm"); });
+    app->alert(root, [&] { closed.append("alert"); });
+    app->popupMenu(root, {{QStringLiteral("a"), 1}}, 10, 10, note("menu"));
+    ASSERT_EQ(routes().routes().size(), 6);
+    while (app->pop()) {
+    }
+    EXPECT_EQ(closed, (QStringList{QStringLiteral("menu"), QStringLiteral("alert"), QStringLiteral("confirm"),
+                                   QStringLiteral("dialog"), QStringLiteral("sheet"), QStringLiteral("page")}));
+}
+
+struct SheetCloseCase
+{
+    const char* name;
+    const char* how; // "drag", "barrier", "back", "pop"
+    std::optional<bool> drawAble;
+    std::optional<bool> dissmissAble;
+    bool closes;
+};
+
+class SheetClosing : public AppHelpers, public testing::WithParamInterface<SheetCloseCase>
+{
+};
+
+TEST_P(SheetClosing, RunsOnTapCloseBeforeOncePerClose)
+{
+    const SheetCloseCase& c = GetParam();
+    int before = 0;
+    int results = 0;
+    auto* child = new QLabel(QStringLiteral("sheet"));
+    SheetOptions options{.dissmissAble = c.dissmissAble, .drawAble = c.drawAble, .onTapCloseBefore = [&] { ++before; }};
+    auto* route = static_cast<SheetRoute*>(app->modalPage(root, child, options, [&](const QVariant&) { ++results; }));
+    ASSERT_TRUE(route);
+    QPointer<Route> alive(route);
+    const QString how = QString::fromLatin1(c.how);
+    if (how == QStringLiteral("drag"))
+        drag(route->panel(), route->panel()->height());
+    else if (how == QStringLiteral("barrier"))
+        tapBarrier(route);
+    else if (how == QStringLiteral("back"))
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+    else
+        app->pop();
+
+    EXPECT_EQ(before, c.closes ? 1 : 0);
+    EXPECT_EQ(results, c.closes ? 1 : 0);
+    EXPECT_EQ(routes().top() == nullptr, c.closes);
+    // Whatever closes it later, the callback still runs once per close.
+    app->pop();
+    app->pop();
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(results, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SheetClosing,
+                         testing::Values(SheetCloseCase{"dragDown", "drag", std::nullopt, std::nullopt, true},
+                                         SheetCloseCase{"tapOutside", "barrier", std::nullopt, std::nullopt, true},
+                                         SheetCloseCase{"backKey", "back", std::nullopt, std::nullopt, true},
+                                         SheetCloseCase{"closedFromInside", "pop", false, false, true},
+                                         SheetCloseCase{"dragWhenNotDrawable", "drag", false, std::nullopt, false},
+                                         SheetCloseCase{"tapWhenNotDismissable", "barrier", std::nullopt, false,
+                                                        false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppHelpers, ASheetSpringsBackFromAShortPull)
+{
+    int before = 0;
+    auto* route =
+        static_cast<SheetRoute*>(app->modalPage(root, new QLabel, SheetOptions{.onTapCloseBefore = [&] { ++before; }}));
+    drag(route->panel(), 20);
+    EXPECT_EQ(routes().top(), route);
+    EXPECT_EQ(before, 0);
+}
+
+TEST_F(AppHelpers, ASheetOfItsOwnHeightScrollsWhenTallerThanTheWindow)
+{
+    auto* tall = new QWidget;
+    tall->setMinimumHeight(3000);
+    auto* route = static_cast<SheetRoute*>(app->modalPage(root, tall, {.height = 0}));
+    settle();
+    auto* scroll = route->panel()->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    EXPECT_LE(route->panel()->height(), window->height());
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+
+    auto* fixed = static_cast<SheetRoute*>(app->modalPage(root, new QLabel, {}));
+    EXPECT_EQ(fixed->panel()->findChild<QScrollArea*>(), nullptr);
+    EXPECT_EQ(fixed->panel()->height(), 330);
+}
+
+TEST_F(AppHelpers, ADialogClosesByTheBarrierOnlyWhenAskedTo)
+{
+    Route* fixed = app->dialog(root, new QLabel(QStringLiteral("stays")));
+    tapBarrier(fixed);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(routes().top(), fixed);
+    app->pop();
+
+    Route* dismissable = app->dialog(root, new QLabel(QStringLiteral("goes")), true);
+    tapBarrier(dismissable);
+    EXPECT_EQ(routes().top(), nullptr);
+}
+
+TEST_F(AppHelpers, AConfirmationAnswersThroughItsButtons)
+{
+    QStringList calls;
+    auto open = [&](ConfirmOptions options) {
+        return app->confirm(
+            root,
+            [&] { calls.append(routes().top() ? QStringLiteral("confirm while open") : QStringLiteral("confirm")); },
+            QStringLiteral("删除这张卡片这张卡片相关的笔记均会被删除"), QStringLiteral("删除这张卡片?"), options,
+            [&] { calls.append(QStringLiteral("closed")); });
+    };
+
+    ConfirmRoute* route = open({});
+    EXPECT_EQ(route->cancelButton()->text(), QStringLiteral("取消"));
+    EXPECT_EQ(route->confirmButton()->text(), QStringLiteral("确定"));
+    EXPECT_EQ(route->card()->size(), QSize(311, 230));
+    route->confirmButton()->click();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("closed"), QStringLiteral("confirm")}));
+
+    calls.clear();
+    route = open({.cancelText = QStringLiteral("算了"), .confirmText = QStringLiteral("删除")});
+    EXPECT_EQ(route->cancelButton()->text(), QStringLiteral("算了"));
+    route->cancelButton()->click();
+    EXPECT_EQ(calls, QStringList{QStringLiteral("closed")});
+
+    calls.clear();
+    route = open({.cancelPressed = [&] { calls.append(QStringLiteral("cancelPressed")); }});
+    route->cancelButton()->click();
+    EXPECT_EQ(calls, QStringList{QStringLiteral("cancelPressed")});
+    EXPECT_EQ(routes().top(), route) << "cancelPressed leaves the dialog open";
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(routes().top(), route) << "the back key is ignored";
+    tapBarrier(route);
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("cancelPressed"), QStringLiteral("closed")}));
+}
+
+TEST_F(AppHelpers, ATapOnAControlOfTheContentUsesItAndATapElsewhereClosesWithoutAnswer)
+{
+    auto* field = new QLineEdit;
+    bool confirmed = false;
+    bool closed = false;
+    ConfirmRoute* route = app->confirm(
+        root, [&] { confirmed = true; }, field, QStringLiteral("重命名"), {.ctxHeight = 260}, [&] { closed = true; });
+    settle();
+    EXPECT_EQ(route->card()->height(), 260);
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(routes().top(), route);
+    EXPECT_TRUE(field->hasFocus());
+
+    QTest::mouseClick(route->card(), Qt::LeftButton, {}, QPoint(route->card()->width() / 2, 8));
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(confirmed);
+}
+
+TEST_F(AppHelpers, AnAlertHasNoWayOutButTheCallersPop)
+{
+    bool closed = false;
+    Route* alert = app->alert(root, [&] { closed = true; });
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(qobject_cast<QLabel*>(alert->content())->text(), QStringLiteral("好的"));
+    tapBarrier(alert);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(closed);
+    app->pop();
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(AppHelpers, APopupMenuGivesTheChosenValueOrNothing)
+{
+    QList<QVariant> chosen;
+    const QList<PopupMenuItem> items{{QStringLiteral("按名称"), QStringLiteral("name")},
+                                     {QStringLiteral("按时间"), QStringLiteral("time")}};
+    auto* menu = static_cast<MenuRoute*>(app->popupMenu(root, items, 390, 20, [&](const QVariant& v) { chosen << v; }));
+    settle();
+    EXPECT_LE(menu->content()->geometry().right(), window->width()) << "kept inside the window";
+    menu->choose(1);
+    tapBarrier(app->popupMenu(root, items, 10, 10, [&](const QVariant& v) { chosen << v; }));
+    EXPECT_EQ(chosen, (QList<QVariant>{QStringLiteral("time"), QVariant()}));
+}
+
+TEST_F(AppHelpers, AToastIsLoggedShownAndReadable)
+{
+    LogCapture log("morvane.app");
+    app->toast(QStringLiteral("保存成功～"));
+    EXPECT_EQ(overlay().lastToast(), QStringLiteral("保存成功～"));
+    EXPECT_TRUE(overlay().isToastShown());
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("errrorText:保存成功～")));
+}
+
+TEST_F(AppHelpers, TheOverlayIsTheApplicationsNotices)
+{
+    Notices& notices = Notices::current();
+    notices.loadingStatus(QStringLiteral("删除记忆库"));
+    EXPECT_TRUE(overlay().isBlocking());
+    notices.progress(QStringLiteral("检查媒体文件"), 0.1);
+    EXPECT_EQ(overlay().statusText(), QStringLiteral("检查媒体文件"));
+    notices.dismiss();
+    notices.dismiss();
+    EXPECT_FALSE(overlay().isBlocking());
+    EXPECT_TRUE(overlay().statusText().isEmpty());
+    notices.error(QStringLiteral("数据出错"));
+    EXPECT_EQ(overlay().statusText(), QStringLiteral("数据出错"));
+    EXPECT_FALSE(overlay().isBlocking());
+}
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+TEST_F(AppHelpers, TheMarketLauncherOpensTheAppsPageOrSaysItCouldNot)
+{
+    app->init();
+    ASSERT_TRUE(app->sp()->setString(QStringLiteral("marketAppId"), QStringLiteral("com.example.morvane")).ok());
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("market"), &catcher, "open");
+    EXPECT_TRUE(App::launchXiaomiMarket().ok());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("market"));
+    EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl(QStringLiteral("market://details?id=com.example.morvane"))});
+
+    auto failed = App::launchXiaomiMarket();
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.error().message, QStringLiteral("Could not launch market://details?id=com.example.morvane"));
+}
+
+} // namespace
+
+#include "AppHelpers_test.moc"

@@ -1,0 +1,269 @@
+#include "AppFixture.h"
+#include "QVCommentShowWidget.h"
+#include "QVTabBarView.h"
+#include "QVTabBarWidgetState.h"
+#include "QVVersionShowWidget.h"
+#include "QtPrinters.h"
+#include "Wait.h"
+#include "common/AppState.h"
+#include "common/EventBus.h"
+#include "common/TimeUtil.h"
+#include "page/Mine/QVMineWidget.h"
+#include "page/edit/QVCreatCardsWidget.h"
+#include "page/home/Morvane_HomeWidget.h"
+#include "page/resource/QVResourceWidget.h"
+#include "service/BackupService.h"
+#include "service/DbService.h"
+#include "service/FileService.h"
+#include "service/Preferences.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class TabShell : public AppFixture
+{
+protected:
+    // The application started with a stored session: the shell is on screen.
+    QVTabBarWidget* startSignedIn()
+    {
+        (void)preferences().setBool(QStringLiteral("hasShowLuanch"), true);
+        (void)preferences().setString(QStringLiteral("authToken"), QStringLiteral("tok"));
+        MorvaneStart* start = startApp();
+        auto* shell = qobject_cast<QVTabBarWidget*>(start->currentScreen());
+        EXPECT_TRUE(shell);
+        return shell;
+    }
+
+    // A shell of its own over an opened application (for the start steps alone).
+    std::unique_ptr<QVTabBarWidget> makeShell()
+    {
+        plainRoot();
+        return std::make_unique<QVTabBarWidget>();
+    }
+
+    void waitForBackup(QVTabBarWidgetState* state)
+    {
+        bool done = false;
+        QObject::connect(state, &QVTabBarWidgetState::backupFinished, state, [&] { done = true; });
+        ASSERT_TRUE(waitFor([&] { return done; }));
+    }
+};
+
+TEST_F(TabShell, EachChoiceOfATabMakesItsPageAfresh)
+{
+    QVTabBarWidget* shell = startSignedIn();
+    QPointer<QWidget> firstHome = shell->currentPage();
+    EXPECT_TRUE(qobject_cast<Morvane_HomeWidget*>(firstHome));
+
+    shell->tabButton(0)->click();
+    EXPECT_EQ(shell->currentPage(), firstHome) << "the current tab only redraws";
+
+    shell->tabButton(1)->click();
+    EXPECT_TRUE(qobject_cast<QVResourceWidget*>(shell->currentPage()));
+    shell->tabButton(0)->click();
+    settle();
+    EXPECT_TRUE(firstHome.isNull()) << "the page left behind is discarded";
+    EXPECT_TRUE(qobject_cast<Morvane_HomeWidget*>(shell->currentPage()));
+    EXPECT_EQ(shell->state()->currentIndex(), 0);
+}
+
+TEST_F(TabShell, TheCentreButtonOpensTheEditorAndItsCloseRefreshesTheDecks)
+{
+    QVTabBarWidget* shell = startSignedIn();
+    QObject listener;
+    QStringList events;
+    EventBusUtils::getInstance().listen(&listener, [&](const EventFn& e) { events.append(e.name()); });
+    auto* home = qobject_cast<Morvane_HomeWidget*>(shell->currentPage());
+    ASSERT_TRUE(home);
+    const int reloads = home->reloadCount();
+
+    shell->centreButton()->click();
+    ASSERT_TRUE(routes().top());
+    EXPECT_TRUE(qobject_cast<QVCreatCardsWidget*>(routes().top()->content()));
+    settle();
+    EXPECT_TRUE(events.isEmpty());
+
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(events, QStringList{QStringLiteral("refreshDecks")});
+    EXPECT_EQ(home->reloadCount(), reloads + 1);
+}
+
+struct RatingCase
+{
+    int count;
+    bool hasGoComment;
+};
+
+class RatingPrompt : public TabShell, public testing::WithParamInterface<RatingCase>
+{
+};
+
+TEST_P(RatingPrompt, OpensTenSecondsAfterTheThirdNinthAndThirteenthStart)
+{
+    const RatingCase& c = GetParam();
+    if (c.count > 1) {
+        ASSERT_TRUE(preferences().setInt(QStringLiteral("hasShowCommentCount"), c.count - 1).ok());
+    }
+    if (c.hasGoComment) {
+        ASSERT_TRUE(preferences().setBool(QStringLiteral("hasGoComment"), true).ok());
+    }
+    app->init();
+    auto shell = makeShell();
+    EXPECT_EQ(app->sp()->getInt(QStringLiteral("hasShowCommentCount")), c.count);
+
+    const bool expected = !c.hasGoComment && (c.count == 3 || c.count == 9 || c.count == 13);
+    EXPECT_EQ(timers.pendingDelays().contains(QVTabBarWidgetState::kRatingDelayMs), expected);
+    timers.fire(QVTabBarWidgetState::kRatingDelayMs);
+    Route* top = routes().top();
+    EXPECT_EQ(top != nullptr, expected);
+    if (top) {
+        EXPECT_EQ(top->kind(), Route::Kind::Dialog);
+        EXPECT_TRUE(qobject_cast<QVCommentShowWidget*>(top->content()));
+        EXPECT_FALSE(top->tapOutside()) << "only its buttons close it";
+    }
+}
+
+std::vector<RatingCase> ratingCases()
+{
+    std::vector<RatingCase> cases;
+    for (int count = 1; count <= 14; ++count)
+        for (bool rated : {false, true})
+            cases.push_back({count, rated});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RatingPrompt, testing::ValuesIn(ratingCases()), [](const auto& info) {
+    return "start" + std::to_string(info.param.count) + (info.param.hasGoComment ? "Rated" : "NotRated");
+});
+
+TEST_F(TabShell, ThePromptNeverOpensAfterTheShellHasGone)
+{
+    ASSERT_TRUE(preferences().setInt(QStringLiteral("hasShowCommentCount"), 2).ok());
+    app->init();
+    auto shell = makeShell();
+    ASSERT_EQ(timers.pendingDelays().count(QVTabBarWidgetState::kRatingDelayMs), 1);
+    shell.reset();
+    EXPECT_EQ(timers.fire(QVTabBarWidgetState::kRatingDelayMs), 0);
+    EXPECT_EQ(routes().top(), nullptr);
+}
+
+TEST_F(TabShell, TheRatingButtonsCloseThePromptAndOnlyRatingIsRemembered)
+{
+    app->init();
+    auto* later = new QVCommentShowWidget;
+    app->dialog(later, later);
+    later->laterButton()->click();
+    EXPECT_EQ(routes().top(), nullptr);
+    EXPECT_FALSE(app->sp()->contains(QStringLiteral("hasGoComment")));
+
+    auto* rate = new QVCommentShowWidget;
+    app->dialog(rate, rate);
+    rate->rateButton()->click();
+    EXPECT_EQ(routes().top(), nullptr);
+    EXPECT_EQ(app->sp()->getBool(QStringLiteral("hasGoComment")), true);
+}
+
+TEST_F(TabShell, TheVersionDialogOnlyCloses)
+{
+    app->init();
+    const QString prefsFile = app->sp()->path();
+    QFile::remove(prefsFile);
+    auto* dialog = new QVVersionShowWidget;
+    EXPECT_EQ(dialog->messageText(), QStringLiteral("1.修复重要Bug"));
+    Route* route = app->dialog(dialog, dialog, false);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(routes().top(), route) << "the back key does not close it";
+    dialog->updateButton()->click();
+    EXPECT_EQ(routes().top(), nullptr);
+    EXPECT_FALSE(QFile::exists(prefsFile)) << "nothing was written";
+    EXPECT_EQ(QVVersionShowWidget(QStringLiteral("2.修复")).messageText(), QStringLiteral("2.修复"));
+}
+
+TEST_F(TabShell, EachStartFixesTheDayTheStudyDirectionAndCallsTheSpeechService)
+{
+    int speechStarts = 0;
+    QVTabBarWidgetState::setSpeechStartHook([&] { ++speechStarts; });
+    ASSERT_TRUE(preferences().setBool(QStringLiteral("changeBackToFront"), false).ok());
+    app->init();
+    AppState::instance().backToFrontEnabled = true;
+    auto shell = makeShell();
+    EXPECT_EQ(AppState::instance().todayDateString, TimeUtil::format(QStringLiteral("yyyy-MM-dd"), kNow));
+    EXPECT_TRUE(AppState::instance().backToFrontEnabled) << "a stored false leaves it as it was";
+    EXPECT_EQ(speechStarts, 1);
+
+    ASSERT_TRUE(app->sp()->setBool(QStringLiteral("changeBackToFront"), true).ok());
+    AppState::instance().backToFrontEnabled = false;
+    shell = makeShell();
+    EXPECT_TRUE(AppState::instance().backToFrontEnabled);
+    EXPECT_EQ(speechStarts, 2);
+}
+
+TEST_F(TabShell, TheWindowGoingAwaySetsTheBackgroundFlag)
+{
+    QVTabBarWidget* shell = startSignedIn();
+    ASSERT_TRUE(shell);
+    struct Step
+    {
+        const char* name;
+        QEvent::Type event;
+        Qt::WindowStates state;
+        bool background;
+    };
+    const Step steps[] = {
+        {"minimised", QEvent::WindowStateChange, Qt::WindowMinimized, true},
+        {"restored", QEvent::WindowStateChange, Qt::WindowNoState, false},
+        {"lostFocus", QEvent::WindowDeactivate, Qt::WindowNoState, false},
+        {"hidden", QEvent::Hide, Qt::WindowNoState, true},
+        {"active", QEvent::WindowActivate, Qt::WindowNoState, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        window->setWindowState(step.state);
+        if (step.event != QEvent::WindowStateChange) {
+            QEvent event(step.event);
+            QCoreApplication::sendEvent(window.get(), &event);
+        }
+        EXPECT_EQ(AppState::instance().appInBackground, step.background);
+    }
+}
+
+TEST_F(TabShell, EveryStartBacksUpTheCollectionOnAWorker)
+{
+    app->init();
+    auto shell = makeShell();
+    waitForBackup(shell->state());
+    const QString folder = FileService::getBackupPath().value();
+    EXPECT_EQ(BackupService::backupNames(folder), QStringList{QStringLiteral("%1.anki2").arg(kNow)});
+
+    clock.advance(1000);
+    shell = makeShell();
+    waitForBackup(shell->state());
+    EXPECT_EQ(BackupService::backupNames(folder).size(), 2);
+    EXPECT_EQ(app->sp()->getInt(QStringLiteral("hasShowCommentCount")), 2);
+}
+
+TEST_F(TabShell, WithoutACollectionTheShellMakesNoBackup)
+{
+    auto shell = makeShell(); // no init: there is no collection
+    settle();
+    const QString folder = FileService::getBackupPath().value();
+    EXPECT_TRUE(BackupService::backupNames(folder).isEmpty());
+}
+
+TEST_F(TabShell, SigningOutFromTheMineTabEndsTheSession)
+{
+    QVTabBarWidget* shell = startSignedIn();
+    shell->tabButton(3)->click();
+    auto* mine = qobject_cast<QVMineWidget*>(shell->currentPage());
+    ASSERT_TRUE(mine);
+    mine->signOutButton()->click();
+    settle();
+    EXPECT_FALSE(app->sp()->contains(QStringLiteral("authToken")));
+}
+
+} // namespace

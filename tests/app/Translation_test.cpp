@@ -1,0 +1,106 @@
+#include "AppFixture.h"
+#include "AppTranslator.h"
+#include "LogCapture.h"
+#include "QVCommentShowWidget.h"
+#include "QVLuanchWidget.h"
+#include "QVStartErrorWidget.h"
+#include "QVTabBarView.h"
+#include "QVVersionShowWidget.h"
+#include "QtPrinters.h"
+#include "page/Login/QVLoginWidget.h"
+#include "page/edit/QVCreatCardsWidget.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+
+namespace {
+
+QStringList missingLines(const LogCapture& log)
+{
+    QStringList lines = log.lines();
+    lines.removeIf([](const QString& line) { return !line.contains(QStringLiteral("translation missing")); });
+    return lines;
+}
+
+class Translation : public AppFixture
+{
+protected:
+    void use(const QString& language)
+    {
+        m_translator = std::make_unique<AppTranslator>(language);
+        QCoreApplication::installTranslator(m_translator.get());
+    }
+    void TearDown() override
+    {
+        if (m_translator) QCoreApplication::removeTranslator(m_translator.get());
+        AppFixture::TearDown();
+    }
+
+private:
+    std::unique_ptr<AppTranslator> m_translator;
+};
+
+TEST_F(Translation, AMissingTextShowsAsItIsWithOneDiagnosticLine)
+{
+    use(QStringLiteral("en"));
+    LogCapture log("morvane.app");
+    EXPECT_EQ(App::changeLangeString(nullptr, QStringLiteral("还没有译文")), QStringLiteral("还没有译文"));
+    EXPECT_EQ(App::changeLangeString(nullptr, QStringLiteral("还没有译文")), QStringLiteral("还没有译文"));
+    const QStringList lines = missingLines(log);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("还没有译文")));
+    EXPECT_TRUE(lines.first().contains(QStringLiteral("(en)")));
+}
+
+TEST_F(Translation, ALanguageWithoutTheTextFallsBackToEnglish)
+{
+    use(QStringLiteral("ja"));
+    LogCapture log("morvane.app");
+    EXPECT_EQ(App::changeLangeString(nullptr, QStringLiteral("首页")), QStringLiteral("ホーム"));
+    EXPECT_EQ(App::changeLangeString(nullptr, QStringLiteral("解锁高效学习新境界")),
+              QStringLiteral("Unlock a new level of efficient learning"));
+    EXPECT_TRUE(missingLines(log).isEmpty());
+}
+
+TEST_F(Translation, ChineseTextsAreTheirOwnKeys)
+{
+    use(QStringLiteral("zh"));
+    LogCapture log("morvane.app");
+    EXPECT_EQ(App::changeLangeString(nullptr, QStringLiteral("首页")), QStringLiteral("首页"));
+    EXPECT_EQ(App::changeLangeString(nullptr, QStringLiteral("还没有译文")), QStringLiteral("还没有译文"));
+    EXPECT_TRUE(missingLines(log).isEmpty());
+}
+
+TEST_F(Translation, TheDeviceLanguageChoosesAnOfferedLanguageOrEnglish)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"fr", "fr"}, {"zh", "zh"}, {"th", "th"}, {"pt", "en"}, {"", "en"}};
+    for (const auto& [device, shown] : cases)
+        EXPECT_EQ(AppTranslator::resolveLanguage(QString::fromLatin1(device)), QString::fromLatin1(shown)) << device;
+}
+
+TEST_F(Translation, EnglishCoversEveryScreenSoFar)
+{
+    use(QStringLiteral("en"));
+    LogCapture log("morvane.app");
+    (void)preferences().setBool(QStringLiteral("hasShowLuanch"), true);
+    (void)preferences().setString(QStringLiteral("authToken"), QStringLiteral("tok"));
+    MorvaneStart* start = startApp();
+    auto* shell = qobject_cast<QVTabBarWidget*>(start->currentScreen());
+    ASSERT_TRUE(shell);
+    for (int tab : {1, 2, 3, 0})
+        shell->tabButton(tab)->click();
+    QVLuanchWidget launch;
+    QVLoginWidget login(true);
+    QVCommentShowWidget prompt;
+    QVVersionShowWidget version;
+    QVCreatCardsWidget editor(std::nullopt, std::nullopt, nullptr, nullptr);
+    for (auto kind : {CollectionProblem::Kind::NewerVersion, CollectionProblem::Kind::Unreadable,
+                      CollectionProblem::Kind::SetAside})
+        QVStartErrorWidget error(CollectionProblem{kind, QStringLiteral("cause"), QStringLiteral("/x.broken.anki2")},
+                                 nullptr, nullptr);
+    app->confirm(nullptr, nullptr, QStringLiteral("text"), QStringLiteral("title"));
+    EXPECT_TRUE(missingLines(log).isEmpty()) << missingLines(log).join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace

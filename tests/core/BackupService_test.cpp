@@ -1,0 +1,104 @@
+#include "QtPrinters.h"
+#include "TempHome.h"
+#include "service/BackupService.h"
+#include "service/FileService.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sqlite3.h>
+
+namespace {
+
+class BackupServiceTest : public TempHome
+{
+protected:
+    // Every row of every table, as text, so two files can be compared by content.
+    static QStringList dump(DbService& db)
+    {
+        QStringList lines;
+        auto tables = db.rawQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+        EXPECT_TRUE(tables.ok());
+        for (const Row& table : *tables) {
+            const QString name = table.value(QStringLiteral("name")).toString();
+            auto rows = db.rawQuery(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(name));
+            EXPECT_TRUE(rows.ok()) << name.toStdString();
+            for (const Row& row : *rows) {
+                QStringList cells;
+                for (auto it = row.cbegin(); it != row.cend(); ++it)
+                    cells.append(it.key() + QStringLiteral("=") + it.value().toString());
+                lines.append(name + QStringLiteral(": ") + cells.join(QStringLiteral(", ")));
+            }
+        }
+        return lines;
+    }
+};
+
+TEST_F(BackupServiceTest, KeepsTheNewestTwentyCopiesEachACompleteDatabase)
+{
+    auto db = openCollection();
+    ASSERT_TRUE(db);
+    auto folder = FileService::getBackupPath();
+    ASSERT_TRUE(folder.ok());
+    const QString broken = FileService::join(*folder, QStringLiteral("1700000000000.broken.anki2"));
+    const QString other = FileService::join(*folder, QStringLiteral("notes.txt"));
+    for (const QString& path : {broken, other}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+
+    const qint64 firstStart = 1715738400000LL;
+    for (int start = 0; start < 21; ++start) {
+        auto worker = db->openWorkerConnection();
+        ASSERT_TRUE(worker.ok());
+        auto copied = BackupService::backUp(**worker, *folder, firstStart + start * 60000LL);
+        ASSERT_TRUE(copied.ok()) << copied.error().message.toStdString();
+    }
+
+    const QStringList names = BackupService::backupNames(*folder);
+    ASSERT_EQ(names.size(), 20);
+    EXPECT_EQ(names.first(), QStringLiteral("%1.anki2").arg(firstStart + 60000LL));
+    EXPECT_EQ(names.last(), QStringLiteral("%1.anki2").arg(firstStart + 20 * 60000LL));
+    EXPECT_TRUE(QFile::exists(broken));
+    EXPECT_TRUE(QFile::exists(other));
+
+    const QStringList original = dump(*db);
+    ASSERT_FALSE(original.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        auto copy = DbService::openReadOnly(FileService::join(*folder, name));
+        ASSERT_TRUE(copy.ok()) << copy.error().message.toStdString();
+        EXPECT_EQ(dump(**copy), original);
+        EXPECT_FALSE(QFile::exists(FileService::join(*folder, name + QStringLiteral("-wal"))));
+    }
+}
+
+TEST_F(BackupServiceTest, ACopyHoldsWhatWasCommittedWhileTheUiKeepsWriting)
+{
+    auto db = openCollection();
+    ASSERT_TRUE(db);
+    auto worker = db->openWorkerConnection();
+    ASSERT_TRUE(worker.ok());
+    // Committed in the write-ahead log only: the live file alone would not hold it.
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE col SET mod = 42 WHERE id = 1")).ok());
+    auto folder = FileService::getBackupPath();
+    auto copied = BackupService::backUp(**worker, *folder, 1715738400000LL);
+    ASSERT_TRUE(copied.ok());
+    auto copy = DbService::openReadOnly(*copied);
+    ASSERT_TRUE(copy.ok());
+    auto mod = (*copy)->rawQuery(QStringLiteral("SELECT mod FROM col WHERE id = 1"));
+    ASSERT_TRUE(mod.ok());
+    EXPECT_EQ(mod->first().value(QStringLiteral("mod")).toLongLong(), 42);
+}
+
+TEST(BackupNames, AreThirteenDigitsAndTheSuffix)
+{
+    for (const char* name : {"1715738400000.anki2"})
+        EXPECT_TRUE(BackupService::isBackupName(QString::fromLatin1(name))) << name;
+    for (const char* name : {"1715738400000.broken.anki2", "171573840000.anki2", "1715738400000.anki2.part",
+                             "collection.anki2", "1715738400000.anki2-wal"})
+        EXPECT_FALSE(BackupService::isBackupName(QString::fromLatin1(name))) << name;
+}
+
+} // namespace

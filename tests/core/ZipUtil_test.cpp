@@ -1,0 +1,202 @@
+#include "QtPrinters.h"
+#include "common/ZipUtil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+namespace {
+
+class ZipUtilTest : public testing::Test
+{
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QString writeFile(const QString& name, const QByteArray& bytes) const
+    {
+        const QString file = path(name);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return file;
+    }
+
+    static QByteArray readFile(const QString& file)
+    {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    // An archive with entries named exactly as given, the way a hostile or careless tool writes them.
+    QString writeArchive(const QString& name, const QList<std::pair<QByteArray, QByteArray>>& entries) const
+    {
+        const QString file = path(name);
+        int code = 0;
+        zip_t* archive = zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+        EXPECT_NE(archive, nullptr);
+        for (const auto& [entryName, bytes] : entries) {
+            // libzip copies nothing until close, so the bytes must outlive the loop.
+            m_keep.append(bytes);
+            zip_source_t* source = zip_source_buffer(archive, m_keep.last().constData(), m_keep.last().size(), 0);
+            EXPECT_GE(zip_file_add(archive, entryName.constData(), source, ZIP_FL_ENC_UTF_8), 0);
+        }
+        EXPECT_EQ(zip_close(archive), 0);
+        return file;
+    }
+
+    static QStringList filesUnder(const QString& folder)
+    {
+        QStringList found;
+        QDir dir(folder);
+        for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (info.isDir())
+                for (const QString& inner : filesUnder(info.filePath()))
+                    found.append(info.fileName() + QStringLiteral("/") + inner);
+            else
+                found.append(info.fileName());
+        }
+        found.sort();
+        return found;
+    }
+
+    QTemporaryDir m_dir;
+    mutable QList<QByteArray> m_keep;
+};
+
+TEST_F(ZipUtilTest, RoundTripKeepsBytesAndNamesEntriesByBaseName)
+{
+    QByteArray binary(70000, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char((i * 7919) % 251);
+    const QString text = writeFile(QStringLiteral("one/卡片.txt"), QByteArrayLiteral("正面\x1f背面"));
+    const QString bin = writeFile(QStringLiteral("two/deep/sound.mp3"), binary);
+
+    auto created = ZipUtil::createZipArchive({text, bin}, path(QStringLiteral("out.zip")));
+    ASSERT_TRUE(created.ok()) << created.error().message.toStdString();
+    EXPECT_EQ(*created, path(QStringLiteral("out.zip")));
+
+    auto extracted = ZipUtil::extractZipArchive(*created, path(QStringLiteral("unpacked")));
+    ASSERT_TRUE(extracted.ok()) << extracted.error().message.toStdString();
+    EXPECT_EQ(extracted->written, (QStringList{QStringLiteral("卡片.txt"), QStringLiteral("sound.mp3")}));
+    EXPECT_EQ(readFile(path(QStringLiteral("unpacked/卡片.txt"))), QByteArrayLiteral("正面\x1f背面"));
+    EXPECT_EQ(readFile(path(QStringLiteral("unpacked/sound.mp3"))), binary);
+}
+
+TEST_F(ZipUtilTest, NothingToEncodeGivesAnEmptyPathAndNoFile)
+{
+    auto created = ZipUtil::createZipArchive({}, path(QStringLiteral("out.zip")));
+    ASSERT_TRUE(created.ok());
+    EXPECT_TRUE(created->isEmpty());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("out.zip"))));
+}
+
+TEST_F(ZipUtilTest, CreationFailsWithoutWritingForAMissingFileOrTwoFilesOfOneName)
+{
+    const QString earlier = writeFile(QStringLiteral("out.zip"), QByteArrayLiteral("the earlier archive"));
+    const QString a1 = writeFile(QStringLiteral("one/a.txt"), QByteArrayLiteral("1"));
+    const QString a2 = writeFile(QStringLiteral("two/a.txt"), QByteArrayLiteral("2"));
+    const QString b = writeFile(QStringLiteral("b.txt"), QByteArrayLiteral("b"));
+
+    struct Case
+    {
+        const char* name;
+        QStringList files;
+        const char* messagePart;
+    };
+    const Case cases[] = {
+        {"sameBaseName", {a1, b, a2}, "a.txt"},
+        {"missingFile", {b, path(QStringLiteral("gone.txt"))}, "gone.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto created = ZipUtil::createZipArchive(c.files, earlier);
+        ASSERT_FALSE(created.ok());
+        EXPECT_TRUE(created.error().message.contains(QString::fromUtf8(c.messagePart)))
+            << created.error().message.toStdString();
+        EXPECT_EQ(readFile(earlier), QByteArrayLiteral("the earlier archive"));
+    }
+    EXPECT_EQ(filesUnder(m_dir.path()), (QStringList{QStringLiteral("b.txt"), QStringLiteral("one/a.txt"),
+                                                     QStringLiteral("out.zip"), QStringLiteral("two/a.txt")}));
+}
+
+TEST_F(ZipUtilTest, ExtractionRefusesAFileThatIsNoArchiveBeforeWriting)
+{
+    const QString notZip = writeFile(QStringLiteral("deck.apkg"), QByteArrayLiteral("SQLite format 3\0 nothing else"));
+    auto extracted = ZipUtil::extractZipArchive(notZip, path(QStringLiteral("unpacked")));
+    ASSERT_FALSE(extracted.ok());
+    EXPECT_TRUE(extracted.error().message.contains(QStringLiteral("not a readable zip archive")));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("unpacked"))));
+}
+
+TEST_F(ZipUtilTest, EntriesThatCouldLeaveTheFolderAreSkipped)
+{
+    const QString archive = writeArchive(QStringLiteral("evil.zip"), {
+                                                                         {"../x", "parent"},
+                                                                         {"/abs", "absolute"},
+                                                                         {"C:x", "drive"},
+                                                                         {"a/../../y", "climbs"},
+                                                                         {"dir\\..\\..\\z", "backslashes"},
+                                                                         {"media:stream", "colon"},
+                                                                         {"ok.txt", "fine"},
+                                                                     });
+    auto extracted = ZipUtil::extractZipArchive(archive, path(QStringLiteral("target/inner")));
+    ASSERT_TRUE(extracted.ok()) << extracted.error().message.toStdString();
+    EXPECT_EQ(extracted->written, QStringList{QStringLiteral("ok.txt")});
+    EXPECT_EQ(extracted->skipped.size(), 6);
+    EXPECT_EQ(filesUnder(path(QStringLiteral("target"))), QStringList{QStringLiteral("inner/ok.txt")});
+    EXPECT_EQ(filesUnder(m_dir.path()),
+              (QStringList{QStringLiteral("evil.zip"), QStringLiteral("target/inner/ok.txt")}));
+}
+
+TEST_F(ZipUtilTest, FoldersOnTheWayAreCreatedAndTheFilterDecidesPerEntry)
+{
+    const QString archive = writeArchive(QStringLiteral("media.zip"), {
+                                                                          {"a/b/c.txt", "nested"},
+                                                                          {"folder/", ""},
+                                                                          {"plain.png", "image"},
+                                                                      });
+    auto all = ZipUtil::extractZipArchive(archive, path(QStringLiteral("all")));
+    ASSERT_TRUE(all.ok());
+    EXPECT_EQ(readFile(path(QStringLiteral("all/a/b/c.txt"))), QByteArrayLiteral("nested"));
+    EXPECT_EQ(filesUnder(path(QStringLiteral("all"))),
+              (QStringList{QStringLiteral("a/b/c.txt"), QStringLiteral("plain.png")}));
+
+    auto plain = ZipUtil::extractZipArchive(archive, path(QStringLiteral("media")), ZipUtil::isPlainName);
+    ASSERT_TRUE(plain.ok());
+    EXPECT_EQ(plain->written, QStringList{QStringLiteral("plain.png")});
+    EXPECT_EQ(plain->skipped, QStringList{QStringLiteral("a/b/c.txt")});
+}
+
+TEST_F(ZipUtilTest, AnOversizedEntryFailsTheCallBeforeAnythingIsWritten)
+{
+    const QString archive = writeArchive(QStringLiteral("big.zip"), {
+                                                                        {"small.txt", "12345"},
+                                                                        {"big.bin", QByteArray(4096, 'x')},
+                                                                    });
+    ZipUtil::Limits limits;
+    limits.maxEntryBytes = 4095;
+    auto extracted = ZipUtil::extractZipArchive(archive, path(QStringLiteral("unpacked")), {}, limits);
+    ASSERT_FALSE(extracted.ok());
+    EXPECT_TRUE(extracted.error().message.contains(QStringLiteral("big.bin")));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("unpacked"))));
+
+    limits.maxEntryBytes = 4096;
+    limits.maxTotalBytes = 4100;
+    EXPECT_FALSE(ZipUtil::extractZipArchive(archive, path(QStringLiteral("unpacked")), {}, limits).ok());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("unpacked"))));
+}
+
+TEST_F(ZipUtilTest, ExtractionReplacesAnExistingFile)
+{
+    writeFile(QStringLiteral("unpacked/plain.png"), QByteArrayLiteral("old bytes that are longer"));
+    const QString archive = writeArchive(QStringLiteral("media.zip"), {{"plain.png", "new"}});
+    ASSERT_TRUE(ZipUtil::extractZipArchive(archive, path(QStringLiteral("unpacked"))).ok());
+    EXPECT_EQ(readFile(path(QStringLiteral("unpacked/plain.png"))), QByteArrayLiteral("new"));
+}
+
+} // namespace

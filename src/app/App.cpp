@@ -21,6 +21,7 @@
 #include "service/DecksService.h"
 #include "service/FileService.h"
 #include "service/Preferences.h"
+#include "service/WebBaseService.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -96,6 +97,12 @@ DbService* App::db() const
 ColRowOwner* App::colRowOwner() const
 {
     return db() ? m_colRow.get() : nullptr;
+}
+
+WebBaseService* App::webBaseService()
+{
+    if (!m_webBase) m_webBase = std::make_unique<WebBaseService>(m_sp.get());
+    return m_webBase.get();
 }
 
 void App::init()

@@ -27,6 +27,7 @@ class MethodChannel;
 class Preferences;
 class RouteStack;
 class Timers;
+class WebBaseService;
 
 // Why the collection could not be used when the application started.
 struct CollectionProblem
@@ -71,6 +72,8 @@ public:
     DbService* db() const;
     // The one owner of the collection's col row (nullptr without a collection).
     ColRowOwner* colRowOwner() const;
+    // The one installer of the card viewer bundle, which every card view asks for its folder.
+    WebBaseService* webBaseService();
     const std::optional<CollectionProblem>& collectionProblem() const { return m_problem; }
     const AppLogger& logger() const { return m_logger; }
     const Clock& clock() const;
@@ -129,6 +132,7 @@ private:
     std::unique_ptr<Preferences> m_sp;
     std::unique_ptr<DbService> m_db;
     std::unique_ptr<ColRowOwner> m_colRow;
+    std::unique_ptr<WebBaseService> m_webBase;
     std::optional<CollectionProblem> m_problem;
     RouteStack* m_navigator = nullptr;
     bool m_gamepadSubscribed = false;

@@ -2,6 +2,7 @@
 
 #include "CollectionFixture.h"
 #include "FakeAudioPlayer.h"
+#include "ManualTimers.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
 #include "Wait.h"
@@ -14,6 +15,24 @@
 #include <QDir>
 
 #include <gtest/gtest.h>
+
+// Table rows live outside the unnamed namespace so that their printer is found.
+struct CardFlipCase
+{
+    const char* name;
+    std::optional<bool> enableCardFlip;
+    bool animation;
+};
+
+struct CardAutoPlayCase
+{
+    const char* name;
+    std::optional<bool> preference;
+    bool viewPlays;
+    const char* question;
+    const char* frontPlayed; // nullptr: nothing
+    const char* backPlayed;
+};
 
 namespace {
 
@@ -78,14 +97,14 @@ protected:
     // Starts a view state on `controller` and waits for its viewer folder.
     void startState(CardViewController& controller, bool delayFront = false)
     {
+        const CardViewServices services{
+            .colRow = owner.get(), .preferences = &preferences(), .viewer = viewer.get(), .timers = &timers};
         state = std::make_unique<CardViewState>(
-            &controller, CardViewServices{.colRow = owner.get(), .preferences = &preferences(), .viewer = viewer.get()},
-            &page,
+            &controller, services, &page,
             [this](const QString& name, const QVariant& data) {
                 options.append({name, data});
             },
             delayFront);
-        state->setDelay([this](int ms, std::function<void()> fn) { delays.append({ms, std::move(fn)}); });
         state->start();
         ASSERT_TRUE(waitFor([&] { return state->viewerFolder().has_value(); }, 10000));
     }
@@ -94,10 +113,9 @@ protected:
     QList<int> runDelays()
     {
         QList<int> lengths;
-        while (!delays.isEmpty()) {
-            auto delay = delays.takeFirst();
-            lengths.append(delay.first);
-            delay.second();
+        while (!timers.pendingDelays().isEmpty()) {
+            lengths.append(timers.pendingDelays().first());
+            timers.fire(lengths.last());
         }
         return lengths;
     }
@@ -106,33 +124,24 @@ protected:
 
     FakeAudioPlayers players;
     RecordingNotices notices;
+    ManualTimers timers;
     std::unique_ptr<WebBaseService> viewer;
     ScriptedPage page;
     std::unique_ptr<CardViewState> state;
     QList<std::pair<QString, QVariant>> options;
-    QList<std::pair<int, std::function<void()>>> delays;
 };
 
-struct FlipCase
-{
-    const char* name;
-    std::optional<bool> enableCardFlip;
-    bool animation;
-};
-
-class CardViewFlips : public CardViewStateTest, public testing::WithParamInterface<FlipCase>
+class CardViewFlips : public CardViewStateTest, public testing::WithParamInterface<CardFlipCase>
 {
 };
 
 TEST_P(CardViewFlips, WaitThePauseUnlessCardFlipIsStoredOffAndTurnOnlyTowardsTheBack)
 {
-    const FlipCase& c = GetParam();
+    const CardFlipCase& c = GetParam();
     if (c.enableCardFlip) {
         ASSERT_TRUE(preferences().setBool(u("enableCardFlip"), *c.enableCardFlip).ok());
     }
-    if (!c.animation) {
-        ASSERT_TRUE(preferences().setBool(u("fanZhuanAnimation"), false).ok());
-    }
+    AppState::instance().flipAnimationEnabled = c.animation;
     CardViewController controller(addQuestion(u("q-text"), u("a-text")));
     startState(controller);
     ASSERT_EQ(page.pages.size(), 1);
@@ -159,9 +168,9 @@ TEST_P(CardViewFlips, WaitThePauseUnlessCardFlipIsStoredOffAndTurnOnlyTowardsThe
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CardViewFlips,
-                         testing::Values(FlipCase{"unset", std::nullopt, true}, FlipCase{"storedOn", true, true},
-                                         FlipCase{"storedOff", false, true},
-                                         FlipCase{"withoutAnimation", std::nullopt, false}),
+                         testing::Values(CardFlipCase{"unset", std::nullopt, true},
+                                         CardFlipCase{"storedOn", true, true}, CardFlipCase{"storedOff", false, true},
+                                         CardFlipCase{"withoutAnimation", std::nullopt, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CardViewStateTest, DelayFrontWaitsBeforeEveryFront)
@@ -184,23 +193,13 @@ TEST_F(CardViewStateTest, DelayFrontWaitsBeforeEveryFront)
     EXPECT_TRUE(lastPageShows("second"));
 }
 
-struct AutoPlayCase
-{
-    const char* name;
-    std::optional<bool> preference;
-    bool viewPlays;
-    const char* question;
-    const char* frontPlayed; // nullptr: nothing
-    const char* backPlayed;
-};
-
-class CardViewAutoPlay : public CardViewStateTest, public testing::WithParamInterface<AutoPlayCase>
+class CardViewAutoPlay : public CardViewStateTest, public testing::WithParamInterface<CardAutoPlayCase>
 {
 };
 
 TEST_P(CardViewAutoPlay, PlaysTheSidesFirstMediumOnlyWhenAllowed)
 {
-    const AutoPlayCase& c = GetParam();
+    const CardAutoPlayCase& c = GetParam();
     if (c.preference) {
         ASSERT_TRUE(preferences().setBool(u("audioAutoPlayEnable"), *c.preference).ok());
     }
@@ -222,11 +221,11 @@ TEST_P(CardViewAutoPlay, PlaysTheSidesFirstMediumOnlyWhenAllowed)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CardViewAutoPlay,
-    testing::Values(AutoPlayCase{"unset", std::nullopt, true, "[sound:a.mp3][sound:b.mp3]", nullptr, nullptr},
-                    AutoPlayCase{"storedOff", false, true, "[sound:a.mp3][sound:b.mp3]", nullptr, nullptr},
-                    AutoPlayCase{"storedOn", true, true, "[sound:a.mp3][sound:b.mp3]", "a.mp3", "c.mp3"},
-                    AutoPlayCase{"hostPlaysItself", true, false, "[sound:a.mp3]", nullptr, nullptr},
-                    AutoPlayCase{"nameLeavesTheFolder", true, true, "[sound:../x.mp3]", nullptr, "c.mp3"}),
+    testing::Values(CardAutoPlayCase{"unset", std::nullopt, true, "[sound:a.mp3][sound:b.mp3]", nullptr, nullptr},
+                    CardAutoPlayCase{"storedOff", false, true, "[sound:a.mp3][sound:b.mp3]", nullptr, nullptr},
+                    CardAutoPlayCase{"storedOn", true, true, "[sound:a.mp3][sound:b.mp3]", "a.mp3", "c.mp3"},
+                    CardAutoPlayCase{"hostPlaysItself", true, false, "[sound:a.mp3]", nullptr, nullptr},
+                    CardAutoPlayCase{"nameLeavesTheFolder", true, true, "[sound:../x.mp3]", nullptr, "c.mp3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CardViewStateTest, EverySideReportsItsAudioSourcesThenAsksForTheText)

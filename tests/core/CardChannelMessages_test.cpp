@@ -6,6 +6,21 @@
 
 #include <gtest/gtest.h>
 
+// Table rows live outside the unnamed namespace so that their printer is found.
+struct CardFileCase
+{
+    const char* name;
+    const char* file;
+    const char* path; // nullptr: refused
+};
+
+struct ChannelWordCase
+{
+    const char* name;
+    const char* payload;
+    const char* word; // nullptr: refused
+};
+
 namespace {
 
 namespace M = CardChannelMessages;
@@ -17,14 +32,7 @@ QString u(const char* text)
     return QString::fromUtf8(text);
 }
 
-struct FileCase
-{
-    const char* name;
-    const char* file;
-    const char* path; // nullptr: refused
-};
-
-class CardFileNames : public testing::TestWithParam<FileCase>
+class CardFileNames : public testing::TestWithParam<CardFileCase>
 {
 };
 
@@ -37,16 +45,19 @@ TEST_P(CardFileNames, StayInTheMediaFolderOrTheBundleFolder)
         EXPECT_EQ(resolved, std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CardFileNames,
-    testing::Values(FileCase{"mediaFile", "cat 1.png", "/home/u/support/cat 1.png"},
-                    FileCase{"bundleFile", "HTML/card.css", "/home/u/support/HTML/card.css"},
-                    FileCase{"parent", "../secret.txt", nullptr}, FileCase{"parentInBundle", "HTML/../../x", nullptr},
-                    FileCase{"dotPart", "./cat.png", nullptr}, FileCase{"emptyPart", "HTML//card.css", nullptr},
-                    FileCase{"absolute", "/etc/passwd", nullptr}, FileCase{"backslash", "..\\secret.txt", nullptr},
-                    FileCase{"drive", "C:secret.txt", nullptr}, FileCase{"otherFolder", "backup/1.anki2", nullptr},
-                    FileCase{"empty", "", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, CardFileNames,
+                         testing::Values(CardFileCase{"mediaFile", "cat 1.png", "/home/u/support/cat 1.png"},
+                                         CardFileCase{"bundleFile", "HTML/card.css", "/home/u/support/HTML/card.css"},
+                                         CardFileCase{"parent", "../secret.txt", nullptr},
+                                         CardFileCase{"parentInBundle", "HTML/../../x", nullptr},
+                                         CardFileCase{"dotPart", "./cat.png", nullptr},
+                                         CardFileCase{"emptyPart", "HTML//card.css", nullptr},
+                                         CardFileCase{"absolute", "/etc/passwd", nullptr},
+                                         CardFileCase{"backslash", "..\\secret.txt", nullptr},
+                                         CardFileCase{"drive", "C:secret.txt", nullptr},
+                                         CardFileCase{"otherFolder", "backup/1.anki2", nullptr},
+                                         CardFileCase{"empty", "", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CardChannelMessages, AlertTakesAnyTextButOnlyText)
 {
@@ -57,14 +68,7 @@ TEST(CardChannelMessages, AlertTakesAnyTextButOnlyText)
     EXPECT_EQ(M::alertText(QString(M::kMaxTextLength + 1, QLatin1Char('x'))), std::nullopt);
 }
 
-struct WordCase
-{
-    const char* name;
-    const char* payload;
-    const char* word; // nullptr: refused
-};
-
-class WordMessages : public testing::TestWithParam<WordCase>
+class WordMessages : public testing::TestWithParam<ChannelWordCase>
 {
 };
 
@@ -77,12 +81,12 @@ TEST_P(WordMessages, NeedAnObjectWithAWord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WordMessages,
-                         testing::Values(WordCase{"word", "{\"%1\": \"apple pie\"}", "apple pie"},
-                                         WordCase{"number", "{\"%1\": 7}", nullptr},
-                                         WordCase{"blank", "{\"%1\": \"  \"}", nullptr},
-                                         WordCase{"otherKey", "{\"word%1\": \"apple\"}", nullptr},
-                                         WordCase{"list", "[\"%1\"]", nullptr},
-                                         WordCase{"notJson", "%1 apple", nullptr}),
+                         testing::Values(ChannelWordCase{"word", "{\"%1\": \"apple pie\"}", "apple pie"},
+                                         ChannelWordCase{"number", "{\"%1\": 7}", nullptr},
+                                         ChannelWordCase{"blank", "{\"%1\": \"  \"}", nullptr},
+                                         ChannelWordCase{"otherKey", "{\"word%1\": \"apple\"}", nullptr},
+                                         ChannelWordCase{"list", "[\"%1\"]", nullptr},
+                                         ChannelWordCase{"notJson", "%1 apple", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CardChannelMessages, ImageNamesMustStayInTheUserFolder)

@@ -8,6 +8,31 @@
 
 #include <gtest/gtest.h>
 
+// Table rows live outside the unnamed namespace so that their printer is found.
+struct TypedAnswerCase
+{
+    const char* name;
+    const char* typed;
+    const char* correct;
+    const char* firstLine;
+    const char* secondLine;
+};
+
+struct PageSpeechCase
+{
+    const char* name;
+    QVariant result;
+    std::optional<QString> text;
+};
+
+struct PageScrollCase
+{
+    const char* name;
+    QVariant position;
+    bool down;
+    double target;
+};
+
 namespace {
 
 QString u(const char* text)
@@ -36,33 +61,24 @@ QString comparison(const QString& first, const QString& second)
            spans(second) + QStringLiteral("</div>");
 }
 
-struct TypedCase
-{
-    const char* name;
-    const char* typed;
-    const char* correct;
-    const char* firstLine;
-    const char* secondLine;
-};
-
-class TypedAnswer : public testing::TestWithParam<TypedCase>
+class TypedAnswer : public testing::TestWithParam<TypedAnswerCase>
 {
 };
 
 TEST_P(TypedAnswer, MarksEachCharacterAndShowsTheCorrectAnswer)
 {
-    const TypedCase& c = GetParam();
+    const TypedAnswerCase& c = GetParam();
     EXPECT_EQ(CardViewPage::compareTypedAnswer(u(c.typed), u(c.correct)), comparison(u(c.firstLine), u(c.secondLine)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TypedAnswer,
-                         testing::Values(TypedCase{"oneWrong", "abd", "abc", "gagbrd", "gagbgc"},
-                                         TypedCase{"caseIgnored", "ABC", "abc", "gAgBgC", "gagbgc"},
-                                         TypedCase{"tooShort", "ab", "abc", "gagbsc", "gagbgc"},
-                                         TypedCase{"tooLong", "abcd", "abc", "gagbgcsd", "gagbgc"},
-                                         TypedCase{"nothingTyped", "", "abc", "sasbsc", "gagbgc"},
-                                         TypedCase{"markupTypedIsEscaped", "<b", "ab", "r<gb", "gagb"},
-                                         TypedCase{"wideCharactersStayWhole", "😀x", "😀y", "g😀rx", "g😀gy"}),
+                         testing::Values(TypedAnswerCase{"oneWrong", "abd", "abc", "gagbrd", "gagbgc"},
+                                         TypedAnswerCase{"caseIgnored", "ABC", "abc", "gAgBgC", "gagbgc"},
+                                         TypedAnswerCase{"tooShort", "ab", "abc", "gagbsc", "gagbgc"},
+                                         TypedAnswerCase{"tooLong", "abcd", "abc", "gagbgcsd", "gagbgc"},
+                                         TypedAnswerCase{"nothingTyped", "", "abc", "sasbsc", "gagbgc"},
+                                         TypedAnswerCase{"markupTypedIsEscaped", "<b", "ab", "r<gb", "gagb"},
+                                         TypedAnswerCase{"wideCharactersStayWhole", "😀x", "😀y", "g😀rx", "g😀gy"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TypedAnswerOnTheBack, ReplacesEveryInputOfItsFieldWithTheComparison)
@@ -116,14 +132,7 @@ TEST(PageTemplate, FillsEveryPlaceholderOnceWithoutReadingWhatComesIn)
     EXPECT_EQ(CardViewPage::sideClass(false, false), u("ck-front"));
 }
 
-struct SpeechCase
-{
-    const char* name;
-    QVariant result;
-    std::optional<QString> text;
-};
-
-class PageSpeechText : public testing::TestWithParam<SpeechCase>
+class PageSpeechText : public testing::TestWithParam<PageSpeechCase>
 {
 };
 
@@ -132,24 +141,16 @@ TEST_P(PageSpeechText, DecodesAndPreparesThePageText)
     EXPECT_EQ(CardViewPage::speechText(GetParam().result), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PageSpeechText,
-                         testing::Values(SpeechCase{"scriptFailed", QVariant(), std::nullopt},
-                                         SpeechCase{"emptyPage", QVariant(u("")), u("")},
-                                         SpeechCase{"plainText", QVariant(u("good  day 你 好")), u("good.day,你,好")},
-                                         SpeechCase{"jsonLiteral", QVariant(u(" \"a b\\n\\u4e2d\" ")), u("a b\n中")},
-                                         SpeechCase{"quotesButNoLiteral", QVariant(u("\"a\" or \"b\"")),
-                                                    u("\"a\",or,\"b\"")}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, PageSpeechText,
+    testing::Values(PageSpeechCase{"scriptFailed", QVariant(), std::nullopt},
+                    PageSpeechCase{"emptyPage", QVariant(u("")), u("")},
+                    PageSpeechCase{"plainText", QVariant(u("good  day 你 好")), u("good.day,你,好")},
+                    PageSpeechCase{"jsonLiteral", QVariant(u(" \"a b\\n\\u4e2d\" ")), u("a b\n中")},
+                    PageSpeechCase{"quotesButNoLiteral", QVariant(u("\"a\" or \"b\"")), u("\"a\",or,\"b\"")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-struct ScrollCase
-{
-    const char* name;
-    QVariant position;
-    bool down;
-    double target;
-};
-
-class PageScroll : public testing::TestWithParam<ScrollCase>
+class PageScroll : public testing::TestWithParam<PageScrollCase>
 {
 };
 
@@ -158,12 +159,14 @@ TEST_P(PageScroll, MovesFiftyPixelsNeverAboveTheTop)
     EXPECT_EQ(CardViewPage::scrollTarget(GetParam().position, GetParam().down), GetParam().target);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PageScroll,
-    testing::Values(ScrollCase{"upNearTheTop", u("30"), false, 0}, ScrollCase{"upFurtherDown", u("120"), false, 70},
-                    ScrollCase{"upFromFifty", u("50"), false, 0}, ScrollCase{"downQuoted", u("\"120.5\""), true, 170.5},
-                    ScrollCase{"notANumber", u("NaN"), true, 50}, ScrollCase{"noResult", QVariant(), true, 50}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, PageScroll,
+                         testing::Values(PageScrollCase{"upNearTheTop", u("30"), false, 0},
+                                         PageScrollCase{"upFurtherDown", u("120"), false, 70},
+                                         PageScrollCase{"upFromFifty", u("50"), false, 0},
+                                         PageScrollCase{"downQuoted", u("\"120.5\""), true, 170.5},
+                                         PageScrollCase{"notANumber", u("NaN"), true, 50},
+                                         PageScrollCase{"noResult", QVariant(), true, 50}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageScroll, ScriptTakesThePosition)
 {

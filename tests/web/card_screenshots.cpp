@@ -91,6 +91,8 @@ void writePicture(const QString& path)
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // As in the application: both before the application object.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     CardUrlScheme::registerScheme();
     QApplication app(argc, argv);
     if (argc < 2) {

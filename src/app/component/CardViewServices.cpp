@@ -1,14 +1,11 @@
 #include "CardViewServices.h"
 
-#include "service/Preferences.h"
+#include "common/AppState.h"
 
-CardViewSettings CardViewSettings::fromPreferences(const Preferences* preferences)
+CardViewSettings CardViewSettings::fromAppState(const AppState& state)
 {
-    CardViewSettings settings;
-    if (!preferences) return settings;
-    settings.flipAnimationEnabled = preferences->getBool(QStringLiteral("fanZhuanAnimation")) != false;
-    settings.backCoverEnabled = preferences->getBool(QStringLiteral("backCoverShow")).value_or(true);
-    settings.backToFrontEnabled = preferences->getBool(QStringLiteral("changeBackToFront")) == true;
-    settings.audioPlayControlEnabled = preferences->getBool(QStringLiteral("showAudioPlayControl")) == true;
-    return settings;
+    return {.flipAnimationEnabled = state.flipAnimationEnabled,
+            .backCoverEnabled = state.backCoverEnabled,
+            .backToFrontEnabled = state.backToFrontEnabled,
+            .audioPlayControlEnabled = state.audioPlayControlEnabled};
 }

@@ -4,8 +4,10 @@
 
 #include <functional>
 
+struct AppState;
 class ColRowOwner;
 class Preferences;
+class Timers;
 class WebBaseService;
 
 // The switches of the run that a card view reads each time it renders or flips.
@@ -22,13 +24,13 @@ struct CardViewSettings
     // The study screen covers random pieces of every field.
     bool randomCoverMode = false;
 
-    // As the stored preferences say ("fanZhuanAnimation", "backCoverShow", "changeBackToFront",
-    // "showAudioPlayControl"), for hosts that keep no run-wide copy; the random cover is off.
-    static CardViewSettings fromPreferences(const Preferences* preferences);
+    // The run's mirrors of the display preferences; the random cover is the card screen's own switch
+    // and off here.
+    static CardViewSettings fromAppState(const AppState& state);
 };
 
 // What a card view reaches outside itself. The host hands it the collection, the preferences and the
-// one viewer-bundle service of the run.
+// one viewer-bundle service of the run (App gives all three).
 struct CardViewServices
 {
     ColRowOwner* colRow = nullptr;
@@ -36,6 +38,8 @@ struct CardViewServices
     WebBaseService* viewer = nullptr;
     // The display settings' style sheet of every page; CardStyleSheet::defautCss when unset.
     std::function<QString()> styleSheet;
-    // The switches; CardViewSettings::fromPreferences when unset.
+    // The switches; CardViewSettings::fromAppState of the run when unset.
     std::function<CardViewSettings()> settings;
+    // The flip pause and the front delay; Qt's timers when unset.
+    Timers* timers = nullptr;
 };

@@ -6,13 +6,12 @@
 #include "common/AudioPlayer.h"
 #include "common/Log.h"
 #include "common/Notices.h"
+#include "common/Timers.h"
 #include "service/CardFiles.h"
 #include "service/CardStyleSheet.h"
 #include "service/CardViewPage.h"
 #include "service/Preferences.h"
 #include "service/WebBaseService.h"
-
-#include <QTimer>
 
 namespace {
 
@@ -64,13 +63,13 @@ void CardViewState::start()
 
 CardViewSettings CardViewState::settings() const
 {
-    return m_services.settings ? m_services.settings() : CardViewSettings::fromPreferences(m_services.preferences);
+    return m_services.settings ? m_services.settings() : CardViewSettings::fromAppState(AppState::instance());
 }
 
 void CardViewState::later(int ms, std::function<void()> fn)
 {
-    if (m_delay) return m_delay(ms, std::move(fn));
-    QTimer::singleShot(ms, this, std::move(fn));
+    Timers& timers = m_services.timers ? *m_services.timers : Timers::system();
+    timers.singleShot(ms, this, std::move(fn));
 }
 
 bool CardViewState::fetchCard(bool takeLinks)

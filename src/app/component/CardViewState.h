@@ -30,8 +30,6 @@ public:
     // The host's callback: "audioSrcList" with the page's audio sources, then "refreshContent" with
     // "getContent", after every side shown.
     using OnOption = std::function<void(const QString& name, const QVariant& data)>;
-    // Runs `fn` after `ms` (a timer unless a test says else).
-    using Delay = std::function<void(int ms, std::function<void()> fn)>;
 
     static constexpr int kFlipPauseMs = 120;
     static constexpr int kDelayFrontMs = 1100;
@@ -45,7 +43,6 @@ public:
     // viewer folder is known.
     void start();
 
-    void setDelay(Delay delay) { m_delay = std::move(delay); }
     // Whether the view plays the side's first medium itself (when the preference allows it); a host
     // that plays the page's audio on its own turns it off.
     void setAutoPlayEnabled(bool enabled) { m_autoPlay = enabled; }
@@ -92,7 +89,6 @@ private:
     CardPageHost* m_page;
     OnOption m_onOption;
     bool m_delayFront;
-    Delay m_delay;
     std::unique_ptr<CardService> m_cardService;
     AudioPlayer* m_player;
     bool m_autoPlay = true;

@@ -137,3 +137,15 @@ Result CardOperations::setFavourite(qint64 cardId, qint64 noteId, bool marked)
     if (!done) return Result::error(done.error().message);
     return changed(*done);
 }
+
+std::optional<Row> CardOperations::card(qint64 id)
+{
+    auto row = m_db.queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {id}});
+    if (!row || !row->has_value()) return std::nullopt;
+    return **row;
+}
+
+bool CardOperations::changedAny(const Result& result)
+{
+    return result.ok() && result.data() && result.data()->value(QStringLiteral("changed")).toLongLong() > 0;
+}

@@ -2,8 +2,11 @@
 
 #include "common/Clock.h"
 #include "common/Result.h"
+#include "common/Row.h"
 
 #include <QList>
+
+#include <optional>
 
 class DbService;
 
@@ -28,6 +31,11 @@ public:
     Result setFlag(const QList<qint64>& ids, int flag);
     // Adds or removes the whole tag "marked" of the note; the card's and the note's mod move.
     Result setFavourite(qint64 cardId, qint64 noteId, bool marked);
+
+    // The stored row of a card, read fresh (screens copy it after a reset or a resume).
+    std::optional<Row> card(qint64 id);
+    // True when `result` succeeded and changed at least one card.
+    static bool changedAny(const Result& result);
 
     static bool hasTag(const QString& tags, const QString& tag);
     static QString withTag(const QString& tags, const QString& tag);

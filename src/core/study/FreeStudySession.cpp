@@ -6,7 +6,7 @@
 
 FreeStudySession::FreeStudySession(RowList cardList, DbService& db, ColRowOwner& owner, const Clock* clock,
                                    QObject* parent)
-    : QObject(parent), m_remaining(std::move(cardList)), m_cards(db, clock), m_db(db), m_owner(owner)
+    : QObject(parent), m_remaining(std::move(cardList)), m_cards(db, clock), m_owner(owner)
 {
     m_cardCount = int(m_remaining.size());
 }
@@ -125,9 +125,9 @@ void FreeStudySession::showNextCard()
 
 void FreeStudySession::refreshCurrent()
 {
-    auto row = m_db.queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {currentId()}});
-    if (!row || !row->has_value()) return;
-    m_current = **row;
+    const std::optional<Row> row = m_cards.card(currentId());
+    if (!row) return;
+    m_current = *row;
     m_remaining.first() = m_current;
     Q_EMIT currentCardChanged(m_current);
 }
@@ -136,7 +136,7 @@ void FreeStudySession::pauseCurrentCards()
 {
     if (!hasCard()) return;
     const Result done = m_cards.suspend({currentId()});
-    if (!done.ok() || done.data()->value(QStringLiteral("changed")).toLongLong() == 0) return;
+    if (!CardOperations::changedAny(done)) return;
     Q_EMIT message(QStringLiteral("暂停成功"));
     showNextCard();
 }
@@ -145,7 +145,7 @@ void FreeStudySession::resumeCurrentCard()
 {
     if (!hasCard()) return;
     const Result done = m_cards.resume({currentId()});
-    if (!done.ok() || done.data()->value(QStringLiteral("changed")).toLongLong() == 0) return;
+    if (!CardOperations::changedAny(done)) return;
     Q_EMIT message(QStringLiteral("恢复成功"));
     refreshCurrent();
 }
@@ -155,7 +155,7 @@ void FreeStudySession::resetCurrentCard()
     if (!hasCard()) return;
     const Result done = m_cards.resetToNew({currentId()});
     if (!done.ok()) return;
-    if (done.data()->value(QStringLiteral("changed")).toLongLong() > 0) Q_EMIT message(QStringLiteral("重置成功"));
+    if (CardOperations::changedAny(done)) Q_EMIT message(QStringLiteral("重置成功"));
     refreshCurrent();
 }
 
@@ -163,7 +163,7 @@ void FreeStudySession::deleteCards()
 {
     if (!hasCard()) return;
     const Result done = m_cards.deleteCards({currentId()});
-    if (!done.ok() || done.data()->value(QStringLiteral("changed")).toLongLong() == 0) return;
+    if (!CardOperations::changedAny(done)) return;
     Q_EMIT message(QStringLiteral("删除成功"));
     showNextCard();
 }

@@ -65,7 +65,6 @@ private:
 
     RowList m_remaining;
     CardOperations m_cards;
-    DbService& m_db;
     ColRowOwner& m_owner;
     Row m_current;
     int m_position = 1;

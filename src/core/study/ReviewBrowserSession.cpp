@@ -6,7 +6,7 @@
 
 ReviewBrowserSession::ReviewBrowserSession(CardRowList& cards, int startIndex, DbService& db, ColRowOwner& owner,
                                            const Clock* clock, QObject* parent)
-    : QObject(parent), m_cards(&cards), m_ops(db, clock), m_db(db), m_owner(owner)
+    : QObject(parent), m_cards(&cards), m_ops(db, clock), m_owner(owner)
 {
     m_index = (startIndex >= 0 && startIndex < cards.size()) ? startIndex : 0;
 }
@@ -139,9 +139,9 @@ void ReviewBrowserSession::joystick(const QString& trigger, const QMap<QString, 
 
 void ReviewBrowserSession::reloadCurrentRow()
 {
-    auto row = m_db.queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {currentId()}});
-    if (row && row->has_value()) {
-        m_cards->replaceRow(**row);
+    const std::optional<Row> row = m_ops.card(currentId());
+    if (row) {
+        m_cards->replaceRow(*row);
         Q_EMIT currentCardChanged(currentCard());
     }
 }
@@ -151,12 +151,12 @@ void ReviewBrowserSession::pauseStudyCards()
     if (!hasCard()) return;
     const bool suspended = currentCard().value(QStringLiteral("queue")).toInt() == -1;
     const Result done = suspended ? m_ops.resume({currentId()}) : m_ops.suspend({currentId()});
-    if (!done.ok() || done.data()->value(QStringLiteral("changed")).toLongLong() == 0) return;
+    if (!CardOperations::changedAny(done)) return;
     Q_EMIT message(suspended ? QStringLiteral("恢复成功") : QStringLiteral("暂停成功"));
-    auto row = m_db.queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {currentId()}});
-    if (row && row->has_value())
-        m_cards->updateRow(currentId(), Row{{QStringLiteral("queue"), (**row).value(QStringLiteral("queue"))},
-                                            {QStringLiteral("mod"), (**row).value(QStringLiteral("mod"))}});
+    const std::optional<Row> row = m_ops.card(currentId());
+    if (row)
+        m_cards->updateRow(currentId(), Row{{QStringLiteral("queue"), row->value(QStringLiteral("queue"))},
+                                            {QStringLiteral("mod"), row->value(QStringLiteral("mod"))}});
     Q_EMIT currentCardChanged(currentCard());
 }
 
@@ -164,7 +164,7 @@ void ReviewBrowserSession::resetCurrentCard()
 {
     if (!hasCard()) return;
     const Result done = m_ops.resetToNew({currentId()});
-    if (!done.ok() || done.data()->value(QStringLiteral("changed")).toLongLong() == 0) return;
+    if (!CardOperations::changedAny(done)) return;
     Q_EMIT message(QStringLiteral("重置成功"));
     reloadCurrentRow();
 }
@@ -174,7 +174,7 @@ void ReviewBrowserSession::deleteCards()
     if (!hasCard()) return;
     const qint64 id = currentId();
     const Result done = m_ops.deleteCards({id});
-    if (!done.ok() || done.data()->value(QStringLiteral("changed")).toLongLong() == 0) return;
+    if (!CardOperations::changedAny(done)) return;
     Q_EMIT message(QStringLiteral("删除成功"));
     m_cards->removeRow(id);
     if (m_cards->isEmpty()) {

@@ -74,7 +74,6 @@ private:
 
     QPointer<CardRowList> m_cards;
     CardOperations m_ops;
-    DbService& m_db;
     ColRowOwner& m_owner;
     int m_index = 0;
     bool m_showAnswer = false;

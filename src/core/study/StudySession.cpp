@@ -340,7 +340,7 @@ void StudySession::pauseCurrentCards()
     if (!hasCard()) return;
     const qint64 id = idOf(m_current);
     const Result done = m_cards.suspend({id});
-    if (!done.ok() || done.data()->value(QStringLiteral("changed")).toLongLong() == 0) return;
+    if (!CardOperations::changedAny(done)) return;
     Q_EMIT message(QStringLiteral("暂停成功"));
     removeEverywhere(id);
     showNextCard();
@@ -352,10 +352,10 @@ void StudySession::resetCurrentCard()
     const qint64 id = idOf(m_current);
     const Result done = m_cards.resetToNew({id});
     if (!done.ok()) return;
-    if (done.data()->value(QStringLiteral("changed")).toLongLong() > 0) Q_EMIT message(QStringLiteral("重置成功"));
-    auto row = m_deps.db.queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {id}});
-    if (!row || !row->has_value()) return;
-    m_current = **row;
+    if (CardOperations::changedAny(done)) Q_EMIT message(QStringLiteral("重置成功"));
+    const std::optional<Row> row = m_cards.card(id);
+    if (!row) return;
+    m_current = *row;
     putBack(m_current);
     Q_EMIT currentCardChanged(m_current);
 }
@@ -365,7 +365,7 @@ void StudySession::deleteCards()
     if (!hasCard()) return;
     const qint64 id = idOf(m_current);
     const Result done = m_cards.deleteCards({id});
-    if (!done.ok() || done.data()->value(QStringLiteral("changed")).toLongLong() == 0) return;
+    if (!CardOperations::changedAny(done)) return;
     Q_EMIT message(QStringLiteral("删除成功"));
     if (m_undo && idOf(m_undo->before) == id) m_undo.reset();
     removeEverywhere(id);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/Clock.h"
+#include "common/Expected.h"
+#include "common/Result.h"
+#include "common/Row.h"
+
+#include <QString>
+
+class DbService;
+
+// The tags of a note ("::"-joined): adding one from the card's tag row, and the cards that carry one.
+// Tags compare whole: "a" is not "abc", and "%" or "_" in a tag are plain characters.
+class TagService
+{
+public:
+    static constexpr int kTagCardsLimit = 10000;
+
+    explicit TagService(DbService& db, const Clock* clock = nullptr) : m_db(db), m_clock(clock) {}
+
+    // Puts `tag` in front of the note's tags and stamps the note's mod; a tag the note already has is
+    // refused with "已添加相同标签" and nothing is written.
+    Result addTag(qint64 noteId, const QString& tag);
+    // The cards of the notes that carry `tag`, at most 10000.
+    Expected<RowList> tagCards(const QString& tag);
+
+    // A LIKE pattern that matches `text` literally, with "\" as the escape character.
+    static QString escapeLike(const QString& text);
+
+private:
+    DbService& m_db;
+    const Clock* m_clock;
+};

@@ -1,0 +1,232 @@
+#include "QVStudyWidgetState.h"
+
+#include "common/Timers.h"
+#include "component/CardViewState.h"
+#include "service/DeckEntries.h"
+#include "service/DecksService.h"
+#include "study/GamepadMapping.h"
+#include "study/StudyInput.h"
+
+namespace {
+
+int answerNumber(const QString& label)
+{
+    static const QStringList labels = {QStringLiteral("忘记"), QStringLiteral("困难"), QStringLiteral("一般"),
+                                       QStringLiteral("简单")};
+    return labels.indexOf(label) + 1;
+}
+
+} // namespace
+
+QVStudyWidgetState::QVStudyWidgetState(DecksModel model, Dependencies deps, std::function<void()> onPop,
+                                       QObject* parent)
+    : QObject(parent), m_deps(std::move(deps)), m_onPop(std::move(onPop)),
+      m_session(std::make_unique<StudySession>(
+          std::move(model), StudySession::Dependencies{m_deps.db, m_deps.owner, m_deps.preferences, m_deps.clock,
+                                                       m_deps.random, m_deps.todayDateString})),
+      m_controller(this)
+{
+    connect(m_session.get(), &StudySession::cardShown, this, [this](const Row& card) {
+        m_controller.changeToCard(card.value(QStringLiteral("id")).toLongLong());
+        publishAnswerBar();
+        Q_EMIT changed();
+    });
+    connect(m_session.get(), &StudySession::showAnswerChanged, this, [this](bool shown) {
+        if (shown)
+            m_controller.flipBack();
+        else
+            m_controller.flipFront();
+        publishAnswerBar();
+        Q_EMIT changed();
+    });
+    connect(m_session.get(), &StudySession::currentCardChanged, this, [this] {
+        m_controller.refresh();
+        Q_EMIT changed();
+    });
+    connect(m_session.get(), &StudySession::answered, this, [this](const QString& label) {
+        // A drag shows its own badge until the card has flown out.
+        if (m_dragging) return;
+        setAnswerLabel(label);
+        const int generation = ++m_badgeGeneration;
+        m_deps.timers.singleShot(kBadgeMs, this, [this, generation] {
+            if (generation == m_badgeGeneration) setAnswerLabel(std::nullopt);
+        });
+    });
+    connect(m_session.get(), &StudySession::message, this, &QVStudyWidgetState::message);
+    connect(m_session.get(), &StudySession::finished, this, [this] {
+        Q_EMIT changed();
+        Q_EMIT finished();
+    });
+    connect(m_session.get(), &StudySession::viewActionRequested, this, &QVStudyWidgetState::onViewAction);
+}
+
+QVStudyWidgetState::~QVStudyWidgetState()
+{
+    close();
+}
+
+void QVStudyWidgetState::open()
+{
+    if (m_open) return;
+    m_open = true;
+    m_deps.appState.studyGamepadHandler.set(this, [this](const GamepadEvent& e) { gamepad(e); });
+    m_session->start();
+}
+
+void QVStudyWidgetState::close()
+{
+    if (!m_open || m_closed) return;
+    m_closed = true;
+    m_deps.appState.studyGamepadHandler.clear(this);
+    m_deps.appState.selectAnswerCallback.clear(this);
+    m_deps.appState.randomCoverMode = false;
+    if (m_onPop) m_onPop();
+}
+
+void QVStudyWidgetState::publishAnswerBar()
+{
+    if (!isOpen() || !m_session->showAnswer() || !m_session->hasCard()) return;
+    m_deps.appState.answerButtonCount = m_session->answerBar().buttonCount();
+    m_deps.appState.selectAnswerCallback.set(this, [this](int number) {
+        if (isOpen()) m_session->answerByNumber(number);
+    });
+}
+
+QString QVStudyWidgetState::counterLine() const
+{
+    const DecksModel& m = m_session->model();
+    return QStringLiteral("新 %1 学 %2 复 %3")
+        .arg(m.todayNwCardList.size())
+        .arg(m.todayLearningList.size())
+        .arg(m.todayRevCardList.size());
+}
+
+QString QVStudyWidgetState::cardDeckName() const
+{
+    if (!m_session->hasCard()) return {};
+    const auto entry = m_deps.decks.reDeckMap(m_session->currentCard().value(QStringLiteral("did")).toLongLong());
+    if (!entry.ok() || !entry.value()) return {};
+    return DeckEntries::nameOf(**entry).split(QStringLiteral("::")).last();
+}
+
+bool QVStudyWidgetState::runBinding(const std::optional<AppState::Bindings>& map, const QString& name)
+{
+    if (!isOpen() || !map || name.isEmpty()) return false;
+    const auto it = map->constFind(name);
+    if (it == map->constEnd()) return false;
+    m_session->flashActionsAction(*it);
+    return true;
+}
+
+bool QVStudyWidgetState::keyReleased(int qtKey, const QString& text, bool autoRepeat)
+{
+    if (autoRepeat || !m_deps.appState.keyboardControlEnabled) return false;
+    return runBinding(m_deps.appState.keyboardBindings, StudyInput::keyBindingName(qtKey, text));
+}
+
+bool QVStudyWidgetState::doubleTapZone(Zone zone)
+{
+    if (!m_deps.appState.gestureControlEnabled.value_or(false)) return false;
+    static const QString names[] = {QStringLiteral("卡片左侧双击"), QStringLiteral("卡片右侧双击"),
+                                    QStringLiteral("卡片底部双击")};
+    return runBinding(m_deps.appState.gestureBindings, names[static_cast<int>(zone)]);
+}
+
+bool QVStudyWidgetState::doubleTapCard()
+{
+    if (!isOpen() || !m_deps.appState.doubleTapFlipEnabled.value_or(false)) return false;
+    m_session->onTapShowAnswer();
+    return true;
+}
+
+bool QVStudyWidgetState::joystick(const QString& name)
+{
+    if (!m_deps.appState.virtualStickEnabled.value_or(false)) return false;
+    return runBinding(m_deps.appState.virtualStickBindings, name);
+}
+
+bool QVStudyWidgetState::gamepad(const GamepadEvent& event)
+{
+    if (!isOpen() || !m_deps.appState.gamepadControlEnabled.value_or(false) || !m_deps.appState.gamepadBindings)
+        return false;
+    const auto action = GamepadMapping::actionFor(event.key, event.value, m_deps.appState.jiaozhunMap,
+                                                  *m_deps.appState.gamepadBindings);
+    if (!action) return false;
+    m_session->flashActionsAction(*action);
+    return true;
+}
+
+bool QVStudyWidgetState::panUpdate(QPointF delta)
+{
+    if (!isOpen() || !m_session->showAnswer() || !m_deps.appState.gestureControlEnabled.value_or(false)) return false;
+    m_dragging = true;
+    m_dragOffset += delta;
+    setAnswerLabel(StudyInput::dragLabel(m_dragOffset.x(), m_deps.appState.answerButtonCount, m_answerLabel));
+    Q_EMIT changed();
+    return true;
+}
+
+QPointF QVStudyWidgetState::panEnd(double screenWidth)
+{
+    if (!m_dragging) return {};
+    const double dx = m_dragOffset.x();
+    if (std::abs(dx) <= StudyInput::kDragAnswerDistance) return {};
+    if (m_answerLabel) m_deps.appState.selectAnswerCallback.call(answerNumber(*m_answerLabel));
+    return {dx > 0 ? screenWidth : -screenWidth, m_dragOffset.y()};
+}
+
+void QVStudyWidgetState::dragSettled()
+{
+    m_dragging = false;
+    m_dragOffset = {};
+    setAnswerLabel(std::nullopt);
+    Q_EMIT changed();
+}
+
+void QVStudyWidgetState::answer(qint64 seconds, const QString& label, qint64 rightmostInterval)
+{
+    if (isOpen()) m_session->updateCardInfo(seconds, label, rightmostInterval);
+}
+
+void QVStudyWidgetState::setAnswerLabel(const std::optional<QString>& label)
+{
+    if (label == m_answerLabel) return;
+    m_answerLabel = label;
+    Q_EMIT answerLabelChanged();
+}
+
+void QVStudyWidgetState::onViewAction(int action)
+{
+    switch (action) {
+    case 8: {
+        const qint64 cardId = m_session->currentCard().value(QStringLiteral("id")).toLongLong();
+        const qint64 did = m_session->currentCard().value(QStringLiteral("did")).toLongLong();
+        // The card's own deck, read from the row as it is now: the tree may have changed meanwhile.
+        Json entry = Json::object();
+        if (auto decks = m_deps.decks.getAllDecks(); decks.ok())
+            for (const Json& d : *decks)
+                if (DeckEntries::idOf(d) == did) entry = d;
+        if (onEdit) onEdit(cardId, entry);
+        break;
+    }
+    case 10:
+        Q_EMIT readAloudRequested();
+        break;
+    case 12:
+        m_controller.scrollUp();
+        break;
+    case 13:
+        m_controller.scrollDown();
+        break;
+    case 14:
+        Q_EMIT aiRequested();
+        break;
+    case 15:
+        m_deps.appState.randomCoverMode = !m_deps.appState.randomCoverMode;
+        m_controller.randomCover();
+        Q_EMIT changed();
+        break;
+    default:
+        break;
+    }
+}

@@ -99,5 +99,69 @@
         <source>制卡</source>
         <translation>Make cards</translation>
     </message>
+    <message>
+        <source> 忘记 </source>
+        <translation> Again </translation>
+    </message>
+    <message>
+        <source> 困难 </source>
+        <translation> Hard </translation>
+    </message>
+    <message>
+        <source> 一般 </source>
+        <translation> Good </translation>
+    </message>
+    <message>
+        <source> 简单 </source>
+        <translation> Easy </translation>
+    </message>
+    <message>
+        <source>忘记</source>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>简单</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>查看答案</source>
+        <translation>Show answer</translation>
+    </message>
+    <message>
+        <source>旗标</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>笔记</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>新 </source>
+        <translation>New </translation>
+    </message>
+    <message>
+        <source>学 </source>
+        <translation>Learn </translation>
+    </message>
+    <message>
+        <source>复 </source>
+        <translation>Review </translation>
+    </message>
 </context>
 </TS>

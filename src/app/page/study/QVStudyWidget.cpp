@@ -1,0 +1,265 @@
+#include "QVStudyWidget.h"
+
+#include "App.h"
+#include "QVStudySelectAnswerWidget.h"
+#include "component/CardView.h"
+#include "component/CardViewServices.h"
+#include "component/CardViewState.h"
+#include "service/DecksService.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+namespace {
+
+const char* const kHint1 =
+    "空格键 切换正反面，1 2 3 4 回答忘记 困难 良好 简单，← → 切换上下一张，L 朗读内容 E 编辑 D删除";
+const char* const kHint2 = "请确保当前是英文输入法 ";
+
+QString badgeColor(const QString& label)
+{
+    if (label == QStringLiteral("忘记")) return QStringLiteral("#DF5454");
+    if (label == QStringLiteral("困难")) return QStringLiteral("#FF9B40");
+    if (label == QStringLiteral("一般")) return QStringLiteral("#51C026");
+    return QStringLiteral("#4875E7");
+}
+
+QPushButton* toolButton(QWidget* parent, const QString& text)
+{
+    auto* b = new QPushButton(App::changeLangeString(parent, text), parent);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { color: #333333; font-size: 13px; border: none; }"));
+    return b;
+}
+
+} // namespace
+
+QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWidget* parent) : QWidget(parent)
+{
+    App& app = App::app();
+    m_decks = std::make_unique<DecksService>(*app.colRowOwner());
+    m_state = std::make_unique<QVStudyWidgetState>(
+        std::move(model),
+        QVStudyWidgetState::Dependencies{*app.db(), *app.colRowOwner(), *m_decks, AppState::instance(), app.timers(),
+                                         app.sp(), &app.clock(),
+                                         [](int bound) { return int(QRandomGenerator::global()->bounded(bound)); },
+                                         AppState::instance().todayDateString},
+        std::move(onPop));
+
+    setAttribute(Qt::WA_StyledBackground);
+    setObjectName(QStringLiteral("studyPage"));
+    setStyleSheet(QStringLiteral("#studyPage { background: #F3F6FB; }"));
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Top bar.
+    auto* top = new QWidget(this);
+    top->setAttribute(Qt::WA_StyledBackground);
+    top->setStyleSheet(QStringLiteral("background: white;"));
+    top->setFixedHeight(44);
+    auto* topRow = new QHBoxLayout(top);
+    topRow->setContentsMargins(8, 0, 8, 0);
+    auto* back = toolButton(top, QStringLiteral("‹"));
+    back->setStyleSheet(QStringLiteral("QPushButton { font-size: 26px; border: none; color: #333; }"));
+    connect(back, &QPushButton::clicked, this, [] { App::app().pop(); });
+    topRow->addWidget(back);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(0);
+    m_counter = new QLabel(top);
+    m_counter->setStyleSheet(QStringLiteral("font-size: 14px; color: #333333; font-weight: 600;"));
+    m_deckName = new QLabel(top);
+    m_deckName->setStyleSheet(QStringLiteral("font-size: 11px; color: #888888;"));
+    m_deckName->setMaximumWidth(160);
+    titles->addWidget(m_counter);
+    titles->addWidget(m_deckName);
+    topRow->addLayout(titles);
+    topRow->addStretch();
+    column->addWidget(top);
+
+    // The card.
+    auto* cardFrame = new QWidget(this);
+    auto* cardBox = new QVBoxLayout(cardFrame);
+    cardBox->setContentsMargins(16, 12, 16, 12);
+    CardViewServices services{
+        .colRow = app.colRowOwner(), .preferences = app.sp(), .viewer = app.webBaseService(), .timers = &app.timers()};
+    services.settings = [] {
+        CardViewSettings s = CardViewSettings::fromAppState(AppState::instance());
+        s.randomCoverMode = AppState::instance().randomCoverMode;
+        return s;
+    };
+    m_cardView = new CardView(
+        &m_state->cardViewController(), services, [](const QString&, const QVariant&) {}, false, cardFrame);
+    cardBox->addWidget(m_cardView);
+    column->addWidget(cardFrame, 1);
+    m_cardView->installEventFilter(this);
+    m_cardView->webView()->installEventFilter(this);
+
+    // The key hint, as written.
+    auto* hint = new QLabel(QString::fromUtf8(kHint1) + QLatin1Char('\n') + QString::fromUtf8(kHint2), this);
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setFixedHeight(38);
+    hint->setStyleSheet(QStringLiteral("color: #A3A3A3; font-size: 11px;"));
+    column->addWidget(hint);
+    column->addSpacing(10);
+
+    // Show-answer bar or the answer bar.
+    m_bottom = new QWidget(this);
+    m_bottom->setFixedHeight(55);
+    m_bottomLayout = new QVBoxLayout(m_bottom);
+    m_bottomLayout->setContentsMargins(0, 0, 0, 0);
+    m_showAnswer = new QPushButton(App::changeLangeString(this, QStringLiteral("查看答案")), m_bottom);
+    m_showAnswer->setFixedHeight(55);
+    m_showAnswer->setCursor(Qt::PointingHandCursor);
+    m_showAnswer->setStyleSheet(QStringLiteral(
+        "QPushButton { border: 1px solid #333333; border-radius: 27px; font-size: 16px; color: #333333;"
+        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #CAFF6C, stop:1 #9DFF4A); margin: 0 36px; }"));
+    connect(m_showAnswer, &QPushButton::clicked, this, [this] { m_state->session().onTapShowAnswer(); });
+    m_bottomLayout->addWidget(m_showAnswer);
+    column->addWidget(m_bottom);
+    column->addSpacing(12);
+
+    // Toolbar.
+    auto* tools = new QWidget(this);
+    tools->setAttribute(Qt::WA_StyledBackground);
+    tools->setStyleSheet(QStringLiteral("background: white;"));
+    tools->setFixedHeight(64);
+    auto* toolRow = new QHBoxLayout(tools);
+    toolRow->setContentsMargins(16, 0, 16, 0);
+    m_flag = toolButton(tools, QStringLiteral("旗标"));
+    auto* note = toolButton(tools, QStringLiteral("笔记"));
+    m_favourite = toolButton(tools, QStringLiteral("收藏"));
+    auto* edit = toolButton(tools, QStringLiteral("编辑"));
+    for (QPushButton* b : {m_flag, note, m_favourite, edit})
+        toolRow->addWidget(b, 1);
+    connect(edit, &QPushButton::clicked, this, [this] { m_state->session().flashActionsAction(8); });
+    column->addWidget(tools);
+
+    // The answer badge floats over the page.
+    m_badge = new QLabel(this);
+    m_badge->setFixedSize(44, 32);
+    m_badge->setAlignment(Qt::AlignCenter);
+    m_badge->hide();
+
+    connect(m_state.get(), &QVStudyWidgetState::changed, this, &QVStudyWidget::rebuild);
+    connect(m_state.get(), &QVStudyWidgetState::answerLabelChanged, this, &QVStudyWidget::placeBadge);
+    connect(m_state.get(), &QVStudyWidgetState::message, this, [](const QString& m) { App::app().toast(m); });
+    connect(m_state.get(), &QVStudyWidgetState::finished, this, [] { App::app().pop(); });
+    m_state->open();
+    rebuild();
+}
+
+QVStudyWidget::~QVStudyWidget()
+{
+    m_state->close();
+}
+
+QWidget* QVStudyWidget::showAnswerButton() const
+{
+    return m_showAnswer;
+}
+
+void QVStudyWidget::rebuild()
+{
+    // The page's focus proxy appears with its first page: keys reach the screen through it.
+    if (QWidget* proxy = m_cardView->webView()->focusProxy()) proxy->installEventFilter(this);
+    m_counter->setText(App::changeLangeString(this, QStringLiteral("新 ")) +
+                       QString::number(m_state->session().model().todayNwCardList.size()) + QStringLiteral(" ") +
+                       App::changeLangeString(this, QStringLiteral("学 ")) +
+                       QString::number(m_state->session().model().todayLearningList.size()) + QStringLiteral(" ") +
+                       App::changeLangeString(this, QStringLiteral("复 ")) +
+                       QString::number(m_state->session().model().todayRevCardList.size()));
+    m_deckName->setText(
+        m_deckName->fontMetrics().elidedText(m_state->cardDeckName(), Qt::ElideRight, m_deckName->maximumWidth()));
+    const bool answer = m_state->session().showAnswer() && m_state->session().hasCard();
+    if (answer && !m_answerBar) {
+        m_answerBar = new QVStudySelectAnswerWidget(
+            m_state->session().answerBar(),
+            [this](qint64 seconds, const QString& label, qint64 rightmost) {
+                m_state->answer(seconds, label, rightmost);
+            },
+            m_bottom);
+        m_bottomLayout->addWidget(m_answerBar);
+    } else if (!answer && m_answerBar) {
+        delete m_answerBar;
+    }
+    m_showAnswer->setVisible(!answer);
+    const QVariant flags = m_state->session().currentCard().value(QStringLiteral("flags"));
+    m_flag->setText(App::changeLangeString(this, QStringLiteral("旗标")) +
+                    (flags.toInt() ? QStringLiteral(" ●") : QString()));
+}
+
+void QVStudyWidget::placeBadge()
+{
+    const auto& label = m_state->answerLabel();
+    if (!label) {
+        m_badge->hide();
+        return;
+    }
+    m_badge->setText(App::changeLangeString(this, *label));
+    m_badge->setStyleSheet(
+        QStringLiteral("background: %1; color: white; border-radius: 8px; font-size: 13px;").arg(badgeColor(*label)));
+    m_badge->move((width() - m_badge->width()) / 2, 56);
+    m_badge->raise();
+    m_badge->show();
+}
+
+void QVStudyWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeBadge();
+}
+
+void QVStudyWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!m_state->keyReleased(event->key(), event->text(), event->isAutoRepeat())) QWidget::keyReleaseEvent(event);
+}
+
+bool QVStudyWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        m_state->keyReleased(key->key(), key->text(), key->isAutoRepeat());
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        m_pressed = true;
+        m_dragStart = mouse->globalPosition();
+        break;
+    }
+    case QEvent::MouseMove:
+        if (m_pressed) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPointF delta = mouse->globalPosition() - m_dragStart;
+            m_dragStart = mouse->globalPosition();
+            if (m_state->panUpdate(delta)) m_cardView->move(m_cardView->pos() + delta.toPoint());
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_pressed) {
+            m_pressed = false;
+            m_state->panEnd(width());
+            m_cardView->move(0, 0);
+            m_cardView->parentWidget()->layout()->invalidate();
+            m_state->dragSettled();
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        m_state->doubleTapCard();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QVStudySelectAnswerWidget.h"
 #include "QVStudyWidgetState.h"
 
 #include <QPointer>
@@ -12,7 +13,6 @@ class CardView;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
-class QVStudySelectAnswerWidget;
 
 // The study screen: the counters and deck name, the card, the key hint, the show-answer bar or the
 // answer bar, and the toolbar. Every input goes to the state's one action table.

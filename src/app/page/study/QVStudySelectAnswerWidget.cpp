@@ -20,6 +20,7 @@ QVStudySelectAnswerWidget::QVStudySelectAnswerWidget(const AnswerBarModel& model
         button->setFixedHeight(55);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(Qt::NoFocus);
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
                                              "border-radius: 10px; font-size: 15px; font-weight: 600; }")
                                   .arg(b.color));

@@ -7,6 +7,7 @@
 #include "component/CardViewState.h"
 #include "service/DecksService.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +36,7 @@ QPushButton* toolButton(QWidget* parent, const QString& text)
     auto* b = new QPushButton(App::changeLangeString(parent, text), parent);
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
+    b->setFocusPolicy(Qt::NoFocus);
     b->setStyleSheet(QStringLiteral("QPushButton { color: #333333; font-size: 13px; border: none; }"));
     return b;
 }
@@ -120,6 +122,7 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     m_showAnswer = new QPushButton(App::changeLangeString(this, QStringLiteral("查看答案")), m_bottom);
     m_showAnswer->setFixedHeight(55);
     m_showAnswer->setCursor(Qt::PointingHandCursor);
+    m_showAnswer->setFocusPolicy(Qt::NoFocus);
     m_showAnswer->setStyleSheet(QStringLiteral(
         "QPushButton { border: 1px solid #333333; border-radius: 27px; font-size: 16px; color: #333333;"
         " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #CAFF6C, stop:1 #9DFF4A); margin: 0 36px; }"));
@@ -193,6 +196,9 @@ void QVStudyWidget::rebuild()
         delete m_answerBar;
     }
     m_showAnswer->setVisible(!answer);
+    // Keys must keep reaching the screen when the focused control went away with the last card.
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || (focused != this && !isAncestorOf(focused))) setFocus();
     const QVariant flags = m_state->session().currentCard().value(QStringLiteral("flags"));
     m_flag->setText(App::changeLangeString(this, QStringLiteral("旗标")) +
                     (flags.toInt() ? QStringLiteral(" ●") : QString()));
@@ -229,9 +235,15 @@ bool QVStudyWidget::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
-        m_state->keyReleased(key->key(), key->text(), key->isAutoRepeat());
+        // Taken here, so the key does not travel on to the page as well.
+        if (m_state->keyReleased(key->key(), key->text(), key->isAutoRepeat())) return true;
         break;
     }
+    case QEvent::ChildAdded:
+        // The page's own widget (the focus proxy) arrives with the first page.
+        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+            child->installEventFilter(this);
+        break;
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         m_pressed = true;

@@ -3,10 +3,12 @@
 #include "QtPrinters.h"
 #include "common/AppState.h"
 #include "component/CardViewState.h"
+#include "page/study/QVStudyFlagMenuWidget.h"
 #include "page/study/QVStudyWidgetState.h"
 #include "service/DeckEntries.h"
 #include "study/GamepadMapping.h"
 
+#include <QPushButton>
 #include <Qt>
 
 namespace {
@@ -241,6 +243,43 @@ TEST_F(StudyStateTest, AfterClosingNothingReachesTheSession)
     state.reset();
     EXPECT_TRUE(app().studyGamepadHandler.isSet());
     EXPECT_EQ(pops, 1);
+}
+
+TEST_F(StudyStateTest, FlagMenuMovesTheTickAtOnceAndReportsTheLatestChoiceAfterTheDelay)
+{
+    QList<int> chosen;
+    QVStudyFlagMenuWidget menu(
+        0, [&](int v) { chosen.append(v); }, timers);
+    EXPECT_TRUE(menu.rows()[0]->text().endsWith("✓"));
+    menu.rows()[3]->click();
+    EXPECT_EQ(menu.selected(), 3);
+    EXPECT_TRUE(menu.rows()[3]->text().endsWith("✓"));
+    EXPECT_FALSE(menu.rows()[0]->text().endsWith("✓"));
+    EXPECT_TRUE(chosen.isEmpty()) << "not before the delay";
+    menu.rows()[1]->click();
+    EXPECT_EQ(timers.fire(QVStudyFlagMenuWidget::kSelectDelayMs), 2);
+    EXPECT_EQ(chosen, QList<int>({1, 1})) << "each tap reports, both with the value selected last";
+
+    QVStudyFlagMenuWidget unknown(
+        7, [](int) {}, timers);
+    for (const QPushButton* row : unknown.rows())
+        EXPECT_FALSE(row->text().endsWith("✓"));
+    EXPECT_EQ(QVStudyFlagMenuWidget::colorOf(7), QVStudyFlagMenuWidget::colorOf(4));
+}
+
+TEST_F(StudyStateTest, AFlagChangeWritesFlagsAndStampsModWithoutAnAnswer)
+{
+    const qint64 c = addCard({.did = deck});
+    auto& s = open(deck);
+    ASSERT_TRUE(preferences().setBool("syncStates", false).ok());
+    clock.advance(5000);
+    ASSERT_TRUE(s.setFlag(2));
+    const Row row = db->queryOne("cards", "id = ?", {.whereArgs = {c}})->value();
+    EXPECT_EQ(row.value("flags").toInt(), 2);
+    EXPECT_EQ(row.value("mod").toLongLong(), clock.nowMilliseconds() / 1000);
+    EXPECT_EQ(s.currentFlags(), 2);
+    EXPECT_EQ(preferences().getBool("syncStates"), false) << "only an answer asks for a sync";
+    EXPECT_EQ(reviews(), 0);
 }
 
 } // namespace

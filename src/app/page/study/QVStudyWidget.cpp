@@ -1,6 +1,7 @@
 #include "QVStudyWidget.h"
 
 #include "App.h"
+#include "QVStudyFlagMenuWidget.h"
 #include "QVStudySelectAnswerWidget.h"
 #include "component/CardView.h"
 #include "component/CardViewServices.h"
@@ -138,7 +139,9 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     tools->setFixedHeight(64);
     auto* toolRow = new QHBoxLayout(tools);
     toolRow->setContentsMargins(16, 0, 16, 0);
-    m_flag = toolButton(tools, QStringLiteral("旗标"));
+    m_flag = toolButton(tools, QStringLiteral("标记"));
+    m_flag->setIconSize(QSize(24, 24));
+    connect(m_flag, &QPushButton::clicked, this, &QVStudyWidget::openFlagPopOver);
     auto* note = toolButton(tools, QStringLiteral("笔记"));
     m_favourite = toolButton(tools, QStringLiteral("收藏"));
     auto* edit = toolButton(tools, QStringLiteral("编辑"));
@@ -199,9 +202,22 @@ void QVStudyWidget::rebuild()
     // Keys must keep reaching the screen when the focused control went away with the last card.
     QWidget* focused = QApplication::focusWidget();
     if (!focused || (focused != this && !isAncestorOf(focused))) setFocus();
-    const QVariant flags = m_state->session().currentCard().value(QStringLiteral("flags"));
-    m_flag->setText(App::changeLangeString(this, QStringLiteral("旗标")) +
-                    (flags.toInt() ? QStringLiteral(" ●") : QString()));
+    m_flag->setIcon(QVStudyFlagMenuWidget::iconOf(m_state->currentFlags()));
+}
+
+void QVStudyWidget::openFlagPopOver()
+{
+    // The pop-over stays open after a choice; a tap outside it closes it.
+    auto* panel = new QWidget;
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setFixedSize(168, 231);
+    panel->setStyleSheet(QStringLiteral("background: rgba(249, 249, 249, 191); border-radius: 8px;"));
+    auto* box = new QVBoxLayout(panel);
+    box->setContentsMargins(22, 0, 22, 0);
+    m_flagMenu = new QVStudyFlagMenuWidget(
+        m_state->currentFlags(), [this](int flag) { m_state->setFlag(flag); }, App::app().timers(), panel);
+    box->addWidget(m_flagMenu);
+    App::app().dialog(this, panel, true);
 }
 
 void QVStudyWidget::placeBadge()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QVStudyFlagMenuWidget.h"
 #include "QVStudySelectAnswerWidget.h"
 #include "QVStudyWidgetState.h"
 
@@ -35,6 +36,9 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    void openFlagPopOver();
+    QVStudyFlagMenuWidget* flagMenu() const { return m_flagMenu; }
+
 private:
     void rebuild();
     void placeBadge();
@@ -51,6 +55,7 @@ private:
     QPointer<QVStudySelectAnswerWidget> m_answerBar;
     QPushButton* m_favourite = nullptr;
     QPushButton* m_flag = nullptr;
+    QPointer<QVStudyFlagMenuWidget> m_flagMenu;
     QPointF m_dragStart;
     bool m_pressed = false;
 };

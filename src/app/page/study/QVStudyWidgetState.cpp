@@ -230,3 +230,26 @@ void QVStudyWidgetState::onViewAction(int action)
         break;
     }
 }
+
+int QVStudyWidgetState::currentFlags() const
+{
+    const Row& card = m_session->currentCard();
+    const qint64 id = card.value(QStringLiteral("id")).toLongLong();
+    if (m_storedFlag && m_storedFlag->first == id) return m_storedFlag->second;
+    return card.value(QStringLiteral("flags")).toInt();
+}
+
+bool QVStudyWidgetState::setFlag(int flag)
+{
+    if (!isOpen() || !m_session->hasCard()) return false;
+    const qint64 id = m_session->currentCard().value(QStringLiteral("id")).toLongLong();
+    CardOperations cards(m_deps.db, m_deps.clock);
+    const Result result = cards.setFlag({id}, flag);
+    if (!result.ok()) {
+        Q_EMIT message(result.message());
+        return false;
+    }
+    m_storedFlag = std::make_pair(id, flag);
+    Q_EMIT changed();
+    return true;
+}

@@ -81,6 +81,9 @@ public:
     // when the card has arrived.
     QPointF panEnd(double screenWidth);
     void dragSettled();
+    // The current card's flag, and a new one stored on it (its mod stamped).
+    int currentFlags() const;
+    bool setFlag(int flag);
     // The answer bar's choice (its seconds, label and rightmost seconds).
     void answer(qint64 seconds, const QString& label, qint64 rightmostInterval);
 
@@ -109,6 +112,7 @@ private:
     std::optional<QString> m_answerLabel;
     QPointF m_dragOffset;
     bool m_dragging = false;
+    std::optional<std::pair<qint64, int>> m_storedFlag;
     int m_badgeGeneration = 0;
     bool m_open = false;
     bool m_closed = false;

@@ -187,5 +187,97 @@
         <source>蓝色</source>
         <translation>Blue</translation>
     </message>
+    <message>
+        <source>学习设置</source>
+        <translation>Study settings</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>分享知识卡片</source>
+        <translation>Share card</translation>
+    </message>
+    <message>
+        <source>朗读设置</source>
+        <translation>Read-aloud settings</translation>
+    </message>
+    <message>
+        <source>布局样式</source>
+        <translation>Layout style</translation>
+    </message>
+    <message>
+        <source>删除卡片</source>
+        <translation>Delete card</translation>
+    </message>
+    <message>
+        <source>暂停学习</source>
+        <translation>Suspend</translation>
+    </message>
+    <message>
+        <source>恢复学习</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>重置为新卡</source>
+        <translation>Reset to new</translation>
+    </message>
+    <message>
+        <source>删除这张卡片</source>
+        <translation>Delete this card</translation>
+    </message>
+    <message>
+        <source>删除这张卡片这张卡片相关的笔记均会被删除</source>
+        <translation>This card and its note will be deleted</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>恢复学习此卡？</source>
+        <translation>Resume this card?</translation>
+    </message>
+    <message>
+        <source>暂停学习此卡片?</source>
+        <translation>Suspend this card?</translation>
+    </message>
+    <message>
+        <source>恢复学习卡片将重新安排学习此卡</source>
+        <translation>The card will be scheduled again</translation>
+    </message>
+    <message>
+        <source>暂停学习会导致不再安排本卡片的学习</source>
+        <translation>The card will no longer be scheduled</translation>
+    </message>
+    <message>
+        <source>确认暂停</source>
+        <translation>Suspend</translation>
+    </message>
+    <message>
+        <source>确认恢复</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>重置为新卡会导致此卡之前的学习记录清空</source>
+        <translation>Resetting clears this card's study history</translation>
+    </message>
+    <message>
+        <source>全屏学习</source>
+        <translation>Full-screen study</translation>
+    </message>
+    <message>
+        <source>内置音频显示播放器</source>
+        <translation>Show a player for card audio</translation>
+    </message>
+    <message>
+        <source>朗读显示播放控制器</source>
+        <translation>Show the read-aloud player</translation>
+    </message>
 </context>
 </TS>

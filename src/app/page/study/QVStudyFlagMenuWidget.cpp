@@ -79,7 +79,7 @@ void QVStudyFlagMenuWidget::redraw()
         QPushButton* row = m_rows[value];
         row->setIcon(iconOf(value));
         row->setText(QStringLiteral(" ") + App::changeLangeString(this, nameOf(value)) +
-                     (value == m_selected ? QStringLiteral("   ✓") : QString()));
+                     (value == m_selected ? QStringLiteral(" ✓") : QString()));
         row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 0 12px; border: none; "
                                           "color: #333333; font-size: 16px; font-weight: 500; }"
                                           "QPushButton:hover { background: #F3F6FB; }"));

@@ -2,10 +2,12 @@
 
 #include "App.h"
 #include "QVStudyFlagMenuWidget.h"
+#include "QVStudyMoreSettingWidget.h"
 #include "QVStudySelectAnswerWidget.h"
 #include "component/CardView.h"
 #include "component/CardViewServices.h"
 #include "component/CardViewState.h"
+#include "component/SheetRoute.h"
 #include "service/DecksService.h"
 
 #include <QApplication>
@@ -87,6 +89,10 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     titles->addWidget(m_deckName);
     topRow->addLayout(titles);
     topRow->addStretch();
+    auto* more = toolButton(top, QStringLiteral("⋯"));
+    more->setStyleSheet(QStringLiteral("QPushButton { font-size: 24px; border: none; color: #333; }"));
+    connect(more, &QPushButton::clicked, this, &QVStudyWidget::openMoreSheet);
+    topRow->addWidget(more);
     column->addWidget(top);
 
     // The card.
@@ -218,6 +224,28 @@ void QVStudyWidget::openFlagPopOver()
         m_state->currentFlags(), [this](int flag) { m_state->setFlag(flag); }, App::app().timers(), panel);
     box->addWidget(m_flagMenu);
     App::app().dialog(this, panel, true);
+}
+
+void QVStudyWidget::openMoreSheet()
+{
+    StudySession& session = m_state->session();
+    QVStudyMoreSettingWidget::Callbacks callbacks{
+        .deleteCard = [&session] { session.deleteCards(); },
+        .redraw = [this] { rebuild(); },
+        .suspend = [&session] { session.pauseCurrentCards(); },
+        .readSettings = {},
+        .reset = [&session] { session.resetCurrentCard(); },
+        .styleSettings = {},
+        .share = {},
+        .cancelCallBack = [&session] { session.cancelLastAction(); },
+        .showMediaCallBack =
+            [this](bool on) {
+                AppState::instance().mediaPlayControlEnabled = on;
+                rebuild();
+            },
+    };
+    m_moreSheet = new QVStudyMoreSettingWidget(session.currentCard(), std::move(callbacks));
+    App::app().modalPage(this, m_moreSheet, SheetOptions{.height = 576});
 }
 
 void QVStudyWidget::placeBadge()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QVStudyFlagMenuWidget.h"
+#include "QVStudyMoreSettingWidget.h"
 #include "QVStudySelectAnswerWidget.h"
 #include "QVStudyWidgetState.h"
 
@@ -37,6 +38,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
     void openFlagPopOver();
+    void openMoreSheet();
+    QVStudyMoreSettingWidget* moreSheet() const { return m_moreSheet; }
     QVStudyFlagMenuWidget* flagMenu() const { return m_flagMenu; }
 
 private:
@@ -56,6 +59,7 @@ private:
     QPushButton* m_favourite = nullptr;
     QPushButton* m_flag = nullptr;
     QPointer<QVStudyFlagMenuWidget> m_flagMenu;
+    QPointer<QVStudyMoreSettingWidget> m_moreSheet;
     QPointF m_dragStart;
     bool m_pressed = false;
 };

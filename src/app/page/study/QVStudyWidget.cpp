@@ -68,7 +68,7 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     column->setSpacing(0);
 
     // Top bar.
-    auto* top = new QWidget(this);
+    auto* top = m_topBar = new QWidget(this);
     top->setAttribute(Qt::WA_StyledBackground);
     top->setStyleSheet(QStringLiteral("background: white;"));
     top->setFixedHeight(44);
@@ -139,7 +139,7 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     column->addSpacing(12);
 
     // Toolbar.
-    auto* tools = new QWidget(this);
+    auto* tools = m_toolbar = new QWidget(this);
     tools->setAttribute(Qt::WA_StyledBackground);
     tools->setStyleSheet(QStringLiteral("background: white;"));
     tools->setFixedHeight(64);
@@ -205,6 +205,10 @@ void QVStudyWidget::rebuild()
         delete m_answerBar;
     }
     m_showAnswer->setVisible(!answer);
+    // Full-screen study keeps the card and its answers only (the more sheet's switch redraws).
+    const bool fullScreen = AppState::instance().fullScreenStudy;
+    m_topBar->setVisible(!fullScreen);
+    m_toolbar->setVisible(!fullScreen);
     // Keys must keep reaching the screen when the focused control went away with the last card.
     QWidget* focused = QApplication::focusWidget();
     if (!focused || (focused != this && !isAncestorOf(focused))) setFocus();

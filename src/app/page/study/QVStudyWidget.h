@@ -49,6 +49,8 @@ private:
     std::unique_ptr<DecksService> m_decks;
     std::unique_ptr<QVStudyWidgetState> m_state;
     CardView* m_cardView = nullptr;
+    QWidget* m_topBar = nullptr;
+    QWidget* m_toolbar = nullptr;
     QLabel* m_counter = nullptr;
     QLabel* m_deckName = nullptr;
     QLabel* m_badge = nullptr;

@@ -44,6 +44,15 @@ QPushButton* toolButton(QWidget* parent, const QString& text)
     return b;
 }
 
+QWidget* whiteBar(QWidget* parent, int height)
+{
+    auto* bar = new QWidget(parent);
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("background: white;"));
+    bar->setFixedHeight(height);
+    return bar;
+}
+
 } // namespace
 
 QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWidget* parent) : QWidget(parent)
@@ -68,10 +77,7 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     column->setSpacing(0);
 
     // Top bar.
-    auto* top = m_topBar = new QWidget(this);
-    top->setAttribute(Qt::WA_StyledBackground);
-    top->setStyleSheet(QStringLiteral("background: white;"));
-    top->setFixedHeight(44);
+    auto* top = m_topBar = whiteBar(this, 44);
     auto* topRow = new QHBoxLayout(top);
     topRow->setContentsMargins(8, 0, 8, 0);
     auto* back = toolButton(top, QStringLiteral("‹"));
@@ -139,10 +145,7 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     column->addSpacing(12);
 
     // Toolbar.
-    auto* tools = m_toolbar = new QWidget(this);
-    tools->setAttribute(Qt::WA_StyledBackground);
-    tools->setStyleSheet(QStringLiteral("background: white;"));
-    tools->setFixedHeight(64);
+    auto* tools = m_toolbar = whiteBar(this, 64);
     auto* toolRow = new QHBoxLayout(tools);
     toolRow->setContentsMargins(16, 0, 16, 0);
     m_flag = toolButton(tools, QStringLiteral("标记"));

@@ -282,4 +282,52 @@ TEST_F(StudyStateTest, AFlagChangeWritesFlagsAndStampsModWithoutAnAnswer)
     EXPECT_EQ(reviews(), 0);
 }
 
+TEST_F(StudyStateTest, FavouriteReadsAndWritesOnlyTheWholeTagMarked)
+{
+    const struct
+    {
+        const char* tags;
+        bool marked;
+        const char* after;
+    } cases[] = {
+        // Tags are joined by "::".
+        {"a", false, "marked::a"},
+        {"a::marked", true, "a"},
+        {"marked", true, ""},
+        {"bookmarked", false, "marked::bookmarked"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tags);
+        AppState::instance().reset();
+        const qint64 nid = addNote(c.tags);
+        addCard({.did = deck, .nid = nid});
+        auto& s = open(deck);
+        EXPECT_EQ(s.isMarked(), c.marked);
+        ASSERT_TRUE(s.toggleFavourite());
+        EXPECT_EQ(s.isMarked(), !c.marked);
+        const Row note = db->queryOne("notes", "id = ?", {.whereArgs = {nid}})->value();
+        EXPECT_EQ(note.value("tags").toString(), c.after);
+        EXPECT_EQ(reviews(), 0);
+        state.reset();
+        ASSERT_TRUE(db->execute("DELETE FROM cards").ok());
+    }
+}
+
+TEST_F(StudyStateTest, OwnNoteIsInsertedUpdatedAndDeletedThroughTheSheet)
+{
+    addCard({.did = deck});
+    auto& s = open(deck);
+    EXPECT_FALSE(s.remarkMap());
+    ASSERT_TRUE(s.saveRemark("first"));
+    ASSERT_TRUE(s.remarkMap());
+    EXPECT_EQ(s.remarkMap()->value("marks"), "first");
+    EXPECT_EQ(db->count("remarks").valueOr(0), 1);
+    ASSERT_TRUE(s.saveRemark("second"));
+    EXPECT_EQ(db->count("remarks").valueOr(0), 1) << "updated in place";
+    EXPECT_EQ(s.remarkMap()->value("marks"), "second");
+    ASSERT_TRUE(s.saveRemark(""));
+    EXPECT_FALSE(s.remarkMap());
+    EXPECT_EQ(db->count("remarks").valueOr(0), 0);
+}
+
 } // namespace

@@ -2,9 +2,11 @@
 
 #include "common/Timers.h"
 #include "component/CardViewState.h"
+#include "service/DbService.h"
 #include "service/DeckEntries.h"
 #include "service/DecksService.h"
 #include "study/GamepadMapping.h"
+#include "study/RemarkService.h"
 #include "study/StudyInput.h"
 
 namespace {
@@ -28,6 +30,7 @@ QVStudyWidgetState::QVStudyWidgetState(DecksModel model, Dependencies deps, std:
 {
     connect(m_session.get(), &StudySession::cardShown, this, [this](const Row& card) {
         m_controller.changeToCard(card.value(QStringLiteral("id")).toLongLong());
+        loadNoteData();
         publishAnswerBar();
         Q_EMIT changed();
     });
@@ -250,6 +253,51 @@ bool QVStudyWidgetState::setFlag(int flag)
         return false;
     }
     m_storedFlag = std::make_pair(id, flag);
+    Q_EMIT changed();
+    return true;
+}
+
+qint64 QVStudyWidgetState::currentNoteId() const
+{
+    return m_session->currentCard().value(QStringLiteral("nid")).toLongLong();
+}
+
+void QVStudyWidgetState::loadNoteData()
+{
+    m_isMarked = false;
+    m_remark.reset();
+    const qint64 nid = currentNoteId();
+    if (auto note = m_deps.db.queryOne(QStringLiteral("notes"), QStringLiteral("id = ?"), {.whereArgs = {nid}});
+        note.ok() && *note)
+        m_isMarked =
+            CardOperations::hasTag((**note).value(QStringLiteral("tags")).toString(), QStringLiteral("marked"));
+    if (auto remark = RemarkService(m_deps.db, m_deps.clock).load(nid); remark.ok()) m_remark = *remark;
+}
+
+bool QVStudyWidgetState::toggleFavourite()
+{
+    if (!isOpen() || !m_session->hasCard()) return false;
+    const qint64 id = m_session->currentCard().value(QStringLiteral("id")).toLongLong();
+    const Result result = CardOperations(m_deps.db, m_deps.clock).setFavourite(id, currentNoteId(), !m_isMarked);
+    if (!result.ok()) {
+        Q_EMIT message(result.message());
+        return false;
+    }
+    m_isMarked = !m_isMarked;
+    Q_EMIT changed();
+    return true;
+}
+
+bool QVStudyWidgetState::saveRemark(const QString& text)
+{
+    if (!isOpen() || !m_session->hasCard()) return false;
+    const qint64 id = m_session->currentCard().value(QStringLiteral("id")).toLongLong();
+    auto saved = RemarkService(m_deps.db, m_deps.clock).save(id, currentNoteId(), m_remark, text);
+    if (!saved.ok()) {
+        Q_EMIT message(saved.error().message);
+        return false;
+    }
+    m_remark = *saved;
     Q_EMIT changed();
     return true;
 }

@@ -84,6 +84,12 @@ public:
     // The current card's flag, and a new one stored on it (its mod stamped).
     int currentFlags() const;
     bool setFlag(int flag);
+    // The current card's note: whether it carries the whole tag "marked", and its own note row.
+    bool isMarked() const { return m_isMarked; }
+    const std::optional<Row>& remarkMap() const { return m_remark; }
+    bool toggleFavourite();
+    // Saves the own note typed in its sheet.
+    bool saveRemark(const QString& text);
     // The answer bar's choice (its seconds, label and rightmost seconds).
     void answer(qint64 seconds, const QString& label, qint64 rightmostInterval);
 
@@ -104,6 +110,8 @@ private:
     void onViewAction(int action);
     void setAnswerLabel(const std::optional<QString>& label);
     void publishAnswerBar();
+    void loadNoteData();
+    qint64 currentNoteId() const;
 
     Dependencies m_deps;
     std::function<void()> m_onPop;
@@ -113,6 +121,8 @@ private:
     QPointF m_dragOffset;
     bool m_dragging = false;
     std::optional<std::pair<qint64, int>> m_storedFlag;
+    bool m_isMarked = false;
+    std::optional<Row> m_remark;
     int m_badgeGeneration = 0;
     bool m_open = false;
     bool m_closed = false;

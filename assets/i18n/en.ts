@@ -279,5 +279,13 @@
         <source>朗读显示播放控制器</source>
         <translation>Show the read-aloud player</translation>
     </message>
+    <message>
+        <source>添加笔记</source>
+        <translation>Add note</translation>
+    </message>
+    <message>
+        <source>请输入笔记</source>
+        <translation>Type your note</translation>
+    </message>
 </context>
 </TS>

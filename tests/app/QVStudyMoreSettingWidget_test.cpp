@@ -2,7 +2,9 @@
 #include "QtPrinters.h"
 #include "component/ConfirmRoute.h"
 #include "page/study/QVStudyMoreSettingWidget.h"
+#include "page/study/QVStudyRemarkWidget.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -55,6 +57,29 @@ TEST_F(MoreSheet, DestructiveEntriesAskFirstAndTheRestCloseThenCall)
             app->pop();
         settle();
     }
+}
+
+TEST_F(MoreSheet, OwnNoteSheetSavesTheTextAsTypedOnlyThroughItsButton)
+{
+    QWidget* root = plainRoot();
+    QStringList saved;
+    auto* sheet = new QVStudyRemarkWidget("old", [&](const QString& t) { saved.append(t); });
+    Route* route = app->modalPage(root, sheet);
+    settle();
+    EXPECT_EQ(sheet->textBox()->toPlainText(), "old");
+    route->tapOutside();
+    settle();
+    EXPECT_TRUE(saved.isEmpty()) << "closing another way saves nothing";
+    EXPECT_EQ(routes().top(), nullptr);
+
+    sheet = new QVStudyRemarkWidget("", [&](const QString& t) { saved.append(t); });
+    app->modalPage(root, sheet);
+    settle();
+    sheet->textBox()->setPlainText("  new note ");
+    sheet->saveButton()->click();
+    settle();
+    EXPECT_EQ(saved, QStringList{"  new note "}) << "not trimmed";
+    EXPECT_EQ(routes().top(), nullptr);
 }
 
 } // namespace

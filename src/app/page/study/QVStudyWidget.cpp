@@ -3,6 +3,7 @@
 #include "App.h"
 #include "QVStudyFlagMenuWidget.h"
 #include "QVStudyMoreSettingWidget.h"
+#include "QVStudyRemarkWidget.h"
 #include "QVStudySelectAnswerWidget.h"
 #include "component/CardView.h"
 #include "component/CardViewServices.h"
@@ -154,6 +155,15 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     auto* note = toolButton(tools, QStringLiteral("笔记"));
     m_favourite = toolButton(tools, QStringLiteral("收藏"));
     auto* edit = toolButton(tools, QStringLiteral("编辑"));
+    m_note = note;
+    connect(note, &QPushButton::clicked, this, [this] {
+        const QString text =
+            m_state->remarkMap() ? m_state->remarkMap()->value(QStringLiteral("marks")).toString() : QString();
+        App::app().modalPage(
+            this, new QVStudyRemarkWidget(text, [this](const QString& typed) { m_state->saveRemark(typed); }),
+            SheetOptions{.height = 344});
+    });
+    connect(m_favourite, &QPushButton::clicked, this, [this] { m_state->toggleFavourite(); });
     for (QPushButton* b : {m_flag, note, m_favourite, edit})
         toolRow->addWidget(b, 1);
     connect(edit, &QPushButton::clicked, this, [this] { m_state->session().flashActionsAction(8); });
@@ -216,6 +226,12 @@ void QVStudyWidget::rebuild()
     QWidget* focused = QApplication::focusWidget();
     if (!focused || (focused != this && !isAncestorOf(focused))) setFocus();
     m_flag->setIcon(QVStudyFlagMenuWidget::iconOf(m_state->currentFlags()));
+    const bool hasRemark =
+        m_state->remarkMap() && !m_state->remarkMap()->value(QStringLiteral("marks")).toString().isEmpty();
+    m_note->setText((hasRemark ? QStringLiteral("✎ ") : QString()) +
+                    App::changeLangeString(this, QStringLiteral("笔记")));
+    m_favourite->setText((m_state->isMarked() ? QStringLiteral("★ ") : QStringLiteral("☆ ")) +
+                         App::changeLangeString(this, QStringLiteral("收藏")));
 }
 
 void QVStudyWidget::openFlagPopOver()

@@ -59,6 +59,7 @@ private:
     QPushButton* m_showAnswer = nullptr;
     QPointer<QVStudySelectAnswerWidget> m_answerBar;
     QPushButton* m_favourite = nullptr;
+    QPushButton* m_note = nullptr;
     QPushButton* m_flag = nullptr;
     QPointer<QVStudyFlagMenuWidget> m_flagMenu;
     QPointer<QVStudyMoreSettingWidget> m_moreSheet;

@@ -9,6 +9,7 @@
 #include "component/CardViewServices.h"
 #include "component/CardViewState.h"
 #include "component/SheetRoute.h"
+#include "page/edit/QVCreatCardsWidget.h"
 #include "service/DecksService.h"
 
 #include <QApplication>
@@ -175,6 +176,10 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     m_badge->setAlignment(Qt::AlignCenter);
     m_badge->hide();
 
+    m_state->onEdit = [this](qint64, const Json& deckEntry) {
+        App::app().routerPush(this, new QVCreatCardsWidget(deckEntry, m_state->session().currentCard(),
+                                                           [this] { m_state->cardViewController().refresh(); }, {}));
+    };
     connect(m_state.get(), &QVStudyWidgetState::changed, this, &QVStudyWidget::rebuild);
     connect(m_state.get(), &QVStudyWidgetState::answerLabelChanged, this, &QVStudyWidget::placeBadge);
     connect(m_state.get(), &QVStudyWidgetState::message, this, [](const QString& m) { App::app().toast(m); });

@@ -5,6 +5,7 @@
 #include "QVStudyMoreSettingWidget.h"
 #include "QVStudyRemarkWidget.h"
 #include "QVStudySelectAnswerWidget.h"
+#include "QVVirtualJoystick.h"
 #include "component/CardView.h"
 #include "component/CardViewServices.h"
 #include "component/CardViewState.h"
@@ -169,6 +170,17 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
         toolRow->addWidget(b, 1);
     connect(edit, &QPushButton::clicked, this, [this] { m_state->session().flashActionsAction(8); });
     column->addWidget(tools);
+
+    // The joystick floats over the page while it is switched on.
+    if (AppState::instance().virtualStickEnabled.value_or(false)) {
+        const auto stick = [this](const char* name) {
+            return [this, name] { m_state->joystick(QString::fromUtf8(name)); };
+        };
+        auto* joystick = new QVVirtualJoystick(
+            {stick("单击"), stick("双击"), stick("左移动"), stick("上移动"), stick("右移动"), stick("下移动")}, this);
+        joystick->move(24, 300);
+        joystick->raise();
+    }
 
     // The answer badge floats over the page.
     m_badge = new QLabel(this);

@@ -182,6 +182,17 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
         joystick->raise();
     }
 
+    // The double-tap zones over the card's edges, while gestures are on.
+    if (AppState::instance().gestureControlEnabled.value_or(false)) {
+        for (const auto zone :
+             {QVStudyWidgetState::Zone::Left, QVStudyWidgetState::Zone::Right, QVStudyWidgetState::Zone::Bottom}) {
+            auto* area = new QWidget(this);
+            area->setProperty("zone", int(zone));
+            area->installEventFilter(this);
+            m_zones.append(area);
+        }
+    }
+
     // The answer badge floats over the page.
     m_badge = new QLabel(this);
     m_badge->setFixedSize(44, 32);
@@ -306,6 +317,22 @@ void QVStudyWidget::placeBadge()
 void QVStudyWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // Left and right: 66 px wide from 56 px below the top to 121 px above the bottom; bottom: 66 px
+    // high, its lower edge 135 px above the bottom.
+    for (QWidget* area : std::as_const(m_zones)) {
+        switch (QVStudyWidgetState::Zone(area->property("zone").toInt())) {
+        case QVStudyWidgetState::Zone::Left:
+            area->setGeometry(0, 56, 66, height() - 56 - 121);
+            break;
+        case QVStudyWidgetState::Zone::Right:
+            area->setGeometry(width() - 66, 56, 66, height() - 56 - 121);
+            break;
+        case QVStudyWidgetState::Zone::Bottom:
+            area->setGeometry(0, height() - 135 - 66, width(), 66);
+            break;
+        }
+        area->raise();
+    }
     placeBadge();
 }
 
@@ -352,7 +379,10 @@ bool QVStudyWidget::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::MouseButtonDblClick:
-        m_state->doubleTapCard();
+        if (auto* area = qobject_cast<QWidget*>(watched); area && m_zones.contains(area))
+            m_state->doubleTapZone(QVStudyWidgetState::Zone(watched->property("zone").toInt()));
+        else
+            m_state->doubleTapCard();
         break;
     default:
         break;

@@ -63,6 +63,7 @@ private:
     QPushButton* m_flag = nullptr;
     QPointer<QVStudyFlagMenuWidget> m_flagMenu;
     QPointer<QVStudyMoreSettingWidget> m_moreSheet;
+    QList<QWidget*> m_zones;
     QPointF m_dragStart;
     bool m_pressed = false;
 };

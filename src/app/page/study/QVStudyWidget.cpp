@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 #include <QWebEngineView>
 
 namespace {
@@ -277,6 +278,23 @@ void QVStudyWidget::openFlagPopOver()
     App::app().dialog(this, panel, true);
 }
 
+void QVStudyWidget::animateCardTo(QPointF target)
+{
+    auto* animation = new QVariantAnimation(this);
+    m_cardAnimation = animation;
+    animation->setDuration(300);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    animation->setStartValue(m_state->dragOffset());
+    animation->setEndValue(target);
+    connect(animation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& v) { m_cardView->move(m_cardHome + v.toPointF().toPoint()); });
+    connect(animation, &QVariantAnimation::finished, this, [this] {
+        m_cardView->move(m_cardHome);
+        m_state->dragSettled();
+    });
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
 void QVStudyWidget::openMoreSheet()
 {
     StudySession& session = m_state->session();
@@ -359,6 +377,7 @@ bool QVStudyWidget::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         m_pressed = true;
         m_dragStart = mouse->globalPosition();
+        if (!m_cardAnimation) m_cardHome = m_cardView->pos();
         break;
     }
     case QEvent::MouseMove:
@@ -372,10 +391,7 @@ bool QVStudyWidget::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
         if (m_pressed) {
             m_pressed = false;
-            m_state->panEnd(width());
-            m_cardView->move(0, 0);
-            m_cardView->parentWidget()->layout()->invalidate();
-            m_state->dragSettled();
+            if (!m_state->dragOffset().isNull()) animateCardTo(m_state->panEnd(width()));
         }
         break;
     case QEvent::MouseButtonDblClick:

@@ -45,6 +45,8 @@ protected:
 private:
     void rebuild();
     void placeBadge();
+    // Moves the dragged card to `target` (back home, or out), then lets the drag settle.
+    void animateCardTo(QPointF target);
 
     std::unique_ptr<DecksService> m_decks;
     std::unique_ptr<QVStudyWidgetState> m_state;
@@ -64,6 +66,8 @@ private:
     QPointer<QVStudyFlagMenuWidget> m_flagMenu;
     QPointer<QVStudyMoreSettingWidget> m_moreSheet;
     QList<QWidget*> m_zones;
+    QPoint m_cardHome;
+    QPointer<QObject> m_cardAnimation;
     QPointF m_dragStart;
     bool m_pressed = false;
 };

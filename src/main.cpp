@@ -1,6 +1,6 @@
 #include "App.h"
-#include "AzureSpeechClient.h"
 #include "AppTranslator.h"
+#include "AzureSpeechClient.h"
 #include "CardUrlScheme.h"
 #include "MorvaneStart.h"
 #include "MyApp.h"
@@ -15,10 +15,14 @@
 #include "common/TTSPlayer.h"
 #include "common/net/ServiceSettings.h"
 #include "common/speech/VoiceListStore.h"
+#include "component/CardViewState.h"
 #include "notifier/ThemeState.h"
+#include "page/study/QVStudyWidget.h"
+#include "service/DecksService.h"
 #include "service/FileService.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFileInfo>
 
 #include <memory>
@@ -29,12 +33,31 @@ namespace {
 QStringList handedOver(const QStringList& arguments)
 {
     QStringList texts;
-    for (const QString& argument : arguments.mid(1)) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--study-deck")) ++i;
         if (argument.startsWith(QLatin1Char('-'))) continue;
         const QFileInfo file(argument);
         texts.append(file.exists() ? file.absoluteFilePath() : argument);
     }
     return texts;
+}
+
+// The study screen straight away on one deck (a test entry point): false when the deck is unknown.
+bool openStudyDeck(QWidget* home, qint64 deckId)
+{
+    App& app = App::app();
+    app.init();
+    if (!app.colRowOwner()) return false;
+    DecksService decks(*app.colRowOwner());
+    if (!decks.ensureColRow().ok()) return false;
+    const auto entry = decks.reDeckMap(deckId);
+    if (!entry.ok() || !*entry) return false;
+    auto model = decks.todayDeckInfoMap(**entry);
+    if (!model.ok()) return false;
+    AppState::instance().todayDateString = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    app.routerPush(home, new QVStudyWidget(std::move(*model), [] { QApplication::quit(); }));
+    return true;
 }
 
 } // namespace
@@ -92,6 +115,18 @@ int main(int argc, char** argv)
     });
 
     MyApp window;
+    const QStringList arguments = QApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--study-deck")); at > 0) {
+        auto* home = new QWidget;
+        window.setHome(home);
+        window.resize(480, 790);
+        window.show();
+        if (at + 1 >= arguments.size() || !openStudyDeck(home, arguments[at + 1].toLongLong())) {
+            qCWarning(lcApp) << "no such deck to study";
+            return 1;
+        }
+        return QApplication::exec();
+    }
     window.setHome(new MorvaneStart);
     window.show();
     return QApplication::exec();

@@ -99,5 +99,193 @@
         <source>制卡</source>
         <translation>Make cards</translation>
     </message>
+    <message>
+        <source> 忘记 </source>
+        <translation> Again </translation>
+    </message>
+    <message>
+        <source> 困难 </source>
+        <translation> Hard </translation>
+    </message>
+    <message>
+        <source> 一般 </source>
+        <translation> Good </translation>
+    </message>
+    <message>
+        <source> 简单 </source>
+        <translation> Easy </translation>
+    </message>
+    <message>
+        <source>忘记</source>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <source>困难</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>简单</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>查看答案</source>
+        <translation>Show answer</translation>
+    </message>
+    <message>
+        <source>旗标</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>笔记</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>新 </source>
+        <translation>New </translation>
+    </message>
+    <message>
+        <source>学 </source>
+        <translation>Learn </translation>
+    </message>
+    <message>
+        <source>复 </source>
+        <translation>Review </translation>
+    </message>
+    <message>
+        <source>标记</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>无色</source>
+        <translation>No colour</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>橙色</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>学习设置</source>
+        <translation>Study settings</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>分享知识卡片</source>
+        <translation>Share card</translation>
+    </message>
+    <message>
+        <source>朗读设置</source>
+        <translation>Read-aloud settings</translation>
+    </message>
+    <message>
+        <source>布局样式</source>
+        <translation>Layout style</translation>
+    </message>
+    <message>
+        <source>删除卡片</source>
+        <translation>Delete card</translation>
+    </message>
+    <message>
+        <source>暂停学习</source>
+        <translation>Suspend</translation>
+    </message>
+    <message>
+        <source>恢复学习</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>重置为新卡</source>
+        <translation>Reset to new</translation>
+    </message>
+    <message>
+        <source>删除这张卡片</source>
+        <translation>Delete this card</translation>
+    </message>
+    <message>
+        <source>删除这张卡片这张卡片相关的笔记均会被删除</source>
+        <translation>This card and its note will be deleted</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>恢复学习此卡？</source>
+        <translation>Resume this card?</translation>
+    </message>
+    <message>
+        <source>暂停学习此卡片?</source>
+        <translation>Suspend this card?</translation>
+    </message>
+    <message>
+        <source>恢复学习卡片将重新安排学习此卡</source>
+        <translation>The card will be scheduled again</translation>
+    </message>
+    <message>
+        <source>暂停学习会导致不再安排本卡片的学习</source>
+        <translation>The card will no longer be scheduled</translation>
+    </message>
+    <message>
+        <source>确认暂停</source>
+        <translation>Suspend</translation>
+    </message>
+    <message>
+        <source>确认恢复</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>重置为新卡会导致此卡之前的学习记录清空</source>
+        <translation>Resetting clears this card's study history</translation>
+    </message>
+    <message>
+        <source>全屏学习</source>
+        <translation>Full-screen study</translation>
+    </message>
+    <message>
+        <source>内置音频显示播放器</source>
+        <translation>Show a player for card audio</translation>
+    </message>
+    <message>
+        <source>朗读显示播放控制器</source>
+        <translation>Show the read-aloud player</translation>
+    </message>
+    <message>
+        <source>添加笔记</source>
+        <translation>Add note</translation>
+    </message>
+    <message>
+        <source>请输入笔记</source>
+        <translation>Type your note</translation>
+    </message>
 </context>
 </TS>

@@ -57,6 +57,13 @@ struct AppState
     bool gamepadBindingMode = false;
     CallbackSlot<const GamepadEvent&> bindingGamepadHandler;
     CallbackSlot<const GamepadEvent&> studyGamepadHandler;
+    // The answer bar on screen: its button count (the card drag reads it) and its answer by number.
+    int answerButtonCount = 3;
+    CallbackSlot<int> selectAnswerCallback;
+    // The card screen's random cover; off again whenever a study screen is left.
+    bool randomCoverMode = false;
+    std::optional<bool> doubleTapFlipEnabled;
+    bool fullScreenStudy = false;
     // The coin top-up page's receiver of purchase answers.
     CallbackSlot<const EventFn::Map&> payResultCallback;
     bool wxSdkInited = false;

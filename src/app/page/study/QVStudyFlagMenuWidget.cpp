@@ -1,0 +1,88 @@
+#include "QVStudyFlagMenuWidget.h"
+
+#include "App.h"
+#include "common/Timers.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const char* const kNames[] = {"无色", "红色", "橙色", "绿色", "蓝色"};
+const char* const kColors[] = {"#C8C8C8", "#DF5454", "#FF9B40", "#51C026", "#4875E7"};
+} // namespace
+
+QIcon QVStudyFlagMenuWidget::iconOf(int flag)
+{
+    QPixmap pixmap(28, 28);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(colorOf(flag)));
+    painter.drawRect(6, 4, 3, 22);
+    painter.drawRoundedRect(8, 4, 16, 11, 2, 2);
+    return QIcon(pixmap);
+}
+
+QString QVStudyFlagMenuWidget::colorOf(int flag)
+{
+    return QString::fromLatin1(kColors[flag >= 0 && flag <= 3 ? flag : 4]);
+}
+
+QString QVStudyFlagMenuWidget::nameOf(int flag)
+{
+    return QString::fromUtf8(kNames[flag >= 0 && flag <= 4 ? flag : 4]);
+}
+
+QVStudyFlagMenuWidget::QVStudyFlagMenuWidget(int selected, std::function<void(int)> onSelect, Timers& timers,
+                                             QWidget* parent)
+    : QWidget(parent), m_selected(selected), m_onSelect(std::move(onSelect)), m_timers(timers)
+{
+    setFixedSize(124, 231);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("QVStudyFlagMenuWidget { background: white; border-radius: 8px; }"));
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(QColor(0x68, 0x68, 0x68, 64));
+    shadow->setOffset(2, 2);
+    shadow->setBlurRadius(4);
+    setGraphicsEffect(shadow);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 5, 0, 5);
+    column->setSpacing(0);
+    for (int value = 0; value <= 4; ++value) {
+        auto* row = new QPushButton(this);
+        row->setFixedHeight(44);
+        row->setFocusPolicy(Qt::NoFocus);
+        connect(row, &QPushButton::clicked, this, [this, value] { choose(value); });
+        column->addWidget(row);
+        m_rows.append(row);
+    }
+    redraw();
+}
+
+void QVStudyFlagMenuWidget::choose(int value)
+{
+    m_selected = value;
+    redraw();
+    // Each tap has its own delay, and each reports the value selected when it fires.
+    m_timers.singleShot(kSelectDelayMs, this, [this] {
+        if (m_onSelect) m_onSelect(m_selected);
+    });
+}
+
+void QVStudyFlagMenuWidget::redraw()
+{
+    for (int value = 0; value < m_rows.size(); ++value) {
+        QPushButton* row = m_rows[value];
+        row->setIcon(iconOf(value));
+        row->setText(QStringLiteral(" ") + App::changeLangeString(this, nameOf(value)) +
+                     (value == m_selected ? QStringLiteral(" ✓") : QString()));
+        row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 0 12px; border: none; "
+                                          "color: #333333; font-size: 16px; font-weight: 500; }"
+                                          "QPushButton:hover { background: #F3F6FB; }"));
+        row->setProperty("flagColor", colorOf(value));
+    }
+}

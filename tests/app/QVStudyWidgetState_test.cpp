@@ -330,4 +330,44 @@ TEST_F(StudyStateTest, OwnNoteIsInsertedUpdatedAndDeletedThroughTheSheet)
     EXPECT_EQ(db->count("remarks").valueOr(0), 0);
 }
 
+TEST_F(StudyStateTest, ReadAloudTakesTheTopLevelDecksVoiceAfterThePageSettles)
+{
+    const qint64 sub = addDeck("Eng::Verbs");
+    addCard({.did = sub});
+    app().languageCode = "zh";
+    ASSERT_TRUE(preferences().setString("huoShanPerson_" + QString::number(deck) + "_back", "en_female").ok());
+    auto& s = open(deck);
+
+    s.contentRefreshed();
+    s.contentRefreshed();
+    EXPECT_TRUE(s.readVoice().isEmpty()) << "nothing before the delay";
+    EXPECT_EQ(timers.fire(QVStudyWidgetState::kReadTextDelayMs), 2);
+    EXPECT_EQ(s.readVoice(), "BV001_streaming") << "the front has no voice of its own: the language default";
+
+    s.session().onTapShowAnswer();
+    s.contentRefreshed();
+    timers.fire(QVStudyWidgetState::kReadTextDelayMs);
+    EXPECT_EQ(s.readVoice(), "en_female") << "the back's voice of the top-level deck";
+
+    // Action 10 reaches whoever holds the read-aloud slot.
+    int reads = 0;
+    QObject button;
+    app().playAudioAction.set(&button, [&] { ++reads; });
+    s.session().flashActionsAction(10);
+    EXPECT_EQ(reads, 1);
+}
+
+TEST_F(StudyStateTest, TheEndOfReadingTurnsToTheBackOnlyWhenThePreferenceAsks)
+{
+    addCard({.did = deck});
+    auto& s = open(deck);
+    s.readAloudFinished();
+    EXPECT_FALSE(s.session().showAnswer()) << "off without the preference";
+    ASSERT_TRUE(preferences().setBool("audioReadAutoToBackEnable", true).ok());
+    s.readAloudFinished();
+    EXPECT_TRUE(s.session().showAnswer());
+    s.readAloudFinished();
+    EXPECT_TRUE(s.session().showAnswer()) << "the back stays shown";
+}
+
 } // namespace

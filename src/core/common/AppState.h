@@ -60,6 +60,8 @@ struct AppState
     // The answer bar on screen: its button count (the card drag reads it) and its answer by number.
     int answerButtonCount = 3;
     CallbackSlot<int> selectAnswerCallback;
+    // The read-aloud button on screen: reads the shown card's text.
+    CallbackSlot<> playAudioAction;
     // The card screen's random cover; off again whenever a study screen is left.
     bool randomCoverMode = false;
     std::optional<bool> doubleTapFlipEnabled;

@@ -1,5 +1,12 @@
 #include "QVStudyWidget.h"
 
+#include "QVPlayAudioWidget.h"
+#include "QVStudyAIRememberWidget.h"
+#include "QVStudyReadSettingWidget.h"
+#include "QVStudyShareWidget.h"
+#include "QVStudyStyleSettingWidget.h"
+#include "service/DeckEntries.h"
+
 #include "App.h"
 #include "QVStudyFlagMenuWidget.h"
 #include "QVStudyMoreSettingWidget.h"
@@ -99,11 +106,38 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     titles->addWidget(m_deckName);
     topRow->addLayout(titles);
     topRow->addStretch();
+    auto* audio = new QVPlayAudioWidget(AppState::instance(),
+                                        {.text = [this] { return m_state->readText(); },
+                                         .voice = [this] { return m_state->readVoice(); },
+                                         .onFinished = [this] { m_state->readAloudFinished(); }},
+                                        top);
+    topRow->addWidget(audio);
+    auto* ai = toolButton(top, QStringLiteral("AI"));
+    ai->setStyleSheet(
+        QStringLiteral("QPushButton { font-size: 13px; font-weight: 600; border: none; color: #4A7BF7; }"));
+    connect(ai, &QPushButton::clicked, this, &QVStudyWidget::openAi);
+    topRow->addWidget(ai);
     auto* more = toolButton(top, QStringLiteral("⋯"));
     more->setStyleSheet(QStringLiteral("QPushButton { font-size: 24px; border: none; color: #333; }"));
     connect(more, &QPushButton::clicked, this, &QVStudyWidget::openMoreSheet);
     topRow->addWidget(more);
     column->addWidget(top);
+
+    // Full-screen study keeps only the counters and the more sheet above the card.
+    m_fullScreenBar = new QWidget(this);
+    m_fullScreenBar->setFixedHeight(30);
+    auto* fullRow = new QHBoxLayout(m_fullScreenBar);
+    fullRow->setContentsMargins(12, 0, 8, 0);
+    m_fullCounter = new QLabel(m_fullScreenBar);
+    m_fullCounter->setStyleSheet(QStringLiteral("font-size: 12px; color: #888888;"));
+    fullRow->addWidget(m_fullCounter);
+    fullRow->addStretch();
+    auto* fullMore = toolButton(m_fullScreenBar, QStringLiteral("⋯"));
+    fullMore->setStyleSheet(QStringLiteral("QPushButton { font-size: 20px; border: none; color: #888888; }"));
+    connect(fullMore, &QPushButton::clicked, this, &QVStudyWidget::openMoreSheet);
+    fullRow->addWidget(fullMore);
+    m_fullScreenBar->hide();
+    column->addWidget(m_fullScreenBar);
 
     // The card.
     auto* cardFrame = new QWidget(this);
@@ -117,8 +151,21 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
         return s;
     };
     m_cardView = new CardView(
-        &m_state->cardViewController(), services, [](const QString&, const QVariant&) {}, false, cardFrame);
+        &m_state->cardViewController(), services,
+        [this](const QString& name, const QVariant& data) {
+            if (name == QLatin1String("refreshContent")) {
+                m_state->contentRefreshed();
+            } else if (name == QLatin1String("audioSrcList") && m_mediaBar) {
+                // The bar is for a page that has media of its own.
+                m_mediaBar->setVisible(AppState::instance().mediaPlayControlEnabled && !data.toList().isEmpty());
+            }
+        },
+        false, cardFrame);
     cardBox->addWidget(m_cardView);
+    m_mediaBar = new QVPlayAudioSectionWidget(cardFrame);
+    m_mediaBar->setPlayer(m_cardView->state() ? m_cardView->state()->audioPlayer() : nullptr);
+    m_mediaBar->hide();
+    cardBox->addWidget(m_mediaBar);
     column->addWidget(cardFrame, 1);
     m_cardView->installEventFilter(this);
     m_cardView->webView()->installEventFilter(this);
@@ -206,6 +253,7 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     };
     connect(m_state.get(), &QVStudyWidgetState::changed, this, &QVStudyWidget::rebuild);
     connect(m_state.get(), &QVStudyWidgetState::answerLabelChanged, this, &QVStudyWidget::placeBadge);
+    connect(m_state.get(), &QVStudyWidgetState::aiRequested, this, &QVStudyWidget::openAi);
     connect(m_state.get(), &QVStudyWidgetState::message, this, [](const QString& m) { App::app().toast(m); });
     connect(m_state.get(), &QVStudyWidgetState::finished, this, [] { App::app().pop(); });
     m_state->open();
@@ -250,6 +298,8 @@ void QVStudyWidget::rebuild()
     // Full-screen study keeps the card and its answers only (the more sheet's switch redraws).
     const bool fullScreen = AppState::instance().fullScreenStudy;
     m_topBar->setVisible(!fullScreen);
+    m_fullScreenBar->setVisible(fullScreen);
+    m_fullCounter->setText(m_counter->text());
     m_toolbar->setVisible(!fullScreen);
     // Keys must keep reaching the screen when the focused control went away with the last card.
     QWidget* focused = QApplication::focusWidget();
@@ -302,10 +352,15 @@ void QVStudyWidget::openMoreSheet()
         .deleteCard = [&session] { session.deleteCards(); },
         .redraw = [this] { rebuild(); },
         .suspend = [&session] { session.pauseCurrentCards(); },
-        .readSettings = {},
+        .readSettings = [this] { openReadSettings(); },
         .reset = [&session] { session.resetCurrentCard(); },
-        .styleSettings = {},
-        .share = {},
+        .styleSettings =
+            [this] {
+                App::app().modalPage(this,
+                                     new QVStudyStyleSettingWidget([this] { m_state->cardViewController().refresh(); }),
+                                     SheetOptions{.height = 460});
+            },
+        .share = [this] { openShare(); },
         .cancelCallBack = [&session] { session.cancelLastAction(); },
         .showMediaCallBack =
             [this](bool on) {
@@ -315,6 +370,41 @@ void QVStudyWidget::openMoreSheet()
     };
     m_moreSheet = new QVStudyMoreSettingWidget(session.currentCard(), std::move(callbacks));
     App::app().modalPage(this, m_moreSheet, SheetOptions{.height = 576});
+}
+
+void QVStudyWidget::openReadSettings()
+{
+    const auto top = m_state->topLevelDeck();
+    if (!top) return;
+    auto model = m_decks->todayDeckInfoMap(*top);
+    if (!model) {
+        App::app().toast(model.error().message);
+        return;
+    }
+    App::app().modalPage(this, new QVStudyReadSettingWidget(std::move(*model)), SheetOptions{.height = 460});
+}
+
+void QVStudyWidget::openShare()
+{
+    const auto& note = m_state->noteMap();
+    if (!note) {
+        App::app().toast(QStringLiteral("无笔记内容"));
+        return;
+    }
+    App::app().modalPage(this,
+                         new QVStudyShareWidget(note->value(QStringLiteral("sfld")).toString(),
+                                                note->value(QStringLiteral("flds")).toString(),
+                                                m_state->cardDeckName()),
+                         SheetOptions{.backgroundColor = QColor(Qt::transparent), .height = height() - 44});
+}
+
+void QVStudyWidget::openAi()
+{
+    const auto top = m_state->topLevelDeck();
+    App::app().modalPage(this,
+                         new QVStudyAIRememberWidget(top ? DeckEntries::nameOf(*top) : m_state->cardDeckName(),
+                                                     m_state->readText(), m_state->readVoice()),
+                         SheetOptions{.height = height() - 44});
 }
 
 void QVStudyWidget::placeBadge()

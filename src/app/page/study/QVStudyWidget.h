@@ -39,6 +39,9 @@ protected:
 
     void openFlagPopOver();
     void openMoreSheet();
+    void openReadSettings();
+    void openShare();
+    void openAi();
     QVStudyMoreSettingWidget* moreSheet() const { return m_moreSheet; }
     QVStudyFlagMenuWidget* flagMenu() const { return m_flagMenu; }
 
@@ -52,6 +55,9 @@ private:
     std::unique_ptr<QVStudyWidgetState> m_state;
     CardView* m_cardView = nullptr;
     QWidget* m_topBar = nullptr;
+    QWidget* m_fullScreenBar = nullptr;
+    QLabel* m_fullCounter = nullptr;
+    class QVPlayAudioSectionWidget* m_mediaBar = nullptr;
     QWidget* m_toolbar = nullptr;
     QLabel* m_counter = nullptr;
     QLabel* m_deckName = nullptr;

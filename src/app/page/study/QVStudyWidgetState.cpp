@@ -1,11 +1,14 @@
 #include "QVStudyWidgetState.h"
 
+#include "common/StringUtil.h"
 #include "common/Timers.h"
 #include "component/CardViewState.h"
 #include "service/DbService.h"
 #include "service/DeckEntries.h"
 #include "service/DecksService.h"
+#include "service/Preferences.h"
 #include "study/GamepadMapping.h"
+#include "study/ReadAloud.h"
 #include "study/RemarkService.h"
 #include "study/StudyInput.h"
 
@@ -84,6 +87,37 @@ void QVStudyWidgetState::close()
     m_deps.appState.selectAnswerCallback.clear(this);
     m_deps.appState.randomCoverMode = false;
     if (m_onPop) m_onPop();
+}
+
+void QVStudyWidgetState::contentRefreshed()
+{
+    // Only the last side shown counts: a quick flip replaces the pending read.
+    const int generation = ++m_readTextGeneration;
+    m_deps.timers.singleShot(kReadTextDelayMs, this, [this, generation] {
+        if (generation != m_readTextGeneration || !isOpen() || !m_session->hasCard()) return;
+        m_readVoice = ReadAloud::voiceFor(m_deps.preferences, topLevelDeck(), !m_controller.isFront(),
+                                          m_deps.appState.languageCode);
+        m_controller.getCardHtmlContent(this, [this, generation](const std::optional<QString>& text) {
+            if (generation == m_readTextGeneration && text) m_readText = StringUtil::removeHtmlTags(*text);
+        });
+    });
+}
+
+std::optional<Json> QVStudyWidgetState::topLevelDeck() const
+{
+    if (!m_session->hasCard()) return std::nullopt;
+    auto decks = m_deps.owner.cachedDocument(QStringLiteral("decks"));
+    if (!decks) return std::nullopt;
+    return ReadAloud::topLevelDeckOf(**decks, m_session->currentCard().value(QStringLiteral("did")).toLongLong());
+}
+
+void QVStudyWidgetState::readAloudFinished()
+{
+    if (!isOpen() || !m_session->hasCard() || m_session->showAnswer()) return;
+    if (!m_deps.preferences ||
+        !m_deps.preferences->getBool(QStringLiteral("audioReadAutoToBackEnable")).value_or(false))
+        return;
+    m_session->onTapShowAnswer();
 }
 
 void QVStudyWidgetState::publishAnswerBar()
@@ -213,7 +247,7 @@ void QVStudyWidgetState::onViewAction(int action)
         break;
     }
     case 10:
-        Q_EMIT readAloudRequested();
+        m_deps.appState.playAudioAction.call();
         break;
     case 12:
         m_controller.scrollUp();
@@ -266,11 +300,13 @@ void QVStudyWidgetState::loadNoteData()
 {
     m_isMarked = false;
     m_remark.reset();
+    m_note.reset();
     const qint64 nid = currentNoteId();
     if (auto note = m_deps.db.queryOne(QStringLiteral("notes"), QStringLiteral("id = ?"), {.whereArgs = {nid}});
-        note.ok() && *note)
-        m_isMarked =
-            CardOperations::hasTag((**note).value(QStringLiteral("tags")).toString(), QStringLiteral("marked"));
+        note.ok() && *note) {
+        m_note = **note;
+        m_isMarked = CardOperations::hasTag(m_note->value(QStringLiteral("tags")).toString(), QStringLiteral("marked"));
+    }
     if (auto remark = RemarkService(m_deps.db, m_deps.clock).load(nid); remark.ok()) m_remark = *remark;
 }
 

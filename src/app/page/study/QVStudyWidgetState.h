@@ -45,6 +45,7 @@ public:
 
     // How long an answer given through a binding keeps its badge.
     static constexpr int kBadgeMs = 1300;
+    static constexpr int kReadTextDelayMs = 800;
 
     QVStudyWidgetState(DecksModel model, Dependencies deps, std::function<void()> onPop = {},
                        QObject* parent = nullptr);
@@ -62,6 +63,8 @@ public:
 
     // "新 n 学 n 复 n" of the lists as they are now.
     QString counterLine() const;
+    // The deck entry named like the first level of the current card's deck (its voices, its AI sheet).
+    std::optional<Json> topLevelDeck() const;
     // The last "::" segment of the current card's deck.
     QString cardDeckName() const;
 
@@ -87,11 +90,20 @@ public:
     // The current card's note: whether it carries the whole tag "marked", and its own note row.
     bool isMarked() const { return m_isMarked; }
     const std::optional<Row>& remarkMap() const { return m_remark; }
+    // The current card's note row as read when the card was shown (the share sheet draws it).
+    const std::optional<Row>& noteMap() const { return m_note; }
     bool toggleFavourite();
     // Saves the own note typed in its sheet.
     bool saveRemark(const QString& text);
     // The answer bar's choice (its seconds, label and rightmost seconds).
     void answer(qint64 seconds, const QString& label, qint64 rightmostInterval);
+
+    // The card view has shown a side: the read-aloud text and voice follow once the page has settled.
+    void contentRefreshed();
+    // The read-aloud of the whole text has ended: turns to the back when the preference asks for it.
+    void readAloudFinished();
+    const QString& readText() const { return m_readText; }
+    const QString& readVoice() const { return m_readVoice; }
 
     // Action 8: opens the editor with the card's own deck entry, read fresh. (A callback: a JSON
     // signal argument would drag the JSON type into the meta-type system.)
@@ -100,7 +112,6 @@ public:
 Q_SIGNALS:
     void changed();
     void answerLabelChanged();
-    void readAloudRequested();
     void aiRequested();
     void message(const QString& text);
     void finished();
@@ -123,7 +134,11 @@ private:
     std::optional<std::pair<qint64, int>> m_storedFlag;
     bool m_isMarked = false;
     std::optional<Row> m_remark;
+    std::optional<Row> m_note;
     int m_badgeGeneration = 0;
+    int m_readTextGeneration = 0;
+    QString m_readText;
+    QString m_readVoice;
     bool m_open = false;
     bool m_closed = false;
 };

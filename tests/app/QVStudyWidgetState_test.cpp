@@ -79,6 +79,10 @@ TEST_F(StudyStateTest, WholeSessionByKeysThroughTheBindings)
     EXPECT_FALSE(s.answerLabel());
 
     EXPECT_FALSE(key(Qt::Key_Z, "z")) << "no binding";
+    s.setTextInputFocused(true);
+    EXPECT_FALSE(key(Qt::Key_C, "c")) << "typing into the card's answer field";
+    EXPECT_EQ(reviews(), 1);
+    s.setTextInputFocused(false);
     app().keyboardControlEnabled = false;
     EXPECT_FALSE(key(Qt::Key_Space, " "));
     app().keyboardControlEnabled = true;

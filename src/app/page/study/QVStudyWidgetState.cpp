@@ -157,7 +157,8 @@ bool QVStudyWidgetState::runBinding(const std::optional<AppState::Bindings>& map
 
 bool QVStudyWidgetState::keyReleased(int qtKey, const QString& text, bool autoRepeat)
 {
-    if (autoRepeat || !m_deps.appState.keyboardControlEnabled) return false;
+    // A typed answer's keys belong to its input.
+    if (autoRepeat || m_textInputFocused || !m_deps.appState.keyboardControlEnabled) return false;
     return runBinding(m_deps.appState.keyboardBindings, StudyInput::keyBindingName(qtKey, text));
 }
 

@@ -75,6 +75,8 @@ public:
     // Input. Each returns whether it reached the action table (or answered, for the drag).
     bool keyReleased(int qtKey, const QString& text, bool autoRepeat);
     bool doubleTapZone(Zone zone);
+    // While a text input on the card page has focus, keys are typing, not study input.
+    void setTextInputFocused(bool focused) { m_textInputFocused = focused; }
     bool doubleTapCard();
     bool joystick(const QString& name);
     bool gamepad(const GamepadEvent& event);
@@ -131,6 +133,7 @@ private:
     std::optional<QString> m_answerLabel;
     QPointF m_dragOffset;
     bool m_dragging = false;
+    bool m_textInputFocused = false;
     std::optional<std::pair<qint64, int>> m_storedFlag;
     bool m_isMarked = false;
     std::optional<Row> m_remark;

@@ -101,6 +101,26 @@ TEST_F(CardViewWeb, ComparesTheTypedAnswerOnTheBack)
               u("rgb(0, 255, 0)"));
 }
 
+TEST_F(CardViewWeb, KnowsWhenTheTypedAnswerFieldHasTheKeyboard)
+{
+    CardViewController controller(addOwnTypeCard({u("Front"), u("Answer")}, u("{{Front}}<br>{{type:Answer}}"),
+                                                 u("{{FrontSide}}<hr id=answer>{{type:Answer}}"),
+                                                 {u("Spell it"), u("abc")}));
+    auto card = show(controller);
+    ASSERT_TRUE(waitForFills(*card, 1));
+    card->window->activateWindow();
+    card->view->webView()->setFocus();
+    ASSERT_TRUE(waitFor([&] { return card->view->webView()->focusProxy() != nullptr; }, kTimeoutMs));
+    card->view->webView()->focusProxy()->setFocus();
+    EXPECT_FALSE(card->view->textInputFocused());
+
+    js(*card, u("document.getElementById('typeans') ? document.getElementById('typeans').focus()"
+                " : document.querySelector('input').focus()"));
+    EXPECT_TRUE(waitFor([&] { return card->view->textInputFocused(); }, kTimeoutMs));
+    js(*card, u("document.activeElement.blur()"));
+    EXPECT_TRUE(waitFor([&] { return !card->view->textInputFocused(); }, kTimeoutMs));
+}
+
 TEST_F(CardViewWeb, ChannelsTakeOnlyValidMessagesOnEveryPage)
 {
     CardViewController controller(addQuestion(

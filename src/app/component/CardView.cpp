@@ -219,3 +219,10 @@ void CardView::endFlip()
     m_backPictured = false;
     m_waitingForBack = false;
 }
+
+bool CardView::textInputFocused() const
+{
+    QWidget* page = m_webView->focusProxy();
+    return page && page->hasFocus() && page->testAttribute(Qt::WA_InputMethodEnabled) &&
+           page->inputMethodQuery(Qt::ImEnabled).toBool();
+}

@@ -46,6 +46,9 @@ public:
     void setOpenExternal(std::function<void(const QUrl&)> open);
 
     bool isFlipping() const;
+    // Whether a text field of the page has the keyboard (a typed answer): the page then turns input
+    // methods on for its widget.
+    bool textInputFocused() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -454,10 +454,7 @@ bool QVStudyWidget::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
-        // The page turns input methods on for its focused text field (a typed answer).
-        auto* target = qobject_cast<QWidget*>(watched);
-        m_state->setTextInputFocused(target && target->testAttribute(Qt::WA_InputMethodEnabled) &&
-                                     target->inputMethodQuery(Qt::ImEnabled).toBool());
+        m_state->setTextInputFocused(m_cardView->textInputFocused());
         // Taken here, so the key does not travel on to the page as well.
         if (m_state->keyReleased(key->key(), key->text(), key->isAutoRepeat())) return true;
         break;

@@ -8,14 +8,18 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
 
 QVPlayAudioWidget::QVPlayAudioWidget(AppState& appState, Source source, QWidget* parent)
-    : QPushButton(QStringLiteral("🔊"), parent), m_appState(appState), m_source(std::move(source)),
+    : QPushButton(parent), m_appState(appState), m_source(std::move(source)),
       m_player(new TTSPlayer(SpeechServices::shared(), this))
 {
     setFlat(true);
     setFixedSize(36, 36);
-    setStyleSheet(QStringLiteral("QPushButton { font-size: 18px; border: none; }"));
+    // The system's own icon: emoji fonts are not on every desktop.
+    setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+    setToolTip(QStringLiteral("朗读"));
+    setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
     connect(this, &QPushButton::clicked, this, &QVPlayAudioWidget::play);
     m_player->onProgress = [this](double progress) {
         if (progress >= 1.0 && m_source.onFinished) m_source.onFinished();
@@ -65,17 +69,17 @@ QVPlayAudioSectionWidget::QVPlayAudioSectionWidget(QWidget* parent) : QWidget(pa
     m_state->setStyleSheet(QStringLiteral("color: #666666; font-size: 13px;"));
     row->addWidget(m_state);
     row->addStretch();
-    const auto button = [this, row](const QString& text, std::function<void(AudioPlayer&)> action) {
-        auto* b = new QPushButton(text, this);
+    const auto button = [this, row](QStyle::StandardPixmap icon, std::function<void(AudioPlayer&)> action) {
+        auto* b = new QPushButton(style()->standardIcon(icon), QString(), this);
         b->setFlat(true);
         connect(b, &QPushButton::clicked, this, [this, action] {
             if (m_player) action(*m_player);
         });
         row->addWidget(b);
     };
-    button(QStringLiteral("▶"), [](AudioPlayer& p) { p.resume(); });
-    button(QStringLiteral("⏸"), [](AudioPlayer& p) { p.pause(); });
-    button(QStringLiteral("⏹"), [](AudioPlayer& p) { p.stop(); });
+    button(QStyle::SP_MediaPlay, [](AudioPlayer& p) { p.resume(); });
+    button(QStyle::SP_MediaPause, [](AudioPlayer& p) { p.pause(); });
+    button(QStyle::SP_MediaStop, [](AudioPlayer& p) { p.stop(); });
 }
 
 void QVPlayAudioSectionWidget::setPlayer(AudioPlayer* player)

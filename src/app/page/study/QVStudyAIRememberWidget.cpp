@@ -24,6 +24,7 @@ QVStudyAIRememberWidget::QVStudyAIRememberWidget(const QString& deckName, const 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"));
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
 }

@@ -1,5 +1,7 @@
 #include "QVStudyAIRememberWidget.h"
 
+#include "StudySheetUtil.h"
+
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -8,11 +10,7 @@ QVStudyAIRememberWidget::QVStudyAIRememberWidget(const QString& deckName, const 
                                                  QWidget* parent)
     : QWidget(parent), m_voice(voice)
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 16);
-    auto* title = new QLabel(QStringLiteral("智能助记"), this);
-    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600; color: #333333;"));
-    column->addWidget(title);
+    auto* column = StudySheetUtil::titledColumn(this, QStringLiteral("智能助记"));
     auto* deck = new QLabel(deckName, this);
     deck->setStyleSheet(QStringLiteral("font-size: 12px; color: #888888;"));
     column->addWidget(deck);

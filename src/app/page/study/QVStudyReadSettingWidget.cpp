@@ -1,5 +1,7 @@
 #include "QVStudyReadSettingWidget.h"
 
+#include "StudySheetUtil.h"
+
 #include "App.h"
 #include "common/AppState.h"
 #include "service/DeckEntries.h"
@@ -16,11 +18,7 @@ QVStudyReadSettingWidget::QVStudyReadSettingWidget(DecksModel model, QWidget* pa
     : QWidget(parent), m_model(std::move(model))
 {
     Preferences* prefs = App::app().sp();
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 16);
-    auto* title = new QLabel(QStringLiteral("朗读设置"), this);
-    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600; color: #333333;"));
-    column->addWidget(title);
+    auto* column = StudySheetUtil::titledColumn(this, QStringLiteral("朗读设置"));
     auto* form = new QFormLayout;
     const auto toggle = [&](const QString& label, const QString& key) {
         auto* box = new QCheckBox(this);

@@ -1,5 +1,7 @@
 #include "QVStudyStyleSettingWidget.h"
 
+#include "StudySheetUtil.h"
+
 #include "App.h"
 #include "service/Preferences.h"
 
@@ -12,11 +14,7 @@
 QVStudyStyleSettingWidget::QVStudyStyleSettingWidget(std::function<void()> onChanged, QWidget* parent) : QWidget(parent)
 {
     Preferences* prefs = App::app().sp();
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 16);
-    auto* title = new QLabel(QStringLiteral("布局样式"), this);
-    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600; color: #333333;"));
-    column->addWidget(title);
+    auto* column = StudySheetUtil::titledColumn(this, QStringLiteral("布局样式"));
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("字体大小"), this));
     auto* size = new QSpinBox(this);

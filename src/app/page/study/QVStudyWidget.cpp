@@ -395,7 +395,7 @@ void QVStudyWidget::openShare()
                          new QVStudyShareWidget(note->value(QStringLiteral("sfld")).toString(),
                                                 note->value(QStringLiteral("flds")).toString(),
                                                 m_state->cardDeckName()),
-                         SheetOptions{.backgroundColor = QColor(Qt::transparent), .height = height() - 44});
+                         SheetOptions{.backgroundColor = QColor(Qt::transparent), .height = double(height() - 44)});
 }
 
 void QVStudyWidget::openAi()
@@ -404,7 +404,7 @@ void QVStudyWidget::openAi()
     App::app().modalPage(this,
                          new QVStudyAIRememberWidget(top ? DeckEntries::nameOf(*top) : m_state->cardDeckName(),
                                                      m_state->readText(), m_state->readVoice()),
-                         SheetOptions{.height = height() - 44});
+                         SheetOptions{.height = double(height() - 44)});
 }
 
 void QVStudyWidget::placeBadge()

@@ -436,14 +436,17 @@ TEST_F(CardOperationsTest, FavouriteUsesTheWholeTag)
     }
 }
 
-TEST(GraspSnapshotLog, DaysKeepTheOrderOfTheirFirstWrite)
+using GraspSnapshotTest = CollectionFixture;
+
+TEST_F(GraspSnapshotTest, DaysKeepTheOrderOfTheirFirstWriteAndARewriteReplacesTheCounts)
 {
-    Json log = Json::object();
-    log["2024-05-02"] = {{"totalCount", 1}, {"graspCount", 0}};
-    log["2024-05-01"] = {{"totalCount", 1}, {"graspCount", 0}};
-    log["2024-05-02"] = {{"totalCount", 5}, {"graspCount", 2}};
-    EXPECT_EQ(log.dump(),
-              R"({"2024-05-02":{"totalCount":5,"graspCount":2},"2024-05-01":{"totalCount":1,"graspCount":0}})");
+    ASSERT_TRUE(GraspSnapshot::saveCardGraspCount(*db, preferences(), "2024-05-02").ok());
+    ASSERT_TRUE(GraspSnapshot::saveCardGraspCount(*db, preferences(), "2024-05-01").ok());
+    addCard({.queue = 2, .type = 2, .due = 5, .ivl = 12});
+    addCard({.queue = 2, .type = 2, .due = 5, .ivl = 9});
+    ASSERT_TRUE(GraspSnapshot::saveCardGraspCount(*db, preferences(), "2024-05-02").ok());
+    EXPECT_EQ(GraspSnapshot::read(preferences()).dump(),
+              R"({"2024-05-02":{"totalCount":5,"graspCount":1},"2024-05-01":{"totalCount":3,"graspCount":0}})");
 }
 
 } // namespace

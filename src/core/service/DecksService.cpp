@@ -140,13 +140,8 @@ Expected<QString> DecksService::ensureColRow()
 
 Expected<QList<Json>> DecksService::getAllTopDecks()
 {
-    auto row = m_owner.reload();
-    if (!row && row.error().code == ColRowOwner::kNoColRow) {
-        if (auto moved = setAsideAndRecreate(); !moved) return moved.error();
-        row = m_owner.reload();
-    }
-    if (!row) return row.error();
-    qCDebug(lcDb) << "001colMod:" << row->value(QStringLiteral("mod"));
+    if (auto ensured = ensureColRow(); !ensured) return ensured.error();
+    qCDebug(lcDb) << "001colMod:" << m_owner.colRowCache()->value(QStringLiteral("mod"));
     auto day = m_owner.refreshDayOfCycle();
     if (!day) return day.error();
 

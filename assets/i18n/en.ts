@@ -132,6 +132,18 @@
         <translation>Easy</translation>
     </message>
     <message>
+        <source>挖空</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>答对</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>显示问题</source>
+        <translation>Show question</translation>
+    </message>
+    <message>
         <source>查看答案</source>
         <translation>Show answer</translation>
     </message>

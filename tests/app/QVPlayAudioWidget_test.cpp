@@ -33,6 +33,27 @@ TEST(PlayAudioWidget, OwnsTheReadAloudSlotWhileShownAndLeavesALaterOwnersSlot)
     EXPECT_FALSE(state.playAudioAction.isSet()) << "gone with the button";
 }
 
+TEST(PlayAudioWidget, WithThePlayerBarSwitchOnATapOpensTheBarInsteadOfReading)
+{
+    AppState state;
+    int reads = 0;
+    int bars = 0;
+    QVPlayAudioWidget button(state, {.text =
+                                         [&] {
+                                             ++reads;
+                                             return QString();
+                                         },
+                                     .onPlayerBar = [&] { ++bars; }});
+    state.mediaPlayControlEnabled = true;
+    button.play();
+    EXPECT_EQ(bars, 1);
+    EXPECT_EQ(reads, 0);
+    state.mediaPlayControlEnabled = false;
+    button.play();
+    EXPECT_EQ(bars, 1);
+    EXPECT_EQ(reads, 1);
+}
+
 TEST(PlayAudioWidget, StreamingVoicesGoToTheHttpEngine)
 {
     EXPECT_EQ(QVPlayAudioWidget::engineFor("BV001_streaming"), 1);

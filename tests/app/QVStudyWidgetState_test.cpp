@@ -317,6 +317,23 @@ TEST_F(StudyStateTest, FavouriteReadsAndWritesOnlyTheWholeTagMarked)
     }
 }
 
+TEST_F(StudyStateTest, PlayerBarStartsClosedOnEveryOpeningAndRandomCoverFlipsTheMode)
+{
+    addCard({.did = deck});
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        auto& s = open(deck);
+        EXPECT_FALSE(s.mediaBarShown());
+        s.toggleMediaBar();
+        EXPECT_TRUE(s.mediaBarShown());
+        EXPECT_FALSE(s.randomCoverMode());
+        s.session().flashActionsAction(15);
+        EXPECT_TRUE(s.randomCoverMode());
+        s.close();
+        EXPECT_FALSE(app().randomCoverMode) << "closing turns the cover off for the next screen";
+    }
+}
+
 TEST_F(StudyStateTest, OwnNoteIsInsertedUpdatedAndDeletedThroughTheSheet)
 {
     addCard({.did = deck});

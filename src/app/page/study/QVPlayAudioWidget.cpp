@@ -38,6 +38,10 @@ int QVPlayAudioWidget::engineFor(const QString& voice)
 
 void QVPlayAudioWidget::play()
 {
+    if (m_appState.mediaPlayControlEnabled && m_source.onPlayerBar) {
+        m_source.onPlayerBar();
+        return;
+    }
     const QString text = m_source.text ? m_source.text() : QString();
     if (text.trimmed().isEmpty()) return;
     const QString voice = m_source.voice ? m_source.voice() : QString();

@@ -23,6 +23,8 @@ public:
         std::function<QString()> voice;
         // After the whole text has been read.
         std::function<void()> onFinished;
+        // Opens or closes the player bar: a tap does that instead of reading while the bar is on.
+        std::function<void()> onPlayerBar;
     };
 
     QVPlayAudioWidget(AppState& appState, Source source, QWidget* parent = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardScreenState.h"
 #include "common/AppState.h"
 #include "common/Clock.h"
 #include "common/Gamepad.h"
@@ -25,7 +26,7 @@ class Timers;
 // The study screen's data and operations: it owns the session and the card view's controller and
 // turns every input (keys, gamepad, joystick, double taps, card drags, the answer bar) into the
 // session's one action table. No widget code.
-class QVStudyWidgetState : public QObject
+class QVStudyWidgetState : public CardScreenState
 {
     Q_OBJECT
 public:
@@ -41,7 +42,6 @@ public:
         std::function<int(int bound)> random;
         QString todayDateString;
     };
-    enum class Zone { Left, Right, Bottom };
 
     // How long an answer given through a binding keeps its badge.
     static constexpr int kBadgeMs = 1300;
@@ -55,16 +55,18 @@ public:
     void open();
     // Leaving the screen, however it happens: runs once.
     void close();
-    bool isOpen() const { return m_open && !m_closed; }
 
     StudySession& session() { return *m_session; }
     const StudySession& session() const { return *m_session; }
     CardViewController& cardViewController() { return m_controller; }
 
+    Row viewedCard() const override { return m_session->hasCard() ? m_session->currentCard() : Row(); }
+    bool answerShown() const override { return m_session->showAnswer(); }
+    CardViewController* viewController() override { return m_session->hasCard() ? &m_controller : nullptr; }
+    void runAction(int action) override { m_session->flashActionsAction(action); }
+
     // "新 n 学 n 复 n" of the lists as they are now.
     QString counterLine() const;
-    // The deck entry named like the first level of the current card's deck (its voices, its AI sheet).
-    std::optional<Json> topLevelDeck() const;
     // The last "::" segment of the current card's deck.
     QString cardDeckName() const;
 
@@ -72,14 +74,6 @@ public:
     QPointF dragOffset() const { return m_dragOffset; }
     double dragAngle() const { return m_dragOffset.x() / 300.0; }
 
-    // Input. Each returns whether it reached the action table (or answered, for the drag).
-    bool keyReleased(int qtKey, const QString& text, bool autoRepeat);
-    bool doubleTapZone(Zone zone);
-    // While a text input on the card page has focus, keys are typing, not study input.
-    void setTextInputFocused(bool focused) { m_textInputFocused = focused; }
-    bool doubleTapCard();
-    bool joystick(const QString& name);
-    bool gamepad(const GamepadEvent& event);
     // The card drag: moves the card while its answer is shown and gestures are on.
     bool panUpdate(QPointF delta);
     // Ends the drag; returns the offset the card moves to (zero: springs back). Call dragSettled()
@@ -89,42 +83,26 @@ public:
     // The current card's flag, and a new one stored on it (its mod stamped).
     int currentFlags() const;
     bool setFlag(int flag);
-    // The current card's note: whether it carries the whole tag "marked", and its own note row.
-    bool isMarked() const { return m_isMarked; }
-    const std::optional<Row>& remarkMap() const { return m_remark; }
-    // The current card's note row as read when the card was shown (the share sheet draws it).
-    const std::optional<Row>& noteMap() const { return m_note; }
-    bool toggleFavourite();
-    // Saves the own note typed in its sheet.
-    bool saveRemark(const QString& text);
     // The answer bar's choice (its seconds, label and rightmost seconds).
     void answer(qint64 seconds, const QString& label, qint64 rightmostInterval);
 
-    // The card view has shown a side: the read-aloud text and voice follow once the page has settled.
-    void contentRefreshed();
     // The read-aloud of the whole text has ended: turns to the back when the preference asks for it.
     void readAloudFinished();
-    const QString& readText() const { return m_readText; }
-    const QString& readVoice() const { return m_readVoice; }
 
     // Action 8: opens the editor with the card's own deck entry, read fresh. (A callback: a JSON
     // signal argument would drag the JSON type into the meta-type system.)
     std::function<void(qint64 cardId, const Json& deckEntry)> onEdit;
 
 Q_SIGNALS:
-    void changed();
     void answerLabelChanged();
-    void aiRequested();
-    void message(const QString& text);
-    void finished();
+
+protected:
+    void flip() override { m_session->onTapShowAnswer(); }
 
 private:
-    bool runBinding(const std::optional<AppState::Bindings>& map, const QString& name);
     void onViewAction(int action);
     void setAnswerLabel(const std::optional<QString>& label);
     void publishAnswerBar();
-    void loadNoteData();
-    qint64 currentNoteId() const;
 
     Dependencies m_deps;
     std::function<void()> m_onPop;
@@ -133,15 +111,6 @@ private:
     std::optional<QString> m_answerLabel;
     QPointF m_dragOffset;
     bool m_dragging = false;
-    bool m_textInputFocused = false;
     std::optional<std::pair<qint64, int>> m_storedFlag;
-    bool m_isMarked = false;
-    std::optional<Row> m_remark;
-    std::optional<Row> m_note;
     int m_badgeGeneration = 0;
-    int m_readTextGeneration = 0;
-    QString m_readText;
-    QString m_readVoice;
-    bool m_open = false;
-    bool m_closed = false;
 };

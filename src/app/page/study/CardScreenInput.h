@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CardScreenState.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class CardView;
+class QVVirtualJoystick;
+class QWidget;
+
+// How input reaches a card screen's state: released keys from the page and from the card pages'
+// widgets, double taps on the card and on the three edge zones, and the joystick floating over the
+// page. The screen calls layout() when it is resized and refocus() when it has redrawn.
+class CardScreenInput : public QObject
+{
+    Q_OBJECT
+public:
+    // Mouse events on a watched card, for a screen that drags its card.
+    using MouseHook = std::function<void(QObject* watched, QEvent* event)>;
+
+    CardScreenInput(QWidget* page, CardScreenState& state);
+
+    // Watches a card view and the widgets its page adds. `doubleTapFlips`: a double tap on the card
+    // turns it over (the free study's card takes no gestures).
+    void watch(CardView* view, bool doubleTapFlips = true);
+    void setMouseHook(MouseHook hook) { m_mouseHook = std::move(hook); }
+    void layout();
+    // Keys must keep reaching the screen when the focused control went away with a card.
+    void refocus();
+    QVVirtualJoystick* joystick() const { return m_joystick; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool textInputFocused() const;
+    void watchObject(QObject* object);
+    static CardView* viewOf(QObject* object);
+
+    QWidget* m_page;
+    CardScreenState& m_state;
+    QList<QPointer<CardView>> m_views;
+    QList<QPointer<CardView>> m_noDoubleTap;
+    QList<QWidget*> m_zones;
+    QVVirtualJoystick* m_joystick = nullptr;
+    MouseHook m_mouseHook;
+};

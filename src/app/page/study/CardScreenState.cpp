@@ -1,0 +1,200 @@
+#include "CardScreenState.h"
+
+#include "common/StringUtil.h"
+#include "common/Timers.h"
+#include "component/CardViewController.h"
+#include "component/CardViewState.h"
+#include "service/ColRowOwner.h"
+#include "service/DbService.h"
+#include "service/DeckEntries.h"
+#include "service/DecksService.h"
+#include "study/CardOperations.h"
+#include "study/GamepadMapping.h"
+#include "study/ReadAloud.h"
+#include "study/RemarkService.h"
+#include "study/StudyInput.h"
+
+CardScreenState::CardScreenState(Services services, int readTextDelayMs, QObject* parent)
+    : QObject(parent), m_services(services), m_readTextDelayMs(readTextDelayMs)
+{
+}
+
+CardScreenState::~CardScreenState() = default;
+
+void CardScreenState::openScreen()
+{
+    if (m_open) return;
+    m_open = true;
+    m_services.appState.studyGamepadHandler.set(this, [this](const GamepadEvent& e) { gamepad(e); });
+}
+
+bool CardScreenState::closeScreen()
+{
+    if (!m_open || m_closed) return false;
+    m_closed = true;
+    m_services.appState.studyGamepadHandler.clear(this);
+    m_services.appState.randomCoverMode = false;
+    return true;
+}
+
+bool CardScreenState::runBinding(const std::optional<AppState::Bindings>& map, const QString& name)
+{
+    if (!isOpen() || !map || name.isEmpty()) return false;
+    const auto it = map->constFind(name);
+    if (it == map->constEnd()) return false;
+    runAction(*it);
+    return true;
+}
+
+bool CardScreenState::keyReleased(int qtKey, const QString& text, bool autoRepeat)
+{
+    // A typed answer's keys belong to its input.
+    if (autoRepeat || m_textInputFocused || !m_services.appState.keyboardControlEnabled) return false;
+    return runBinding(m_services.appState.keyboardBindings, StudyInput::keyBindingName(qtKey, text));
+}
+
+bool CardScreenState::doubleTapZone(Zone zone)
+{
+    if (!m_services.appState.gestureControlEnabled.value_or(false)) return false;
+    static const QString names[] = {QStringLiteral("卡片左侧双击"), QStringLiteral("卡片右侧双击"),
+                                    QStringLiteral("卡片底部双击")};
+    return runBinding(m_services.appState.gestureBindings, names[static_cast<int>(zone)]);
+}
+
+bool CardScreenState::doubleTapCard()
+{
+    if (!isOpen() || !m_services.appState.doubleTapFlipEnabled.value_or(false)) return false;
+    flip();
+    return true;
+}
+
+bool CardScreenState::joystick(const QString& name)
+{
+    if (!m_services.appState.virtualStickEnabled.value_or(false)) return false;
+    return runBinding(m_services.appState.virtualStickBindings, name);
+}
+
+bool CardScreenState::gamepad(const GamepadEvent& event)
+{
+    const AppState& app = m_services.appState;
+    if (!isOpen() || !app.gamepadControlEnabled.value_or(false) || !app.gamepadBindings) return false;
+    const auto action = GamepadMapping::actionFor(event.key, event.value, app.jiaozhunMap, *app.gamepadBindings);
+    if (!action) return false;
+    runAction(*action);
+    return true;
+}
+
+void CardScreenState::runViewAction(int action)
+{
+    CardViewController* controller = viewController();
+    switch (action) {
+    case 10:
+        m_services.appState.playAudioAction.call();
+        break;
+    case 12:
+        if (controller) controller->scrollUp();
+        break;
+    case 13:
+        if (controller) controller->scrollDown();
+        break;
+    case 14:
+        Q_EMIT aiRequested();
+        break;
+    case 15:
+        m_services.appState.randomCoverMode = !m_services.appState.randomCoverMode;
+        if (controller) controller->randomCover();
+        Q_EMIT changed();
+        break;
+    default:
+        break;
+    }
+}
+
+void CardScreenState::loadNoteData()
+{
+    m_isMarked = false;
+    m_remark.reset();
+    m_note.reset();
+    if (!hasViewedCard()) return;
+    const qint64 nid = viewedCard().value(QStringLiteral("nid")).toLongLong();
+    if (auto note = m_services.db.queryOne(QStringLiteral("notes"), QStringLiteral("id = ?"), {.whereArgs = {nid}});
+        note.ok() && *note) {
+        m_note = **note;
+        m_isMarked = CardOperations::hasTag(m_note->value(QStringLiteral("tags")).toString(), QStringLiteral("marked"));
+    }
+    if (auto remark = RemarkService(m_services.db, m_services.clock).load(nid); remark.ok()) m_remark = *remark;
+}
+
+bool CardScreenState::toggleFavourite()
+{
+    if (!isOpen() || !hasViewedCard()) return false;
+    const Row card = viewedCard();
+    const Result result = CardOperations(m_services.db, m_services.clock)
+                              .setFavourite(card.value(QStringLiteral("id")).toLongLong(),
+                                            card.value(QStringLiteral("nid")).toLongLong(), !m_isMarked);
+    if (!result.ok()) {
+        Q_EMIT message(result.message());
+        return false;
+    }
+    m_isMarked = !m_isMarked;
+    Q_EMIT changed();
+    return true;
+}
+
+bool CardScreenState::saveRemark(const QString& text)
+{
+    if (!isOpen() || !hasViewedCard()) return false;
+    const Row card = viewedCard();
+    auto saved = RemarkService(m_services.db, m_services.clock)
+                     .save(card.value(QStringLiteral("id")).toLongLong(),
+                           card.value(QStringLiteral("nid")).toLongLong(), m_remark, text);
+    if (!saved.ok()) {
+        Q_EMIT message(saved.error().message);
+        return false;
+    }
+    m_remark = *saved;
+    Q_EMIT changed();
+    return true;
+}
+
+std::optional<Json> CardScreenState::cardDeckEntry() const
+{
+    if (!hasViewedCard()) return std::nullopt;
+    const auto entry = m_services.decks.reDeckMap(viewedCard().value(QStringLiteral("did")).toLongLong());
+    if (!entry.ok() || !entry.value()) return std::nullopt;
+    return **entry;
+}
+
+std::optional<Json> CardScreenState::topLevelDeck() const
+{
+    if (!hasViewedCard()) return std::nullopt;
+    auto decks = m_services.owner.cachedDocument(QStringLiteral("decks"));
+    if (!decks) return std::nullopt;
+    return ReadAloud::topLevelDeckOf(**decks, viewedCard().value(QStringLiteral("did")).toLongLong());
+}
+
+QString CardScreenState::lastSegment(const std::optional<Json>& deck)
+{
+    return deck ? DeckEntries::nameOf(*deck).split(QStringLiteral("::")).last() : QString();
+}
+
+void CardScreenState::contentRefreshed()
+{
+    // Only the last side shown counts: a quick flip replaces the pending read.
+    const int generation = ++m_readTextGeneration;
+    m_services.timers.singleShot(m_readTextDelayMs, this, [this, generation] {
+        CardViewController* controller = viewController();
+        if (generation != m_readTextGeneration || !isOpen() || !controller) return;
+        m_readVoice = ReadAloud::voiceFor(m_services.preferences, topLevelDeck(), !controller->isFront(),
+                                          m_services.appState.languageCode);
+        controller->getCardHtmlContent(this, [this, generation](const std::optional<QString>& text) {
+            if (generation == m_readTextGeneration && text) m_readText = StringUtil::removeHtmlTags(*text);
+        });
+    });
+}
+
+void CardScreenState::toggleMediaBar()
+{
+    m_mediaBarShown = !m_mediaBarShown;
+    Q_EMIT changed();
+}

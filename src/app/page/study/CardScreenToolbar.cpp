@@ -1,0 +1,61 @@
+#include "CardScreenToolbar.h"
+
+#include "App.h"
+#include "CardScreenTopBar.h"
+#include "QVStudyFlagMenuWidget.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CardScreenToolbar::CardScreenToolbar(Actions actions, QWidget* parent) : QWidget(parent), m_actions(std::move(actions))
+{
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("background: white;"));
+    setFixedHeight(64);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 0, 16, 0);
+    m_flag = CardScreenTopBar::toolButton(this, QStringLiteral("标记"));
+    m_flag->setIconSize(QSize(24, 24));
+    connect(m_flag, &QPushButton::clicked, this, &CardScreenToolbar::openFlagPopOver);
+    m_note = CardScreenTopBar::toolButton(this, QStringLiteral("笔记"));
+    m_favourite = CardScreenTopBar::toolButton(this, QStringLiteral("收藏"));
+    m_edit = CardScreenTopBar::toolButton(this, QStringLiteral("编辑"));
+    const auto forward = [this](QPushButton* button, std::function<void()> Actions::*action) {
+        connect(button, &QPushButton::clicked, this, [this, action] {
+            if (m_actions.*action) (m_actions.*action)();
+        });
+    };
+    forward(m_note, &Actions::note);
+    forward(m_favourite, &Actions::favourite);
+    forward(m_edit, &Actions::edit);
+    for (QPushButton* b : {m_flag, m_note, m_favourite, m_edit})
+        row->addWidget(b, 1);
+}
+
+void CardScreenToolbar::update(int flags, bool hasRemark, bool isMarked)
+{
+    m_flag->setIcon(QVStudyFlagMenuWidget::iconOf(flags));
+    m_note->setText((hasRemark ? QStringLiteral("✎ ") : QString()) +
+                    App::changeLangeString(this, QStringLiteral("笔记")));
+    m_favourite->setText((isMarked ? QStringLiteral("★ ") : QStringLiteral("☆ ")) +
+                         App::changeLangeString(this, QStringLiteral("收藏")));
+}
+
+void CardScreenToolbar::openFlagPopOver()
+{
+    // The pop-over stays open after a choice; a tap outside it closes it.
+    auto* panel = new QWidget;
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setFixedSize(168, 231);
+    panel->setStyleSheet(QStringLiteral("background: rgba(249, 249, 249, 191); border-radius: 8px;"));
+    auto* box = new QVBoxLayout(panel);
+    box->setContentsMargins(22, 0, 22, 0);
+    box->addWidget(new QVStudyFlagMenuWidget(
+        m_actions.currentFlag ? m_actions.currentFlag() : 0,
+        [this](int flag) {
+            if (m_actions.flagChosen) m_actions.flagChosen(flag);
+        },
+        App::app().timers(), panel));
+    App::app().dialog(this, panel, true);
+}

@@ -14,6 +14,7 @@
 #include "component/AlertRoute.h"
 #include "component/DialogRoute.h"
 #include "component/PageRoute.h"
+#include "component/PopoverRoute.h"
 #include "component/RouteStack.h"
 #include "service/CardStyleSheet.h"
 #include "service/ColRowOwner.h"
@@ -204,6 +205,12 @@ Route* App::popupMenu(QObject* context, const QList<PopupMenuItem>& items, doubl
                       Route::OnClosed onChosen)
 {
     return open(new MenuRoute(items, QPoint(qRound(left), qRound(top))), context, std::move(onChosen));
+}
+
+Route* App::popOver(QObject* context, QWidget* child, QWidget* anchor, QSize size, QColor background,
+                    Route::OnClosed onClosed)
+{
+    return open(new PopoverRoute(child, anchor, size, background), context, std::move(onClosed));
 }
 
 bool App::pop(const QVariant& result)

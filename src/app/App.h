@@ -93,6 +93,9 @@ public:
     Route* alert(QObject* context, std::function<void()> onClosed = {});
     Route* popupMenu(QObject* context, const QList<PopupMenuItem>& items, double left, double top,
                      Route::OnClosed onChosen = {});
+    // A pop-over of `size` anchored to `anchor`, opening upwards; a tap outside closes it.
+    Route* popOver(QObject* context, QWidget* child, QWidget* anchor, QSize size, QColor background,
+                   Route::OnClosed onClosed = {});
     // Closes the top route of any kind with `result`.
     bool pop(const QVariant& result = QVariant());
     void popToRoot();

@@ -27,7 +27,7 @@ class Route : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Kind { Page, Sheet, Dialog, Confirm, Alert, Menu };
+    enum class Kind { Page, Sheet, Dialog, Confirm, Alert, Menu, Popover };
     enum class CloseCause { Pop, Barrier, Back, Drag };
     using OnClosed = std::function<void(const QVariant& result)>;
 

@@ -2,11 +2,10 @@
 
 #include "App.h"
 #include "CardScreenTopBar.h"
-#include "QVStudyFlagMenuWidget.h"
+#include "QVStudyFlagPopOverWidget.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 CardScreenToolbar::CardScreenToolbar(Actions actions, QWidget* parent) : QWidget(parent), m_actions(std::move(actions))
 {
@@ -15,9 +14,12 @@ CardScreenToolbar::CardScreenToolbar(Actions actions, QWidget* parent) : QWidget
     setFixedHeight(64);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 0, 16, 0);
-    m_flag = CardScreenTopBar::toolButton(this, QStringLiteral("标记"));
-    m_flag->setIconSize(QSize(24, 24));
-    connect(m_flag, &QPushButton::clicked, this, &CardScreenToolbar::openFlagPopOver);
+    m_flag = new QVStudyFlagPopOverWidget(
+        0,
+        [this](int flag) {
+            if (m_actions.flagChosen) m_actions.flagChosen(flag);
+        },
+        this);
     m_note = CardScreenTopBar::toolButton(this, QStringLiteral("笔记"));
     m_favourite = CardScreenTopBar::toolButton(this, QStringLiteral("收藏"));
     m_edit = CardScreenTopBar::toolButton(this, QStringLiteral("编辑"));
@@ -29,33 +31,15 @@ CardScreenToolbar::CardScreenToolbar(Actions actions, QWidget* parent) : QWidget
     forward(m_note, &Actions::note);
     forward(m_favourite, &Actions::favourite);
     forward(m_edit, &Actions::edit);
-    for (QPushButton* b : {m_flag, m_note, m_favourite, m_edit})
+    for (QPushButton* b : {static_cast<QPushButton*>(m_flag), m_note, m_favourite, m_edit})
         row->addWidget(b, 1);
 }
 
 void CardScreenToolbar::update(int flags, bool hasRemark, bool isMarked)
 {
-    m_flag->setIcon(QVStudyFlagMenuWidget::iconOf(flags));
+    m_flag->setFlags(flags);
     m_note->setText((hasRemark ? QStringLiteral("✎ ") : QString()) +
                     App::changeLangeString(this, QStringLiteral("笔记")));
     m_favourite->setText((isMarked ? QStringLiteral("★ ") : QStringLiteral("☆ ")) +
                          App::changeLangeString(this, QStringLiteral("收藏")));
-}
-
-void CardScreenToolbar::openFlagPopOver()
-{
-    // The pop-over stays open after a choice; a tap outside it closes it.
-    auto* panel = new QWidget;
-    panel->setAttribute(Qt::WA_StyledBackground);
-    panel->setFixedSize(168, 231);
-    panel->setStyleSheet(QStringLiteral("background: rgba(249, 249, 249, 191); border-radius: 8px;"));
-    auto* box = new QVBoxLayout(panel);
-    box->setContentsMargins(22, 0, 22, 0);
-    box->addWidget(new QVStudyFlagMenuWidget(
-        m_actions.currentFlag ? m_actions.currentFlag() : 0,
-        [this](int flag) {
-            if (m_actions.flagChosen) m_actions.flagChosen(flag);
-        },
-        App::app().timers(), panel));
-    App::app().dialog(this, panel, true);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QPushButton;
+class QVStudyFlagPopOverWidget;
 
 // The toolbar of the card screens: flag, own note, favourite and edit, drawn from the card in view.
 class CardScreenToolbar : public QWidget
@@ -13,8 +14,7 @@ class CardScreenToolbar : public QWidget
 public:
     struct Actions
     {
-        // The flag shown when the pop-over opens, and a flag chosen in it.
-        std::function<int()> currentFlag;
+        // A flag chosen in the pop-over.
         std::function<void(int)> flagChosen;
         std::function<void()> note, favourite, edit;
     };
@@ -23,16 +23,14 @@ public:
 
     void update(int flags, bool hasRemark, bool isMarked);
 
-    QPushButton* flagButton() const { return m_flag; }
+    QVStudyFlagPopOverWidget* flagControl() const { return m_flag; }
     QPushButton* noteButton() const { return m_note; }
     QPushButton* favouriteButton() const { return m_favourite; }
     QPushButton* editButton() const { return m_edit; }
 
 private:
-    void openFlagPopOver();
-
     Actions m_actions;
-    QPushButton* m_flag;
+    QVStudyFlagPopOverWidget* m_flag;
     QPushButton* m_note;
     QPushButton* m_favourite;
     QPushButton* m_edit;

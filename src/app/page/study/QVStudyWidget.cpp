@@ -119,8 +119,7 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     column->addWidget(m_bottom);
     column->addSpacing(12);
 
-    m_toolbar = new CardScreenToolbar({.currentFlag = [this] { return m_state->currentFlags(); },
-                                       .flagChosen = [this](int flag) { m_state->setFlag(flag); },
+    m_toolbar = new CardScreenToolbar({.flagChosen = [this](int flag) { m_state->setFlag(flag); },
                                        .note = [this] { CardScreenSheets::openRemark(this, *m_state); },
                                        .favourite = [this] { m_state->toggleFavourite(); },
                                        .edit = [this] { m_state->session().flashActionsAction(8); }},

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Route.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QSize>
+
+// A pop-over anchored to a control: the child in a panel of a fixed size above the control (below it
+// when there is no room above), over a clear barrier. It stays open while the child is used; a tap
+// outside it or the back key closes it.
+class PopoverRoute : public Route
+{
+    Q_OBJECT
+public:
+    PopoverRoute(QWidget* child, QWidget* anchor, QSize size, QColor background);
+
+    // Where the panel lies in the route's coordinates.
+    QRect panelGeometry() const;
+
+protected:
+    bool accepts(CloseCause) const override { return true; }
+    void layoutContent(qreal progress) override;
+
+private:
+    QPointer<QWidget> m_anchor;
+    QSize m_size;
+};

@@ -1,0 +1,34 @@
+#include "QVStudyFlagPopOverWidget.h"
+
+#include "App.h"
+#include "QVStudyFlagMenuWidget.h"
+
+QVStudyFlagPopOverWidget::QVStudyFlagPopOverWidget(int flags, std::function<void(int)> onChange, QWidget* parent)
+    : QPushButton(parent), m_flags(flags), m_onChange(std::move(onChange))
+{
+    setFlat(true);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setIconSize(QSize(24, 24));
+    setText(App::changeLangeString(this, QStringLiteral("标记")));
+    setStyleSheet(QStringLiteral("QPushButton { color: #333333; font-size: 13px; border: none; }"));
+    setFlags(flags);
+    connect(this, &QPushButton::clicked, this, &QVStudyFlagPopOverWidget::open);
+}
+
+void QVStudyFlagPopOverWidget::setFlags(int flags)
+{
+    m_flags = flags;
+    setIcon(QVStudyFlagMenuWidget::iconOf(flags));
+}
+
+Route* QVStudyFlagPopOverWidget::open()
+{
+    m_menu = new QVStudyFlagMenuWidget(
+        m_flags,
+        [this](int flag) {
+            if (m_onChange) m_onChange(flag);
+        },
+        App::app().timers());
+    return App::app().popOver(this, m_menu, this, QSize(kWidth, kHeight), QColor(0xF9, 0xF9, 0xF9, 191));
+}

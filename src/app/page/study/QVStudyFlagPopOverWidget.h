@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPointer>
+#include <QPushButton>
+
+#include <functional>
+
+#include "QVStudyFlagMenuWidget.h"
+class Route;
+
+// The card screens' flag control: the current flag's icon over "标记". A tap opens the flag menu in a
+// pop-over above the control, which stays open after a choice; every choice reaches `onChange`.
+class QVStudyFlagPopOverWidget : public QPushButton
+{
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 168;
+    static constexpr int kHeight = 231;
+
+    QVStudyFlagPopOverWidget(int flags, std::function<void(int)> onChange, QWidget* parent = nullptr);
+
+    // The host has stored a new flag and redraws.
+    void setFlags(int flags);
+    int flags() const { return m_flags; }
+    // Opens the pop-over, as a tap does.
+    Route* open();
+    QVStudyFlagMenuWidget* menu() const { return m_menu; }
+
+private:
+    int m_flags;
+    std::function<void(int)> m_onChange;
+    QPointer<QVStudyFlagMenuWidget> m_menu;
+};

@@ -1,0 +1,65 @@
+#include "AppFixture.h"
+#include "QtPrinters.h"
+#include "component/PopoverRoute.h"
+#include "page/study/QVStudyFlagMenuWidget.h"
+#include "page/study/QVStudyFlagPopOverWidget.h"
+
+#include <QTest>
+
+namespace {
+
+class FlagPopOver : public AppFixture
+{
+protected:
+    // The control near the bottom of the window, as on a card screen's toolbar.
+    QVStudyFlagPopOverWidget* control(int flags)
+    {
+        QWidget* root = plainRoot();
+        auto* flag = new QVStudyFlagPopOverWidget(
+            flags, [this](int v) { chosen.append(v); }, root);
+        flag->setGeometry(40, 780, 80, 60);
+        flag->show();
+        return flag;
+    }
+    QList<int> chosen;
+};
+
+TEST_F(FlagPopOver, OpensAboveTheControlAndStaysOpenAfterAChoice)
+{
+    QVStudyFlagPopOverWidget* flag = control(2);
+    QTest::mouseClick(flag, Qt::LeftButton);
+    auto* route = qobject_cast<PopoverRoute*>(routes().top());
+    ASSERT_TRUE(route);
+    EXPECT_EQ(route->kind(), Route::Kind::Popover);
+    const QRect panel = route->content()->geometry();
+    EXPECT_EQ(panel.size(), QSize(168, 231));
+    const QRect anchor(flag->mapTo(window.get(), QPoint(0, 0)) - route->mapTo(window.get(), QPoint(0, 0)),
+                       flag->size());
+    EXPECT_LE(panel.bottom(), anchor.top()) << "it opens upwards";
+    EXPECT_TRUE(route->content()->styleSheet().contains("rgba(249, 249, 249, 191)"));
+    ASSERT_TRUE(flag->menu());
+    EXPECT_EQ(flag->menu()->selected(), 2) << "the tick on the card's flag";
+
+    flag->menu()->choose(3);
+    EXPECT_TRUE(chosen.isEmpty());
+    timers.fire(QVStudyFlagMenuWidget::kSelectDelayMs);
+    EXPECT_EQ(chosen, QList<int>{3});
+    EXPECT_TRUE(route->isOpen()) << "a choice leaves the pop-over open";
+    flag->setFlags(3);
+    EXPECT_EQ(flag->flags(), 3);
+
+    EXPECT_TRUE(route->tapOutside());
+    EXPECT_FALSE(routes().top());
+}
+
+TEST_F(FlagPopOver, AnUnknownFlagTicksNoRow)
+{
+    QVStudyFlagPopOverWidget* flag = control(7);
+    flag->open();
+    ASSERT_TRUE(flag->menu());
+    EXPECT_EQ(flag->menu()->selected(), 7);
+    for (QPushButton* row : flag->menu()->rows())
+        EXPECT_FALSE(row->text().contains(QStringLiteral("✓"))) << row->text().toStdString();
+}
+
+} // namespace

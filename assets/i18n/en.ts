@@ -144,6 +144,14 @@
         <translation>Show question</translation>
     </message>
     <message>
+        <source>忘记了</source>
+        <translation>Forgot</translation>
+    </message>
+    <message>
+        <source>学会了</source>
+        <translation>Learned</translation>
+    </message>
+    <message>
         <source>查看答案</source>
         <translation>Show answer</translation>
     </message>

@@ -8,6 +8,7 @@
 #include "service/DbService.h"
 #include "service/DeckEntries.h"
 #include "service/DecksService.h"
+#include "service/Preferences.h"
 #include "study/CardOperations.h"
 #include "study/GamepadMapping.h"
 #include "study/ReadAloud.h"
@@ -197,4 +198,15 @@ void CardScreenState::toggleMediaBar()
 {
     m_mediaBarShown = !m_mediaBarShown;
     Q_EMIT changed();
+}
+
+bool CardScreenState::preferenceOn(const QString& key) const
+{
+    return m_services.preferences && m_services.preferences->getBool(key).value_or(false);
+}
+
+void CardScreenState::readAloudFinished()
+{
+    if (!isOpen() || !hasViewedCard() || answerShown()) return;
+    if (preferenceOn(QStringLiteral("audioReadAutoToBackEnable"))) flip();
 }

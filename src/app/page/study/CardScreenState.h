@@ -81,6 +81,10 @@ public:
     const QString& readText() const { return m_readText; }
     const QString& readVoice() const { return m_readVoice; }
 
+    // The read-aloud of the whole text has ended: turns to the back when "audioReadAutoToBackEnable"
+    // asks for it.
+    virtual void readAloudFinished();
+
     // The read-aloud button's player-bar callback: opens and closes the player bar.
     bool mediaBarShown() const { return m_mediaBarShown; }
     void toggleMediaBar();
@@ -102,6 +106,7 @@ protected:
     // Actions 10, 12, 13, 14 and 15, the same on every card screen.
     void runViewAction(int action);
     void loadNoteData();
+    bool preferenceOn(const QString& key) const;
     // The flip of a double tap on the card.
     virtual void flip() = 0;
 

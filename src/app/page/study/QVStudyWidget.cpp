@@ -3,12 +3,12 @@
 #include "App.h"
 #include "CardScreenFullScreenBar.h"
 #include "CardScreenInput.h"
+#include "CardScreenLayout.h"
 #include "CardScreenSheets.h"
 #include "CardScreenToolbar.h"
 #include "CardScreenTopBar.h"
 #include "QVPlayAudioWidget.h"
 #include "component/CardView.h"
-#include "component/CardViewServices.h"
 #include "component/CardViewState.h"
 #include "service/DecksService.h"
 
@@ -23,7 +23,6 @@ namespace {
 
 const char* const kHint1 =
     "空格键 切换正反面，1 2 3 4 回答忘记 困难 良好 简单，← → 切换上下一张，L 朗读内容 E 编辑 D删除";
-const char* const kHint2 = "请确保当前是英文输入法 ";
 
 QString badgeColor(const QString& label)
 {
@@ -74,15 +73,8 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     auto* cardFrame = new QWidget(this);
     auto* cardBox = new QVBoxLayout(cardFrame);
     cardBox->setContentsMargins(16, 12, 16, 12);
-    CardViewServices services{
-        .colRow = app.colRowOwner(), .preferences = app.sp(), .viewer = app.webBaseService(), .timers = &app.timers()};
-    services.settings = [] {
-        CardViewSettings s = CardViewSettings::fromAppState(AppState::instance());
-        s.randomCoverMode = AppState::instance().randomCoverMode;
-        return s;
-    };
-    m_cardView = new CardView(
-        &m_state->cardViewController(), services,
+    m_cardView = CardScreenLayout::cardView(
+        &m_state->cardViewController(),
         [this](const QString& name, const QVariant&) {
             if (name == QLatin1String("refreshContent")) m_state->contentRefreshed();
         },
@@ -95,11 +87,7 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     column->addWidget(cardFrame, 1);
 
     // The key hint, as written.
-    auto* hint = new QLabel(QString::fromUtf8(kHint1) + QLatin1Char('\n') + QString::fromUtf8(kHint2), this);
-    hint->setAlignment(Qt::AlignCenter);
-    hint->setFixedHeight(38);
-    hint->setStyleSheet(QStringLiteral("color: #A3A3A3; font-size: 11px;"));
-    column->addWidget(hint);
+    column->addWidget(CardScreenLayout::keyHint(kHint1, this));
     column->addSpacing(10);
 
     // Show-answer bar or the answer bar.
@@ -107,13 +95,8 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     m_bottom->setFixedHeight(55);
     m_bottomLayout = new QVBoxLayout(m_bottom);
     m_bottomLayout->setContentsMargins(0, 0, 0, 0);
-    m_showAnswer = new QPushButton(App::changeLangeString(this, QStringLiteral("查看答案")), m_bottom);
-    m_showAnswer->setFixedHeight(55);
-    m_showAnswer->setCursor(Qt::PointingHandCursor);
-    m_showAnswer->setFocusPolicy(Qt::NoFocus);
-    m_showAnswer->setStyleSheet(QStringLiteral(
-        "QPushButton { border: 1px solid #333333; border-radius: 27px; font-size: 16px; color: #333333;"
-        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #CAFF6C, stop:1 #9DFF4A); margin: 0 36px; }"));
+    m_showAnswer =
+        CardScreenLayout::showAnswerButton(App::changeLangeString(this, QStringLiteral("查看答案")), m_bottom);
     connect(m_showAnswer, &QPushButton::clicked, this, [this] { m_state->session().onTapShowAnswer(); });
     m_bottomLayout->addWidget(m_showAnswer);
     column->addWidget(m_bottom);

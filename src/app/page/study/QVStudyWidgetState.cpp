@@ -83,15 +83,6 @@ void QVStudyWidgetState::close()
     if (m_onPop) m_onPop();
 }
 
-void QVStudyWidgetState::readAloudFinished()
-{
-    if (!isOpen() || !m_session->hasCard() || m_session->showAnswer()) return;
-    if (!m_deps.preferences ||
-        !m_deps.preferences->getBool(QStringLiteral("audioReadAutoToBackEnable")).value_or(false))
-        return;
-    m_session->onTapShowAnswer();
-}
-
 void QVStudyWidgetState::publishAnswerBar()
 {
     if (!isOpen() || !m_session->showAnswer() || !m_session->hasCard()) return;

@@ -86,9 +86,6 @@ public:
     // The answer bar's choice (its seconds, label and rightmost seconds).
     void answer(qint64 seconds, const QString& label, qint64 rightmostInterval);
 
-    // The read-aloud of the whole text has ended: turns to the back when the preference asks for it.
-    void readAloudFinished();
-
     // Action 8: opens the editor with the card's own deck entry, read fresh. (A callback: a JSON
     // signal argument would drag the JSON type into the meta-type system.)
     std::function<void(qint64 cardId, const Json& deckEntry)> onEdit;

@@ -1,0 +1,80 @@
+// The free study and the review browser as pages of the application, each with a real card view.
+
+#include "App.h"
+#include "CardViewFixture.h"
+#include "MyApp.h"
+#include "QtPrinters.h"
+#include "Wait.h"
+#include "component/CardViewController.h"
+#include "component/RouteStack.h"
+#include "page/study/CardScreenTopBar.h"
+#include "page/study/QVSelectedStudyWidget.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CardScreensWeb : public CardViewFixture
+{
+protected:
+    void SetUp() override
+    {
+        CardViewFixture::SetUp();
+        app = std::make_unique<App>();
+        window = std::make_unique<MyApp>();
+        root = new QWidget;
+        window->setHome(root);
+        window->resize(420, 800);
+        window->show();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        app.reset();
+        CardViewFixture::TearDown();
+    }
+
+    // The application opens the collection the fixture has filled.
+    void startApp() { app->init(); }
+
+    // Waits until `controller`'s page shows `text`.
+    bool shows(CardViewController& controller, const QString& text)
+    {
+        std::optional<QString> seen;
+        return waitFor(
+            [&] {
+                if (seen == text) return true;
+                controller.getCardHtmlContent(root, [&](const std::optional<QString>& t) { seen = t; });
+                spin(50);
+                return seen == text;
+            },
+            kTimeoutMs);
+    }
+
+    RowList rowsOf(const QList<qint64>& ids)
+    {
+        RowList rows;
+        for (qint64 id : ids)
+            rows.append(db->queryOne("cards", "id = ?", {.whereArgs = {id}})->value());
+        return rows;
+    }
+
+    std::unique_ptr<App> app;
+    std::unique_ptr<MyApp> window;
+    QWidget* root = nullptr;
+};
+
+TEST_F(CardScreensWeb, FreeStudyOpensOnTheFirstCardOfTheList)
+{
+    const RowList rows = rowsOf({addQuestion("Second of two", "b"), addQuestion("First of two", "a")});
+    startApp();
+    auto* page = new QVSelectedStudyWidget({rows[1], rows[0]});
+    ASSERT_TRUE(app->routerPush(root, page));
+    EXPECT_TRUE(shows(page->state().cardViewController(), "First of two"));
+    EXPECT_EQ(page->topBar()->title()->text(), "1/2  答对 0");
+    EXPECT_TRUE(page->showAnswerButton()->isVisible());
+}
+
+} // namespace

@@ -8,7 +8,9 @@
 #include "component/CardViewController.h"
 #include "component/RouteStack.h"
 #include "page/study/CardScreenTopBar.h"
+#include "page/study/QVReviewCardsWidget.h"
 #include "page/study/QVSelectedStudyWidget.h"
+#include "study/CardRowList.h"
 
 #include <QLabel>
 
@@ -75,6 +77,22 @@ TEST_F(CardScreensWeb, FreeStudyOpensOnTheFirstCardOfTheList)
     EXPECT_TRUE(shows(page->state().cardViewController(), "First of two"));
     EXPECT_EQ(page->topBar()->title()->text(), "1/2  答对 0");
     EXPECT_TRUE(page->showAnswerButton()->isVisible());
+}
+
+TEST_F(CardScreensWeb, ReviewBrowserOpensOnTheStartCardWithItsOwnView)
+{
+    CardRowList list(rowsOf({addQuestion("One", "1"), addQuestion("Two", "2"), addQuestion("Three", "3")}));
+    startApp();
+    auto* page = new QVReviewCardsWidget({}, list, 2);
+    ASSERT_TRUE(app->routerPush(root, page));
+    CardViewController* shown = page->state().viewController();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shows(*shown, "Three"));
+    EXPECT_EQ(page->topBar()->title()->text(), "3/3");
+    EXPECT_EQ(page->showAnswerButton()->text(), "查看答案");
+    ASSERT_TRUE(page->cardView());
+    EXPECT_EQ(page->cardView()->state(), shown->view()) << "the page's view drives the current row's controller";
+    EXPECT_FALSE(page->state().controllerAt(0)->view()) << "pages off screen have no view";
 }
 
 } // namespace

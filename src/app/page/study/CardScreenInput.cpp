@@ -36,6 +36,8 @@ CardScreenInput::CardScreenInput(QWidget* page, CardScreenState& state) : QObjec
 
 void CardScreenInput::watch(CardView* view, bool doubleTapFlips)
 {
+    m_views.removeAll(nullptr);
+    m_noDoubleTap.removeAll(nullptr);
     m_views.append(view);
     if (!doubleTapFlips) m_noDoubleTap.append(view);
     watchObject(view);

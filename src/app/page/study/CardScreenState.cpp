@@ -181,15 +181,22 @@ QString CardScreenState::lastSegment(const std::optional<Json>& deck)
 
 void CardScreenState::contentRefreshed()
 {
+    scheduleReadText(m_readTextDelayMs, {});
+}
+
+void CardScreenState::scheduleReadText(int delayMs, std::function<void()> then)
+{
     // Only the last side shown counts: a quick flip replaces the pending read.
     const int generation = ++m_readTextGeneration;
-    m_services.timers.singleShot(m_readTextDelayMs, this, [this, generation] {
+    m_services.timers.singleShot(delayMs, this, [this, generation, then] {
         CardViewController* controller = viewController();
         if (generation != m_readTextGeneration || !isOpen() || !controller) return;
         m_readVoice = ReadAloud::voiceFor(m_services.preferences, topLevelDeck(), !controller->isFront(),
                                           m_services.appState.languageCode);
-        controller->getCardHtmlContent(this, [this, generation](const std::optional<QString>& text) {
-            if (generation == m_readTextGeneration && text) m_readText = StringUtil::removeHtmlTags(*text);
+        controller->getCardHtmlContent(this, [this, generation, then](const std::optional<QString>& text) {
+            if (generation != m_readTextGeneration) return;
+            if (text) m_readText = StringUtil::removeHtmlTags(*text);
+            if (then) then();
         });
     });
 }

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class CardViewController;
@@ -57,6 +58,7 @@ public:
     bool doubleTapZone(Zone zone);
     // While a text input on the card page has focus, keys are typing, not study input.
     void setTextInputFocused(bool focused) { m_textInputFocused = focused; }
+    bool textInputFocused() const { return m_textInputFocused; }
     bool doubleTapCard();
     virtual bool joystick(const QString& name);
     bool gamepad(const GamepadEvent& event);
@@ -106,6 +108,9 @@ protected:
     // Actions 10, 12, 13, 14 and 15, the same on every card screen.
     void runViewAction(int action);
     void loadNoteData();
+    // Takes the shown side's text and voice after `delayMs`, then runs `then` (when the page gave text
+    // or not, but not when another side was shown meanwhile).
+    void scheduleReadText(int delayMs, std::function<void()> then);
     bool preferenceOn(const QString& key) const;
     // The flip of a double tap on the card.
     virtual void flip() = 0;

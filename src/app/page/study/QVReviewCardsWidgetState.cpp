@@ -1,0 +1,152 @@
+#include "QVReviewCardsWidgetState.h"
+
+#include "component/CardViewController.h"
+#include "component/CardViewState.h"
+#include "study/CardRowList.h"
+#include "study/StudyInput.h"
+
+QVReviewCardsWidgetState::QVReviewCardsWidgetState(CardRowList& cards, int startIndex, Services services,
+                                                   std::function<void()> onBack, QObject* parent)
+    : CardScreenState(services, kReadTextDelayMs, parent), m_cards(&cards),
+      m_session(std::make_unique<ReviewBrowserSession>(cards, startIndex, services.db, services.owner, services.clock)),
+      m_onBack(std::move(onBack))
+{
+    makeControllers();
+    connect(&cards, &CardRowList::rowRemoved, this, [this](int index) {
+        if (index < 0 || index >= m_controllers.size()) return;
+        Q_EMIT pageRemoved(index);
+        // Later: the view that drove it may still be on its way out.
+        m_controllers.takeAt(index)->deleteLater();
+        if (index < m_shownIndex)
+            --m_shownIndex;
+        else if (index == m_shownIndex)
+            m_shownIndex = -1;
+    });
+    connect(&cards, &CardRowList::reset, this, [this] {
+        for (CardViewController* c : std::as_const(m_controllers))
+            c->deleteLater();
+        makeControllers();
+        m_shownIndex = -1;
+    });
+    connect(&cards, &CardRowList::rowChanged, this, [this] { Q_EMIT changed(); });
+
+    connect(m_session.get(), &ReviewBrowserSession::pageRequested, this, &QVReviewCardsWidgetState::pageRequested);
+    connect(m_session.get(), &ReviewBrowserSession::currentCardChanged, this, [this] {
+        // A new page starts on the front; a change on the same page (flag, suspend, reset) keeps its side.
+        if (m_shownIndex != currentIndex()) {
+            m_shownIndex = currentIndex();
+            if (CardViewController* c = viewController()) c->showFront();
+        }
+        loadNoteData();
+        Q_EMIT changed();
+    });
+    connect(m_session.get(), &ReviewBrowserSession::showAnswerChanged, this, [this](bool shown) {
+        if (CardViewController* c = viewController()) shown ? c->flipBack() : c->flipFront();
+        Q_EMIT changed();
+    });
+    connect(m_session.get(), &ReviewBrowserSession::message, this, &CardScreenState::message);
+    connect(m_session.get(), &ReviewBrowserSession::viewActionRequested, this, [this](int action) {
+        if (action != 8) {
+            runViewAction(action);
+            return;
+        }
+        if (const auto deck = m_session->editDeck(); deck && onEdit) onEdit(*deck);
+    });
+    connect(m_session.get(), &ReviewBrowserSession::readRequested, this, &QVReviewCardsWidgetState::readAgainAfter);
+    connect(m_session.get(), &ReviewBrowserSession::closeRequested, this, [this] {
+        Q_EMIT changed();
+        Q_EMIT finished();
+    });
+}
+
+QVReviewCardsWidgetState::~QVReviewCardsWidgetState()
+{
+    close();
+}
+
+void QVReviewCardsWidgetState::makeControllers()
+{
+    m_controllers.clear();
+    if (!m_cards) return;
+    for (const Row& row : m_cards->rows())
+        m_controllers.append(new CardViewController(row.value(QStringLiteral("id")).toLongLong(), this));
+}
+
+void QVReviewCardsWidgetState::open()
+{
+    if (isOpen()) return;
+    openScreen();
+    if (!m_session->hasCard()) return;
+    m_shownIndex = currentIndex();
+    loadNoteData();
+    Q_EMIT changed();
+}
+
+void QVReviewCardsWidgetState::close()
+{
+    if (!closeScreen()) return;
+    if (m_onBack) m_onBack();
+}
+
+int QVReviewCardsWidgetState::count() const
+{
+    return m_cards ? m_cards->size() : 0;
+}
+
+CardViewController* QVReviewCardsWidgetState::controllerAt(int index) const
+{
+    return index >= 0 && index < m_controllers.size() ? m_controllers.at(index) : nullptr;
+}
+
+CardViewController* QVReviewCardsWidgetState::viewController()
+{
+    return m_session->hasCard() ? controllerAt(currentIndex()) : nullptr;
+}
+
+void QVReviewCardsWidgetState::runAction(int action)
+{
+    if (isOpen()) m_session->flashActionsAction(action);
+}
+
+bool QVReviewCardsWidgetState::keyReleased(int qtKey, const QString& text, bool autoRepeat)
+{
+    const AppState& app = m_services.appState;
+    if (!isOpen() || autoRepeat || textInputFocused() || !app.keyboardControlEnabled) return false;
+    const QString name = StudyInput::keyBindingName(qtKey, text);
+    static const QStringList arrows = {QStringLiteral("左箭头"), QStringLiteral("右箭头"), QStringLiteral("上箭头"),
+                                       QStringLiteral("下箭头")};
+    if (!arrows.contains(name) && !app.keyboardBindings.contains(name)) return false;
+    m_session->keyReleased(name, app.keyboardBindings);
+    return true;
+}
+
+bool QVReviewCardsWidgetState::joystick(const QString& name)
+{
+    const AppState& app = m_services.appState;
+    if (!isOpen() || !app.virtualStickEnabled.value_or(false)) return false;
+    const AppState::Bindings bindings = app.virtualStickBindings.value_or(AppState::Bindings());
+    if (name != QStringLiteral("左移动") && name != QStringLiteral("右移动") && !bindings.contains(name)) return false;
+    m_session->joystick(name, bindings);
+    return true;
+}
+
+void QVReviewCardsWidgetState::readAloudFinished()
+{
+    if (!isOpen()) return;
+    m_session->readingFinished(preferenceOn(QStringLiteral("audioReadAutoToBackEnable")),
+                               preferenceOn(QStringLiteral("audioReadPlayEnable")));
+}
+
+void QVReviewCardsWidgetState::playerBarFinished()
+{
+    if (!isOpen()) return;
+    if (m_session->showAnswer())
+        m_session->next();
+    else
+        readAloudFinished();
+}
+
+void QVReviewCardsWidgetState::readAgainAfter(int delayMs)
+{
+    scheduleReadText(delayMs, [this] { m_services.appState.playAudioAction.call(); });
+}

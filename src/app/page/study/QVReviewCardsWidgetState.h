@@ -1,0 +1,76 @@
+#pragma once
+
+#include "CardScreenState.h"
+#include "study/ReviewBrowserSession.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class CardRowList;
+
+// The review browser's data and operations: the session over the opener's shared row list, one card
+// view controller per row (the pager attaches views to them as pages come into view), and every input
+// routed onto the browser's action table. No widget code.
+class QVReviewCardsWidgetState : public CardScreenState
+{
+    Q_OBJECT
+public:
+    static constexpr int kReadTextDelayMs = 1000;
+
+    QVReviewCardsWidgetState(CardRowList& cards, int startIndex, Services services, std::function<void()> onBack = {},
+                             QObject* parent = nullptr);
+    ~QVReviewCardsWidgetState() override;
+
+    // Takes the gamepad slot and loads the card at the start index.
+    void open();
+    // Leaving the page, however it happens (also after the last delete): runs the on-back callback once.
+    void close();
+
+    ReviewBrowserSession& session() { return *m_session; }
+    const ReviewBrowserSession& session() const { return *m_session; }
+    int currentIndex() const { return m_session->currentIndex(); }
+    int count() const;
+    // The controller of row `index`, in list order.
+    CardViewController* controllerAt(int index) const;
+
+    Row viewedCard() const override { return m_session->currentCard(); }
+    bool answerShown() const override { return m_session->showAnswer(); }
+    CardViewController* viewController() override;
+    void runAction(int action) override;
+
+    // The arrows move and scroll before any binding; the joystick's left and right move without one.
+    bool keyReleased(int qtKey, const QString& text, bool autoRepeat) override;
+    bool joystick(const QString& name) override;
+
+    int currentFlags() const { return viewedCard().value(QStringLiteral("flags")).toInt(); }
+    // The read-aloud button has read a side: with "audioReadAutoToBackEnable" the front turns (and is
+    // read again with "audioReadPlayEnable"), the back moves on; the last card stays.
+    void readAloudFinished() override;
+    // The player bar's variant: it also moves on from the back when the preference is off.
+    void playerBarFinished();
+
+    // Edit with the card's own deck entry (the first deck when it is gone).
+    std::function<void(const Json& deckEntry)> onEdit;
+
+Q_SIGNALS:
+    // The pager shows page `index` (sliding to it when `animate`).
+    void pageRequested(int index, bool animate);
+    // The row at `index` and its controller are going: its card view must go first.
+    void pageRemoved(int index);
+
+protected:
+    void flip() override { m_session->onTapShowAnswer(); }
+
+private:
+    void makeControllers();
+    void readAgainAfter(int delayMs);
+
+    QPointer<CardRowList> m_cards;
+    std::unique_ptr<ReviewBrowserSession> m_session;
+    QList<CardViewController*> m_controllers;
+    std::function<void()> m_onBack;
+    int m_shownIndex = -1;
+};

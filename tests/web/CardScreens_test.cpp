@@ -10,6 +10,7 @@
 #include "page/study/CardScreenTopBar.h"
 #include "page/study/QVReviewCardsWidget.h"
 #include "page/study/QVSelectedStudyWidget.h"
+#include "page/study/ReviewBrowserLauncher.h"
 #include "study/CardRowList.h"
 
 #include <QLabel>
@@ -83,8 +84,11 @@ TEST_F(CardScreensWeb, ReviewBrowserOpensOnTheStartCardWithItsOwnView)
 {
     CardRowList list(rowsOf({addQuestion("One", "1"), addQuestion("Two", "2"), addQuestion("Three", "3")}));
     startApp();
-    auto* page = new QVReviewCardsWidget({}, list, 2);
-    ASSERT_TRUE(app->routerPush(root, page));
+    int backs = 0;
+    Route* route = openReviewBrowser(root, list, 2, [&] { ++backs; });
+    ASSERT_TRUE(route);
+    auto* page = qobject_cast<QVReviewCardsWidget*>(route->content());
+    ASSERT_TRUE(page);
     CardViewController* shown = page->state().viewController();
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shows(*shown, "Three"));
@@ -93,6 +97,8 @@ TEST_F(CardScreensWeb, ReviewBrowserOpensOnTheStartCardWithItsOwnView)
     ASSERT_TRUE(page->cardView());
     EXPECT_EQ(page->cardView()->state(), shown->view()) << "the page's view drives the current row's controller";
     EXPECT_FALSE(page->state().controllerAt(0)->view()) << "pages off screen have no view";
+    EXPECT_TRUE(app->pop());
+    EXPECT_TRUE(waitFor([&] { return backs == 1; }, kTimeoutMs)) << "closing runs the on-back callback";
 }
 
 } // namespace

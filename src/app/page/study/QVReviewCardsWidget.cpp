@@ -101,6 +101,11 @@ QVReviewCardsWidget::QVReviewCardsWidget(std::function<void()> onBack, CardRowLi
     rebuild();
 }
 
+void QVReviewCardsWidget::routeClosed(const QVariant&)
+{
+    m_state->close();
+}
+
 QVReviewCardsWidget::~QVReviewCardsWidget()
 {
     // The views go before the controllers they are attached to.

@@ -2,6 +2,8 @@
 
 #include "QVReviewCardsWidgetState.h"
 
+#include "component/Route.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -13,20 +15,23 @@ class CardScreenFullScreenBar;
 class CardScreenInput;
 class CardScreenToolbar;
 class CardScreenTopBar;
-class CardView;
+#include "component/CardView.h"
 class DecksService;
 class QPushButton;
 class QVPlayAudioSectionWidget;
 
 // The review browser: a pager over the opener's shared row list, one card per page with its own card
 // view while the page is on screen, the card actions of the study screen and no answers.
-class QVReviewCardsWidget : public QWidget
+class QVReviewCardsWidget : public QWidget, public RouteAware
 {
     Q_OBJECT
 public:
     QVReviewCardsWidget(std::function<void()> onBack, CardRowList& cards, int startIndex = 0,
                         QWidget* parent = nullptr);
     ~QVReviewCardsWidget() override;
+
+    // Closing the page, however it happens, ends the screen at once.
+    void routeClosed(const QVariant& result) override;
 
     QVReviewCardsWidgetState& state() { return *m_state; }
     // The card view of the page on screen (nullptr without a card).

@@ -102,6 +102,11 @@ QVSelectedStudyWidget::QVSelectedStudyWidget(RowList cardList, QWidget* parent) 
     rebuild();
 }
 
+void QVSelectedStudyWidget::routeClosed(const QVariant&)
+{
+    m_state->close();
+}
+
 QVSelectedStudyWidget::~QVSelectedStudyWidget()
 {
     m_state->close();

@@ -2,6 +2,8 @@
 
 #include "QVSelectedStudyWidgetState.h"
 
+#include "component/Route.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -20,12 +22,15 @@ class QVPlayAudioSectionWidget;
 
 // The free study of chosen cards: one pass over a copy of the caller's rows with the verdict bar, the
 // study screen's card actions and settings, and no scheduling.
-class QVSelectedStudyWidget : public QWidget
+class QVSelectedStudyWidget : public QWidget, public RouteAware
 {
     Q_OBJECT
 public:
     explicit QVSelectedStudyWidget(RowList cardList, QWidget* parent = nullptr);
     ~QVSelectedStudyWidget() override;
+
+    // Closing the page, however it happens, ends the screen at once.
+    void routeClosed(const QVariant& result) override;
 
     QVSelectedStudyWidgetState& state() { return *m_state; }
     CardView* cardView() const { return m_cardView; }

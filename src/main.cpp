@@ -17,9 +17,13 @@
 #include "common/speech/VoiceListStore.h"
 #include "component/CardViewState.h"
 #include "notifier/ThemeState.h"
+#include "page/study/QVSelectedStudyWidget.h"
 #include "page/study/QVStudyWidget.h"
+#include "page/study/ReviewBrowserLauncher.h"
+#include "service/DbService.h"
 #include "service/DecksService.h"
 #include "service/FileService.h"
+#include "study/CardRowList.h"
 
 #include <QApplication>
 #include <QDate>
@@ -35,7 +39,9 @@ QStringList handedOver(const QStringList& arguments)
     QStringList texts;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument == QLatin1String("--study-deck")) ++i;
+        if (argument == QLatin1String("--study-deck") || argument == QLatin1String("--free-study-deck") ||
+            argument == QLatin1String("--browse-deck"))
+            ++i;
         if (argument.startsWith(QLatin1Char('-'))) continue;
         const QFileInfo file(argument);
         texts.append(file.exists() ? file.absoluteFilePath() : argument);
@@ -43,20 +49,47 @@ QStringList handedOver(const QStringList& arguments)
     return texts;
 }
 
-// The study screen straight away on one deck (a test entry point): false when the deck is unknown.
-bool openStudyDeck(QWidget* home, qint64 deckId)
+// One deck's model for today, read from the collection in MORVANE_HOME; nullopt when it is unknown.
+std::optional<DecksModel> deckModel(qint64 deckId)
 {
     App& app = App::app();
     app.init();
-    if (!app.colRowOwner()) return false;
+    if (!app.colRowOwner()) return std::nullopt;
     DecksService decks(*app.colRowOwner());
-    if (!decks.ensureColRow().ok()) return false;
+    if (!decks.ensureColRow().ok()) return std::nullopt;
     const auto entry = decks.reDeckMap(deckId);
-    if (!entry.ok() || !*entry) return false;
+    if (!entry.ok() || !*entry) return std::nullopt;
     auto model = decks.todayDeckInfoMap(**entry);
-    if (!model.ok()) return false;
+    if (!model.ok()) return std::nullopt;
+    return std::move(*model);
+}
+
+// Every card of the deck and its sub-decks, in id order.
+RowList deckCards(const DecksModel& model)
+{
+    // subIdsStr holds deck ids only, joined by ",".
+    auto rows = App::app().db()->query(QStringLiteral("cards"),
+                                       {.where = QStringLiteral("did IN (%1)").arg(model.subIdsStr), .orderBy = "id"});
+    return rows.ok() ? *rows : RowList();
+}
+
+// A card screen straight away on one deck (test entry points): false when the deck is unknown.
+bool openDeckScreen(QWidget* home, const QString& option, qint64 deckId)
+{
+    auto model = deckModel(deckId);
+    if (!model) return false;
+    App& app = App::app();
     AppState::instance().todayDateString = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    app.routerPush(home, new QVStudyWidget(std::move(*model), [] { QApplication::quit(); }));
+    if (option == QLatin1String("--study-deck")) {
+        app.routerPush(home, new QVStudyWidget(std::move(*model), [] { QApplication::quit(); }));
+    } else if (option == QLatin1String("--free-study-deck")) {
+        app.routerPush(home, new QVSelectedStudyWidget(deckCards(*model)),
+                       [](const QVariant&) { QApplication::quit(); });
+    } else {
+        // The list outlives the browser, as an opener's list does.
+        auto* rows = new CardRowList(deckCards(*model), home);
+        openReviewBrowser(home, *rows, 0, [] { QApplication::quit(); });
+    }
     return true;
 }
 
@@ -116,13 +149,16 @@ int main(int argc, char** argv)
 
     MyApp window;
     const QStringList arguments = QApplication::arguments();
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--study-deck")); at > 0) {
+    for (const QString& option :
+         {QStringLiteral("--study-deck"), QStringLiteral("--free-study-deck"), QStringLiteral("--browse-deck")}) {
+        const qsizetype at = arguments.indexOf(option);
+        if (at <= 0) continue;
         auto* home = new QWidget;
         window.setHome(home);
         window.resize(480, 790);
         window.show();
-        if (at + 1 >= arguments.size() || !openStudyDeck(home, arguments[at + 1].toLongLong())) {
-            qCWarning(lcApp) << "no such deck to study";
+        if (at + 1 >= arguments.size() || !openDeckScreen(home, option, arguments[at + 1].toLongLong())) {
+            qCWarning(lcApp) << "no such deck to open";
             return 1;
         }
         return QApplication::exec();

@@ -145,6 +145,7 @@ void QVReviewCardsWidget::showPage(int index, bool animate)
         delete old;
         m_page->setGeometry(home);
         m_page->show();
+        m_input->refocus();
         return;
     }
     // Slides the new page in from the side it lies on, the old one out the other way.
@@ -162,9 +163,11 @@ void QVReviewCardsWidget::showPage(int index, bool animate)
         if (old) old->setGeometry(home.translated(-shift, 0));
         if (incoming) incoming->setGeometry(home.translated(direction * home.width() - shift, 0));
     });
-    connect(slide, &QVariantAnimation::finished, this, [old, incoming, home] {
+    connect(slide, &QVariantAnimation::finished, this, [this, old, incoming, home] {
         delete old;
         if (incoming) incoming->setGeometry(home);
+        // The focused page may have gone with the old page: keys must keep reaching the browser.
+        m_input->refocus();
     });
     slide->start(QAbstractAnimation::DeleteWhenStopped);
 }

@@ -24,7 +24,7 @@ const char* const kHint = "空格键 切换正反面，← → 切换上下一�
 
 QVReviewCardsWidget::QVReviewCardsWidget(std::function<void()> onBack, CardRowList& cards, int startIndex,
                                          QWidget* parent)
-    : QWidget(parent)
+    : CardScreenPage(QStringLiteral("reviewPage"), parent)
 {
     App& app = App::app();
     m_decks = std::make_unique<DecksService>(*app.colRowOwner());
@@ -34,32 +34,8 @@ QVReviewCardsWidget::QVReviewCardsWidget(std::function<void()> onBack, CardRowLi
                                   &app.clock()},
         std::move(onBack));
 
-    setAttribute(Qt::WA_StyledBackground);
-    setObjectName(QStringLiteral("reviewPage"));
-    setStyleSheet(QStringLiteral("#reviewPage { background: #F3F6FB; }"));
-    setFocusPolicy(Qt::StrongFocus);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    m_topBar = new CardScreenTopBar({.back = [this] { CardScreenLayout::closePage(this); },
-                                     .ai = [this] { CardScreenSheets::openAi(this, *m_state); },
-                                     .randomCover = [this] { m_state->runAction(15); },
-                                     .more = [this] { openMoreSheet(); }},
-                                    {.text = [this] { return m_state->readText(); },
-                                     .voice = [this] { return m_state->readVoice(); },
-                                     .onFinished = [this] { m_state->readAloudFinished(); },
-                                     .onPlayerBar = [this] { m_state->toggleMediaBar(); }},
-                                    this);
-    column->addWidget(m_topBar);
-    m_fullScreenBar = new CardScreenFullScreenBar([this] { openMoreSheet(); }, this);
-    m_fullScreenBar->label()->setStyleSheet(QStringLiteral("font-size: 14px; color: #333333;"));
-    m_fullScreenBar->hide();
-    column->addWidget(m_fullScreenBar);
-    m_mediaBar = new QVPlayAudioSectionWidget(this);
-    m_mediaBar->hide();
-    column->addWidget(m_mediaBar);
+    buildHead(*m_state);
+    QVBoxLayout* column = this->column();
 
     // One page at a time holds a card view; the others exist as their controllers only.
     m_pager = new QWidget(this);
@@ -73,14 +49,7 @@ QVReviewCardsWidget::QVReviewCardsWidget(std::function<void()> onBack, CardRowLi
     m_bottomGap->setFixedHeight(12);
     column->addWidget(m_bottomGap);
 
-    m_toolbar = new CardScreenToolbar({.flagChosen = [this](int flag) { m_state->session().setFlag(flag); },
-                                       .note = [this] { CardScreenSheets::openRemark(this, *m_state); },
-                                       .favourite = [this] { m_state->toggleFavourite(); },
-                                       .edit = [this] { m_state->runAction(8); }},
-                                      this);
-    column->addWidget(m_toolbar);
-
-    m_input = new CardScreenInput(this, *m_state);
+    buildFoot([this](int flag) { m_state->session().setFlag(flag); }, [this] { m_state->runAction(8); });
 
     m_state->onEdit = [this](const Json& deck) {
         CardScreenSheets::openEditor(this, deck, m_state->viewedCard(), m_state->viewController());
@@ -93,7 +62,6 @@ QVReviewCardsWidget::QVReviewCardsWidget(std::function<void()> onBack, CardRowLi
         }
     });
     connect(m_state.get(), &CardScreenState::changed, this, &QVReviewCardsWidget::rebuild);
-    connect(m_state.get(), &CardScreenState::aiRequested, this, [this] { CardScreenSheets::openAi(this, *m_state); });
     connect(m_state.get(), &CardScreenState::message, this, [](const QString& m) { App::app().toast(m); });
     connect(m_state.get(), &CardScreenState::finished, this, [this] { CardScreenLayout::closePage(this); });
     m_state->open();
@@ -128,7 +96,7 @@ QWidget* QVReviewCardsWidget::makePage(int index)
     box->addWidget(view, 1);
     box->addWidget(CardScreenLayout::keyHint(kHint, page));
     box->addSpacing(12);
-    m_input->watch(view);
+    input()->watch(view);
     m_cardView = view;
     return page;
 }
@@ -145,7 +113,7 @@ void QVReviewCardsWidget::showPage(int index, bool animate)
         delete old;
         m_page->setGeometry(home);
         m_page->show();
-        m_input->refocus();
+        input()->refocus();
         return;
     }
     // Slides the new page in from the side it lies on, the old one out the other way.
@@ -167,7 +135,7 @@ void QVReviewCardsWidget::showPage(int index, bool animate)
         delete old;
         if (incoming) incoming->setGeometry(home);
         // The focused page may have gone with the old page: keys must keep reaching the browser.
-        m_input->refocus();
+        input()->refocus();
     });
     slide->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -176,25 +144,13 @@ void QVReviewCardsWidget::rebuild()
 {
     const ReviewBrowserSession& session = m_state->session();
     const bool hasCard = session.hasCard();
-    const bool fullScreen = AppState::instance().fullScreenStudy;
-    m_topBar->setTitle(session.positionText());
-    m_topBar->setRandomCoverOn(m_state->randomCoverMode());
-    m_fullScreenBar->setText(session.positionText());
-    m_topBar->setVisible(!fullScreen);
-    m_fullScreenBar->setVisible(fullScreen);
-    m_mediaBar->setVisible(AppState::instance().mediaPlayControlEnabled && m_state->mediaBarShown());
     // An empty list shows the top bar alone.
     m_pager->setVisible(hasCard);
     m_showAnswer->setVisible(hasCard);
     m_bottomGap->setVisible(hasCard);
     m_showAnswer->setText(
         App::changeLangeString(this, session.showAnswer() ? QStringLiteral("显示问题") : QStringLiteral("查看答案")));
-    m_toolbar->setVisible(hasCard && !fullScreen);
-    m_input->refocus();
-    m_toolbar->update(m_state->currentFlags(),
-                      m_state->remarkMap() &&
-                          !m_state->remarkMap()->value(QStringLiteral("marks")).toString().isEmpty(),
-                      m_state->isMarked());
+    redrawFrame(session.positionText(), session.positionText(), m_state->currentFlags(), hasCard);
 }
 
 void QVReviewCardsWidget::openMoreSheet()
@@ -218,12 +174,6 @@ void QVReviewCardsWidget::openMoreSheet()
                 },
         },
         620);
-}
-
-void QVReviewCardsWidget::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_input->layout();
 }
 
 bool QVReviewCardsWidget::eventFilter(QObject* watched, QEvent* event)

@@ -34,7 +34,8 @@ QString badgeColor(const QString& label)
 
 } // namespace
 
-QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWidget* parent) : QWidget(parent)
+QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWidget* parent)
+    : CardScreenPage(QStringLiteral("studyPage"), parent)
 {
     App& app = App::app();
     m_decks = std::make_unique<DecksService>(*app.colRowOwner());
@@ -46,72 +47,22 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
                                          AppState::instance().todayDateString},
         std::move(onPop));
 
-    setAttribute(Qt::WA_StyledBackground);
-    setObjectName(QStringLiteral("studyPage"));
-    setStyleSheet(QStringLiteral("#studyPage { background: #F3F6FB; }"));
-    setFocusPolicy(Qt::StrongFocus);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    m_topBar = new CardScreenTopBar({.back = [] { App::app().pop(); },
-                                     .ai = [this] { CardScreenSheets::openAi(this, *m_state); },
-                                     .randomCover = [this] { m_state->session().flashActionsAction(15); },
-                                     .more = [this] { openMoreSheet(); }},
-                                    {.text = [this] { return m_state->readText(); },
-                                     .voice = [this] { return m_state->readVoice(); },
-                                     .onFinished = [this] { m_state->readAloudFinished(); },
-                                     .onPlayerBar = [this] { m_state->toggleMediaBar(); }},
-                                    this);
-    column->addWidget(m_topBar);
-    m_fullScreenBar = new CardScreenFullScreenBar([this] { openMoreSheet(); }, this);
-    m_fullScreenBar->hide();
-    column->addWidget(m_fullScreenBar);
+    buildHead(*m_state);
+    QVBoxLayout* column = this->column();
 
     // The card.
-    auto* cardFrame = new QWidget(this);
-    auto* cardBox = new QVBoxLayout(cardFrame);
-    cardBox->setContentsMargins(16, 12, 16, 12);
-    m_cardView = CardScreenLayout::cardView(
-        &m_state->cardViewController(),
-        [this](const QString& name, const QVariant&) {
-            if (name == QLatin1String("refreshContent")) m_state->contentRefreshed();
-        },
-        false, cardFrame);
-    m_mediaBar = new QVPlayAudioSectionWidget(this);
-    m_mediaBar->setPlayer(m_cardView->state() ? m_cardView->state()->audioPlayer() : nullptr);
-    m_mediaBar->hide();
-    column->addWidget(m_mediaBar);
-    cardBox->addWidget(m_cardView);
-    column->addWidget(cardFrame, 1);
+    m_cardView = addSingleCard(m_state->cardViewController(), true);
 
     // The key hint, as written.
     column->addWidget(CardScreenLayout::keyHint(kHint1, this));
     column->addSpacing(10);
 
     // Show-answer bar or the answer bar.
-    m_bottom = new QWidget(this);
-    m_bottom->setFixedHeight(55);
-    m_bottomLayout = new QVBoxLayout(m_bottom);
-    m_bottomLayout->setContentsMargins(0, 0, 0, 0);
-    m_showAnswer =
-        CardScreenLayout::showAnswerButton(App::changeLangeString(this, QStringLiteral("查看答案")), m_bottom);
-    connect(m_showAnswer, &QPushButton::clicked, this, [this] { m_state->session().onTapShowAnswer(); });
-    m_bottomLayout->addWidget(m_showAnswer);
-    column->addWidget(m_bottom);
+    addAnswerSlot([this] { m_state->session().onTapShowAnswer(); });
     column->addSpacing(12);
 
-    m_toolbar = new CardScreenToolbar({.flagChosen = [this](int flag) { m_state->setFlag(flag); },
-                                       .note = [this] { CardScreenSheets::openRemark(this, *m_state); },
-                                       .favourite = [this] { m_state->toggleFavourite(); },
-                                       .edit = [this] { m_state->session().flashActionsAction(8); }},
-                                      this);
-    column->addWidget(m_toolbar);
-
-    m_input = new CardScreenInput(this, *m_state);
-    m_input->watch(m_cardView);
-    m_input->setMouseHook([this](QObject* watched, QEvent* event) { onCardMouse(watched, event); });
+    buildFoot([this](int flag) { m_state->setFlag(flag); }, [this] { m_state->session().flashActionsAction(8); });
+    input()->setMouseHook([this](QObject* watched, QEvent* event) { onCardMouse(watched, event); });
 
     // The answer badge floats over the page.
     m_badge = new QLabel(this);
@@ -124,8 +75,6 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     };
     connect(m_state.get(), &QVStudyWidgetState::changed, this, &QVStudyWidget::rebuild);
     connect(m_state.get(), &QVStudyWidgetState::answerLabelChanged, this, &QVStudyWidget::placeBadge);
-    connect(m_state.get(), &QVStudyWidgetState::aiRequested, this,
-            [this] { CardScreenSheets::openAi(this, *m_state); });
     connect(m_state.get(), &QVStudyWidgetState::message, this, [](const QString& m) { App::app().toast(m); });
     connect(m_state.get(), &QVStudyWidgetState::finished, this, [] { App::app().pop(); });
     m_state->open();
@@ -137,11 +86,6 @@ QVStudyWidget::~QVStudyWidget()
     m_state->close();
 }
 
-QWidget* QVStudyWidget::showAnswerButton() const
-{
-    return m_showAnswer;
-}
-
 void QVStudyWidget::rebuild()
 {
     const DecksModel& model = m_state->session().model();
@@ -150,9 +94,6 @@ void QVStudyWidget::rebuild()
         QStringLiteral(" ") + App::changeLangeString(this, QStringLiteral("学 ")) +
         QString::number(model.todayLearningList.size()) + QStringLiteral(" ") +
         App::changeLangeString(this, QStringLiteral("复 ")) + QString::number(model.todayRevCardList.size());
-    m_topBar->setTitle(counter);
-    m_topBar->setSubtitle(m_state->cardDeckName());
-    m_topBar->setRandomCoverOn(m_state->randomCoverMode());
     const bool answer = m_state->session().showAnswer() && m_state->session().hasCard();
     if (answer && !m_answerBar) {
         m_answerBar = new QVStudySelectAnswerWidget(
@@ -160,24 +101,14 @@ void QVStudyWidget::rebuild()
             [this](qint64 seconds, const QString& label, qint64 rightmost) {
                 m_state->answer(seconds, label, rightmost);
             },
-            m_bottom);
-        m_bottomLayout->addWidget(m_answerBar);
+            answerBox());
+        answerLayout()->addWidget(m_answerBar);
     } else if (!answer && m_answerBar) {
         delete m_answerBar;
     }
-    m_showAnswer->setVisible(!answer);
-    // Full-screen study keeps the card and its answers only (the more sheet's switch redraws).
-    const bool fullScreen = AppState::instance().fullScreenStudy;
-    m_topBar->setVisible(!fullScreen);
-    m_fullScreenBar->setVisible(fullScreen);
-    m_fullScreenBar->setText(counter);
-    m_toolbar->setVisible(!fullScreen);
-    m_mediaBar->setVisible(AppState::instance().mediaPlayControlEnabled && m_state->mediaBarShown());
-    m_input->refocus();
-    m_toolbar->update(m_state->currentFlags(),
-                      m_state->remarkMap() &&
-                          !m_state->remarkMap()->value(QStringLiteral("marks")).toString().isEmpty(),
-                      m_state->isMarked());
+    showAnswerButton()->setVisible(!answer);
+    redrawFrame(counter, counter, m_state->currentFlags(), m_state->session().hasCard());
+    topBar()->setSubtitle(m_state->cardDeckName());
 }
 
 void QVStudyWidget::animateCardTo(QPointF target)
@@ -237,8 +168,7 @@ void QVStudyWidget::placeBadge()
 
 void QVStudyWidget::resizeEvent(QResizeEvent* event)
 {
-    QWidget::resizeEvent(event);
-    m_input->layout();
+    CardScreenPage::resizeEvent(event);
     placeBadge();
 }
 

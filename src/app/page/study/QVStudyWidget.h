@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardScreenPage.h"
 #include "QVStudyMoreSettingWidget.h"
 #include "QVStudySelectAnswerWidget.h"
 #include "QVStudyWidgetState.h"
@@ -10,19 +11,14 @@
 #include <functional>
 #include <memory>
 
-class CardScreenFullScreenBar;
-class CardScreenInput;
-class CardScreenToolbar;
-class CardScreenTopBar;
 class CardView;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
-class QVPlayAudioSectionWidget;
 
 // The study screen: the counters and deck name, the card, the key hint, the show-answer bar or the
 // answer bar, and the toolbar. Every input goes to the state's one action table.
-class QVStudyWidget : public QWidget
+class QVStudyWidget : public CardScreenPage
 {
     Q_OBJECT
 public:
@@ -32,16 +28,12 @@ public:
     QVStudyWidgetState& state() { return *m_state; }
     CardView* cardView() const { return m_cardView; }
     QVStudySelectAnswerWidget* answerBar() const { return m_answerBar; }
-    QWidget* showAnswerButton() const;
     QLabel* badge() const { return m_badge; }
-    CardScreenTopBar* topBar() const { return m_topBar; }
-    CardScreenToolbar* toolbar() const { return m_toolbar; }
-    QVPlayAudioSectionWidget* mediaBar() const { return m_mediaBar; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
-    void openMoreSheet();
+    void openMoreSheet() override;
 
 private:
     void rebuild();
@@ -53,15 +45,7 @@ private:
     std::unique_ptr<DecksService> m_decks;
     std::unique_ptr<QVStudyWidgetState> m_state;
     CardView* m_cardView = nullptr;
-    CardScreenTopBar* m_topBar = nullptr;
-    CardScreenFullScreenBar* m_fullScreenBar = nullptr;
-    QVPlayAudioSectionWidget* m_mediaBar = nullptr;
-    CardScreenToolbar* m_toolbar = nullptr;
-    CardScreenInput* m_input = nullptr;
     QLabel* m_badge = nullptr;
-    QWidget* m_bottom = nullptr;
-    QVBoxLayout* m_bottomLayout = nullptr;
-    QPushButton* m_showAnswer = nullptr;
     QPointer<QVStudySelectAnswerWidget> m_answerBar;
     QPoint m_cardHome;
     QPointer<QObject> m_cardAnimation;

@@ -21,9 +21,7 @@ int answerNumber(const QString& label)
 
 QVStudyWidgetState::QVStudyWidgetState(DecksModel model, Dependencies deps, std::function<void()> onPop,
                                        QObject* parent)
-    : CardScreenState({deps.db, deps.owner, deps.decks, deps.appState, deps.timers, deps.preferences, deps.clock},
-                      kReadTextDelayMs, parent),
-      m_deps(std::move(deps)), m_onPop(std::move(onPop)),
+    : CardScreenState(deps, kReadTextDelayMs, parent), m_deps(std::move(deps)), m_onPop(std::move(onPop)),
       m_session(std::make_unique<StudySession>(
           std::move(model), StudySession::Dependencies{m_deps.db, m_deps.owner, m_deps.preferences, m_deps.clock,
                                                        m_deps.random, m_deps.todayDateString})),

@@ -30,15 +30,9 @@ class QVStudyWidgetState : public CardScreenState
 {
     Q_OBJECT
 public:
-    struct Dependencies
+    // The card screens' services, with the session's random source and today's date.
+    struct Dependencies : Services
     {
-        DbService& db;
-        ColRowOwner& owner;
-        DecksService& decks;
-        AppState& appState;
-        Timers& timers;
-        Preferences* preferences = nullptr;
-        const Clock* clock = nullptr;
         std::function<int(int bound)> random;
         QString todayDateString;
     };

@@ -1,0 +1,116 @@
+#include "CardScreenPage.h"
+
+#include "CardScreenFullScreenBar.h"
+#include "CardScreenInput.h"
+#include "CardScreenLayout.h"
+#include "CardScreenSheets.h"
+#include "CardScreenState.h"
+#include "CardScreenToolbar.h"
+#include "CardScreenTopBar.h"
+#include "QVPlayAudioWidget.h"
+#include "common/AppState.h"
+
+#include "App.h"
+#include "component/CardView.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CardScreenPage::CardScreenPage(const QString& objectName, QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_StyledBackground);
+    setObjectName(objectName);
+    setStyleSheet(QStringLiteral("#%1 { background: #F3F6FB; }").arg(objectName));
+    setFocusPolicy(Qt::StrongFocus);
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+}
+
+void CardScreenPage::buildHead(CardScreenState& state)
+{
+    m_screenState = &state;
+    m_topBar = new CardScreenTopBar({.back = [this] { CardScreenLayout::closePage(this); },
+                                     .ai = [this] { CardScreenSheets::openAi(this, *m_screenState); },
+                                     .randomCover = [this] { m_screenState->runAction(15); },
+                                     .more = [this] { openMoreSheet(); }},
+                                    {.text = [this] { return m_screenState->readText(); },
+                                     .voice = [this] { return m_screenState->readVoice(); },
+                                     .onFinished = [this] { m_screenState->readAloudFinished(); },
+                                     .onPlayerBar = [this] { m_screenState->toggleMediaBar(); }},
+                                    this);
+    m_column->addWidget(m_topBar);
+    m_fullScreenBar = new CardScreenFullScreenBar([this] { openMoreSheet(); }, this);
+    m_fullScreenBar->hide();
+    m_column->addWidget(m_fullScreenBar);
+    m_mediaBar = new QVPlayAudioSectionWidget(this);
+    m_mediaBar->hide();
+    m_column->addWidget(m_mediaBar);
+    m_input = new CardScreenInput(this, state);
+    connect(&state, &CardScreenState::aiRequested, this, [this] { CardScreenSheets::openAi(this, *m_screenState); });
+}
+
+CardView* CardScreenPage::addSingleCard(CardViewController& controller, bool doubleTapFlips)
+{
+    auto* frame = new QWidget(this);
+    auto* box = new QVBoxLayout(frame);
+    box->setContentsMargins(16, 12, 16, 12);
+    auto* view = CardScreenLayout::cardView(
+        &controller,
+        [this](const QString& name, const QVariant&) {
+            if (name == QLatin1String("refreshContent")) m_screenState->contentRefreshed();
+        },
+        false, frame);
+    m_mediaBar->setPlayer(view->state() ? view->state()->audioPlayer() : nullptr);
+    box->addWidget(view);
+    m_column->addWidget(frame, 1);
+    m_input->watch(view, doubleTapFlips);
+    return view;
+}
+
+void CardScreenPage::addAnswerSlot(std::function<void()> onShowAnswer)
+{
+    m_answerBox = new QWidget(this);
+    m_answerBox->setFixedHeight(55);
+    m_answerLayout = new QVBoxLayout(m_answerBox);
+    m_answerLayout->setContentsMargins(0, 0, 0, 0);
+    m_showAnswer =
+        CardScreenLayout::showAnswerButton(App::changeLangeString(this, QStringLiteral("查看答案")), m_answerBox);
+    connect(m_showAnswer, &QPushButton::clicked, this, std::move(onShowAnswer));
+    m_answerLayout->addWidget(m_showAnswer);
+    m_column->addWidget(m_answerBox);
+}
+
+void CardScreenPage::buildFoot(std::function<void(int)> flagChosen, std::function<void()> edit)
+{
+    m_toolbar = new CardScreenToolbar({.flagChosen = std::move(flagChosen),
+                                       .note = [this] { CardScreenSheets::openRemark(this, *m_screenState); },
+                                       .favourite = [this] { m_screenState->toggleFavourite(); },
+                                       .edit = std::move(edit)},
+                                      this);
+    m_column->addWidget(m_toolbar);
+}
+
+void CardScreenPage::redrawFrame(const QString& title, const QString& fullScreenText, int flags, bool hasCard)
+{
+    const AppState& app = AppState::instance();
+    // Read at every redraw: the more sheet's switch redraws at once.
+    const bool fullScreen = app.fullScreenStudy;
+    m_topBar->setTitle(title);
+    m_topBar->setRandomCoverOn(m_screenState->randomCoverMode());
+    m_topBar->setVisible(!fullScreen);
+    m_fullScreenBar->setText(fullScreenText);
+    m_fullScreenBar->setVisible(fullScreen);
+    m_mediaBar->setVisible(app.mediaPlayControlEnabled && m_screenState->mediaBarShown());
+    m_toolbar->setVisible(!fullScreen && hasCard);
+    const auto& remark = m_screenState->remarkMap();
+    m_toolbar->update(flags, remark && !remark->value(QStringLiteral("marks")).toString().isEmpty(),
+                      m_screenState->isMarked());
+    m_input->refocus();
+}
+
+void CardScreenPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_input) m_input->layout();
+}

@@ -152,6 +152,10 @@
         <translation>Learned</translation>
     </message>
     <message>
+        <source>没有可执行的操作</source>
+        <translation>Nothing to undo</translation>
+    </message>
+    <message>
         <source>查看答案</source>
         <translation>Show answer</translation>
     </message>

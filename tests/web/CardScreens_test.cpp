@@ -14,6 +14,7 @@
 #include "study/CardRowList.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,13 @@ TEST_F(CardScreensWeb, FreeStudyOpensOnTheFirstCardOfTheList)
     EXPECT_TRUE(shows(page->state().cardViewController(), "First of two"));
     EXPECT_EQ(page->topBar()->title()->text(), "1/2  答对 0");
     EXPECT_TRUE(page->showAnswerButton()->isVisible());
+
+    page->showAnswerButton()->click();
+    ASSERT_TRUE(page->verdictBar());
+    EXPECT_FALSE(page->showAnswerButton()->isVisible()) << "the verdict bar takes its place";
+    page->verdictBar()->buttons().at(1)->click();
+    EXPECT_EQ(page->topBar()->title()->text(), "2/2  答对 1");
+    EXPECT_TRUE(shows(page->state().cardViewController(), "Second of two"));
 }
 
 TEST_F(CardScreensWeb, ReviewBrowserOpensOnTheStartCardWithItsOwnView)

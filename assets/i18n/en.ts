@@ -287,5 +287,25 @@
         <source>请输入笔记</source>
         <translation>Type your note</translation>
     </message>
+    <message>
+        <source>智能助记</source>
+        <translation>AI memory aid</translation>
+    </message>
+    <message>
+        <source>朗读选中内容</source>
+        <translation>Read selection aloud</translation>
+    </message>
+    <message>
+        <source>正在生成…</source>
+        <translation>Generating…</translation>
+    </message>
+    <message>
+        <source>智能助记获取失败，请稍后重试</source>
+        <translation>Could not get an explanation. Please try again later.</translation>
+    </message>
+    <message>
+        <source>AI服务未配置</source>
+        <translation>The AI service is not set up</translation>
+    </message>
 </context>
 </TS>

@@ -359,5 +359,37 @@
         <source>夜间</source>
         <translation>Night</translation>
     </message>
+    <message>
+        <source>自动朗读</source>
+        <translation>Read aloud automatically</translation>
+    </message>
+    <message>
+        <source>读完翻到背面</source>
+        <translation>Show the back after reading</translation>
+    </message>
+    <message>
+        <source>朗读背面内容</source>
+        <translation>Read the back too</translation>
+    </message>
+    <message>
+        <source>循环朗读</source>
+        <translation>Repeat reading</translation>
+    </message>
+    <message>
+        <source>循环次数</source>
+        <translation>Repeat count</translation>
+    </message>
+    <message>
+        <source>朗读速度</source>
+        <translation>Reading speed</translation>
+    </message>
+    <message>
+        <source>正面声音</source>
+        <translation>Front voice</translation>
+    </message>
+    <message>
+        <source>背面声音</source>
+        <translation>Back voice</translation>
+    </message>
 </context>
 </TS>

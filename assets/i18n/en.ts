@@ -391,5 +391,13 @@
         <source>背面声音</source>
         <translation>Back voice</translation>
     </message>
+    <message>
+        <source>顺序</source>
+        <translation>In order</translation>
+    </message>
+    <message>
+        <source>循环</source>
+        <translation>Repeat</translation>
+    </message>
 </context>
 </TS>

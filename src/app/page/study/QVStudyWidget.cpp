@@ -162,8 +162,11 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
         },
         false, cardFrame);
     cardBox->addWidget(m_cardView);
-    m_mediaBar = new QVPlayAudioSectionWidget(cardFrame);
-    m_mediaBar->setPlayer(m_cardView->state() ? m_cardView->state()->audioPlayer() : nullptr);
+    m_mediaBar = new QVPlayAudioSectionWidget(AppState::instance(),
+                                              {.text = [this] { return m_state->readText(); },
+                                               .voice = [this] { return m_state->readVoice(); },
+                                               .frontShown = [this] { return !m_state->session().showAnswer(); }},
+                                              cardFrame);
     m_mediaBar->hide();
     cardBox->addWidget(m_mediaBar);
     column->addWidget(cardFrame, 1);

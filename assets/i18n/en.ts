@@ -399,5 +399,17 @@
         <source>循环</source>
         <translation>Repeat</translation>
     </message>
+    <message>
+        <source>分钟后</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>小时后 </source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>天后</source>
+        <translation> d</translation>
+    </message>
 </context>
 </TS>

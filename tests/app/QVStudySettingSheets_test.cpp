@@ -1,14 +1,20 @@
 #include "AppFixture.h"
+#include "AppTranslator.h"
+#include "LogCapture.h"
 #include "QtPrinters.h"
 #include "common/AppState.h"
 #include "common/speech/VoiceListStore.h"
+#include "page/study/QVPlayAudioSectionWidget.h"
+#include "page/study/QVStudyAIRememberWidget.h"
 #include "page/study/QVStudyReadSettingWidget.h"
+#include "page/study/QVStudySelectAnswerWidget.h"
 #include "page/study/QVStudyStyleSettingWidget.h"
 #include "service/Preferences.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSpinBox>
 
 namespace {
@@ -134,6 +140,28 @@ TEST_F(SettingSheets, ReadAloudSwitchesAndEachDecksVoices)
     EXPECT_EQ(state.readCyclePlayCount, 3);
     first->speedBox()->setCurrentIndex(first->speedBox()->findData(1.5));
     EXPECT_EQ(prefs().getDouble("ttsSpeed"), 1.5);
+}
+
+TEST_F(SettingSheets, TheSheetsAndTheIntervalUnitsReadInEnglish)
+{
+    AppTranslator english(QStringLiteral("en"));
+    QCoreApplication::installTranslator(&english);
+    LogCapture log("morvane.app");
+    const std::pair<qint64, const char*> intervals[] = {{30, "1 min"}, {600, "10 min"}, {5400, "1 h"}, {345600, "4 d"}};
+    for (const auto& [seconds, text] : intervals)
+        EXPECT_EQ(QVStudySelectAnswerWidget::intervalText(nullptr, seconds), text) << seconds;
+    {
+        QVStudyStyleSettingWidget style([] {});
+        VoiceListStore voices;
+        QVStudyReadSettingWidget read(DecksModel{}, &voices);
+        QVStudyAIRememberWidget ai("deck", "text", "BV503_streaming");
+        QVPlayAudioSectionWidget bar(AppState::instance(), {.cardRows = [] { return RowList{Row{}}; }});
+        settle();
+    }
+    QCoreApplication::removeTranslator(&english);
+    QStringList missing = log.lines();
+    missing.removeIf([](const QString& line) { return !line.contains(QStringLiteral("translation missing")); });
+    EXPECT_TRUE(missing.isEmpty()) << missing.join('\n').toStdString();
 }
 
 } // namespace

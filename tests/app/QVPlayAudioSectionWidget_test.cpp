@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "CardRows.h"
 #include "FakeAudioPlayer.h"
 #include "QtPrinters.h"
 #include "SilentMp3.h"
@@ -53,37 +54,8 @@ protected:
     {
         const qint64 id = nextId++;
         DbService& db = *app->db();
-        EXPECT_TRUE(db.insert("notes", Row{{"id", id},
-                                           {"guid", QStringLiteral("g%1").arg(id)},
-                                           {"mid", 1000000000000LL},
-                                           {"mod", 0},
-                                           {"usn", 0},
-                                           {"tags", ""},
-                                           {"flds", front + QChar(0x1f) + "back"},
-                                           {"sfld", front},
-                                           {"csum", 0},
-                                           {"flags", 0},
-                                           {"data", ""}})
-                        .ok());
-        EXPECT_TRUE(db.insert("cards", Row{{"id", id},
-                                           {"nid", id},
-                                           {"did", 1},
-                                           {"ord", 0},
-                                           {"mod", 0},
-                                           {"usn", 0},
-                                           {"type", 0},
-                                           {"queue", 0},
-                                           {"due", 0},
-                                           {"ivl", 0},
-                                           {"factor", 2500},
-                                           {"reps", 0},
-                                           {"lapses", 0},
-                                           {"left", 0},
-                                           {"odue", 0},
-                                           {"odid", 0},
-                                           {"flags", 0},
-                                           {"data", ""}})
-                        .ok());
+        EXPECT_TRUE(db.insert("notes", CardRows::newNoteRow(id, 1000000000000LL, {front, "back"})).ok());
+        EXPECT_TRUE(db.insert("cards", CardRows::newCardRow(id, id)).ok());
         return id;
     }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kChatPath = "/api/paas/v4/chat/completions";
 
-std::string piece(const std::string& text)
+std::string delta(const std::string& text)
 {
     return "data: {\"choices\":[{\"delta\":{\"content\":\"" + text + "\"}}]}\n\n";
 }
@@ -48,10 +48,10 @@ protected:
     Route* route = nullptr;
 };
 
-TEST_F(AiSheet, TheAnswerGrowsPieceByPieceBesideTheCardText)
+TEST_F(AiSheet, TheAnswerGrowsChunkByChunkBesideTheCardText)
 {
     fake.reply("POST", kChatPath,
-               FakeReply::events({piece("记忆"), piece("口诀") + piece("：苹果"), "data: [DONE]\n\n"}));
+               FakeReply::events({delta("记忆"), delta("口诀") + delta("：苹果"), "data: [DONE]\n\n"}));
     QVStudyAIRememberWidget* sheet = open();
     QStringList seen;
     QObject::connect(&sheet->state(), &QVStudyAIRememberWidgetState::answerChanged,
@@ -74,7 +74,7 @@ TEST_F(AiSheet, TheAnswerGrowsPieceByPieceBesideTheCardText)
 
 TEST_F(AiSheet, ClosingTheSheetStopsTheAnswer)
 {
-    FakeReply slow = FakeReply::events({piece("一"), piece("二"), piece("三"), "data: [DONE]\n\n"});
+    FakeReply slow = FakeReply::events({delta("一"), delta("二"), delta("三"), "data: [DONE]\n\n"});
     slow.chunkGapMs = 150;
     fake.reply("POST", kChatPath, slow);
     QVStudyAIRememberWidget* sheet = open();

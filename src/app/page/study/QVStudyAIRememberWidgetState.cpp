@@ -62,17 +62,17 @@ void QVStudyAIRememberWidgetState::onEvent(const Json& event)
     }
     const auto choices = event.find("choices");
     if (choices == event.end() || !choices->is_array()) return;
-    QString piece;
+    QString added;
     for (const Json& choice : *choices) {
         if (!choice.is_object()) continue;
         const auto delta = choice.find("delta");
         if (delta == choice.end() || !delta->is_object()) continue;
         const auto content = delta->find("content");
         if (content != delta->end() && content->is_string())
-            piece += QString::fromStdString(content->get<std::string>());
+            added += QString::fromStdString(content->get<std::string>());
     }
-    if (piece.isEmpty()) return;
-    m_answer += piece;
+    if (added.isEmpty()) return;
+    m_answer += added;
     Q_EMIT answerChanged(m_answer);
 }
 

@@ -89,17 +89,25 @@ INSTANTIATE_TEST_SUITE_P(Table, WordMessages,
                                          ChannelWordCase{"notJson", "%1 apple", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CardChannelMessages, ImageNamesMustStayInTheUserFolder)
+TEST(CardChannelMessages, ImagesAreBareNamesInTheUserFolderOrWebAddresses)
 {
     const auto click = M::imageClick(u("{\"all\":[\"a.png\",\"my%20b.png\"],\"current\":\"my%20b.png\"}"), kRoot);
     ASSERT_TRUE(click);
     EXPECT_EQ(click->all, (QStringList{u("/home/u/support/a.png"), u("/home/u/support/my b.png")}));
     EXPECT_EQ(click->current, u("/home/u/support/my b.png"));
 
+    // Web pictures stay addresses, loaded from the network.
+    const auto web = M::imageClick(
+        u("{\"all\":[\"https://img.test/a%20b.png\",\"a.png\"],\"current\":\"HTTP://img.test/c.png\"}"), kRoot);
+    ASSERT_TRUE(web);
+    EXPECT_EQ(web->all, (QStringList{u("https://img.test/a%20b.png"), u("/home/u/support/a.png")}));
+    EXPECT_EQ(web->current, u("HTTP://img.test/c.png"));
+
     for (const char* refused :
          {"{\"all\":[\"a.png\",\"../x.png\"],\"current\":\"a.png\"}",
           "{\"all\":[\"a.png\"],\"current\":\"%2e%2e/x.png\"}", "{\"all\":[\"a.png\"],\"current\":\"..%2fx.png\"}",
-          "{\"all\":[\"http://host/x.png\"],\"current\":\"a.png\"}",
+          "{\"all\":[\"sub/x.png\"],\"current\":\"a.png\"}", "{\"all\":[\"a.png\"],\"current\":\"HTML%2fx.png\"}",
+          "{\"all\":[\"http://\"],\"current\":\"a.png\"}", "{\"all\":[\"ftp://host/x.png\"],\"current\":\"a.png\"}",
           "{\"all\":[\"file:///etc/x.png\"],\"current\":\"a.png\"}", "{\"all\":[3],\"current\":\"a.png\"}",
           "{\"all\":\"a.png\",\"current\":\"a.png\"}", "{\"all\":[\"a.png\"]}"}) {
         SCOPED_TRACE(refused);

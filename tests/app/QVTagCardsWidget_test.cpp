@@ -1,0 +1,97 @@
+// The tag sheet and the same-tag cards page as the card view's tag row opens them, over the
+// application's window and collection.
+
+#include "App.h"
+#include "CollectionFixture.h"
+#include "MyApp.h"
+#include "QtPrinters.h"
+#include "RecordingNotices.h"
+#include "component/QVPlaceholderPage.h"
+#include "component/RouteStack.h"
+#include "page/edit/QVTagCardsWidget.h"
+#include "page/edit/QVTagListWidget.h"
+#include "service/TagService.h"
+#include "study/CardRowList.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+class TagPages : public CollectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        CollectionFixture::SetUp();
+        app = std::make_unique<App>(AppServices{.clock = &clock});
+        app->init();
+        window = std::make_unique<MyApp>();
+        window->setHome(new QWidget);
+        window->resize(420, 860);
+        window->show();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        app.reset();
+        CollectionFixture::TearDown();
+    }
+
+    std::unique_ptr<App> app;
+    std::unique_ptr<MyApp> window;
+};
+
+TEST_F(TagPages, TheTagSheetHandsOnATypedTagAndRefusesAnEmptyOne)
+{
+    QStringList chosen;
+    auto* sheet = new QVTagListWidget([&](const QString& tag) { chosen.append(tag); }, nullptr);
+    Route* route = app->modalPage(nullptr, sheet);
+    ASSERT_TRUE(route);
+    RecordingNotices notices;
+
+    sheet->entry()->setText(u("   "));
+    sheet->confirm();
+    EXPECT_EQ(notices.toasts, QStringList{u("请输入标签")});
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_TRUE(route->isOpen());
+
+    sheet->entry()->setText(u(" verbs "));
+    sheet->confirm();
+    EXPECT_EQ(chosen, QStringList{u("verbs")});
+    EXPECT_FALSE(route->isOpen());
+}
+
+TEST_F(TagPages, SameTagCardsListTheWholeTagsCardsAndOpenTheBrowserOnThatList)
+{
+    const qint64 first = addCard({.nid = addNote(u("verbs"))});
+    addCard({.nid = addNote(u("verbsx"))});
+    const qint64 second = addCard({.nid = addNote(u("x::verbs"))});
+    auto rows = TagService(*db).tagCards(u("verbs"));
+    ASSERT_TRUE(rows.ok());
+
+    auto* page = new QVTagCardsWidget(*rows);
+    app->modalPage(nullptr, page, SheetOptions{.height = 800});
+    ASSERT_EQ(page->rows().size(), 2);
+    EXPECT_EQ(page->rows().at(0).value(u("id")).toLongLong(), first);
+    EXPECT_EQ(page->rows().at(1).value(u("id")).toLongLong(), second);
+    ASSERT_EQ(page->list()->count(), 2);
+    EXPECT_EQ(page->list()->item(0)->text(), u("q%1").arg(first - 1));
+
+    page->openAt(1);
+    ASSERT_EQ(window->routeStack()->routes().size(), 2);
+    EXPECT_EQ(window->routeStack()->top()->kind(), Route::Kind::Page);
+
+    // The browser shares the page's rows: a card it deletes leaves the list.
+    page->rows().removeRow(first);
+    ASSERT_EQ(page->list()->count(), 1);
+}
+
+} // namespace

@@ -1,9 +1,8 @@
 // The tag sheet and the same-tag cards page as the card view's tag row opens them, over the
 // application's window and collection.
 
-#include "App.h"
+#include "AppWindow.h"
 #include "CollectionFixture.h"
-#include "MyApp.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
 #include "component/QVPlaceholderPage.h"
@@ -31,29 +30,22 @@ protected:
     void SetUp() override
     {
         CollectionFixture::SetUp();
-        app = std::make_unique<App>(AppServices{.clock = &clock});
-        app->init();
-        window = std::make_unique<MyApp>();
-        window->setHome(new QWidget);
-        window->resize(420, 860);
-        window->show();
+        ui = std::make_unique<AppWindow>(&clock);
     }
     void TearDown() override
     {
-        window.reset();
-        app.reset();
+        ui.reset();
         CollectionFixture::TearDown();
     }
 
-    std::unique_ptr<App> app;
-    std::unique_ptr<MyApp> window;
+    std::unique_ptr<AppWindow> ui;
 };
 
 TEST_F(TagPages, TheTagSheetHandsOnATypedTagAndRefusesAnEmptyOne)
 {
     QStringList chosen;
     auto* sheet = new QVTagListWidget([&](const QString& tag) { chosen.append(tag); }, nullptr);
-    Route* route = app->modalPage(nullptr, sheet);
+    Route* route = ui->app.modalPage(nullptr, sheet);
     ASSERT_TRUE(route);
     RecordingNotices notices;
 
@@ -78,7 +70,7 @@ TEST_F(TagPages, SameTagCardsListTheWholeTagsCardsAndOpenTheBrowserOnThatList)
     ASSERT_TRUE(rows.ok());
 
     auto* page = new QVTagCardsWidget(*rows);
-    app->modalPage(nullptr, page, SheetOptions{.height = 800});
+    ui->app.modalPage(nullptr, page, SheetOptions{.height = 800});
     ASSERT_EQ(page->rows().size(), 2);
     EXPECT_EQ(page->rows().at(0).value(u("id")).toLongLong(), first);
     EXPECT_EQ(page->rows().at(1).value(u("id")).toLongLong(), second);
@@ -86,8 +78,8 @@ TEST_F(TagPages, SameTagCardsListTheWholeTagsCardsAndOpenTheBrowserOnThatList)
     EXPECT_EQ(page->list()->item(0)->text(), u("q%1").arg(first - 1));
 
     page->openAt(1);
-    ASSERT_EQ(window->routeStack()->routes().size(), 2);
-    EXPECT_EQ(window->routeStack()->top()->kind(), Route::Kind::Page);
+    ASSERT_EQ(ui->window.routeStack()->routes().size(), 2);
+    EXPECT_EQ(ui->window.routeStack()->top()->kind(), Route::Kind::Page);
 
     // The browser shares the page's rows: a card it deletes leaves the list.
     page->rows().removeRow(first);

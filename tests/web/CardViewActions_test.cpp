@@ -1,10 +1,9 @@
 // What a card page's channels and tag row open, in a real web view over the application's window:
 // each channel with a message it takes and one it refuses.
 
-#include "App.h"
+#include "../app/AppWindow.h"
 #include "CardViewFixture.h"
 #include "FakeService.h"
-#include "MyApp.h"
 #include "QtPrinters.h"
 #include "SilentMp3.h"
 #include "Wait.h"
@@ -55,24 +54,18 @@ protected:
         for (const char* variable : kDictionaryVariables)
             qputenv(variable, "127.0.0.1");
         fake.reply("POST", TTSPlayer::kHttpPath, FakeReply::speechAudio(silentMp3().toStdString()));
-        app = std::make_unique<App>(AppServices{.clock = &clock});
-        app->init();
-        window = std::make_unique<MyApp>();
-        window->setHome(new QWidget);
-        window->resize(420, 860);
-        window->show();
+        ui = std::make_unique<AppWindow>(&clock);
     }
     void TearDown() override
     {
-        window.reset();
-        app.reset();
+        ui.reset();
         for (const char* variable : kDictionaryVariables)
             qunsetenv(variable);
         SpeechServices::shared() = m_speech;
         CardViewFixture::TearDown();
     }
 
-    Route* top() const { return window->routeStack()->top(); }
+    Route* top() const { return ui->window.routeStack()->top(); }
     template <typename T> T* topContent() const
     {
         return top() ? top()->findChild<T*>(QString(), Qt::FindChildrenRecursively) : nullptr;
@@ -82,12 +75,11 @@ protected:
     {
         const QString marker = u("sent %1").arg(++m_sent);
         js(card, messages + u(";AlertChannel.postMessage('%1');").arg(marker));
-        ASSERT_TRUE(waitFor([&] { return window->noticeOverlay()->lastToast() == marker; }, kTimeoutMs));
+        ASSERT_TRUE(waitFor([&] { return ui->window.noticeOverlay()->lastToast() == marker; }, kTimeoutMs));
     }
 
     FakeService fake;
-    std::unique_ptr<App> app;
-    std::unique_ptr<MyApp> window;
+    std::unique_ptr<AppWindow> ui;
 
 private:
     SpeechServices m_speech;
@@ -144,11 +136,11 @@ TEST_F(CardViewActionsWeb, PicturesOpenTheGalleryUnlessTheSettingIsOff)
     ASSERT_TRUE(gallery);
     EXPECT_EQ(gallery->index(), 1);
     EXPECT_EQ(gallery->counterText(), u("2/2"));
-    ASSERT_TRUE(app->pop());
+    ASSERT_TRUE(ui->app.pop());
 
-    ASSERT_TRUE(app->sp()->setBool(u("clickImageFullScreenEnable"), false).ok());
+    ASSERT_TRUE(ui->app.sp()->setBool(u("clickImageFullScreenEnable"), false).ok());
     send(*card, u(R"JS(ImageChannel.postMessage('{"all":["a.png"],"current":"a.png"}'))JS"));
-    EXPECT_TRUE(window->routeStack()->routes().isEmpty());
+    EXPECT_TRUE(ui->window.routeStack()->routes().isEmpty());
 }
 
 TEST_F(CardViewActionsWeb, ACardLinkOpensTheShownCardsBackLinksAtTheTappedLink)

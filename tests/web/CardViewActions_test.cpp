@@ -122,9 +122,19 @@ TEST_F(CardViewActionsWeb, WordsAreReadWithTheFixedVoiceAndLookedUpInTheSheet)
 
 TEST_F(CardViewActionsWeb, PicturesOpenTheGalleryUnlessTheSettingIsOff)
 {
-    CardViewController controller(addQuestion(u("q"), u("a")));
+    const QString web = fake.baseUrl() + u("/c.png");
+    CardViewController controller(
+        addQuestion(u("<img id=\"a\" src=\"a.png\"><img src=\"sub/b.png\"><img src=\"%1\">").arg(web), u("a")));
     auto card = show(controller);
     ASSERT_TRUE(waitForFills(*card, 1));
+
+    // A tap on a picture of the page: the gallery takes the flat media files and the web pictures.
+    send(*card, u("document.getElementById('a').click()"));
+    auto* tapped = topContent<QVImageGalleryWidget>();
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(tapped->count(), 2);
+    EXPECT_EQ(tapped->counterText(), u("1/2"));
+    ASSERT_TRUE(ui->app.pop());
 
     send(*card, u(R"JS(ImageChannel.postMessage('{"all":["sub/a.png"],"current":"sub/a.png"}'))JS"));
     EXPECT_EQ(top(), nullptr);

@@ -110,6 +110,8 @@ TEST_F(CardViewActionsWeb, WordsAreReadWithTheFixedVoiceAndLookedUpInTheSheet)
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->state()->wordId(), u("a/b?c#d&e"));
     EXPECT_EQ(sheet->height(), 860 - 44 - 260);
+    EXPECT_TRUE(waitFor([&] { return sheet->mapTo(&ui->window, QPoint(0, sheet->height())).y() == 860; }, kTimeoutMs))
+        << "the sheet stands on the window's bottom edge";
     // Opened on the first dictionary, at this machine's address for the word.
     EXPECT_EQ(sheet->state()->address(0).host(), u("127.0.0.1"));
     EXPECT_TRUE(waitFor([&] { return sheet->webView()->url() == sheet->state()->address(0); }, kTimeoutMs))
@@ -210,6 +212,7 @@ TEST_F(CardViewActionsWeb, TheTagRowShowsTheNotesTagsAndAddsOne)
     auto* tags = topContent<QVTagListWidget>();
     ASSERT_TRUE(tags);
     EXPECT_EQ(tags->height(), 860 - 44 - 20);
+    EXPECT_TRUE(waitFor([&] { return tags->mapTo(&ui->window, QPoint(0, tags->height())).y() == 860; }, kTimeoutMs));
     tags->entry()->setText(u("c"));
     tags->confirm();
     EXPECT_EQ(chipTexts(), (QStringList{u("c"), u("a"), u("b"), u("添加标签")}));

@@ -100,8 +100,10 @@ void CardViewActions::openLinkedCards(const QStringList& allId, const QVariantLi
     RowList rows;
     for (const QVariant& row : backLinks)
         rows.append(row.toMap());
-    App::app().modalPage(m_view, new CardAtWidget(allId, rows, startIndex),
-                         SheetOptions{.height = windowHeight() - kSheetGap});
+    // A grey sheet, so that the white cards on it stand out.
+    App::app().modalPage(
+        m_view, new CardAtWidget(allId, rows, startIndex),
+        SheetOptions{.backgroundColor = QColor(0xF4, 0xF5, 0xF7), .height = windowHeight() - kSheetGap});
 }
 
 void CardViewActions::openTagCards(const QString& tag)

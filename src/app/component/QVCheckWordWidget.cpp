@@ -86,3 +86,9 @@ void QVCheckWordWidget::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
     if (Route* route = Route::of(this)) route->close();
 }
+
+QSize QVCheckWordWidget::sizeHint() const
+{
+    const QSize hint = QWidget::sizeHint();
+    return maximumHeight() < QWIDGETSIZE_MAX ? QSize(hint.width(), maximumHeight()) : hint;
+}

@@ -24,6 +24,9 @@ public:
     QWebEngineView* webView() const { return m_webView; }
     QList<QPushButton*> chips() const { return m_chips; }
 
+    // A sheet of fixed height asks for exactly that height.
+    QSize sizeHint() const override;
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 

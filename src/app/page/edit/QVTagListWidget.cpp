@@ -41,3 +41,9 @@ void QVTagListWidget::confirm()
     if (Route* route = Route::of(this)) route->close();
     if (m_onChosen) m_onChosen(tag);
 }
+
+QSize QVTagListWidget::sizeHint() const
+{
+    const QSize hint = QWidget::sizeHint();
+    return maximumHeight() < QWIDGETSIZE_MAX ? QSize(hint.width(), maximumHeight()) : hint;
+}

@@ -20,6 +20,9 @@ public:
     // The confirm button's action.
     void confirm();
 
+    // A sheet of fixed height asks for exactly that height.
+    QSize sizeHint() const override;
+
 private:
     std::function<void(const QString&)> m_onChosen;
     std::function<void()> m_onTagsChanged;

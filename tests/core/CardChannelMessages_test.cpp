@@ -122,10 +122,14 @@ TEST(CardChannelMessages, CardIdsMustBeWholeNumbers)
     EXPECT_EQ(link->cardId, 1715738400001LL);
     EXPECT_EQ(link->allIds, (QList<qint64>{1715738400000LL, 1715738400001LL}));
 
-    for (const char* refused :
-         {"{\"card_Id\":\"12 OR 1=1\",\"all_Id\":[]}", "{\"card_Id\":\"-12\",\"all_Id\":[]}",
-          "{\"card_Id\":1.5,\"all_Id\":[]}", "{\"card_Id\":\"12\",\"all_Id\":[\"13x\"]}",
-          "{\"card_Id\":\"12\",\"all_Id\":\"12\"}", "{\"card_Id\":\"\",\"all_Id\":[]}", "{\"all_Id\":[\"12\"]}"}) {
+    // Ids of the list that are not whole numbers are left out.
+    const auto mixed = M::cardLink(u("{\"card_Id\":\"12\",\"all_Id\":[\"13x\",\"12\",-4,\"12 OR 1=1\",14]}"));
+    ASSERT_TRUE(mixed);
+    EXPECT_EQ(mixed->allIds, (QList<qint64>{12, 14}));
+
+    for (const char* refused : {"{\"card_Id\":\"12 OR 1=1\",\"all_Id\":[]}", "{\"card_Id\":\"-12\",\"all_Id\":[]}",
+                                "{\"card_Id\":1.5,\"all_Id\":[]}", "{\"card_Id\":\"12\",\"all_Id\":\"12\"}",
+                                "{\"card_Id\":\"\",\"all_Id\":[]}", "{\"all_Id\":[\"12\"]}"}) {
         SCOPED_TRACE(refused);
         EXPECT_FALSE(M::cardLink(u(refused)));
     }

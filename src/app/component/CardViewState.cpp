@@ -19,6 +19,8 @@
 
 namespace {
 
+const QString kSameTag = QStringLiteral("已添加相同标签");
+
 // Preferences that no screen writes count as on while unset.
 bool onUnlessStoredFalse(const Preferences* preferences, const char* key)
 {
@@ -270,11 +272,10 @@ void CardViewState::addTag(const QString& tag)
 {
     const std::optional<qint64> nid = noteId();
     if (!nid || !m_services.colRow) return;
-    if (tags().contains(tag))
-        return Notices::current().toast(App::changeLangeString(this, QStringLiteral("已添加相同标签")));
     const Result added = TagService(m_services.colRow->db(), &m_services.colRow->clock()).addTag(*nid, tag);
     if (!added.ok()) {
-        // The chips keep the old tags.
+        // A tag the note has already is refused; after any other failure the chips keep the old tags.
+        if (added.message() == kSameTag) return Notices::current().toast(App::changeLangeString(this, kSameTag));
         qCWarning(lcApp).noquote() << "tag not added:" << added.message();
         return;
     }

@@ -122,10 +122,9 @@ std::optional<CardLink> cardLink(const QVariant& payload)
     const QJsonValue all = message->value(QLatin1String("all_Id"));
     if (!id || !all.isArray() || all.toArray().size() > kMaxListLength) return std::nullopt;
     CardLink link{*id, {}};
+    // A malformed link elsewhere on the page does not spoil the others.
     for (const QJsonValue& value : all.toArray()) {
-        const std::optional<qint64> other = cardId(value);
-        if (!other) return std::nullopt;
-        link.allIds.append(*other);
+        if (const std::optional<qint64> other = cardId(value)) link.allIds.append(*other);
     }
     return link;
 }

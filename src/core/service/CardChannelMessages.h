@@ -48,7 +48,8 @@ std::optional<QString> checkWord(const QVariant& payload);
 // ImageChannel: {"all": [media names], "current": media name}; names may be percent-encoded, as pages
 // write them in `src`; a name may also be an http(s) address.
 std::optional<ImageClick> imageClick(const QVariant& payload, const QString& userFolder);
-// QZCardChannel: {"card_Id": id, "all_Id": [ids]}; an id is a decimal text or a whole number.
+// QZCardChannel: {"card_Id": id, "all_Id": [ids]}; an id is a decimal text or a whole number, and ids
+// of the list that are not are left out.
 std::optional<CardLink> cardLink(const QVariant& payload);
 
 } // namespace CardChannelMessages

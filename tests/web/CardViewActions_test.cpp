@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,24 @@ TEST_F(CardViewActionsWeb, WordsAreReadWithTheFixedVoiceAndLookedUpInTheSheet)
     EXPECT_EQ(sheet->state()->address(0).host(), u("127.0.0.1"));
     EXPECT_TRUE(waitFor([&] { return sheet->webView()->url() == sheet->state()->address(0); }, kTimeoutMs))
         << sheet->webView()->url().toString().toStdString();
+    // A window that a dictionary page opens reaches the browser only from the user, and only for the web.
+    QStringList opened;
+    sheet->setOpenExternal([&](const QUrl& url) { opened.append(url.toString()); });
+    bool loaded = false;
+    QObject::connect(sheet->webView(), &QWebEngineView::loadFinished, [&](bool ok) { loaded = ok; });
+    sheet->webView()->setHtml(u("<a id=\"ftp\" target=\"_blank\" href=\"ftp://127.0.0.1/x\" style=\"display:block;"
+                                "height:40px\">ftp</a><a id=\"web\" target=\"_blank\" href=\"https://127.0.0.1/more\" "
+                                "style=\"display:block;height:40px\">more</a>"));
+    ASSERT_TRUE(waitFor([&] { return loaded; }, kTimeoutMs));
+    sheet->webView()->page()->runJavaScript(u("window.open('https://127.0.0.1/popup')"));
+    QWidget* input = sheet->webView()->focusProxy();
+    ASSERT_NE(input, nullptr);
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(10, 20));
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(10, 60));
+    ASSERT_TRUE(waitFor([&] { return !opened.isEmpty(); }, kTimeoutMs));
+    spin(200);
+    EXPECT_EQ(opened, QStringList{u("https://127.0.0.1/more")});
+
     sheet->chips()[2]->click();
     EXPECT_EQ(sheet->state()->selected(), 2);
     EXPECT_TRUE(waitFor([&] { return sheet->webView()->url().path() == u("/dict/search"); }, kTimeoutMs))

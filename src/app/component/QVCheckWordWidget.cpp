@@ -20,13 +20,16 @@ namespace {
 class LookupPage : public QWebEnginePage
 {
 public:
-    explicit LookupPage(QObject* parent) : QWebEnginePage(parent)
+    explicit LookupPage(QObject* parent)
+        : QWebEnginePage(parent), m_openExternal([](const QUrl& url) { QDesktopServices::openUrl(url); })
     {
-        connect(this, &QWebEnginePage::newWindowRequested, this, [](QWebEngineNewWindowRequest& request) {
-            if (request.isUserInitiated() && CardWebPage::isWebAddress(request.requestedUrl()))
-                QDesktopServices::openUrl(request.requestedUrl());
+        connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
+            if (request.isUserInitiated() && CardWebPage::isWebAddress(request.requestedUrl()) && m_openExternal)
+                m_openExternal(request.requestedUrl());
         });
     }
+
+    std::function<void(const QUrl&)> m_openExternal;
 };
 
 } // namespace
@@ -67,6 +70,11 @@ QVCheckWordWidget::QVCheckWordWidget(const QString& wordId, QWidget* parent)
     connect(m_state, &QVCheckWordWidgetState::loadRequested, m_webView,
             [this](const QUrl& url) { m_webView->load(url); });
     m_state->checkWithType(0);
+}
+
+void QVCheckWordWidget::setOpenExternal(std::function<void(const QUrl&)> open)
+{
+    static_cast<LookupPage*>(m_webView->page())->m_openExternal = std::move(open);
 }
 
 void QVCheckWordWidget::markChips(int selected)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QUrl>
 #include <QWidget>
+
+#include <functional>
 
 class QPushButton;
 class QVCheckWordWidgetState;
@@ -23,6 +26,8 @@ public:
     QVCheckWordWidgetState* state() const { return m_state; }
     QWebEngineView* webView() const { return m_webView; }
     QList<QPushButton*> chips() const { return m_chips; }
+    // Where a window the user opens from a page goes (the system browser unless a test says else).
+    void setOpenExternal(std::function<void(const QUrl&)> open);
 
     // A sheet of fixed height asks for exactly that height.
     QSize sizeHint() const override;

@@ -7,6 +7,7 @@
 #include "RecordingNotices.h"
 #include "component/QVPlaceholderPage.h"
 #include "component/RouteStack.h"
+#include "page/deck/QVDeckCardWidget.h"
 #include "page/edit/QVTagCardsWidget.h"
 #include "page/edit/QVTagListWidget.h"
 #include "service/TagService.h"
@@ -84,6 +85,29 @@ TEST_F(TagPages, SameTagCardsListTheWholeTagsCardsAndOpenTheBrowserOnThatList)
     // The browser shares the page's rows: a card it deletes leaves the list.
     page->rows().removeRow(first);
     ASSERT_EQ(page->list()->count(), 1);
+}
+
+TEST_F(TagPages, TheCardCellReadsItsNoteAgainOnlyWhenTheRowsIdOrModChanges)
+{
+    const qint64 nid = addNote(u("marked::verbs"));
+    const qint64 id = addCard({.nid = nid});
+    auto row = db->queryOne(u("cards"), u("id = ?"), {.whereArgs = {id}});
+    ASSERT_TRUE(row.ok() && row->has_value());
+    QVDeckCardWidget cell(**row, false, false, 140);
+    EXPECT_EQ(cell.noteText(), u("q%1").arg(nid));
+    // The favourite mark is the star, not a tag.
+    EXPECT_EQ(cell.tags(), (QStringList{u("marked"), u("verbs")}));
+
+    ASSERT_TRUE(
+        db->update(u("notes"), Row{{"flds", u("<b>changed</b>") + QChar(0x1f)}, {"tags", u("")}}, u("id = ?"), {nid})
+            .ok());
+    cell.setCard(**row);
+    EXPECT_EQ(cell.noteText(), u("q%1").arg(nid));
+    Row touched = **row;
+    touched.insert(u("mod"), touched.value(u("mod")).toLongLong() + 1);
+    cell.setCard(touched);
+    EXPECT_EQ(cell.noteText(), u("changed"));
+    EXPECT_TRUE(cell.tags().isEmpty());
 }
 
 } // namespace

@@ -411,5 +411,89 @@
         <source>天后</source>
         <translation> d</translation>
     </message>
+    <message>
+        <source>添加标签</source>
+        <translation>Add tag</translation>
+    </message>
+    <message>
+        <source>已添加相同标签</source>
+        <translation>This tag has been added already</translation>
+    </message>
+    <message>
+        <source>双链</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>请输入标签</source>
+        <translation>Enter a tag</translation>
+    </message>
+    <message>
+        <source>同标签卡片</source>
+        <translation>Cards with this tag</translation>
+    </message>
+    <message>
+        <source>有道</source>
+        <translation>Youdao</translation>
+    </message>
+    <message>
+        <source>海词</source>
+        <translation>Dict.cn</translation>
+    </message>
+    <message>
+        <source>必应</source>
+        <translation>Bing</translation>
+    </message>
+    <message>
+        <source>百度</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>链接</source>
+        <translation>Links </translation>
+    </message>
+    <message>
+        <source>被链接</source>
+        <translation>Linked from </translation>
+    </message>
+    <message>
+        <source>张</source>
+        <translation> cards</translation>
+    </message>
+    <message>
+        <source>显示问题</source>
+        <translation>Show question</translation>
+    </message>
+    <message>
+        <source>卡片浏览</source>
+        <translation>Browse cards</translation>
+    </message>
+    <message>
+        <source>新卡片</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>已暂停</source>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <source>已掌握</source>
+        <translation>Mastered</translation>
+    </message>
+    <message>
+        <source>学习中</source>
+        <translation>Learning</translation>
+    </message>
+    <message>
+        <source>复习中</source>
+        <translation>Reviewing</translation>
+    </message>
+    <message>
+        <source>今天到期</source>
+        <translation>Due today</translation>
+    </message>
+    <message>
+        <source>%1天后到期</source>
+        <translation>Due in %1 days</translation>
+    </message>
 </context>
 </TS>

@@ -311,5 +311,213 @@
         <source>请输入笔记</source>
         <translation>Type your note</translation>
     </message>
+    <message>
+        <source>智能助记</source>
+        <translation>AI memory aid</translation>
+    </message>
+    <message>
+        <source>朗读选中内容</source>
+        <translation>Read selection aloud</translation>
+    </message>
+    <message>
+        <source>正在生成…</source>
+        <translation>Generating…</translation>
+    </message>
+    <message>
+        <source>智能助记获取失败，请稍后重试</source>
+        <translation>Could not get an explanation. Please try again later.</translation>
+    </message>
+    <message>
+        <source>AI服务未配置</source>
+        <translation>The AI service is not set up</translation>
+    </message>
+    <message>
+        <source>字体大小</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>卡片布局</source>
+        <translation>Card layout</translation>
+    </message>
+    <message>
+        <source>顶部</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>居中</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>底部</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>文字对齐</source>
+        <translation>Text alignment</translation>
+    </message>
+    <message>
+        <source>左对齐</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右对齐</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>米黄</source>
+        <translation>Cream</translation>
+    </message>
+    <message>
+        <source>浅绿</source>
+        <translation>Light green</translation>
+    </message>
+    <message>
+        <source>夜间</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>自动朗读</source>
+        <translation>Read aloud automatically</translation>
+    </message>
+    <message>
+        <source>读完翻到背面</source>
+        <translation>Show the back after reading</translation>
+    </message>
+    <message>
+        <source>朗读背面内容</source>
+        <translation>Read the back too</translation>
+    </message>
+    <message>
+        <source>循环朗读</source>
+        <translation>Repeat reading</translation>
+    </message>
+    <message>
+        <source>循环次数</source>
+        <translation>Repeat count</translation>
+    </message>
+    <message>
+        <source>朗读速度</source>
+        <translation>Reading speed</translation>
+    </message>
+    <message>
+        <source>正面声音</source>
+        <translation>Front voice</translation>
+    </message>
+    <message>
+        <source>背面声音</source>
+        <translation>Back voice</translation>
+    </message>
+    <message>
+        <source>顺序</source>
+        <translation>In order</translation>
+    </message>
+    <message>
+        <source>循环</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>分钟后</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>小时后 </source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>天后</source>
+        <translation> d</translation>
+    </message>
+    <message>
+        <source>添加标签</source>
+        <translation>Add tag</translation>
+    </message>
+    <message>
+        <source>已添加相同标签</source>
+        <translation>This tag has been added already</translation>
+    </message>
+    <message>
+        <source>双链</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>请输入标签</source>
+        <translation>Enter a tag</translation>
+    </message>
+    <message>
+        <source>同标签卡片</source>
+        <translation>Cards with this tag</translation>
+    </message>
+    <message>
+        <source>有道</source>
+        <translation>Youdao</translation>
+    </message>
+    <message>
+        <source>海词</source>
+        <translation>Dict.cn</translation>
+    </message>
+    <message>
+        <source>必应</source>
+        <translation>Bing</translation>
+    </message>
+    <message>
+        <source>百度</source>
+        <translation>Baidu</translation>
+    </message>
+    <message>
+        <source>链接</source>
+        <translation>Links </translation>
+    </message>
+    <message>
+        <source>被链接</source>
+        <translation>Linked from </translation>
+    </message>
+    <message>
+        <source>张</source>
+        <translation> cards</translation>
+    </message>
+    <message>
+        <source>显示问题</source>
+        <translation>Show question</translation>
+    </message>
+    <message>
+        <source>卡片浏览</source>
+        <translation>Browse cards</translation>
+    </message>
+    <message>
+        <source>新卡片</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>已暂停</source>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <source>已掌握</source>
+        <translation>Mastered</translation>
+    </message>
+    <message>
+        <source>学习中</source>
+        <translation>Learning</translation>
+    </message>
+    <message>
+        <source>复习中</source>
+        <translation>Reviewing</translation>
+    </message>
+    <message>
+        <source>今天到期</source>
+        <translation>Due today</translation>
+    </message>
+    <message>
+        <source>%1天后到期</source>
+        <translation>Due in %1 days</translation>
+    </message>
 </context>
 </TS>

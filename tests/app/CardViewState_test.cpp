@@ -315,4 +315,66 @@ TEST_F(CardViewStateTest, RefreshKeepsTheLinkListsAndRebuildsTheStyleRandomCover
     EXPECT_EQ(state->atCardsList(), QStringList{u("77")});
 }
 
+// The tag row's data: the note's tags in order, adding one in front with the note's mod stamped, a
+// repeated tag refused with a toast and nothing written, and the cards of a whole tag.
+TEST_F(CardViewStateTest, AddsTagsInFrontStampsTheNoteAndRefusesARepeatedOne)
+{
+    const qint64 tagged = addCard({.nid = addNote(u("a::b"))});
+    const qint64 untagged = addCard({});
+    CardViewController controller(tagged);
+    startState(controller);
+    EXPECT_EQ(state->tags(), (QStringList{u("a"), u("b")}));
+    int noteChanges = 0;
+    QObject::connect(state.get(), &CardViewState::noteChanged, [&] { ++noteChanges; });
+    auto note = [&](qint64 card) {
+        return db
+            ->rawQuery(u("SELECT notes.tags, notes.mod FROM notes JOIN cards ON cards.nid = notes.id "
+                         "WHERE cards.id = ?"),
+                       {card})
+            ->value(0);
+    };
+    const qint64 before = note(tagged).value(u("mod")).toLongLong();
+    clock.advance(5000);
+
+    state->addTag(u("new"));
+    EXPECT_EQ(note(tagged).value(u("tags")), u("new::a::b"));
+    EXPECT_EQ(note(tagged).value(u("mod")).toLongLong(), before + 5);
+    EXPECT_EQ(state->tags(), (QStringList{u("new"), u("a"), u("b")}));
+    EXPECT_EQ(noteChanges, 1);
+    // The page keeps what it shows until it is filled again.
+    EXPECT_EQ(page.pages.size(), 1);
+
+    clock.advance(5000);
+    state->addTag(u("a"));
+    EXPECT_EQ(notices.toasts, QStringList{u("已添加相同标签")});
+    EXPECT_EQ(note(tagged).value(u("tags")), u("new::a::b"));
+    EXPECT_EQ(note(tagged).value(u("mod")).toLongLong(), before + 5);
+    EXPECT_EQ(noteChanges, 1);
+
+    controller.changeToCard(untagged);
+    EXPECT_TRUE(state->tags().isEmpty());
+    state->addTag(u("solo"));
+    EXPECT_EQ(note(untagged).value(u("tags")), u("solo"));
+    EXPECT_EQ(state->tags(), QStringList{u("solo")});
+}
+
+TEST_F(CardViewStateTest, TagCardsMatchWholeTagsLiterally)
+{
+    const qint64 a = addCard({.nid = addNote(u("x::a"))});
+    addCard({.nid = addNote(u("abc"))});
+    const qint64 percent = addCard({.nid = addNote(u("50%_off"))});
+    addCard({.nid = addNote(u("50xyoff"))});
+    CardViewController controller(a);
+    startState(controller);
+    auto ids = [&](const char* tag) {
+        QList<qint64> found;
+        for (const Row& row : state->tagCards(u(tag)))
+            found.append(row.value(u("id")).toLongLong());
+        return found;
+    };
+    EXPECT_EQ(ids("a"), QList<qint64>{a});
+    EXPECT_EQ(ids("50%_off"), QList<qint64>{percent});
+    EXPECT_TRUE(ids("%").isEmpty());
+}
+
 } // namespace

@@ -7,8 +7,13 @@
 #include "QVTabBarView.h"
 #include "QVVersionShowWidget.h"
 #include "QtPrinters.h"
+#include "component/CardAtWidget.h"
+#include "component/CardTagRow.h"
 #include "page/Login/QVLoginWidget.h"
+#include "page/deck/QVDeckCardWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
+#include "page/edit/QVTagCardsWidget.h"
+#include "page/edit/QVTagListWidget.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -95,6 +100,14 @@ TEST_F(Translation, EnglishCoversEveryScreenSoFar)
     QVCommentShowWidget prompt;
     QVVersionShowWidget version;
     QVCreatCardsWidget editor(std::nullopt, std::nullopt, nullptr, nullptr);
+    CardTagRow tagRow;
+    QVTagListWidget tagList(nullptr, nullptr);
+    QVTagCardsWidget tagCards({});
+    // Without links no card view is made: the sheet's own texts only.
+    CardAtWidget linkedCards({}, {}, 0);
+    for (int queue : {-1, 0, 1, 2})
+        QVDeckCardWidget cell(Row{{"id", 1}, {"queue", queue}, {"type", queue == 2 ? 2 : 0}, {"ivl", 20}}, false, false,
+                              140);
     for (auto kind : {CollectionProblem::Kind::NewerVersion, CollectionProblem::Kind::Unreadable,
                       CollectionProblem::Kind::SetAside})
         QVStartErrorWidget error(CollectionProblem{kind, QStringLiteral("cause"), QStringLiteral("/x.broken.anki2")},

@@ -89,17 +89,25 @@ INSTANTIATE_TEST_SUITE_P(Table, WordMessages,
                                          ChannelWordCase{"notJson", "%1 apple", nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CardChannelMessages, ImageNamesMustStayInTheUserFolder)
+TEST(CardChannelMessages, ImagesAreBareNamesInTheUserFolderOrWebAddresses)
 {
     const auto click = M::imageClick(u("{\"all\":[\"a.png\",\"my%20b.png\"],\"current\":\"my%20b.png\"}"), kRoot);
     ASSERT_TRUE(click);
     EXPECT_EQ(click->all, (QStringList{u("/home/u/support/a.png"), u("/home/u/support/my b.png")}));
     EXPECT_EQ(click->current, u("/home/u/support/my b.png"));
 
+    // Web pictures stay addresses, loaded from the network.
+    const auto web = M::imageClick(
+        u("{\"all\":[\"https://img.test/a%20b.png\",\"a.png\"],\"current\":\"HTTP://img.test/c.png\"}"), kRoot);
+    ASSERT_TRUE(web);
+    EXPECT_EQ(web->all, (QStringList{u("https://img.test/a%20b.png"), u("/home/u/support/a.png")}));
+    EXPECT_EQ(web->current, u("HTTP://img.test/c.png"));
+
     for (const char* refused :
          {"{\"all\":[\"a.png\",\"../x.png\"],\"current\":\"a.png\"}",
           "{\"all\":[\"a.png\"],\"current\":\"%2e%2e/x.png\"}", "{\"all\":[\"a.png\"],\"current\":\"..%2fx.png\"}",
-          "{\"all\":[\"http://host/x.png\"],\"current\":\"a.png\"}",
+          "{\"all\":[\"sub/x.png\"],\"current\":\"a.png\"}", "{\"all\":[\"a.png\"],\"current\":\"HTML%2fx.png\"}",
+          "{\"all\":[\"http://\"],\"current\":\"a.png\"}", "{\"all\":[\"ftp://host/x.png\"],\"current\":\"a.png\"}",
           "{\"all\":[\"file:///etc/x.png\"],\"current\":\"a.png\"}", "{\"all\":[3],\"current\":\"a.png\"}",
           "{\"all\":\"a.png\",\"current\":\"a.png\"}", "{\"all\":[\"a.png\"]}"}) {
         SCOPED_TRACE(refused);
@@ -114,10 +122,14 @@ TEST(CardChannelMessages, CardIdsMustBeWholeNumbers)
     EXPECT_EQ(link->cardId, 1715738400001LL);
     EXPECT_EQ(link->allIds, (QList<qint64>{1715738400000LL, 1715738400001LL}));
 
-    for (const char* refused :
-         {"{\"card_Id\":\"12 OR 1=1\",\"all_Id\":[]}", "{\"card_Id\":\"-12\",\"all_Id\":[]}",
-          "{\"card_Id\":1.5,\"all_Id\":[]}", "{\"card_Id\":\"12\",\"all_Id\":[\"13x\"]}",
-          "{\"card_Id\":\"12\",\"all_Id\":\"12\"}", "{\"card_Id\":\"\",\"all_Id\":[]}", "{\"all_Id\":[\"12\"]}"}) {
+    // Ids of the list that are not whole numbers are left out.
+    const auto mixed = M::cardLink(u("{\"card_Id\":\"12\",\"all_Id\":[\"13x\",\"12\",-4,\"12 OR 1=1\",14]}"));
+    ASSERT_TRUE(mixed);
+    EXPECT_EQ(mixed->allIds, (QList<qint64>{12, 14}));
+
+    for (const char* refused : {"{\"card_Id\":\"12 OR 1=1\",\"all_Id\":[]}", "{\"card_Id\":\"-12\",\"all_Id\":[]}",
+                                "{\"card_Id\":1.5,\"all_Id\":[]}", "{\"card_Id\":\"12\",\"all_Id\":\"12\"}",
+                                "{\"card_Id\":\"\",\"all_Id\":[]}", "{\"all_Id\":[\"12\"]}"}) {
         SCOPED_TRACE(refused);
         EXPECT_FALSE(M::cardLink(u(refused)));
     }

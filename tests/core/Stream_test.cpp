@@ -138,6 +138,22 @@ TEST_F(StreamTest, ErrorReplyIsDeliveredOnceAndAnUnreachableHostFailsOnce)
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(StreamTest, StreamEndingBeforeItsAnswerFailsOnceAfterItsEvents)
+{
+    fake.reply("POST", "/api/paas/v4/chat/completions",
+               FakeReply::events({"data: {\"a\":1}\n\n", "data: {\"a\":2}\n\n"}));
+    std::vector<Json> events;
+    int errors = 0;
+    QVNetWork::subscribe2(
+        &context, endpoint(), {}, QVNetWork::chatBody("x"), [&](const Json& e) { events.push_back(e); },
+        [&] { ++errors; });
+    ASSERT_TRUE(waitFor([&] { return errors > 0; }));
+    spin(30);
+    EXPECT_EQ(errors, 1);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_FALSE(events.back().contains("stop"));
+}
+
 TEST_F(StreamTest, ClosingTheOwnerStopsTheStream)
 {
     FakeReply slow = FakeReply::events({"data: {\"a\":1}\n\n", "data: {\"a\":2}\n\n", "data: [DONE]\n\n"});

@@ -1,4 +1,6 @@
 #include "QtPrinters.h"
+#include "TempHome.h"
+#include "common/net/ServiceSettings.h"
 #include "service/WordLookup.h"
 
 #include <QUrlQuery>
@@ -35,6 +37,30 @@ TEST(WordLookup, AddressesKeepTheWholeWord)
         EXPECT_EQ(baidu.fragment(QUrl::FullyDecoded), QStringLiteral("auto/zh/") + word);
     }
     EXPECT_EQ(WordLookup::chipTexts(), (QStringList{"有道", "海词", "必应", "百度"}));
+}
+
+using LookupHosts = TempHome;
+
+// The hosts are settings: the environment wins over the preferences, and the public dictionaries
+// stand in for what neither gives.
+TEST_F(LookupHosts, ComeFromTheEnvironmentThenThePreferencesThenThePublicPages)
+{
+    const QByteArray bingVariable = "MORVANE_DICT_BING_HOST";
+    const QByteArray previous = qgetenv(bingVariable);
+    ASSERT_TRUE(preferences().setString(QStringLiteral("dictYoudaoHost"), QStringLiteral("dict.pref.test")).ok());
+    ASSERT_TRUE(preferences().setString(QStringLiteral("dictBingHost"), QStringLiteral("bing.pref.test")).ok());
+    qputenv(bingVariable, "bing.env.test");
+    const ServiceSettings s = ServiceSettings::load(&preferences());
+    previous.isNull() ? qunsetenv(bingVariable) : qputenv(bingVariable, previous);
+
+    EXPECT_EQ(s.youdaoHost, QStringLiteral("dict.pref.test"));
+    EXPECT_EQ(s.bingHost, QStringLiteral("bing.env.test"));
+    EXPECT_EQ(s.haiciHost, QStringLiteral("dict.cn"));
+    EXPECT_EQ(s.baiduHost, QStringLiteral("fanyi.baidu.com"));
+    const WordLookup::Hosts hosts{s.youdaoHost, s.haiciHost, s.bingHost, s.baiduHost};
+    EXPECT_EQ(WordLookup::address(hosts, 0, QStringLiteral("a&b")).toString(),
+              QStringLiteral("https://dict.pref.test/result?word=a%26b&lang=en"));
+    EXPECT_EQ(WordLookup::address(hosts, 2, QStringLiteral("x")).host(), QStringLiteral("bing.env.test"));
 }
 
 } // namespace

@@ -156,7 +156,8 @@ TEST_F(CardViewWeb, ChannelsTakeOnlyValidMessagesOnEveryPage)
     )JS"));
     ASSERT_TRUE(waitFor([&] { return !links.isEmpty(); }, kTimeoutMs));
 
-    EXPECT_EQ(notices.toasts, (QStringList{u("sent while the page loads"), u("hello")}));
+    // The word is read aloud too, here without a speech service.
+    EXPECT_EQ(notices.toasts, (QStringList{u("sent while the page loads"), u("hello"), u("语音服务未配置")}));
     EXPECT_EQ(words, QStringList{u("apple")});
     EXPECT_EQ(lookups, QStringList{u("pear")});
     ASSERT_EQ(images.size(), 2);

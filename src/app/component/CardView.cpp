@@ -3,6 +3,8 @@
 #include "CardChannels.h"
 #include "CardFlipOverlay.h"
 #include "CardSchemeHandler.h"
+#include "CardTagRow.h"
+#include "CardViewActions.h"
 #include "CardWebPage.h"
 #include "RoundedCorners.h"
 
@@ -59,6 +61,9 @@ CardView::CardView(CardViewController* controller, CardViewServices services, On
     m_channels->attach(m_page);
 
     m_bottomRow = new QWidget(m_content);
+    m_tagRow = new CardTagRow(m_bottomRow);
+    (new QVBoxLayout(m_bottomRow))->setContentsMargins(0, 0, 0, 0);
+    m_bottomRow->layout()->addWidget(m_tagRow);
     m_bottomRow->hide();
 
     m_overlay = new CardFlipOverlay(this);
@@ -85,6 +90,7 @@ CardView::CardView(CardViewController* controller, CardViewServices services, On
         CardSchemeHandler::instance().setRoot(folder);
         m_channels->setUserFolder(folder);
     });
+    m_actions = new CardViewActions(this, m_tagRow);
     m_state->start();
 }
 

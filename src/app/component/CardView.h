@@ -13,6 +13,8 @@
 
 class CardChannels;
 class CardFlipOverlay;
+class CardTagRow;
+class CardViewActions;
 class CardViewController;
 class CardWebPage;
 class QFrame;
@@ -39,8 +41,11 @@ public:
     // The messages of the card page's channels; the alert is shown as a toast by the view itself.
     CardChannels* channels() const { return m_channels; }
     QWebEngineView* webView() const { return m_webView; }
-    // The row over the bottom of the card (tags and link counter); hidden while empty.
+    // The row over the bottom of the card (tags and link counter); hidden until a card is shown.
     QWidget* bottomRow() const { return m_bottomRow; }
+    CardTagRow* tagRow() const { return m_tagRow; }
+    // What the channels and the tag row open.
+    CardViewActions* actions() const { return m_actions; }
     void setAutoPlayEnabled(bool enabled) { m_state->setAutoPlayEnabled(enabled); }
     // Where http(s) links that the user clicks are opened (the system browser by default).
     void setOpenExternal(std::function<void(const QUrl&)> open);
@@ -73,7 +78,9 @@ private:
     QWebEngineView* m_webView;
     CardWebPage* m_page;
     QWidget* m_bottomRow;
+    CardTagRow* m_tagRow;
     CardChannels* m_channels;
+    CardViewActions* m_actions = nullptr;
     CardFlipOverlay* m_overlay;
     QVariantAnimation* m_flip;
     QTimer* m_edgeWait;

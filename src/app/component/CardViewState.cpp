@@ -1,5 +1,6 @@
 #include "CardViewState.h"
 
+#include "App.h"
 #include "CardPageHost.h"
 #include "CardViewController.h"
 #include "common/AppState.h"
@@ -10,10 +11,15 @@
 #include "service/CardFiles.h"
 #include "service/CardStyleSheet.h"
 #include "service/CardViewPage.h"
+#include "service/ColRowOwner.h"
+#include "service/DbService.h"
 #include "service/Preferences.h"
+#include "service/TagService.h"
 #include "service/WebBaseService.h"
 
 namespace {
+
+const QString kSameTag = QStringLiteral("已添加相同标签");
 
 // Preferences that no screen writes count as on while unset.
 bool onUnlessStoredFalse(const Preferences* preferences, const char* key)
@@ -244,4 +250,61 @@ void CardViewState::pageText(QObject* context, std::function<void(const std::opt
                       [guard = QPointer<QObject>(context), done = std::move(done)](const QVariant& text) {
                           if (guard) done(CardViewPage::speechText(text));
                       });
+}
+
+std::optional<qint64> CardViewState::noteId() const
+{
+    if (!m_viewData) return std::nullopt;
+    const QVariant id = m_viewData->value(QStringLiteral("note")).toMap().value(QStringLiteral("id"));
+    if (!id.isValid()) return std::nullopt;
+    return id.toLongLong();
+}
+
+QStringList CardViewState::tags() const
+{
+    if (!m_viewData) return {};
+    const QString tags = m_viewData->value(QStringLiteral("note")).toMap().value(QStringLiteral("tags")).toString();
+    if (tags.isEmpty()) return {};
+    return tags.split(QStringLiteral("::"));
+}
+
+void CardViewState::addTag(const QString& tag)
+{
+    const std::optional<qint64> nid = noteId();
+    if (!nid || !m_services.colRow) return;
+    const Result added = TagService(m_services.colRow->db(), &m_services.colRow->clock()).addTag(*nid, tag);
+    if (!added.ok()) {
+        // A tag the note has already is refused; after any other failure the chips keep the old tags.
+        if (added.message() == kSameTag) return Notices::current().toast(App::changeLangeString(this, kSameTag));
+        qCWarning(lcApp).noquote() << "tag not added:" << added.message();
+        return;
+    }
+    reloadNote();
+}
+
+void CardViewState::reloadNote()
+{
+    const std::optional<qint64> nid = noteId();
+    if (!nid || !m_services.colRow) return;
+    auto note =
+        m_services.colRow->db().queryOne(QStringLiteral("notes"), QStringLiteral("id = ?"), {.whereArgs = {*nid}});
+    if (!note || !note->has_value()) return;
+    m_viewData->insert(QStringLiteral("note"), QVariant(**note));
+    Q_EMIT noteChanged();
+}
+
+RowList CardViewState::tagCards(const QString& tag) const
+{
+    if (!m_services.colRow) return {};
+    auto rows = TagService(m_services.colRow->db()).tagCards(tag);
+    if (!rows) qCWarning(lcApp).noquote() << "tag cards not read:" << rows.error().message;
+    return rows.valueOr(RowList());
+}
+
+RowList CardViewState::backLinkCards() const
+{
+    if (!m_cardService || !m_controller || !m_controller->id()) return {};
+    auto rows = m_cardService->backLinkCards(*m_controller->id());
+    if (!rows) qCWarning(lcApp).noquote() << "back-links not read:" << rows.error().message;
+    return rows.valueOr(RowList());
 }

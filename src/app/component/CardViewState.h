@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardViewServices.h"
+#include "common/Row.h"
 #include "service/CardService.h"
 
 #include <QObject>
@@ -57,6 +58,17 @@ public:
     void scroll(bool down);
     void pageText(QObject* context, std::function<void(const std::optional<QString>&)> done);
 
+    // The tag row: the shown note's tags in order (none without a note).
+    QStringList tags() const;
+    // Puts `tag` in front of the note's tags; a tag the note has already is refused with a toast.
+    void addTag(const QString& tag);
+    // Reads the shown note again (its tags changed elsewhere); the page keeps what it shows.
+    void reloadNote();
+    // The cards of the notes that carry `tag` (whole tags), at most 10000.
+    RowList tagCards(const QString& tag) const;
+    // The cards whose notes link to the controller's card.
+    RowList backLinkCards() const;
+
     const std::optional<QString>& viewerFolder() const { return m_viewerFolder; }
     const std::optional<QVariantMap>& viewData() const { return m_viewData; }
     // The link lists of the bottom row: taken on a change of card and a random cover only.
@@ -70,10 +82,13 @@ public:
 Q_SIGNALS:
     void viewerReady(const QString& folder);
     void viewDataChanged();
+    // The note in the view data was read again (its tags).
+    void noteChanged();
 
 private:
     bool ready() const { return m_viewerFolder.has_value(); }
     CardViewSettings settings() const;
+    std::optional<qint64> noteId() const;
     bool fetchCard(bool takeLinks);
     void fillFront();
     void fillBack();

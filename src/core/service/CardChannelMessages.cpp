@@ -37,10 +37,21 @@ std::optional<QString> word(const QVariant& payload, const char* key)
     return value.toString();
 }
 
-std::optional<QString> mediaPath(const QJsonValue& value, const QString& userFolder)
+// A picture is a bare media name of the user files folder (no sub-folder) or a web address, which
+// stays as it is.
+std::optional<QString> imageEntry(const QJsonValue& value, const QString& userFolder)
 {
-    if (!value.isString()) return std::nullopt;
-    return CardFiles::resolve(userFolder, QUrl::fromPercentEncoding(value.toString().toUtf8()));
+    if (!value.isString() || value.toString().size() > kMaxTextLength) return std::nullopt;
+    const QString raw = value.toString();
+    if (raw.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+        raw.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+        const QUrl url(raw, QUrl::StrictMode);
+        if (!url.isValid() || url.host().isEmpty()) return std::nullopt;
+        return raw;
+    }
+    const QString name = QUrl::fromPercentEncoding(raw.toUtf8());
+    if (name.contains(QLatin1Char('/'))) return std::nullopt;
+    return CardFiles::resolve(userFolder, name);
 }
 
 std::optional<qint64> cardId(const QJsonValue& value)
@@ -93,11 +104,11 @@ std::optional<ImageClick> imageClick(const QVariant& payload, const QString& use
     if (!all.isArray() || all.toArray().size() > kMaxListLength) return std::nullopt;
     ImageClick click;
     for (const QJsonValue& name : all.toArray()) {
-        const std::optional<QString> path = mediaPath(name, userFolder);
+        const std::optional<QString> path = imageEntry(name, userFolder);
         if (!path) return std::nullopt;
         click.all.append(*path);
     }
-    const std::optional<QString> current = mediaPath(message->value(QLatin1String("current")), userFolder);
+    const std::optional<QString> current = imageEntry(message->value(QLatin1String("current")), userFolder);
     if (!current) return std::nullopt;
     click.current = *current;
     return click;
@@ -111,10 +122,9 @@ std::optional<CardLink> cardLink(const QVariant& payload)
     const QJsonValue all = message->value(QLatin1String("all_Id"));
     if (!id || !all.isArray() || all.toArray().size() > kMaxListLength) return std::nullopt;
     CardLink link{*id, {}};
+    // A malformed link elsewhere on the page does not spoil the others.
     for (const QJsonValue& value : all.toArray()) {
-        const std::optional<qint64> other = cardId(value);
-        if (!other) return std::nullopt;
-        link.allIds.append(*other);
+        if (const std::optional<qint64> other = cardId(value)) link.allIds.append(*other);
     }
     return link;
 }

@@ -28,7 +28,8 @@ inline constexpr qsizetype kMaxListLength = 10000;
 
 struct ImageClick
 {
-    // Absolute paths inside the user files folder, in page order.
+    // In page order: absolute paths of media files lying flat in the user files folder, or http(s)
+    // addresses.
     QStringList all;
     QString current;
 };
@@ -45,9 +46,10 @@ std::optional<QString> alertText(const QVariant& payload);
 std::optional<QString> playWord(const QVariant& payload);
 std::optional<QString> checkWord(const QVariant& payload);
 // ImageChannel: {"all": [media names], "current": media name}; names may be percent-encoded, as pages
-// write them in `src`.
+// write them in `src`; a name may also be an http(s) address.
 std::optional<ImageClick> imageClick(const QVariant& payload, const QString& userFolder);
-// QZCardChannel: {"card_Id": id, "all_Id": [ids]}; an id is a decimal text or a whole number.
+// QZCardChannel: {"card_Id": id, "all_Id": [ids]}; an id is a decimal text or a whole number, and ids
+// of the list that are not are left out.
 std::optional<CardLink> cardLink(const QVariant& payload);
 
 } // namespace CardChannelMessages

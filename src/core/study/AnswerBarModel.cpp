@@ -39,12 +39,18 @@ std::optional<AnswerBarModel::Choice> AnswerBarModel::byNumber(int number) const
     return std::nullopt;
 }
 
+AnswerBarModel::Interval AnswerBarModel::intervalOf(qint64 s)
+{
+    if (s < 60) return {1, QStringLiteral("分钟后")};
+    if (s < 3600) return {s / 60, QStringLiteral("分钟后")};
+    if (s < 86400) return {s / 3600, QStringLiteral("小时后 ")};
+    return {s / 86400, QStringLiteral("天后")};
+}
+
 QString AnswerBarModel::ivlToTimeString(qint64 s)
 {
-    if (s < 60) return QStringLiteral("1分钟后");
-    if (s < 3600) return QString::number(s / 60) + QStringLiteral("分钟后");
-    if (s < 86400) return QString::number(s / 3600) + QStringLiteral("小时后 ");
-    return QString::number(s / 86400) + QStringLiteral("天后");
+    const Interval interval = intervalOf(s);
+    return QString::number(interval.count) + interval.unit;
 }
 
 QString AnswerBarModel::colorOf(const QString& answer)

@@ -36,6 +36,13 @@ public:
     // Number 1..4 means "忘记", "困难", "一般", "简单"; a number the bar does not show gives nothing.
     std::optional<Choice> byNumber(int number) const;
 
+    // A count and its unit ("分钟后", "小时后 " or "天后"); the bar translates the unit.
+    struct Interval
+    {
+        qint64 count = 0;
+        QString unit;
+    };
+    static Interval intervalOf(qint64 seconds);
     static QString ivlToTimeString(qint64 seconds);
     static QString colorOf(const QString& answer);
 

@@ -36,6 +36,11 @@
         return !!src && !/^[a-zA-Z][a-zA-Z0-9+.-]*:/.test(src) && src.charAt(0) !== '/';
     }
 
+    // The gallery shows media files lying flat beside the page and web pictures.
+    function inGallery(src) {
+        return (isLocal(src) && !/[\/\\]/.test(src)) || /^https?:\/\//i.test(src || '');
+    }
+
     function attributes(selector, name) {
         return Array.prototype.map.call(document.querySelectorAll(selector), function (element) {
             return element.getAttribute(name);
@@ -61,8 +66,8 @@
         }
         if (target.tagName === 'IMG' && !target.closest('a, .qz-cover, .qz-cover-random')) {
             var src = target.getAttribute('src');
-            if (!isLocal(src)) return;
-            send('ImageChannel', { all: attributes('img[src]', 'src').filter(isLocal), current: src });
+            if (!inGallery(src)) return;
+            send('ImageChannel', { all: attributes('img[src]', 'src').filter(inGallery), current: src });
         }
     });
 

@@ -43,7 +43,14 @@ void CardScreenPage::buildHead(CardScreenState& state)
     m_fullScreenBar = new CardScreenFullScreenBar([this] { openMoreSheet(); }, this);
     m_fullScreenBar->hide();
     m_column->addWidget(m_fullScreenBar);
-    m_mediaBar = new QVPlayAudioSectionWidget(this);
+    m_mediaBar = new QVPlayAudioSectionWidget(AppState::instance(),
+                                              {.text = [this] { return m_screenState->readText(); },
+                                               .voice = [this] { return m_screenState->readVoice(); },
+                                               .frontShown = [this] { return !m_screenState->answerShown(); },
+                                               .cardRows = [this] { return m_screenState->playerCardRows(); },
+                                               .number = [this] { return m_screenState->playerCardNumber(); },
+                                               .onFinished = [this] { m_screenState->playerBarFinished(); }},
+                                              this);
     m_mediaBar->hide();
     m_column->addWidget(m_mediaBar);
     m_input = new CardScreenInput(this, state);
@@ -61,7 +68,6 @@ CardView* CardScreenPage::addSingleCard(CardViewController& controller, bool dou
             if (name == QLatin1String("refreshContent")) m_screenState->contentRefreshed();
         },
         false, frame);
-    m_mediaBar->setPlayer(view->state() ? view->state()->audioPlayer() : nullptr);
     box->addWidget(view);
     m_column->addWidget(frame, 1);
     m_input->watch(view, doubleTapFlips);

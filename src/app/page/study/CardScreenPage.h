@@ -33,7 +33,7 @@ protected:
     // The head of the column and the input; `state` outlives the page's widgets.
     void buildHead(CardScreenState& state);
     // The one card view of a screen that switches it from card to card, in its frame, taking the rest
-    // of the column; the player bar plays its media. `doubleTapFlips` as CardScreenInput::watch.
+    // of the column. `doubleTapFlips` as CardScreenInput::watch.
     CardView* addSingleCard(CardViewController& controller, bool doubleTapFlips);
     // The 55 px slot that holds the show-answer bar or the screen's answer bar (added to answerLayout()).
     void addAnswerSlot(std::function<void()> onShowAnswer);

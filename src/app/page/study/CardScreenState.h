@@ -87,6 +87,13 @@ public:
     // asks for it.
     virtual void readAloudFinished();
 
+    // The player bar has read a side; as the read-aloud button unless the screen says otherwise.
+    virtual void playerBarFinished() { readAloudFinished(); }
+    // What the player bar reads on from: the screen's card list and the 1-based number of the card
+    // shown (nothing on the study screen).
+    virtual RowList playerCardRows() const { return {}; }
+    virtual int playerCardNumber() const { return 0; }
+
     // The read-aloud button's player-bar callback: opens and closes the player bar.
     bool mediaBarShown() const { return m_mediaBarShown; }
     void toggleMediaBar();

@@ -2,12 +2,9 @@
 
 #include "App.h"
 #include "common/AppState.h"
-#include "common/AudioPlayer.h"
 #include "common/TTSPlayer.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QStyle>
 
 QVPlayAudioWidget::QVPlayAudioWidget(AppState& appState, Source source, QWidget* parent)
@@ -62,31 +59,4 @@ void QVPlayAudioWidget::closeEvent(QCloseEvent* event)
     m_player->stop();
     m_appState.playAudioAction.clear(this);
     QPushButton::closeEvent(event);
-}
-
-QVPlayAudioSectionWidget::QVPlayAudioSectionWidget(QWidget* parent) : QWidget(parent)
-{
-    setFixedHeight(40);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 0, 12, 0);
-    m_state = new QLabel(QStringLiteral("卡片音频"), this);
-    m_state->setStyleSheet(QStringLiteral("color: #666666; font-size: 13px;"));
-    row->addWidget(m_state);
-    row->addStretch();
-    const auto button = [this, row](QStyle::StandardPixmap icon, std::function<void(AudioPlayer&)> action) {
-        auto* b = new QPushButton(style()->standardIcon(icon), QString(), this);
-        b->setFlat(true);
-        connect(b, &QPushButton::clicked, this, [this, action] {
-            if (m_player) action(*m_player);
-        });
-        row->addWidget(b);
-    };
-    button(QStyle::SP_MediaPlay, [](AudioPlayer& p) { p.resume(); });
-    button(QStyle::SP_MediaPause, [](AudioPlayer& p) { p.pause(); });
-    button(QStyle::SP_MediaStop, [](AudioPlayer& p) { p.stop(); });
-}
-
-void QVPlayAudioSectionWidget::setPlayer(AudioPlayer* player)
-{
-    m_player = player;
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QPointer>
+#include "QVPlayAudioSectionWidget.h"
+
 #include <QPushButton>
-#include <QWidget>
 
 #include <functional>
 
 class AppState;
-class AudioPlayer;
-class QLabel;
 class TTSPlayer;
 
 // The top bar's read-aloud button. While it is on screen it owns AppState's playAudioAction, so the
@@ -42,17 +40,4 @@ private:
     AppState& m_appState;
     Source m_source;
     TTSPlayer* m_player;
-};
-
-// The player bar of the card's own media: pause, resume and stop of the card view's player.
-class QVPlayAudioSectionWidget : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit QVPlayAudioSectionWidget(QWidget* parent = nullptr);
-    void setPlayer(AudioPlayer* player);
-
-private:
-    QPointer<AudioPlayer> m_player;
-    QLabel* m_state;
 };

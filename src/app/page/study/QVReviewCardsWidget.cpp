@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 
 namespace {
 
@@ -94,6 +96,9 @@ QWidget* QVReviewCardsWidget::makePage(int index)
         },
         true, page);
     box->addWidget(view, 1);
+    // The front waits before it is filled, so nothing has set the page up yet; a page first set up
+    // while its window is being torn down takes the window's focus chain with it.
+    view->webView()->page()->triggerAction(QWebEnginePage::Stop);
     box->addWidget(CardScreenLayout::keyHint(kHint, page));
     box->addSpacing(12);
     input()->watch(view);

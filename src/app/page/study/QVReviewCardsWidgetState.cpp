@@ -88,6 +88,11 @@ void QVReviewCardsWidgetState::close()
     if (m_onBack) m_onBack();
 }
 
+RowList QVReviewCardsWidgetState::playerCardRows() const
+{
+    return m_cards ? m_cards->rows() : RowList();
+}
+
 int QVReviewCardsWidgetState::count() const
 {
     return m_cards ? m_cards->size() : 0;

@@ -50,7 +50,9 @@ public:
     // read again with "audioReadPlayEnable"), the back moves on; the last card stays.
     void readAloudFinished() override;
     // The player bar's variant: it also moves on from the back when the preference is off.
-    void playerBarFinished();
+    void playerBarFinished() override;
+    RowList playerCardRows() const override;
+    int playerCardNumber() const override { return currentIndex() + 1; }
 
     // Edit with the card's own deck entry (the first deck when it is gone).
     std::function<void(const Json& deckEntry)> onEdit;

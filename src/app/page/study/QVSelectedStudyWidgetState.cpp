@@ -4,7 +4,7 @@
 #include "service/Preferences.h"
 
 QVSelectedStudyWidgetState::QVSelectedStudyWidgetState(RowList cardList, Services services, QObject* parent)
-    : CardScreenState(services, kReadTextDelayMs, parent),
+    : CardScreenState(services, kReadTextDelayMs, parent), m_cardList(cardList),
       m_session(std::make_unique<FreeStudySession>(std::move(cardList), services.db, services.owner, services.clock)),
       m_controller(this)
 {

@@ -32,6 +32,9 @@ public:
     CardViewController* viewController() override { return m_session->hasCard() ? &m_controller : nullptr; }
     void runAction(int action) override { m_session->flashActionsAction(action); }
 
+    RowList playerCardRows() const override { return m_cardList; }
+    int playerCardNumber() const override { return m_session->position(); }
+
     int currentFlags() const { return m_session->currentCard().value(QStringLiteral("flags")).toInt(); }
     // The more sheet's suspend entry, which reads "恢复学习" on a suspended card: that card is resumed
     // and stays in view.
@@ -44,6 +47,8 @@ protected:
     void flip() override { m_session->onTapShowAnswer(); }
 
 private:
+    // The caller's rows as given, for the player bar's reading on.
+    RowList m_cardList;
     std::unique_ptr<FreeStudySession> m_session;
     CardViewController m_controller;
 };

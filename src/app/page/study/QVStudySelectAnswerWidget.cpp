@@ -5,6 +5,12 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+QString QVStudySelectAnswerWidget::intervalText(const QObject* context, qint64 seconds)
+{
+    const AnswerBarModel::Interval interval = AnswerBarModel::intervalOf(seconds);
+    return QString::number(interval.count) + App::changeLangeString(context, interval.unit);
+}
+
 QVStudySelectAnswerWidget::QVStudySelectAnswerWidget(const AnswerBarModel& model, OnSelect onSelect, QWidget* parent)
     : QWidget(parent)
 {
@@ -14,9 +20,8 @@ QVStudySelectAnswerWidget::QVStudySelectAnswerWidget(const AnswerBarModel& model
     row->setSpacing(12);
     const qint64 rightmost = model.rightmostInterval();
     for (const AnswerBarModel::Button& b : model.buttons()) {
-        auto* button = new QPushButton(App::changeLangeString(this, b.label) + QLatin1Char('\n') +
-                                           AnswerBarModel::ivlToTimeString(b.seconds),
-                                       this);
+        auto* button = new QPushButton(
+            App::changeLangeString(this, b.label) + QLatin1Char('\n') + intervalText(this, b.seconds), this);
         button->setFixedHeight(55);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setCursor(Qt::PointingHandCursor);

@@ -20,6 +20,8 @@ public:
     QVStudySelectAnswerWidget(const AnswerBarModel& model, OnSelect onSelect, QWidget* parent = nullptr);
 
     const QList<QPushButton*>& buttons() const { return m_buttons; }
+    // The interval under a button, its unit in the interface's language.
+    static QString intervalText(const QObject* context, qint64 seconds);
 
 private:
     QList<QPushButton*> m_buttons;

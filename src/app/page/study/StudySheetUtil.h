@@ -1,5 +1,7 @@
 #pragma once
 
+#include "App.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -12,7 +14,7 @@ public:
     {
         auto* column = new QVBoxLayout(sheet);
         column->setContentsMargins(20, 16, 20, 16);
-        auto* label = new QLabel(title, sheet);
+        auto* label = new QLabel(App::changeLangeString(sheet, title), sheet);
         label->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600; color: #333333;"));
         column->addWidget(label);
         return column;

@@ -82,6 +82,10 @@ ChatStream* QVNetWork::subscribe2(QObject* context, const QUrl& endpoint, const 
         }
         parser->feed(reply->readAll());
         parser->finish();
+        if (parser->cutShort()) {
+            qCWarning(lcNet) << "Caught a stream that ended before its answer did";
+            onError();
+        }
     });
     return stream;
 }

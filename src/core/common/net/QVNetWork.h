@@ -43,7 +43,8 @@ public:
     static constexpr qint64 kTokenLifetimeMs = 600000;
 
     // POSTs `body` as JSON to `endpoint` with `headers` and hands each event to onData in arrival
-    // order ({"stop": 1} at the end); onError once when the request cannot be made or answered.
+    // order ({"stop": 1} at the end); onError once when the request cannot be made or answered, or
+    // when the events stop before the end of the answer.
     static ChatStream* subscribe2(QObject* context, const QUrl& endpoint, const QMap<QString, QString>& headers,
                                   const Json& body, OnData onData, OnError onError);
 

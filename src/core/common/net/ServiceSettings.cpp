@@ -11,6 +11,12 @@ QString setting(const char* variable, const char* key, const Preferences* prefer
     return preferences ? preferences->getString(QString::fromLatin1(key)).value_or(QString()) : QString();
 }
 
+QString settingOr(const char* variable, const char* key, const Preferences* preferences, const char* fallback)
+{
+    const QString value = setting(variable, key, preferences);
+    return value.isEmpty() ? QString::fromLatin1(fallback) : value;
+}
+
 } // namespace
 
 ServiceSettings ServiceSettings::load(const Preferences* preferences)
@@ -30,5 +36,9 @@ ServiceSettings ServiceSettings::load(const Preferences* preferences)
     s.cloudSpeechHost = setting("MORVANE_CLOUD_SPEECH_HOST", "cloudSpeechHost", preferences);
     s.wechatAppId = setting("MORVANE_WECHAT_APP_ID", "wechatAppId", preferences);
     s.marketAppId = setting("MORVANE_MARKET_APP_ID", "marketAppId", preferences);
+    s.youdaoHost = settingOr("MORVANE_DICT_YOUDAO_HOST", "dictYoudaoHost", preferences, "dict.youdao.com");
+    s.haiciHost = settingOr("MORVANE_DICT_HAICI_HOST", "dictHaiciHost", preferences, "dict.cn");
+    s.bingHost = settingOr("MORVANE_DICT_BING_HOST", "dictBingHost", preferences, "cn.bing.com");
+    s.baiduHost = settingOr("MORVANE_DICT_BAIDU_HOST", "dictBaiduHost", preferences, "fanyi.baidu.com");
     return s;
 }

@@ -27,6 +27,12 @@ struct ServiceSettings
     QString cloudSpeechRegion; // MORVANE_CLOUD_SPEECH_REGION, "cloudSpeechRegion"; "southeastasia" when unset
     QString cloudSpeechHost;   // MORVANE_CLOUD_SPEECH_HOST, "cloudSpeechHost": replaces the region's address
 
+    // The hosts of the word look-up pages (always over HTTPS); the public dictionaries when unset.
+    QString youdaoHost; // MORVANE_DICT_YOUDAO_HOST, "dictYoudaoHost"; "dict.youdao.com"
+    QString haiciHost;  // MORVANE_DICT_HAICI_HOST, "dictHaiciHost"; "dict.cn"
+    QString bingHost;   // MORVANE_DICT_BING_HOST, "dictBingHost"; "cn.bing.com"
+    QString baiduHost;  // MORVANE_DICT_BAIDU_HOST, "dictBaiduHost"; "fanyi.baidu.com"
+
     bool hasAiCredentials() const { return !aiBaseUrl.isEmpty() && !aiKeyId.isEmpty() && !aiSecret.isEmpty(); }
     bool hasTtsCredentials() const { return !ttsHost.isEmpty() && !ttsToken.isEmpty(); }
 

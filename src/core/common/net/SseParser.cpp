@@ -29,6 +29,7 @@ void SseParser::line(QByteArray bytes)
     m_whole.clear();
     const QByteArray data = bytes.mid(5).trimmed();
     if (data == "[DONE]") {
+        m_sawDone = true;
         m_onData(Json{{"stop", 1}});
         return;
     }

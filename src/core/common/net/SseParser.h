@@ -19,6 +19,8 @@ public:
 
     void feed(const QByteArray& chunk);
     void finish();
+    // A stream of events that stopped before "[DONE]" lost the rest of its answer.
+    bool cutShort() const { return m_sawData && !m_sawDone; }
 
 private:
     void line(QByteArray bytes);
@@ -27,5 +29,6 @@ private:
     QByteArray m_pending;
     QByteArray m_whole;
     bool m_sawData = false;
+    bool m_sawDone = false;
     bool m_finished = false;
 };

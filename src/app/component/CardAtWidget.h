@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/Row.h"
+
+#include <QList>
+#include <QWidget>
+
+class CardAtWidgetState;
+class CardView;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QVLottieWidget;
+
+// The linked-cards sheet: tab "链接" pages through the cards the shown note links to, in full card
+// views that flip and read aloud; tab "被链接" is a grid of the cards whose notes link here, and a tap
+// opens the review browser over them.
+class CardAtWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr const char* kSpeakerAnimation = ":/assets/animation/yinpin2.json";
+
+    CardAtWidget(const QStringList& allId, const RowList& backLinkCards, int startIndex, QWidget* parent = nullptr);
+
+    CardAtWidgetState* state() const { return m_state; }
+    QPushButton* tabButton(int tab) const { return m_tabs[tab]; }
+    QPushButton* showAnswerButton() const { return m_showAnswer; }
+    QLabel* counter() const { return m_counter; }
+    QVLottieWidget* speaker() const { return m_speaker; }
+    // The review browser over the linking cards at `index`.
+    void openBackLink(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildHeader();
+    QWidget* buildLinksTab();
+    QWidget* buildBackLinksTab();
+    void showPage(int page);
+    void redraw();
+    void fillGrid();
+
+    CardAtWidgetState* m_state;
+    QPushButton* m_tabs[2] = {};
+    QStackedWidget* m_body = nullptr;
+    QStackedWidget* m_pager = nullptr;
+    QList<CardView*> m_views;
+    QPushButton* m_readButton = nullptr;
+    QVLottieWidget* m_speaker = nullptr;
+    QPushButton* m_showAnswer = nullptr;
+    QLabel* m_counter = nullptr;
+    QWidget* m_pageBar = nullptr;
+    QGridLayout* m_grid = nullptr;
+    int m_gridWidth = -1;
+};

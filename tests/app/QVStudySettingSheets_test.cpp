@@ -1,0 +1,167 @@
+#include "AppFixture.h"
+#include "AppTranslator.h"
+#include "LogCapture.h"
+#include "QtPrinters.h"
+#include "common/AppState.h"
+#include "common/speech/VoiceListStore.h"
+#include "page/study/QVPlayAudioSectionWidget.h"
+#include "page/study/QVStudyAIRememberWidget.h"
+#include "page/study/QVStudyReadSettingWidget.h"
+#include "page/study/QVStudySelectAnswerWidget.h"
+#include "page/study/QVStudyStyleSettingWidget.h"
+#include "service/Preferences.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QSpinBox>
+
+namespace {
+
+class SettingSheets : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        app->init();
+        AppState::instance().languageCode = QStringLiteral("zh");
+    }
+    Preferences& prefs() { return *app->sp(); }
+};
+
+TEST_F(SettingSheets, EveryStyleChangeIsStoredAndRedrawsTheCard)
+{
+    int redraws = 0;
+    QVStudyStyleSettingWidget sheet([&] { ++redraws; });
+    const struct
+    {
+        const char* name;
+        std::function<void()> act;
+        const char* key;
+        QVariant stored;
+    } cases[] = {
+        {"fontSize", [&] { sheet.fontSizeBox()->setValue(24); }, "settingFontSize", 24.0},
+        {"layout", [&] { sheet.choice("settingLayoutStr", "center")->click(); }, "settingLayoutStr", "center"},
+        {"align", [&] { sheet.choice("settingAlignStr", "left")->click(); }, "settingAlignStr", "left"},
+        {"darkBackground", [&] { sheet.choice("settingBackColorStr", "#000000")->click(); }, "settingBackColorStr",
+         "#000000"},
+        {"otherLayout", [&] { sheet.choice("settingLayoutStr", "bottom")->click(); }, "settingLayoutStr", "bottom"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = redraws;
+        c.act();
+        EXPECT_EQ(redraws, before + 1);
+        const QString key = QString::fromLatin1(c.key);
+        if (c.stored.typeId() == QMetaType::Double)
+            EXPECT_EQ(prefs().getDouble(key), c.stored.toDouble());
+        else
+            EXPECT_EQ(prefs().getString(key), c.stored.toString());
+    }
+    EXPECT_TRUE(sheet.choice("settingLayoutStr", "bottom")->isChecked());
+    EXPECT_FALSE(sheet.choice("settingLayoutStr", "center")->isChecked()) << "one layout at a time";
+
+    QVStudyStyleSettingWidget reopened([] {});
+    EXPECT_EQ(reopened.fontSizeBox()->value(), 24) << "a new sheet shows what is stored";
+    EXPECT_TRUE(reopened.choice("settingAlignStr", "left")->isChecked());
+
+    const int before = redraws;
+    sheet.resetButton()->click();
+    EXPECT_EQ(redraws, before + 1) << "the reset redraws too";
+    for (const char* key : {"settingFontSize", "settingAlignStr", "settingBackColorStr", "settingLayoutStr"})
+        EXPECT_FALSE(prefs().contains(QString::fromLatin1(key))) << key;
+    EXPECT_EQ(sheet.fontSizeBox()->value(), QVStudyStyleSettingWidget::kDefaultFontSize);
+    EXPECT_FALSE(sheet.choice("settingBackColorStr", "#000000")->isChecked());
+    EXPECT_EQ(redraws, before + 1) << "showing the reset values stores nothing more";
+}
+
+// A cloud service that lists two voices at once.
+class ListedVoices : public CloudSpeechClient
+{
+public:
+    Expected<void> initialise() override { return {}; }
+    bool ready() const override { return true; }
+    void listVoices(QObject*, OnVoices done) override
+    {
+        CloudVoice a;
+        a.shortName = QStringLiteral("en-US-AvaNeural");
+        a.localName = QStringLiteral("Ava");
+        a.locale = QStringLiteral("en-US");
+        CloudVoice b = a;
+        b.shortName = QStringLiteral("ja-JP-NanamiNeural");
+        b.localName = QStringLiteral("七海");
+        b.locale = QStringLiteral("ja-JP");
+        done(QList<CloudVoice>{a, b});
+    }
+    void synthesise(QObject*, const CloudVoice&, const QString&, OnAudio) override {}
+};
+
+TEST_F(SettingSheets, ReadAloudSwitchesAndEachDecksVoices)
+{
+    ListedVoices client;
+    VoiceListStore voices(&client);
+    const auto sheetFor = [&](qint64 deckId) {
+        DecksModel model;
+        model.deckMap = Json{{"id", deckId}, {"name", "Deck"}};
+        return std::make_unique<QVStudyReadSettingWidget>(model, &voices);
+    };
+    auto first = sheetFor(1700000000001);
+    settle();
+    ASSERT_GE(first->voiceBox("front")->findData("ja-JP-NanamiNeural"), 0) << "the cloud voices are offered";
+    EXPECT_EQ(first->voiceBox("front")->currentData().toString(), "BV001_streaming") << "the language default";
+    EXPECT_FALSE(prefs().contains("huoShanPerson_1700000000001_front")) << "showing stores nothing";
+
+    first->voiceBox("front")->setCurrentIndex(first->voiceBox("front")->findData("ja-JP-NanamiNeural"));
+    first->voiceBox("back")->setCurrentIndex(first->voiceBox("back")->findData("en-US-AvaNeural"));
+    auto second = sheetFor(1700000000002);
+    settle();
+    second->voiceBox("back")->setCurrentIndex(second->voiceBox("back")->findData("BV503_streaming"));
+    EXPECT_EQ(prefs().getString("huoShanPerson_1700000000001_front"), "ja-JP-NanamiNeural");
+    EXPECT_EQ(prefs().getString("huoShanPerson_1700000000001_back"), "en-US-AvaNeural");
+    EXPECT_EQ(prefs().getString("huoShanPerson_1700000000002_back"), "BV503_streaming");
+    EXPECT_FALSE(prefs().contains("huoShanPerson_1700000000002_front"));
+    EXPECT_EQ(sheetFor(1700000000001)->voiceBox("back")->currentData().toString(), "en-US-AvaNeural");
+
+    AppState& state = AppState::instance();
+    for (const char* key : {"audioReadPlayEnable", "audioReadAutoToBackEnable", "audioReadPlayContentBackEnable",
+                            "audioReadCyclePlayEnable"}) {
+        SCOPED_TRACE(key);
+        QCheckBox* box = first->switchFor(key);
+        ASSERT_TRUE(box);
+        const bool on = !box->isChecked();
+        box->setChecked(on);
+        EXPECT_EQ(prefs().getBool(key), on);
+    }
+    EXPECT_EQ(state.readCyclePlayEnabled, prefs().getBool("audioReadCyclePlayEnable"));
+    first->cycleCountBox()->setValue(3);
+    EXPECT_EQ(prefs().getInt("audioReadCyclePlayCount"), 3);
+    EXPECT_EQ(state.readCyclePlayCount, 3);
+    first->speedBox()->setCurrentIndex(first->speedBox()->findData(1.5));
+    EXPECT_EQ(prefs().getDouble("ttsSpeed"), 1.5);
+}
+
+TEST_F(SettingSheets, TheSheetsAndTheIntervalUnitsReadInEnglish)
+{
+    AppTranslator english(QStringLiteral("en"));
+    QCoreApplication::installTranslator(&english);
+    LogCapture log("morvane.app");
+    const std::pair<qint64, const char*> intervals[] = {{30, "1 min"}, {600, "10 min"}, {5400, "1 h"}, {345600, "4 d"}};
+    for (const auto& [seconds, text] : intervals)
+        EXPECT_EQ(QVStudySelectAnswerWidget::intervalText(nullptr, seconds), text) << seconds;
+    {
+        QVStudyStyleSettingWidget style([] {});
+        VoiceListStore voices;
+        QVStudyReadSettingWidget read(DecksModel{}, &voices);
+        QVStudyAIRememberWidget ai("deck", "text", "BV503_streaming");
+        QVPlayAudioSectionWidget bar(AppState::instance(), {.cardRows = [] { return RowList{Row{}}; }});
+        settle();
+    }
+    QCoreApplication::removeTranslator(&english);
+    QStringList missing = log.lines();
+    missing.removeIf([](const QString& line) { return !line.contains(QStringLiteral("translation missing")); });
+    EXPECT_TRUE(missing.isEmpty()) << missing.join('\n').toStdString();
+}
+
+} // namespace

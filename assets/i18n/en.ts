@@ -140,10 +140,6 @@
         <translation>Correct</translation>
     </message>
     <message>
-        <source>显示问题</source>
-        <translation>Show question</translation>
-    </message>
-    <message>
         <source>忘记了</source>
         <translation>Forgot</translation>
     </message>

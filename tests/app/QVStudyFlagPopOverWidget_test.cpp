@@ -39,6 +39,8 @@ TEST_F(FlagPopOver, OpensAboveTheControlAndStaysOpenAfterAChoice)
     EXPECT_TRUE(route->content()->styleSheet().contains("rgba(249, 249, 249, 191)"));
     ASSERT_TRUE(flag->menu());
     EXPECT_EQ(flag->menu()->selected(), 2) << "the tick on the card's flag";
+    EXPECT_TRUE(flag->menu()->isTicked(2));
+    EXPECT_FALSE(flag->menu()->isTicked(0));
 
     flag->menu()->choose(3);
     EXPECT_TRUE(chosen.isEmpty());
@@ -58,8 +60,8 @@ TEST_F(FlagPopOver, AnUnknownFlagTicksNoRow)
     flag->open();
     ASSERT_TRUE(flag->menu());
     EXPECT_EQ(flag->menu()->selected(), 7);
-    for (QPushButton* row : flag->menu()->rows())
-        EXPECT_FALSE(row->text().contains(QStringLiteral("✓"))) << row->text().toStdString();
+    for (int value = 0; value < flag->menu()->rows().size(); ++value)
+        EXPECT_FALSE(flag->menu()->isTicked(value)) << value;
 }
 
 } // namespace

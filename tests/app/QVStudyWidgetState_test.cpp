@@ -254,11 +254,11 @@ TEST_F(StudyStateTest, FlagMenuMovesTheTickAtOnceAndReportsTheLatestChoiceAfterT
     QList<int> chosen;
     QVStudyFlagMenuWidget menu(
         0, [&](int v) { chosen.append(v); }, timers);
-    EXPECT_TRUE(menu.rows()[0]->text().endsWith("✓"));
+    EXPECT_TRUE(menu.isTicked(0));
     menu.rows()[3]->click();
     EXPECT_EQ(menu.selected(), 3);
-    EXPECT_TRUE(menu.rows()[3]->text().endsWith("✓"));
-    EXPECT_FALSE(menu.rows()[0]->text().endsWith("✓"));
+    EXPECT_TRUE(menu.isTicked(3));
+    EXPECT_FALSE(menu.isTicked(0));
     EXPECT_TRUE(chosen.isEmpty()) << "not before the delay";
     menu.rows()[1]->click();
     EXPECT_EQ(timers.fire(QVStudyFlagMenuWidget::kSelectDelayMs), 2);
@@ -266,8 +266,8 @@ TEST_F(StudyStateTest, FlagMenuMovesTheTickAtOnceAndReportsTheLatestChoiceAfterT
 
     QVStudyFlagMenuWidget unknown(
         7, [](int) {}, timers);
-    for (const QPushButton* row : unknown.rows())
-        EXPECT_FALSE(row->text().endsWith("✓"));
+    for (int value = 0; value <= 4; ++value)
+        EXPECT_FALSE(unknown.isTicked(value)) << value;
     EXPECT_EQ(QVStudyFlagMenuWidget::colorOf(7), QVStudyFlagMenuWidget::colorOf(4));
 }
 

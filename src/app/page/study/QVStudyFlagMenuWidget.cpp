@@ -3,7 +3,10 @@
 #include "App.h"
 #include "common/Timers.h"
 
+#include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -57,8 +60,20 @@ QVStudyFlagMenuWidget::QVStudyFlagMenuWidget(int selected, std::function<void(in
         row->setFixedHeight(44);
         row->setFocusPolicy(Qt::NoFocus);
         connect(row, &QPushButton::clicked, this, [this, value] { choose(value); });
+        // The tick keeps its own 32 px at the right end, so a long translated name cannot push it out.
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 12, 0);
+        rowLayout->addStretch();
+        auto* tick = new QLabel(QStringLiteral("✓"), row);
+        tick->setFixedSize(32, 32);
+        tick->setAlignment(Qt::AlignCenter);
+        tick->setAttribute(Qt::WA_TransparentForMouseEvents);
+        tick->setStyleSheet(
+            QStringLiteral("color: #4875E7; font-size: 16px; font-weight: 600; background: transparent;"));
+        rowLayout->addWidget(tick);
         column->addWidget(row);
         m_rows.append(row);
+        m_ticks.append(tick);
     }
     redraw();
 }
@@ -73,14 +88,31 @@ void QVStudyFlagMenuWidget::choose(int value)
     });
 }
 
+bool QVStudyFlagMenuWidget::isTicked(int value) const
+{
+    return value >= 0 && value < m_ticks.size() && !m_ticks[value]->isHidden();
+}
+
 void QVStudyFlagMenuWidget::redraw()
 {
+    // 124 px holds the Chinese names; a longer translated name widens the panel up to the pop-over's
+    // 168 px rather than hiding the tick or the name.
+    QFont font = this->font();
+    font.setPixelSize(16);
+    font.setWeight(QFont::Medium);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (int value = 0; value <= 4; ++value)
+        widest =
+            qMax(widest, metrics.horizontalAdvance(QStringLiteral(" ") + App::changeLangeString(this, nameOf(value))));
+    constexpr int kIconAndPadding = 12 + 16 + 44;
+    setFixedSize(qBound(124, widest + kIconAndPadding + 4, 164), 231);
     for (int value = 0; value < m_rows.size(); ++value) {
         QPushButton* row = m_rows[value];
         row->setIcon(iconOf(value));
-        row->setText(QStringLiteral(" ") + App::changeLangeString(this, nameOf(value)) +
-                     (value == m_selected ? QStringLiteral(" ✓") : QString()));
-        row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 0 12px; border: none; "
+        row->setText(QStringLiteral(" ") + App::changeLangeString(this, nameOf(value)));
+        m_ticks[value]->setVisible(value == m_selected);
+        row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 0 44px 0 12px; border: none; "
                                           "color: #333333; font-size: 16px; font-weight: 500; }"
                                           "QPushButton:hover { background: #F3F6FB; }"));
         row->setProperty("flagColor", colorOf(value));

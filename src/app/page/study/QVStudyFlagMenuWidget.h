@@ -24,6 +24,8 @@ public:
     // Taps the row of `value` (0 to 4).
     void choose(int value);
     const QList<QPushButton*>& rows() const { return m_rows; }
+    // The row of `value` shows the tick.
+    bool isTicked(int value) const;
     // The colour of a flag value (blue for an unknown one).
     static QString colorOf(int flag);
     static QString nameOf(int flag);
@@ -36,4 +38,5 @@ private:
     std::function<void(int)> m_onSelect;
     Timers& m_timers;
     QList<QPushButton*> m_rows;
+    QList<class QLabel*> m_ticks;
 };

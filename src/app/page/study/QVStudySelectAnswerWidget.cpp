@@ -20,18 +20,24 @@ QVStudySelectAnswerWidget::QVStudySelectAnswerWidget(const AnswerBarModel& model
     row->setSpacing(12);
     const qint64 rightmost = model.rightmostInterval();
     for (const AnswerBarModel::Button& b : model.buttons()) {
-        auto* button = new QPushButton(
-            App::changeLangeString(this, b.label) + QLatin1Char('\n') + intervalText(this, b.seconds), this);
-        button->setFixedHeight(55);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                             "border-radius: 10px; font-size: 15px; font-weight: 600; }")
-                                  .arg(b.color));
+        QPushButton* button = makeButton(
+            this, App::changeLangeString(this, b.label) + QLatin1Char('\n') + intervalText(this, b.seconds), b.color);
         connect(button, &QPushButton::clicked, this,
                 [onSelect, b, rightmost] { onSelect(b.seconds, b.answer, rightmost); });
         row->addWidget(button, 1);
         m_buttons.append(button);
     }
+}
+
+QPushButton* QVStudySelectAnswerWidget::makeButton(QWidget* parent, const QString& text, const QString& color)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setFixedHeight(55);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                         "border-radius: 10px; font-size: 15px; font-weight: 600; }")
+                              .arg(color));
+    return button;
 }

@@ -22,6 +22,8 @@ public:
     const QList<QPushButton*>& buttons() const { return m_buttons; }
     // The interval under a button, its unit in the interface's language.
     static QString intervalText(const QObject* context, qint64 seconds);
+    // One answer button of the card screens' bars (also the free study's verdict bar).
+    static QPushButton* makeButton(QWidget* parent, const QString& text, const QString& color);
 
 private:
     QList<QPushButton*> m_buttons;

@@ -1,6 +1,7 @@
 #include "QVStudyeasyAnswerWidget.h"
 
 #include "App.h"
+#include "QVStudySelectAnswerWidget.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -13,14 +14,9 @@ QVStudyeasyAnswerWidget::QVStudyeasyAnswerWidget(std::function<void(int)> onSele
     row->setSpacing(12);
     const std::pair<const char*, const char*> verdicts[] = {{"忘记了", "#DF5454"}, {"学会了", "#51C026"}};
     for (int choice = 0; choice < 2; ++choice) {
-        auto* button = new QPushButton(App::changeLangeString(this, QString::fromUtf8(verdicts[choice].first)), this);
-        button->setFixedHeight(55);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                             "border-radius: 10px; font-size: 15px; font-weight: 600; }")
-                                  .arg(QString::fromLatin1(verdicts[choice].second)));
+        QPushButton* button = QVStudySelectAnswerWidget::makeButton(
+            this, App::changeLangeString(this, QString::fromUtf8(verdicts[choice].first)),
+            QString::fromLatin1(verdicts[choice].second));
         connect(button, &QPushButton::clicked, this, [onSelect, choice] {
             if (onSelect) onSelect(choice);
         });

@@ -7,6 +7,7 @@
 #include "CardScreenState.h"
 #include "CardScreenToolbar.h"
 #include "CardScreenTopBar.h"
+#include "QVPlayAudioSectionWidget.h"
 #include "QVPlayAudioWidget.h"
 #include "common/AppState.h"
 
@@ -36,6 +37,7 @@ void CardScreenPage::buildHead(CardScreenState& state)
                                      .more = [this] { openMoreSheet(); }},
                                     {.text = [this] { return m_screenState->readText(); },
                                      .voice = [this] { return m_screenState->readVoice(); },
+                                     .frontShown = [this] { return !m_screenState->answerShown(); },
                                      .onFinished = [this] { m_screenState->readAloudFinished(); },
                                      .onPlayerBar = [this] { m_screenState->toggleMediaBar(); }},
                                     this);
@@ -107,6 +109,7 @@ void CardScreenPage::redrawFrame(const QString& title, const QString& fullScreen
     m_topBar->setVisible(!fullScreen);
     m_fullScreenBar->setText(fullScreenText);
     m_fullScreenBar->setVisible(fullScreen);
+    m_topBar->audioButton()->rebuild();
     m_mediaBar->setVisible(app.mediaPlayControlEnabled && m_screenState->mediaBarShown());
     m_toolbar->setVisible(!fullScreen && hasCard);
     const auto& remark = m_screenState->remarkMap();

@@ -1,8 +1,5 @@
-#include "AppFixture.h"
-#include "FakeAudioPlayer.h"
 #include "QtPrinters.h"
-#include "SilentMp3.h"
-#include "common/AppState.h"
+#include "ReadAloudFixture.h"
 #include "common/speech/SpeechCache.h"
 #include "page/study/QVPlayAudioSectionWidget.h"
 #include "page/study/ReadAloudPlayback.h"
@@ -25,32 +22,9 @@ struct BarTimeCase
 
 namespace {
 
-constexpr const char* kVoice = "BV001_streaming";
-
-class PlayerBar : public AppFixture
+class PlayerBar : public ReadAloudFixture
 {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        app->init();
-        state().appInBackground = false;
-        state().readCyclePlayEnabled.reset();
-        state().readCyclePlayCount.reset();
-    }
-
-    static AppState& state() { return AppState::instance(); }
-
-    // Puts a reading of `text` into the speech cache, so the bar plays it without a fetch.
-    void cache(const QString& text)
-    {
-        const auto folder = SpeechCache::folder();
-        ASSERT_TRUE(folder);
-        const auto name = SpeechCache::fileName(text, kVoice);
-        ASSERT_TRUE(name);
-        ASSERT_TRUE(SpeechCache::store(*folder, *name, silentMp3()));
-    }
-
     std::unique_ptr<QVPlayAudioSectionWidget> bar()
     {
         return std::make_unique<QVPlayAudioSectionWidget>(
@@ -61,10 +35,6 @@ protected:
                                                     .onPlayComplete = [this] { ++completed; }});
     }
 
-    FakeAudioPlayer& player() const { return *players.last(); }
-    int plays() const { return players.last() ? int(players.last()->sourcesPlayed.size()) : 0; }
-
-    FakeAudioPlayers players;
     QString text = QStringLiteral("apple");
     std::optional<int> index;
     int completed = 0;

@@ -1,7 +1,6 @@
-#include "AppFixture.h"
-#include "FakeAudioPlayer.h"
 #include "FakeService.h"
 #include "QtPrinters.h"
+#include "ReadAloudFixture.h"
 #include "SilentMp3.h"
 #include "Wait.h"
 #include "common/AppState.h"
@@ -27,32 +26,9 @@ struct ButtonTapCase
 
 namespace {
 
-constexpr const char* kVoice = "BV001_streaming";
-
-// The button over a temporary home whose speech cache the test fills, so readings play at once.
-class ReadAloudButton : public AppFixture
+class ReadAloudButton : public ReadAloudFixture
 {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        app->init();
-        state().mediaPlayControlEnabled = false;
-        state().readCyclePlayEnabled.reset();
-        state().readCyclePlayCount.reset();
-    }
-
-    static AppState& state() { return AppState::instance(); }
-
-    void cache(const QString& text)
-    {
-        const auto folder = SpeechCache::folder();
-        ASSERT_TRUE(folder);
-        const auto name = SpeechCache::fileName(text, kVoice);
-        ASSERT_TRUE(name);
-        ASSERT_TRUE(SpeechCache::store(*folder, *name, silentMp3()));
-    }
-
     std::unique_ptr<QVPlayAudioWidget> button()
     {
         return std::make_unique<QVPlayAudioWidget>(
@@ -63,10 +39,6 @@ protected:
                                                .onPlayerBar = [this] { ++barCalls; }});
     }
 
-    FakeAudioPlayer& player() const { return *players.last(); }
-    int plays() const { return players.last() ? int(players.last()->sourcesPlayed.size()) : 0; }
-
-    FakeAudioPlayers players;
     QString text;
     bool front = true;
     int finished = 0;

@@ -1,6 +1,8 @@
 #include "QtPrinters.h"
 #include "ReadAloudFixture.h"
+#include "common/TTSPlayer.h"
 #include "common/speech/SpeechCache.h"
+#include "common/speech/VoiceListStore.h"
 #include "page/study/QVPlayAudioSectionWidget.h"
 #include "page/study/ReadAloudPlayback.h"
 #include "service/Preferences.h"
@@ -9,6 +11,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSlider>
+
+// A cloud voice service that is set up but whose voice list has none of the voices asked for.
+class CloudWithoutVoices : public CloudSpeechClient
+{
+public:
+    Expected<void> initialise() override { return success(); }
+    bool ready() const override { return true; }
+    void listVoices(QObject*, OnVoices) override {}
+    void synthesise(QObject*, const CloudVoice&, const QString&, OnAudio) override {}
+};
 
 struct BarTimeCase
 {
@@ -29,13 +41,14 @@ protected:
     {
         return std::make_unique<QVPlayAudioSectionWidget>(
             state(), QVPlayAudioSectionWidget::Args{.contentString = [this] { return text; },
-                                                    .voiceType = [] { return QString::fromLatin1(kVoice); },
+                                                    .voiceType = [this] { return voice; },
                                                     .isFront = [] { return true; },
                                                     .cardIndex = [this] { return index; },
                                                     .onPlayComplete = [this] { ++completed; }});
     }
 
     QString text = QStringLiteral("apple");
+    QString voice = QString::fromLatin1(kVoice);
     std::optional<int> index;
     int completed = 0;
 };
@@ -148,6 +161,25 @@ TEST_F(PlayerBar, PlayPausesAndResumesAndCompletesAfterTheLoopRounds)
     player().playThrough(1000, {});
     EXPECT_EQ(completed, 1) << "once, after the last round";
     EXPECT_TRUE(timers.pendingDelays().isEmpty());
+}
+
+TEST_F(PlayerBar, APieceWithoutAudioShowsErrorAndPlaysNothing)
+{
+    CloudWithoutVoices cloud;
+    VoiceListStore voices;
+    SpeechServices& shared = SpeechServices::shared();
+    const SpeechServices saved = shared;
+    shared.cloud = &cloud;
+    shared.voices = &voices;
+    voice = QStringLiteral("en-US-NotInTheList");
+    auto b = bar();
+    shared = saved;
+
+    b->playButton()->click();
+    settle();
+    EXPECT_EQ(b->statusText(), "error");
+    EXPECT_EQ(plays(), 0);
+    EXPECT_FALSE(b->playback().hasAudio()) << "the next tap fetches again";
 }
 
 } // namespace

@@ -420,6 +420,10 @@
         <translation>Repeat</translation>
     </message>
     <message>
+        <source>加载中</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation> min</translation>
     </message>

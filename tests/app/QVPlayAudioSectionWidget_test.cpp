@@ -1,150 +1,185 @@
-#include "AppFixture.h"
-#include "CardRows.h"
-#include "FakeAudioPlayer.h"
 #include "QtPrinters.h"
-#include "SilentMp3.h"
-#include "common/AppState.h"
+#include "ReadAloudFixture.h"
 #include "common/TTSPlayer.h"
 #include "common/speech/SpeechCache.h"
+#include "common/speech/VoiceListStore.h"
 #include "page/study/QVPlayAudioSectionWidget.h"
-#include "service/DbService.h"
+#include "page/study/ReadAloudPlayback.h"
 #include "service/Preferences.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
-#include <QProgressBar>
+#include <QSlider>
+
+// A cloud voice service that is set up but whose voice list has none of the voices asked for.
+class CloudWithoutVoices : public CloudSpeechClient
+{
+public:
+    Expected<void> initialise() override { return success(); }
+    bool ready() const override { return true; }
+    void listVoices(QObject*, OnVoices) override {}
+    void synthesise(QObject*, const CloudVoice&, const QString&, OnAudio) override {}
+};
+
+struct BarTimeCase
+{
+    const char* name;
+    qint64 positionMs;
+    qint64 durationMs;
+    const char* text;
+    int maximum;
+    int value;
+};
 
 namespace {
 
-constexpr const char* kVoice = "BV001_streaming";
-
-class PlayerBar : public AppFixture
+class PlayerBar : public ReadAloudFixture
 {
 protected:
-    void SetUp() override
+    std::unique_ptr<QVPlayAudioSectionWidget> bar()
     {
-        AppFixture::SetUp();
-        app->init();
+        return std::make_unique<QVPlayAudioSectionWidget>(
+            state(), QVPlayAudioSectionWidget::Args{.contentString = [this] { return text; },
+                                                    .voiceType = [this] { return voice; },
+                                                    .isFront = [] { return true; },
+                                                    .cardIndex = [this] { return index; },
+                                                    .onPlayComplete = [this] { ++completed; }});
     }
 
-    // Puts a reading of `text` into the speech cache, so the bar plays it without a fetch.
-    void cache(const QString& text)
-    {
-        const auto folder = SpeechCache::folder();
-        ASSERT_TRUE(folder);
-        const auto name = SpeechCache::fileName(text, kVoice);
-        ASSERT_TRUE(name);
-        ASSERT_TRUE(SpeechCache::store(*folder, *name, silentMp3()));
-    }
-
-    // Plays the reading in progress to its end.
-    void endRound()
-    {
-        ASSERT_TRUE(players.last());
-        players.last()->playThrough(1000, {500});
-        settle();
-    }
-
-    int plays() const { return players.last() ? int(players.last()->sourcesPlayed.size()) : 0; }
-
-    qint64 addCard(const QString& front)
-    {
-        const qint64 id = nextId++;
-        DbService& db = *app->db();
-        EXPECT_TRUE(db.insert("notes", CardRows::newNoteRow(id, 1000000000000LL, {front, "back"})).ok());
-        EXPECT_TRUE(db.insert("cards", CardRows::newCardRow(id, id)).ok());
-        return id;
-    }
-
-    FakeAudioPlayers players;
-    qint64 nextId = 3000;
+    QString text = QStringLiteral("apple");
+    QString voice = QString::fromLatin1(kVoice);
+    std::optional<int> index;
+    int completed = 0;
 };
 
-TEST_F(PlayerBar, LoopsThePageTextWithAGapAndStopsWhenItShould)
+TEST_F(PlayerBar, SwitchesMirrorAndWriteTheReadAloudPreferences)
 {
-    cache("apple");
-    AppState& state = AppState::instance();
-    int finished = 0;
-    QVPlayAudioSectionWidget bar(state, {.text = [] { return QStringLiteral("apple"); },
-                                         .voice = [] { return QString::fromLatin1(kVoice); },
-                                         .onFinished = [&] { ++finished; }});
-    EXPECT_TRUE(bar.sequenceSwitch()->isHidden()) << "no card list, no sequence";
-    bar.speedBox()->setCurrentIndex(bar.speedBox()->findData(1.5));
+    ASSERT_TRUE(app->sp()->setBool("audioReadPlayEnable", true).ok());
+    ASSERT_TRUE(app->sp()->setDouble("ttsSpeed", 0.75).ok());
+    auto b = bar();
+    EXPECT_EQ(b->statusText(), "Audio");
+    EXPECT_TRUE(b->sequenceSwitch()->isChecked());
+    EXPECT_EQ(b->speedBox()->currentData().toDouble(), 0.75);
+
+    b->sequenceSwitch()->click();
+    EXPECT_EQ(app->sp()->getBool("audioReadPlayEnable"), false);
+    EXPECT_FALSE(b->sequenceSwitch()->isChecked());
+    b->sequenceSwitch()->click();
+    EXPECT_EQ(app->sp()->getBool("audioReadPlayEnable"), true);
+
+    b->loopSwitch()->click();
+    EXPECT_EQ(state().readCyclePlayEnabled, true);
+    EXPECT_EQ(app->sp()->getBool("audioReadCyclePlayEnable"), true);
+    b->loopSwitch()->click();
+    EXPECT_EQ(state().readCyclePlayEnabled, false);
+    EXPECT_EQ(app->sp()->getBool("audioReadCyclePlayEnable"), false);
+
+    b->speedBox()->setCurrentIndex(b->speedBox()->findData(1.5));
     EXPECT_EQ(app->sp()->getDouble("ttsSpeed"), 1.5);
-
-    bar.loopSwitch()->click();
-    bar.playButton()->click();
-    settle();
-    ASSERT_EQ(plays(), 1);
-    EXPECT_TRUE(bar.isPlaying());
-    EXPECT_EQ(players.last()->rates.last(), 1.5) << "the bar's speed holds for its reading";
-
-    players.last()->playThrough(1000, {500});
-    EXPECT_EQ(bar.positionBar()->value(), 1000);
-    settle();
-    EXPECT_EQ(plays(), 1) << "the next round waits for the gap";
-    EXPECT_EQ(timers.fire(QVPlayAudioSectionWidget::kRoundGapMs), 1);
-    settle();
-    EXPECT_EQ(plays(), 2);
-
-    bar.pause();
-    EXPECT_EQ(players.last()->state(), AudioPlayer::State::Paused);
-    EXPECT_TRUE(bar.isPaused());
-    bar.play();
-    EXPECT_EQ(players.last()->state(), AudioPlayer::State::Playing) << "goes on where it paused";
-    EXPECT_EQ(plays(), 2);
-
-    state.appInBackground = true;
-    endRound();
-    EXPECT_EQ(timers.fire(QVPlayAudioSectionWidget::kRoundGapMs), 0) << "no new round in the background";
-    EXPECT_FALSE(bar.isPlaying());
-    state.appInBackground = false;
-
-    bar.play();
-    settle();
-    bar.loopSwitch()->click();
-    endRound();
-    EXPECT_EQ(timers.fire(QVPlayAudioSectionWidget::kRoundGapMs), 0);
-    EXPECT_FALSE(bar.isPlaying());
-    EXPECT_EQ(finished, 0) << "the host's finish callback is never called";
+    EXPECT_EQ(player().rates.last(), 1.5) << "applied to the bar's player at once";
 }
 
-TEST_F(PlayerBar, SequenceReadsTheFollowingCardsOfTheListAndStopsAtItsEnd)
+class PlayerBarTime : public testing::TestWithParam<BarTimeCase>
 {
-    const RowList rows{Row{{"id", addCard("pear")}}, Row{{"id", addCard("plum")}}, Row{{"id", addCard("fig")}}};
-    cache("plum");
-    QVPlayAudioSectionWidget bar(AppState::instance(), {.text = [] { return QStringLiteral("plum"); },
-                                                        .voice = [] { return QString::fromLatin1(kVoice); },
-                                                        .frontShown = [] { return true; },
-                                                        .cardRows = [rows] { return rows; },
-                                                        .number = [] { return 2; }});
-    ASSERT_FALSE(bar.sequenceSwitch()->isHidden());
-    bar.sequenceSwitch()->click();
-    bar.play();
-    settle();
-    EXPECT_EQ(bar.cardLabel()->text(), "2/3");
-    ASSERT_NO_FATAL_FAILURE(endRound());
-    // The third card's page, read as text: not cached, so it is fetched (and fails without a service).
-    EXPECT_EQ(timers.fire(QVPlayAudioSectionWidget::kRoundGapMs), 1);
-    ASSERT_TRUE(bar.player().text);
-    EXPECT_TRUE(bar.player().text->contains("fig")) << bar.player().text->toStdString();
-    EXPECT_FALSE(bar.player().text->contains("<")) << "markup is not read";
-    EXPECT_EQ(bar.cardLabel()->text(), "3/3");
+};
 
-    QVPlayAudioSectionWidget last(AppState::instance(), {.text = [] { return QStringLiteral("plum"); },
-                                                         .voice = [] { return QString::fromLatin1(kVoice); },
-                                                         .cardRows = [rows] { return rows; },
-                                                         .number = [] { return 3; }});
-    last.sequenceSwitch()->click();
-    last.play();
+TEST_P(PlayerBarTime, ShowsHoursMinutesSecondsAndWholeSecondsOnTheSlider)
+{
+    const BarTimeCase& c = GetParam();
+    EXPECT_EQ(QVPlayAudioSectionWidget::timeText(c.positionMs, c.durationMs), c.text);
+    EXPECT_EQ(QVPlayAudioSectionWidget::sliderMaximum(c.durationMs), c.maximum);
+    EXPECT_EQ(QVPlayAudioSectionWidget::sliderValue(c.positionMs, c.durationMs), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlayerBarTime,
+                         testing::Values(BarTimeCase{"nothingLoaded", 0, 0, "00:00:00/00:00:00", 5, 0},
+                                         BarTimeCase{"minutes", 65'400, 120'000, "00:01:05/00:02:00", 120, 65},
+                                         BarTimeCase{"underASecond", 300, 800, "00:00:00/00:00:00", 5, 0},
+                                         BarTimeCase{"hours", 3'723'000, 7'200'000, "01:02:03/02:00:00", 7200, 3723},
+                                         BarTimeCase{"positionPastTheLength", 4'000, 3'000, "00:00:04/00:00:03", 3, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerBar, OpeningReadsTheTextOnScreenOnlyWithThePreference)
+{
+    cache("apple");
+    cache("pear");
+    {
+        auto b = bar();
+        b->rebuild();
+        EXPECT_EQ(plays(), 0) << "without audioReadPlayEnable";
+        b->playButton()->click();
+        EXPECT_EQ(plays(), 1) << "the play button fetches when nothing is loaded";
+    }
+    ASSERT_TRUE(app->sp()->setBool("audioReadPlayEnable", true).ok());
+    auto b = bar();
+    b->rebuild();
+    EXPECT_EQ(plays(), 1) << "the bar starts with no text seen";
+    EXPECT_TRUE(b->isPlaying());
+
+    state().appInBackground = true;
+    text = QStringLiteral("pear");
+    b->rebuild();
+    EXPECT_EQ(plays(), 1) << "not taken up in the background";
+    state().appInBackground = false;
+    b->rebuild();
+    EXPECT_EQ(plays(), 2);
+    EXPECT_TRUE(player().sourcesPlayed.last().endsWith(*SpeechCache::fileName("pear", kVoice)));
+
+    player().playThrough(2000, {1000});
+    EXPECT_EQ(b->timeLabel()->text(), "00:00:01/00:00:02");
+    EXPECT_EQ(b->positionSlider()->maximum(), 2);
+    EXPECT_EQ(completed, 1);
+
+    b->restart();
+    EXPECT_EQ(b->statusText(), "Audio");
+    b->rebuild();
+    EXPECT_EQ(plays(), 3) << "a bar shown again reads the text on screen anew";
+}
+
+TEST_F(PlayerBar, PlayPausesAndResumesAndCompletesAfterTheLoopRounds)
+{
+    cache("apple");
+    state().readCyclePlayEnabled = true;
+    state().readCyclePlayCount = 1;
+    index = 2;
+    auto b = bar();
+    EXPECT_EQ(b->cardIndex(), 2) << "the 0-based index as given";
+    b->playButton()->click();
+    ASSERT_EQ(plays(), 1);
+    b->playButton()->click();
+    EXPECT_EQ(player().state(), AudioPlayer::State::Paused);
+    EXPECT_FALSE(b->isPlaying());
+    b->playButton()->click();
+    EXPECT_EQ(player().state(), AudioPlayer::State::Playing) << "goes on where it paused";
+    EXPECT_EQ(plays(), 1);
+
+    player().playThrough(1000, {});
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(timers.fire(ReadAloudPlayback::kRoundGapMs), 1);
+    EXPECT_EQ(plays(), 2);
+    player().playThrough(1000, {});
+    EXPECT_EQ(completed, 1) << "once, after the last round";
+    EXPECT_TRUE(timers.pendingDelays().isEmpty());
+}
+
+TEST_F(PlayerBar, APieceWithoutAudioShowsErrorAndPlaysNothing)
+{
+    CloudWithoutVoices cloud;
+    VoiceListStore voices;
+    SpeechServices& shared = SpeechServices::shared();
+    const SpeechServices saved = shared;
+    shared.cloud = &cloud;
+    shared.voices = &voices;
+    voice = QStringLiteral("en-US-NotInTheList");
+    auto b = bar();
+    shared = saved;
+
+    b->playButton()->click();
     settle();
-    ASSERT_TRUE(last.isPlaying());
-    endRound();
-    EXPECT_EQ(timers.fire(QVPlayAudioSectionWidget::kRoundGapMs), 0) << "nothing follows the last card";
-    EXPECT_FALSE(last.isPlaying());
+    EXPECT_EQ(b->statusText(), "error");
+    EXPECT_EQ(plays(), 0);
+    EXPECT_FALSE(b->playback().hasAudio()) << "the next tap fetches again";
 }
 
 } // namespace

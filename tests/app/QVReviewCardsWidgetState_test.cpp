@@ -192,10 +192,13 @@ TEST_F(ReviewStateTest, ReadAloudChainTurnsReadsAgainAndMovesOnWithAScriptedFini
     ASSERT_TRUE(preferences().setBool("audioReadPlayEnable", true).ok());
     s.readAloudFinished();
     EXPECT_TRUE(s.answerShown());
+    int redraws = 0;
+    QObject::connect(&s, &CardScreenState::changed, &owner, [&] { ++redraws; });
     EXPECT_EQ(timers.fire(QVReviewCardsWidgetState::kReadTextDelayMs - 1), 0);
     timers.fire(QVReviewCardsWidgetState::kReadTextDelayMs);
     QCoreApplication::processEvents();
-    EXPECT_EQ(reads, 1) << "the back is read 1 s after the turn";
+    EXPECT_GE(redraws, 1) << "the back's text is taken 1 s after the turn, and the controls redrawn with it";
+    EXPECT_EQ(reads, 0) << "the read-aloud button reads a new text by itself; a second start would stop it";
 
     s.readAloudFinished();
     EXPECT_EQ(s.currentIndex(), 1);

@@ -155,7 +155,7 @@ TEST_F(SettingSheets, TheSheetsAndTheIntervalUnitsReadInEnglish)
         VoiceListStore voices;
         QVStudyReadSettingWidget read(DecksModel{}, &voices);
         QVStudyAIRememberWidget ai("deck", "text", "BV503_streaming");
-        QVPlayAudioSectionWidget bar(AppState::instance(), {.cardRows = [] { return RowList{Row{}}; }});
+        QVPlayAudioSectionWidget bar(AppState::instance(), {.cardList = [] { return RowList{Row{}}; }});
         settle();
     }
     QCoreApplication::removeTranslator(&english);

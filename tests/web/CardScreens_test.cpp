@@ -5,12 +5,16 @@
 #include "MyApp.h"
 #include "QtPrinters.h"
 #include "Wait.h"
+#include "common/AppState.h"
 #include "component/CardViewController.h"
 #include "component/RouteStack.h"
 #include "page/study/CardScreenTopBar.h"
+#include "page/study/QVPlayAudioSectionWidget.h"
 #include "page/study/QVReviewCardsWidget.h"
 #include "page/study/QVSelectedStudyWidget.h"
+#include "page/study/ReadAloudPlayback.h"
 #include "page/study/ReviewBrowserLauncher.h"
+#include "service/Preferences.h"
 #include "study/CardRowList.h"
 
 #include <QLabel>
@@ -107,6 +111,32 @@ TEST_F(CardScreensWeb, ReviewBrowserOpensOnTheStartCardWithItsOwnView)
     EXPECT_FALSE(page->state().controllerAt(0)->view()) << "pages off screen have no view";
     EXPECT_TRUE(app->pop());
     EXPECT_TRUE(waitFor([&] { return backs == 1; }, kTimeoutMs)) << "closing runs the on-back callback";
+}
+
+TEST_F(CardScreensWeb, ReviewBrowsersPlayerBarFinishTurnsAndMovesOnWithItsIndex)
+{
+    CardRowList list(rowsOf({addQuestion("One", "1"), addQuestion("Two", "2")}));
+    startApp();
+    AppState& appState = AppState::instance();
+    appState.mediaPlayControlEnabled = true;
+    ASSERT_TRUE(app->sp()->setBool("audioReadAutoToBackEnable", true).ok());
+    Route* route = openReviewBrowser(root, list, 0, {});
+    ASSERT_TRUE(route);
+    auto* page = qobject_cast<QVReviewCardsWidget*>(route->content());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(shows(*page->state().viewController(), "One"));
+    page->state().toggleMediaBar();
+    QVPlayAudioSectionWidget* bar = page->mediaBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->cardIndex(), 0) << "0-based";
+
+    // The end of a reading, as the bar's playback reports it.
+    Q_EMIT bar->playback().finished();
+    EXPECT_TRUE(page->state().answerShown()) << "the front's end turns to the back";
+    Q_EMIT bar->playback().finished();
+    EXPECT_EQ(page->state().currentIndex(), 1) << "the back's end moves on";
+    EXPECT_TRUE(waitFor([&] { return bar->cardIndex() == 1; }, kTimeoutMs));
+    appState.mediaPlayControlEnabled = false;
 }
 
 } // namespace

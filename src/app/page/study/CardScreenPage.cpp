@@ -7,6 +7,7 @@
 #include "CardScreenState.h"
 #include "CardScreenToolbar.h"
 #include "CardScreenTopBar.h"
+#include "QVPlayAudioSectionWidget.h"
 #include "QVPlayAudioWidget.h"
 #include "common/AppState.h"
 
@@ -36,6 +37,7 @@ void CardScreenPage::buildHead(CardScreenState& state)
                                      .more = [this] { openMoreSheet(); }},
                                     {.text = [this] { return m_screenState->readText(); },
                                      .voice = [this] { return m_screenState->readVoice(); },
+                                     .frontShown = [this] { return !m_screenState->answerShown(); },
                                      .onFinished = [this] { m_screenState->readAloudFinished(); },
                                      .onPlayerBar = [this] { m_screenState->toggleMediaBar(); }},
                                     this);
@@ -44,12 +46,12 @@ void CardScreenPage::buildHead(CardScreenState& state)
     m_fullScreenBar->hide();
     m_column->addWidget(m_fullScreenBar);
     m_mediaBar = new QVPlayAudioSectionWidget(AppState::instance(),
-                                              {.text = [this] { return m_screenState->readText(); },
-                                               .voice = [this] { return m_screenState->readVoice(); },
-                                               .frontShown = [this] { return !m_screenState->answerShown(); },
-                                               .cardRows = [this] { return m_screenState->playerCardRows(); },
-                                               .number = [this] { return m_screenState->playerCardNumber(); },
-                                               .onFinished = [this] { m_screenState->playerBarFinished(); }},
+                                              {.contentString = [this] { return m_screenState->readText(); },
+                                               .voiceType = [this] { return m_screenState->readVoice(); },
+                                               .isFront = [this] { return !m_screenState->answerShown(); },
+                                               .cardList = [this] { return m_screenState->playerCardRows(); },
+                                               .cardIndex = [this] { return m_screenState->playerCardIndex(); },
+                                               .onPlayComplete = [this] { m_screenState->playerBarFinished(); }},
                                               this);
     m_mediaBar->hide();
     m_column->addWidget(m_mediaBar);
@@ -107,7 +109,12 @@ void CardScreenPage::redrawFrame(const QString& title, const QString& fullScreen
     m_topBar->setVisible(!fullScreen);
     m_fullScreenBar->setText(fullScreenText);
     m_fullScreenBar->setVisible(fullScreen);
-    m_mediaBar->setVisible(app.mediaPlayControlEnabled && m_screenState->mediaBarShown());
+    m_topBar->audioButton()->rebuild();
+    const bool mediaBar = app.mediaPlayControlEnabled && m_screenState->mediaBarShown();
+    // Each opening of the bar starts afresh, so it reads the text on screen.
+    if (mediaBar && m_mediaBar->isHidden()) m_mediaBar->restart();
+    m_mediaBar->setVisible(mediaBar);
+    if (mediaBar) m_mediaBar->rebuild();
     m_toolbar->setVisible(!fullScreen && hasCard);
     const auto& remark = m_screenState->remarkMap();
     m_toolbar->update(flags, remark && !remark->value(QStringLiteral("marks")).toString().isEmpty(),

@@ -196,6 +196,8 @@ void CardScreenState::scheduleReadText(int delayMs, std::function<void()> then)
         controller->getCardHtmlContent(this, [this, generation, then](const std::optional<QString>& text) {
             if (generation != m_readTextGeneration) return;
             if (text) m_readText = StringUtil::removeHtmlTags(*text);
+            // The read-aloud controls take the new text up when the screen redraws.
+            Q_EMIT changed();
             if (then) then();
         });
     });

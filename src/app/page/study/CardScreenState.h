@@ -89,10 +89,10 @@ public:
 
     // The player bar has read a side; as the read-aloud button unless the screen says otherwise.
     virtual void playerBarFinished() { readAloudFinished(); }
-    // What the player bar reads on from: the screen's card list and the 1-based number of the card
-    // shown (nothing on the study screen).
+    // What the player bar is given: the screen's card list and the 0-based index of the card shown
+    // (neither on the study screen).
     virtual RowList playerCardRows() const { return {}; }
-    virtual int playerCardNumber() const { return 0; }
+    virtual std::optional<int> playerCardIndex() const { return std::nullopt; }
 
     // The read-aloud button's player-bar callback: opens and closes the player bar.
     bool mediaBarShown() const { return m_mediaBarShown; }

@@ -1,27 +1,26 @@
 #include "QVPlayAudioSectionWidget.h"
 
-#include "QVPlayAudioWidget.h"
+#include "ReadAloudPlayback.h"
 
 #include "App.h"
 #include "common/AppState.h"
-#include "common/AudioPlayer.h"
-#include "common/StringUtil.h"
-#include "common/TTSPlayer.h"
-#include "common/Timers.h"
-#include "service/CardService.h"
 #include "service/Preferences.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace {
 
 const QString kSpeed = QStringLiteral("ttsSpeed");
+const QString kSequential = QStringLiteral("audioReadPlayEnable");
+const QString kLoop = QStringLiteral("audioReadCyclePlayEnable");
 
 QPushButton* toggle(QWidget* parent, const QString& text)
 {
@@ -36,171 +35,179 @@ QPushButton* toggle(QWidget* parent, const QString& text)
     return button;
 }
 
+QString clock(qint64 ms)
+{
+    const qint64 seconds = qMax<qint64>(0, ms / 1000);
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 QVPlayAudioSectionWidget::QVPlayAudioSectionWidget(AppState& appState, Args args, QWidget* parent)
-    : QWidget(parent), m_appState(appState), m_args(std::move(args)),
-      m_player(new TTSPlayer(SpeechServices::shared(), this))
+    : QWidget(parent), m_appState(appState), m_args(std::move(args)), m_playback(new ReadAloudPlayback(appState, this))
 {
-    setFixedHeight(40);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 0, 12, 0);
-    row->setSpacing(8);
+    setAttribute(Qt::WA_StyledBackground);
+    setObjectName(QStringLiteral("playerBar"));
+    setStyleSheet(QStringLiteral("#playerBar { background: white; border-radius: 6px; }"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 6, 12, 6);
+    outer->setSpacing(4);
 
-    auto* playButton = new QPushButton(this);
-    playButton->setFlat(true);
-    playButton->setFocusPolicy(Qt::NoFocus);
-    playButton->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    connect(playButton, &QPushButton::clicked, this, [this] { m_playing ? pause() : play(); });
-    m_play = playButton;
-    row->addWidget(playButton);
-
-    m_position = new QProgressBar(this);
-    m_position->setRange(0, 1000);
-    m_position->setTextVisible(false);
-    m_position->setFixedHeight(4);
-    m_position->setStyleSheet(QStringLiteral("QProgressBar { background: #E5E5E5; border: none; border-radius: 2px; }"
-                                             " QProgressBar::chunk { background: #4A7BF7; border-radius: 2px; }"));
-    row->addWidget(m_position, 1);
-
-    m_card = new QLabel(this);
-    m_card->setStyleSheet(QStringLiteral("font-size: 12px; color: #888888;"));
-    row->addWidget(m_card);
-
+    auto* first = new QHBoxLayout;
+    m_status = new QLabel(this);
+    m_status->setStyleSheet(QStringLiteral("font-size: 12px; color: #888888;"));
+    first->addWidget(m_status);
+    first->addStretch();
     m_speed = new QComboBox(this);
     m_speed->setFocusPolicy(Qt::NoFocus);
-    const Preferences* prefs = App::app().sp();
-    const double speed = prefs ? prefs->getDouble(kSpeed).value_or(1.0) : 1.0;
-    for (double value : {0.5, 0.75, 1.0, 1.25, 1.5, 2.0}) {
+    for (double value : {0.5, 0.75, 1.0, 1.25, 1.5, 2.0})
         m_speed->addItem(QStringLiteral("%1x").arg(value), value);
-        if (qFuzzyCompare(value, speed)) m_speed->setCurrentIndex(m_speed->count() - 1);
-    }
+    first->addWidget(m_speed);
+    m_sequence = toggle(this, QStringLiteral("顺序"));
+    first->addWidget(m_sequence);
+    m_loop = toggle(this, QStringLiteral("循环"));
+    first->addWidget(m_loop);
+    outer->addLayout(first);
+
+    auto* second = new QHBoxLayout;
+    m_time = new QLabel(this);
+    m_time->setStyleSheet(QStringLiteral("font-size: 12px; color: #666666;"));
+    second->addWidget(m_time);
+    m_slider = new QSlider(Qt::Horizontal, this);
+    // The audio player cannot seek: the slider shows the position only.
+    m_slider->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_slider->setFocusPolicy(Qt::NoFocus);
+    second->addWidget(m_slider, 1);
+    auto* play = new QPushButton(this);
+    play->setFlat(true);
+    play->setFocusPolicy(Qt::NoFocus);
+    m_play = play;
+    second->addWidget(play);
+    outer->addLayout(second);
+
     connect(m_speed, &QComboBox::currentIndexChanged, this, [this](int index) {
         const double rate = m_speed->itemData(index).toDouble();
-        if (Preferences* sp = App::app().sp()) (void)sp->setDouble(kSpeed, rate);
-        if (AudioPlayer* audio = m_player->audioPlayer()) audio->setPlaybackRate(rate);
+        m_playback->setRate(rate);
+        if (Preferences* sp = ReadAloudPlayback::preferences()) (void)sp->setDouble(kSpeed, rate);
     });
-    row->addWidget(m_speed);
-
-    m_sequence = toggle(this, QStringLiteral("顺序"));
-    m_sequence->setVisible(m_args.cardRows && !m_args.cardRows().isEmpty());
-    row->addWidget(m_sequence);
-    m_loop = toggle(this, QStringLiteral("循环"));
-    row->addWidget(m_loop);
-
-    m_player->onProgress = [this](double progress) {
-        // A hidden window is not repainted; the bar catches up when it is shown again.
-        if (!m_appState.appInBackground) m_position->setValue(int(progress * 1000));
-        if (progress >= 1.0) roundEnded();
-    };
+    connect(m_sequence, &QAbstractButton::clicked, this, [this] {
+        m_sequentialPlay = !m_sequentialPlay;
+        if (Preferences* sp = ReadAloudPlayback::preferences()) (void)sp->setBool(kSequential, m_sequentialPlay);
+        redraw();
+    });
+    connect(m_loop, &QAbstractButton::clicked, this, [this] {
+        const bool on = !m_appState.readCyclePlayEnabled.value_or(false);
+        m_appState.readCyclePlayEnabled = on;
+        if (Preferences* sp = ReadAloudPlayback::preferences()) (void)sp->setBool(kLoop, on);
+        redraw();
+    });
+    connect(play, &QPushButton::clicked, this, &QVPlayAudioSectionWidget::playPause);
+    connect(m_playback, &ReadAloudPlayback::changed, this, &QVPlayAudioSectionWidget::redraw);
+    connect(m_playback, &ReadAloudPlayback::pieceWithoutAudio, this, [this] { setStatus(QStringLiteral("error")); });
+    connect(m_playback, &ReadAloudPlayback::finished, this, [this] {
+        if (m_args.onPlayComplete) m_args.onPlayComplete();
+    });
+    restart();
 }
 
-void QVPlayAudioSectionWidget::play()
+void QVPlayAudioSectionWidget::restart()
 {
-    if (m_paused) {
-        if (AudioPlayer* audio = m_player->audioPlayer()) audio->resume();
-        m_paused = false;
-        setPlaying(true);
-        return;
-    }
-    readCard(0);
+    m_playback->stop();
+    m_playback->dropAudio();
+    m_lastContent.clear();
+    const std::optional<int> index = m_args.cardIndex ? m_args.cardIndex() : std::nullopt;
+    m_cardIndex = index.value_or(0);
+    const Preferences* prefs = ReadAloudPlayback::preferences();
+    m_sequentialPlay = prefs && prefs->getBool(kSequential).value_or(false);
+    const double speed = prefs ? prefs->getDouble(kSpeed).value_or(1.0) : 1.0;
+    // Showing the stored speed is no choice of the user's.
+    const QSignalBlocker quiet(m_speed);
+    for (int i = 0; i < m_speed->count(); ++i)
+        if (qFuzzyCompare(m_speed->itemData(i).toDouble(), speed)) m_speed->setCurrentIndex(i);
+    setStatus(QStringLiteral("Audio"));
+    redraw();
 }
 
-void QVPlayAudioSectionWidget::pause()
+bool QVPlayAudioSectionWidget::isPlaying() const
 {
-    if (!m_playing) return;
-    if (AudioPlayer* audio = m_player->audioPlayer(); audio && audio->state() == AudioPlayer::State::Playing) {
-        audio->pause();
-        m_paused = true;
+    return m_playback->isPlaying();
+}
+
+void QVPlayAudioSectionWidget::rebuild()
+{
+    const QString content = m_args.contentString ? m_args.contentString() : QString();
+    // A window in the background takes up no new card side.
+    if (m_args.cardIndex) m_cardIndex = m_args.cardIndex().value_or(m_cardIndex);
+    if (content == m_lastContent || m_appState.appInBackground) return;
+    m_lastContent = content;
+    const Preferences* prefs = ReadAloudPlayback::preferences();
+    m_sequentialPlay = prefs && prefs->getBool(kSequential).value_or(false);
+    if (m_sequentialPlay) {
+        m_playback->dropAudio();
+        getVoiceData();
     } else {
-        // Still fetching: there is nothing to go on from.
-        m_player->stop();
+        m_playback->textShown(content, m_args.isFront ? m_args.isFront() : true);
     }
-    setPlaying(false);
+    redraw();
 }
 
-void QVPlayAudioSectionWidget::readCard(int number)
+void QVPlayAudioSectionWidget::playPause()
 {
-    const QString text = number == 0 ? (m_args.text ? m_args.text() : QString()) : cardText(number);
-    m_reading = number;
-    m_paused = false;
-    m_position->setValue(0);
-    const int total = m_args.cardRows ? int(m_args.cardRows().size()) : 0;
-    const int shown = number == 0 && m_args.number ? m_args.number() : number;
-    m_card->setText(total > 0 && shown > 0 ? QStringLiteral("%1/%2").arg(shown).arg(total) : QString());
-    if (text.trimmed().isEmpty()) {
-        setPlaying(false);
-        return;
-    }
-    const QString voice = m_args.voice ? m_args.voice() : QString();
-    const int round = ++m_round;
-    m_player->text = text;
-    setPlaying(true);
-    m_player->play(QVPlayAudioWidget::engineFor(voice), voice, [this, round](const Expected<void>& result) {
-        if (round != m_round) return;
-        if (!result) {
-            setPlaying(false);
-            App::app().toast(result.error().message);
-            return;
-        }
-        // The bar's speed holds for this reading, whatever the player was made with.
-        if (AudioPlayer* audio = m_player->audioPlayer()) audio->setPlaybackRate(m_speed->currentData().toDouble());
-    });
+    if (!m_playback->hasAudio())
+        getVoiceData();
+    else if (m_playback->isPlaying())
+        m_playback->pause();
+    else if (m_playback->isPaused())
+        m_playback->resume();
+    else
+        m_playback->replay();
 }
 
-void QVPlayAudioSectionWidget::roundEnded()
+void QVPlayAudioSectionWidget::getVoiceData()
 {
-    if (!m_playing) return;
-    // A window in the background does not start another reading by itself.
-    const bool again = m_loop->isChecked() && !m_appState.appInBackground;
-    const bool next = !again && m_sequence->isChecked() && !m_sequence->isHidden() && !m_appState.appInBackground;
-    if (!again && !next) {
-        setPlaying(false);
-        return;
-    }
-    int number = m_reading;
-    if (next) {
-        const int from = m_reading == 0 ? (m_args.number ? m_args.number() : 0) : m_reading;
-        const int total = m_args.cardRows ? int(m_args.cardRows().size()) : 0;
-        if (from < 1 || from >= total) {
-            setPlaying(false);
-            return;
-        }
-        number = from + 1;
-    }
-    const int round = m_round;
-    App::app().timers().singleShot(kRoundGapMs, this, [this, number, round] {
-        // Paused, stopped or started anew meanwhile.
-        if (round == m_round && m_playing) readCard(number);
-    });
+    m_playback->getVoiceData(m_args.contentString ? m_args.contentString() : QString(),
+                             m_args.voiceType ? m_args.voiceType() : QString(), kSettleMs);
 }
 
-void QVPlayAudioSectionWidget::setPlaying(bool playing)
+QString QVPlayAudioSectionWidget::timeText(qint64 positionMs, qint64 durationMs)
 {
-    m_playing = playing;
-    m_play->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    return clock(positionMs) + QLatin1Char('/') + clock(durationMs);
 }
 
-QString QVPlayAudioSectionWidget::cardText(int number) const
+int QVPlayAudioSectionWidget::sliderMaximum(qint64 durationMs)
 {
-    const RowList rows = m_args.cardRows ? m_args.cardRows() : RowList();
-    ColRowOwner* owner = App::app().colRowOwner();
-    if (!owner || number < 1 || number > rows.size()) return QString();
-    CardService cards(*owner);
-    const Result view = cards.getViewCard(rows.at(number - 1).value(QStringLiteral("id")).toLongLong(), {});
-    if (!view.ok() || !view.data()) return QString();
-    const bool front = m_args.frontShown ? m_args.frontShown() : true;
-    const QString page = view.data()->value(front ? QStringLiteral("qfmt") : QStringLiteral("afmt")).toString();
-    return StringUtil::removeHtmlTags(page).simplified();
+    return durationMs < 1000 ? 5 : int(durationMs / 1000);
+}
+
+int QVPlayAudioSectionWidget::sliderValue(qint64 positionMs, qint64 durationMs)
+{
+    return positionMs > durationMs ? 0 : int(positionMs / 1000);
+}
+
+void QVPlayAudioSectionWidget::redraw()
+{
+    const qint64 position = m_playback->positionMs();
+    const qint64 duration = m_playback->durationMs();
+    m_time->setText(timeText(position, duration));
+    m_slider->setRange(0, sliderMaximum(duration));
+    m_slider->setValue(sliderValue(position, duration));
+    m_sequence->setChecked(m_sequentialPlay);
+    m_loop->setChecked(m_appState.readCyclePlayEnabled.value_or(false));
+    m_play->setIcon(style()->standardIcon(isPlaying() ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+}
+
+void QVPlayAudioSectionWidget::setStatus(const QString& text)
+{
+    m_statusText = text;
+    m_status->setText(text);
 }
 
 void QVPlayAudioSectionWidget::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     // Closing the bar ends its reading; minimising the window does not.
-    if (event->spontaneous()) return;
-    ++m_round;
-    m_paused = false;
-    m_player->stop();
-    setPlaying(false);
+    if (!event->spontaneous()) m_playback->stop();
 }

@@ -5,74 +5,87 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class AppState;
 class QAbstractButton;
 class QComboBox;
 class QLabel;
-class QProgressBar;
-class TTSPlayer;
+class QSlider;
+class ReadAloudPlayback;
 
-// The read-aloud player bar under a card screen's top bar: play and pause, the reading's position,
-// its speed, a loop of the card's text and, where the host passes its card list, reading the
-// following cards in sequence. It reads the host's current values each time it starts.
+// The read-aloud player bar under a card screen's top bar: its speed, reading each new card side by
+// itself ("audioReadPlayEnable"), the read-aloud loop, the reading's time and position, play and
+// pause. The screen calls rebuild() at every redraw; the bar is made fresh whenever it is shown
+// (restart()), so the text on screen then counts as new.
 class QVPlayAudioSectionWidget : public QWidget
 {
     Q_OBJECT
 public:
     struct Args
     {
-        std::function<QString()> text;
-        std::function<QString()> voice;
-        std::function<bool()> frontShown;
-        // The host's card list and the 1-based number of the card shown (free study, review browser).
-        std::function<RowList()> cardRows;
-        std::function<int()> number;
-        // Kept for the hosts' sake; the bar never finishes on their behalf.
-        std::function<void()> onFinished;
+        std::function<QString()> contentString;
+        std::function<QString()> voiceType;
+        std::function<bool()> isFront;
+        // The free study and the review browser pass their rows and the 0-based index of the card shown.
+        std::function<RowList()> cardList;
+        std::function<std::optional<int>()> cardIndex;
+        // A reading has ended, its repetitions included.
+        std::function<void()> onPlayComplete;
     };
 
-    static constexpr int kRoundGapMs = 500;
+    // Between writing a fetched reading and playing it.
+    static constexpr int kSettleMs = 100;
 
     QVPlayAudioSectionWidget(AppState& appState, Args args, QWidget* parent = nullptr);
 
-    void play();
-    void pause();
-    bool isPlaying() const { return m_playing; }
-    // Paused in the middle of a reading; play() goes on from there.
-    bool isPaused() const { return m_paused; }
+    // A fresh bar: nothing loaded, no text seen, the label "Audio".
+    void restart();
+    // Takes up the screen's current text, unless the application is in the background.
+    void rebuild();
+    // The play button: fetches when nothing is loaded, else plays or pauses.
+    void playPause();
+
+    bool isPlaying() const;
+    bool sequentialPlay() const { return m_sequentialPlay; }
+    int cardIndex() const { return m_cardIndex; }
+    const QString& statusText() const { return m_statusText; }
+    ReadAloudPlayback& playback() const { return *m_playback; }
 
     QAbstractButton* playButton() const { return m_play; }
     QAbstractButton* loopSwitch() const { return m_loop; }
-    // Only shown when the host passes a card list.
     QAbstractButton* sequenceSwitch() const { return m_sequence; }
     QComboBox* speedBox() const { return m_speed; }
-    QProgressBar* positionBar() const { return m_position; }
-    QLabel* cardLabel() const { return m_card; }
-    TTSPlayer& player() const { return *m_player; }
+    QSlider* positionSlider() const { return m_slider; }
+    QLabel* timeLabel() const { return m_time; }
+
+    // "00:01:05/00:02:00": position and length as hours, minutes and seconds.
+    static QString timeText(qint64 positionMs, qint64 durationMs);
+    // The slider's top in whole seconds: 5 for audio shorter than a second.
+    static int sliderMaximum(qint64 durationMs);
+    // The position in whole seconds; 0 once it is past the length.
+    static int sliderValue(qint64 positionMs, qint64 durationMs);
 
 protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void readCard(int number);
-    void roundEnded();
-    void setPlaying(bool playing);
-    // The text of the card with that number in the host's list, as the side shown reads.
-    QString cardText(int number) const;
+    void getVoiceData();
+    void redraw();
+    void setStatus(const QString& text);
 
     AppState& m_appState;
     Args m_args;
-    TTSPlayer* m_player;
-    QAbstractButton* m_play;
-    QAbstractButton* m_loop;
-    QAbstractButton* m_sequence;
+    ReadAloudPlayback* m_playback;
+    QString m_lastContent;
+    QString m_statusText;
+    bool m_sequentialPlay = false;
+    int m_cardIndex = 0;
+    QLabel* m_status;
     QComboBox* m_speed;
-    QProgressBar* m_position;
-    QLabel* m_card;
-    // The card being read: 0 is the host's own text.
-    int m_reading = 0;
-    bool m_playing = false;
-    bool m_paused = false;
-    int m_round = 0;
+    QAbstractButton* m_sequence;
+    QAbstractButton* m_loop;
+    QLabel* m_time;
+    QSlider* m_slider;
+    QAbstractButton* m_play;
 };

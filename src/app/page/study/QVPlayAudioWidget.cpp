@@ -1,26 +1,42 @@
 #include "QVPlayAudioWidget.h"
 
+#include "ReadAloudPlayback.h"
+
 #include "App.h"
 #include "common/AppState.h"
-#include "common/TTSPlayer.h"
+#include "service/Preferences.h"
 
 #include <QCloseEvent>
 #include <QStyle>
 
 QVPlayAudioWidget::QVPlayAudioWidget(AppState& appState, Source source, QWidget* parent)
     : QPushButton(parent), m_appState(appState), m_source(std::move(source)),
-      m_player(new TTSPlayer(SpeechServices::shared(), this))
+      m_playback(new ReadAloudPlayback(appState, this))
 {
     setFlat(true);
-    setFixedSize(36, 36);
+    setFixedHeight(36);
+    setMinimumWidth(36);
     // The system's own icon: emoji fonts are not on every desktop.
     setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
     setToolTip(QStringLiteral("朗读"));
-    setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
-    connect(this, &QPushButton::clicked, this, &QVPlayAudioWidget::play);
-    m_player->onProgress = [this](double progress) {
-        if (progress >= 1.0 && m_source.onFinished) m_source.onFinished();
-    };
+    setStyleSheet(QStringLiteral("QPushButton { border: none; font-size: 8px; color: #666666; }"));
+    connect(this, &QPushButton::clicked, this, &QVPlayAudioWidget::playAction);
+    // The text on screen when the button starts counts as seen: only a later one is read by itself.
+    m_lastContent = text();
+
+    connect(m_playback, &ReadAloudPlayback::loading, this,
+            [this] { setStatus(App::changeLangeString(this, QStringLiteral("加载中"))); });
+    connect(m_playback, &ReadAloudPlayback::changed, this, [this] {
+        setIcon(style()->standardIcon(isPlaying() ? QStyle::SP_MediaStop : QStyle::SP_MediaVolume));
+        if (m_playback->durationMs() > 0 && isPlaying())
+            setStatus(
+                QStringLiteral("%1/%2s").arg(m_playback->positionMs() / 1000).arg(m_playback->durationMs() / 1000));
+    });
+    connect(m_playback, &ReadAloudPlayback::roundStarted, this, [this] { setStatus(QStringLiteral("Playing")); });
+    connect(m_playback, &ReadAloudPlayback::finished, this, [this] {
+        setStatus(QString());
+        if (m_source.onFinished) m_source.onFinished();
+    });
 }
 
 QVPlayAudioWidget::~QVPlayAudioWidget()
@@ -30,33 +46,68 @@ QVPlayAudioWidget::~QVPlayAudioWidget()
 
 int QVPlayAudioWidget::engineFor(const QString& voice)
 {
-    return voice.contains(QStringLiteral("streaming")) ? 1 : TTSPlayer::kCloudEngine;
+    return ReadAloudPlayback::engineFor(voice);
 }
 
-void QVPlayAudioWidget::play()
+bool QVPlayAudioWidget::isPlaying() const
 {
-    if (m_appState.mediaPlayControlEnabled && m_source.onPlayerBar) {
-        m_source.onPlayerBar();
+    return m_playback->isPlaying();
+}
+
+QString QVPlayAudioWidget::text() const
+{
+    return m_source.text ? m_source.text() : QString();
+}
+
+void QVPlayAudioWidget::rebuild()
+{
+    const QString content = text();
+    // While the player bar is in use, it reads the new texts.
+    if (content == m_lastContent || m_appState.mediaPlayControlEnabled) return;
+    m_lastContent = content;
+    const Preferences* prefs = ReadAloudPlayback::preferences();
+    if (prefs && prefs->getBool(QStringLiteral("audioReadPlayEnable")).value_or(false)) {
+        m_playback->dropAudio();
+        getVoiceData();
+    } else {
+        m_playback->textShown(content, m_source.frontShown ? m_source.frontShown() : true);
+    }
+}
+
+void QVPlayAudioWidget::playAction()
+{
+    if (m_appState.mediaPlayControlEnabled && !isPlaying()) {
+        if (m_source.onPlayerBar) m_source.onPlayerBar();
         return;
     }
-    const QString text = m_source.text ? m_source.text() : QString();
-    if (text.trimmed().isEmpty()) return;
-    const QString voice = m_source.voice ? m_source.voice() : QString();
-    m_player->text = text;
-    m_player->play(engineFor(voice), voice, [](const Expected<void>& result) {
-        if (!result) App::app().toast(result.error().message);
-    });
+    if (!m_playback->hasAudio())
+        getVoiceData();
+    else if (isPlaying())
+        m_playback->stop();
+    else
+        m_playback->replay();
+}
+
+void QVPlayAudioWidget::getVoiceData()
+{
+    m_playback->getVoiceData(text(), m_source.voice ? m_source.voice() : QString(), kSettleMs);
+}
+
+void QVPlayAudioWidget::setStatus(const QString& text)
+{
+    m_statusText = text;
+    setText(text);
 }
 
 void QVPlayAudioWidget::showEvent(QShowEvent* event)
 {
     QPushButton::showEvent(event);
-    m_appState.playAudioAction.set(this, [this] { play(); });
+    m_appState.playAudioAction.set(this, [this] { playAction(); });
 }
 
 void QVPlayAudioWidget::closeEvent(QCloseEvent* event)
 {
-    m_player->stop();
+    m_playback->stop();
     m_appState.playAudioAction.clear(this);
     QPushButton::closeEvent(event);
 }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "QVPlayAudioSectionWidget.h"
-
 #include <QPushButton>
 
 #include <functional>
 
 class AppState;
-class TTSPlayer;
+class ReadAloudPlayback;
 
 // The top bar's read-aloud button. While it is on screen it owns AppState's playAudioAction, so the
-// read-aloud action of every input reaches it; it reads the text and voice the screen hands it.
+// read-aloud action of every input reaches it. It reads the text and voice the screen hands it; the
+// screen calls rebuild() at every redraw, and a new text is read at once when "audioReadPlayEnable"
+// asks for it.
 class QVPlayAudioWidget : public QPushButton
 {
     Q_OBJECT
@@ -19,17 +19,27 @@ public:
     {
         std::function<QString()> text;
         std::function<QString()> voice;
-        // After the whole text has been read.
+        std::function<bool()> frontShown;
+        // After the whole text has been read, repetitions included.
         std::function<void()> onFinished;
         // Opens or closes the player bar: a tap does that instead of reading while the bar is on.
         std::function<void()> onPlayerBar;
     };
 
+    // Between writing a fetched reading and playing it.
+    static constexpr int kSettleMs = 200;
+
     QVPlayAudioWidget(AppState& appState, Source source, QWidget* parent = nullptr);
     ~QVPlayAudioWidget() override;
 
-    void play();
-    // Voices of the streaming service go through the HTTP engine, all others through the cloud one.
+    // Takes up the screen's current text: a different one is a new card side.
+    void rebuild();
+    // The tap and the read-aloud action: the player bar, a fetch, a stop or a replay.
+    void playAction();
+
+    bool isPlaying() const;
+    const QString& statusText() const { return m_statusText; }
+    ReadAloudPlayback& playback() const { return *m_playback; }
     static int engineFor(const QString& voice);
 
 protected:
@@ -37,7 +47,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void getVoiceData();
+    void setStatus(const QString& text);
+    QString text() const;
+
     AppState& m_appState;
     Source m_source;
-    TTSPlayer* m_player;
+    ReadAloudPlayback* m_playback;
+    QString m_lastContent;
+    QString m_statusText;
 };

@@ -153,5 +153,6 @@ void QVReviewCardsWidgetState::playerBarFinished()
 
 void QVReviewCardsWidgetState::readAgainAfter(int delayMs)
 {
-    scheduleReadText(delayMs, [this] { m_services.appState.playAudioAction.call(); });
+    // The read-aloud controls read the new text by themselves ("audioReadPlayEnable" is on here).
+    scheduleReadText(delayMs, {});
 }

@@ -52,7 +52,7 @@ public:
     // The player bar's variant: it also moves on from the back when the preference is off.
     void playerBarFinished() override;
     RowList playerCardRows() const override;
-    int playerCardNumber() const override { return currentIndex() + 1; }
+    std::optional<int> playerCardIndex() const override { return currentIndex(); }
 
     // Edit with the card's own deck entry (the first deck when it is gone).
     std::function<void(const Json& deckEntry)> onEdit;

@@ -33,7 +33,7 @@ public:
     void runAction(int action) override { m_session->flashActionsAction(action); }
 
     RowList playerCardRows() const override { return m_cardList; }
-    int playerCardNumber() const override { return m_session->position(); }
+    std::optional<int> playerCardIndex() const override { return m_session->position() - 1; }
 
     int currentFlags() const { return m_session->currentCard().value(QStringLiteral("flags")).toInt(); }
     // The more sheet's suspend entry, which reads "恢复学习" on a suspended card: that card is resumed

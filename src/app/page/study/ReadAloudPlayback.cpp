@@ -1,0 +1,217 @@
+#include "ReadAloudPlayback.h"
+
+#include "App.h"
+#include "common/AppState.h"
+#include "common/AudioPlayer.h"
+#include "common/Log.h"
+#include "common/TTSPlayer.h"
+#include "common/Timers.h"
+#include "common/speech/SpeechCache.h"
+#include "service/Preferences.h"
+
+#include <QFile>
+
+namespace {
+
+Timers& timers()
+{
+    return App::exists() ? App::app().timers() : Timers::system();
+}
+
+} // namespace
+
+ReadAloudPlayback::ReadAloudPlayback(AppState& appState, QObject* parent)
+    : QObject(parent), m_appState(appState), m_tts(new TTSPlayer(SpeechServices::shared(), this)),
+      m_audio(AudioPlayer::create(this))
+{
+    if (!m_audio) return;
+    // Every round loads the file again, so a reading never holds on to a file after it ends.
+    m_audio->setReleaseMode(AudioPlayer::ReleaseMode::Release);
+    connect(m_audio, &AudioPlayer::durationChanged, this, [this](qint64 ms) {
+        m_durationMs = ms;
+        Q_EMIT changed();
+    });
+    connect(m_audio, &AudioPlayer::positionChanged, this, [this](qint64 ms) {
+        m_positionMs = ms;
+        Q_EMIT changed();
+    });
+    connect(m_audio, &AudioPlayer::completed, this, &ReadAloudPlayback::onCompleted);
+}
+
+ReadAloudPlayback::~ReadAloudPlayback()
+{
+    if (m_audio) m_audio->stop();
+}
+
+Preferences* ReadAloudPlayback::preferences()
+{
+    return App::exists() ? App::app().sp() : nullptr;
+}
+
+QStringList ReadAloudPlayback::splitTextByLength(const QString& text)
+{
+    QStringList pieces;
+    for (qsizetype at = 0; at < text.size(); at += kPieceLength)
+        pieces.append(text.mid(at, kPieceLength));
+    return pieces;
+}
+
+int ReadAloudPlayback::engineFor(const QString& voice)
+{
+    return voice.contains(QStringLiteral("streaming")) ? 1 : TTSPlayer::kCloudEngine;
+}
+
+double ReadAloudPlayback::speed() const
+{
+    const Preferences* prefs = preferences();
+    return prefs ? prefs->getDouble(QStringLiteral("ttsSpeed")).value_or(1.0) : 1.0;
+}
+
+void ReadAloudPlayback::textShown(const QString& text, bool front)
+{
+    m_audioFilePath.clear();
+    m_readingContent = text;
+    if (front) m_oldReadContent = text;
+}
+
+void ReadAloudPlayback::getVoiceData(const QString& text, const QString& voice, int settleMs)
+{
+    if (text.isEmpty()) return;
+    if (m_playing || m_paused) stop();
+    const int generation = ++m_generation;
+    m_cyclePlayCount = 0;
+    m_audioFilePath.clear();
+    m_readingContent = text;
+    m_voice = voice;
+    m_settleMs = settleMs;
+    const Preferences* prefs = preferences();
+    const bool readWholeBack =
+        prefs && prefs->getBool(QStringLiteral("audioReadPlayContentBackEnable")).value_or(false);
+    // The back page repeats the front: only what follows it is read.
+    if (!readWholeBack && !m_oldReadContent.isEmpty() && m_readingContent.startsWith(m_oldReadContent) &&
+        m_readingContent != m_oldReadContent)
+        m_readingContent.remove(0, m_oldReadContent.size());
+    m_oldReadContent = m_readingContent;
+    Q_EMIT loading();
+
+    const Expected<QString> folder = SpeechCache::folder();
+    const std::optional<QString> name = SpeechCache::fileName(m_readingContent, voice);
+    if (!folder || !name) {
+        qCWarning(lcSpeech) << "read aloud: no cache file for this voice";
+        return;
+    }
+    m_cacheFolder = *folder;
+    m_cacheName = *name;
+    const QString path = *folder + QLatin1Char('/') + *name;
+    if (QFile::exists(path)) {
+        m_audioFilePath = path;
+        playFile(path);
+        return;
+    }
+    fetchPieces(splitTextByLength(m_readingContent), 0, {}, generation);
+}
+
+void ReadAloudPlayback::fetchPieces(const QStringList& pieces, int at, QByteArray gathered, int generation)
+{
+    if (at >= pieces.size()) {
+        if (!gathered.isEmpty()) storeAndPlay(gathered, generation);
+        return;
+    }
+    m_tts->getVoiceBytes(pieces.at(at), engineFor(m_voice), m_voice,
+                         [this, pieces, at, gathered, generation](const Expected<std::optional<QByteArray>>& bytes) {
+                             if (generation != m_generation) return;
+                             if (!bytes) {
+                                 qCWarning(lcSpeech).noquote() << "read aloud:" << bytes.error().message;
+                                 return;
+                             }
+                             QByteArray all = gathered;
+                             if (*bytes)
+                                 all.append(**bytes);
+                             else
+                                 Q_EMIT pieceWithoutAudio();
+                             fetchPieces(pieces, at + 1, all, generation);
+                         });
+}
+
+void ReadAloudPlayback::storeAndPlay(const QByteArray& bytes, int generation)
+{
+    if (const Expected<void> stored = SpeechCache::store(m_cacheFolder, m_cacheName, bytes); !stored) {
+        qCWarning(lcSpeech).noquote() << "read aloud:" << stored.error().message;
+        return;
+    }
+    const QString path = m_cacheFolder + QLatin1Char('/') + m_cacheName;
+    timers().singleShot(m_settleMs, this, [this, path, generation] {
+        if (generation != m_generation) return;
+        m_audioFilePath = path;
+        playFile(path);
+    });
+}
+
+void ReadAloudPlayback::playFile(const QString& path)
+{
+    if (!m_audio) return;
+    m_audio->stop();
+    m_audio->setPlaybackRate(speed());
+    m_audio->setSource(path);
+    m_audio->play();
+    m_playing = true;
+    m_paused = false;
+    Q_EMIT changed();
+}
+
+void ReadAloudPlayback::replay()
+{
+    if (hasAudio()) playFile(m_audioFilePath);
+}
+
+void ReadAloudPlayback::stop()
+{
+    ++m_generation;
+    if (m_audio) m_audio->stop();
+    m_playing = false;
+    m_paused = false;
+    Q_EMIT changed();
+}
+
+void ReadAloudPlayback::pause()
+{
+    if (!m_playing || !m_audio) return;
+    m_audio->pause();
+    m_playing = false;
+    m_paused = true;
+    Q_EMIT changed();
+}
+
+void ReadAloudPlayback::resume()
+{
+    if (!m_paused || !m_audio) return;
+    m_audio->resume();
+    m_playing = true;
+    m_paused = false;
+    Q_EMIT changed();
+}
+
+void ReadAloudPlayback::setRate(double rate)
+{
+    if (m_audio) m_audio->setPlaybackRate(rate);
+}
+
+void ReadAloudPlayback::onCompleted()
+{
+    if (!m_audio || m_audio->state() != AudioPlayer::State::Completed) return;
+    if (m_appState.readCyclePlayEnabled.value_or(false) &&
+        m_cyclePlayCount < m_appState.readCyclePlayCount.value_or(0)) {
+        const int generation = m_generation;
+        timers().singleShot(kRoundGapMs, this, [this, generation] {
+            // Stopped or started anew during the gap.
+            if (generation != m_generation || !hasAudio()) return;
+            ++m_cyclePlayCount;
+            playFile(m_audioFilePath);
+            Q_EMIT roundStarted();
+        });
+        return;
+    }
+    m_playing = false;
+    Q_EMIT changed();
+    Q_EMIT finished();
+}

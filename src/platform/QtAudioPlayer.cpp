@@ -72,6 +72,12 @@ void QtAudioPlayer::pause()
     setState(State::Paused);
 }
 
+void QtAudioPlayer::seek(qint64 ms)
+{
+    if (m_player->source().isEmpty()) return;
+    m_player->setPosition(qMax<qint64>(0, ms));
+}
+
 void QtAudioPlayer::resume()
 {
     loadIfReleased();

@@ -19,6 +19,7 @@ public:
     void pause() override;
     void resume() override;
     void stop() override;
+    void seek(qint64 ms) override;
     void setPlaybackRate(double rate) override;
     void setReleaseMode(ReleaseMode mode) override { m_releaseMode = mode; }
     State state() const override { return m_state; }

@@ -153,6 +153,9 @@ TEST_F(PlayerBar, PlayPausesAndResumesAndCompletesAfterTheLoopRounds)
     b->playButton()->click();
     EXPECT_EQ(player().state(), AudioPlayer::State::Playing) << "goes on where it paused";
     EXPECT_EQ(plays(), 1);
+    b->positionSlider()->setRange(0, 10);
+    b->positionSlider()->setSliderPosition(4); // what a drag or a click on the groove does
+    EXPECT_EQ(player().seeks, QList<qint64>{4000}) << "moving the slider seeks to that whole second";
 
     player().playThrough(1000, {});
     EXPECT_EQ(completed, 0);

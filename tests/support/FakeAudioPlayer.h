@@ -19,6 +19,7 @@ public:
     void pause() override;
     void resume() override;
     void stop() override;
+    void seek(qint64 ms) override { seeks.append(ms); }
     void setPlaybackRate(double rate) override { rates.append(rate); }
     void setReleaseMode(ReleaseMode mode) override { releaseMode = mode; }
     State state() const override { return m_state; }
@@ -30,6 +31,7 @@ public:
     QStringList sourcesPlayed;
     QList<double> rates;
     int stops = 0;
+    QList<qint64> seeks;
     ReleaseMode releaseMode = ReleaseMode::Release;
 
 private:

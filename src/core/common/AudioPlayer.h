@@ -28,6 +28,8 @@ public:
     // Goes on from where a pause left off; starts the source when it is not playing.
     virtual void resume() = 0;
     virtual void stop() = 0;
+    // Moves the loaded source to `ms`; nothing without a loaded source.
+    virtual void seek(qint64 ms) = 0;
     virtual void setPlaybackRate(double rate) = 0;
     virtual void setReleaseMode(ReleaseMode mode) = 0;
     virtual State state() const = 0;

@@ -77,9 +77,9 @@ QVPlayAudioSectionWidget::QVPlayAudioSectionWidget(AppState& appState, Args args
     m_time->setStyleSheet(QStringLiteral("font-size: 12px; color: #666666;"));
     second->addWidget(m_time);
     m_slider = new QSlider(Qt::Horizontal, this);
-    // The audio player cannot seek: the slider shows the position only.
-    m_slider->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_slider->setFocusPolicy(Qt::NoFocus);
+    // Only the user's drags and clicks trigger actions; the position updates do not.
+    connect(m_slider, &QSlider::actionTriggered, this, [this] { m_playback->seekSeconds(m_slider->sliderPosition()); });
     second->addWidget(m_slider, 1);
     auto* play = new QPushButton(this);
     play->setFlat(true);

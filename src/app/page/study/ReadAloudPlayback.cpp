@@ -215,3 +215,9 @@ void ReadAloudPlayback::onCompleted()
     Q_EMIT changed();
     Q_EMIT finished();
 }
+
+void ReadAloudPlayback::seekSeconds(int seconds)
+{
+    if (!m_audio || !hasAudio()) return;
+    m_audio->seek(qint64(qMax(0, seconds)) * 1000);
+}

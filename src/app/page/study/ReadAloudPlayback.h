@@ -42,6 +42,8 @@ public:
     void pause();
     void resume();
     void setRate(double rate);
+    // Moves the loaded reading to that whole second.
+    void seekSeconds(int seconds);
 
     bool isPlaying() const { return m_playing; }
     bool isPaused() const { return m_paused; }

@@ -37,14 +37,6 @@ protected:
         state->open();
         return *state;
     }
-    Row stored(qint64 id) { return db->queryOne("cards", "id = ?", {.whereArgs = {id}})->value(); }
-    RowList rowsOf(const QList<qint64>& ids)
-    {
-        RowList rows;
-        for (qint64 id : ids)
-            rows.append(stored(id));
-        return rows;
-    }
     qint64 current() const { return state->session().currentCard().value("id").toLongLong(); }
     bool key(int qtKey, const QString& text) { return state->keyReleased(qtKey, text, false); }
 

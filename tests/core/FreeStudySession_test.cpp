@@ -14,14 +14,6 @@ protected:
         QObject::connect(s.get(), &FreeStudySession::finished, [this] { ++finishes; });
         return s;
     }
-    Row stored(qint64 id) { return db->queryOne("cards", "id = ?", {.whereArgs = {id}})->value(); }
-    RowList rowsOf(const QList<qint64>& ids)
-    {
-        RowList rows;
-        for (qint64 id : ids)
-            rows.append(stored(id));
-        return rows;
-    }
 
     QStringList messages;
     int finishes = 0;

@@ -8,13 +8,6 @@ namespace {
 class ReviewTest : public CollectionFixture
 {
 protected:
-    RowList rowsOf(const QList<qint64>& ids)
-    {
-        RowList rows;
-        for (qint64 id : ids)
-            rows.append(db->queryOne("cards", "id = ?", {.whereArgs = {id}})->value());
-        return rows;
-    }
     std::unique_ptr<ReviewBrowserSession> open(CardRowList& list, int start)
     {
         auto s = std::make_unique<ReviewBrowserSession>(list, start, *db, *owner, &clock);

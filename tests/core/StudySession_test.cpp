@@ -33,7 +33,6 @@ protected:
     }
 
     static qint64 id(const Row& r) { return r.value("id").toLongLong(); }
-    Row stored(qint64 cardId) { return db->queryOne("cards", "id = ?", {.whereArgs = {cardId}})->value(); }
     void setSpread(int spread)
     {
         editDocument("conf", [&](Json& c) { c["newSpread"] = spread; });
@@ -332,7 +331,6 @@ TEST_F(SessionTest, ThirtyDaysOfStudyKeepEveryCardInAValidState)
 class CardOperationsTest : public CollectionFixture
 {
 protected:
-    Row stored(qint64 cardId) { return db->queryOne("cards", "id = ?", {.whereArgs = {cardId}})->value(); }
     std::unique_ptr<CardOperations> ops() { return std::make_unique<CardOperations>(*db, &clock); }
 };
 

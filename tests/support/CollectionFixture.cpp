@@ -120,3 +120,16 @@ void CollectionFixture::addReview(qint64 cardId, qint64 id)
                                                              {"type", 0}});
     EXPECT_TRUE(inserted.ok()) << inserted.error().message.toStdString();
 }
+
+Row CollectionFixture::stored(qint64 cardId) const
+{
+    return db->queryOne("cards", "id = ?", {.whereArgs = {cardId}})->value();
+}
+
+RowList CollectionFixture::rowsOf(const QList<qint64>& ids) const
+{
+    RowList rows;
+    for (qint64 id : ids)
+        rows.append(stored(id));
+    return rows;
+}

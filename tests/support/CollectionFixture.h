@@ -47,6 +47,9 @@ protected:
     qint64 addNote(const QString& tags = QString());
     // A review-log row of `cardId` with the given id (now in ms when 0).
     void addReview(qint64 cardId, qint64 id = 0);
+    // The `cards` rows as stored now, in the order of `ids`.
+    Row stored(qint64 cardId) const;
+    RowList rowsOf(const QList<qint64>& ids) const;
 
     ManualClock clock{kCreated};
     std::unique_ptr<DbService> db;

@@ -61,14 +61,6 @@ protected:
             kTimeoutMs);
     }
 
-    RowList rowsOf(const QList<qint64>& ids)
-    {
-        RowList rows;
-        for (qint64 id : ids)
-            rows.append(db->queryOne("cards", "id = ?", {.whereArgs = {id}})->value());
-        return rows;
-    }
-
     std::unique_ptr<App> app;
     std::unique_ptr<MyApp> window;
     QWidget* root = nullptr;

@@ -238,4 +238,25 @@ TEST_F(ReadAloudButton, ALongTextIsFetchedInPiecesJoinedIntoOneCacheFile)
     EXPECT_EQ(cached.readAll(), silentMp3() + silentMp3());
 }
 
+TEST_F(ReadAloudButton, AFailedFetchLeavesTheButtonIdleAndSaysSo)
+{
+    FakeService fake;
+    fake.reply("POST", FakeSpeechPaths::kHttpSpeech, FakeReply::raw("down", 500));
+    SpeechServices& shared = SpeechServices::shared();
+    const SpeechServices saved = shared;
+    shared.settings.ttsHost = fake.baseUrl();
+    shared.settings.ttsToken = QStringLiteral("token");
+    text = QStringLiteral("apple");
+    auto b = button();
+    shared = saved;
+    state().speechOffNoticeShown = false;
+
+    b->playAction();
+    EXPECT_EQ(b->statusText(), "加载中");
+    ASSERT_TRUE(waitFor([&] { return b->statusText().isEmpty(); })) << "not left loading";
+    EXPECT_EQ(overlay().lastToast(), QString::fromUtf8(TTSPlayer::kFetchFailed));
+    EXPECT_EQ(plays(), 0);
+    EXPECT_FALSE(b->isPlaying());
+}
+
 } // namespace

@@ -32,6 +32,11 @@ QVPlayAudioWidget::QVPlayAudioWidget(AppState& appState, Source source, QWidget*
             setStatus(
                 QStringLiteral("%1/%2s").arg(m_playback->positionMs() / 1000).arg(m_playback->durationMs() / 1000));
     });
+    connect(m_playback, &ReadAloudPlayback::failed, this, [this](const QString& message) {
+        setStatus(QString());
+        // Without a speech service the user has been told so once already.
+        if (!m_appState.speechOffNoticeShown && App::exists()) App::app().toast(message);
+    });
     connect(m_playback, &ReadAloudPlayback::roundStarted, this, [this] { setStatus(QStringLiteral("Playing")); });
     connect(m_playback, &ReadAloudPlayback::finished, this, [this] {
         setStatus(QString());

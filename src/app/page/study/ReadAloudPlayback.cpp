@@ -98,6 +98,7 @@ void ReadAloudPlayback::getVoiceData(const QString& text, const QString& voice, 
     const std::optional<QString> name = SpeechCache::fileName(m_readingContent, voice);
     if (!folder || !name) {
         qCWarning(lcSpeech) << "read aloud: no cache file for this voice";
+        Q_EMIT failed(QString::fromUtf8(TTSPlayer::kFetchFailed));
         return;
     }
     m_cacheFolder = *folder;
@@ -114,7 +115,10 @@ void ReadAloudPlayback::getVoiceData(const QString& text, const QString& voice, 
 void ReadAloudPlayback::fetchPieces(const QStringList& pieces, int at, QByteArray gathered, int generation)
 {
     if (at >= pieces.size()) {
-        if (!gathered.isEmpty()) storeAndPlay(gathered, generation);
+        if (gathered.isEmpty())
+            Q_EMIT failed(QString::fromUtf8(TTSPlayer::kFetchFailed));
+        else
+            storeAndPlay(gathered, generation);
         return;
     }
     m_tts->getVoiceBytes(pieces.at(at), engineFor(m_voice), m_voice,
@@ -122,6 +126,7 @@ void ReadAloudPlayback::fetchPieces(const QStringList& pieces, int at, QByteArra
                              if (generation != m_generation) return;
                              if (!bytes) {
                                  qCWarning(lcSpeech).noquote() << "read aloud:" << bytes.error().message;
+                                 Q_EMIT failed(bytes.error().message);
                                  return;
                              }
                              QByteArray all = gathered;
@@ -137,6 +142,7 @@ void ReadAloudPlayback::storeAndPlay(const QByteArray& bytes, int generation)
 {
     if (const Expected<void> stored = SpeechCache::store(m_cacheFolder, m_cacheName, bytes); !stored) {
         qCWarning(lcSpeech).noquote() << "read aloud:" << stored.error().message;
+        Q_EMIT failed(stored.error().message);
         return;
     }
     const QString path = m_cacheFolder + QLatin1Char('/') + m_cacheName;

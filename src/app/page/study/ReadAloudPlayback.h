@@ -65,6 +65,8 @@ Q_SIGNALS:
     void roundStarted();
     // The last round has ended.
     void finished();
+    // The speech could not be fetched or stored; nothing plays.
+    void failed(const QString& message);
 
 private:
     void fetchPieces(const QStringList& pieces, int at, QByteArray gathered, int generation);

@@ -54,7 +54,13 @@ void CardScreenPage::buildHead(CardScreenState& state)
                                                .onPlayComplete = [this] { m_screenState->playerBarFinished(); }},
                                               this);
     m_mediaBar->hide();
-    m_column->addWidget(m_mediaBar);
+    // The bar is a panel set in from the sides, under the top bar.
+    m_mediaHolder = new QWidget(this);
+    auto* holderLayout = new QVBoxLayout(m_mediaHolder);
+    holderLayout->setContentsMargins(16, 10, 16, 0);
+    holderLayout->addWidget(m_mediaBar);
+    m_mediaHolder->hide();
+    m_column->addWidget(m_mediaHolder);
     m_input = new CardScreenInput(this, state);
     connect(&state, &CardScreenState::aiRequested, this, [this] { CardScreenSheets::openAi(this, *m_screenState); });
 }
@@ -114,6 +120,7 @@ void CardScreenPage::redrawFrame(const QString& title, const QString& fullScreen
     // Each opening of the bar starts afresh, so it reads the text on screen.
     if (mediaBar && m_mediaBar->isHidden()) m_mediaBar->restart();
     m_mediaBar->setVisible(mediaBar);
+    m_mediaHolder->setVisible(mediaBar);
     if (mediaBar) m_mediaBar->rebuild();
     m_toolbar->setVisible(!fullScreen && hasCard);
     const auto& remark = m_screenState->remarkMap();

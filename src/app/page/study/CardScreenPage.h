@@ -55,6 +55,7 @@ private:
     CardScreenTopBar* m_topBar = nullptr;
     CardScreenFullScreenBar* m_fullScreenBar = nullptr;
     QVPlayAudioSectionWidget* m_mediaBar = nullptr;
+    QWidget* m_mediaHolder = nullptr;
     CardScreenToolbar* m_toolbar = nullptr;
     CardScreenInput* m_input = nullptr;
     QWidget* m_answerBox = nullptr;

@@ -3,11 +3,14 @@
 #include "QtPrinters.h"
 #include "common/AppState.h"
 #include "component/CardViewState.h"
+#include "page/study/CardScreenInput.h"
 #include "page/study/QVStudyFlagMenuWidget.h"
 #include "page/study/QVStudyWidgetState.h"
 #include "service/DeckEntries.h"
 #include "study/GamepadMapping.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <Qt>
 
@@ -182,6 +185,52 @@ TEST_F(StudyStateTest, GestureZonesJoystickAndDoubleTapUseTheirOwnMaps)
     EXPECT_TRUE(s.session().showAnswer());
 }
 
+TEST_F(StudyStateTest, EdgeZonesTakeDoubleTapsOnlyAndLeaveOtherClicksToWhatLiesUnder)
+{
+    addCard({.did = deck});
+    auto& s = open(deck);
+    app().gestureControlEnabled = true;
+    app().gestureBindings = AppState::Bindings{{"卡片左侧双击", 1}};
+    QWidget page;
+    page.resize(400, 800);
+    auto* under = new QPushButton(&page);
+    under->setGeometry(0, 0, 400, 800);
+    CardScreenInput input(&page, s);
+    input.layout();
+    page.show();
+
+    const struct
+    {
+        QPoint at;
+        std::optional<CardScreenState::Zone> zone;
+    } points[] = {
+        {{10, 100}, CardScreenState::Zone::Left},
+        {{390, 100}, CardScreenState::Zone::Right},
+        {{200, 800 - 135 - 10}, CardScreenState::Zone::Bottom},
+        {{200, 300}, std::nullopt},
+        {{10, 40}, std::nullopt},
+        {{10, 800 - 100}, std::nullopt},
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(testing::Message() << p.at.x() << "," << p.at.y());
+        EXPECT_EQ(input.zoneAt(p.at), p.zone);
+    }
+
+    int clicks = 0;
+    QObject::connect(under, &QPushButton::clicked, [&] { ++clicks; });
+    const QPoint inLeft(10, 100);
+    const auto mouse = [&](QEvent::Type type) {
+        QMouseEvent e(type, inLeft, under->mapToGlobal(inLeft), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(under, &e);
+    };
+    mouse(QEvent::MouseButtonPress);
+    mouse(QEvent::MouseButtonRelease);
+    EXPECT_EQ(clicks, 1) << "a single click in a zone reaches the control under it";
+    EXPECT_FALSE(s.session().showAnswer());
+    mouse(QEvent::MouseButtonDblClick);
+    EXPECT_TRUE(s.session().showAnswer()) << "a double tap in the left zone runs its binding";
+}
+
 TEST_F(StudyStateTest, SuspendOrDeleteOfTheLastCardEndsTheSession)
 {
     for (const int action : {6, 9}) {
@@ -271,7 +320,7 @@ TEST_F(StudyStateTest, FlagMenuMovesTheTickAtOnceAndReportsTheLatestChoiceAfterT
     EXPECT_EQ(QVStudyFlagMenuWidget::colorOf(7), QVStudyFlagMenuWidget::colorOf(4));
 }
 
-TEST_F(StudyStateTest, AFlagChangeWritesFlagsAndStampsModWithoutAnAnswer)
+TEST_F(StudyStateTest, AFlagChangeWritesFlagsAndStampsModWithoutAnAnswerAndSurvivesTheAnswer)
 {
     const qint64 c = addCard({.did = deck});
     auto& s = open(deck);
@@ -284,6 +333,11 @@ TEST_F(StudyStateTest, AFlagChangeWritesFlagsAndStampsModWithoutAnAnswer)
     EXPECT_EQ(s.currentFlags(), 2);
     EXPECT_EQ(preferences().getBool("syncStates"), false) << "only an answer asks for a sync";
     EXPECT_EQ(reviews(), 0);
+
+    s.session().onTapShowAnswer();
+    ASSERT_TRUE(s.session().answerByNumber(3));
+    ASSERT_EQ(reviews(), 1);
+    EXPECT_EQ(stored(c).value("flags").toInt(), 2) << "answering writes the card back with its new flag";
 }
 
 TEST_F(StudyStateTest, FavouriteReadsAndWritesOnlyTheWholeTagMarked)

@@ -164,6 +164,11 @@ void StudySession::showNextCard()
     show(review ? reviews.first() : fresh.first());
 }
 
+void StudySession::setCurrentFlags(int flags)
+{
+    if (!m_current.isEmpty()) m_current.insert(QStringLiteral("flags"), flags);
+}
+
 void StudySession::onTapShowAnswer()
 {
     if (!hasCard()) return;

@@ -46,6 +46,9 @@ public:
     const DecksModel& model() const { return m_model; }
     const Row& currentCard() const { return m_current; }
     bool hasCard() const { return !m_current.isEmpty(); }
+    // The current card's flag was stored by the toolbar: the answer writes the whole row back, so the
+    // row it starts from must hold the new flag.
+    void setCurrentFlags(int flags);
     bool showAnswer() const { return m_showAnswer; }
     bool isFinished() const { return m_finished; }
     const SchedulerOptions& options() const { return m_options; }

@@ -6,8 +6,32 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWebEngineView>
 #include <QWidget>
+
+namespace {
+
+// Sees the page's double clicks before the widget under them does, wherever they land.
+class ZoneTaps : public QObject
+{
+public:
+    ZoneTaps(QObject* parent, std::function<bool(QObject*, QEvent*)> onEvent)
+        : QObject(parent), m_onEvent(std::move(onEvent))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return event->type() == QEvent::MouseButtonDblClick && m_onEvent(watched, event);
+    }
+
+private:
+    std::function<bool(QObject*, QEvent*)> m_onEvent;
+};
+
+} // namespace
 
 CardScreenInput::CardScreenInput(QWidget* page, CardScreenState& state) : QObject(page), m_page(page), m_state(state)
 {
@@ -25,12 +49,11 @@ CardScreenInput::CardScreenInput(QWidget* page, CardScreenState& state) : QObjec
     }
     if (app.gestureControlEnabled.value_or(false)) {
         for (const auto zone :
-             {CardScreenState::Zone::Left, CardScreenState::Zone::Right, CardScreenState::Zone::Bottom}) {
-            auto* area = new QWidget(page);
-            area->setProperty("zone", int(zone));
-            area->installEventFilter(this);
-            m_zones.append(area);
-        }
+             {CardScreenState::Zone::Left, CardScreenState::Zone::Right, CardScreenState::Zone::Bottom})
+            m_zones.append({zone, QRect()});
+        m_zoneTaps =
+            new ZoneTaps(this, [this](QObject* watched, QEvent* event) { return zoneDoubleTap(watched, event); });
+        qApp->installEventFilter(m_zoneTaps);
     }
 }
 
@@ -58,19 +81,18 @@ void CardScreenInput::layout()
     const int h = m_page->height();
     // Left and right: 66 px wide from 56 px below the top to 121 px above the bottom; bottom: 66 px
     // high, its lower edge 135 px above the bottom.
-    for (QWidget* area : std::as_const(m_zones)) {
-        switch (CardScreenState::Zone(area->property("zone").toInt())) {
+    for (auto& [zone, area] : m_zones) {
+        switch (zone) {
         case CardScreenState::Zone::Left:
-            area->setGeometry(0, 56, 66, h - 56 - 121);
+            area = QRect(0, 56, 66, h - 56 - 121);
             break;
         case CardScreenState::Zone::Right:
-            area->setGeometry(w - 66, 56, 66, h - 56 - 121);
+            area = QRect(w - 66, 56, 66, h - 56 - 121);
             break;
         case CardScreenState::Zone::Bottom:
-            area->setGeometry(0, h - 135 - 66, w, 66);
+            area = QRect(0, h - 135 - 66, w, 66);
             break;
         }
-        area->raise();
     }
     if (m_joystick) m_joystick->raise();
 }
@@ -83,6 +105,25 @@ void CardScreenInput::refocus()
             if (QWidget* proxy = view->webView()->focusProxy()) watchObject(proxy);
     QWidget* focused = QApplication::focusWidget();
     if (!focused || (focused != m_page && !m_page->isAncestorOf(focused))) m_page->setFocus();
+}
+
+std::optional<CardScreenState::Zone> CardScreenInput::zoneAt(QPoint pagePos) const
+{
+    for (const auto& [zone, area] : m_zones)
+        if (area.contains(pagePos)) return zone;
+    return std::nullopt;
+}
+
+bool CardScreenInput::zoneDoubleTap(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !m_page->isVisible() || (widget != m_page && !m_page->isAncestorOf(widget))) return false;
+    if (m_joystick && (widget == m_joystick || m_joystick->isAncestorOf(widget))) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const std::optional<CardScreenState::Zone> zone = zoneAt(m_page->mapFromGlobal(mouse->globalPosition().toPoint()));
+    if (!zone) return false;
+    m_state.doubleTapZone(*zone);
+    return true;
 }
 
 CardView* CardScreenInput::viewOf(QObject* object)
@@ -117,14 +158,10 @@ bool CardScreenInput::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
-        if (watched != m_page && !m_zones.contains(qobject_cast<QWidget*>(watched)) && m_mouseHook)
-            m_mouseHook(watched, event);
+        if (watched != m_page && m_mouseHook) m_mouseHook(watched, event);
         break;
     case QEvent::MouseButtonDblClick:
-        if (auto* area = qobject_cast<QWidget*>(watched); area && m_zones.contains(area))
-            m_state.doubleTapZone(CardScreenState::Zone(watched->property("zone").toInt()));
-        else if (watched != m_page && !m_noDoubleTap.contains(viewOf(watched)))
-            m_state.doubleTapCard();
+        if (watched != m_page && !m_noDoubleTap.contains(viewOf(watched))) m_state.doubleTapCard();
         break;
     default:
         break;

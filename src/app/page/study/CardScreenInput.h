@@ -5,6 +5,9 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
+
+#include <optional>
 
 #include <functional>
 
@@ -32,6 +35,8 @@ public:
     // Keys must keep reaching the screen when the focused control went away with a card.
     void refocus();
     QVVirtualJoystick* joystick() const { return m_joystick; }
+    // The edge zone under a point of the page, while gestures are on.
+    std::optional<CardScreenState::Zone> zoneAt(QPoint pagePos) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,12 +45,17 @@ private:
     bool textInputFocused() const;
     void watchObject(QObject* object);
     static CardView* viewOf(QObject* object);
+    // A double click anywhere on the page that lands in an edge zone; other events pass on.
+    bool zoneDoubleTap(QObject* watched, QEvent* event);
 
     QWidget* m_page;
     CardScreenState& m_state;
     QList<QPointer<CardView>> m_views;
     QList<QPointer<CardView>> m_noDoubleTap;
-    QList<QWidget*> m_zones;
+    // The zones take double taps only, so they are areas rather than widgets that would swallow the
+    // clicks, drags and wheel turns meant for what lies under them.
+    QList<std::pair<CardScreenState::Zone, QRect>> m_zones;
+    QObject* m_zoneTaps = nullptr;
     QVVirtualJoystick* m_joystick = nullptr;
     MouseHook m_mouseHook;
 };

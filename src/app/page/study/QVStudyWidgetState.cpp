@@ -161,10 +161,7 @@ void QVStudyWidgetState::onViewAction(int action)
 
 int QVStudyWidgetState::currentFlags() const
 {
-    const Row& card = m_session->currentCard();
-    const qint64 id = card.value(QStringLiteral("id")).toLongLong();
-    if (m_storedFlag && m_storedFlag->first == id) return m_storedFlag->second;
-    return card.value(QStringLiteral("flags")).toInt();
+    return m_session->currentCard().value(QStringLiteral("flags")).toInt();
 }
 
 bool QVStudyWidgetState::setFlag(int flag)
@@ -177,7 +174,7 @@ bool QVStudyWidgetState::setFlag(int flag)
         Q_EMIT message(result.message());
         return false;
     }
-    m_storedFlag = std::make_pair(id, flag);
+    m_session->setCurrentFlags(flag);
     Q_EMIT changed();
     return true;
 }

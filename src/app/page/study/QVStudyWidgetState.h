@@ -102,6 +102,5 @@ private:
     std::optional<QString> m_answerLabel;
     QPointF m_dragOffset;
     bool m_dragging = false;
-    std::optional<std::pair<qint64, int>> m_storedFlag;
     int m_badgeGeneration = 0;
 };

@@ -113,6 +113,23 @@ TEST_F(LinkedCards, ALinkedCardThatIsGoneLeavesThePreviousCard)
     EXPECT_EQ(sheet->index(), 0);
     ASSERT_TRUE(sheet->currentCard());
     EXPECT_EQ(sheet->currentCard()->value(u("id")).toLongLong(), c);
+    EXPECT_FALSE(sheet->pageLoaded()) << "the page has no card of its own to turn";
+    sheet->onTapShowAnswer();
+    EXPECT_FALSE(sheet->answerShown());
+    sheet->changePage(1);
+    EXPECT_TRUE(sheet->pageLoaded());
+}
+
+TEST_F(LinkedCards, APageLinkingTheSameCardAgainStillOpensOnItsQuestion)
+{
+    auto sheet = sheetOfA(0, {QString::number(b)});
+    ASSERT_EQ(sheet->allId(), (QList<qint64>{b, c, b}));
+    sheet->onTapShowAnswer();
+    ASSERT_TRUE(sheet->answerShown());
+    sheet->changePage(2);
+    EXPECT_EQ(sheet->index(), 2);
+    EXPECT_TRUE(sheet->pageLoaded());
+    EXPECT_FALSE(sheet->answerShown());
 }
 
 TEST_F(LinkedCards, AStartOutsideTheListLoadsNothingAndANoteWithoutLinksHasNoPages)

@@ -266,6 +266,7 @@ TEST_F(StudyStateTest, EditOpensWithTheCardsOwnDeckReadFresh)
     EXPECT_EQ(DeckEntries::idOf(*opened), sub);
     EXPECT_EQ((*opened)["desc"], "fresh");
     EXPECT_EQ(s.cardDeckName(), "Verbs");
+    EXPECT_EQ(s.studiedDeckName(), "Eng") << "a shared card names the deck being studied";
 }
 
 TEST_F(StudyStateTest, AfterClosingNothingReachesTheSession)

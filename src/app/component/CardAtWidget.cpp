@@ -205,8 +205,11 @@ void CardAtWidget::redraw()
         m_tabs[i]->setStyleSheet(segmentStyle(i == tab));
     m_body->setCurrentIndex(tab);
 
-    const bool loaded = m_state->currentCard().has_value();
-    m_pageBar->setVisible(loaded);
+    // The arrows stay: a linked card that is gone must not strand the sheet on its page.
+    const bool loaded = m_state->pageLoaded();
+    m_pageBar->setVisible(m_state->linkCount() > 0);
+    m_showAnswer->setVisible(loaded);
+    m_counter->setVisible(loaded);
     m_showAnswer->setText(
         App::changeLangeString(this, m_state->answerShown() ? QStringLiteral("显示问题") : QStringLiteral("查看答案")));
     m_counter->setText(QStringLiteral("%1/%2").arg(m_state->index() + 1).arg(m_state->linkCount()));

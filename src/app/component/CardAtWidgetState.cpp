@@ -62,23 +62,32 @@ void CardAtWidgetState::setTab(int tab)
     Q_EMIT changed();
 }
 
-void CardAtWidgetState::loadNoteData()
+bool CardAtWidgetState::loadNoteData()
 {
-    if (m_index < 0 || m_index >= linkCount() || !m_services.colRow) return;
+    if (m_index < 0 || m_index >= linkCount() || !m_services.colRow) return false;
     auto card = m_services.colRow->db().queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"),
                                                  {.whereArgs = {m_allId[m_index]}});
-    if (!card || !card->has_value()) return;
+    if (!card || !card->has_value()) return false;
     m_currentCard = **card;
     Q_EMIT changed();
+    return true;
+}
+
+bool CardAtWidgetState::pageLoaded() const
+{
+    return m_currentCard && m_index >= 0 && m_index < linkCount() &&
+           m_currentCard->value(QStringLiteral("id")).toLongLong() == m_allId[m_index];
 }
 
 void CardAtWidgetState::changePage(int page)
 {
     if (page < 0 || page >= linkCount() || page == m_index) return;
     m_index = page;
-    const std::optional<Row> before = m_currentCard;
-    loadNoteData();
-    if (m_currentCard == before) return;
+    // A linked card that is gone leaves the current card as it was; the arrows still move on.
+    if (!loadNoteData()) {
+        Q_EMIT changed();
+        return;
+    }
     m_answerShown = false;
     // The page opens on its question, as the button says.
     if (CardViewController* controller = m_controllers.value(page)) controller->showFront();
@@ -88,7 +97,7 @@ void CardAtWidgetState::changePage(int page)
 void CardAtWidgetState::onTapShowAnswer()
 {
     CardViewController* controller = m_controllers.value(m_index);
-    if (!controller || !m_currentCard) return;
+    if (!controller || !pageLoaded()) return;
     m_answerShown = !m_answerShown;
     m_answerShown ? controller->flipBack() : controller->flipFront();
     Q_EMIT changed();

@@ -56,8 +56,10 @@ public:
     bool playing() const { return m_playing; }
     TTSPlayer* player() const { return m_player; }
 
-    // Reads the card of the current page; a missing card leaves the previous one.
-    void loadNoteData();
+    // Reads the card of the current page; a missing card leaves the previous one (false).
+    bool loadNoteData();
+    // The current page's own card has been read (a linked card may be gone).
+    bool pageLoaded() const;
     void changePage(int page);
     void onTapShowAnswer();
     // Reads the current page aloud, or stops the reading.

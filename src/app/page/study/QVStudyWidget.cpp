@@ -140,7 +140,7 @@ void QVStudyWidget::openMoreSheet()
             .readSettings = [this] { CardScreenSheets::openReadSettings(this, *m_decks, m_state->topLevelDeck()); },
             .reset = [&session] { session.resetCurrentCard(); },
             .styleSettings = [this] { CardScreenSheets::openStyleSettings(this, &m_state->cardViewController()); },
-            .share = [this] { CardScreenSheets::openShare(this, m_state->noteMap(), m_state->cardDeckName()); },
+            .share = [this] { CardScreenSheets::openShare(this, m_state->noteMap(), m_state->studiedDeckName()); },
             .cancelCallBack = [&session] { session.cancelLastAction(); },
             .showMediaCallBack =
                 [this](bool on) {

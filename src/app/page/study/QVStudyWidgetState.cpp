@@ -104,6 +104,11 @@ QString QVStudyWidgetState::cardDeckName() const
     return lastSegment(cardDeckEntry());
 }
 
+QString QVStudyWidgetState::studiedDeckName() const
+{
+    return lastSegment(m_session->model().deckMap);
+}
+
 bool QVStudyWidgetState::panUpdate(QPointF delta)
 {
     if (!isOpen() || !m_session->showAnswer() || !m_deps.appState.gestureControlEnabled.value_or(false)) return false;

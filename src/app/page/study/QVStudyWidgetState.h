@@ -63,6 +63,8 @@ public:
     QString counterLine() const;
     // The last "::" segment of the current card's deck.
     QString cardDeckName() const;
+    // The last name segment of the deck being studied (what a shared card names).
+    QString studiedDeckName() const;
 
     const std::optional<QString>& answerLabel() const { return m_answerLabel; }
     QPointF dragOffset() const { return m_dragOffset; }

@@ -406,6 +406,31 @@ TEST_F(StudyStateTest, OwnNoteIsInsertedUpdatedAndDeletedThroughTheSheet)
     EXPECT_EQ(db->count("remarks").valueOr(0), 0);
 }
 
+TEST_F(StudyStateTest, ACardWithoutItsNoteTakesNoOwnNoteOrFavouriteAndSaysNothing)
+{
+    const qint64 c = addCard({.did = deck});
+    ASSERT_TRUE(db->deleteRows("notes", "id = ?", {stored(c).value("nid")}).ok());
+    auto& s = open(deck);
+    ASSERT_TRUE(s.session().hasCard());
+    EXPECT_FALSE(s.saveRemark("x"));
+    EXPECT_FALSE(s.toggleFavourite());
+    EXPECT_EQ(db->count("remarks").valueOr(-1), 0);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(", ").toStdString();
+}
+
+TEST_F(StudyStateTest, TheStoredGamepadCalibrationIsReadWhenTheMapIsEmpty)
+{
+    addCard({.did = deck});
+    auto& s = open(deck);
+    app().gamepadControlEnabled = true;
+    app().gamepadBindings = AppState::Bindings{{"B", 1}};
+    app().jiaozhunMap.clear();
+    ASSERT_TRUE(preferences().setString("jiaozhunMap", R"({"a.circle1.0":"B"})").ok());
+    EXPECT_TRUE(routeGamepadEvent(app(), {"a.circle", 1}));
+    EXPECT_TRUE(s.session().showAnswer());
+    EXPECT_EQ(app().jiaozhunMap.value("a.circle1.0"), "B");
+}
+
 TEST_F(StudyStateTest, ReadAloudTakesTheTopLevelDecksVoiceAfterThePageSettles)
 {
     const qint64 sub = addDeck("Eng::Verbs");
@@ -416,7 +441,8 @@ TEST_F(StudyStateTest, ReadAloudTakesTheTopLevelDecksVoiceAfterThePageSettles)
 
     s.contentRefreshed();
     s.contentRefreshed();
-    EXPECT_TRUE(s.readVoice().isEmpty()) << "nothing before the delay";
+    EXPECT_TRUE(s.readText().isEmpty()) << "nothing before the delay";
+    EXPECT_EQ(s.readVoice(), "BV001_streaming") << "it starts with the language's default voice";
     EXPECT_EQ(timers.fire(QVStudyWidgetState::kReadTextDelayMs), 2);
     EXPECT_EQ(s.readVoice(), "BV001_streaming") << "the front has no voice of its own: the language default";
 

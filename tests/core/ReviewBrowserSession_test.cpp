@@ -73,7 +73,9 @@ TEST_F(ReviewTest, SuspendResumeAndResetWriteIntoTheOpenersRows)
     const qint64 review = addCard({.queue = 2, .type = 2, .due = 30, .ivl = 12});
     const qint64 learning = addCard({.queue = -1, .type = 1, .due = 1715738000});
     const qint64 relearning = addCard({.queue = -1, .type = 2, .due = 1715738000});
-    CardRowList list(rowsOf({review, learning, relearning}));
+    RowList rows = rowsOf({review, learning, relearning});
+    rows[0].insert("deckName", "kept"); // an opener may keep more than the card's columns
+    CardRowList list(rows);
     QList<int> changedRows;
     QObject::connect(&list, &CardRowList::rowChanged, [&](int i, const Row&) { changedRows.append(i); });
     auto s = open(list, 0);
@@ -101,6 +103,7 @@ TEST_F(ReviewTest, SuspendResumeAndResetWriteIntoTheOpenersRows)
     for (const char* column : {"queue", "type", "due", "ivl"})
         EXPECT_EQ(list.at(0).value(column).toInt(), 0) << column;
     EXPECT_EQ(list.at(0).value("mod").toLongLong(), nowSeconds());
+    EXPECT_EQ(list.at(0).value("deckName"), "kept") << "the reset row's columns are copied in";
     EXPECT_TRUE(s->showAnswer()) << "the same side stays";
     s->setFlag(3);
     EXPECT_EQ(list.at(0).value("flags").toInt(), 3);

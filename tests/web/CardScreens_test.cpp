@@ -8,10 +8,12 @@
 #include "common/AppState.h"
 #include "component/CardViewController.h"
 #include "component/RouteStack.h"
+#include "page/study/CardScreenSheets.h"
 #include "page/study/CardScreenTopBar.h"
 #include "page/study/QVPlayAudioSectionWidget.h"
 #include "page/study/QVReviewCardsWidget.h"
 #include "page/study/QVSelectedStudyWidget.h"
+#include "page/study/QVStudyAIRememberWidget.h"
 #include "page/study/ReadAloudPlayback.h"
 #include "page/study/ReviewBrowserLauncher.h"
 #include "service/Preferences.h"
@@ -19,6 +21,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +132,26 @@ TEST_F(CardScreensWeb, ReviewBrowsersPlayerBarFinishTurnsAndMovesOnWithItsIndex)
     EXPECT_EQ(page->state().currentIndex(), 1) << "the back's end moves on";
     EXPECT_TRUE(waitFor([&] { return bar->cardIndex() == 1; }, kTimeoutMs));
     appState.mediaPlayControlEnabled = false;
+}
+
+TEST_F(CardScreensWeb, TheAiSheetTakesTheCardInViewAtOnce)
+{
+    CardRowList list(rowsOf({addQuestion("One", "1"), addQuestion("Two", "2")}));
+    startApp();
+    Route* route = openReviewBrowser(root, list, 0);
+    ASSERT_TRUE(route);
+    auto* page = qobject_cast<QVReviewCardsWidget*>(route->content());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(shows(*page->state().viewController(), "One"));
+    page->state().session().next();
+    ASSERT_TRUE(shows(*page->state().viewController(), "Two"));
+
+    // Before the read-aloud text has caught up with the new card.
+    CardScreenSheets::openAi(page, page->state());
+    QVStudyAIRememberWidget* sheet = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (sheet = app->navigator()->findChild<QVStudyAIRememberWidget*>()); }, kTimeoutMs));
+    EXPECT_TRUE(sheet->cardPane()->toPlainText().contains("Two")) << sheet->cardPane()->toPlainText().toStdString();
+    EXPECT_FALSE(sheet->cardPane()->toPlainText().contains("One"));
 }
 
 } // namespace

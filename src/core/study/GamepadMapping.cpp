@@ -1,5 +1,7 @@
 #include "GamepadMapping.h"
 
+#include "common/Json.h"
+
 #include <cmath>
 
 namespace GamepadMapping {
@@ -38,6 +40,18 @@ std::optional<QString> fixedButton(const QString& key, double value)
         if (key == QLatin1String(r.key) && value == r.value) return QString::fromUtf8(r.button);
     }
     return std::nullopt;
+}
+
+QMap<QString, QString> decodeCalibration(const QString& json)
+{
+    QMap<QString, QString> map;
+    const std::string text = json.toStdString();
+    const Json stored = Json::parse(text, nullptr, false);
+    if (stored.is_discarded() || !stored.is_object()) return map;
+    for (const auto& [key, button] : stored.items())
+        if (button.is_string())
+            map.insert(QString::fromStdString(key), QString::fromStdString(button.get<std::string>()));
+    return map;
 }
 
 std::optional<int> actionFor(const QString& key, double value, const QMap<QString, QString>& calibration,

@@ -11,6 +11,8 @@ namespace GamepadMapping {
 
 QString calibrationKey(const QString& key, double value);
 std::optional<QString> fixedButton(const QString& key, double value);
+// The stored calibration ({"<key><value>": button name}); anything else gives an empty map.
+QMap<QString, QString> decodeCalibration(const QString& json);
 std::optional<int> actionFor(const QString& key, double value, const QMap<QString, QString>& calibration,
                              const QMap<QString, int>& bindings);
 

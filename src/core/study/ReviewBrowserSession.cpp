@@ -141,7 +141,8 @@ void ReviewBrowserSession::reloadCurrentRow()
 {
     const std::optional<Row> row = m_ops.card(currentId());
     if (row) {
-        m_cards->replaceRow(*row);
+        // Columns are copied in: an opener's rows may carry more than the card's own columns.
+        m_cards->updateRow(currentId(), *row);
         Q_EMIT currentCardChanged(currentCard());
     }
 }

@@ -7,6 +7,7 @@
 #include "QVStudyRemarkWidget.h"
 #include "QVStudyShareWidget.h"
 #include "QVStudyStyleSettingWidget.h"
+#include "common/StringUtil.h"
 #include "component/CardViewController.h"
 #include "component/CardViewState.h"
 #include "component/SheetRoute.h"
@@ -54,12 +55,19 @@ void CardScreenSheets::openShare(QWidget* page, const std::optional<Row>& note, 
 
 void CardScreenSheets::openAi(QWidget* page, CardScreenState& state)
 {
+    CardViewController* controller = state.viewController();
+    if (!state.hasViewedCard() || !controller) return;
     const auto top = state.topLevelDeck();
-    App::app().modalPage(page,
-                         new QVStudyAIRememberWidget(top ? DeckEntries::nameOf(*top)
-                                                         : CardScreenState::lastSegment(state.cardDeckEntry()),
-                                                     state.readText(), state.readVoice()),
-                         SheetOptions{.height = double(page->height() - 44)});
+    const QString deckName = top ? DeckEntries::nameOf(*top) : CardScreenState::lastSegment(state.cardDeckEntry());
+    const QString voice = state.currentVoice();
+    // The text of the side in view now, not the read-aloud text, which follows a page only once it settles.
+    QPointer<QWidget> guard(page);
+    controller->getCardHtmlContent(page, [guard, deckName, voice](const std::optional<QString>& html) {
+        if (!guard) return;
+        App::app().modalPage(
+            guard, new QVStudyAIRememberWidget(deckName, html ? StringUtil::removeHtmlTags(*html) : QString(), voice),
+            SheetOptions{.height = double(guard->height() - 44)});
+    });
 }
 
 void CardScreenSheets::openStyleSettings(QWidget* page, CardViewController* controller)

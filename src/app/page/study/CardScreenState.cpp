@@ -1,5 +1,6 @@
 #include "CardScreenState.h"
 
+#include "common/Log.h"
 #include "common/StringUtil.h"
 #include "common/Timers.h"
 #include "component/CardViewController.h"
@@ -16,7 +17,8 @@
 #include "study/StudyInput.h"
 
 CardScreenState::CardScreenState(Services services, int readTextDelayMs, QObject* parent)
-    : QObject(parent), m_services(services), m_readTextDelayMs(readTextDelayMs)
+    : QObject(parent), m_services(services), m_readTextDelayMs(readTextDelayMs),
+      m_readVoice(ReadAloud::defaultVoice(services.appState.languageCode))
 {
 }
 
@@ -77,8 +79,11 @@ bool CardScreenState::joystick(const QString& name)
 
 bool CardScreenState::gamepad(const GamepadEvent& event)
 {
-    const AppState& app = m_services.appState;
+    AppState& app = m_services.appState;
     if (!isOpen() || !app.gamepadControlEnabled.value_or(false) || !app.gamepadBindings) return false;
+    if (app.jiaozhunMap.isEmpty() && m_services.preferences)
+        app.jiaozhunMap = GamepadMapping::decodeCalibration(
+            m_services.preferences->getString(QStringLiteral("jiaozhunMap")).value_or(QString()));
     const auto action = GamepadMapping::actionFor(event.key, event.value, app.jiaozhunMap, *app.gamepadBindings);
     if (!action) return false;
     runAction(*action);
@@ -128,7 +133,8 @@ void CardScreenState::loadNoteData()
 
 bool CardScreenState::toggleFavourite()
 {
-    if (!isOpen() || !hasViewedCard()) return false;
+    // Without its note the card has nothing to mark.
+    if (!isOpen() || !hasViewedCard() || !m_note) return false;
     const Row card = viewedCard();
     const Result result = CardOperations(m_services.db, m_services.clock)
                               .setFavourite(card.value(QStringLiteral("id")).toLongLong(),
@@ -144,13 +150,15 @@ bool CardScreenState::toggleFavourite()
 
 bool CardScreenState::saveRemark(const QString& text)
 {
-    if (!isOpen() || !hasViewedCard()) return false;
+    // An own note belongs to a note: without it nothing is written.
+    if (!isOpen() || !hasViewedCard() || !m_note) return false;
     const Row card = viewedCard();
     auto saved = RemarkService(m_services.db, m_services.clock)
                      .save(card.value(QStringLiteral("id")).toLongLong(),
                            card.value(QStringLiteral("nid")).toLongLong(), m_remark, text);
     if (!saved.ok()) {
-        Q_EMIT message(saved.error().message);
+        // Own-note failures are logged, not shown.
+        qCWarning(lcDb).noquote() << "own note:" << saved.error().message;
         return false;
     }
     m_remark = *saved;
@@ -177,6 +185,13 @@ std::optional<Json> CardScreenState::topLevelDeck() const
 QString CardScreenState::lastSegment(const std::optional<Json>& deck)
 {
     return deck ? DeckEntries::nameOf(*deck).split(QStringLiteral("::")).last() : QString();
+}
+
+QString CardScreenState::currentVoice()
+{
+    const CardViewController* controller = viewController();
+    return ReadAloud::voiceFor(m_services.preferences, topLevelDeck(), controller && !controller->isFront(),
+                               m_services.appState.languageCode);
 }
 
 void CardScreenState::contentRefreshed()

@@ -82,6 +82,8 @@ public:
     void contentRefreshed();
     const QString& readText() const { return m_readText; }
     const QString& readVoice() const { return m_readVoice; }
+    // The voice for the side in view now (the read-aloud voice follows it only after the page settles).
+    QString currentVoice();
 
     // The read-aloud of the whole text has ended: turns to the back when "audioReadAutoToBackEnable"
     // asks for it.

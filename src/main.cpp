@@ -23,6 +23,8 @@
 #include "service/DbService.h"
 #include "service/DecksService.h"
 #include "service/FileService.h"
+#include "service/Preferences.h"
+#include "service/StartupPreferences.h"
 #include "study/CardRowList.h"
 
 #include <QApplication>
@@ -79,6 +81,9 @@ bool openDeckScreen(QWidget* home, const QString& option, qint64 deckId)
     auto model = deckModel(deckId);
     if (!model) return false;
     App& app = App::app();
+    // The settings a normal start reads (bindings, gestures, read-aloud switches), so the screen
+    // behaves as it does after the start screen.
+    if (Preferences* prefs = app.sp()) (void)StartupPreferences::load(*prefs, AppState::instance());
     AppState::instance().todayDateString = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     if (option == QLatin1String("--study-deck")) {
         app.routerPush(home, new QVStudyWidget(std::move(*model), [] { QApplication::quit(); }));
@@ -131,7 +136,7 @@ int main(int argc, char** argv)
     // start of the tab shell, when the preferences (and so the speech settings) are open.
     QtAudioPlayer::install();
     std::unique_ptr<AzureSpeechClient> cloudSpeech;
-    QVTabBarWidgetState::setSpeechStartHook([&cloudSpeech] {
+    const auto startSpeech = [&cloudSpeech] {
         const ServiceSettings settings = ServiceSettings::load(App::app().sp());
         if (!cloudSpeech) {
             // One client for the run: a voice-list load in flight keeps using it.
@@ -145,7 +150,8 @@ int main(int argc, char** argv)
         speech.preferences = App::app().sp();
         speech.cloud = cloudSpeech.get();
         VoiceListStore::instance().reload();
-    });
+    };
+    QVTabBarWidgetState::setSpeechStartHook(startSpeech);
 
     MyApp window;
     const QStringList arguments = QApplication::arguments();
@@ -157,7 +163,9 @@ int main(int argc, char** argv)
         window.setHome(home);
         window.resize(480, 790);
         window.show();
-        if (at + 1 >= arguments.size() || !openDeckScreen(home, option, arguments[at + 1].toLongLong())) {
+        const bool opened = at + 1 < arguments.size() && openDeckScreen(home, option, arguments[at + 1].toLongLong());
+        if (opened) startSpeech();
+        if (!opened) {
             qCWarning(lcApp) << "no such deck to open";
             return 1;
         }

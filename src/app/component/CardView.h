@@ -41,6 +41,8 @@ public:
     // The messages of the card page's channels; the alert is shown as a toast by the view itself.
     CardChannels* channels() const { return m_channels; }
     QWebEngineView* webView() const { return m_webView; }
+    // The card itself, below the view's top space (what a picture of the card shows).
+    QWidget* content() const { return m_content; }
     // The row over the bottom of the card (tags and link counter); hidden until a card is shown.
     QWidget* bottomRow() const { return m_bottomRow; }
     CardTagRow* tagRow() const { return m_tagRow; }

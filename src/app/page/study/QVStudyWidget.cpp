@@ -7,6 +7,7 @@
 #include "CardScreenSheets.h"
 #include "CardScreenToolbar.h"
 #include "CardScreenTopBar.h"
+#include "CardTiltOverlay.h"
 #include "QVPlayAudioWidget.h"
 #include "component/CardView.h"
 #include "component/CardViewState.h"
@@ -64,6 +65,7 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     buildFoot([this](int flag) { m_state->setFlag(flag); }, [this] { m_state->session().flashActionsAction(8); });
     input()->setMouseHook([this](QObject* watched, QEvent* event) { onCardMouse(watched, event); });
 
+    m_tilt = new CardTiltOverlay(this);
     // The answer badge floats over the page.
     m_badge = new QLabel(this);
     m_badge->setFixedSize(44, 32);
@@ -119,10 +121,12 @@ void QVStudyWidget::animateCardTo(QPointF target)
     animation->setEasingCurve(QEasingCurve::OutCubic);
     animation->setStartValue(m_state->dragOffset());
     animation->setEndValue(target);
-    connect(animation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& v) { m_cardView->move(m_cardHome + v.toPointF().toPoint()); });
+    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        const QPointF offset = v.toPointF();
+        m_tilt->setDrag(offset, offset.x() / 300);
+    });
     connect(animation, &QVariantAnimation::finished, this, [this] {
-        m_cardView->move(m_cardHome);
+        m_tilt->hide();
         m_state->dragSettled();
     });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
@@ -179,13 +183,20 @@ void QVStudyWidget::onCardMouse(QObject*, QEvent* event)
     case QEvent::MouseButtonPress:
         m_pressed = true;
         m_dragStart = mouse->globalPosition();
-        if (!m_cardAnimation) m_cardHome = m_cardView->pos();
         break;
     case QEvent::MouseMove:
         if (m_pressed) {
             const QPointF delta = mouse->globalPosition() - m_dragStart;
             m_dragStart = mouse->globalPosition();
-            if (m_state->panUpdate(delta)) m_cardView->move(m_cardView->pos() + delta.toPoint());
+            if (m_state->panUpdate(delta)) {
+                if (m_tilt->isHidden()) {
+                    QWidget* card = m_cardView->content();
+                    m_tilt->start(card->grab(), QRect(card->mapTo(this, QPoint(0, 0)), card->size()),
+                                  QColor(0xF3, 0xF6, 0xFB));
+                    m_badge->raise();
+                }
+                m_tilt->setDrag(m_state->dragOffset(), m_state->dragAngle());
+            }
         }
         break;
     case QEvent::MouseButtonRelease:

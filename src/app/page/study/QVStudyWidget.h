@@ -46,8 +46,8 @@ private:
     std::unique_ptr<QVStudyWidgetState> m_state;
     CardView* m_cardView = nullptr;
     QLabel* m_badge = nullptr;
+    class CardTiltOverlay* m_tilt = nullptr;
     QPointer<QVStudySelectAnswerWidget> m_answerBar;
-    QPoint m_cardHome;
     QPointer<QObject> m_cardAnimation;
     QPointF m_dragStart;
     bool m_pressed = false;

@@ -9,6 +9,7 @@
 #include "page/study/QVPlayAudioWidget.h"
 #include "page/study/ReadAloudPlayback.h"
 #include "service/Preferences.h"
+#include "study/ReadAloud.h"
 
 #include <QDir>
 
@@ -75,8 +76,8 @@ TEST(PlayAudioWidget, OwnsTheReadAloudSlotWhileShownAndLeavesALaterOwnersSlot)
 
 TEST(PlayAudioWidget, StreamingVoicesGoToTheHttpEngine)
 {
-    EXPECT_EQ(QVPlayAudioWidget::engineFor("BV001_streaming"), 1);
-    EXPECT_EQ(QVPlayAudioWidget::engineFor("zh-CN-XiaoxiaoNeural"), 2);
+    EXPECT_EQ(ReadAloud::engineFor("BV001_streaming"), 1);
+    EXPECT_EQ(ReadAloud::engineFor("zh-CN-XiaoxiaoNeural"), 2);
 }
 
 class ReadAloudButtonTap : public ReadAloudButton, public testing::WithParamInterface<ButtonTapCase>

@@ -19,7 +19,7 @@ TEST(CardRowList, OpenerSeesChangedAndRemovedRows)
     EXPECT_EQ(list.at(1).value("queue").toInt(), -1);
     EXPECT_EQ(list.at(1).value("flags").toInt(), 3);
 
-    EXPECT_TRUE(list.replaceRow(Row{{"id", 3}, {"queue", 0}, {"type", 0}}));
+    EXPECT_TRUE(list.updateRow(3, Row{{"queue", 0}, {"type", 0}}));
     EXPECT_EQ(list.at(2).value("type").toInt(), 0);
 
     EXPECT_TRUE(list.removeRow(1));

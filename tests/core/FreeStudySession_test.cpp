@@ -1,6 +1,8 @@
 #include "CollectionFixture.h"
 #include "QtPrinters.h"
+#include "service/ColRowOwner.h"
 #include "study/FreeStudySession.h"
+#include "study/ReadAloud.h"
 
 namespace {
 
@@ -104,7 +106,7 @@ TEST_F(FreeStudyTest, EmptyListSaysSoAndEditNeedsTheCardsOwnDeck)
     QList<int> requests;
     QObject::connect(s.get(), &FreeStudySession::viewActionRequested, [&](int a) { requests.append(a); });
     s->start();
-    EXPECT_EQ((*s->topDeck())["id"].get<qint64>(), english);
+    EXPECT_EQ((*ReadAloud::topLevelDeckOf(**owner->cachedDocument("decks"), sub))["id"].get<qint64>(), english);
     s->flashActionsAction(8);
     s->onTapShowAnswer();
     s->verdict(1);

@@ -5,7 +5,6 @@
 #include "common/Log.h"
 #include "common/StringUtil.h"
 #include "common/TTSPlayer.h"
-#include "page/study/QVPlayAudioWidget.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/DeckEntries.h"
@@ -151,7 +150,7 @@ CardAtWidgetState::Speech CardAtWidgetState::speechChoice() const
         }
     }
     const QString voice = ReadAloud::voiceFor(m_services.preferences, deck, m_answerShown, m_services.languageCode);
-    return {voice, QVPlayAudioWidget::engineFor(voice)};
+    return {voice, ReadAloud::engineFor(voice)};
 }
 
 void CardAtWidgetState::setPlaying(bool playing)

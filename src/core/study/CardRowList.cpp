@@ -21,15 +21,6 @@ bool CardRowList::updateRow(qint64 cardId, const Row& columns)
     return true;
 }
 
-bool CardRowList::replaceRow(const Row& row)
-{
-    const int index = indexOfId(row.value(QStringLiteral("id")).toLongLong());
-    if (index < 0) return false;
-    m_rows[index] = row;
-    Q_EMIT rowChanged(index, m_rows[index]);
-    return true;
-}
-
 bool CardRowList::removeRow(qint64 cardId)
 {
     const int index = indexOfId(cardId);

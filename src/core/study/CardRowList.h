@@ -21,8 +21,6 @@ public:
 
     // Writes the given columns into the row of `cardId`; false when no row has that id.
     bool updateRow(qint64 cardId, const Row& columns);
-    // Replaces the whole row of its id.
-    bool replaceRow(const Row& row);
     bool removeRow(qint64 cardId);
     void setRows(RowList rows);
 

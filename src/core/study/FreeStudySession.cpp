@@ -1,6 +1,5 @@
 #include "FreeStudySession.h"
 
-#include "ReadAloud.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 
@@ -42,13 +41,6 @@ std::optional<Json> FreeStudySession::cardDeck() const
     const auto it = (*decks)->find(m_current.value(QStringLiteral("did")).toString().toStdString());
     if (it == (*decks)->end()) return std::nullopt;
     return *it;
-}
-
-std::optional<Json> FreeStudySession::topDeck() const
-{
-    auto decks = m_owner.cachedDocument(QStringLiteral("decks"));
-    if (!decks || !hasCard()) return std::nullopt;
-    return ReadAloud::topLevelDeckOf(**decks, m_current.value(QStringLiteral("did")).toLongLong());
 }
 
 void FreeStudySession::onTapShowAnswer()

@@ -34,9 +34,8 @@ public:
     bool isFinished() const { return m_finished; }
     // "3/20  答对 2"; in full screen "3/20 ". `correctLabel` is the translated "答对".
     QString topBarText(bool fullScreen, const QString& correctLabel = QStringLiteral("答对")) const;
-    // The deck entry of the card's own deck, and the top-level deck above it.
+    // The deck entry of the card's own deck.
     std::optional<Json> cardDeck() const;
-    std::optional<Json> topDeck() const;
 
     void onTapShowAnswer();
     void flashActionsAction(int action);

@@ -1,5 +1,6 @@
 #include "ReadAloud.h"
 
+#include "common/TTSPlayer.h"
 #include "service/DeckEntries.h"
 #include "service/Preferences.h"
 
@@ -23,6 +24,11 @@ std::optional<Json> topLevelDeckOf(const Json& decks, qint64 did)
 QString defaultVoice(const QString& languageCode)
 {
     return languageCode == QLatin1String("zh") ? QStringLiteral("BV001_streaming") : QStringLiteral("BV503_streaming");
+}
+
+int engineFor(const QString& voice)
+{
+    return voice.contains(QStringLiteral("streaming")) ? 1 : TTSPlayer::kCloudEngine;
 }
 
 QString voiceFor(const Preferences* preferences, const std::optional<Json>& topDeck, bool backShown,

@@ -23,4 +23,8 @@ QString voiceFor(const Preferences* preferences, const std::optional<Json>& topD
 
 QString defaultVoice(const QString& languageCode);
 
+// The speech engine of a voice: the streaming service's voices go through the HTTP engine (1), all
+// others through the cloud one.
+int engineFor(const QString& voice);
+
 } // namespace ReadAloud

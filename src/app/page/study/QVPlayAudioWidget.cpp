@@ -49,11 +49,6 @@ QVPlayAudioWidget::~QVPlayAudioWidget()
     m_appState.playAudioAction.clear(this);
 }
 
-int QVPlayAudioWidget::engineFor(const QString& voice)
-{
-    return ReadAloudPlayback::engineFor(voice);
-}
-
 bool QVPlayAudioWidget::isPlaying() const
 {
     return m_playback->isPlaying();

@@ -40,7 +40,6 @@ public:
     bool isPlaying() const;
     const QString& statusText() const { return m_statusText; }
     ReadAloudPlayback& playback() const { return *m_playback; }
-    static int engineFor(const QString& voice);
 
 protected:
     void showEvent(QShowEvent* event) override;

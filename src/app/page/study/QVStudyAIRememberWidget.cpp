@@ -1,6 +1,5 @@
 #include "QVStudyAIRememberWidget.h"
 
-#include "QVPlayAudioWidget.h"
 #include "QVStudyAIRememberWidgetState.h"
 #include "StudySheetUtil.h"
 
@@ -9,6 +8,7 @@
 #include "common/net/ServiceSettings.h"
 #include "component/Route.h"
 
+#include "study/ReadAloud.h"
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -126,7 +126,7 @@ void QVStudyAIRememberWidget::readSelection()
         m_lastSelected->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     if (selected.trimmed().isEmpty()) return;
     m_player->text = selected;
-    m_player->play(QVPlayAudioWidget::engineFor(m_voice), m_voice, [this](const Expected<void>& result) {
+    m_player->play(ReadAloud::engineFor(m_voice), m_voice, [this](const Expected<void>& result) {
         if (!result) App::app().toast(result.error().message);
     });
 }

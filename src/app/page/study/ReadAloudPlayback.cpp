@@ -8,6 +8,7 @@
 #include "common/Timers.h"
 #include "common/speech/SpeechCache.h"
 #include "service/Preferences.h"
+#include "study/ReadAloud.h"
 
 #include <QFile>
 
@@ -54,11 +55,6 @@ QStringList ReadAloudPlayback::splitTextByLength(const QString& text)
     for (qsizetype at = 0; at < text.size(); at += kPieceLength)
         pieces.append(text.mid(at, kPieceLength));
     return pieces;
-}
-
-int ReadAloudPlayback::engineFor(const QString& voice)
-{
-    return voice.contains(QStringLiteral("streaming")) ? 1 : TTSPlayer::kCloudEngine;
 }
 
 double ReadAloudPlayback::speed() const
@@ -121,7 +117,7 @@ void ReadAloudPlayback::fetchPieces(const QStringList& pieces, int at, QByteArra
             storeAndPlay(gathered, generation);
         return;
     }
-    m_tts->getVoiceBytes(pieces.at(at), engineFor(m_voice), m_voice,
+    m_tts->getVoiceBytes(pieces.at(at), ReadAloud::engineFor(m_voice), m_voice,
                          [this, pieces, at, gathered, generation](const Expected<std::optional<QByteArray>>& bytes) {
                              if (generation != m_generation) return;
                              if (!bytes) {

@@ -27,8 +27,6 @@ public:
 
     // The pieces asked for one after the other: kPieceLength UTF-16 units each, the rest in the last.
     static QStringList splitTextByLength(const QString& text);
-    // Voices of the streaming service go through the HTTP engine, all others through the cloud one.
-    static int engineFor(const QString& voice);
 
     // A new text on screen that is not read now: the front text is remembered, so that the back's
     // reading can leave out the part the back page repeats.

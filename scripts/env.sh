@@ -1,10 +1,13 @@
 # Sourced by the other scripts: the build's own state stays inside the clone.
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-export CCACHE_DIR="$ROOT/.ccache"
+# A developer may point several checkouts at one cache; paths under the checkout are hashed relative
+# to it, so another checkout of the same tree hits the same entries.
+export CCACHE_DIR="${CCACHE_DIR:-$ROOT/.ccache}"
+export CCACHE_BASEDIR="$ROOT"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 BUILD_DIR="$ROOT/build"
-JOBS="$(nproc)"
+JOBS="${JOBS:-$(nproc)}"
 
 configure_and_build() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

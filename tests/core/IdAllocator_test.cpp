@@ -11,18 +11,18 @@ TEST_F(IdAllocatorTest, RowsMadeInOneMillisecondGetDistinctIdsAndCardsFollowThei
 {
     const qint64 now = clock.nowMilliseconds();
     const bool written = db->transaction([&](Transaction&) -> Expected<void> {
-        IdAllocator ids(*db, &clock);
-        const qint64 n1 = ids.nextNoteId().value();
-        const qint64 n2 = ids.nextNoteId().value();
-        const qint64 c1 = ids.nextCardIdForNote(n1).value();
-        const qint64 c2 = ids.nextCardIdForNote(n2).value();
-        EXPECT_GE(n1, now);
-        EXPECT_EQ(n2, n1 + 1);
-        EXPECT_GE(c1, n1 + IdAllocator::kCardAfterNote);
-        EXPECT_GE(c2, n2 + IdAllocator::kCardAfterNote);
-        EXPECT_GT(c2, c1);
-        return {};
-    }).ok();
+                               IdAllocator ids(*db, &clock);
+                               const qint64 n1 = ids.nextNoteId().value();
+                               const qint64 n2 = ids.nextNoteId().value();
+                               const qint64 c1 = ids.nextCardIdForNote(n1).value();
+                               const qint64 c2 = ids.nextCardIdForNote(n2).value();
+                               EXPECT_GE(n1, now);
+                               EXPECT_EQ(n2, n1 + 1);
+                               EXPECT_GE(c1, n1 + IdAllocator::kCardAfterNote);
+                               EXPECT_GE(c2, n2 + IdAllocator::kCardAfterNote);
+                               EXPECT_GT(c2, c1);
+                               return {};
+                           }).ok();
     EXPECT_TRUE(written);
 }
 

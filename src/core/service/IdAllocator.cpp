@@ -38,10 +38,9 @@ Expected<qint64> IdAllocator::nextCardIdForNote(qint64 noteId)
 qint64 IdAllocator::nextKey(const Json& document, qint64& last)
 {
     qint64 id = std::max(last + 1, m_clock.nowMilliseconds());
-    auto taken = [&](qint64 candidate) {
-        return document.is_object() && document.contains(std::to_string(candidate));
-    };
-    while (taken(id)) ++id;
+    auto taken = [&](qint64 candidate) { return document.is_object() && document.contains(std::to_string(candidate)); };
+    while (taken(id))
+        ++id;
     last = id;
     return id;
 }

@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
 # Sets up the machine if needed, builds, and runs the whole test suite. Extra arguments go to ctest
 # (for example: scripts/test.sh -L core).
+# scripts/test.sh --sanitize builds into build-sanitize with AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs the core, platform and ui labels; any finding fails the run.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 "$ROOT/scripts/setup.sh"
-configure_and_build
 export QT_QPA_PLATFORM=offscreen
 export QTWEBENGINE_DISABLE_SANDBOX=1
+if [[ "${1:-}" == "--sanitize" ]]; then
+    shift
+    BUILD_DIR="$ROOT/build-sanitize"
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_SANITIZE=ON \
+        -DMORVANE_BUILD_BENCH=OFF
+    cmake --build "$BUILD_DIR" -j"$JOBS"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    exec ctest --test-dir "$BUILD_DIR" -j"$JOBS" --output-on-failure -L 'core|platform|ui' "$@"
+fi
+configure_and_build
 ctest --test-dir "$BUILD_DIR" -j"$JOBS" --output-on-failure "$@"

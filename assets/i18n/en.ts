@@ -68,6 +68,14 @@
         <translation>The collection file %1 was written by a newer version of Morvane, which this version cannot open. The file was left exactly as it was. Please install the latest version and try again.</translation>
     </message>
     <message>
+        <source>这不是 Morvane 的记忆库</source>
+        <translation>This is not a Morvane collection</translation>
+    </message>
+    <message>
+        <source>文件 %1 是其他程序的数据库，不是记忆库。文件保持原样，未做任何改动。请把它移走后重试。</source>
+        <translation>The file %1 is another program's database, not a collection. The file was left exactly as it was. Move it elsewhere and try again.</translation>
+    </message>
+    <message>
         <source>记忆库无法打开</source>
         <translation>The collection cannot be opened</translation>
     </message>

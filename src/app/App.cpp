@@ -154,6 +154,7 @@ void App::failCollection(const Error& error)
     i(error.message);
     if (m_db) m_db->close();
     const auto kind = error.code == DbService::kNewerSchemaVersion ? CollectionProblem::Kind::NewerVersion
+                      : error.code == DbService::kNotACollection   ? CollectionProblem::Kind::NotACollection
                                                                    : CollectionProblem::Kind::Unreadable;
     m_problem = CollectionProblem{kind, error.message, QString()};
 }

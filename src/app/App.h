@@ -32,7 +32,7 @@ class WebBaseService;
 // Why the collection could not be used when the application started.
 struct CollectionProblem
 {
-    enum class Kind { NewerVersion, Unreadable, SetAside };
+    enum class Kind { NewerVersion, NotACollection, Unreadable, SetAside };
     Kind kind;
     // The cause as the database layer reported it.
     QString message;

@@ -44,6 +44,12 @@ QVStartErrorWidget::QVStartErrorWidget(const CollectionProblem& problem, std::fu
                              "请安装最新版本后再试。")
                 .arg(file);
         break;
+    case CollectionProblem::Kind::NotACollection:
+        m_title->setText(translated(this, "这不是 Morvane 的记忆库"));
+        cause = translated(this, "文件 %1 是其他程序的数据库，不是记忆库。文件保持原样，未做任何改动。"
+                                 "请把它移走后重试。")
+                    .arg(file);
+        break;
     case CollectionProblem::Kind::Unreadable:
         m_title->setText(translated(this, "记忆库无法打开"));
         cause = translated(this, "记忆库文件 %1 无法打开。文件保持原样，未做任何改动。").arg(file);

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 // Table rows live outside the unnamed namespace so that their printer is found.
 struct CardFileCase
 {
@@ -43,6 +47,34 @@ TEST_P(CardFileNames, StayInTheMediaFolderOrTheBundleFolder)
         EXPECT_EQ(resolved, u(GetParam().path));
     else
         EXPECT_EQ(resolved, std::nullopt);
+}
+
+TEST(CardFileLinks, OnlyFilesThatReallyLieInsideTheFolderAreServed)
+{
+    QTemporaryDir outside;
+    QTemporaryDir folder;
+    ASSERT_TRUE(outside.isValid() && folder.isValid());
+    const QString secret = outside.filePath(u("secret.txt"));
+    const QString inside = folder.filePath(u("cat.png"));
+    for (const QString& path : {secret, inside}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u("HTML")));
+    ASSERT_TRUE(QFile::link(secret, folder.filePath(u("out.png"))));
+    ASSERT_TRUE(QFile::link(secret, folder.filePath(u("HTML/out.css"))));
+    ASSERT_TRUE(QFile::link(inside, folder.filePath(u("alias.png"))));
+    const struct
+    {
+        const char* name;
+        bool served;
+    } cases[] = {
+        {"out.png", false}, {"HTML/out.css", false}, {"alias.png", true}, {"cat.png", true}, {"missing.png", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CardFiles::resolve(folder.path(), u(c.name)).has_value(), c.served);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CardFileNames,

@@ -188,6 +188,29 @@ TEST(TemplatePrefixes, HintHidesTheValueBehindALink)
               hint + u("|") + QString(hint).replace(u("显示 Extra"), u("显示 Again")));
 }
 
+TEST(TemplatePrefixes, HintFieldNamesAreTextNotMarkup)
+{
+    const struct
+    {
+        const char* name;
+        const char* fieldName;
+        const char* shown;
+    } cases[] = {
+        {"script", "</script><script>alert(1)</script>", "&lt;/script&gt;&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {"tag", "<b onmouseover=x>", "&lt;b onmouseover=x&gt;"},
+        {"quoteAndAmpersand", "a\"&b", "a&quot;&amp;b"},
+        {"plain", "Extra", "Extra"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString rendered = renderText(u("{{hint:") + u(c.fieldName) + u("}}"), {{u(c.fieldName), u("v")}});
+        EXPECT_TRUE(rendered.contains(u("显示 ") + u(c.shown))) << rendered.toStdString();
+        if (QByteArray(c.fieldName).contains('<')) {
+            EXPECT_FALSE(rendered.contains(u(c.fieldName)));
+        }
+    }
+}
+
 TEST(TemplatePrefixes, TypeInputRecordsItsFieldOnce)
 {
     for (const bool back : {false, true}) {

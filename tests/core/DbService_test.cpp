@@ -309,14 +309,18 @@ TEST_F(DbServiceTest, WorkerConnectionSeesCommittedRowsFromItsOwnThread)
 class VersionedOpen : public TempHome
 {
 protected:
-    QString makeFileWithVersion(int version)
+    // A database with a marker row; `collection` adds the three tables that make it a collection.
+    QString makeFileWithVersion(int version, bool collection = true)
     {
-        const QString path = pathIn(QStringLiteral("v%1.anki2").arg(version));
+        const QString path = pathIn(QStringLiteral("v%1%2.anki2").arg(version).arg(collection ? "" : "_foreign"));
         sqlite3* raw = nullptr;
         EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
-        const QByteArray sql = QStringLiteral("CREATE TABLE marker(x); INSERT INTO marker VALUES (42); "
-                                              "PRAGMA user_version = %1;")
-                                   .arg(version)
+        const QString tables = collection ? QStringLiteral("CREATE TABLE col(id); CREATE TABLE cards(id); "
+                                                           "CREATE TABLE notes(id); ")
+                                          : QString();
+        const QByteArray sql = (tables + QStringLiteral("CREATE TABLE marker(x); INSERT INTO marker VALUES (42); "
+                                                        "PRAGMA user_version = %1;")
+                                             .arg(version))
                                    .toUtf8();
         EXPECT_EQ(sqlite3_exec(raw, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(raw);
@@ -342,7 +346,44 @@ TEST_F(VersionedOpen, OlderVersionOnlyRunsTheUpgradeHook)
     ASSERT_TRUE(db.ok()) << db.error().message.toStdString();
     EXPECT_EQ((*db)->userVersion().valueOr(-1), 8);
     EXPECT_EQ((*db)->rawQuery("SELECT x FROM marker")->first().value("x").toInt(), 42);
-    EXPECT_EQ((*db)->rawQuery("SELECT name FROM sqlite_master WHERE name = 'cards'")->size(), 0);
+    EXPECT_EQ((*db)->rawQuery("SELECT name FROM sqlite_master WHERE name = 'revlog'")->size(), 0)
+        << "the create hook ran on an older collection";
+}
+
+TEST_F(VersionedOpen, RefusedFilesStayByteIdenticalWithoutJournalFiles)
+{
+    const struct
+    {
+        const char* name;
+        int version;
+        bool collection;
+        int code;
+    } cases[] = {
+        {"foreignVersion0", 0, false, DbService::kNotACollection},
+        {"foreignVersion5", 5, false, DbService::kNotACollection},
+        {"foreignVersion8", 8, false, DbService::kNotACollection},
+        {"newerCollection", 9, true, DbService::kNewerSchemaVersion},
+        {"newerForeign", 12, false, DbService::kNewerSchemaVersion},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = makeFileWithVersion(c.version, c.collection);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            auto db = DbService::open(path, {});
+            ASSERT_FALSE(db.ok());
+            EXPECT_EQ(db.error().code, c.code) << db.error().message.toStdString();
+            EXPECT_TRUE(db.error().message.contains(QStringLiteral("left unchanged")));
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral("-shm")));
+    }
 }
 
 TEST_F(VersionedOpen, NewerVersionIsRefusedAndTheFileLeftAsItWas)

@@ -161,3 +161,26 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PreferencesTest, TheFileIsReadableByItsOwnerAlone)
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions others =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    const QString path = pathIn(QStringLiteral("prefs/preferences.json"));
+    {
+        auto prefs = openFresh();
+        ASSERT_TRUE(prefs->setString("aiSigningSecret", QStringLiteral("s")).ok());
+    }
+    EXPECT_FALSE(QFile::permissions(path) & others) << "a new file";
+    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOwner);
+
+    ASSERT_TRUE(QFile::setPermissions(path, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    auto reopened = openFresh();
+    EXPECT_FALSE(QFile::permissions(path) & others) << "an older file is tightened at start";
+    EXPECT_EQ(reopened->getString("aiSigningSecret"), QStringLiteral("s"));
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "CollectionFixture.h"
 #include "QtPrinters.h"
+#include "service/FirstRows.h"
+#include "service/TodayStudyPlan.h"
 
 namespace {
 
@@ -231,3 +233,31 @@ TEST(DecksModelFromMap, MissingKeysGiveZerosAndEmptyLists)
 }
 
 } // namespace
+
+TEST_F(TodayPlan, OptionsDocumentsWithoutAUsableGroupFallBackToTheDefault)
+{
+    const struct
+    {
+        const char* name;
+        Json dconf;
+    } cases[] = {
+        {"groupIsANumber", Json{{"1", 5}}},
+        {"groupIsAnArray", Json{{"1", Json::array()}}},
+        {"groupsAreText", Json{{"1", "x"}, {"2", "y"}}},
+    };
+    addCard({.did = deck});
+    editDocument("decks", [&](Json& d) { d[std::to_string(deck)]["conf"] = 555; });
+    const Json before = dconfDocument();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        editDocument("dconf", [&](Json& d) { d = c.dconf; });
+        const Json group = TodayStudyPlan::optionsGroupFor(deckEntry(deck), c.dconf);
+        EXPECT_EQ(group["id"], Json(555));
+        EXPECT_EQ(group["new"]["perDay"], FirstRows::defaultDconf().begin().value()["new"]["perDay"]);
+        const auto model = decks->todayDeckInfoMap(deckEntry(deck));
+        ASSERT_TRUE(model.ok()) << model.error().message.toStdString();
+        EXPECT_EQ(model->todayNwCount, 1);
+        EXPECT_EQ(dconfDocument(), c.dconf) << "nothing is written on a guess";
+    }
+    editDocument("dconf", [&](Json& d) { d = before; });
+}

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -197,6 +199,78 @@ TEST_F(ZipUtilTest, ExtractionReplacesAnExistingFile)
     const QString archive = writeArchive(QStringLiteral("media.zip"), {{"plain.png", "new"}});
     ASSERT_TRUE(ZipUtil::extractZipArchive(archive, path(QStringLiteral("unpacked"))).ok());
     EXPECT_EQ(readFile(path(QStringLiteral("unpacked/plain.png"))), QByteArrayLiteral("new"));
+}
+
+} // namespace
+
+namespace {
+
+// Rewrites every declared uncompressed size of the archive (local headers and the central directory)
+// to `declared`, as a hostile tool would; the compressed bytes stay as they are.
+void lieAboutSizes(const QString& file, quint32 declared)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    auto patch = [&](const QByteArray& signature, int offset) {
+        for (qsizetype at = bytes.indexOf(signature); at >= 0; at = bytes.indexOf(signature, at + 4))
+            for (int i = 0; i < 4; ++i)
+                bytes[at + offset + i] = char((declared >> (8 * i)) & 0xff);
+    };
+    patch(QByteArrayLiteral("PK\x03\x04"), 22);
+    patch(QByteArrayLiteral("PK\x01\x02"), 24);
+    f.seek(0);
+    f.write(bytes);
+}
+
+TEST_F(ZipUtilTest, CapsCountWhatIsWrittenAndARefusalLeavesNothingBehind)
+{
+    const QByteArray zeros(200000, '\0');
+    struct Case
+    {
+        const char* name;
+        std::function<QString()> archive;
+        std::function<void(ZipUtil::Limits&)> limits;
+        int code;
+    };
+    const Case cases[] = {
+        {"declaredSizesLie",
+         [&] {
+             const QString a = writeArchive(QStringLiteral("lie.zip"), {{"a.bin", zeros}, {"b.bin", zeros}});
+             lieAboutSizes(a, 100);
+             return a;
+         },
+         [](ZipUtil::Limits&) {}, ZipUtil::kTooLarge},
+        {"honestSizesOverTheTotal",
+         [&] {
+             return writeArchive(QStringLiteral("total.zip"), {{"a.bin", zeros}, {"b.bin", zeros}});
+         },
+         [](ZipUtil::Limits& l) { l.maxTotalBytes = 300000; }, ZipUtil::kTooLarge},
+        {"tooLittleFreeSpace",
+         [&] {
+             return writeArchive(QStringLiteral("space.zip"), {{"a.bin", zeros}});
+         },
+         [](ZipUtil::Limits& l) {
+             l.freeSpaceMargin = 0;
+             l.bytesAvailable = [](const QString&) { return qint64(199999); };
+         },
+         ZipUtil::kNoSpace},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString target = path(QStringLiteral("out_") + QLatin1String(c.name));
+        ZipUtil::Limits limits;
+        c.limits(limits);
+        auto extracted = ZipUtil::extractZipArchive(c.archive(), target, {}, limits);
+        ASSERT_FALSE(extracted.ok());
+        EXPECT_EQ(extracted.error().code, c.code);
+        EXPECT_EQ(filesUnder(target), QStringList());
+    }
+    ZipUtil::Limits roomy;
+    roomy.freeSpaceMargin = 0;
+    roomy.bytesAvailable = [](const QString&) { return qint64(200000); };
+    EXPECT_TRUE(
+        ZipUtil::extractZipArchive(path(QStringLiteral("space.zip")), path(QStringLiteral("fits")), {}, roomy).ok());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <QStorageInfo>
 
 #include <zip.h>
 
@@ -56,10 +57,18 @@ struct Planned
 {
     zip_uint64_t index;
     QString name;
+    qint64 declared;
+};
+
+struct Budget
+{
+    qint64 maxEntryBytes;
+    qint64 maxTotalBytes;
+    qint64 written = 0; // bytes unpacked so far by this call
 };
 
 Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& target, const QString& root,
-                          qint64 maxBytes)
+                          Budget& budget)
 {
     const QString parent = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(parent)) return Error{1, QStringLiteral("Cannot create the folder %1").arg(parent)};
@@ -82,8 +91,13 @@ Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& t
                                 .arg(entry.name, QString::fromUtf8(zip_file_strerror(file.get())))};
         if (read == 0) break;
         total += read;
-        // The stored size may lie; the cap holds for what is actually unpacked.
-        if (total > maxBytes) return Error{1, QStringLiteral("The entry %1 is larger than allowed").arg(entry.name)};
+        budget.written += read;
+        // The stored sizes may lie; the caps hold for what is actually unpacked.
+        if (total > budget.maxEntryBytes || total > entry.declared)
+            return Error{kTooLarge,
+                         QStringLiteral("The entry %1 is larger than it declares or allowed").arg(entry.name)};
+        if (budget.written > budget.maxTotalBytes)
+            return Error{kTooLarge, QStringLiteral("The archive unpacks to more than allowed")};
         if (out.write(buffer.constData(), read) != read)
             return Error{1, QStringLiteral("Cannot write %1: %2").arg(target, out.errorString())};
     }
@@ -159,7 +173,8 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count < 0) return Error{1, QStringLiteral("%1 is not a readable zip archive").arg(archivePath)};
     if (count > limits.maxEntries)
-        return Error{1, QStringLiteral("%1 holds more entries than allowed (%2)").arg(archivePath).arg(count)};
+        return Error{kTooManyEntries,
+                     QStringLiteral("%1 holds more entries than allowed (%2)").arg(archivePath).arg(count)};
 
     // Everything is judged before the first write, so a refused archive leaves the folder untouched.
     Extracted result;
@@ -180,23 +195,37 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
         }
         const qint64 size = (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0;
         if (size > limits.maxEntryBytes)
-            return Error{1, QStringLiteral("The entry %1 of %2 is larger than allowed").arg(name, archivePath)};
+            return Error{kTooLarge, QStringLiteral("The entry %1 of %2 is larger than allowed").arg(name, archivePath)};
         total += size;
         if (total > limits.maxTotalBytes)
-            return Error{1, QStringLiteral("%1 unpacks to more than allowed").arg(archivePath)};
-        plan.append({zip_uint64_t(i), name});
+            return Error{kTooLarge, QStringLiteral("%1 unpacks to more than allowed").arg(archivePath)};
+        plan.append({zip_uint64_t(i), name, size});
     }
 
     if (!QDir().mkpath(folder)) return Error{1, QStringLiteral("Cannot create the folder %1").arg(folder)};
+    const qint64 available =
+        limits.bytesAvailable ? limits.bytesAvailable(folder) : QStorageInfo(folder).bytesAvailable();
+    if (available >= 0 && total + limits.freeSpaceMargin > available)
+        return Error{kNoSpace, QStringLiteral("磁盘空间不足")};
     const QString root = QFileInfo(folder).canonicalFilePath();
+    Budget budget{limits.maxEntryBytes, limits.maxTotalBytes};
+    QStringList created;
     for (const Planned& entry : plan) {
         const QString target = QDir::cleanPath(QDir(root).filePath(entry.name));
         if (!insideFolder(target, root)) {
             result.skipped.append(entry.name);
             continue;
         }
-        auto written = writeEntry(archive.get(), entry, target, root, limits.maxEntryBytes);
-        if (!written) return written.error();
+        const bool existed = QFileInfo::exists(target);
+        auto written = writeEntry(archive.get(), entry, target, root, budget);
+        if (!written) {
+            // Half an archive is worth nothing to any caller and may be large: take back the files this
+            // call created (a file it replaced has no older copy to put back).
+            for (const QString& path : created)
+                QFile::remove(path);
+            return written.error();
+        }
+        if (!existed) created.append(target);
         result.written.append(entry.name);
     }
     qCInfo(lcApp).noquote() << "ZIP 文件已解压到: " + folder;

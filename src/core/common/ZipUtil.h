@@ -12,11 +12,23 @@
 // folder is skipped and every entry's size is capped.
 namespace ZipUtil {
 
+// Error codes of extractZipArchive, so callers can tell a refusal's kind apart.
+enum ErrorCode : int {
+    kUnreadable = 1,  // not a readable archive, a damaged entry, a failed write
+    kTooLarge = 4101, // an entry or the whole archive over the caps, declared or unpacked
+    kNoSpace = 4102,  // the declared total does not fit on the disk ("磁盘空间不足")
+    kTooManyEntries = 4103,
+};
+
 struct Limits
 {
     qint64 maxEntryBytes = qint64(1) << 30; // 1 GiB
     qint64 maxTotalBytes = qint64(8) << 30; // 8 GiB
     qint64 maxEntries = 200000;
+    // Space kept free beyond what the archive declares.
+    qint64 freeSpaceMargin = qint64(64) << 20;
+    // Bytes available in a folder; empty: the file system's answer. Tests inject a small disk.
+    std::function<qint64(const QString& folder)> bytesAvailable;
 };
 
 // Decides per entry name (after the safety checks) whether it is unpacked.
@@ -38,8 +50,10 @@ Expected<QString> createZipArchive(const QStringList& files, const QString& outp
 
 // Unpacks every file entry into `folder` (creating the folders on the way), each replacing a file of
 // its name; folder entries are skipped. The call returns after the last write. A file that is not a
-// readable archive, or an entry over the size caps, fails before anything is written; a failed write
-// fails the call and leaves the entries before it in place.
+// readable archive, an entry over the size caps or a declared total that does not fit on the disk
+// fails before anything is written. Declared sizes may lie: an entry that inflates past its declared
+// size, or unpacked bytes over the total cap, fail the call, and every file this call created is
+// removed again; a failed write does the same.
 Expected<Extracted> extractZipArchive(const QString& archivePath, const QString& folder, const EntryFilter& filter = {},
                                       const Limits& limits = {});
 

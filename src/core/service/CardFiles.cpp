@@ -1,6 +1,7 @@
 #include "CardFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace CardFiles {
@@ -15,7 +16,15 @@ std::optional<QString> resolve(const QString& root, const QString& name)
         if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")) return std::nullopt;
     }
     if (parts.size() > 1 && parts.first() != QLatin1String(kBundleFolder)) return std::nullopt;
-    return QDir(root).filePath(name);
+    const QString path = QDir(root).filePath(name);
+    const QFileInfo info(path);
+    if (info.isSymLink() || info.exists()) {
+        // A link in the folder may point anywhere: serve only what really lies inside it.
+        const QString target = info.canonicalFilePath();
+        const QString base = QFileInfo(root).canonicalFilePath();
+        if (target.isEmpty() || base.isEmpty() || !target.startsWith(base + QLatin1Char('/'))) return std::nullopt;
+    }
+    return path;
 }
 
 } // namespace CardFiles

@@ -12,7 +12,8 @@ namespace CardFiles {
 inline constexpr const char* kBundleFolder = "HTML";
 
 // The absolute path of `name` (already percent-decoded) inside `root`, or nullopt when the name is
-// empty, absolute, holds a "\", a ":", an empty, "." or ".." part, or a folder other than "HTML".
+// empty, absolute, holds a "\", a ":", an empty, "." or ".." part, or a folder other than "HTML", or
+// when the file is a link to something outside `root`.
 std::optional<QString> resolve(const QString& root, const QString& name);
 
 } // namespace CardFiles

@@ -131,7 +131,7 @@ QString hint(const QString& id, const QString& fieldName, const QString& value)
 {
     return QStringLiteral(
                "<a class=\"hint\" href=\" \" onclick=\"this.style.display='none';document.getElementById('") +
-           id + QStringLiteral("').style.display='block';return false;\">\n  显示 ") + fieldName +
+           id + QStringLiteral("').style.display='block';return false;\">\n  显示 ") + escapeHtml(fieldName) +
            QStringLiteral("\n</a >\n<div id=\"") + id +
            QStringLiteral("\" class=\"hint\" style=\"display:none;\">\n  ") + value + QStringLiteral("\n</div>\n");
 }

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -234,6 +235,21 @@ Expected<void> DbService::runVersionedOpen()
                          .arg(m_path)
                          .arg(*version)
                          .arg(kSchemaVersion)};
+
+    // Another program's database is never turned into a collection: its file stays as it was.
+    auto tables = run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {});
+    if (!tables)
+        return Error{tables.error().code, QStringLiteral("The collection file %1 is damaged or is not a database (%2)")
+                                              .arg(m_path, tables.error().message)};
+    QSet<QString> names;
+    for (const Row& row : *tables)
+        names.insert(row.value(QStringLiteral("name")).toString());
+    const bool collection = names.contains(QStringLiteral("col")) && names.contains(QStringLiteral("cards")) &&
+                            names.contains(QStringLiteral("notes"));
+    if (!collection && (*version != 0 || !names.isEmpty()))
+        return Error{kNotACollection, QStringLiteral("The file %1 is a database of another program, not a collection. "
+                                                     "It was left unchanged.")
+                                          .arg(m_path)};
 
     // WAL keeps readers and the one writer apart; FULL makes every committed answer durable; a page
     // cache that holds the card indexes of a large collection keeps the deck list's counters in memory.

@@ -87,6 +87,8 @@ public:
     static constexpr int kSchemaVersion = 8;
     // Code of the error when the file was written by a newer version of the application.
     static constexpr int kNewerSchemaVersion = 4010;
+    // Code of the error when the file is an SQLite database of another program.
+    static constexpr int kNotACollection = 4011;
 
     enum class Conflict { None, Rollback, Abort, Fail, Ignore, Replace };
 

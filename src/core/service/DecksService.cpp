@@ -62,7 +62,8 @@ QString DecksService::chineseNumberToArabic(const QString& text)
 Expected<DecksService::Repairs> DecksService::repair(Json& decks, Json& dconf, qint64 day)
 {
     Repairs out;
-    if (dconf.empty()) return Error{ColRowOwner::kBadDocument, QStringLiteral("The collection has no options group")};
+    if (!dconf.is_object() || dconf.empty())
+        return Error{ColRowOwner::kBadDocument, QStringLiteral("The collection has no options group")};
     QSet<QString> seenTopNames;
     for (auto& [key, entry] : decks.items()) {
         if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string())
@@ -75,9 +76,7 @@ Expected<DecksService::Repairs> DecksService::repair(Json& decks, Json& dconf, q
         const Json conf = entry.value("conf", Json(1));
         const std::string group = groupKey(conf);
         if (!dconf.contains(group)) {
-            Json copy = dconf.begin().value();
-            copy["id"] = conf;
-            dconf[group] = std::move(copy);
+            dconf[group] = TodayStudyPlan::optionsGroupFor(entry, dconf);
             out.groupAdded = true;
         }
         for (const char* counter : {"newToday", "revToday"}) {
@@ -342,7 +341,7 @@ Result DecksService::createDecks(const QString& name, const QString& parentName)
                                       const qint64 t = m_owner.clock().nowMilliseconds();
                                       const std::string key = std::to_string(t);
                                       if (dconf.empty()) dconf = FirstRows::defaultDconf();
-                                      Json group = dconf.contains("1") ? dconf["1"] : dconf.begin().value();
+                                      Json group = TodayStudyPlan::optionsGroupFor(Json{{"conf", 1}}, dconf);
                                       group["id"] = t;
                                       group["name"] = shortName.toStdString();
                                       dconf[key] = std::move(group);

@@ -77,6 +77,10 @@ std::string keyOf(const QString& key)
     return key.toStdString();
 }
 
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                             QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
 } // namespace
 
 Expected<std::unique_ptr<Preferences>> Preferences::open(const QString& path)
@@ -87,6 +91,8 @@ Expected<std::unique_ptr<Preferences>> Preferences::open(const QString& path)
         return Error{1, QStringLiteral("Cannot create the folder of the preferences file %1").arg(info.absolutePath())};
     QFile file(path);
     if (!file.exists()) return prefs;
+    if ((file.permissions() & kOthers) && !file.setPermissions(kOwnerOnly))
+        qCWarning(lcPrefs) << "Cannot make the preferences file readable by its owner alone:" << path;
     if (!file.open(QIODevice::ReadOnly))
         return Error{1, QStringLiteral("Cannot read the preferences file %1: %2").arg(path, file.errorString())};
 
@@ -233,8 +239,9 @@ Expected<void> Preferences::save() const
 {
     const std::string text = m_values.dump(1);
     QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
-        !out.commit())
+    // The store holds credentials: readable by the owner alone.
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(kOwnerOnly) ||
+        out.write(text.data(), qint64(text.size())) != qint64(text.size()) || !out.commit())
         return Error{1, QStringLiteral("Cannot write the preferences file %1: %2").arg(m_path, out.errorString())};
     return success();
 }

@@ -4,6 +4,7 @@
 #include "DbService.h"
 #include "DeckEntries.h"
 #include "DecksService.h"
+#include "FirstRows.h"
 
 #include <QStringList>
 
@@ -46,8 +47,6 @@ Error typeError(const QString& what)
     return Error{ColRowOwner::kBadDocument, QStringLiteral("Today's study cannot be planned: %1").arg(what)};
 }
 
-
-
 bool isInt(const Json& object, const char* a, const char* b)
 {
     const auto outer = object.find(a);
@@ -64,23 +63,34 @@ Expected<void> checkGroup(const Json& group)
     return success();
 }
 
-// The chosen deck's group, or the first group standing in for it under the deck's conf id.
-Expected<Json> groupFor(const Json& deck, const Json& dconf)
+// The chosen deck's group, or the first group standing in for it under the deck's conf id. Entries
+// that are not objects are passed over and, when none is left, the built-in default stands in, so a
+// damaged document never stops a study (nothing is written here). A group with wrong-typed limits
+// stays an error.
+Json groupOrStandIn(const Json& deck, const Json& dconf)
 {
     const Json conf = deck.value("conf", Json(1));
-    const auto it = dconf.find(groupKey(conf));
-    Json group;
-    if (it != dconf.end()) {
-        group = *it;
-    } else {
-        if (dconf.empty()) return typeError(QStringLiteral("the collection has no options group"));
-        group = dconf.begin().value();
-        group["id"] = conf;
+    if (dconf.is_object()) {
+        const auto it = dconf.find(groupKey(conf));
+        if (it != dconf.end() && it->is_object()) return *it;
+        for (const auto& [key, candidate] : dconf.items()) {
+            if (!candidate.is_object()) continue;
+            Json group = candidate;
+            group["id"] = conf;
+            return group;
+        }
     }
-    if (auto checked = checkGroup(group); !checked) return checked.error();
+    Json group = FirstRows::defaultDconf().begin().value();
+    group["id"] = conf;
     return group;
 }
 
+Expected<Json> groupFor(const Json& deck, const Json& dconf)
+{
+    Json group = groupOrStandIn(deck, dconf);
+    if (auto checked = checkGroup(group); !checked) return checked.error();
+    return group;
+}
 
 // Stale counters of the chosen deck become [day, 0] in `deck` (not written).
 Expected<Allowance> allowance(Json& deck, const Json& group, qint64 day)
@@ -123,10 +133,10 @@ Expected<Subtree> subtreeOf(const QList<qint64>& ids, qint64 chosenId, const Jso
         if (id == chosenId) {
             group = chosenGroup;
         } else {
-            const auto g = dconf.find(groupKey(found.value("conf", Json(1))));
-            if (g == dconf.end()) continue;
-            group = *g;
-            if (auto checked = checkGroup(group); !checked) return checked.error();
+            if (!dconf.is_object() || !dconf.contains(groupKey(found.value("conf", Json(1))))) continue;
+            auto own = groupFor(found, dconf);
+            if (!own) return own.error();
+            group = std::move(*own);
         }
         if (group["new"]["perDay"].get<qint64>() != 0) out.newIds.append(id);
         if (group["rev"]["perDay"].get<qint64>() != 0) out.revIds.append(id);
@@ -216,9 +226,10 @@ Expected<DecksModel> forDeck(DecksService& decksService, ColRowOwner& owner, con
     if (!dconf || !conf || !decks) return !dconf ? dconf.error() : (!conf ? conf.error() : decks.error());
 
     Json deck = deckIn;
-    auto group = groupFor(deck, *dconf);
-    if (!group) return group.error();
-    auto allowed = allowance(deck, *group, *day);
+    auto chosen = groupFor(deck, *dconf);
+    if (!chosen) return chosen.error();
+    const Json& group = *chosen;
+    auto allowed = allowance(deck, group, *day);
     if (!allowed) return allowed.error();
     const qint64 deckId = deck.value("id", Json(0)).is_number_integer() ? deck["id"].get<qint64>() : 0;
     QList<Json> entries;
@@ -226,7 +237,7 @@ Expected<DecksModel> forDeck(DecksService& decksService, ColRowOwner& owner, con
         entries.append(entry);
     auto ids = decksService.getChildrenId(deckId, entries);
     if (!ids) return ids.error();
-    auto tree = subtreeOf(*ids, deckId, *group, *decks, *dconf);
+    auto tree = subtreeOf(*ids, deckId, group, *decks, *dconf);
     if (!tree) return tree.error();
     auto window = collapseWindow(*conf, owner);
     if (!window) return window.error();
@@ -241,11 +252,11 @@ Expected<DecksModel> forDeck(DecksService& decksService, ColRowOwner& owner, con
     model.todayStudyedCount = allowed->done;
 
     const qint64 revLimit = std::min(allowed->remainingRev, counts->todayLearningCount + counts->todayRevCount);
-    auto reviews =
-        db.query(QStringLiteral("cards"),
-                 {.where = QStringLiteral("did in (%1) and queue = 2 and due <= %2").arg(joinIds(tree->revIds)).arg(*day),
-                  .orderBy = QStringLiteral("due ASC"),
-                  .limit = revLimit});
+    auto reviews = db.query(
+        QStringLiteral("cards"),
+        {.where = QStringLiteral("did in (%1) and queue = 2 and due <= %2").arg(joinIds(tree->revIds)).arg(*day),
+         .orderBy = QStringLiteral("due ASC"),
+         .limit = revLimit});
     if (!reviews) return reviews.error();
     auto learning = db.query(
         QStringLiteral("cards"),
@@ -256,7 +267,7 @@ Expected<DecksModel> forDeck(DecksService& decksService, ColRowOwner& owner, con
     if (counts->totalTodayNwCardCount > 0) {
         auto fresh = db.query(QStringLiteral("cards"),
                               {.where = QStringLiteral("did in (%1) and queue == 0").arg(joinIds(tree->newIds)),
-                               .orderBy = newCardOrder(*group, tree->ids),
+                               .orderBy = newCardOrder(group, tree->ids),
                                .limit = model.todayNwCount});
         if (!fresh) return fresh.error();
         model.todayNwCardList = std::move(*fresh);
@@ -276,14 +287,11 @@ Expected<DecksModel> countsOnly(DecksService& decksService, ColRowOwner& owner, 
     if (!day) return day.error();
     Json deck = deckIn;
     const Json confId = deck.value("conf", Json(1));
-    if (!dconf.contains(groupKey(confId)) && !dconf.empty()) {
-        Json copy = dconf.begin().value();
-        copy["id"] = confId;
-        dconf[groupKey(confId)] = std::move(copy);
-    }
-    auto group = groupFor(deck, dconf);
-    if (!group) return group.error();
-    auto allowed = allowance(deck, *group, *day);
+    auto chosen = groupFor(deck, dconf);
+    if (!chosen) return chosen.error();
+    const Json& group = *chosen;
+    if (dconf.is_object() && !dconf.contains(groupKey(confId))) dconf[groupKey(confId)] = group;
+    auto allowed = allowance(deck, group, *day);
     if (!allowed) return allowed.error();
     QList<Json> entries;
     for (const auto& [key, entry] : allDecks.items())
@@ -291,7 +299,7 @@ Expected<DecksModel> countsOnly(DecksService& decksService, ColRowOwner& owner, 
     const qint64 deckId = deck.value("id", Json(0)).is_number_integer() ? deck["id"].get<qint64>() : 0;
     auto ids = decksService.getChildrenId(deckId, entries);
     if (!ids) return ids.error();
-    auto tree = subtreeOf(*ids, deckId, *group, allDecks, dconf);
+    auto tree = subtreeOf(*ids, deckId, group, allDecks, dconf);
     if (!tree) return tree.error();
     auto window = collapseWindow(conf, owner);
     if (!window) return window.error();
@@ -306,6 +314,11 @@ Expected<DecksModel> countsOnly(DecksService& decksService, ColRowOwner& owner, 
     model.todayNwCount = std::min(counts->totalTodayNwCardCount, allowed->remainingNew);
     model.todayRevCout = std::min(allowed->remainingRev, counts->todayRevCount);
     return model;
+}
+
+Json optionsGroupFor(const Json& deck, const Json& dconf)
+{
+    return groupOrStandIn(deck, dconf);
 }
 
 } // namespace TodayStudyPlan

@@ -18,5 +18,8 @@ Expected<DecksModel> forDeck(DecksService& decks, ColRowOwner& owner, const Json
 // One aggregate query over the caller's decoded documents; no list queries, no read of the col row.
 Expected<DecksModel> countsOnly(DecksService& decks, ColRowOwner& owner, const Json& deck, Json& dconf,
                                 const Json& conf, const Json& allDecks);
+// The deck's options group: its own when it is an object, else the first object of `dconf`, else the
+// built-in default; stand-ins carry the deck's conf id. Never throws, whatever `dconf` holds.
+Json optionsGroupFor(const Json& deck, const Json& dconf);
 
 } // namespace TodayStudyPlan

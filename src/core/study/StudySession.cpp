@@ -1,5 +1,7 @@
 #include "StudySession.h"
 
+#include "service/TodayStudyPlan.h"
+
 #include "GraspSnapshot.h"
 #include "common/Log.h"
 #include "common/TimeUtil.h"
@@ -37,11 +39,8 @@ StudySession::StudySession(DecksModel model, Dependencies deps, QObject* parent)
     if (!m_deps.random) m_deps.random = [](int) { return 0; };
     // The studied deck's group serves every card of the session, sub-deck cards included.
     Json group = Json::object();
-    if (auto dconf = m_deps.owner.cachedDocument(QStringLiteral("dconf")); dconf && !(*dconf)->empty()) {
-        const Json& doc = **dconf;
-        const auto it = doc.find(DeckEntries::groupKey(m_model.deckMap.value("conf", Json(1))));
-        group = it != doc.end() ? *it : doc.begin().value();
-    }
+    if (auto dconf = m_deps.owner.cachedDocument(QStringLiteral("dconf")); dconf)
+        group = TodayStudyPlan::optionsGroupFor(m_model.deckMap, **dconf);
     m_options = SchedulerOptions::fromGroup(group);
     m_today = m_deps.owner.ensureDayOfCycle().valueOr(0);
 }

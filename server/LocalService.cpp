@@ -86,6 +86,9 @@ bool LocalService::start(std::string* error)
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
+    // An idle kept-alive connection holds a worker, and stop() waits for it: a short wait keeps a stop
+    // (at the end of the application) well within the launcher's 5 s grace.
+    m_server->set_keep_alive_timeout(2);
     m_server->set_payload_max_length(
         size_t(std::max(m_context->config.maxUploadBytes, m_context->config.maxBodyBytes)));
     m_dispatcher->install(*m_server);

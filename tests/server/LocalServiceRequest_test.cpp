@@ -5,6 +5,7 @@
 #include "common/AppState.h"
 #include "common/EventBus.h"
 #include "common/net/DioManager.h"
+#include "common/net/ServiceSettings.h"
 #include "common/net/request.h"
 
 #include <memory>
@@ -89,6 +90,46 @@ TEST_F(LocalServiceRequest, SignInUserCentreSignOutThenTheDeadTokenSignsTheUserO
     EXPECT_EQ(refused.error, 1);
     EXPECT_TRUE(waitFor([&] { return loginOuts == 1; }, 2000));
     EXPECT_TRUE(notices.toasts.contains(QStringLiteral("登录已失效，请重新登录")));
+}
+
+class LocalServiceSettings : public TempHome
+{
+protected:
+    void TearDown() override
+    {
+        for (const char* name : kVariables)
+            qunsetenv(name);
+        TempHome::TearDown();
+    }
+    static constexpr const char* kVariables[] = {"MORVANE_SERVICE_URL", "MORVANE_LOCAL_SERVICE_URL",
+                                                 "MORVANE_LOCAL_SERVICE_LOG"};
+};
+
+TEST_F(LocalServiceSettings, ChosenAddressThenPreferenceThenTheLocalService)
+{
+    const struct
+    {
+        const char* name;
+        const char* chosen;
+        const char* preference;
+        const char* local;
+        const char* expected;
+    } cases[] = {
+        {"allThree", "http://chosen/", "http://pref/", "http://127.0.0.1:5000/", "http://chosen/"},
+        {"preferenceOverLocal", "", "http://pref/", "http://127.0.0.1:5000/", "http://pref/"},
+        {"localAlone", "", "", "http://127.0.0.1:5000/", "http://127.0.0.1:5000/"},
+        {"none", "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("MORVANE_SERVICE_URL", c.chosen);
+        qputenv("MORVANE_LOCAL_SERVICE_URL", c.local);
+        qputenv("MORVANE_LOCAL_SERVICE_LOG", "/tmp/service.log");
+        ASSERT_TRUE(preferences().setString(QStringLiteral("serviceBaseUrl"), QString::fromUtf8(c.preference)));
+        const ServiceSettings settings = ServiceSettings::load(&preferences());
+        EXPECT_EQ(settings.serviceBaseUrl.toStdString(), c.expected);
+        EXPECT_EQ(settings.localServiceLog.toStdString(), "/tmp/service.log");
+    }
 }
 
 } // namespace

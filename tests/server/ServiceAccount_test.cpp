@@ -223,7 +223,9 @@ TEST_P(ServiceAccountUpload, StoresWhatItsTypeAllowsUnderAGeneratedName)
     EXPECT_EQ(answer.data()["fileSize"], c.bytes.size());
     EXPECT_EQ(address.rfind("http://127.0.0.1:" + std::to_string(service.port()) + "/files/", 0), 0u) << address;
     const std::string name = nameIn(address);
-    EXPECT_EQ(name.find(c.filename), std::string::npos);
+    // 128 random bits in hex, then an extension of the service's choosing; nothing of the client's name.
+    ASSERT_GE(name.size(), 32u) << name;
+    EXPECT_EQ(name.substr(0, 32).find_first_not_of("0123456789abcdef"), std::string::npos) << name;
     EXPECT_EQ(name.substr(32), c.extension);
     EXPECT_EQ(fetch(address), std::make_pair(200, c.bytes));
 }

@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <iterator>
+
 namespace {
 
-const char* kSchema = R"sql(
+// One script per schema version, run in order from the file's version up; a new version appends one.
+const char* const kMigrations[] = {R"sql(
 CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE accounts(
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -35,7 +38,8 @@ CREATE INDEX files_user ON files(user_id);
 CREATE TABLE cover_settings(
     user_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
     param TEXT NOT NULL);
-)sql";
+)sql"};
+static_assert(std::size(kMigrations) == ServiceStore::kSchemaVersion);
 
 } // namespace
 
@@ -143,11 +147,12 @@ void ServiceStore::migrate()
     if (found > kSchemaVersion)
         throw StoreError("service.db was written by a newer morvane-service (schema " + std::to_string(found) +
                          ", this one knows " + std::to_string(kSchemaVersion) + "); it is left untouched");
-    if (found == kSchemaVersion) return;
-    write([this](sqlite3*) {
-        exec(kSchema);
-        exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
-    });
+    for (int64_t version = found + 1; version <= kSchemaVersion; ++version) {
+        write([&](sqlite3*) {
+            exec(kMigrations[version - 1]);
+            exec(("PRAGMA user_version=" + std::to_string(version)).c_str());
+        });
+    }
 }
 
 void ServiceStore::write(const std::function<void(sqlite3*)>& work)

@@ -23,6 +23,9 @@ ServiceSettings ServiceSettings::load(const Preferences* preferences)
 {
     ServiceSettings s;
     s.serviceBaseUrl = setting("MORVANE_SERVICE_URL", "serviceBaseUrl", preferences);
+    // The local service started beside the application comes last: a chosen address always wins.
+    if (s.serviceBaseUrl.isEmpty()) s.serviceBaseUrl = qEnvironmentVariable("MORVANE_LOCAL_SERVICE_URL");
+    s.localServiceLog = qEnvironmentVariable("MORVANE_LOCAL_SERVICE_LOG");
     s.aiBaseUrl = setting("MORVANE_AI_BASE_URL", "aiServiceBaseUrl", preferences);
     s.aiKeyId = setting("MORVANE_AI_KEY_ID", "aiApiKeyId", preferences);
     s.aiSecret = setting("MORVANE_AI_SECRET", "aiSigningSecret", preferences);

@@ -8,10 +8,12 @@ class Preferences;
 // environment (which wins) or the preferences store; never part of the program, never logged.
 struct ServiceSettings
 {
-    QString serviceBaseUrl; // MORVANE_SERVICE_URL, "serviceBaseUrl"
-    QString aiBaseUrl;      // MORVANE_AI_BASE_URL, "aiServiceBaseUrl" (with its scheme)
-    QString aiKeyId;        // MORVANE_AI_KEY_ID, "aiApiKeyId"
-    QString aiSecret;       // MORVANE_AI_SECRET, "aiSigningSecret"
+    QString serviceBaseUrl; // MORVANE_SERVICE_URL, "serviceBaseUrl", then MORVANE_LOCAL_SERVICE_URL
+    // The log of the local service that scripts/run.sh started, where its sign-in codes appear.
+    QString localServiceLog; // MORVANE_LOCAL_SERVICE_LOG
+    QString aiBaseUrl;       // MORVANE_AI_BASE_URL, "aiServiceBaseUrl" (with its scheme)
+    QString aiKeyId;         // MORVANE_AI_KEY_ID, "aiApiKeyId"
+    QString aiSecret;        // MORVANE_AI_SECRET, "aiSigningSecret"
     // The application's ids at WeChat and in the app markets (not secrets, but not ours to fix).
     QString wechatAppId; // MORVANE_WECHAT_APP_ID, "wechatAppId"
     QString marketAppId; // MORVANE_MARKET_APP_ID, "marketAppId"

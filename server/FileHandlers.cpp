@@ -1,0 +1,239 @@
+#include "FileHandlers.h"
+
+#include "ServiceContext.h"
+#include "ServiceUtil.h"
+
+#include <httplib.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace FileHandlers {
+namespace {
+
+const char* kBadFile = "文件格式不支持";
+const char* kImageTooLarge = "图片不能超过5MB";
+
+// Generated names only: 128 random bits in hex and a short extension of our choosing.
+const std::regex kStoredName("^[0-9a-f]{32}(\\.[a-z0-9]{1,8})?$");
+
+// The picture kinds a profile photo or cover may be, told by their first bytes.
+std::string imageExtension(const std::string& head)
+{
+    if (head.rfind("\x89PNG\r\n\x1a\n", 0) == 0) return "png";
+    if (head.rfind("\xFF\xD8\xFF", 0) == 0) return "jpg";
+    if (head.rfind("GIF87a", 0) == 0 || head.rfind("GIF89a", 0) == 0) return "gif";
+    if (head.size() >= 12 && head.rfind("RIFF", 0) == 0 && head.compare(8, 4, "WEBP") == 0) return "webp";
+    return {};
+}
+
+// The client's extension when it is plainly safe (letters and digits, at most 8), else none.
+std::string safeExtension(const std::string& filename)
+{
+    const auto dot = filename.rfind('.');
+    if (dot == std::string::npos) return {};
+    std::string ext = filename.substr(dot + 1);
+    if (ext.empty() || ext.size() > 8) return {};
+    for (char& c : ext) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) return {};
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return ext;
+}
+
+const char* contentTypeOf(const std::string& name)
+{
+    static const std::pair<const char*, const char*> kTypes[] = {
+        {".png", "image/png"},  {".jpg", "image/jpeg"},      {".gif", "image/gif"},       {".webp", "image/webp"},
+        {".mp3", "audio/mpeg"}, {".zip", "application/zip"}, {".apkg", "application/zip"}};
+    for (const auto& [ext, type] : kTypes) {
+        if (name.size() > std::strlen(ext) && name.compare(name.size() - std::strlen(ext), std::string::npos, ext) == 0)
+            return type;
+    }
+    return "application/octet-stream";
+}
+
+struct Received
+{
+    std::string tempPath;
+    std::string filename;
+    std::string head;
+    std::string type;
+    int64_t size = 0;
+    bool hasFile = false;
+    bool over = false;
+};
+
+// Streams the form to a temporary file; the body is never held whole in memory.
+bool receive(Call& call, Received& got)
+{
+    const int64_t limit = call.service.config.maxUploadBytes;
+    std::string part;
+    std::ofstream out;
+    const bool read = (*call.reader)(
+        [&](const httplib::MultipartFormData& header) {
+            part = header.name;
+            if (part == "file" && !got.hasFile) {
+                got.hasFile = true;
+                got.filename = header.filename;
+                got.tempPath = call.service.tempDir + "/upload-" + ServiceUtil::hex(ServiceUtil::randomBytes(12));
+                out.open(got.tempPath, std::ios::binary | std::ios::trunc);
+            } else if (part == "file") {
+                part.clear(); // a second file is dropped
+            }
+            return true;
+        },
+        [&](const char* data, size_t length) {
+            if (part == "file") {
+                got.size += int64_t(length);
+                if (got.size > limit) got.over = true;
+                if (got.over) return true;
+                if (got.head.size() < 16) got.head.append(data, std::min(length, 16 - got.head.size()));
+                out.write(data, std::streamsize(length));
+            } else if (part == "uploaded_type" && got.type.size() < 16) {
+                got.type.append(data, std::min<size_t>(length, 16));
+            }
+            return true;
+        });
+    if (!got.hasFile) return read;
+    out.close();
+    return read && bool(out);
+}
+
+Reply upload(Call& call, sqlite3*)
+{
+    Received got;
+    const bool read = receive(call, got);
+    struct RemoveTemp
+    {
+        std::string path;
+        ~RemoveTemp()
+        {
+            std::error_code ignored;
+            if (!path.empty()) fs::remove(path, ignored);
+        }
+    } cleanup{got.tempPath};
+
+    if (got.over || call.response.status == 413) return tooLargeReply();
+    if (!read || !got.hasFile) refuse(400, ServiceText::kBadRequest);
+    std::string ext;
+    if (got.type == "1") {
+        ext = imageExtension(got.head);
+        if (ext.empty()) refuse(400, kBadFile);
+        if (got.size > kMaxImageBytes) refuse(400, kImageTooLarge);
+    } else if (got.type == "2") {
+        ext = safeExtension(got.filename);
+    } else {
+        refuse(400, ServiceText::kBadRequest);
+    }
+
+    const std::string name = ServiceUtil::hex(ServiceUtil::randomBytes(16)) + (ext.empty() ? "" : "." + ext);
+    const std::string stored = call.service.filesDir + "/" + name;
+    fs::rename(got.tempPath, stored);
+    cleanup.path.clear();
+    try {
+        call.service.store.write([&](sqlite3* db) {
+            Statement(db, "INSERT INTO files(name, user_id, size, created_ms) VALUES(?, ?, ?, ?)")
+                .bind(1, name)
+                .bind(2, call.userId)
+                .bind(3, got.size)
+                .bind(4, call.service.nowMs())
+                .run();
+        });
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(stored, ignored);
+        throw;
+    }
+    Json data = Json::object();
+    data["filePath"] = call.baseUrl + "files/" + name;
+    data["fileSize"] = got.size;
+    return Reply::ok(std::move(data));
+}
+
+} // namespace
+
+void addRoutes(ServiceDispatcher& dispatcher)
+{
+    dispatcher.add(Route{"POST", "/api/element/uploadedFile", Access::SignedIn, BodyKind::Upload, upload});
+}
+
+void addFileRoute(httplib::Server& server, ServiceDispatcher& dispatcher)
+{
+    ServiceContext& service = dispatcher.context();
+    server.Get(R"(/files/([^/]+))", [&service, &dispatcher](const httplib::Request& req, httplib::Response& res) {
+        const int64_t started = service.nowMs();
+        const std::string name = req.matches[1];
+        bool known = false;
+        if (std::regex_match(name, kStoredName)) {
+            service.store.read([&](sqlite3* db) {
+                Statement s(db, "SELECT 1 FROM files WHERE name=?");
+                s.bind(1, name);
+                known = s.step();
+            });
+        }
+        const std::string path = service.filesDir + "/" + name;
+        std::error_code ec;
+        const auto size = known ? fs::file_size(path, ec) : 0;
+        if (!known || ec) {
+            res.status = 404;
+            res.set_content("not found", "text/plain");
+            dispatcher.logPlain(req, 404, started);
+            return;
+        }
+        auto in = std::make_shared<std::ifstream>(path, std::ios::binary);
+        res.set_content_provider(size_t(size), contentTypeOf(name),
+                                 [in](size_t offset, size_t length, httplib::DataSink& sink) {
+                                     std::vector<char> buffer(std::min<size_t>(length, 1 << 16));
+                                     in->seekg(std::streamoff(offset));
+                                     in->read(buffer.data(), std::streamsize(buffer.size()));
+                                     const auto n = in->gcount();
+                                     if (n <= 0) return false;
+                                     sink.write(buffer.data(), size_t(n));
+                                     return true;
+                                 });
+        dispatcher.logPlain(req, 200, started);
+    });
+}
+
+bool isIssuedAddress(const Call& call, sqlite3* db, const std::string& address)
+{
+    static const std::regex kAddress(R"(^http://(127\.0\.0\.1|localhost):([0-9]+)/files/([^/?#]+)$)");
+    std::smatch m;
+    if (!std::regex_match(address, m, kAddress)) return false;
+    if (m[2].str() != std::to_string(call.service.port.load())) return false;
+    const std::string name = m[3].str();
+    if (!std::regex_match(name, kStoredName)) return false;
+    Statement s(db, "SELECT 1 FROM files WHERE name=?");
+    s.bind(1, name);
+    return s.step();
+}
+
+std::vector<std::string> namesOf(sqlite3* db, int64_t userId)
+{
+    std::vector<std::string> names;
+    Statement s(db, "SELECT name FROM files WHERE user_id=?");
+    s.bind(1, userId);
+    while (s.step())
+        names.push_back(s.text(0));
+    return names;
+}
+
+void removeStored(ServiceContext& service, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names) {
+        if (!std::regex_match(name, kStoredName)) continue;
+        std::error_code ignored;
+        fs::remove(service.filesDir + "/" + name, ignored);
+    }
+}
+
+} // namespace FileHandlers

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ServiceDispatcher.h"
+
+#include <string>
+#include <vector>
+
+namespace httplib {
+class Server;
+}
+
+// Files uploaded by signed-in users (profile photos, deck covers, ...), stored under generated names in
+// `<data>/files` and served to anyone who has the address, as image views load them without a token.
+namespace FileHandlers {
+
+inline constexpr int64_t kMaxImageBytes = 5LL << 20;
+
+void addRoutes(ServiceDispatcher& dispatcher);
+// GET /files/<name>, outside the API's envelope.
+void addFileRoute(httplib::Server& server, ServiceDispatcher& dispatcher);
+
+// Whether `address` is one this service handed out for a stored file.
+bool isIssuedAddress(const Call& call, sqlite3* db, const std::string& address);
+// The stored names of the user's files.
+std::vector<std::string> namesOf(sqlite3* db, int64_t userId);
+// Removes stored files from disk (after the rows that named them are gone).
+void removeStored(ServiceContext& service, const std::vector<std::string>& names);
+
+} // namespace FileHandlers

@@ -1,0 +1,118 @@
+#include "LocalService.h"
+
+#include "AccountHandlers.h"
+#include "FileHandlers.h"
+#include "HomeHandlers.h"
+#include "ServiceContext.h"
+#include "ServicePages.h"
+#include "SignInHandlers.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <sys/socket.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kHost = "127.0.0.1";
+const char* kLastPortKey = "last_port";
+
+} // namespace
+
+LocalService::LocalService(ServiceConfig config)
+{
+    fs::create_directories(config.dataDir);
+    m_context = std::make_unique<ServiceContext>(std::move(config));
+    m_dispatcher = std::make_unique<ServiceDispatcher>(*m_context);
+    SignInHandlers::addRoutes(*m_dispatcher);
+    AccountHandlers::addRoutes(*m_dispatcher);
+    FileHandlers::addRoutes(*m_dispatcher);
+    HomeHandlers::addRoutes(*m_dispatcher);
+}
+
+LocalService::~LocalService()
+{
+    stop();
+}
+
+void LocalService::addRoute(Route route)
+{
+    m_dispatcher->add(std::move(route));
+}
+
+int LocalService::port() const
+{
+    return m_context->port.load();
+}
+
+bool LocalService::bind(std::string* error)
+{
+    const int wanted = m_context->config.port;
+    int bound = -1;
+    if (wanted > 0) {
+        if (m_server->bind_to_port(kHost, wanted)) bound = wanted;
+    } else {
+        // The previous port first: addresses of files handed out before a restart stay valid.
+        const auto last = m_context->store.meta(kLastPortKey);
+        if (last && std::stoi(*last) > 0 && m_server->bind_to_port(kHost, std::stoi(*last))) bound = std::stoi(*last);
+        if (bound < 0) bound = m_server->bind_to_any_port(kHost);
+    }
+    if (bound <= 0) {
+        if (error) *error = "cannot listen on " + std::string(kHost) + ":" + std::to_string(wanted) + " (in use?)";
+        return false;
+    }
+    m_context->port = bound;
+    m_context->store.setMeta(kLastPortKey, std::to_string(bound));
+    return true;
+}
+
+bool LocalService::start(std::string* error)
+{
+    if (m_started) return true;
+    fs::create_directories(m_context->filesDir);
+    // Staging left by a killed run is of no use to anyone.
+    std::error_code ignored;
+    fs::remove_all(m_context->tempDir, ignored);
+    fs::create_directories(m_context->tempDir);
+
+    m_server = std::make_unique<httplib::Server>();
+    // SO_REUSEADDR alone: the library's default also sets SO_REUSEPORT, which would let a second
+    // service bind this port and take part of the requests.
+    m_server->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    // An idle kept-alive connection holds a worker, and stop() waits for it: a short wait keeps a stop
+    // (at the end of the application) well within the launcher's 5 s grace.
+    m_server->set_keep_alive_timeout(2);
+    m_server->set_payload_max_length(
+        size_t(std::max(m_context->config.maxUploadBytes, m_context->config.maxBodyBytes)));
+    m_dispatcher->install(*m_server);
+    ServicePages::addRoutes(*m_server, *m_dispatcher);
+    FileHandlers::addFileRoute(*m_server, *m_dispatcher);
+
+    if (!bind(error)) {
+        m_server.reset();
+        return false;
+    }
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // stop() before the loop runs would be lost; the socket already queues connections meanwhile.
+    for (int i = 0; i < 5000 && !m_server->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_started = true;
+    m_context->log.announce("listening on http://" + std::string(kHost) + ":" + std::to_string(port()) + "/");
+    return true;
+}
+
+void LocalService::stop()
+{
+    if (!m_started) return;
+    m_server->stop();
+    if (m_thread.joinable()) m_thread.join();
+    m_started = false;
+    m_context->log.announce("stopped");
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ServiceConfig.h"
+#include "ServiceDispatcher.h"
+
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+struct ServiceContext;
+
+// The local service in one object: its database, its routes and an HTTP server on 127.0.0.1. The
+// executable wraps it with the process's options, lock and signals; tests run it in-process.
+class LocalService
+{
+public:
+    // Opens the data folder's database; throws StoreError when it cannot (or it is newer than us).
+    explicit LocalService(ServiceConfig config);
+    ~LocalService();
+    LocalService(const LocalService&) = delete;
+    LocalService& operator=(const LocalService&) = delete;
+
+    // A further route, before start().
+    void addRoute(Route route);
+    // Binds and serves on a thread of its own; false with `error` set when the port cannot be had.
+    bool start(std::string* error);
+    void stop();
+
+    int port() const;
+    ServiceContext& context() { return *m_context; }
+
+private:
+    bool bind(std::string* error);
+
+    std::unique_ptr<ServiceContext> m_context;
+    std::unique_ptr<ServiceDispatcher> m_dispatcher;
+    std::unique_ptr<httplib::Server> m_server;
+    std::thread m_thread;
+    bool m_started = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// How one instance of the local service runs. The executable fills it from its options; tests build it
+// directly (a temporary folder, small limits, a clock they move).
+struct ServiceConfig
+{
+    std::string dataDir;
+    // 0: the previous start's port when it is free, else one the system picks.
+    int port = 0;
+    // Empty: no log file (lines still reach the console when `console` is set).
+    std::string logFile;
+    bool console = true;
+
+    int64_t maxBodyBytes = 256LL << 20;
+    int64_t maxUploadBytes = 1024LL << 20;
+    int64_t quotaBytes = 2048LL << 20;
+    int pageSize = 100;
+
+    // Milliseconds since the epoch; the system clock when empty.
+    std::function<int64_t()> nowMs;
+    // Called with every code the service sends, beside its log line.
+    std::function<void(const std::string& target, const std::string& code)> onCode;
+};

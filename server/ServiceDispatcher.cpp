@@ -1,0 +1,189 @@
+#include "ServiceDispatcher.h"
+
+#include "ServiceContext.h"
+#include "ServiceUtil.h"
+
+#include <httplib.h>
+#include <sqlite3.h>
+
+Reply tooLargeReply()
+{
+    Reply reply = Reply::refused(413, ServiceText::kTooLarge);
+    reply.httpStatus = 413;
+    return reply;
+}
+
+void drain(const httplib::ContentReader* reader)
+{
+    if (reader) (*reader)([](const char*, size_t) { return true; });
+}
+
+namespace {
+
+std::string hostOf(const httplib::Request& request)
+{
+    std::string host = request.get_header_value("Host");
+    if (const auto colon = host.rfind(':'); colon != std::string::npos && host.find(']') == std::string::npos)
+        host.resize(colon);
+    return host;
+}
+
+bool namesUser(const Json& value, int64_t userId)
+{
+    if (value.is_number_integer()) return value.get<int64_t>() == userId;
+    if (value.is_number_unsigned()) return value.get<uint64_t>() == uint64_t(userId);
+    if (value.is_string()) return value.get<std::string>() == std::to_string(userId);
+    return false;
+}
+
+// The token's user, or a refusal. Only the token's hash is ever looked up or stored.
+int64_t userOfToken(sqlite3* db, const std::string& tokenHash)
+{
+    Statement s(db, "SELECT user_id FROM tokens WHERE hash=?");
+    s.bind(1, tokenHash);
+    if (!s.step()) refuse(-1, ServiceText::kSignedOut);
+    return s.integer(0);
+}
+
+} // namespace
+
+std::optional<std::string> Call::param(const std::string& key) const
+{
+    if (body.is_object()) {
+        if (const auto it = body.find(key); it != body.end() && !it->is_null()) {
+            if (it->is_string()) return it->get<std::string>();
+            return it->dump();
+        }
+    }
+    if (request.has_param(key.c_str())) return request.get_param_value(key.c_str());
+    return std::nullopt;
+}
+
+void ServiceDispatcher::install(httplib::Server& server)
+{
+    for (const Route& route : m_routes) {
+        if (route.method == "GET") {
+            server.Get(route.path, [this, &route](const httplib::Request& req, httplib::Response& res) {
+                serve(route, req, res, nullptr);
+            });
+        } else {
+            server.Post(route.path,
+                        [this, &route](const httplib::Request& req, httplib::Response& res,
+                                       const httplib::ContentReader& reader) { serve(route, req, res, &reader); });
+        }
+    }
+    static const Route kUnknown{"", "", Access::Public, BodyKind::Query,
+                                [](Call&, sqlite3*) -> Reply { refuse(404, ServiceText::kNotServed); }};
+    server.Get(R"(/api/.*)",
+               [this](const httplib::Request& req, httplib::Response& res) { serve(kUnknown, req, res, nullptr); });
+    server.Post(R"(/api/.*)",
+                [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+                    drain(&reader);
+                    serve(kUnknown, req, res, nullptr);
+                });
+    // A body over the server's own (upload) limit never reaches a handler.
+    server.set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (res.status != 413 || !res.body.empty()) return;
+        send(req, res, tooLargeReply(), m_service.nowMs());
+    });
+}
+
+void ServiceDispatcher::serve(const Route& route, const httplib::Request& request, httplib::Response& response,
+                              const httplib::ContentReader* reader)
+{
+    const int64_t started = m_service.nowMs();
+    Reply reply;
+    try {
+        reply = dispatch(route, request, response, reader);
+    } catch (const Refusal& refusal) {
+        reply = refusal.reply;
+    } catch (const std::exception& error) {
+        m_service.log.write("handler failed, its writes rolled back: " + request.path + ": " + error.what());
+        reply = Reply::refused(500, ServiceText::kInternal);
+    } catch (...) {
+        m_service.log.write("handler failed, its writes rolled back: " + request.path);
+        reply = Reply::refused(500, ServiceText::kInternal);
+    }
+    send(request, response, reply, started);
+}
+
+Reply ServiceDispatcher::dispatch(const Route& route, const httplib::Request& request, httplib::Response& response,
+                                  const httplib::ContentReader* reader)
+{
+    Call call{request, response, m_service};
+    const std::string host = hostOf(request);
+    call.baseUrl = "http://" + std::string(host == "localhost" ? "localhost" : "127.0.0.1") + ":" +
+                   std::to_string(m_service.port.load()) + "/";
+
+    if (route.body == BodyKind::Json && reader) {
+        std::string text;
+        bool over = false;
+        const auto limit = size_t(m_service.config.maxBodyBytes);
+        const bool read = (*reader)([&](const char* data, size_t length) {
+            if (over || text.size() + length > limit) {
+                over = true;
+                std::string().swap(text);
+                return true; // keep reading, and dropping, to the end
+            }
+            text.append(data, length);
+            return true;
+        });
+        if (over || response.status == 413) return tooLargeReply();
+        if (!read) refuse(400, ServiceText::kBadRequest);
+        Json body = Json::parse(text, nullptr, false);
+        if (body.is_discarded() || !body.is_object()) refuse(400, ServiceText::kBadRequest);
+        call.body = std::move(body);
+    }
+
+    const std::string token = request.get_header_value("token");
+    auto checkAccess = [&](sqlite3* db) {
+        if (route.access == Access::Public) return;
+        if (token.empty()) refuse(-1, ServiceText::kSignedOut);
+        call.tokenHash = ServiceUtil::sha256Hex(token);
+        call.userId = userOfToken(db, call.tokenHash);
+        if (const auto it = call.body.find("user_id"); it != call.body.end() && !it->is_null()) {
+            if (!namesUser(*it, call.userId)) refuse(403, ServiceText::kOtherAccount);
+        }
+        if (request.has_param("user_id") && request.get_param_value("user_id") != std::to_string(call.userId))
+            refuse(403, ServiceText::kOtherAccount);
+    };
+
+    if (route.body == BodyKind::Upload) {
+        try {
+            m_service.store.read(checkAccess);
+        } catch (const Refusal&) {
+            drain(reader);
+            throw;
+        }
+        call.reader = reader;
+        return route.handler(call, nullptr);
+    }
+    Reply reply;
+    m_service.store.write([&](sqlite3* db) {
+        checkAccess(db);
+        reply = route.handler(call, db);
+    });
+    for (const auto& work : call.afterCommit)
+        work();
+    return reply;
+}
+
+void ServiceDispatcher::send(const httplib::Request& request, httplib::Response& response, const Reply& reply,
+                             int64_t startedMs)
+{
+    response.status = reply.httpStatus;
+    response.set_content(reply.envelope().dump(), "application/json; charset=utf-8");
+    m_service.log.write(request.method + " " + request.path + " " + std::to_string(reply.code) + " " +
+                        std::to_string(m_service.nowMs() - startedMs) + "ms");
+}
+
+int64_t ServiceDispatcher::nowMs() const
+{
+    return m_service.nowMs();
+}
+
+void ServiceDispatcher::logPlain(const httplib::Request& request, int status, int64_t startedMs)
+{
+    m_service.log.write(request.method + " " + request.path + " http " + std::to_string(status) + " " +
+                        std::to_string(m_service.nowMs() - startedMs) + "ms");
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "ServiceReply.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+class ContentReader;
+} // namespace httplib
+
+struct ServiceContext;
+struct sqlite3;
+
+// One API request as a handler sees it, after the common checks passed.
+struct Call
+{
+    const httplib::Request& request;
+    httplib::Response& response;
+    ServiceContext& service;
+    // The JSON body of a POST (an object), or {} for a GET or an upload.
+    Json body = Json::object();
+    // The token's user on a signed-in route; 0 on a public one.
+    int64_t userId = 0;
+    std::string tokenHash;
+    // "http://<host>:<port>/" as the client reached us (a loopback name, else 127.0.0.1).
+    std::string baseUrl;
+    // An upload route's body, unread.
+    const httplib::ContentReader* reader = nullptr;
+    // Work that must wait until the handler's transaction has committed (removing files).
+    std::vector<std::function<void()>> afterCommit;
+
+    // A body member or, failing that, a query parameter; numbers as their decimal text.
+    std::optional<std::string> param(const std::string& key) const;
+};
+
+// HTTP 413 with the envelope: a body over a limit.
+Reply tooLargeReply();
+// Reads and drops the rest of a body, so that the reply goes out on a connection still in step.
+void drain(const httplib::ContentReader* reader);
+
+// Handlers of JSON and GET routes run inside one write transaction (`db`); an upload handler gets
+// `db` null, reads its body first and opens its own transaction.
+using Handler = std::function<Reply(Call& call, sqlite3* db)>;
+
+enum class Access { Public, SignedIn };
+enum class BodyKind { Query, Json, Upload };
+
+struct Route
+{
+    std::string method; // "GET" or "POST"
+    std::string path;   // "/api/..."
+    Access access = Access::SignedIn;
+    BodyKind body = BodyKind::Json;
+    Handler handler;
+};
+
+// The one place every API request passes through: body size and form, token, `user_id`, the handler's
+// transaction, the reply envelope and the request's log line.
+class ServiceDispatcher
+{
+public:
+    explicit ServiceDispatcher(ServiceContext& service) : m_service(service) {}
+
+    void add(Route route) { m_routes.push_back(std::move(route)); }
+    // Registers the routes, the pages' and files' fallbacks for unknown API paths, and the handling of
+    // bodies over the server's own limit.
+    void install(httplib::Server& server);
+
+    int64_t nowMs() const;
+    ServiceContext& context() { return m_service; }
+    // A plain (non-API) reply's log line.
+    void logPlain(const httplib::Request& request, int status, int64_t startedMs);
+
+private:
+    void serve(const Route& route, const httplib::Request& request, httplib::Response& response,
+               const httplib::ContentReader* reader);
+    Reply dispatch(const Route& route, const httplib::Request& request, httplib::Response& response,
+                   const httplib::ContentReader* reader);
+    void send(const httplib::Request& request, httplib::Response& response, const Reply& reply, int64_t startedMs);
+
+    ServiceContext& m_service;
+    std::vector<Route> m_routes;
+};

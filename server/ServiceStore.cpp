@@ -1,0 +1,193 @@
+#include "ServiceStore.h"
+
+#include <sqlite3.h>
+
+#include <iterator>
+
+namespace {
+
+// One script per schema version, run in order from the file's version up; a new version appends one.
+const char* const kMigrations[] = {R"sql(
+CREATE TABLE meta(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE accounts(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_number TEXT NOT NULL UNIQUE,
+    mobile TEXT UNIQUE,
+    email TEXT UNIQUE,
+    username TEXT NOT NULL,
+    avatar TEXT NOT NULL DEFAULT '',
+    study_days INTEGER NOT NULL DEFAULT 0,
+    created_ms INTEGER NOT NULL);
+CREATE TABLE tokens(
+    hash TEXT PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    created_ms INTEGER NOT NULL);
+CREATE INDEX tokens_user ON tokens(user_id);
+CREATE TABLE codes(
+    target TEXT PRIMARY KEY,
+    hash TEXT NOT NULL,
+    sent_ms INTEGER NOT NULL,
+    wrong_tries INTEGER NOT NULL DEFAULT 0,
+    spent INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE files(
+    name TEXT PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    size INTEGER NOT NULL,
+    created_ms INTEGER NOT NULL);
+CREATE INDEX files_user ON files(user_id);
+CREATE TABLE cover_settings(
+    user_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
+    param TEXT NOT NULL);
+)sql"};
+static_assert(std::size(kMigrations) == ServiceStore::kSchemaVersion);
+
+} // namespace
+
+Statement::Statement(sqlite3* db, const char* sql) : m_db(db)
+{
+    if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
+        throw StoreError(std::string("prepare: ") + sqlite3_errmsg(db));
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+Statement& Statement::bind(int index, int64_t value)
+{
+    sqlite3_bind_int64(m_stmt, index, value);
+    return *this;
+}
+
+Statement& Statement::bind(int index, const std::string& value)
+{
+    sqlite3_bind_text(m_stmt, index, value.data(), int(value.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+Statement& Statement::bindNull(int index)
+{
+    sqlite3_bind_null(m_stmt, index);
+    return *this;
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw StoreError(std::string("step: ") + sqlite3_errmsg(m_db));
+}
+
+int Statement::run()
+{
+    while (step()) {
+    }
+    return sqlite3_changes(m_db);
+}
+
+bool Statement::isNull(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+int64_t Statement::integer(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+std::string Statement::text(int column) const
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return bytes ? std::string(bytes, size_t(sqlite3_column_bytes(m_stmt, column))) : std::string();
+}
+
+ServiceStore::ServiceStore(const std::string& path)
+{
+    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        const std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
+        sqlite3_close(m_db);
+        throw StoreError("cannot open " + path + ": " + message);
+    }
+    sqlite3_busy_timeout(m_db, 5000);
+    try {
+        exec("PRAGMA journal_mode=WAL");
+        // A killed process keeps what the WAL holds; only a power cut could lose the last commits.
+        exec("PRAGMA synchronous=NORMAL");
+        exec("PRAGMA foreign_keys=ON");
+        migrate();
+    } catch (...) {
+        sqlite3_close(m_db);
+        throw;
+    }
+}
+
+ServiceStore::~ServiceStore()
+{
+    sqlite3_close(m_db);
+}
+
+void ServiceStore::exec(const char* sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw StoreError(message);
+    }
+}
+
+void ServiceStore::migrate()
+{
+    Statement version(m_db, "PRAGMA user_version");
+    version.step();
+    const int64_t found = version.integer(0);
+    if (found > kSchemaVersion)
+        throw StoreError("service.db was written by a newer morvane-service (schema " + std::to_string(found) +
+                         ", this one knows " + std::to_string(kSchemaVersion) + "); it is left untouched");
+    for (int64_t version = found + 1; version <= kSchemaVersion; ++version) {
+        write([&](sqlite3*) {
+            exec(kMigrations[version - 1]);
+            exec(("PRAGMA user_version=" + std::to_string(version)).c_str());
+        });
+    }
+}
+
+void ServiceStore::write(const std::function<void(sqlite3*)>& work)
+{
+    std::lock_guard lock(m_mutex);
+    exec("BEGIN IMMEDIATE");
+    try {
+        work(m_db);
+        exec("COMMIT");
+    } catch (...) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void ServiceStore::read(const std::function<void(sqlite3*)>& work)
+{
+    std::lock_guard lock(m_mutex);
+    work(m_db);
+}
+
+std::optional<std::string> ServiceStore::meta(const std::string& key)
+{
+    std::optional<std::string> value;
+    read([&](sqlite3* db) {
+        Statement s(db, "SELECT value FROM meta WHERE key=?");
+        s.bind(1, key);
+        if (s.step()) value = s.text(0);
+    });
+    return value;
+}
+
+void ServiceStore::setMeta(const std::string& key, const std::string& value)
+{
+    write([&](sqlite3* db) {
+        Statement(db, "INSERT OR REPLACE INTO meta(key, value) VALUES(?, ?)").bind(1, key).bind(2, value).run();
+    });
+}

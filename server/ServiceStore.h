@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A failed statement; the handler's transaction is rolled back.
+class StoreError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One prepared statement with bound values. Columns and steps as the SQLite C API counts them.
+class Statement
+{
+public:
+    Statement(sqlite3* db, const char* sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& bind(int index, int64_t value);
+    Statement& bind(int index, int value) { return bind(index, int64_t(value)); }
+    Statement& bind(int index, const std::string& value);
+    Statement& bind(int index, const char* value) { return bind(index, std::string(value)); }
+    Statement& bindNull(int index);
+    // True while a row is ready.
+    bool step();
+    // Runs to the end; the number of rows changed.
+    int run();
+
+    bool isNull(int column) const;
+    int64_t integer(int column) const;
+    std::string text(int column) const;
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// The service's own database, `service.db` in the data folder: accounts, tokens, codes, files and
+// settings. One connection; every handler's work runs under its lock in one transaction, so a request
+// sees and leaves the database whole, and a kill loses at most a transaction that never answered.
+class ServiceStore
+{
+public:
+    static constexpr int kSchemaVersion = 1;
+
+    // Opens or creates; throws StoreError when it cannot, or when a newer service wrote the file.
+    explicit ServiceStore(const std::string& path);
+    ~ServiceStore();
+    ServiceStore(const ServiceStore&) = delete;
+    ServiceStore& operator=(const ServiceStore&) = delete;
+
+    // Runs `work` in one write transaction; an exception rolls it back and is passed on.
+    void write(const std::function<void(sqlite3*)>& work);
+    // Runs `work` under the lock without a write transaction.
+    void read(const std::function<void(sqlite3*)>& work);
+
+    std::optional<std::string> meta(const std::string& key);
+    void setMeta(const std::string& key, const std::string& value);
+
+private:
+    void migrate();
+    void exec(const char* sql);
+
+    std::recursive_mutex m_mutex;
+    sqlite3* m_db = nullptr;
+};

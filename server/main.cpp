@@ -1,0 +1,125 @@
+// morvane-service: the local service as a program. One instance per data folder, held by an OS lock
+// that dies with the process; stopped by SIGTERM, SIGINT, SIGHUP or the end of the --exit-with process.
+#include "LocalService.h"
+#include "ServiceContext.h"
+#include "ServiceOptions.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kAlreadyRunning = 3;
+
+// A process that has ended, also one that is only waiting to be reaped.
+bool processGone(pid_t pid)
+{
+    if (kill(pid, 0) != 0 && errno == ESRCH) return true;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const auto close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+
+bool writeAtomically(const std::string& path, const std::string& text)
+{
+    const std::string temporary = path + ".tmp" + std::to_string(getpid());
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) return false;
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+std::string portInLock(int fd)
+{
+    char buffer[32] = {};
+    const ssize_t n = pread(fd, buffer, sizeof buffer - 1, 0);
+    std::string text = n > 0 ? std::string(buffer, size_t(n)) : std::string();
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    return text.empty() ? "unknown" : text;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string error;
+    const auto options = ServiceOptions::parse(std::vector<std::string>(argv + 1, argv + argc), &error);
+    if (!options) {
+        if (!error.empty()) std::fprintf(stderr, "morvane-service: %s\n", error.c_str());
+        std::fputs(ServiceOptions::usage(), error.empty() ? stdout : stderr);
+        return error.empty() ? 0 : 2;
+    }
+    const std::string dataDir = options->config.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+
+    const std::string lockPath = dataDir + "/service.lock";
+    const int lockFd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd < 0) {
+        std::fprintf(stderr, "morvane-service: cannot open %s\n", lockPath.c_str());
+        return 1;
+    }
+    if (flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+        std::printf("morvane-service: already running for %s on port %s\n", dataDir.c_str(),
+                    portInLock(lockFd).c_str());
+        return kAlreadyRunning;
+    }
+
+    // Signals are taken by the main loop below; an inherited "ignore" (a background job of a shell)
+    // would hide them from it.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    for (int s : {SIGTERM, SIGINT, SIGHUP}) {
+        std::signal(s, SIG_DFL);
+        sigaddset(&stopSignals, s);
+    }
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    std::unique_ptr<LocalService> service;
+    try {
+        service = std::make_unique<LocalService>(options->config);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "morvane-service: %s\n", e.what());
+        return 1;
+    }
+    if (!service->start(&error)) {
+        std::fprintf(stderr, "morvane-service: %s\n", error.c_str());
+        return 1;
+    }
+    const std::string port = std::to_string(service->port());
+    if (ftruncate(lockFd, 0) != 0 || pwrite(lockFd, port.data(), port.size(), 0) < 0)
+        service->context().log.write("cannot record the port in the lock file");
+    if (!options->portFile.empty() && !writeAtomically(options->portFile, port + "\n")) {
+        std::fprintf(stderr, "morvane-service: cannot write %s\n", options->portFile.c_str());
+        return 1;
+    }
+
+    for (;;) {
+        const timespec second{1, 0};
+        const int got = sigtimedwait(&stopSignals, nullptr, &second);
+        if (got > 0) {
+            service->context().log.announce("stopping on signal " + std::to_string(got));
+            break;
+        }
+        if (options->exitWith > 0 && processGone(options->exitWith)) {
+            service->context().log.announce("stopping: process " + std::to_string(options->exitWith) + " ended");
+            break;
+        }
+    }
+    service->stop();
+    if (!options->portFile.empty()) std::filesystem::remove(options->portFile, ec);
+    return 0;
+}

@@ -1,0 +1,76 @@
+#include "ServerTestUtil.h"
+
+#include <httplib.h>
+
+namespace {
+
+ServiceAnswer answerOf(const httplib::Result& result)
+{
+    ServiceAnswer answer;
+    if (!result) return answer;
+    answer.httpStatus = result->status;
+    answer.body = Json::parse(result->body, nullptr, false);
+    return answer;
+}
+
+httplib::Headers headersWith(const std::string& token)
+{
+    httplib::Headers headers;
+    if (!token.empty()) headers.emplace("token", token);
+    return headers;
+}
+
+} // namespace
+
+ServiceAnswer postRaw(int port, const std::string& path, const std::string& body, const std::string& token,
+                      const std::string& contentType)
+{
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(30, 0);
+    return answerOf(client.Post(path.c_str(), headersWith(token), body, contentType.c_str()));
+}
+
+ServiceAnswer postJson(int port, const std::string& path, const Json& body, const std::string& token)
+{
+    return postRaw(port, path, body.dump(), token);
+}
+
+ServiceAnswer getJson(int port, const std::string& path, const std::map<std::string, std::string>& query,
+                      const std::string& token)
+{
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(30, 0);
+    httplib::Params params(query.begin(), query.end());
+    return answerOf(client.Get(path.c_str(), params, headersWith(token)));
+}
+
+ServiceAnswer uploadFile(int port, const std::string& token, const std::string& filename, const std::string& bytes,
+                         const std::string& uploadedType)
+{
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(30, 0);
+    const httplib::MultipartFormDataItems items = {
+        {"file", bytes, filename, "application/octet-stream"},
+        {"uploaded_type", uploadedType, "", ""},
+    };
+    return answerOf(client.Post("/api/element/uploadedFile", headersWith(token), items));
+}
+
+std::pair<int, std::string> fetch(const std::string& address)
+{
+    static const std::string prefix = "http://";
+    const auto slash = address.find('/', prefix.size());
+    const std::string hostPort = address.substr(prefix.size(), slash - prefix.size());
+    const auto colon = hostPort.rfind(':');
+    httplib::Client client(hostPort.substr(0, colon), std::stoi(hostPort.substr(colon + 1)));
+    const auto reply = client.Get(address.substr(slash).c_str());
+    if (!reply) return {0, {}};
+    return {reply->status, reply->body};
+}
+
+std::string pngBytes(size_t extra)
+{
+    std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\1\0\0\0\1\x08\x06\0\0\0\x1f\x15\xc4\x89", 33);
+    png.append(extra, '\0');
+    return png;
+}

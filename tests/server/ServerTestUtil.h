@@ -1,0 +1,32 @@
+#pragma once
+
+#include "common/Json.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+// A plain HTTP client's view of one reply of the local service.
+struct ServiceAnswer
+{
+    int httpStatus = 0; // 0: no reply at all
+    Json body;          // the parsed body; discarded when it was not JSON
+
+    int code() const { return body.is_object() ? body.value("result_code", -999) : -999; }
+    std::string info() const { return body.is_object() ? body.value("result_info", std::string()) : std::string(); }
+    const Json& data() const { return body.at("data"); }
+};
+
+// Requests over loopback to 127.0.0.1:port; `token` empty sends no token header.
+ServiceAnswer postJson(int port, const std::string& path, const Json& body, const std::string& token = {});
+ServiceAnswer postRaw(int port, const std::string& path, const std::string& body, const std::string& token = {},
+                      const std::string& contentType = "application/json");
+ServiceAnswer getJson(int port, const std::string& path, const std::map<std::string, std::string>& query = {},
+                      const std::string& token = {});
+// A multipart upload as the application's upload sends it: `file` and `uploaded_type`.
+ServiceAnswer uploadFile(int port, const std::string& token, const std::string& filename, const std::string& bytes,
+                         const std::string& uploadedType);
+// The bytes at an address the service handed out, with the HTTP status (0 when no reply).
+std::pair<int, std::string> fetch(const std::string& address);
+// A minimal valid PNG of `extra` padding bytes after its header (size tests need big ones).
+std::string pngBytes(size_t extra = 0);

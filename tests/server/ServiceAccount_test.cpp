@@ -1,0 +1,279 @@
+#include "LocalServiceFixture.h"
+#include "ServerTestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+const std::string kPhone = "13800138000";
+const std::string kEmail = "ada@example.org";
+
+std::string nameIn(const std::string& address)
+{
+    return address.substr(address.rfind('/') + 1);
+}
+
+TEST(ServiceAccount, CancellingRemovesTheAccountItsTokensAndFilesAndANewSignInStartsAfresh)
+{
+    LocalServiceFixture service;
+    const auto me = service.signIn(kPhone);
+    service.advanceClock(61 * 1000);
+    const auto secondDevice = service.signIn(kPhone);
+    const auto neighbour = service.signIn(kEmail);
+    const ServiceAnswer photo = uploadFile(service.port(), me.token, "me.png", pngBytes(), "1");
+    ASSERT_EQ(photo.code(), 1) << photo.body.dump();
+    const std::string address = photo.data()["filePath"].get<std::string>();
+    const std::string stored = service.dataDir() + "/files/" + nameIn(address);
+    ASSERT_TRUE(std::filesystem::exists(stored));
+    ASSERT_EQ(postJson(service.port(), "/api/user/updateUserInfo", {{"avatar", address}, {"username", "Ada"}}, me.token)
+                  .code(),
+              1);
+    const ServiceAnswer neighbourFile = uploadFile(service.port(), neighbour.token, "n.txt", "notes", "2");
+    ASSERT_EQ(neighbourFile.code(), 1);
+
+    EXPECT_EQ(
+        postJson(service.port(), "/api/user/cancelAccount", {{"user_id", std::to_string(me.userId)}}, me.token).code(),
+        1);
+    EXPECT_FALSE(service.inspect().accountExists(me.userId));
+    EXPECT_EQ(service.inspect().tokenCount(me.userId), 0);
+    EXPECT_EQ(service.inspect().fileCount(me.userId), 0);
+    EXPECT_FALSE(std::filesystem::exists(stored));
+    EXPECT_EQ(fetch(address).first, 404);
+    for (const std::string& token : {me.token, secondDevice.token})
+        EXPECT_EQ(getJson(service.port(), "/api/user/userCenter", {}, token).code(), -1);
+    // The neighbour keeps everything.
+    EXPECT_EQ(fetch(neighbourFile.data()["filePath"].get<std::string>()), std::make_pair(200, std::string("notes")));
+    EXPECT_EQ(getJson(service.port(), "/api/user/userCenter", {}, neighbour.token).code(), 1);
+
+    service.advanceClock(61 * 1000);
+    const auto again = service.signIn(kPhone);
+    EXPECT_NE(again.userId, me.userId);
+    const ServiceAnswer centre = getJson(service.port(), "/api/user/userCenter", {}, again.token);
+    EXPECT_EQ(centre.data()["username"], "138****8000");
+    EXPECT_EQ(centre.data()["avatar"], "");
+}
+
+struct BindCase
+{
+    const char* name;
+    bool numberTakenElsewhere;
+    bool rightCode;
+    int code;
+    const char* info;
+};
+
+class ServiceAccountBindPhone : public testing::TestWithParam<BindCase>
+{
+};
+
+TEST_P(ServiceAccountBindPhone, BindsOnlyAFreeNumberWithItsCode)
+{
+    const BindCase& c = GetParam();
+    LocalServiceFixture service;
+    const auto me = service.signIn(kEmail);
+    if (c.numberTakenElsewhere) service.signIn(kPhone);
+    service.advanceClock(61 * 1000);
+    ASSERT_EQ(postJson(service.port(), "/api/user/sendSms", {{"mobile", kPhone}}).code(), 1);
+    const std::string code = service.lastCode(kPhone);
+    const Json before = service.inspect().account(me.userId);
+
+    const ServiceAnswer answer =
+        postJson(service.port(), "/api/user/accountBindMobile",
+                 {{"user_id", me.userId}, {"mobile", kPhone}, {"captcha", c.rightCode ? code : "x" + code}}, me.token);
+    EXPECT_EQ(answer.code(), c.code) << answer.body.dump();
+    EXPECT_EQ(answer.info(), c.info);
+
+    const ServiceAnswer bindings = getJson(service.port(), "/api/user/accountBindManagement", {}, me.token);
+    ASSERT_EQ(bindings.code(), 1);
+    EXPECT_EQ(bindings.data()["wechat"]["is_bind"], 0);
+    EXPECT_EQ(bindings.data()["apple"]["is_bind"], 0);
+    if (c.code == 1) {
+        EXPECT_EQ(service.inspect().account(me.userId)["mobile"], kPhone);
+        EXPECT_EQ(bindings.data()["mobile"]["is_bind"], 1);
+        EXPECT_EQ(service.inspect().accountId(kPhone), me.userId);
+    } else {
+        EXPECT_EQ(service.inspect().account(me.userId), before);
+        EXPECT_EQ(bindings.data()["mobile"]["is_bind"], 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ServiceAccountBindPhone,
+                         testing::Values(BindCase{"rightCode", false, true, 1, "成功"},
+                                         BindCase{"numberBoundElsewhere", true, true, 400, "该手机号已绑定其他账号"},
+                                         BindCase{"wrongCode", false, false, 400, "验证码错误"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ServiceAccount, UnbindingAndOutsideAccountsAreRefusedClearly)
+{
+    LocalServiceFixture service;
+    const auto me = service.signIn(kPhone);
+    for (const char* type : {"wechat", "apple"}) {
+        const ServiceAnswer answer =
+            postJson(service.port(), "/api/user/accountAuthorizationUnbind", {{"type", type}}, me.token);
+        EXPECT_EQ(answer.code(), 400);
+        EXPECT_EQ(answer.info(), "未绑定");
+    }
+    for (const char* path :
+         {"/api/user/accountBindWechat", "/api/user/accountBindApple", "/api/user/wechatLogin", "/api/wechat/qrcode"}) {
+        SCOPED_TRACE(path);
+        const ServiceAnswer answer = postJson(service.port(), path, {{"wechat_code", "c"}}, me.token);
+        EXPECT_EQ(answer.code(), 404);
+        EXPECT_EQ(answer.info(), "本地服务不支持微信或Apple账号");
+    }
+}
+
+struct ProfileCase
+{
+    const char* name;
+    // "{issued}" stands for an address the service handed out; "{port}" for its port.
+    Json change;
+    int code;
+    const char* info;
+};
+
+class ServiceAccountProfile : public testing::TestWithParam<ProfileCase>
+{
+};
+
+TEST_P(ServiceAccountProfile, TakesANameAndOnlyAnAvatarItIssued)
+{
+    const ProfileCase& c = GetParam();
+    LocalServiceFixture service;
+    const auto me = service.signIn(kPhone);
+    const std::string issued =
+        uploadFile(service.port(), me.token, "p.png", pngBytes(), "1").data()["filePath"].get<std::string>();
+    Json change = c.change;
+    for (auto& [key, value] : change.items()) {
+        if (!value.is_string()) continue;
+        std::string text = value.get<std::string>();
+        for (const auto& [mark, by] :
+             {std::pair<std::string, std::string>{"{issued}", issued}, {"{port}", std::to_string(service.port())}}) {
+            if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), by);
+        }
+        value = text;
+    }
+    const Json before = service.inspect().account(me.userId);
+
+    const ServiceAnswer answer = postJson(service.port(), "/api/user/updateUserInfo", change, me.token);
+    EXPECT_EQ(answer.code(), c.code) << answer.body.dump();
+    EXPECT_EQ(answer.info(), c.info);
+    const Json centre = getJson(service.port(), "/api/user/userCenter", {}, me.token).data();
+    if (c.code == 1) {
+        EXPECT_EQ(centre["username"], change["username"]);
+        EXPECT_EQ(centre["avatar"], change["avatar"]);
+    } else {
+        EXPECT_EQ(service.inspect().account(me.userId), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ServiceAccountProfile,
+    testing::Values(ProfileCase{"issuedAvatar", {{"avatar", "{issued}"}, {"username", "Ada"}}, 1, "成功"},
+                    ProfileCase{"noAvatar", {{"avatar", ""}, {"username", "Ada"}}, 1, "成功"},
+                    ProfileCase{"avatarElsewhere",
+                                {{"avatar", "http://example.com/a.png"}, {"username", "Ada"}},
+                                400,
+                                "头像地址无效"},
+                    ProfileCase{"avatarNeverIssued",
+                                {{"avatar", "http://127.0.0.1:{port}/files/0123456789abcdef0123456789abcdef.png"},
+                                 {"username", "Ada"}},
+                                400,
+                                "头像地址无效"},
+                    ProfileCase{"avatarOutsideTheFiles",
+                                {{"avatar", "http://127.0.0.1:{port}/files/../service.db"}, {"username", "Ada"}},
+                                400,
+                                "头像地址无效"},
+                    ProfileCase{"emptyName", {{"avatar", ""}, {"username", ""}}, 400, "昵称不能为空"},
+                    ProfileCase{"blankName", {{"avatar", ""}, {"username", "  "}}, 400, "昵称不能为空"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UploadCase
+{
+    const char* name;
+    const char* filename;
+    std::string bytes;
+    const char* type;
+    int code;
+    // The stored name's extension when accepted.
+    const char* extension;
+};
+
+class ServiceAccountUpload : public testing::TestWithParam<UploadCase>
+{
+};
+
+TEST_P(ServiceAccountUpload, StoresWhatItsTypeAllowsUnderAGeneratedName)
+{
+    const UploadCase& c = GetParam();
+    LocalServiceFixture service;
+    const auto me = service.signIn(kPhone);
+    const ServiceAnswer answer = uploadFile(service.port(), me.token, c.filename, c.bytes, c.type);
+    EXPECT_EQ(answer.code(), c.code) << answer.body.dump();
+    // Nothing is left half-written, accepted or not.
+    EXPECT_TRUE(std::filesystem::is_empty(service.dataDir() + "/tmp"));
+    if (c.code != 1) {
+        EXPECT_EQ(service.inspect().fileCount(me.userId), 0);
+        EXPECT_TRUE(std::filesystem::is_empty(service.dataDir() + "/files"));
+        return;
+    }
+    const std::string address = answer.data()["filePath"].get<std::string>();
+    EXPECT_EQ(answer.data()["fileSize"], c.bytes.size());
+    EXPECT_EQ(address.rfind("http://127.0.0.1:" + std::to_string(service.port()) + "/files/", 0), 0u) << address;
+    const std::string name = nameIn(address);
+    // 128 random bits in hex, then an extension of the service's choosing; nothing of the client's name.
+    ASSERT_GE(name.size(), 32u) << name;
+    EXPECT_EQ(name.substr(0, 32).find_first_not_of("0123456789abcdef"), std::string::npos) << name;
+    EXPECT_EQ(name.substr(32), c.extension);
+    EXPECT_EQ(fetch(address), std::make_pair(200, c.bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ServiceAccountUpload,
+    testing::Values(UploadCase{"png", "photo.PNG", pngBytes(), "1", 1, ".png"},
+                    UploadCase{"jpegNamedPng", "photo.png", std::string("\xFF\xD8\xFF\xE0 jpeg", 9), "1", 1, ".jpg"},
+                    UploadCase{"gif", "a.gif", "GIF89a tiny", "1", 1, ".gif"},
+                    UploadCase{"webp", "a.webp", std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), "1", 1, ".webp"},
+                    UploadCase{"textNamedPng", "a.png", "just some text", "1", 400, ""},
+                    UploadCase{"pictureOver5MiB", "big.png", pngBytes(5 << 20), "1", 400, ""},
+                    UploadCase{"anyFileAsTypeTwo", "notes.txt", "plain notes", "2", 1, ".txt"},
+                    UploadCase{"unsafeExtensionDropped", "x.p/h p", "payload", "2", 1, ""},
+                    UploadCase{"unknownType", "a.png", pngBytes(), "3", 400, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ServiceAccount, UnknownOrUnsafeFileNamesAreNotFound)
+{
+    LocalServiceFixture service;
+    const std::string base = "http://127.0.0.1:" + std::to_string(service.port()) + "/files/";
+    for (const char* name : {"service.db", "..%2Fservice.db", "0123456789abcdef0123456789abcdef.png", "%2e%2e"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(fetch(base + name).first, 404);
+    }
+}
+
+TEST(ServiceAccount, SimultaneousSignInsAndRenamesEachLandOnTheirOwnUser)
+{
+    LocalServiceFixture service;
+    constexpr int kThreads = 16;
+    std::vector<LocalServiceFixture::SignedIn> users(kThreads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, i] {
+            users[i] = service.signIn("1380000" + std::to_string(1000 + i));
+            postJson(service.port(), "/api/user/updateUserInfo",
+                     {{"user_id", users[i].userId}, {"avatar", ""}, {"username", "user-" + std::to_string(i)}},
+                     users[i].token);
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    for (int i = 0; i < kThreads; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(service.inspect().accountId("1380000" + std::to_string(1000 + i)), users[i].userId);
+        EXPECT_EQ(service.inspect().account(users[i].userId)["username"], "user-" + std::to_string(i));
+    }
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "ServiceInspector.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <stdexcept>
+
+Json ServiceInspector::rows(const std::string& sql, const std::optional<int64_t>& bound, const std::string& text) const
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(m_dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + m_dbPath);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        const std::string message = sqlite3_errmsg(db);
+        sqlite3_close(db);
+        throw std::runtime_error(message + ": " + sql);
+    }
+    if (bound) sqlite3_bind_int64(stmt, 1, *bound);
+    if (!text.empty()) sqlite3_bind_text(stmt, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+    Json out = Json::array();
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        Json row = Json::object();
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+            const std::string name = sqlite3_column_name(stmt, c);
+            switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER:
+                row[name] = sqlite3_column_int64(stmt, c);
+                break;
+            case SQLITE_FLOAT:
+                row[name] = sqlite3_column_double(stmt, c);
+                break;
+            case SQLITE_NULL:
+                row[name] = nullptr;
+                break;
+            default:
+                row[name] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                                        size_t(sqlite3_column_bytes(stmt, c)));
+            }
+        }
+        out.push_back(std::move(row));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return out;
+}
+
+std::optional<int64_t> ServiceInspector::accountId(const std::string& target) const
+{
+    const Json found = rows("SELECT id FROM accounts WHERE mobile=?1 OR email=?1", std::nullopt, target);
+    if (found.empty()) return std::nullopt;
+    return found[0]["id"].get<int64_t>();
+}
+
+bool ServiceInspector::accountExists(int64_t userId) const
+{
+    return !rows("SELECT id FROM accounts WHERE id=?", userId).empty();
+}
+
+Json ServiceInspector::account(int64_t userId) const
+{
+    const Json found =
+        rows("SELECT username, avatar, mobile, email, user_number, study_days FROM accounts WHERE id=?", userId);
+    return found.empty() ? Json() : found[0];
+}
+
+int ServiceInspector::tokenCount(int64_t userId) const
+{
+    return rows("SELECT count(*) AS n FROM tokens WHERE user_id=?", userId)[0]["n"].get<int>();
+}
+
+int ServiceInspector::fileCount(int64_t userId) const
+{
+    return rows("SELECT count(*) AS n FROM files WHERE user_id=?", userId)[0]["n"].get<int>();
+}
+
+int ServiceInspector::count(const std::string& table) const
+{
+    for (char c : table) {
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) throw std::invalid_argument(table);
+    }
+    return rows("SELECT count(*) AS n FROM " + table)[0]["n"].get<int>();
+}
+
+std::string ServiceInspector::dump() const
+{
+    Json all = Json::object();
+    for (const Json& table : rows("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
+                                  "ORDER BY name")) {
+        const std::string name = table["name"].get<std::string>();
+        all[name] = rows("SELECT * FROM \"" + name + "\" ORDER BY 1");
+    }
+    return all.dump(1);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "common/Json.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Read-only looks into a local service's database, through a connection of its own (the service
+// keeps running): what an account holds, and a dump of everything to show that nothing changed.
+class ServiceInspector
+{
+public:
+    explicit ServiceInspector(std::string dataDir) : m_dbPath(std::move(dataDir) + "/service.db") {}
+
+    // The account signed in with this phone number or e-mail address.
+    std::optional<int64_t> accountId(const std::string& target) const;
+    bool accountExists(int64_t userId) const;
+    // {username, avatar, mobile, email, user_number, study_days} or null.
+    Json account(int64_t userId) const;
+    int tokenCount(int64_t userId) const;
+    int fileCount(int64_t userId) const;
+    int count(const std::string& table) const;
+    // Every row of every table, in a stable order.
+    std::string dump() const;
+
+private:
+    Json rows(const std::string& sql, const std::optional<int64_t>& bound = std::nullopt,
+              const std::string& text = std::string()) const;
+
+    std::string m_dbPath;
+};

@@ -527,5 +527,49 @@
         <source>%1天后到期</source>
         <translation>Due in %1 days</translation>
     </message>
+    <message>
+        <source>云同步中...</source>
+        <translation>Syncing...</translation>
+    </message>
+    <message>
+        <source>上传数据中</source>
+        <translation>Uploading data</translation>
+    </message>
+    <message>
+        <source>上传</source>
+        <translation>Uploading </translation>
+    </message>
+    <message>
+        <source>下载数据中</source>
+        <translation>Downloading data</translation>
+    </message>
+    <message>
+        <source>提交数据中～</source>
+        <translation>Committing data~</translation>
+    </message>
+    <message>
+        <source>上传本地数据</source>
+        <translation>Upload local data</translation>
+    </message>
+    <message>
+        <source>以本地数据为基准进行操作</source>
+        <translation>Use the local data as the basis</translation>
+    </message>
+    <message>
+        <source>下载云端数据</source>
+        <translation>Download cloud data</translation>
+    </message>
+    <message>
+        <source>以云端数据为基准进行操作</source>
+        <translation>Use the cloud data as the basis</translation>
+    </message>
+    <message>
+        <source>合并两端的数据（推荐）</source>
+        <translation>Merge both sides (recommended)</translation>
+    </message>
+    <message>
+        <source>合并云端与本地数据</source>
+        <translation>Merge the cloud and local data</translation>
+    </message>
 </context>
 </TS>

@@ -112,6 +112,7 @@ TEST_F(RequestTest, EnvelopeRulesForPostAndGet)
         {"postSuccess", false, FakeReply::envelope(1), 1, 0, {}, {}, 0},
         {"postOtherCodeStillSucceeds", false, FakeReply::envelope(404, "没有找到"), 1, 0, {"没有找到"}, {}, 0},
         {"postSignedOutEnds", false, FakeReply::envelope(401, "请登录"), 0, 1, {"请登录"}, {}, 0},
+        {"postSessionEndedSignsOut", false, FakeReply::envelope(-1, "登录过期"), 1, 0, {"登录过期"}, {}, 1},
         {"postHttp500", false, FakeReply::json(Json::object(), 500), 0, 1, {"网络错误～"}, {}, 0},
         {"postMalformed",
          false,

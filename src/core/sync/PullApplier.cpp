@@ -1,0 +1,363 @@
+#include "PullApplier.h"
+
+#include "SyncRows.h"
+#include "common/Log.h"
+#include "service/BackupService.h"
+#include "service/ColRowOwner.h"
+#include "service/DbService.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <set>
+
+using SyncRows::Table;
+
+namespace {
+
+// One reply of the pull; a larger file is not one the session fetched.
+constexpr qint64 kMaxReplyFileBytes = 1LL << 30;
+
+Error bad(const QString& what)
+{
+    return Error{1, QStringLiteral("the pull's %1").arg(what)};
+}
+
+bool scalar(const Json& value)
+{
+    return value.is_null() || value.is_number() || value.is_string();
+}
+
+size_t rowLength(Table table)
+{
+    return SyncRows::columns(table).size();
+}
+
+Expected<void> checkIds(const Json& list, const QString& member)
+{
+    if (list.is_null()) return success();
+    if (!list.is_array()) return bad(member + QStringLiteral(" is not an array"));
+    for (const Json& id : list) {
+        if (!id.is_number_integer()) return bad(member + QStringLiteral(" holds an id that is not an integer"));
+    }
+    return success();
+}
+
+Expected<void> checkRows(const Json& rows, Table table, const QString& member)
+{
+    if (rows.is_null()) return success();
+    if (!rows.is_array()) return bad(member + QStringLiteral(" is not an array"));
+    for (const Json& row : rows) {
+        if (!row.is_array() || row.size() != rowLength(table))
+            return bad(member + QStringLiteral(" holds a row that is not an array of %1 values").arg(rowLength(table)));
+        if (!row[0].is_number_integer()) return bad(member + QStringLiteral(" holds a row whose id is not an integer"));
+        for (const Json& value : row) {
+            if (!scalar(value))
+                return bad(member + QStringLiteral(" holds a value that is not a number, text or null"));
+        }
+    }
+    return success();
+}
+
+Expected<void> checkLastId(const Json& lastId, const QString& member)
+{
+    if (lastId.is_null() || lastId.is_number_integer()) return success();
+    return bad(member + QStringLiteral(" is not an integer"));
+}
+
+const Json& member(const Json& object, const char* key)
+{
+    static const Json none;
+    const auto it = object.find(key);
+    return it == object.end() ? none : *it;
+}
+
+std::optional<qint64> lastIdOf(const Json& object)
+{
+    const Json& lastId = member(object, "last_id");
+    return lastId.is_number_integer() ? std::optional<qint64>(lastId.get<qint64>()) : std::nullopt;
+}
+
+// Deletes, then inserts or replaces, the rows of one table.
+class RowWriter
+{
+public:
+    RowWriter(sqlite3* db, Table table)
+        : m_table(table), m_insert(db, SyncRows::insertOrReplace(table)),
+          m_delete(db, std::string("DELETE FROM ") + SyncRows::name(table) + " WHERE id = ?")
+    {
+    }
+
+    Expected<void> remove(const Json& ids, SyncManifest::Rows& record)
+    {
+        if (!m_delete.ok()) return m_delete.error();
+        if (!ids.is_array()) return success();
+        for (const Json& id : ids) {
+            m_delete.reset();
+            m_delete.bind(1, id);
+            if (m_delete.step() != SQLITE_DONE) return m_delete.error();
+            record.deleted.push_back(id.get<qint64>());
+        }
+        return success();
+    }
+
+    Expected<void> write(const Json& rows, SyncManifest::Rows& record)
+    {
+        if (!m_insert.ok()) return m_insert.error();
+        if (!rows.is_array()) return success();
+        const size_t mod = m_table == Table::Cards     ? 4
+                           : m_table == Table::Notes   ? 3
+                           : m_table == Table::Remarks ? 6
+                                                       : 0;
+        for (const Json& row : rows) {
+            m_insert.reset();
+            for (size_t i = 0; i < row.size(); ++i) {
+                const Json& value = row[i];
+                // Texts of a note that the application reads as text are never stored as null.
+                const bool noteText = m_table == Table::Notes && (i == 1 || i == 5 || i == 6 || i == 7 || i == 10);
+                if (!m_insert.bind(int(i) + 1, noteText && value.is_null() ? Json("") : value)) return m_insert.error();
+            }
+            if (m_insert.step() != SQLITE_DONE) return m_insert.error();
+            record.written.emplace_back(row[0].get<qint64>(), row[mod]);
+        }
+        return success();
+    }
+
+private:
+    Table m_table;
+    SyncRows::Statement m_insert;
+    SyncRows::Statement m_delete;
+};
+
+SyncManifest::Rows& rowsRecord(SyncManifest& manifest, Table table)
+{
+    switch (table) {
+    case Table::Cards:
+        return manifest.cards;
+    case Table::Notes:
+        return manifest.notes;
+    case Table::Remarks:
+        return manifest.remarks;
+    case Table::Revlog:
+        return manifest.revlog;
+    }
+    return manifest.cards;
+}
+
+} // namespace
+
+const QStringList& PullApplier::colColumns()
+{
+    static const QStringList columns = {QStringLiteral("crt"), QStringLiteral("mod"),  QStringLiteral("scm"),
+                                        QStringLiteral("ver"), QStringLiteral("dty"),  QStringLiteral("usn"),
+                                        QStringLiteral("ls"),  QStringLiteral("conf"), QStringLiteral("tags")};
+    return columns;
+}
+
+PullApplier::PullApplier(DbService& collection, const Clock& clock) : m_collection(collection), m_clock(clock) {}
+
+Expected<void> PullApplier::checkFirst(const Json& data)
+{
+    if (!data.is_object()) return bad(QStringLiteral("data is not an object"));
+    const Json& col = member(data, "col");
+    if (!col.is_null()) {
+        if (!col.is_object()) return bad(QStringLiteral("col is not an object"));
+        const Json& replace = member(col, "replace");
+        if (!replace.is_null() && !replace.is_object()) return bad(QStringLiteral("col.replace is not an object"));
+        if (replace.is_object()) {
+            for (const auto& [key, value] : replace.items()) {
+                if (!scalar(value)) return bad(QStringLiteral("col.replace holds a value that is not a scalar"));
+            }
+        }
+    }
+    for (const char* doc : {"decks", "models", "dconf"}) {
+        const Json& part = member(data, doc);
+        const QString name = QString::fromLatin1(doc);
+        if (part.is_null()) continue;
+        if (!part.is_object()) return bad(name + QStringLiteral(" is not an object"));
+        const Json& replace = member(part, "replace");
+        if (!replace.is_null() && !replace.is_object()) return bad(name + QStringLiteral(".replace is not an object"));
+        if (replace.is_object()) {
+            for (const auto& [key, entry] : replace.items()) {
+                if (!entry.is_object())
+                    return bad(name + QStringLiteral(".replace holds an entry that is not an object"));
+            }
+        }
+        if (auto ids = checkIds(member(part, "delete"), name + QStringLiteral(".delete")); !ids) return ids;
+    }
+    for (Table table : SyncRows::kTables) {
+        const QString name = QString::fromLatin1(SyncRows::name(table));
+        const Json& part = member(data, SyncRows::name(table));
+        if (part.is_null()) continue;
+        if (!part.is_object()) return bad(name + QStringLiteral(" is not an object"));
+        if (auto ids = checkIds(member(part, "delete"), name + QStringLiteral(".delete")); !ids) return ids;
+        if (auto rows = checkRows(member(part, "replace"), table, name + QStringLiteral(".replace")); !rows)
+            return rows;
+        if (table == Table::Notes) {
+            if (auto last = checkLastId(member(part, "last_id"), QStringLiteral("notes.last_id")); !last) return last;
+        }
+    }
+    return success();
+}
+
+Expected<void> PullApplier::checkPage(const Json& data)
+{
+    if (!data.is_object()) return bad(QStringLiteral("note page is not an object"));
+    if (auto rows = checkRows(member(data, "replace"), Table::Notes, QStringLiteral("note page")); !rows) return rows;
+    return checkLastId(member(data, "last_id"), QStringLiteral("note page's last_id"));
+}
+
+Expected<Json> PullApplier::readData(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return bad(QStringLiteral("file %1 cannot be read").arg(path));
+    if (file.size() > kMaxReplyFileBytes) return bad(QStringLiteral("reply is over its size cap"));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    Json body = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    if (body.is_discarded() || !body.is_object()) return bad(QStringLiteral("reply is not a JSON object"));
+    auto it = body.find("data");
+    if (it == body.end()) return bad(QStringLiteral("reply has no data"));
+    return Json(std::move(*it));
+}
+
+Expected<SyncManifest> PullApplier::apply(const Input& input, const Progress& progress)
+{
+    auto report = [&](double fraction) {
+        if (progress) progress(fraction);
+    };
+    const bool download = input.action == QLatin1String("download");
+
+    auto first = readData(input.firstReply);
+    if (!first) return first.error();
+    if (auto checked = checkFirst(*first); !checked) return checked.error();
+    // The chain of note pages must be the one the first reply announced, each last_id handed out once.
+    const bool announcesPages = lastIdOf(member(*first, "notes")).has_value();
+    if (announcesPages == input.notePages.isEmpty())
+        return bad(QStringLiteral("note pages do not match the announced last_id"));
+
+    auto opened = m_collection.openWorkerConnection();
+    if (!opened) return opened.error();
+    DbService& worker = **opened;
+    sqlite3* db = worker.database();
+
+    if (download) {
+        // A download replaces the local copy: keep one that a wrong choice can go back to.
+        auto copied = BackupService::backUp(worker, input.backupFolder, m_clock.nowMilliseconds());
+        if (!copied) return copied.error();
+        qCInfo(lcDb).noquote() << "copy made before the download:" << *copied;
+    }
+
+    SyncManifest pulled;
+    pulled.freshEntries = download;
+    if (auto begun = worker.execute(QStringLiteral("BEGIN EXCLUSIVE")); !begun) return begun.error();
+
+    auto writeAll = [&]() -> Expected<void> {
+        const Json& data = *first;
+        // col: only the fixed columns; reply keys never become SQL text.
+        const Json& colReplace = member(member(data, "col"), "replace");
+        if (colReplace.is_object()) {
+            std::string sets;
+            std::vector<Json> values;
+            for (const auto& [key, value] : colReplace.items()) {
+                const QString column = QString::fromStdString(key);
+                if (!colColumns().contains(column) || column == QLatin1String("mod")) {
+                    if (column != QLatin1String("mod"))
+                        qCWarning(lcDb).noquote() << "pulled col key ignored:" << column.left(64);
+                    continue;
+                }
+                sets +=
+                    (sets.empty() ? "" : ", ") + colColumns().at(colColumns().indexOf(column)).toStdString() + " = ?";
+                values.push_back(value);
+            }
+            sets += std::string(sets.empty() ? "" : ", ") + "mod = ?";
+            values.emplace_back(m_clock.nowMilliseconds());
+            SyncRows::Statement update(db, "UPDATE col SET " + sets + " WHERE id = 1");
+            if (!update.ok()) return update.error();
+            for (size_t i = 0; i < values.size(); ++i) {
+                if (!update.bind(int(i) + 1, values[i])) return update.error();
+            }
+            if (update.step() != SQLITE_DONE) return update.error();
+        }
+
+        ColRowOwner owner(worker, &m_clock);
+        auto docs =
+            owner.modify({QStringLiteral("decks"), QStringLiteral("models"), QStringLiteral("dconf")},
+                         [&](ColDocuments& documents) -> Expected<void> {
+                             const std::pair<const char*, SyncManifest::Entries*> parts[] = {
+                                 {"decks", &pulled.decks}, {"models", &pulled.models}, {"dconf", &pulled.dconf}};
+                             for (const auto& [name, record] : parts) {
+                                 Json& doc = documents.doc(QString::fromLatin1(name));
+                                 if (download) doc = Json::object();
+                                 const Json& part = member(data, name);
+                                 const Json& deleted = member(part, "delete");
+                                 if (deleted.is_array()) {
+                                     for (const Json& id : deleted) {
+                                         const std::string key = std::to_string(id.get<qint64>());
+                                         doc.erase(key);
+                                         record->deleted.push_back(key);
+                                     }
+                                 }
+                                 const Json& replace = member(part, "replace");
+                                 if (replace.is_object()) {
+                                     for (const auto& [key, entry] : replace.items()) {
+                                         doc[key] = entry;
+                                         record->mods[key] = entry.value("mod", Json());
+                                     }
+                                 }
+                             }
+                             return success();
+                         },
+                         {.touch = true});
+        if (!docs) return docs.error();
+        report(0.1);
+
+        if (download) {
+            for (Table table : SyncRows::kTables) {
+                if (auto wiped = SyncRows::exec(db, std::string("DELETE FROM ") + SyncRows::name(table)); !wiped)
+                    return wiped;
+            }
+        }
+        const qsizetype steps = 4 + input.notePages.size();
+        qsizetype done = 0;
+        for (Table table : {Table::Cards, Table::Notes, Table::Remarks, Table::Revlog}) {
+            const Json& part = member(data, SyncRows::name(table));
+            RowWriter writer(db, table);
+            if (auto removed = writer.remove(member(part, "delete"), rowsRecord(pulled, table)); !removed)
+                return removed;
+            if (auto written = writer.write(member(part, "replace"), rowsRecord(pulled, table)); !written)
+                return written;
+            report(0.1 + 0.9 * double(++done) / double(steps));
+        }
+
+        std::set<qint64> seen;
+        std::optional<qint64> announced = lastIdOf(member(data, "notes"));
+        if (announced) seen.insert(*announced);
+        RowWriter notes(db, Table::Notes);
+        for (qsizetype i = 0; i < input.notePages.size(); ++i) {
+            auto page = readData(input.notePages.at(i));
+            if (!page) return page.error();
+            if (auto checked = checkPage(*page); !checked) return checked;
+            announced = lastIdOf(*page);
+            const bool last = i + 1 == input.notePages.size();
+            if (announced.has_value() == last) return bad(QStringLiteral("note pages do not match their last_id"));
+            if (announced && !seen.insert(*announced).second) return bad(QStringLiteral("last_id repeats"));
+            if (auto written = notes.write(member(*page, "replace"), pulled.notes); !written) return written;
+            report(0.1 + 0.9 * double(++done) / double(steps));
+        }
+        return success();
+    };
+
+    if (auto written = writeAll(); !written) {
+        (void)worker.execute(QStringLiteral("ROLLBACK"));
+        qCWarning(lcDb).noquote() << "pull not applied:" << written.error().message;
+        return written.error();
+    }
+    if (auto committed = worker.execute(QStringLiteral("COMMIT")); !committed) {
+        (void)worker.execute(QStringLiteral("ROLLBACK"));
+        return committed.error();
+    }
+    report(1.0);
+    return pulled;
+}

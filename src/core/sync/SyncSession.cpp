@@ -1,0 +1,592 @@
+#include "SyncSession.h"
+
+#include "PullApplier.h"
+#include "SyncRows.h"
+#include "SyncStateStore.h"
+#include "SyncTracker.h"
+#include "WholeFileSnapshot.h"
+#include "common/EventBus.h"
+#include "common/Log.h"
+#include "common/Notices.h"
+#include "common/net/request.h"
+#include "service/ColRowOwner.h"
+#include "service/DbService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QThread>
+
+#include <sqlite3.h>
+
+#include <map>
+
+namespace {
+
+constexpr int kDefaultPageSize = 100;
+constexpr qint64 kMillisecondsAbove = 1000000000000LL;
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("Morvane", text);
+}
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+const char* const kSyncFailed = "同步失败";
+const char* const kUploadFailed = "文件上传出错～";
+
+std::optional<qint64> codeOf(const Json& reply)
+{
+    if (!reply.is_object()) return std::nullopt;
+    const auto it = reply.find("result_code");
+    if (it == reply.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<qint64>();
+}
+
+QString infoOf(const Json& reply)
+{
+    if (!reply.is_object()) return QString();
+    const auto it = reply.find("result_info");
+    return it != reply.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+}
+
+const Json& dataOf(const Json& reply)
+{
+    static const Json none;
+    if (!reply.is_object()) return none;
+    const auto it = reply.find("data");
+    return it == reply.end() ? none : *it;
+}
+
+bool flag(const Json& data, const char* name)
+{
+    if (!data.is_object()) return false;
+    const auto it = data.find(name);
+    return it != data.end() && it->is_boolean() && it->get<bool>();
+}
+
+// Runs `work` on a thread of its own and hands its value to `done` on the context's thread, unless
+// the context is gone by then.
+template <class T> void runOffThread(QObject* context, std::function<T()> work, std::function<void(T)> done)
+{
+    auto result = std::make_shared<std::optional<T>>();
+    QThread* thread = QThread::create([result, work] { result->emplace(work()); });
+    QObject::connect(thread, &QThread::finished, context, [result, done] { done(std::move(**result)); });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+} // namespace
+
+SyncSession::SyncSession(DbService& db, ColRowOwner& owner, Preferences& preferences, SyncHost& host, Config config,
+                         QObject* parent)
+    : QObject(parent), m_db(db), m_owner(owner), m_preferences(preferences), m_host(host), m_config(std::move(config)),
+      m_store(std::make_unique<SyncStateStore>(db, preferences, m_config.documentsFolder)),
+      m_status(translated("云同步中..."))
+{
+    if (!m_config.clock) m_config.clock = &Clock::system();
+}
+
+SyncSession::~SyncSession()
+{
+    if (!m_finished) clearScratch();
+}
+
+QList<SyncDirectionOption> SyncSession::directionOptions(const SyncDirectionFlags& flags)
+{
+    QList<SyncDirectionOption> options;
+    if (flags.upload)
+        options.append({translated("上传本地数据"), translated("以本地数据为基准进行操作"), QStringLiteral("upload")});
+    if (flags.download)
+        options.append(
+            {translated("下载云端数据"), translated("以云端数据为基准进行操作"), QStringLiteral("download")});
+    if (flags.merge)
+        options.append(
+            {translated("合并两端的数据（推荐）"), translated("合并云端与本地数据"), QStringLiteral("merge")});
+    return options;
+}
+
+QString SyncSession::scratchFolder() const
+{
+    return QDir(m_config.tempFolder).filePath(QStringLiteral("Morvane/sync"));
+}
+
+void SyncSession::clearScratch()
+{
+    QDir folder(scratchFolder());
+    if (folder.exists() && !folder.removeRecursively())
+        qCWarning(lcNet) << "the sync scratch folder could not be emptied";
+}
+
+void SyncSession::start()
+{
+    clearScratch();
+    QDir().mkpath(scratchFolder());
+    setStatus(translated("云同步中..."));
+    getSyncKey();
+}
+
+void SyncSession::abandon()
+{
+    if (m_finished) return;
+    m_finished = true;
+    ++m_generation;
+    clearScratch();
+    mark("abandoned");
+}
+
+void SyncSession::setStatus(const QString& status)
+{
+    m_status = status;
+    Q_EMIT statusChanged(status);
+}
+
+void SyncSession::mark(const char* name)
+{
+    qCInfo(lcNet) << "sync checkpoint" << name;
+    Q_EMIT checkpoint(QString::fromLatin1(name));
+}
+
+void SyncSession::finish()
+{
+    m_finished = true;
+    ++m_generation;
+    clearScratch();
+    mark("end");
+}
+
+void SyncSession::errrorCall(const QString& message)
+{
+    if (m_finished) return;
+    qCWarning(lcNet).noquote() << "sync failed:" << message;
+    Notices::current().toast(message);
+    finish();
+    Q_EMIT failed(message);
+}
+
+void SyncSession::cloudFullHandling()
+{
+    if (m_finished) return;
+    Notices::current().toast(text("云空间不足～"));
+    finish();
+    Q_EMIT cloudFull();
+}
+
+void SyncSession::succeed()
+{
+    if (m_finished) return;
+    m_action.clear();
+    Notices::current().toast(text("数据库同步成功！"));
+    finish();
+    Q_EMIT succeeded();
+}
+
+bool SyncSession::routeCode(Step step, const Json& reply, const QString& otherCodeMessage)
+{
+    const std::optional<qint64> code = codeOf(reply);
+    if (code == 1) return true;
+    if (code == 10001) {
+        cloudFullHandling();
+        return false;
+    }
+    const bool choiceStep = step == Step::Open || step == Step::Upload || step == Step::Pull ||
+                            step == Step::NotePull || step == Step::Verification;
+    if (code == 1501 && choiceStep) {
+        modelPageSelection(infoOf(reply), dataOf(reply));
+        return false;
+    }
+    if (step == Step::Verification) {
+        // The sync is committed by now; the media stage still has to run.
+        qCWarning(lcNet) << "verification answered" << (code ? *code : -9999) << "; the sync stands";
+        succeed();
+        return false;
+    }
+    if (code == 401 || !code) {
+        errrorCall(text(kSyncFailed));
+        return false;
+    }
+    errrorCall(code == -1 ? infoOf(reply) : otherCodeMessage);
+    return false;
+}
+
+void SyncSession::post(Step step, const QString& path, Json body, std::function<void(const Json&)> onOk)
+{
+    const int generation = m_generation;
+    request::postRequestResponse(
+        this, path, body,
+        [this, generation, step, onOk](const Json& reply) {
+            if (generation != m_generation || m_finished) return;
+            if (routeCode(step, reply, infoOf(reply))) onOk(reply);
+        },
+        [this, generation, step] {
+            if (generation != m_generation || m_finished) return;
+            if (step == Step::Verification) {
+                qCWarning(lcNet) << "verification failed in transport; the sync stands";
+                succeed();
+                return;
+            }
+            errrorCall(text(kSyncFailed));
+        });
+}
+
+Json SyncSession::terminalDecks(bool forVerification)
+{
+    std::map<qint64, qint64> counts;
+    SyncRows::Statement grouped(m_db.database(), "SELECT did, COUNT(*) FROM cards GROUP BY did");
+    while (grouped.ok() && grouped.step() == SQLITE_ROW)
+        counts[grouped.columnInt(0)] = grouped.columnInt(1);
+
+    Json out = Json::object();
+    auto decks = m_owner.cachedDocument(QStringLiteral("decks"));
+    if (!decks) return out;
+    for (const auto& [key, deck] : (*decks)->items()) {
+        if (!deck.is_object()) continue;
+        Json entry = deck;
+        const Json id = deck.value("id", Json(key));
+        const qint64 did = id.is_number_integer() ? id.get<qint64>() : QString::fromStdString(key).toLongLong();
+        entry["card_count"] = counts.contains(did) ? counts[did] : 0;
+        if (forVerification) {
+            const Json mod = deck.value("mod", Json(0));
+            qint64 seconds = mod.is_number() ? mod.get<qint64>() : 0;
+            if (seconds > kMillisecondsAbove) seconds /= 1000;
+            entry["mod"] = seconds;
+        }
+        out[id.is_string() ? id.get<std::string>() : SyncRows::dump(id)] = std::move(entry);
+    }
+    return out;
+}
+
+void SyncSession::getSyncKey()
+{
+    ++m_generation;
+    setStatus(m_config.languageCode == QLatin1String("zh") ? text("检查数据中") : QStringLiteral("Check Data"));
+    mark("open");
+    auto row = m_owner.reload();
+    if (!row) {
+        errrorCall(text(kSyncFailed));
+        return;
+    }
+    Json body = Json::object();
+    body["user_id"] = m_config.userId.toStdString();
+    body["last_session_key"] = m_store->lastSessionKey(m_config.userId).toStdString();
+    body["terminal_time"] = m_config.clock->nowMilliseconds() / 1000;
+    body["terminal_crt"] = row->value(QStringLiteral("crt")).toLongLong();
+    body["terminal_decks"] = SyncRows::dump(terminalDecks(false));
+    if (!m_action.isEmpty()) body["action"] = m_action.toStdString();
+    post(Step::Open, QStringLiteral("api/sync/getKey"), std::move(body), [this](const Json& reply) { onKey(reply); });
+}
+
+void SyncSession::onKey(const Json& reply)
+{
+    const Json& data = dataOf(reply);
+    if (!data.is_object()) {
+        errrorCall(infoOf(reply));
+        return;
+    }
+    const auto pageSize = data.find("page_size");
+    if (pageSize != data.end() && pageSize->is_number_integer() && pageSize->get<qint64>() >= 1 &&
+        pageSize->get<qint64>() <= 1000000) {
+        m_pageSize = int(pageSize->get<qint64>());
+    } else {
+        qCWarning(lcNet) << "page_size is not a whole number of at least 1; keeping" << m_pageSize;
+    }
+    const auto key = data.find("session_key");
+    if (key == data.end() || !(key->is_string() || key->is_number_integer())) {
+        errrorCall(text(kSyncFailed));
+        return;
+    }
+    m_sessionKey = QString::fromStdString(key->is_string() ? key->get<std::string>() : key->dump());
+    checkDBFirstSyncData();
+}
+
+void SyncSession::checkDBFirstSyncData()
+{
+    m_sent = SyncManifest{};
+    m_pulled = SyncManifest{};
+    if (m_action == QLatin1String("download")) {
+        pullDataFromServer();
+    } else if (m_store->needsFirstSync(m_config.userId) || m_action == QLatin1String("upload") ||
+               m_action == QLatin1String("merge")) {
+        uploadWholeFile();
+    } else {
+        uploadChangeSet();
+    }
+}
+
+void SyncSession::uploadWholeFile()
+{
+    mark("upload");
+    QDir().mkpath(scratchFolder());
+    const int generation = m_generation;
+    const QString scratch = scratchFolder();
+    DbService* db = &m_db;
+    runOffThread<Expected<WholeFileSnapshot::Prepared>>(
+        this, [db, scratch] { return WholeFileSnapshot::prepare(*db, scratch); },
+        [this, generation](Expected<WholeFileSnapshot::Prepared> prepared) {
+            if (generation != m_generation || m_finished) return;
+            const std::optional<QUrl> url = request::serviceUrl(QStringLiteral("api/sync/postData"));
+            if (!prepared || !url) {
+                qCWarning(lcNet).noquote()
+                    << "whole-file upload not made:"
+                    << (prepared ? QStringLiteral("no service address") : prepared.error().message);
+                errrorCall(text(kUploadFailed));
+                return;
+            }
+            m_sent = std::move(prepared->manifest);
+            setStatus(translated("上传数据中"));
+            const SyncTransfer::Fields fields = {{"user_id", m_config.userId.toUtf8()},
+                                                 {"session_key", m_sessionKey.toUtf8()}};
+            SyncTransfer::postFile(
+                this, *url, prepared->zipPath, fields,
+                [this, generation](qint64 sent, qint64 total) {
+                    if (generation != m_generation || m_finished) return;
+                    setStatus(translated("上传") + QString::number(qRound(double(sent) / double(total) * 100.0)) +
+                              QLatin1Char('%'));
+                },
+                [this, generation, zip = prepared->zipPath](const std::optional<Json>& reply) {
+                    QFile::remove(zip);
+                    if (generation != m_generation || m_finished) return;
+                    onUploaded(reply);
+                });
+        });
+}
+
+void SyncSession::onUploaded(const std::optional<Json>& reply)
+{
+    if (!reply) {
+        errrorCall(text(kUploadFailed));
+        return;
+    }
+    // This client is not the request layer, so a dead token signs out here.
+    if (codeOf(*reply) == -1) EventBusUtils::getInstance().fire(QStringLiteral("loginOut"));
+    if (routeCode(Step::Upload, *reply, text(kUploadFailed))) pullDataFromServer();
+}
+
+void SyncSession::uploadChangeSet()
+{
+    mark("changeSet");
+    m_tracker = std::make_unique<SyncTracker>(*m_store);
+    auto built = m_tracker->buildChangeSet(m_pageSize);
+    if (!built) {
+        qCWarning(lcNet).noquote() << "change set not built:" << built.error().message;
+        errrorCall(text(kSyncFailed));
+        return;
+    }
+    m_postedNotePages = 0;
+    setStatus(translated("上传数据中"));
+    postNotes(built->body);
+}
+
+void SyncSession::postNotes(const Json& data)
+{
+    Json body = Json::object();
+    body["user_id"] = m_config.userId.toStdString();
+    body["session_key"] = m_sessionKey.toStdString();
+    body["data"] = SyncRows::dump(data);
+    post(m_postedNotePages == 0 ? Step::ChangeSet : Step::NotePage, QStringLiteral("api/sync/postData"),
+         std::move(body), [this](const Json& reply) { onNotesPosted(reply); });
+}
+
+void SyncSession::onNotesPosted(const Json&)
+{
+    ++m_postedNotePages;
+    setStatus(translated("上传数据中") + QLatin1Char(' ') + QString::number(m_postedNotePages));
+    if (qint64(m_pageSize) * m_postedNotePages < m_tracker->noteIdsToUpload().size()) {
+        auto page = m_tracker->notePage(m_postedNotePages, m_pageSize);
+        if (!page) {
+            errrorCall(text(kSyncFailed));
+            return;
+        }
+        mark("notePage");
+        postNotes(*page);
+        return;
+    }
+    m_sent = m_tracker->sent();
+    pullDataFromServer();
+}
+
+void SyncSession::pullDataFromServer()
+{
+    mark("pull");
+    QDir().mkpath(scratchFolder());
+    m_pulledNotePages = 0;
+    m_pullPages.clear();
+    m_firstPullFile.clear();
+    m_seenLastIds.clear();
+    m_pulledBytes = 0;
+    setStatus(translated("下载数据中"));
+    fetchPullPage(Json("0"));
+}
+
+void SyncSession::fetchPullPage(const Json& lastId)
+{
+    const bool first = lastId.is_string();
+    if (!first) setStatus(translated("下载数据中") + QString::number(m_pulledNotePages + 1));
+    const std::optional<QUrl> url = request::serviceUrl(QStringLiteral("api/sync/pullData"));
+    if (!url) {
+        errrorCall(text(kSyncFailed));
+        return;
+    }
+    const QString file =
+        QDir(scratchFolder()).filePath(QStringLiteral("pull-%1.json").arg(first ? 0 : m_pullPages.size() + 1));
+    Json body = Json::object();
+    body["user_id"] = m_config.userId.toStdString();
+    body["session_key"] = m_sessionKey.toStdString();
+    body["last_id"] = lastId;
+    qCInfo(lcNet).noquote() << "POST api/sync/pullData last_id" << QString::fromStdString(lastId.dump());
+    const int generation = m_generation;
+    SyncTransfer::postToFile(this, *url, body, file,
+                             std::min(SyncTransfer::kMaxReplyBytes, SyncTransfer::kMaxPullBytes - m_pulledBytes),
+                             [this, generation, first, file](const SyncTransfer::Fetched& fetched) {
+                                 if (generation != m_generation || m_finished) return;
+                                 onPullPage(first, file, fetched);
+                             });
+}
+
+void SyncSession::onPullPage(bool first, const QString& file, const SyncTransfer::Fetched& fetched)
+{
+    const Step step = first ? Step::Pull : Step::NotePull;
+    auto transportFailure = [&](const QString& why) {
+        qCWarning(lcNet).noquote() << "pull failed:" << why;
+        Notices::current().toast(QString::fromUtf8(request::kPostFailure));
+        errrorCall(text(kSyncFailed));
+    };
+    if (!fetched.transportOk) {
+        transportFailure(fetched.error);
+        return;
+    }
+    Json reply;
+    {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly)) {
+            transportFailure(in.errorString());
+            return;
+        }
+        const QByteArray bytes = in.readAll();
+        reply = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    }
+    const std::optional<qint64> code = codeOf(reply);
+    if (!code) {
+        transportFailure(QStringLiteral("the reply is not the service's envelope"));
+        return;
+    }
+    if (*code != 1) {
+        // The envelope rules of the request layer: its text first, and a dead token signs out.
+        Notices::current().toast(infoOf(reply));
+        if (*code == -1) EventBusUtils::getInstance().fire(QStringLiteral("loginOut"));
+        routeCode(step, reply, infoOf(reply));
+        return;
+    }
+    m_pulledBytes += fetched.bytes;
+    const Json& data = dataOf(reply);
+    Json lastId;
+    if (first) {
+        if (!data.is_object() || !data.contains("notes") || !data["notes"].is_object()) {
+            errrorCall(text(kSyncFailed));
+            return;
+        }
+        lastId = data["notes"].value("last_id", Json());
+        m_firstPullFile = file;
+    } else {
+        if (!data.is_object()) {
+            errrorCall(text(kSyncFailed));
+            return;
+        }
+        lastId = data.value("last_id", Json());
+        m_pullPages.append(file);
+        ++m_pulledNotePages;
+    }
+    if (lastId.is_null()) {
+        applyPull();
+        return;
+    }
+    if (!lastId.is_number_integer() || m_seenLastIds.contains(lastId.get<qint64>())) {
+        qCWarning(lcNet) << "the pull's last_id is not a new whole number";
+        errrorCall(text(kSyncFailed));
+        return;
+    }
+    m_seenLastIds.append(lastId.get<qint64>());
+    fetchPullPage(lastId);
+}
+
+void SyncSession::applyPull()
+{
+    mark("apply");
+    PullApplier::Input input;
+    input.action = m_action;
+    input.firstReply = m_firstPullFile;
+    input.notePages = m_pullPages;
+    input.backupFolder = m_config.backupFolder;
+    const int generation = m_generation;
+    DbService* db = &m_db;
+    const Clock* clock = m_config.clock;
+    runOffThread<Expected<SyncManifest>>(
+        this, [db, clock, input] { return PullApplier(*db, *clock).apply(input); },
+        [this, generation](Expected<SyncManifest> applied) {
+            // Written or not, the application's cached col row must follow the file.
+            (void)m_owner.reload();
+            if (generation != m_generation || m_finished) return;
+            if (!applied) {
+                qCWarning(lcNet).noquote() << "pull not applied:" << applied.error().message;
+                errrorCall(text(kSyncFailed));
+                return;
+            }
+            m_pulled = std::move(*applied);
+            mark("applied");
+            commitSync();
+        });
+}
+
+void SyncSession::commitSync()
+{
+    mark("commit");
+    setStatus(translated("提交数据中～"));
+    Json body = Json::object();
+    body["user_id"] = m_config.userId.toStdString();
+    body["session_key"] = m_sessionKey.toStdString();
+    post(Step::Commit, QStringLiteral("api/sync/commit"), std::move(body), [this](const Json&) {
+        auto recorded = m_store->recordCommitted(m_sent, m_pulled, m_sessionKey, m_config.userId);
+        if (!recorded)
+            qCWarning(lcNet).noquote() << "the committed sync could not be recorded:" << recorded.error().message;
+        mark("recorded");
+        verification();
+    });
+}
+
+void SyncSession::verification()
+{
+    mark("verification");
+    auto row = m_owner.reload();
+    Json body = Json::object();
+    body["user_id"] = m_config.userId.toStdString();
+    body["terminal_crt"] = row ? row->value(QStringLiteral("crt")).toLongLong() : 0;
+    body["terminal_decks"] = SyncRows::dump(terminalDecks(true));
+    body["terminal_note_count"] = m_db.count(QStringLiteral("notes")).valueOr(0);
+    body["terminal_remarks_count"] = m_db.count(QStringLiteral("remarks")).valueOr(0);
+    post(Step::Verification, QStringLiteral("api/sync/verification"), std::move(body),
+         [this](const Json&) { succeed(); });
+}
+
+void SyncSession::modelPageSelection(const QString& info, const Json& data)
+{
+    m_action.clear();
+    mark("choice");
+    const SyncDirectionFlags flags{flag(data, "upload"), flag(data, "download"), flag(data, "merge")};
+    const QList<SyncDirectionOption> options = directionOptions(flags);
+    const int choice = ++m_choice;
+    QPointer<SyncSession> self(this);
+    m_host.chooseDirection(info, flags, options, [self, options, choice](std::optional<int> index) {
+        if (!self || self->m_finished || choice != self->m_choice) return;
+        if (!index || *index < 0 || *index >= options.size()) {
+            qCInfo(lcNet) << "direction choice dismissed";
+            return;
+        }
+        self->m_action = options.at(*index).direction;
+        self->getSyncKey();
+    });
+}

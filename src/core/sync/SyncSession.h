@@ -1,0 +1,146 @@
+#pragma once
+
+#include "SyncManifest.h"
+#include "SyncTransfer.h"
+#include "common/Clock.h"
+#include "common/Json.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ColRowOwner;
+class DbService;
+class Preferences;
+class SyncStateStore;
+class SyncTracker;
+
+// The directions the service offers when it asks for one (all three flags of its 1501 reply).
+struct SyncDirectionFlags
+{
+    bool upload = false;
+    bool download = false;
+    bool merge = false;
+};
+
+struct SyncDirectionOption
+{
+    QString title;
+    QString subtitle;
+    QString direction; // "upload", "download", "merge"
+};
+
+// The screen around a sync: it asks the user for a direction and answers with the index of the option
+// picked among `options`, or nullopt when the choice was dismissed.
+class SyncHost
+{
+public:
+    virtual ~SyncHost() = default;
+    virtual void chooseDirection(const QString& info, const SyncDirectionFlags& flags,
+                                 const QList<SyncDirectionOption>& options,
+                                 std::function<void(std::optional<int>)> answer) = 0;
+};
+
+// One sync of the collection with the service, from the session key to the verification, without
+// widgets. Steps follow each other in reply callbacks; the collection holds no transaction while a
+// request is outstanding: the pull is fetched whole into scratch files and then applied at once.
+class SyncSession : public QObject
+{
+    Q_OBJECT
+public:
+    struct Config
+    {
+        QString userId;
+        QString languageCode;
+        QString documentsFolder;
+        // The system's temp folder: scratch files go to "<temp>/Morvane/sync".
+        QString tempFolder;
+        // Where the copy made before a download goes.
+        QString backupFolder;
+        const Clock* clock = nullptr;
+    };
+
+    SyncSession(DbService& db, ColRowOwner& owner, Preferences& preferences, SyncHost& host, Config config,
+                QObject* parent = nullptr);
+    ~SyncSession() override;
+
+    // The options of a direction choice, in the order upload, download, merge, translated.
+    static QList<SyncDirectionOption> directionOptions(const SyncDirectionFlags& flags);
+
+    void start();
+    // The screen closed without waiting for the end: nothing further is sent and the scratch folder goes.
+    void abandon();
+
+    const QString& statusText() const { return m_status; }
+    QString scratchFolder() const;
+    bool finished() const { return m_finished; }
+
+Q_SIGNALS:
+    void statusChanged(const QString& text);
+    void checkpoint(const QString& name);
+    void succeeded();
+    void failed(const QString& message);
+    void cloudFull();
+
+private:
+    enum class Step { Open, Upload, ChangeSet, NotePage, Pull, NotePull, Commit, Verification };
+
+    void getSyncKey();
+    void onKey(const Json& reply);
+    void checkDBFirstSyncData();
+    void uploadWholeFile();
+    void onUploaded(const std::optional<Json>& reply);
+    void uploadChangeSet();
+    void postNotes(const Json& data);
+    void onNotesPosted(const Json& reply);
+    void pullDataFromServer();
+    void fetchPullPage(const Json& lastId);
+    void onPullPage(bool first, const QString& file, const SyncTransfer::Fetched& fetched);
+    void applyPull();
+    void commitSync();
+    void verification();
+    void modelPageSelection(const QString& info, const Json& data);
+
+    // Routes a JSON reply of `step`: true when its code is 1 and the caller goes on.
+    bool routeCode(Step step, const Json& reply, const QString& otherCodeMessage);
+    void post(Step step, const QString& path, Json body, std::function<void(const Json&)> onOk);
+    Json terminalDecks(bool forVerification);
+    void setStatus(const QString& text);
+    void mark(const char* name);
+    void errrorCall(const QString& message);
+    void cloudFullHandling();
+    void succeed();
+    void finish();
+    void clearScratch();
+
+    DbService& m_db;
+    ColRowOwner& m_owner;
+    Preferences& m_preferences;
+    SyncHost& m_host;
+    Config m_config;
+    std::unique_ptr<SyncStateStore> m_store;
+    std::unique_ptr<SyncTracker> m_tracker;
+
+    QString m_status;
+    QString m_action;
+    QString m_sessionKey;
+    int m_pageSize = 100;
+    int m_postedNotePages = 0;
+    int m_pulledNotePages = 0;
+    bool m_finished = false;
+    // Bumped by every new open, so that a reply of an older chain changes nothing.
+    int m_generation = 0;
+    int m_choice = 0;
+
+    SyncManifest m_sent;
+    SyncManifest m_pulled;
+    QString m_firstPullFile;
+    QStringList m_pullPages;
+    QList<qint64> m_seenLastIds;
+    qint64 m_pulledBytes = 0;
+};

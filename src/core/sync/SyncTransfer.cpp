@@ -1,0 +1,140 @@
+#include "SyncTransfer.h"
+
+#include "common/Log.h"
+#include "common/net/DioManager.h"
+#include "common/net/ReplyUtil.h"
+#include "common/net/request.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <memory>
+
+namespace SyncTransfer {
+namespace {
+
+void applyHeaders(QNetworkRequest& request)
+{
+    for (const auto& [name, value] : request::commonHeaders())
+        request.setRawHeader(name, value);
+}
+
+// Replies of the JSON kind are small.
+constexpr qint64 kMaxEnvelopeBytes = 64LL * 1024 * 1024;
+
+} // namespace
+
+void postFile(QObject* context, const QUrl& url, const QString& filePath, const Fields& fields, OnProgress onProgress,
+              std::function<void(std::optional<Json>)> onDone)
+{
+    DioManager& dio = DioManager::getInstance();
+    auto* file = new QFile(filePath);
+    if (!file->open(QIODevice::ReadOnly)) {
+        qCWarning(lcNet) << "sync upload not started:" << file->errorString();
+        delete file;
+        QMetaObject::invokeMethod(
+            context, [onDone] { onDone(std::nullopt); }, Qt::QueuedConnection);
+        return;
+    }
+    QString name = QFileInfo(filePath).fileName();
+    name.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart filePart;
+    filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(name).toUtf8());
+    filePart.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+    filePart.setBodyDevice(file);
+    file->setParent(form);
+    form->append(filePart);
+    for (const auto& [field, value] : fields) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QByteArray("form-data; name=\"") + field + QByteArray("\""));
+        part.setBody(value);
+        form->append(part);
+    }
+    qCInfo(lcNet).noquote() << "sync upload" << name << file->size() << "bytes";
+
+    QNetworkRequest request(url);
+    applyHeaders(request);
+    DioManager::prepare(request, dio.mainConfig);
+    QNetworkReply* reply = dio.plainClient().post(request, form);
+    form->setParent(reply);
+    DioManager::applyTimeouts(reply, dio.mainConfig);
+    ReplyUtil::bindToContext(reply, context);
+    QObject::connect(reply, &QNetworkReply::uploadProgress, context, [onProgress](qint64 sent, qint64 total) {
+        if (onProgress && total > 0) onProgress(sent, total);
+    });
+    QObject::connect(reply, &QNetworkReply::finished, context, [reply, onDone] {
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        bool tooLarge = false;
+        const QByteArray bytes = ReplyUtil::readCapped(reply, kMaxEnvelopeBytes, &tooLarge);
+        if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299 || tooLarge) {
+            qCWarning(lcNet) << "sync upload failed: status" << status << reply->errorString();
+            onDone(std::nullopt);
+            return;
+        }
+        Json body = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+        if (body.is_discarded() || !body.is_object()) {
+            qCWarning(lcNet) << "sync upload: the reply is not JSON";
+            onDone(std::nullopt);
+            return;
+        }
+        onDone(std::move(body));
+    });
+}
+
+void postToFile(QObject* context, const QUrl& url, const Json& body, const QString& target, qint64 maxBytes,
+                std::function<void(const Fetched&)> onDone)
+{
+    DioManager& dio = DioManager::getInstance();
+    auto out = std::make_shared<QFile>(target);
+    if (!out->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        Fetched failed;
+        failed.error = out->errorString();
+        QMetaObject::invokeMethod(
+            context, [onDone, failed] { onDone(failed); }, Qt::QueuedConnection);
+        return;
+    }
+    QNetworkRequest request(url);
+    applyHeaders(request);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    DioManager::prepare(request, dio.mainConfig);
+    QNetworkReply* reply = dio.mainClient().post(request, QByteArray::fromStdString(body.dump()));
+    DioManager::applyTimeouts(reply, dio.mainConfig);
+    ReplyUtil::bindToContext(reply, context);
+    auto state = std::make_shared<Fetched>();
+    auto drain = [reply, out, state, maxBytes] {
+        if (state->tooLarge || !state->error.isEmpty()) return;
+        const QByteArray chunk = reply->readAll();
+        if (state->bytes + chunk.size() > maxBytes) {
+            state->tooLarge = true;
+            reply->abort();
+            return;
+        }
+        state->bytes += chunk.size();
+        if (out->write(chunk) != chunk.size()) {
+            state->error = out->errorString();
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, drain);
+    QObject::connect(reply, &QNetworkReply::finished, context, [reply, out, state, drain, onDone] {
+        reply->deleteLater();
+        drain();
+        out->close();
+        state->httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        state->transportOk = !state->tooLarge && state->error.isEmpty() && reply->error() == QNetworkReply::NoError &&
+                             state->httpStatus >= 200 && state->httpStatus <= 299;
+        if (!state->transportOk && state->error.isEmpty())
+            state->error = state->tooLarge ? QStringLiteral("the reply is over its size cap") : reply->errorString();
+        onDone(*state);
+    });
+}
+
+} // namespace SyncTransfer

@@ -1,0 +1,141 @@
+#include "QtPrinters.h"
+#include "SyncFixture.h"
+
+namespace {
+
+class SyncRecords : public SyncFixture
+{
+protected:
+    Json cacheFile(const char* key)
+    {
+        QFile file(store->cacheFilePath(key));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << key;
+        return Json::parse(file.readAll().toStdString(), nullptr, false);
+    }
+    std::map<qint64, QVariant> shadow(const char* table)
+    {
+        std::map<qint64, QVariant> out;
+        for (const Row& row : db->rawQuery(QStringLiteral("SELECT id, mod FROM %1").arg(QLatin1String(table))).value())
+            out[row["id"].toLongLong()] = row["mod"];
+        return out;
+    }
+};
+
+TEST_F(SyncRecords, ARecordedSyncWritesWhatItSentAndPulled)
+{
+    const qint64 card = addCard({});
+    addReview(card, 1715738400100LL);
+    ASSERT_TRUE(
+        db->insert(QStringLiteral("remarks"), Row{{"id", 5}, {"cid", card}, {"nid", 1}, {"mod", QVariant()}}).ok());
+    syncOnce(QStringLiteral("key-1"));
+
+    Json decks = Json::object();
+    const Json decksDoc = decksDocument();
+    for (const auto& [id, deck] : decksDoc.items())
+        decks[id] = deck["mod"];
+    EXPECT_EQ(cacheFile(SyncCacheKeys::syncDecksCacheKey), decks);
+    EXPECT_EQ(cacheFile(SyncCacheKeys::syncDconfCacheKey).size(), dconfDocument().size());
+    EXPECT_EQ(cacheFile(SyncCacheKeys::syncRemarksCacheKey), Json({{"5", nullptr}}));
+    EXPECT_EQ(cacheFile(SyncCacheKeys::syncModelsCacheKey).size(),
+              ColRowOwner::decode(owner->reload().value(), QStringLiteral("models")).value().size());
+
+    const auto cards = shadow("card_sync_shadow");
+    EXPECT_EQ(qint64(cards.size()), db->count("cards").value());
+    EXPECT_EQ(cards.at(card).toLongLong(), stored(card)["mod"].toLongLong());
+    EXPECT_EQ(shadow("revlog_sync_shadow").at(1715738400100LL).toLongLong(), 1715738400100LL);
+    EXPECT_EQ(qint64(shadow("note_sync_shadow").size()), db->count("notes").value());
+
+    EXPECT_EQ(preferences().getString(SyncPrefs::lastSyncKey), QStringLiteral("key-1"));
+    EXPECT_EQ(preferences().getString(SyncPrefs::lastSyncUserId), QStringLiteral("u1"));
+    EXPECT_EQ(preferences().getBool(SyncPrefs::newSyncCache), true);
+    EXPECT_EQ(preferences().getBool(SyncPrefs::syncStates), false);
+
+    // Rows the pull wrote are recorded too, and not sent back.
+    SyncTracker tracker(*store);
+    ASSERT_TRUE(tracker.buildChangeSet(100).ok());
+    Json pull = emptyPull();
+    pull["cards"]["replace"] = Json::array({cardRow(1715738500001LL, stored(card)["nid"].toLongLong(), 9)});
+    pull["decks"]["replace"] = {{"1715738477777", {{"id", 1715738477777LL}, {"name", "Pulled"}, {"mod", 12}}}};
+    auto pulled = applyPull(pull, QStringLiteral("merge"));
+    ASSERT_TRUE(pulled.ok());
+    ASSERT_TRUE(store->recordCommitted(tracker.sent(), *pulled, QStringLiteral("key-2"), QStringLiteral("u1")).ok());
+    EXPECT_EQ(shadow("card_sync_shadow").at(1715738500001LL).toLongLong(), 9);
+    EXPECT_EQ(cacheFile(SyncCacheKeys::syncDecksCacheKey)["1715738477777"], Json(12));
+    const Json next = changeSet();
+    EXPECT_TRUE(replacedIds(next, "cards").isEmpty());
+    EXPECT_TRUE(next["decks"]["replace"].empty());
+}
+
+TEST_F(SyncRecords, AWriteBetweenTheChangeSetAndTheRecordingGoesOutNextTime)
+{
+    const qint64 card = addCard({});
+    SyncTracker tracker(*store);
+    ASSERT_TRUE(tracker.buildChangeSet(100).ok());
+    clock.advance(120000);
+    ASSERT_TRUE(
+        db->rawUpdate(QStringLiteral("UPDATE cards SET mod = %1 WHERE id = %2").arg(nowSeconds()).arg(card)).ok());
+    addReview(card, 1715738600000LL);
+    ASSERT_TRUE(store->recordCommitted(tracker.sent(), {}, QStringLiteral("k"), QStringLiteral("u1")).ok());
+
+    const Json next = changeSet();
+    EXPECT_EQ(replacedIds(next, "cards"), QList<qint64>{card});
+    EXPECT_EQ(replacedIds(next, "revlog"), QList<qint64>{1715738600000LL});
+}
+
+TEST_F(SyncRecords, FirstSyncIsNeededForAnotherUser)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<QString> key;
+        std::optional<QString> recordedUser;
+        QString asking;
+        bool first;
+    };
+    const Case cases[] = {
+        {"noKey", std::nullopt, QStringLiteral("u1"), QStringLiteral("u1"), true},
+        {"sameUser", QStringLiteral("k"), QStringLiteral("u1"), QStringLiteral("u1"), false},
+        {"anotherUser", QStringLiteral("k"), QStringLiteral("u1"), QStringLiteral("u2"), true},
+        {"keyOfNoUser", QStringLiteral("k"), std::nullopt, QStringLiteral("u1"), true},
+        {"emptyKey", QString(), QStringLiteral("u1"), QStringLiteral("u1"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Preferences& prefs = preferences();
+        c.key ? (void)prefs.setString(SyncPrefs::lastSyncKey, *c.key) : (void)prefs.remove(SyncPrefs::lastSyncKey);
+        c.recordedUser ? (void)prefs.setString(SyncPrefs::lastSyncUserId, *c.recordedUser)
+                       : (void)prefs.remove(SyncPrefs::lastSyncUserId);
+        EXPECT_EQ(store->needsFirstSync(c.asking), c.first);
+        EXPECT_EQ(store->lastSessionKey(c.asking), c.first ? QStringLiteral("0") : *c.key);
+    }
+}
+
+TEST_F(SyncRecords, ClearingForAFirstSyncKeepsTheShadowTables)
+{
+    for (bool withFiles : {false, true}) {
+        SCOPED_TRACE(withFiles ? "with files" : "no files");
+        if (withFiles) syncOnce();
+        ASSERT_TRUE(preferences().setBool(SyncPrefs::syncStates, true).ok());
+        ASSERT_TRUE(preferences().setString(SyncPrefs::lastSyncKey, QStringLiteral("k")).ok());
+        ASSERT_TRUE(store->clearForFirstSync().ok());
+        EXPECT_FALSE(preferences().contains(SyncPrefs::lastSyncKey));
+        EXPECT_EQ(preferences().getBool(SyncPrefs::syncStates), false);
+        for (const QString& name : SyncCacheKeys::all())
+            EXPECT_FALSE(QFile::exists(store->cacheFilePath(name.toLatin1().constData()))) << name.toStdString();
+        if (withFiles) {
+            EXPECT_EQ(preferences().getBool(SyncPrefs::newSyncCache), true);
+            EXPECT_FALSE(shadow("card_sync_shadow").empty());
+        }
+    }
+}
+
+TEST_F(SyncRecords, ARestoredCollectionWithoutShadowTablesIsCompared)
+{
+    syncOnce();
+    for (const char* table : {"card_sync_shadow", "note_sync_shadow", "revlog_sync_shadow"})
+        ASSERT_TRUE(db->execute(QStringLiteral("DROP TABLE %1").arg(QLatin1String(table))).ok());
+    const Json cs = changeSet();
+    EXPECT_EQ(replacedIds(cs, "cards").size(), db->count("cards").value());
+}
+
+} // namespace

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <atomic>
+
 namespace {
 
 using LoginState = LoginFixture;
@@ -189,10 +191,11 @@ TEST_F(LoginState, WithoutConsentAPressShowsTheToastAndTheDialogAndAgreeingSends
     Q_EMIT dialog->linksLabel()->linkActivated(QStringLiteral("agreement"));
     EXPECT_EQ(openedPages, (QStringList{fake.baseUrl() + "privacy_policy", fake.baseUrl() + "user_agreement"}));
 
+    AppState::instance().appVersion.clear();
     dialog->agreeButton()->click();
     EXPECT_FALSE(dialogRoute->isOpen());
     EXPECT_TRUE(state->privacyAgreed());
-    EXPECT_FALSE(AppState::instance().deviceModel.isNull()) << "the consent steps read the device details";
+    EXPECT_FALSE(AppState::instance().appVersion.isEmpty()) << "the consent steps read the package information";
     spin(30);
     EXPECT_EQ(fake.requestCount(), 0u) << "agreeing does not run the tapped action";
 
@@ -318,13 +321,14 @@ TEST_F(LoginState, CompletionStoresTheSessionBeforeLoginBackOrClosesAPushedScree
     QVLoginWidgetState* gate = makeState("zh", true);
     gate->setAccount(QStringLiteral("13800138000"));
     gate->setCode(QStringLiteral("864219"));
+    AppState::instance().appVersion.clear();
     gate->signInPressed();
     ASSERT_TRUE(waitFor([&] { return events.contains("loginBack"); }));
     EXPECT_EQ(storedAtLoginBack.first, 777);
     EXPECT_EQ(storedAtLoginBack.second, "tok-777");
     EXPECT_EQ(AppState::instance().tokenString, "tok-777");
     EXPECT_EQ(AppState::instance().userIdString, "777");
-    EXPECT_FALSE(AppState::instance().deviceModel.isNull());
+    EXPECT_FALSE(AppState::instance().appVersion.isEmpty()) << "the package information is read";
     delete gate;
 
     events.clear();
@@ -373,10 +377,10 @@ TEST_F(LoginState, AReplyAfterTheScreenClosedStillStoresTheSession)
 
 TEST_F(LoginState, TwoAcceptedRepliesCompleteOnce)
 {
-    int replies = 0;
+    std::atomic<int> replies = 0;
     fake.on("POST", "/api/user/smsLogin", [&](const LoggedRequest&) {
-        ++replies;
-        return FakeReply::envelope(1, "ok", user(replies == 1 ? "tok-a" : "tok-b", 9));
+        const int reply = ++replies;
+        return FakeReply::envelope(1, "ok", user(reply == 1 ? "tok-a" : "tok-b", 9));
     });
     AppState::instance().privacyAgreed = true;
     QVLoginWidgetState* state = makeState("zh");

@@ -23,6 +23,8 @@ ServiceSettings ServiceSettings::load(const Preferences* preferences)
 {
     ServiceSettings s;
     s.serviceBaseUrl = setting("MORVANE_SERVICE_URL", "serviceBaseUrl", preferences);
+    // Last in line: the local service that scripts/run.sh started.
+    if (s.serviceBaseUrl.isEmpty()) s.serviceBaseUrl = qEnvironmentVariable("MORVANE_LOCAL_SERVICE_URL");
     s.aiBaseUrl = setting("MORVANE_AI_BASE_URL", "aiServiceBaseUrl", preferences);
     s.aiKeyId = setting("MORVANE_AI_KEY_ID", "aiApiKeyId", preferences);
     s.aiSecret = setting("MORVANE_AI_SECRET", "aiSigningSecret", preferences);

@@ -570,6 +570,56 @@
     <message>
         <source>合并云端与本地数据</source>
         <translation>Merge the cloud and local data</translation>
+        <source>请输入手机号</source>
+        <translation>Please enter your phone number</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Please enter the code</translation>
+    </message>
+    <message>
+        <source>获取验证码</source>
+        <translation>Get code</translation>
+    </message>
+    <message>
+        <source>其他方式登录</source>
+        <translation>Other ways to sign in</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意</source>
+        <translation>I have read and agree to the </translation>
+    </message>
+    <message>
+        <source>《用户协议》</source>
+        <translation>User Agreement</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation> and the </translation>
+    </message>
+    <message>
+        <source>《隐私协议》</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>请同意用户协议和隐私协议</source>
+        <translation>Please agree to the User Agreement and the Privacy Policy</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号～</source>
+        <translation>Please enter a valid phone number</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号</source>
+        <translation>Please enter a valid phone number</translation>
+    </message>
+    <message>
+        <source>本地服务不发送短信或邮件，验证码写在服务日志中：</source>
+        <translation>The local service sends no SMS or e-mail; the code is written to the service log: </translation>
+    </message>
+    <message>
+        <source>未设置服务地址：请用 scripts/run.sh 启动，或设置 MORVANE_SERVICE_URL</source>
+        <translation>No service address is set: start with scripts/run.sh, or set MORVANE_SERVICE_URL</translation>
     </message>
 </context>
 </TS>

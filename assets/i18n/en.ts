@@ -620,6 +620,172 @@
     <message>
         <source>未设置服务地址：请用 scripts/run.sh 启动，或设置 MORVANE_SERVICE_URL</source>
         <translation>No service address is set: start with scripts/run.sh, or set MORVANE_SERVICE_URL</translation>
+        <source>学习</source>
+        <translation>Study</translation>
+    </message>
+    <message>
+        <source>目录</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source>今日新卡</source>
+        <translation>New today</translation>
+    </message>
+    <message>
+        <source>今日待复习</source>
+        <translation>Due today</translation>
+    </message>
+    <message>
+        <source>今日已学分钟</source>
+        <translation>Minutes today</translation>
+    </message>
+    <message>
+        <source> 开始学习 </source>
+        <translation> Start studying </translation>
+    </message>
+    <message>
+        <source>增加学习量</source>
+        <translation>Study more</translation>
+    </message>
+    <message>
+        <source>思维导图</source>
+        <translation>Mind map</translation>
+    </message>
+    <message>
+        <source>知识图谱</source>
+        <translation>Knowledge graph</translation>
+    </message>
+    <message>
+        <source>掌握情况</source>
+        <translation>Mastery</translation>
+    </message>
+    <message>
+        <source>随机练习</source>
+        <translation>Random practice</translation>
+    </message>
+    <message>
+        <source>今日卡片</source>
+        <translation>Today&apos;s cards</translation>
+    </message>
+    <message>
+        <source>今日待学</source>
+        <translation>To study</translation>
+    </message>
+    <message>
+        <source>近期难点</source>
+        <translation>Recent difficulties</translation>
+    </message>
+    <message>
+        <source>学习记录</source>
+        <translation>Study record</translation>
+    </message>
+    <message>
+        <source>今日新增</source>
+        <translation>Added today</translation>
+    </message>
+    <message>
+        <source>回答情况</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>颜色标记</source>
+        <translation>Colour flags</translation>
+    </message>
+    <message>
+        <source>未学习</source>
+        <translation>Not studied</translation>
+    </message>
+    <message>
+        <source>学习进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>当前分类暂没有卡片</source>
+        <translation>No cards in this list yet</translation>
+    </message>
+    <message>
+        <source>没有可增加的卡片</source>
+        <translation>No cards to add</translation>
+    </message>
+    <message>
+        <source>增加临时学习量</source>
+        <translation>Study more today</translation>
+    </message>
+    <message>
+        <source>增加临时新卡学习量</source>
+        <translation>Extra new cards today</translation>
+    </message>
+    <message>
+        <source>增加临时复习卡学习量</source>
+        <translation>Extra review cards today</translation>
+    </message>
+    <message>
+        <source>请输入名称</source>
+        <translation>Enter a name</translation>
+    </message>
+    <message>
+        <source>请输入数字</source>
+        <translation>Please enter a number</translation>
+    </message>
+    <message>
+        <source>操作成功</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>删除成功</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>确定删除此卡片？</source>
+        <translation>Delete this card?</translation>
+    </message>
+    <message>
+        <source>删除卡片之后将无法找回</source>
+        <translation>A deleted card cannot be recovered</translation>
+    </message>
+    <message>
+        <source>重命名记忆库</source>
+        <translation>Rename deck</translation>
+    </message>
+    <message>
+        <source>创建子记忆库</source>
+        <translation>New sub-deck</translation>
+    </message>
+    <message>
+        <source>上级记忆库</source>
+        <translation>Parent deck</translation>
+    </message>
+    <message>
+        <source>记忆库设置</source>
+        <translation>Deck options</translation>
+    </message>
+    <message>
+        <source>搜索卡片</source>
+        <translation>Search cards</translation>
+    </message>
+    <message>
+        <source>最少1个有效字符</source>
+        <translation>At least one character</translation>
+    </message>
+    <message>
+        <source>最少1个字符</source>
+        <translation>At least one character</translation>
+    </message>
+    <message>
+        <source>已经存在同名记忆库</source>
+        <translation>A deck of that name exists</translation>
+    </message>
+    <message>
+        <source>有同名记忆库了</source>
+        <translation>A deck of that name exists</translation>
+    </message>
+    <message>
+        <source>数据出错</source>
+        <translation>Something is wrong with the data</translation>
+    </message>
+    <message>
+        <source>数据错误了</source>
+        <translation>Something is wrong with the data</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,7 @@ TEST_F(EditorWeb, TypedFieldsSaveWithControlSAndImportedHtmlNeverRuns)
                 "f[1].focus(); document.execCommand('insertText', false, 'back'); true"));
     QWidget* input = fresh.view->view()->focusProxy();
     ASSERT_TRUE(input);
+    input->setFocus();
     QTest::keyClick(input, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(waitFor([&] { return notes() == 1; }, kTimeoutMs));
     const Row note = db->query(u("notes"))->first();
@@ -117,7 +118,7 @@ TEST_F(EditorWeb, TypedFieldsSaveWithControlSAndImportedHtmlNeverRuns)
     QStringList external;
     fresh.view->page()->setOpenExternal([&](const QUrl& url) { external.append(url.toString()); });
     const QUrl at = fresh.view->page()->url();
-    EXPECT_EQ(js(fresh, u("String(window.open('morvane-editor:/editor/index.html'))")), u("null"));
+    EXPECT_EQ(js(fresh, u("String(window.open('morvane-editor:/index.html'))")), u("null"));
     js(fresh, u("location.href = 'https://example.com/'; true"));
     EXPECT_EQ(js(fresh, u("var s = document.createElement('script'); s.textContent = 'window.inlineRan = 1';"
                           "document.body.appendChild(s); typeof window.inlineRan")),

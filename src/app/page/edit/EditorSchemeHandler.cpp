@@ -50,7 +50,8 @@ QUrl EditorSchemeHandler::pageUrl()
 {
     QUrl url;
     url.setScheme(QString::fromLatin1(CardUrlScheme::kEditorName));
-    url.setPath(QLatin1Char('/') + QLatin1String(kBundlePrefix) + kEntryPage);
+    // At the top, so that the bare media names of the fields resolve beside it.
+    url.setPath(QLatin1Char('/') + kEntryPage);
     return url;
 }
 
@@ -58,10 +59,12 @@ QString EditorSchemeHandler::contentSecurityPolicy()
 {
     // Scripts only from the bundle's files (media names never serve scripts); no inline script, no
     // eval, no frames, no outside connections.
-    return QStringLiteral("default-src 'none'; script-src 'self'; style-src 'self' 'unsafe-inline'; "
-                          "img-src 'self' data: blob:; media-src 'self' blob:; font-src 'self'; "
-                          "connect-src 'none'; frame-src 'none'; child-src 'none'; worker-src 'none'; "
-                          "object-src 'none'; form-action 'none'; base-uri 'self'");
+    return QStringLiteral(
+        "default-src 'none'; script-src 'self' morvane-editor:; "
+        "style-src 'self' morvane-editor: 'unsafe-inline'; img-src 'self' morvane-editor: data: blob:; "
+        "media-src 'self' morvane-editor: blob:; font-src 'self' morvane-editor:; "
+        "connect-src 'none'; frame-src 'none'; child-src 'none'; worker-src 'none'; "
+        "object-src 'none'; form-action 'none'; base-uri 'none'");
 }
 
 std::optional<QByteArray> EditorSchemeHandler::withPolicy(const QByteArray& html)
@@ -81,6 +84,7 @@ std::optional<QByteArray> EditorSchemeHandler::withPolicy(const QByteArray& html
 std::optional<QString> EditorSchemeHandler::resolve(const QString& name) const
 {
     if (m_root.isEmpty()) return std::nullopt;
+    if (name == kEntryPage) return QDir(m_root).filePath(QLatin1String(kBundlePrefix) + kEntryPage);
     const QString prefix = QString::fromLatin1(kBundlePrefix);
     if (name.startsWith(prefix)) {
         const QString inner = name.mid(prefix.size());
@@ -104,7 +108,7 @@ void EditorSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
     const std::optional<QString> path = resolve(name);
     if (!path) return job->fail(QWebEngineUrlRequestJob::RequestDenied);
 
-    if (name == QLatin1String(kBundlePrefix) + kEntryPage) {
+    if (name == kEntryPage) {
         QFile page(*path);
         if (!page.open(QIODevice::ReadOnly)) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         const auto html = withPolicy(page.read(kMaxPageBytes));

@@ -786,6 +786,48 @@
     <message>
         <source>数据错误了</source>
         <translation>Something is wrong with the data</translation>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>图库</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source> 录音 </source>
+        <translation> Record </translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation>TTS</translation>
+    </message>
+    <message>
+        <source>更换模板</source>
+        <translation>Change note type</translation>
+    </message>
+    <message>
+        <source>更换保存位置</source>
+        <translation>Change deck</translation>
+    </message>
+    <message>
+        <source>保存成功～</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>没有可以保存的内容</source>
+        <translation>Nothing to save</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Could not save</translation>
+    </message>
+    <message>
+        <source>选择模板</source>
+        <translation>Choose a note type</translation>
+    </message>
+    <message>
+        <source>选择记忆库</source>
+        <translation>Choose a deck</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/net/AiToken.h"
+
 #include <QString>
 
 class Preferences;
@@ -33,7 +35,8 @@ struct ServiceSettings
     QString bingHost;   // MORVANE_DICT_BING_HOST, "dictBingHost"; "cn.bing.com"
     QString baiduHost;  // MORVANE_DICT_BAIDU_HOST, "dictBaiduHost"; "fanyi.baidu.com"
 
-    bool hasAiCredentials() const { return !aiBaseUrl.isEmpty() && !aiKeyId.isEmpty() && !aiSecret.isEmpty(); }
+    AiCredentials ai() const { return {aiBaseUrl, aiKeyId, aiSecret}; }
+    bool hasAiCredentials() const { return ai().complete(); }
     bool hasTtsCredentials() const { return !ttsHost.isEmpty() && !ttsToken.isEmpty(); }
 
     static ServiceSettings load(const Preferences* preferences);

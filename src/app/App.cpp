@@ -10,7 +10,7 @@
 #include "common/TimeUtil.h"
 #include "common/Timers.h"
 #include "common/net/DioManager.h"
-#include "common/net/ServiceSettings.h"
+#include "service/ServiceSettings.h"
 #include "component/AlertRoute.h"
 #include "component/DialogRoute.h"
 #include "component/PageRoute.h"

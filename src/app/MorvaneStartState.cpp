@@ -9,7 +9,7 @@
 #include "common/MethodChannel.h"
 #include "common/QVConst.h"
 #include "common/UserInfoSingleton.h"
-#include "common/net/ServiceSettings.h"
+#include "service/ServiceSettings.h"
 #include "service/FileService.h"
 #include "service/Preferences.h"
 #include "service/StartupPreferences.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/net/ReplyUtil.h"
-#include "common/speech/CloudSpeechClient.h"
+#include "speech/CloudSpeechClient.h"
 
 #include <QObject>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "LogCapture.h"
 #include "QtPrinters.h"
 #include "common/AppState.h"
-#include "common/speech/VoiceListStore.h"
+#include "speech/VoiceListStore.h"
 #include "page/study/QVPlayAudioSectionWidget.h"
 #include "page/study/QVStudyAIRememberWidget.h"
 #include "page/study/QVStudyReadSettingWidget.h"

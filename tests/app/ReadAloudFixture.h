@@ -4,7 +4,7 @@
 #include "FakeAudioPlayer.h"
 #include "SilentMp3.h"
 #include "common/AppState.h"
-#include "common/speech/SpeechCache.h"
+#include "speech/SpeechCache.h"
 
 #include <gtest/gtest.h>
 

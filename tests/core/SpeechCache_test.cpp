@@ -3,8 +3,8 @@
 #include "SilentMp3.h"
 #include "TempHome.h"
 #include "common/CryptoUtil.h"
-#include "common/TTSPlayer.h"
-#include "common/speech/SpeechCache.h"
+#include "speech/TTSPlayer.h"
+#include "speech/SpeechCache.h"
 #include "service/FileService.h"
 
 #include <QDir>

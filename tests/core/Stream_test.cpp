@@ -5,6 +5,7 @@
 #include "common/net/AiToken.h"
 #include "common/net/QVNetWork.h"
 #include "common/net/SseParser.h"
+#include "service/ServiceSettings.h"
 
 #include <QTcpServer>
 
@@ -178,7 +179,7 @@ TEST_F(StreamTest, MissingCredentialsSendNothing)
     int errors = 0;
     ManualClock clock(1700000000123LL);
     EXPECT_EQ(QVNetWork::chatCompletion(
-                  &context, settings, "x", [](const Json&) {}, [&] { ++errors; }, clock),
+                  &context, settings.ai(), "x", [](const Json&) {}, [&] { ++errors; }, clock),
               nullptr);
     ASSERT_TRUE(waitFor([&] { return errors == 1; }));
     EXPECT_EQ(notices.toasts.size(), 1);
@@ -188,7 +189,7 @@ TEST_F(StreamTest, MissingCredentialsSendNothing)
     fake.reply("POST", "/api/paas/v4/chat/completions", FakeReply::events({"data: [DONE]\n\n"}));
     bool stopped = false;
     QVNetWork::chatCompletion(
-        &context, settings, "x", [&](const Json& e) { stopped = e.contains("stop"); }, [] {}, clock);
+        &context, settings.ai(), "x", [&](const Json& e) { stopped = e.contains("stop"); }, [] {}, clock);
     ASSERT_TRUE(waitFor([&] { return stopped; }));
     EXPECT_EQ(fake.requests().back().header("Authorization"),
               AiToken::makeAiToken(settings.aiKeyId, settings.aiSecret, 600000, clock).toStdString());

@@ -1,6 +1,6 @@
 #include "QtPrinters.h"
 #include "TempHome.h"
-#include "common/net/ServiceSettings.h"
+#include "service/ServiceSettings.h"
 #include "service/WordLookup.h"
 
 #include <QUrlQuery>

@@ -8,8 +8,8 @@
 #include "SilentMp3.h"
 #include "TempHome.h"
 #include "Wait.h"
-#include "common/TTSPlayer.h"
-#include "common/speech/VoiceListStore.h"
+#include "speech/TTSPlayer.h"
+#include "speech/VoiceListStore.h"
 
 #include <QDir>
 

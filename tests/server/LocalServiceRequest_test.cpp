@@ -5,7 +5,7 @@
 #include "common/AppState.h"
 #include "common/EventBus.h"
 #include "common/net/DioManager.h"
-#include "common/net/ServiceSettings.h"
+#include "service/ServiceSettings.h"
 #include "common/net/request.h"
 
 #include <memory>

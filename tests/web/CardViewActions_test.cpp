@@ -7,7 +7,7 @@
 #include "QtPrinters.h"
 #include "SilentMp3.h"
 #include "Wait.h"
-#include "common/TTSPlayer.h"
+#include "speech/TTSPlayer.h"
 #include "component/CardAtWidget.h"
 #include "component/CardAtWidgetState.h"
 #include "component/CardTagRow.h"

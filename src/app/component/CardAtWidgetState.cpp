@@ -4,7 +4,7 @@
 #include "CardViewState.h"
 #include "common/Log.h"
 #include "common/StringUtil.h"
-#include "common/TTSPlayer.h"
+#include "speech/TTSPlayer.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/DeckEntries.h"

@@ -9,7 +9,7 @@
 #include "QVCheckWordWidget.h"
 #include "QVImageGalleryWidget.h"
 #include "RouteStack.h"
-#include "common/TTSPlayer.h"
+#include "speech/TTSPlayer.h"
 #include "page/edit/QVTagCardsWidget.h"
 #include "page/edit/QVTagListWidget.h"
 

@@ -1,7 +1,7 @@
 #include "QVCheckWordWidgetState.h"
 
 #include "App.h"
-#include "common/net/ServiceSettings.h"
+#include "service/ServiceSettings.h"
 
 QVCheckWordWidgetState::QVCheckWordWidgetState(QString wordId, WordLookup::Hosts hosts, QObject* parent)
     : QObject(parent), m_wordId(std::move(wordId)), m_hosts(std::move(hosts))

@@ -1,6 +1,6 @@
 #include "ReadAloud.h"
 
-#include "common/TTSPlayer.h"
+#include "speech/TTSPlayer.h"
 #include "service/DeckEntries.h"
 #include "service/Preferences.h"
 

@@ -12,7 +12,7 @@
 #include "common/QVConst.h"
 #include "common/Timers.h"
 #include "common/net/DioManager.h"
-#include "common/net/ServiceSettings.h"
+#include "service/ServiceSettings.h"
 #include "common/net/request.h"
 #include "component/CodeCountdown.h"
 #include "component/Route.h"

@@ -4,7 +4,7 @@
 #include "common/AppState.h"
 #include "common/Log.h"
 #include "common/Notices.h"
-#include "common/net/ServiceSettings.h"
+#include "service/ServiceSettings.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/NoteEditorService.h"

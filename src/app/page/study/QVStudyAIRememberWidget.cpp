@@ -4,8 +4,8 @@
 #include "StudySheetUtil.h"
 
 #include "App.h"
-#include "common/TTSPlayer.h"
-#include "common/net/ServiceSettings.h"
+#include "speech/TTSPlayer.h"
+#include "service/ServiceSettings.h"
 #include "component/Route.h"
 
 #include "study/ReadAloud.h"

@@ -32,7 +32,7 @@ void QVStudyAIRememberWidgetState::getAIDescription(const ServiceSettings& setti
     // Without credentials chatCompletion shows the notice and fails at once; the sheet says so too.
     const char* failure = settings.hasAiCredentials() ? kRequestFailed : kNotConfigured;
     m_stream = QVNetWork::chatCompletion(
-        this, settings, prompt(m_deckName, m_cardText, AppState::instance().languageCode),
+        this, settings.ai(), prompt(m_deckName, m_cardText, AppState::instance().languageCode),
         [this](const Json& event) { onEvent(event); }, [this, failure] { fail(QString::fromUtf8(failure)); }, clock);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Json.h"
 #include "common/net/QVNetWork.h"
+#include "service/ServiceSettings.h"
 
 #include <QObject>
 #include <QPointer>

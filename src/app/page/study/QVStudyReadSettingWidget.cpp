@@ -4,7 +4,7 @@
 
 #include "App.h"
 #include "common/AppState.h"
-#include "common/speech/VoiceListStore.h"
+#include "speech/VoiceListStore.h"
 #include "service/DeckEntries.h"
 #include "service/Preferences.h"
 #include "study/ReadAloud.h"

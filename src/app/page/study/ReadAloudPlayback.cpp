@@ -4,9 +4,9 @@
 #include "common/AppState.h"
 #include "common/AudioPlayer.h"
 #include "common/Log.h"
-#include "common/TTSPlayer.h"
+#include "speech/TTSPlayer.h"
 #include "common/Timers.h"
-#include "common/speech/SpeechCache.h"
+#include "speech/SpeechCache.h"
 #include "service/Preferences.h"
 #include "study/ReadAloud.h"
 

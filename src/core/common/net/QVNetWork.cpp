@@ -90,21 +90,21 @@ ChatStream* QVNetWork::subscribe2(QObject* context, const QUrl& endpoint, const 
     return stream;
 }
 
-ChatStream* QVNetWork::chatCompletion(QObject* context, const ServiceSettings& settings, const QString& prompt,
+ChatStream* QVNetWork::chatCompletion(QObject* context, const AiCredentials& credentials, const QString& prompt,
                                       OnData onData, OnError onError, const Clock& clock)
 {
-    if (!settings.hasAiCredentials()) {
+    if (!credentials.complete()) {
         Notices::current().toast(QStringLiteral("AI服务未配置"));
         QMetaObject::invokeMethod(context, onError, Qt::QueuedConnection);
         return nullptr;
     }
-    QString base = settings.aiBaseUrl;
+    QString base = credentials.baseUrl;
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     const QUrl endpoint(base + QString::fromLatin1(kChatPath));
     QMap<QString, QString> headers;
     headers.insert(QStringLiteral("content-type"), QStringLiteral("application/json"));
     headers.insert(QStringLiteral("Authorization"),
-                   AiToken::makeAiToken(settings.aiKeyId, settings.aiSecret, kTokenLifetimeMs, clock));
+                   AiToken::makeAiToken(credentials.keyId, credentials.secret, kTokenLifetimeMs, clock));
     return subscribe2(context, endpoint, headers, chatBody(prompt), std::move(onData), std::move(onError));
 }

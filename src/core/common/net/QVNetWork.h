@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ServiceSettings.h"
+#include "AiToken.h"
 #include "common/Clock.h"
 #include "common/Json.h"
 
@@ -50,7 +50,7 @@ public:
 
     // The request both AI helpers make: the body for `prompt` and a fresh token. Without credentials
     // it shows one notice and calls onError at once, sending nothing (returns nullptr).
-    static ChatStream* chatCompletion(QObject* context, const ServiceSettings& settings, const QString& prompt,
+    static ChatStream* chatCompletion(QObject* context, const AiCredentials& credentials, const QString& prompt,
                                       OnData onData, OnError onError, const Clock& clock);
 
     static Json chatBody(const QString& prompt);

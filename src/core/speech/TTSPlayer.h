@@ -2,9 +2,9 @@
 
 #include "common/Expected.h"
 #include "common/net/ReplyUtil.h"
-#include "common/net/ServiceSettings.h"
-#include "common/speech/CloudSpeechClient.h"
-#include "common/speech/LanguageExamples.h"
+#include "service/ServiceSettings.h"
+#include "speech/CloudSpeechClient.h"
+#include "speech/LanguageExamples.h"
 
 #include <QByteArray>
 #include <QList>

@@ -5,9 +5,9 @@
 #include "common/Json.h"
 #include "common/Log.h"
 #include "common/Notices.h"
-#include "common/speech/SpeechCache.h"
-#include "common/speech/SpeechNotice.h"
-#include "common/speech/VoiceListStore.h"
+#include "speech/SpeechCache.h"
+#include "speech/SpeechNotice.h"
+#include "speech/VoiceListStore.h"
 #include "service/Preferences.h"
 
 #include <QFile>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/net/AiToken.h"
+
 #include <QString>
 
 class Preferences;
@@ -39,7 +41,8 @@ struct ServiceSettings
     // banner, which stays hidden while it is unset).
     QString webSiteHost; // MORVANE_WEB_HOST, "webSiteHost"
 
-    bool hasAiCredentials() const { return !aiBaseUrl.isEmpty() && !aiKeyId.isEmpty() && !aiSecret.isEmpty(); }
+    AiCredentials ai() const { return {aiBaseUrl, aiKeyId, aiSecret}; }
+    bool hasAiCredentials() const { return ai().complete(); }
     bool hasTtsCredentials() const { return !ttsHost.isEmpty() && !ttsToken.isEmpty(); }
 
     static ServiceSettings load(const Preferences* preferences);

@@ -56,10 +56,18 @@ struct Planned
 {
     zip_uint64_t index;
     QString name;
+    qint64 size; // as the archive declares it
+};
+
+struct Written
+{
+    qint64 bytes = 0;
+    qint64 total = 0;
+    const Progress* progress = nullptr;
 };
 
 Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& target, const QString& root,
-                          qint64 maxBytes)
+                          qint64 maxBytes, Written& written)
 {
     const QString parent = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(parent)) return Error{1, QStringLiteral("Cannot create the folder %1").arg(parent)};
@@ -69,7 +77,8 @@ Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& t
         return Error{1, QStringLiteral("The entry %1 would be written outside %2").arg(entry.name, root)};
 
     Entry file(zip_fopen_index(archive, entry.index, 0));
-    if (!file) return Error{1, QStringLiteral("Cannot read the entry %1: %2").arg(entry.name, archiveError(archive))};
+    if (!file)
+        return Error{kDamaged, QStringLiteral("Cannot read the entry %1: %2").arg(entry.name, archiveError(archive))};
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return Error{1, QStringLiteral("Cannot write %1: %2").arg(target, out.errorString())};
@@ -78,14 +87,19 @@ Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& t
     while (true) {
         const zip_int64_t read = zip_fread(file.get(), buffer.data(), zip_uint64_t(buffer.size()));
         if (read < 0)
-            return Error{1, QStringLiteral("The entry %1 is damaged: %2")
-                                .arg(entry.name, QString::fromUtf8(zip_file_strerror(file.get())))};
+            return Error{kDamaged, QStringLiteral("The entry %1 is damaged: %2")
+                                       .arg(entry.name, QString::fromUtf8(zip_file_strerror(file.get())))};
         if (read == 0) break;
         total += read;
-        // The stored size may lie; the cap holds for what is actually unpacked.
-        if (total > maxBytes) return Error{1, QStringLiteral("The entry %1 is larger than allowed").arg(entry.name)};
+        // The stored size may lie; the caps hold for what is actually unpacked.
+        if (total > maxBytes)
+            return Error{kOverLimits, QStringLiteral("The entry %1 is larger than allowed").arg(entry.name)};
+        if (total > entry.size)
+            return Error{kOverLimits, QStringLiteral("The entry %1 inflates past its stored size").arg(entry.name)};
         if (out.write(buffer.constData(), read) != read)
             return Error{1, QStringLiteral("Cannot write %1: %2").arg(target, out.errorString())};
+        written.bytes += read;
+        if (*written.progress) (*written.progress)(written.bytes, written.total);
     }
     if (!out.commit()) return Error{1, QStringLiteral("Cannot write %1: %2").arg(target, out.errorString())};
     return success();
@@ -148,18 +162,19 @@ Expected<QString> createZipArchive(const QStringList& files, const QString& outp
 }
 
 Expected<Extracted> extractZipArchive(const QString& archivePath, const QString& folder, const EntryFilter& filter,
-                                      const Limits& limits)
+                                      const Limits& limits, const Progress& progress)
 {
     if (!QFileInfo(archivePath).isFile()) return Error{1, QStringLiteral("Cannot read %1").arg(archivePath)};
     int code = 0;
     Archive archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code));
     if (!archive)
-        return Error{1, QStringLiteral("%1 is not a readable zip archive: %2").arg(archivePath, openError(code))};
+        return Error{kDamaged,
+                     QStringLiteral("%1 is not a readable zip archive: %2").arg(archivePath, openError(code))};
 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    if (count < 0) return Error{1, QStringLiteral("%1 is not a readable zip archive").arg(archivePath)};
+    if (count < 0) return Error{kDamaged, QStringLiteral("%1 is not a readable zip archive").arg(archivePath)};
     if (count > limits.maxEntries)
-        return Error{1, QStringLiteral("%1 holds more entries than allowed (%2)").arg(archivePath).arg(count)};
+        return Error{kOverLimits, QStringLiteral("%1 holds more entries than allowed (%2)").arg(archivePath).arg(count)};
 
     // Everything is judged before the first write, so a refused archive leaves the folder untouched.
     Extracted result;
@@ -170,8 +185,11 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS, &stat) != 0 ||
             !(stat.valid & ZIP_STAT_NAME))
-            return Error{1, QStringLiteral("%1 is damaged: %2").arg(archivePath, archiveError(archive.get()))};
+            return Error{kDamaged, QStringLiteral("%1 is damaged: %2").arg(archivePath, archiveError(archive.get()))};
         const QString name = normalisedName(stat.name);
+        const QString raw = QString::fromUtf8(stat.name);
+        if (limits.refuseUnsafeNames && (!isSafeEntryName(raw) || raw.contains(QLatin1Char('\\'))))
+            return Error{kUnsafeName, QStringLiteral("%1 holds the unsafe entry name %2").arg(archivePath, name)};
         if (name.endsWith(QLatin1Char('/'))) continue;
         if (!isSafeEntryName(name) || (filter && !filter(name))) {
             qCWarning(lcApp) << "zip entry skipped:" << name;
@@ -180,23 +198,24 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
         }
         const qint64 size = (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0;
         if (size > limits.maxEntryBytes)
-            return Error{1, QStringLiteral("The entry %1 of %2 is larger than allowed").arg(name, archivePath)};
+            return Error{kOverLimits, QStringLiteral("The entry %1 of %2 is larger than allowed").arg(name, archivePath)};
         total += size;
         if (total > limits.maxTotalBytes)
-            return Error{1, QStringLiteral("%1 unpacks to more than allowed").arg(archivePath)};
-        plan.append({zip_uint64_t(i), name});
+            return Error{kOverLimits, QStringLiteral("%1 unpacks to more than allowed").arg(archivePath)};
+        plan.append({zip_uint64_t(i), name, size});
     }
 
     if (!QDir().mkpath(folder)) return Error{1, QStringLiteral("Cannot create the folder %1").arg(folder)};
     const QString root = QFileInfo(folder).canonicalFilePath();
+    Written written{0, total, &progress};
     for (const Planned& entry : plan) {
         const QString target = QDir::cleanPath(QDir(root).filePath(entry.name));
         if (!insideFolder(target, root)) {
             result.skipped.append(entry.name);
             continue;
         }
-        auto written = writeEntry(archive.get(), entry, target, root, limits.maxEntryBytes);
-        if (!written) return written.error();
+        auto outcome = writeEntry(archive.get(), entry, target, root, limits.maxEntryBytes, written);
+        if (!outcome) return outcome.error();
         result.written.append(entry.name);
     }
     qCInfo(lcApp).noquote() << "ZIP 文件已解压到: " + folder;

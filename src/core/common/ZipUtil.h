@@ -17,7 +17,23 @@ struct Limits
     qint64 maxEntryBytes = qint64(1) << 30; // 1 GiB
     qint64 maxTotalBytes = qint64(8) << 30; // 8 GiB
     qint64 maxEntries = 200000;
+    // Fail the whole call on an unsafe entry name, or one holding "\", instead of skipping the entry
+    // (archives whose layout holds flat names only).
+    bool refuseUnsafeNames = false;
 };
+
+// Codes of the errors that tell a caller why an archive was refused; any other failure has code 1.
+enum ErrorCode : int {
+    // Not a ZIP archive, truncated, or an entry that does not inflate.
+    kDamaged = 2,
+    // Too many entries, an entry or the total over the caps, or an entry that inflates past its stored size.
+    kOverLimits = 3,
+    // An entry name that could leave the folder (with `Limits::refuseUnsafeNames`).
+    kUnsafeName = 4,
+};
+
+// Bytes written so far of the total the archive declares for the entries being unpacked.
+using Progress = std::function<void(qint64 written, qint64 total)>;
 
 // Decides per entry name (after the safety checks) whether it is unpacked.
 using EntryFilter = std::function<bool(const QString& entryName)>;
@@ -39,9 +55,9 @@ Expected<QString> createZipArchive(const QStringList& files, const QString& outp
 // Unpacks every file entry into `folder` (creating the folders on the way), each replacing a file of
 // its name; folder entries are skipped. The call returns after the last write. A file that is not a
 // readable archive, or an entry over the size caps, fails before anything is written; a failed write
-// fails the call and leaves the entries before it in place.
+// fails the call and leaves the entries before it in place. `progress` is called after every chunk.
 Expected<Extracted> extractZipArchive(const QString& archivePath, const QString& folder, const EntryFilter& filter = {},
-                                      const Limits& limits = {});
+                                      const Limits& limits = {}, const Progress& progress = {});
 
 // False for a name that is empty, absolute, holds a ".." part, a drive letter or any ":".
 bool isSafeEntryName(const QString& name);

@@ -1,17 +1,21 @@
 // make-collection: writes a large collection for measurements and trials.
 
 #include "CollectionGenerator.h"
+#include "PackageWriter.h"
 
 #include "service/FileService.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -22,6 +26,9 @@ struct Invocation
 {
     QString outPath;
     GeneratorOptions options;
+    // Set: write a package of this generation instead of a collection.
+    std::optional<PackageWriter::Generation> package;
+    int media = 0;
 };
 
 Expected<qint64> count(const QCommandLineParser& parser, const QCommandLineOption& option, qint64 fallback,
@@ -52,17 +59,23 @@ Expected<Invocation> parse(const QStringList& arguments, QCommandLineParser& par
                                   QStringLiteral("M"), QString::number(defaults.days));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the generated rows."),
                                   QStringLiteral("S"), QString::number(defaults.seed));
+    const QCommandLineOption package(QStringLiteral("package"),
+                                     QStringLiteral("Write a package instead: legacy1 (collection.anki2) or legacy2 "
+                                                    "(collection.anki21 with the dummy and meta 2)."),
+                                     QStringLiteral("GENERATION"));
+    const QCommandLineOption media(QStringLiteral("media"), QStringLiteral("Media files of a package."),
+                                   QStringLiteral("M"), QStringLiteral("0"));
     parser.setApplicationDescription(
         QStringLiteral("Writes a new collection file with many decks, cards in every state and a long review log."));
     parser.addHelpOption();
-    parser.addOptions({cards, decks, revlog, days, seed});
+    parser.addOptions({cards, decks, revlog, days, seed, package, media});
     parser.addPositionalArgument(QStringLiteral("OUT.anki2"), QStringLiteral("The file to write; it must not exist."));
 
     if (!parser.parse(arguments)) return Error{1, parser.errorText()};
     if (parser.isSet(QStringLiteral("help"))) return Invocation{};
     if (parser.positionalArguments().size() != 1) return Error{1, QStringLiteral("Give exactly one output file")};
 
-    Invocation invocation{parser.positionalArguments().constFirst(), defaults};
+    Invocation invocation{parser.positionalArguments().constFirst(), defaults, std::nullopt, 0};
     const auto read = [&](const QCommandLineOption& option, auto& target, qint64 max) -> Expected<void> {
         auto value = count(parser, option, target, max);
         if (!value) return value.error();
@@ -75,6 +88,20 @@ Expected<Invocation> parse(const QStringList& arguments, QCommandLineParser& par
                          read(days, invocation.options.days, std::numeric_limits<int>::max()),
                          read(seed, invocation.options.seed, std::numeric_limits<quint32>::max())})
         if (!outcome) return outcome.error();
+    if (parser.isSet(package)) {
+        const QString generation = parser.value(package);
+        if (generation == QStringLiteral("legacy1"))
+            invocation.package = PackageWriter::Generation::Legacy1;
+        else if (generation == QStringLiteral("legacy2"))
+            invocation.package = PackageWriter::Generation::Legacy2;
+        else
+            return Error{1, QStringLiteral("--package takes legacy1 or legacy2, not \"%1\"").arg(generation)};
+        auto files = count(parser, media, 0, 100000);
+        if (!files) return files.error();
+        invocation.media = int(*files);
+    } else if (parser.isSet(media)) {
+        return Error{1, QStringLiteral("--media belongs to --package")};
+    }
     return invocation;
 }
 
@@ -90,6 +117,29 @@ void printReport(const QString& path, const GeneratorReport& report, qint64 elap
                 qlonglong(s.suspended), qlonglong(s.flagged), qlonglong(s.customOrder), qlonglong(s.marked));
     std::printf("  %s (id %lld): %d review cards due today, collection day %d\n", kBigDeckName,
                 qlonglong(report.bigDeckId), report.bigDeckCards, report.today);
+}
+
+// A package of the sample layout: two cards per note, so `--cards N` makes N/2 notes (at least one).
+int writePackage(const Invocation& invocation)
+{
+    if (QFileInfo::exists(invocation.outPath)) {
+        std::fprintf(stderr, "make-collection: %s exists already\n", qPrintable(invocation.outPath));
+        return kFailed;
+    }
+    PackageWriter::SampleOptions sample;
+    sample.notes = std::max(1, invocation.options.cards / 2);
+    sample.media = invocation.media;
+    sample.mediaBytes = 4096;
+    QElapsedTimer timer;
+    timer.start();
+    auto written = PackageWriter::writeSamplePackage(invocation.outPath, *invocation.package, sample);
+    if (!written) {
+        std::fprintf(stderr, "make-collection: %s\n", qPrintable(written.error().message));
+        return kFailed;
+    }
+    std::printf("Wrote %s in %.2f s\n  %d notes, %d cards, %d media files\n", qPrintable(invocation.outPath),
+                double(timer.elapsed()) / 1000.0, sample.notes, sample.notes * 2, sample.media);
+    return 0;
 }
 
 } // namespace
@@ -119,6 +169,8 @@ int main(int argc, char** argv)
         std::printf("%s", qPrintable(parser.helpText()));
         return 0;
     }
+
+    if (invocation->package) return writePackage(*invocation);
 
     QElapsedTimer timer;
     timer.start();

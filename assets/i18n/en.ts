@@ -828,6 +828,24 @@
     <message>
         <source>选择记忆库</source>
         <translation>Choose a deck</translation>
+        <source>此文件为新版Anki格式，暂不支持导入。请在Anki导出时勾选“支持旧版本Anki”后重试~</source>
+        <translation>This file uses the newer Anki format, which cannot be imported yet. Export it again in Anki with “Support older Anki versions” ticked, then try again.</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>The file does not exist</translation>
+    </message>
+    <message>
+        <source>无法解压文件</source>
+        <translation>The file cannot be unpacked</translation>
+    </message>
+    <message>
+        <source>文件过大，无法导入~</source>
+        <translation>The file is too large to import</translation>
+    </message>
+    <message>
+        <source>导入失败，未写入任何内容~</source>
+        <translation>Import failed; nothing was written</translation>
     </message>
 </context>
 </TS>

@@ -4,10 +4,12 @@
 #include "common/Json.h"
 #include "service/DbService.h"
 #include "service/FirstRows.h"
+#include "service/import/PackageReader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -215,7 +217,41 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInvocation{"negativeRevlog", {"FRESH", "--revlog", "-5"}},
                     BadInvocation{"noDecks", {"FRESH", "--decks", "0"}},
                     BadInvocation{"moreRevlogThanMilliseconds", {"FRESH", "--revlog", "100000000", "--days", "1"}},
-                    BadInvocation{"unknownOption", {"FRESH", "--colour", "red"}}),
+                    BadInvocation{"unknownOption", {"FRESH", "--colour", "red"}},
+                    BadInvocation{"existingPackageOutput", {"EXISTING", "--package", "legacy1", "--cards", "4"}},
+                    BadInvocation{"unknownGeneration", {"FRESH", "--package", "legacy3"}},
+                    BadInvocation{"mediaWithoutPackage", {"FRESH", "--media", "3"}},
+                    BadInvocation{"mediaNotANumber", {"FRESH", "--package", "legacy1", "--media", "many"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Packages are checked with the reader the import uses, so the tool's output is what an import sees.
+TEST(MakeCollectionPackage, WritesAnOpenablePackageOfEachGeneration)
+{
+    const struct
+    {
+        const char* generation;
+        PackageFormat format;
+    } cases[] = {{"legacy1", PackageFormat::Anki2}, {"legacy2", PackageFormat::Anki21}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.generation);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("sample.apkg"));
+        const ToolRun run = runTool({out, QStringLiteral("--package"), QString::fromLatin1(c.generation),
+                                     QStringLiteral("--cards"), QStringLiteral("40"), QStringLiteral("--media"),
+                                     QStringLiteral("3")});
+        ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("sample.apkg")});
+
+        PackageReader::Options options;
+        options.tempRoot = dir.filePath(QStringLiteral("work"));
+        auto opened = PackageReader::open(out, options);
+        ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+        EXPECT_EQ((*opened)->format(), c.format);
+        EXPECT_EQ((*opened)->noteCount(), 20);
+        EXPECT_EQ((*opened)->cardCount(), 40);
+        EXPECT_EQ((*opened)->mediaMap().size(), 3u);
+        EXPECT_EQ(QFileInfo((*opened)->mediaFile(QStringLiteral("2"))).size(), 4096);
+    }
+}
 
 } // namespace

@@ -240,12 +240,12 @@ TEST_F(ZipUtilTest, CapsCountWhatIsWrittenAndARefusalLeavesNothingBehind)
              lieAboutSizes(a, 100);
              return a;
          },
-         [](ZipUtil::Limits&) {}, ZipUtil::kTooLarge},
+         [](ZipUtil::Limits&) {}, ZipUtil::kOverLimits},
         {"honestSizesOverTheTotal",
          [&] {
              return writeArchive(QStringLiteral("total.zip"), {{"a.bin", zeros}, {"b.bin", zeros}});
          },
-         [](ZipUtil::Limits& l) { l.maxTotalBytes = 300000; }, ZipUtil::kTooLarge},
+         [](ZipUtil::Limits& l) { l.maxTotalBytes = 300000; }, ZipUtil::kOverLimits},
         {"tooLittleFreeSpace",
          [&] {
              return writeArchive(QStringLiteral("space.zip"), {{"a.bin", zeros}});

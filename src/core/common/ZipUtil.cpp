@@ -57,18 +57,20 @@ struct Planned
 {
     zip_uint64_t index;
     QString name;
-    qint64 declared;
+    qint64 size; // as the archive declares it
 };
 
-struct Budget
+struct Written
 {
-    qint64 maxEntryBytes;
-    qint64 maxTotalBytes;
-    qint64 written = 0; // bytes unpacked so far by this call
+    qint64 bytes = 0;
+    qint64 total = 0;
+    const Progress* progress = nullptr;
+    qint64 maxEntryBytes = 0;
+    qint64 maxTotalBytes = 0;
 };
 
 Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& target, const QString& root,
-                          Budget& budget)
+                          Written& written)
 {
     const QString parent = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(parent)) return Error{1, QStringLiteral("Cannot create the folder %1").arg(parent)};
@@ -78,7 +80,8 @@ Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& t
         return Error{1, QStringLiteral("The entry %1 would be written outside %2").arg(entry.name, root)};
 
     Entry file(zip_fopen_index(archive, entry.index, 0));
-    if (!file) return Error{1, QStringLiteral("Cannot read the entry %1: %2").arg(entry.name, archiveError(archive))};
+    if (!file)
+        return Error{kDamaged, QStringLiteral("Cannot read the entry %1: %2").arg(entry.name, archiveError(archive))};
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         return Error{1, QStringLiteral("Cannot write %1: %2").arg(target, out.errorString())};
@@ -87,19 +90,21 @@ Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& t
     while (true) {
         const zip_int64_t read = zip_fread(file.get(), buffer.data(), zip_uint64_t(buffer.size()));
         if (read < 0)
-            return Error{1, QStringLiteral("The entry %1 is damaged: %2")
-                                .arg(entry.name, QString::fromUtf8(zip_file_strerror(file.get())))};
+            return Error{kDamaged, QStringLiteral("The entry %1 is damaged: %2")
+                                       .arg(entry.name, QString::fromUtf8(zip_file_strerror(file.get())))};
         if (read == 0) break;
         total += read;
-        budget.written += read;
         // The stored sizes may lie; the caps hold for what is actually unpacked.
-        if (total > budget.maxEntryBytes || total > entry.declared)
-            return Error{kTooLarge,
-                         QStringLiteral("The entry %1 is larger than it declares or allowed").arg(entry.name)};
-        if (budget.written > budget.maxTotalBytes)
-            return Error{kTooLarge, QStringLiteral("The archive unpacks to more than allowed")};
+        if (total > written.maxEntryBytes)
+            return Error{kOverLimits, QStringLiteral("The entry %1 is larger than allowed").arg(entry.name)};
+        if (total > entry.size)
+            return Error{kOverLimits, QStringLiteral("The entry %1 inflates past its stored size").arg(entry.name)};
+        if (written.bytes + read > written.maxTotalBytes)
+            return Error{kOverLimits, QStringLiteral("The archive unpacks to more than allowed")};
         if (out.write(buffer.constData(), read) != read)
             return Error{1, QStringLiteral("Cannot write %1: %2").arg(target, out.errorString())};
+        written.bytes += read;
+        if (*written.progress) (*written.progress)(written.bytes, written.total);
     }
     if (!out.commit()) return Error{1, QStringLiteral("Cannot write %1: %2").arg(target, out.errorString())};
     return success();
@@ -162,18 +167,19 @@ Expected<QString> createZipArchive(const QStringList& files, const QString& outp
 }
 
 Expected<Extracted> extractZipArchive(const QString& archivePath, const QString& folder, const EntryFilter& filter,
-                                      const Limits& limits)
+                                      const Limits& limits, const Progress& progress)
 {
     if (!QFileInfo(archivePath).isFile()) return Error{1, QStringLiteral("Cannot read %1").arg(archivePath)};
     int code = 0;
     Archive archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code));
     if (!archive)
-        return Error{1, QStringLiteral("%1 is not a readable zip archive: %2").arg(archivePath, openError(code))};
+        return Error{kDamaged,
+                     QStringLiteral("%1 is not a readable zip archive: %2").arg(archivePath, openError(code))};
 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    if (count < 0) return Error{1, QStringLiteral("%1 is not a readable zip archive").arg(archivePath)};
+    if (count < 0) return Error{kDamaged, QStringLiteral("%1 is not a readable zip archive").arg(archivePath)};
     if (count > limits.maxEntries)
-        return Error{kTooManyEntries,
+        return Error{kOverLimits,
                      QStringLiteral("%1 holds more entries than allowed (%2)").arg(archivePath).arg(count)};
 
     // Everything is judged before the first write, so a refused archive leaves the folder untouched.
@@ -185,8 +191,11 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS, &stat) != 0 ||
             !(stat.valid & ZIP_STAT_NAME))
-            return Error{1, QStringLiteral("%1 is damaged: %2").arg(archivePath, archiveError(archive.get()))};
+            return Error{kDamaged, QStringLiteral("%1 is damaged: %2").arg(archivePath, archiveError(archive.get()))};
         const QString name = normalisedName(stat.name);
+        const QString raw = QString::fromUtf8(stat.name);
+        if (limits.refuseUnsafeNames && (!isSafeEntryName(raw) || raw.contains(QLatin1Char('\\'))))
+            return Error{kUnsafeName, QStringLiteral("%1 holds the unsafe entry name %2").arg(archivePath, name)};
         if (name.endsWith(QLatin1Char('/'))) continue;
         if (!isSafeEntryName(name) || (filter && !filter(name))) {
             qCWarning(lcApp) << "zip entry skipped:" << name;
@@ -195,10 +204,11 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
         }
         const qint64 size = (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0;
         if (size > limits.maxEntryBytes)
-            return Error{kTooLarge, QStringLiteral("The entry %1 of %2 is larger than allowed").arg(name, archivePath)};
+            return Error{kOverLimits,
+                         QStringLiteral("The entry %1 of %2 is larger than allowed").arg(name, archivePath)};
         total += size;
         if (total > limits.maxTotalBytes)
-            return Error{kTooLarge, QStringLiteral("%1 unpacks to more than allowed").arg(archivePath)};
+            return Error{kOverLimits, QStringLiteral("%1 unpacks to more than allowed").arg(archivePath)};
         plan.append({zip_uint64_t(i), name, size});
     }
 
@@ -208,7 +218,7 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
     if (available >= 0 && total + limits.freeSpaceMargin > available)
         return Error{kNoSpace, QStringLiteral("磁盘空间不足")};
     const QString root = QFileInfo(folder).canonicalFilePath();
-    Budget budget{limits.maxEntryBytes, limits.maxTotalBytes};
+    Written written{0, total, &progress, limits.maxEntryBytes, limits.maxTotalBytes};
     QStringList created;
     for (const Planned& entry : plan) {
         const QString target = QDir::cleanPath(QDir(root).filePath(entry.name));
@@ -217,13 +227,13 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
             continue;
         }
         const bool existed = QFileInfo::exists(target);
-        auto written = writeEntry(archive.get(), entry, target, root, budget);
-        if (!written) {
+        auto outcome = writeEntry(archive.get(), entry, target, root, written);
+        if (!outcome) {
             // Half an archive is worth nothing to any caller and may be large: take back the files this
             // call created (a file it replaced has no older copy to put back).
             for (const QString& path : created)
                 QFile::remove(path);
-            return written.error();
+            return outcome.error();
         }
         if (!existed) created.append(target);
         result.written.append(entry.name);

@@ -12,14 +12,6 @@
 // folder is skipped and every entry's size is capped.
 namespace ZipUtil {
 
-// Error codes of extractZipArchive, so callers can tell a refusal's kind apart.
-enum ErrorCode : int {
-    kUnreadable = 1,  // not a readable archive, a damaged entry, a failed write
-    kTooLarge = 4101, // an entry or the whole archive over the caps, declared or unpacked
-    kNoSpace = 4102,  // the declared total does not fit on the disk ("磁盘空间不足")
-    kTooManyEntries = 4103,
-};
-
 struct Limits
 {
     qint64 maxEntryBytes = qint64(1) << 30; // 1 GiB
@@ -29,7 +21,25 @@ struct Limits
     qint64 freeSpaceMargin = qint64(64) << 20;
     // Bytes available in a folder; empty: the file system's answer. Tests inject a small disk.
     std::function<qint64(const QString& folder)> bytesAvailable;
+    // Fail the whole call on an unsafe entry name, or one holding "\", instead of skipping the entry
+    // (archives whose layout holds flat names only).
+    bool refuseUnsafeNames = false;
 };
+
+// Codes of the errors that tell a caller why an archive was refused; any other failure has code 1.
+enum ErrorCode : int {
+    // Not a ZIP archive, truncated, or an entry that does not inflate.
+    kDamaged = 2,
+    // Too many entries, an entry or the total over the caps, or an entry that inflates past its stored size.
+    kOverLimits = 3,
+    // An entry name that could leave the folder (with `Limits::refuseUnsafeNames`).
+    kUnsafeName = 4,
+    // The declared total does not fit on the disk ("磁盘空间不足").
+    kNoSpace = 5,
+};
+
+// Bytes written so far of the total the archive declares for the entries being unpacked.
+using Progress = std::function<void(qint64 written, qint64 total)>;
 
 // Decides per entry name (after the safety checks) whether it is unpacked.
 using EntryFilter = std::function<bool(const QString& entryName)>;
@@ -53,9 +63,9 @@ Expected<QString> createZipArchive(const QStringList& files, const QString& outp
 // readable archive, an entry over the size caps or a declared total that does not fit on the disk
 // fails before anything is written. Declared sizes may lie: an entry that inflates past its declared
 // size, or unpacked bytes over the total cap, fail the call, and every file this call created is
-// removed again; a failed write does the same.
+// removed again; a failed write does the same. `progress` is called after every chunk.
 Expected<Extracted> extractZipArchive(const QString& archivePath, const QString& folder, const EntryFilter& filter = {},
-                                      const Limits& limits = {});
+                                      const Limits& limits = {}, const Progress& progress = {});
 
 // False for a name that is empty, absolute, holds a ".." part, a drive letter or any ":".
 bool isSafeEntryName(const QString& name);

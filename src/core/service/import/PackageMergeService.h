@@ -1,0 +1,83 @@
+#pragma once
+
+#include "common/Clock.h"
+#include "common/Expected.h"
+#include "common/Json.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimeZone>
+
+#include <atomic>
+#include <optional>
+
+class DbService;
+class OpenedPackage;
+
+// Merges a checked package into the collection: the deck tree, note types and options groups into
+// the `col` row, the notes and cards, and the media files, in one transaction on the connection it is
+// given (a worker's own, DECISIONS 3). A failure or a cancel leaves neither rows nor files behind.
+// Status texts go out through `statusChanged`, which reaches a receiver on another thread queued.
+class PackageMergeService : public QObject
+{
+    Q_OBJECT
+
+public:
+    static const QString kFailed;
+    static const QString kMediaFailed;
+    static const QString kPartly;
+    static const QString kDone;
+    static const QString kMediaStart;
+
+    struct Options
+    {
+        QString userFilesFolder;
+        // The store's cover picture waiting for the imported deck; "" when none.
+        QString pendingCover;
+        const Clock* clock = nullptr;
+        QTimeZone zone = QTimeZone::systemTimeZone();
+        // Status texts are sent at most this often, besides the first and last of each phase.
+        int statusIntervalMs = 50;
+        // Set from another thread to stop at the next row.
+        const std::atomic_bool* cancel = nullptr;
+    };
+
+    struct Report
+    {
+        qint64 notesAdded = 0;
+        qint64 notesUpdated = 0;
+        qint64 cardsAdded = 0;
+        qint64 cardsKept = 0;
+        int decksAdded = 0;
+        int skippedNotes = 0;
+        int skippedCards = 0;
+        int skippedMedia = 0;
+        int mediaCopied = 0;
+        int mediaReused = 0;
+        int mediaRenamed = 0;
+        int mediaFailed = 0;
+        // The merged id of the deck that takes the store's cover (only with a pending cover).
+        std::optional<qint64> coverDeckId;
+        // What to show after the commit, beside the success: "" or one of the notices above.
+        QString notice;
+    };
+
+    PackageMergeService(DbService& db, Options options, QObject* parent = nullptr);
+
+    // Runs the whole merge; the error's message is the notice to show (its cause is logged).
+    Expected<Report> merge(OpenedPackage& package);
+
+    // "a b  c::d" → "a::b::c::d".
+    static QString tagsFromPackage(const QString& spaced);
+    // Whole-number learning steps: a fraction cut towards zero, anything but a number 0.
+    static Json wholeSteps(const Json& steps);
+
+Q_SIGNALS:
+    void statusChanged(const QString& text, double fraction);
+
+private:
+    struct Run;
+
+    DbService& m_db;
+    Options m_options;
+};

@@ -1,0 +1,478 @@
+#include "CollectionFixture.h"
+#include "PackageWriter.h"
+#include "QtPrinters.h"
+#include "TestFiles.h"
+#include "Wait.h"
+
+#include "service/FileService.h"
+#include "service/import/PackageMergeService.h"
+#include "service/import/PackageReader.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QThread>
+#include <QTimer>
+
+#include <thread>
+
+namespace {
+
+using namespace PackageWriter;
+
+using MediaList = std::vector<std::pair<QString, QByteArray>>;
+
+class PackageMerge : public CollectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        CollectionFixture::SetUp();
+        m_userFiles = *FileService::getUserFilePath();
+    }
+
+    std::unique_ptr<OpenedPackage> package(const Collection& collection, const MediaList& media = {},
+                                           Generation generation = Generation::Legacy1)
+    {
+        const QString path = pathIn(QStringLiteral("p%1.apkg").arg(m_packages++));
+        auto entries = packageEntries(generation, collection, media);
+        EXPECT_TRUE(entries.ok());
+        EXPECT_TRUE(writeArchive(path, *entries).ok());
+        auto opened = PackageReader::open(path);
+        EXPECT_TRUE(opened.ok()) << opened.error().message.toStdString();
+        return opened ? std::move(*opened) : nullptr;
+    }
+
+    PackageMergeService::Options options() const
+    {
+        PackageMergeService::Options o;
+        o.userFilesFolder = m_userFiles;
+        o.clock = &clock;
+        o.zone = zone();
+        o.statusIntervalMs = 0;
+        return o;
+    }
+
+    Expected<PackageMergeService::Report> merge(const Collection& collection, const MediaList& media = {},
+                                                PackageMergeService::Options o = {})
+    {
+        if (o.userFilesFolder.isEmpty()) o = options();
+        auto opened = package(collection, media);
+        if (!opened) return Error{1, QStringLiteral("package not opened")};
+        PackageMergeService service(*db, o);
+        QObject::connect(&service, &PackageMergeService::statusChanged,
+                         [this](const QString& text, double) { statuses.append(text); });
+        return service.merge(*opened);
+    }
+
+    PackageMergeService::Report mergeOk(const Collection& collection, const MediaList& media = {})
+    {
+        auto report = merge(collection, media);
+        EXPECT_TRUE(report.ok()) << (report ? "" : report.error().message.toStdString());
+        return report ? *report : PackageMergeService::Report{};
+    }
+
+    QVariant scalar(const QString& sql, const QVariantList& args = {})
+    {
+        auto rows = db->rawQuery(sql, args);
+        EXPECT_TRUE(rows.ok()) << sql.toStdString();
+        return rows && !rows->isEmpty() ? rows->first().first() : QVariant();
+    }
+
+    // Deck ids by full name; a name that appears twice fails the test.
+    QMap<QString, qint64> decksByName()
+    {
+        QMap<QString, qint64> byName;
+        const Json document = decksDocument();
+        for (const auto& [k, deck] : document.items()) {
+            const QString name = QString::fromStdString(deck["name"].get<std::string>());
+            EXPECT_FALSE(byName.contains(name)) << "two decks named " << name.toStdString();
+            byName.insert(name, QString::fromStdString(k).toLongLong());
+        }
+        return byName;
+    }
+
+    Json modelsDocument()
+    {
+        auto row = owner->reload();
+        return ColRowOwner::decode(*row, QStringLiteral("models")).valueOr(Json::object());
+    }
+
+    static Collection small(int notes = 3)
+    {
+        SampleOptions o;
+        o.notes = notes;
+        o.media = 0;
+        return sampleCollection(o);
+    }
+
+    QString m_userFiles;
+    QStringList statuses;
+    int m_packages = 0;
+};
+
+Json plainDeck(qint64 id, const char* name, qint64 conf = 1)
+{
+    Collection sample = sampleCollection({});
+    Json d = sample.decks["1"];
+    d["id"] = id;
+    d["name"] = name;
+    d["conf"] = conf;
+    return d;
+}
+
+TEST_F(PackageMerge, DecksGetEveryAncestorAndMergeIntoLocalDecksByName)
+{
+    const qint64 localA = addDeck(QStringLiteral("A"));
+    editDocument(QStringLiteral("decks"), [](Json& decks) {
+        decks["1"]["name"] = "Mine";
+        decks["1"]["newToday"] = {0, 7};
+    });
+    const Json deckOneBefore = deckEntry(1);
+
+    Collection c = small(2);
+    c.decks = Json::object();
+    c.decks["1"] = plainDeck(1, "Default");
+    c.decks["500"] = plainDeck(500, "A::B::C::D", kSampleGroup);
+    c.cards[0].did = 1;
+    for (size_t i = 1; i < c.cards.size(); ++i)
+        c.cards[i].did = 500;
+    const auto report = mergeOk(c);
+
+    const auto byName = decksByName();
+    EXPECT_EQ(byName.value("A"), localA);
+    for (const char* name : {"A::B", "A::B::C"})
+        EXPECT_TRUE(byName.contains(name)) << name;
+    EXPECT_EQ(byName.value("A::B::C::D"), 500);
+    EXPECT_FALSE(byName.contains("Default")) << "the package's deck 1 lands in local deck 1";
+    EXPECT_EQ(deckEntry(1), deckOneBefore);
+    EXPECT_EQ(report.decksAdded, 3);
+    EXPECT_EQ(scalar("SELECT did FROM cards WHERE id = ?", {c.cards[0].id}).toLongLong(), 1);
+    EXPECT_EQ(scalar("SELECT count(*) FROM cards WHERE did = 500").toInt(), int(c.cards.size()) - 1);
+}
+
+TEST_F(PackageMerge, GroupOneIsNeverReplacedAndGoesUnderANewIdForNewDecks)
+{
+    const Json localGroupOne = dconfDocument()["1"];
+    const struct
+    {
+        const char* name;
+        bool newDeckOnGroupOne;
+    } cases[] = {{"newDeckOnGroupOne", true}, {"onlyDeckOneUsesIt", false}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Collection c = small(1);
+        c.decks = Json::object();
+        c.decks["1"] = plainDeck(1, "Default");
+        if (k.newDeckOnGroupOne) c.decks["600"] = plainDeck(600, k.name, 1);
+        c.dconf["1"]["new"]["perDay"] = 99;
+        QSet<std::string> keysBefore;
+        const Json groupsBefore = dconfDocument();
+        for (const auto& [key, group] : groupsBefore.items())
+            keysBefore.insert(key);
+        mergeOk(c);
+
+        const Json dconf = dconfDocument();
+        EXPECT_EQ(dconf["1"], localGroupOne);
+        if (k.newDeckOnGroupOne) {
+            const qint64 g = deckEntry(600)["conf"].get<qint64>();
+            EXPECT_NE(g, 1);
+            EXPECT_EQ(dconf[std::to_string(g)]["new"]["perDay"], 99);
+            EXPECT_EQ(dconf[std::to_string(g)]["id"], g);
+        } else {
+            // The package's group "1" came in under no id.
+            for (const auto& [key, group] : dconf.items())
+                if (!keysBefore.contains(key)) {
+                    EXPECT_NE(group["new"]["perDay"], 99) << key;
+                }
+        }
+    }
+}
+
+TEST_F(PackageMerge, IdClashesTakeFreshIdsAndLocalEntriesStay)
+{
+    const qint64 mine = addDeck(QStringLiteral("Mine"));
+    editDocument(QStringLiteral("dconf"), [](Json& dconf) {
+        Json group = dconf["1"];
+        group["id"] = 777;
+        group["new"]["perDay"] = 5;
+        dconf["777"] = group;
+    });
+    const Json models = modelsDocument();
+    const std::string localModel = models.begin().key();
+    const Json localModelBefore = models.begin().value();
+
+    Collection c = small(2);
+    c.decks[std::to_string(mine)] = plainDeck(mine, "Theirs", 777);
+    c.dconf["777"] = c.dconf["1"];
+    c.dconf["777"]["id"] = 777;
+    c.dconf["777"]["new"]["perDay"] = 50;
+    // A note type of the local one's id whose fields differ.
+    Json clash = c.models.begin().value();
+    clash["id"] = std::stoll(localModel);
+    clash["flds"][0]["name"] = "Word";
+    c.models[localModel] = clash;
+    c.notes[1].mid = std::stoll(localModel);
+    mergeOk(c);
+
+    const auto byName = decksByName();
+    EXPECT_EQ(byName.value("Mine"), mine);
+    ASSERT_TRUE(byName.contains("Theirs"));
+    EXPECT_NE(byName.value("Theirs"), mine);
+    EXPECT_EQ(deckEntry(byName.value("Theirs"))["conf"], 777);
+    EXPECT_EQ(dconfDocument()["777"]["new"]["perDay"], 5);
+
+    const Json after = modelsDocument();
+    EXPECT_EQ(after[localModel], localModelBefore);
+    const qint64 movedMid = scalar("SELECT mid FROM notes WHERE id = ?", {c.notes[1].id}).toLongLong();
+    EXPECT_NE(movedMid, std::stoll(localModel));
+    EXPECT_EQ(after[std::to_string(movedMid)]["flds"][0]["name"], "Word");
+    EXPECT_EQ(after[std::to_string(movedMid)]["id"], movedMid);
+}
+
+TEST_F(PackageMerge, ReimportKeepsCountsAndLocalScheduling)
+{
+    const Collection c = small(6);
+    mergeOk(c);
+    const auto counts = [&] {
+        return std::tuple(scalar("SELECT count(*) FROM notes").toInt(), scalar("SELECT count(*) FROM cards").toInt(),
+                          decksDocument().size(), dconfDocument().size(), modelsDocument().size());
+    };
+    const auto first = counts();
+    ASSERT_TRUE(
+        db->rawUpdate(QStringLiteral("UPDATE cards SET ivl = 77, reps = 9, due = 123 WHERE id = %1").arg(c.cards[0].id))
+            .ok());
+
+    const auto report = mergeOk(c);
+
+    EXPECT_EQ(counts(), first);
+    EXPECT_EQ(report.notesAdded, 0);
+    EXPECT_EQ(report.cardsAdded, 0);
+    EXPECT_EQ(report.cardsKept, qint64(c.cards.size()));
+    EXPECT_EQ(scalar("SELECT ivl || '/' || reps || '/' || due FROM cards WHERE id = ?", {c.cards[0].id}).toString(),
+              "77/9/123");
+}
+
+TEST_F(PackageMerge, NotesMatchByIdAndGuidOnly)
+{
+    Collection c = small(3);
+    mergeOk(c);
+    const qint64 id = c.notes[0].id;
+    ASSERT_TRUE(db->rawUpdate(QStringLiteral("UPDATE notes SET tags = 'mine' WHERE id = %1").arg(id)).ok());
+
+    const struct
+    {
+        const char* name;
+        qint64 modShift;
+        const char* expectedFields;
+    } cases[] = {{"olderLeavesTheNote", -100,
+                  "Front 0\x1f"
+                  "Back 0"},
+                 {"newerUpdatesFields", 100,
+                  "new\x1f"
+                  "fields"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Collection again = c;
+        again.notes[0].mod += k.modShift;
+        again.notes[0].fields = {QStringLiteral("new"), QStringLiteral("fields")};
+        mergeOk(again);
+        EXPECT_EQ(scalar("SELECT flds FROM notes WHERE id = ?", {id}).toString(), QString::fromUtf8(k.expectedFields));
+        EXPECT_EQ(scalar("SELECT tags FROM notes WHERE id = ?", {id}).toString(), "mine");
+    }
+
+    // Another note under a taken id: both live, and its cards follow it.
+    Collection other = c;
+    other.notes = {c.notes[1]};
+    other.notes[0].guid = QStringLiteral("someoneelse");
+    other.cards = {c.cards[2], c.cards[3]};
+    for (CardRow& card : other.cards)
+        card.id += 1000000;
+    const auto report = mergeOk(other);
+    EXPECT_EQ(report.notesAdded, 1);
+    EXPECT_EQ(scalar("SELECT count(*) FROM notes WHERE guid IN ('someoneelse', ?)", {c.notes[1].guid}).toInt(), 2);
+    const qint64 moved = scalar("SELECT id FROM notes WHERE guid = 'someoneelse'").toLongLong();
+    EXPECT_NE(moved, c.notes[1].id);
+    EXPECT_EQ(scalar("SELECT count(*) FROM cards WHERE nid = ?", {moved}).toInt(), 2);
+}
+
+TEST_F(PackageMerge, TagsStepsAndReviewDaysTakeTheLocalForm)
+{
+    Collection c = small(3);
+    c.notes[0].tags = QStringLiteral("a b  c::d");
+    // The package was made 30 days before this collection.
+    c.crt = kCreated / 1000 - 30 * 86400;
+    advanceDays(40);
+    mergeOk(c);
+
+    EXPECT_EQ(scalar("SELECT tags FROM notes WHERE id = ?", {c.notes[0].id}).toString(), "a::b::c::d");
+    const Json group = dconfDocument()[std::to_string(kSampleGroup)];
+    EXPECT_EQ(group["new"]["delays"], Json({1, 0, 10}));
+    EXPECT_EQ(group["lapse"]["delays"], Json({0, 10}));
+    for (const CardRow& card : c.cards) {
+        SCOPED_TRACE(card.id);
+        const qint64 due = scalar("SELECT due FROM cards WHERE id = ?", {card.id}).toLongLong();
+        EXPECT_EQ(due, card.type == 2 ? card.due - 30 : card.due);
+    }
+}
+
+TEST(PackageMergeSteps, BecomeWholeNumbers)
+{
+    EXPECT_EQ(PackageMergeService::wholeSteps(Json::parse(R"([1, 0.5, 10, 2.9, -1.5, "3", null])")),
+              Json::parse("[1, 0, 10, 2, -1, 0, 0]"));
+    EXPECT_EQ(PackageMergeService::tagsFromPackage(QStringLiteral("  a b  c::d ")), QStringLiteral("a::b::c::d"));
+    EXPECT_EQ(PackageMergeService::tagsFromPackage(QString()), QString());
+}
+
+TEST_F(PackageMerge, LeftoversAreSkippedAndCounted)
+{
+    Collection c = small(3);
+    c.notes[0].mid = 42; // no such note type
+    CardRow orphan = c.cards[0];
+    orphan.id = 1999999999999;
+    orphan.nid = 1999999999998; // a note in neither
+    c.cards.push_back(orphan);
+    c.cards[2].did = 31337; // no such deck
+    const auto report = mergeOk(c);
+
+    EXPECT_EQ(report.skippedNotes, 1);
+    EXPECT_EQ(report.skippedCards, 3);
+    EXPECT_EQ(report.notice, PackageMergeService::kPartly);
+    EXPECT_EQ(scalar("SELECT did FROM cards WHERE id = ?", {c.cards[2].id}).toLongLong(), 1);
+}
+
+TEST_F(PackageMerge, AFailureAtTheLastCardLeavesEverythingAsItWas)
+{
+    Collection c = small(3);
+    const MediaList media{{"fresh.jpg", "fresh bytes"}};
+    const auto snapshot = [&] {
+        return std::tuple(db->rawQuery("SELECT * FROM col").valueOr({}),
+                          db->rawQuery("SELECT * FROM notes").valueOr({}),
+                          db->rawQuery("SELECT * FROM cards").valueOr({}), QDir(m_userFiles).entryList(QDir::Files));
+    };
+    const auto before = snapshot();
+    ASSERT_TRUE(db->execute(QStringLiteral("CREATE TRIGGER fail BEFORE INSERT ON cards WHEN NEW.id = %1 "
+                                           "BEGIN SELECT RAISE(ABORT, 'injected'); END")
+                                .arg(c.cards.back().id))
+                    .ok());
+
+    auto report = merge(c, media);
+
+    ASSERT_FALSE(report.ok());
+    EXPECT_EQ(report.error().message, PackageMergeService::kFailed);
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(PackageMerge, MediaIsReusedRenamedOrSkipped)
+{
+    writeFile(QDir(m_userFiles).filePath("same.jpg"), "same bytes");
+    writeFile(QDir(m_userFiles).filePath("taken.jpg"), "local bytes");
+    Collection c = small(1);
+    c.notes[0].fields = {QStringLiteral("<img src=\"taken.jpg\"> <img src=\"same.jpg\">"),
+                         QStringLiteral("[sound:taken.jpg]")};
+    const MediaList media{{"same.jpg", "same bytes"},   {"taken.jpg", "package bytes"}, {"new.mp3", "fresh"},
+                          {"../up.jpg", "escape"},      {"CON.jpg", "device"},          {"dot.", "trailing dot"},
+                          {"tab\t.jpg", "control char"}};
+    const auto report = mergeOk(c, media);
+
+    EXPECT_EQ(report.mediaReused, 1);
+    EXPECT_EQ(report.mediaCopied, 2);
+    EXPECT_EQ(report.skippedMedia, 4);
+    EXPECT_EQ(readFile(QDir(m_userFiles).filePath("taken.jpg")), "local bytes");
+    const QString hash =
+        QString::fromLatin1(QCryptographicHash::hash("package bytes", QCryptographicHash::Md5).toHex().left(8));
+    const QString renamed = QStringLiteral("taken_%1.jpg").arg(hash);
+    EXPECT_EQ(readFile(QDir(m_userFiles).filePath(renamed)), "package bytes");
+    EXPECT_EQ(readFile(QDir(m_userFiles).filePath("new.mp3")), "fresh");
+    EXPECT_EQ(scalar("SELECT flds FROM notes").toString(),
+              QStringLiteral("<img src=\"%1\"> <img src=\"same.jpg\">\x1f[sound:%1]").arg(renamed));
+    EXPECT_FALSE(QFileInfo::exists(QDir(m_userFiles).filePath("../up.jpg")));
+}
+
+TEST_F(PackageMerge, StatusTextsFollowThePhases)
+{
+    mergeOk(small(2), {{"a.jpg", "a"}, {"b.jpg", "b"}});
+    EXPECT_EQ(statuses, QStringList({"正在导入第1个笔记", "正在导入第2个笔记", "正在导入第1个卡片", "正在导入第2个卡片",
+                                     "正在导入第3个卡片", "正在导入第4个卡片", "正在导入媒体～",
+                                     "正在处理第 1 个媒体文件", "正在处理第 2 个媒体文件", "导入成功～"}));
+
+    statuses.clear();
+    // A package without a media map ends at the media step's first text.
+    Entries entries = *packageEntries(Generation::Legacy1, small(1), {});
+    std::erase_if(entries, [](const Entry& e) { return e.first == QStringLiteral("media"); });
+    const QString path = pathIn(QStringLiteral("no-media.apkg"));
+    ASSERT_TRUE(writeArchive(path, entries).ok());
+    auto opened = PackageReader::open(path);
+    ASSERT_TRUE(opened.ok());
+    EXPECT_FALSE((*opened)->hasMediaMap());
+    PackageMergeService service(*db, options());
+    QObject::connect(&service, &PackageMergeService::statusChanged,
+                     [this](const QString& text, double) { statuses.append(text); });
+    ASSERT_TRUE(service.merge(**opened).ok());
+    ASSERT_FALSE(statuses.isEmpty());
+    EXPECT_EQ(statuses.last(), PackageMergeService::kMediaStart);
+}
+
+TEST_F(PackageMerge, StoreCoverGoesToTheLastNewTopDeck)
+{
+    const struct
+    {
+        const char* name;
+        bool onlyDeckOne;
+    } cases[] = {{"sample", false}, {"onlyDeckOne", true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Collection c = small(1);
+        if (k.onlyDeckOne) {
+            c.decks = Json::object();
+            c.decks["1"] = plainDeck(1, "Default");
+            c.cards[0].did = c.cards[1].did = 1;
+        }
+        PackageMergeService::Options o = options();
+        o.pendingCover = QStringLiteral("https://example.invalid/cover.png");
+        auto report = merge(c, {}, o);
+        ASSERT_TRUE(report.ok());
+        if (k.onlyDeckOne)
+            EXPECT_FALSE(report->coverDeckId.has_value());
+        else
+            EXPECT_EQ(report->coverDeckId, decksByName().value("Sci"));
+    }
+}
+
+TEST_F(PackageMerge, RunsOnAWorkerWhileTheUiThreadKeepsTurning)
+{
+    auto opened = package(small(2000));
+    auto worker = db->openWorkerConnection();
+    ASSERT_TRUE(worker.ok());
+    PackageMergeService::Options o = options();
+    o.statusIntervalMs = 0;
+    PackageMergeService service(**worker, o);
+    QObject receiver;
+    int fromWorker = 0;
+    QObject::connect(&service, &PackageMergeService::statusChanged, &receiver, [&](const QString&, double fraction) {
+        EXPECT_EQ(QThread::currentThread(), receiver.thread());
+        EXPECT_GE(fraction, 0.0);
+        ++fromWorker;
+    });
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(1);
+
+    std::atomic_bool done = false;
+    bool ok = false;
+    std::thread thread([&] {
+        ok = service.merge(*opened).ok();
+        done = true;
+    });
+    const bool finished = waitFor([&] { return done.load(); }, 60000);
+    thread.join();
+    ASSERT_TRUE(finished);
+    EXPECT_TRUE(ok);
+    waitFor([&] { return fromWorker >= 6002; }, 5000);
+    EXPECT_EQ(fromWorker, 2000 + 4000 + 2); // and the media step's two texts
+    EXPECT_GT(ticks, 0);
+    const qint64 first = SampleOptions{}.firstNoteId;
+    EXPECT_EQ(scalar("SELECT count(*) FROM notes WHERE id BETWEEN ? AND ?", {first, first + 1999}).toInt(), 2000);
+}
+
+} // namespace

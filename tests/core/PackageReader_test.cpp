@@ -1,0 +1,372 @@
+#include "PackageWriter.h"
+#include "QtPrinters.h"
+#include "TempHome.h"
+#include "TestFiles.h"
+
+#include "service/FileService.h"
+#include "service/import/PackageReader.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+
+#include <sqlite3.h>
+
+#include <functional>
+
+namespace {
+
+using namespace PackageWriter;
+namespace Notices = PackageNotices;
+
+QStringList filesUnder(const QString& folder)
+{
+    QStringList found;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (info.isDir())
+            for (const QString& inner : filesUnder(info.filePath()))
+                found.append(info.fileName() + '/' + inner);
+        else
+            found.append(info.fileName());
+    }
+    found.sort();
+    return found;
+}
+
+// A home with the user's collection and files folder, and packages written into it by the writer.
+class PackageFixture : public TempHome
+{
+protected:
+    void SetUp() override
+    {
+        TempHome::SetUp();
+        m_db = openCollection();
+        ASSERT_TRUE(m_db);
+        m_db->close();
+        auto files = FileService::getUserFilePath();
+        ASSERT_TRUE(files.ok());
+        m_userFiles = *files;
+        writeFile(QDir(m_userFiles).filePath(QStringLiteral("mine.jpg")), "local picture");
+        auto temp = FileService::getTempPath();
+        ASSERT_TRUE(temp.ok());
+        m_workRoot = QDir(*temp).filePath(QStringLiteral("Morvane"));
+        m_before = snapshot();
+    }
+
+    QString collectionPath() const { return *DbService::getUserDatabasePath(); }
+    QByteArray snapshot() const
+    {
+        return QCryptographicHash::hash(readFile(collectionPath()), QCryptographicHash::Sha256) +
+               filesUnder(m_userFiles).join('|').toUtf8();
+    }
+    QStringList workingFolders() const { return filesUnder(m_workRoot); }
+
+    QString write(const QString& name, const Entries& entries)
+    {
+        const QString path = pathIn(name);
+        auto written = writeArchive(path, entries);
+        EXPECT_TRUE(written.ok()) << written.error().message.toStdString();
+        return path;
+    }
+    Entries legacy(Generation generation, const Collection& collection = sampleCollection({}))
+    {
+        auto entries = packageEntries(generation, collection, sampleMedia({}));
+        EXPECT_TRUE(entries.ok()) << entries.error().message.toStdString();
+        return entries ? *entries : Entries{};
+    }
+
+    std::unique_ptr<DbService> m_db;
+    QString m_userFiles;
+    QString m_workRoot;
+    QByteArray m_before;
+};
+
+Entries withEntry(Entries entries, const QString& name, const QByteArray& bytes)
+{
+    entries.emplace_back(name, bytes);
+    return entries;
+}
+
+Entries without(Entries entries, const QString& name)
+{
+    std::erase_if(entries, [&](const Entry& e) { return e.first == name; });
+    return entries;
+}
+
+Entries replaced(Entries entries, const QString& name, const QByteArray& bytes)
+{
+    for (Entry& e : entries)
+        if (e.first == name) e.second = bytes;
+    return entries;
+}
+
+QByteArray collectionWith(const std::function<void(Collection&)>& change)
+{
+    Collection c = sampleCollection({});
+    change(c);
+    return *collectionBytes(c);
+}
+
+struct HostileCase
+{
+    const char* name;
+    // Writes the package at the given path (the fixture passes its helpers in).
+    std::function<void(PackageFixture&, const QString& path)> make;
+    QString notice;
+    qint64 entryCap = 0; // 0: the default caps
+};
+
+// Refused packages leave the collection's bytes, the user files folder and the working root as they were.
+class HostilePackage : public PackageFixture, public testing::WithParamInterface<HostileCase>
+{
+public:
+    void write(const QString& path, const Entries& entries) { ASSERT_TRUE(writeArchive(path, entries).ok()); }
+    Entries legacy1() { return legacy(Generation::Legacy1); }
+    Entries legacy2() { return legacy(Generation::Legacy2); }
+};
+
+const auto kAnki2 = QStringLiteral("collection.anki2");
+const auto kAnki21 = QStringLiteral("collection.anki21");
+
+std::function<void(PackageFixture&, const QString&)> archive(std::function<Entries(HostilePackage&)> entries)
+{
+    return [entries](PackageFixture& f, const QString& path) {
+        auto& h = static_cast<HostilePackage&>(f);
+        h.write(path, entries(h));
+    };
+}
+
+std::function<void(PackageFixture&, const QString&)> broken(std::function<void(Collection&)> change)
+{
+    return archive([change](HostilePackage& h) { return replaced(h.legacy1(), kAnki2, collectionWith(change)); });
+}
+
+std::function<void(PackageFixture&, const QString&)> mediaMap(QByteArray map)
+{
+    return archive([map](HostilePackage& h) { return replaced(h.legacy1(), QStringLiteral("media"), map); });
+}
+
+TEST_P(HostilePackage, IsRefusedWithItsNoticeAndLeavesNothingBehind)
+{
+    const HostileCase& c = GetParam();
+    const QString path = pathIn(QStringLiteral("hostile.apkg"));
+    c.make(*this, path);
+    PackageReader::Options options;
+    if (c.entryCap) options.limits.maxEntryBytes = c.entryCap;
+
+    auto opened = PackageReader::open(path, options);
+
+    ASSERT_FALSE(opened.ok());
+    EXPECT_EQ(opened.error().message, c.notice);
+    EXPECT_EQ(snapshot(), m_before);
+    EXPECT_EQ(workingFolders(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostilePackage,
+    testing::Values(
+        HostileCase{"parentName", archive([](HostilePackage& h) { return withEntry(h.legacy1(), "../x", "x"); }),
+                    Notices::kBadContent},
+        HostileCase{"absoluteName", archive([](HostilePackage& h) { return withEntry(h.legacy1(), "/abs/x", "x"); }),
+                    Notices::kBadContent},
+        HostileCase{"driveName", archive([](HostilePackage& h) { return withEntry(h.legacy1(), "C:x", "x"); }),
+                    Notices::kBadContent},
+        HostileCase{"backslashName", archive([](HostilePackage& h) { return withEntry(h.legacy1(), "a\\b", "x"); }),
+                    Notices::kBadContent},
+        HostileCase{"truncatedZip",
+                    [](PackageFixture& f, const QString& path) {
+                        static_cast<HostilePackage&>(f).write(path, static_cast<HostilePackage&>(f).legacy1());
+                        QByteArray bytes = readFile(path);
+                        writeFile(path, bytes.left(bytes.size() / 2));
+                    },
+                    Notices::kNotAnArchive},
+        HostileCase{"notAZip", [](PackageFixture&, const QString& path) { writeFile(path, "just some text"); },
+                    Notices::kNotAnArchive},
+        HostileCase{"emptyZip", archive([](HostilePackage&) { return Entries{}; }), Notices::kBadContent},
+        HostileCase{"entryOverTheCap", archive([](HostilePackage& h) { return h.legacy1(); }), Notices::kTooLarge,
+                    1024},
+        HostileCase{"storedSizeLies",
+                    [](PackageFixture& f, const QString& path) {
+                        auto& h = static_cast<HostilePackage&>(f);
+                        h.write(path, withEntry(h.legacy1(), "7", QByteArray(100000, 'a')));
+                        ASSERT_TRUE(patchDeclaredSize(path, "7", 10).ok());
+                    },
+                    Notices::kTooLarge},
+        HostileCase{"meta3WithAnImportableDummy", archive([](HostilePackage&) {
+                        auto e = newestStandInEntries(sampleCollection({}));
+                        // Only the dummy and `meta`: the dummy alone would import.
+                        return without(*e, QStringLiteral("collection.anki21b"));
+                    }),
+                    Notices::kNewerFormat},
+        HostileCase{"newestStandIn",
+                    archive([](HostilePackage&) { return *newestStandInEntries(sampleCollection({})); }),
+                    Notices::kNewerFormat},
+        HostileCase{"meta4", archive([](HostilePackage& h) { return replaced(h.legacy2(), "meta", metaBytes(4)); }),
+                    Notices::kNewerFormat},
+        HostileCase{"meta2WithOnlyTheDummy", archive([](HostilePackage& h) { return without(h.legacy2(), kAnki21); }),
+                    Notices::kBadContent},
+        HostileCase{"anki21bWithoutMeta", archive([](HostilePackage&) {
+                        return without(*newestStandInEntries(sampleCollection({})), QStringLiteral("meta"));
+                    }),
+                    Notices::kNewerFormat},
+        HostileCase{"metaGarbage",
+                    archive([](HostilePackage& h) { return replaced(h.legacy2(), "meta", "\xff\xff\xff"); }),
+                    Notices::kBadContent},
+        HostileCase{"metaWithoutVersion",
+                    archive([](HostilePackage& h) { return replaced(h.legacy2(), "meta", "\x12\x02hi"); }),
+                    Notices::kBadContent},
+        HostileCase{"noCollectionEntry", archive([](HostilePackage& h) { return without(h.legacy1(), kAnki2); }),
+                    Notices::kBadContent},
+        HostileCase{"collectionNotSqlite",
+                    archive([](HostilePackage& h) { return replaced(h.legacy1(), kAnki2, "not a database"); }),
+                    Notices::kBadContent},
+        HostileCase{"noNotesTable", broken([](Collection& c) { c.leftOutTables = {"notes"}; }), Notices::kBadContent},
+        HostileCase{"cardsWithoutDid", broken([](Collection& c) { c.leftOutColumns["cards"] = {"did"}; }),
+                    Notices::kBadContent},
+        HostileCase{"noColRow", broken([](Collection& c) { c.withColRow = false; }), Notices::kBadContent},
+        HostileCase{"decksNotJson", broken([](Collection& c) { c.rawDocuments["decks"] = "{\"1\": {"; }),
+                    Notices::kBadContent},
+        HostileCase{"modelsAnArray", broken([](Collection& c) { c.rawDocuments["models"] = "[]"; }),
+                    Notices::kBadContent},
+        HostileCase{"deckWithoutName", broken([](Collection& c) { c.decks["1"].erase("name"); }), Notices::kBadContent},
+        HostileCase{"groupWithoutDelays", broken([](Collection& c) { c.dconf["1"]["new"].erase("delays"); }),
+                    Notices::kBadContent},
+        HostileCase{"mediaMapNotJson", mediaMap("{\"0\": "), Notices::kBadContent},
+        HostileCase{"mediaMapArray", mediaMap("[\"a.jpg\"]"), Notices::kBadContent},
+        HostileCase{"mediaMapToNumbers", mediaMap("{\"0\": 12}"), Notices::kBadContent},
+        HostileCase{"noFile", [](PackageFixture&, const QString&) {}, Notices::kMissingFile}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PackageFixture, PackageOpenChecksTheExtensionExactly)
+{
+    const struct
+    {
+        const char* file;
+        bool accepted;
+    } cases[] = {{"deck.apkg", true},  {"deck.colpkg", true}, {"deck.1g", true}, {"deck.bin", true},
+                 {"deck.APKG", false}, {"deck.zip", false},   {"deck", false},   {"deck.", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto opened = PackageReader::open(write(c.file, legacy(Generation::Legacy1)));
+        EXPECT_EQ(opened.ok(), c.accepted);
+        if (!c.accepted) {
+            EXPECT_EQ(opened.error().message, Notices::kWrongExtension);
+        }
+    }
+    EXPECT_EQ(workingFolders(), QStringList());
+}
+
+TEST_F(PackageFixture, PackageOpenReadsBothImportableGenerations)
+{
+    const struct
+    {
+        const char* name;
+        Entries entries;
+        PackageFormat format;
+        const char* entry;
+    } cases[] = {
+        {"legacy1", legacy(Generation::Legacy1), PackageFormat::Anki2, "collection.anki2"},
+        {"legacy2WithMeta2AndDummy", legacy(Generation::Legacy2), PackageFormat::Anki21, "collection.anki21"},
+        {"anki21PreferredWithoutMeta", without(legacy(Generation::Legacy2), "meta"), PackageFormat::Anki21,
+         "collection.anki21"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto opened = PackageReader::open(write(QStringLiteral("%1.apkg").arg(c.name), c.entries));
+        ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+        OpenedPackage& package = **opened;
+        EXPECT_EQ(package.format(), c.format);
+        EXPECT_EQ(QFileInfo(package.collectionPath()).fileName(), QString::fromLatin1(c.entry));
+        // The sample's rows, never the dummy's single note.
+        EXPECT_EQ(package.noteCount(), 4);
+        EXPECT_EQ(package.cardCount(), 8);
+        EXPECT_EQ(package.decks().size(), 4u);
+        EXPECT_EQ(package.decks()["1600000000202"]["name"], "Lang::Verbs::Irregular");
+        EXPECT_EQ(package.crt(), 1700000000);
+        EXPECT_TRUE(package.hasMediaMap());
+        EXPECT_EQ(package.mediaMap().dump(), R"({"0":"m0.jpg","1":"m1.mp3"})");
+        EXPECT_EQ(readFile(package.mediaFile("1")), sampleMedia({})[1].second);
+
+        PackageRows notes = package.notes();
+        QStringList guids;
+        while (notes.next())
+            guids.append(notes.text(PackageColumns::NoteGuid));
+        EXPECT_TRUE(notes.status().ok());
+        EXPECT_EQ(guids.size(), 4);
+        EXPECT_EQ(guids.first(), QStringLiteral("g000000000"));
+        const QString folder = package.folder();
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        opened = Error{};
+        EXPECT_FALSE(QFileInfo::exists(folder)) << "the working folder goes with the package";
+    }
+    EXPECT_EQ(snapshot(), m_before);
+}
+
+TEST_F(PackageFixture, PackageOpenReadsThroughTheFixedColumnListOnly)
+{
+    const QString hostileColumn = QStringLiteral("id) ; DROP TABLE notes; --");
+    Collection c = sampleCollection({});
+    c.extraNoteColumn = hostileColumn;
+    Entries entries = replaced(legacy(Generation::Legacy1), kAnki2, *collectionBytes(c));
+    auto opened = PackageReader::open(write("extra-column.apkg", entries));
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+
+    PackageRows notes = (*opened)->notes();
+    int rows = 0;
+    while (notes.next()) {
+        EXPECT_EQ(sqlite3_column_count(notes.statement()), PackageColumns::kNotes.size());
+        ++rows;
+    }
+    EXPECT_TRUE(notes.status().ok());
+    EXPECT_EQ(rows, 4);
+    auto still = (*opened)->db().count(QStringLiteral("notes"));
+    ASSERT_TRUE(still.ok());
+    EXPECT_EQ(*still, 4);
+}
+
+TEST_F(PackageFixture, PackageOpenReportsUnpackingUpToTheDeclaredTotal)
+{
+    SampleOptions sample;
+    sample.media = 5;
+    sample.mediaBytes = 1 << 20;
+    Entries entries = *packageEntries(Generation::Legacy1, sampleCollection(sample), sampleMedia(sample));
+    qint64 declared = 0;
+    for (const Entry& e : entries)
+        declared += e.second.size();
+
+    QList<std::pair<qint64, qint64>> reports;
+    PackageReader::Options options;
+    options.progress = [&](qint64 written, qint64 total) { reports.append({written, total}); };
+    auto opened = PackageReader::open(write("five-megabytes.apkg", entries), options);
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+
+    ASSERT_GT(reports.size(), 5);
+    EXPECT_EQ(reports.last(), std::pair(declared, declared));
+    for (int i = 1; i < reports.size(); ++i)
+        EXPECT_GE(reports[i].first, reports[i - 1].first);
+}
+
+TEST(PackageOpenMeta, ReadsTheVersionFieldAndSkipsOthers)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        std::optional<quint64> version;
+    } cases[] = {
+        {"two", QByteArray("\x08\x02", 2), 2},
+        {"three", QByteArray("\x08\x03", 2), 3},
+        {"multiByte", QByteArray("\x08\x96\x01", 3), 150},
+        {"otherFieldsSkipped", QByteArray("\x12\x02hi\x08\x02\x1d\x01\x02\x03\x04", 11), 2},
+        {"empty", QByteArray(), std::nullopt},
+        {"truncatedVarint", QByteArray("\x08\x96", 2), std::nullopt},
+        {"lengthPastTheEnd", QByteArray("\x08\x02\x12\x09", 4), std::nullopt},
+        {"versionNotAVarint", QByteArray("\x0a\x01\x02", 3), std::nullopt},
+        {"groupWireType", QByteArray("\x0b\x08\x02", 3), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PackageReader::metaVersion(c.bytes), c.version);
+    }
+}
+
+} // namespace

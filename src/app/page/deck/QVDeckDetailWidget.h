@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QVDeckDetailMenuWidget.h"
 #include "QVDeckDetailWidgetState.h"
 #include "common/Json.h"
 #include "component/Route.h"
@@ -14,7 +15,6 @@ class DeckStudyPage;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QVDeckDetailMenuWidget;
 
 // The page of one deck and its sub-decks: the top bar with the name it was opened with, four tabs over
 // paged views (study, directory, notes, favourites) and the draggable add-card button. `onBack` runs

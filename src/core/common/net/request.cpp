@@ -159,7 +159,6 @@ void handleEnvelope(Method method, const Outcome& outcome, const OnJson& onSucce
     }
     notices.toast(resultInfoOf(body));
     if (method == Method::Post) {
-        if (*code == -1) EventBusUtils::getInstance().fire(QStringLiteral("loginOut"));
         if (*code == 401) {
             onError();
             return;

@@ -38,12 +38,9 @@ bool secretKey(const std::string& key)
     static const QStringList exact = {QStringLiteral("code"),        QStringLiteral("phone"),
                                       QStringLiteral("email"),       QStringLiteral("password"),
                                       QStringLiteral("session_key"), QStringLiteral("receipt_data"),
-                                      QStringLiteral("token"),       QStringLiteral("authorization"),
-                                      QStringLiteral("captcha"),     QStringLiteral("mobile")};
-    // The envelope's own code is no secret, and the log needs it.
-    if (k == QLatin1String("result_code")) return false;
-    return exact.contains(k) || k.endsWith(QLatin1String("_code")) || k.contains(QLatin1String("token")) ||
-           k.contains(QLatin1String("password")) || k.contains(QLatin1String("secret"));
+                                      QStringLiteral("token"),       QStringLiteral("authorization")};
+    return exact.contains(k) || k.contains(QLatin1String("token")) || k.contains(QLatin1String("password")) ||
+           k.contains(QLatin1String("secret"));
 }
 
 QString forLog(const Json& value)
@@ -164,8 +161,6 @@ void handleEnvelope(Method method, const Outcome& outcome, const OnJson& onSucce
             return;
         }
         if (!deliver(onSuccess, body, thrown)) fail(QStringLiteral("onSuccess threw: %1").arg(thrown));
-        // A dead session fails every later call too, so the user is sent back to sign in.
-        if (*code == -1) EventBusUtils::getInstance().fire(QStringLiteral("loginOut"));
         return;
     }
     onError();

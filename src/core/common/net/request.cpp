@@ -161,6 +161,8 @@ void handleEnvelope(Method method, const Outcome& outcome, const OnJson& onSucce
             return;
         }
         if (!deliver(onSuccess, body, thrown)) fail(QStringLiteral("onSuccess threw: %1").arg(thrown));
+        // A dead session fails every later call too, so the user is sent back to sign in.
+        if (*code == -1) EventBusUtils::getInstance().fire(QStringLiteral("loginOut"));
         return;
     }
     onError();

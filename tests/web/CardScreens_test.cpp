@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class CardScreensWeb : public CardViewFixture
@@ -50,16 +52,28 @@ protected:
     // The application opens the collection the fixture has filled.
     void startApp() { app->init(); }
 
-    // Waits until `controller`'s page shows `text`.
+    // Waits until `controller`'s page shows `text`: asks the page, and asks again once it has
+    // answered with another text. One question is open at a time, so a slow page is not flooded, and
+    // an answer that comes after the wait has ended goes nowhere.
     bool shows(CardViewController& controller, const QString& text)
     {
-        std::optional<QString> seen;
+        struct Asking
+        {
+            std::optional<QString> seen;
+            bool open = false;
+        };
+        auto asking = std::make_shared<Asking>();
         return waitFor(
             [&] {
-                if (seen == text) return true;
-                controller.getCardHtmlContent(root, [&](const std::optional<QString>& t) { seen = t; });
-                spin(50);
-                return seen == text;
+                if (asking->seen == text) return true;
+                if (!asking->open) {
+                    asking->open = true;
+                    controller.getCardHtmlContent(root, [asking](const std::optional<QString>& t) {
+                        asking->seen = t;
+                        asking->open = false;
+                    });
+                }
+                return false;
             },
             kTimeoutMs);
     }

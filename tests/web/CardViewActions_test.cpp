@@ -7,7 +7,6 @@
 #include "QtPrinters.h"
 #include "SilentMp3.h"
 #include "Wait.h"
-#include "speech/TTSPlayer.h"
 #include "component/CardAtWidget.h"
 #include "component/CardAtWidgetState.h"
 #include "component/CardTagRow.h"
@@ -22,6 +21,7 @@
 #include "page/edit/QVTagCardsWidget.h"
 #include "page/edit/QVTagListWidget.h"
 #include "service/Preferences.h"
+#include "speech/TTSPlayer.h"
 #include "study/CardRowList.h"
 
 #include <QLabel>
@@ -121,11 +121,18 @@ TEST_F(CardViewActionsWeb, WordsAreReadWithTheFixedVoiceAndLookedUpInTheSheet)
     QStringList opened;
     sheet->setOpenExternal([&](const QUrl& url) { opened.append(url.toString()); });
     bool loaded = false;
-    QObject::connect(sheet->webView(), &QWebEngineView::loadFinished, [&](bool ok) { loaded = ok; });
-    sheet->webView()->setHtml(u("<a id=\"ftp\" target=\"_blank\" href=\"ftp://127.0.0.1/x\" style=\"display:block;"
-                                "height:40px\">ftp</a><a id=\"web\" target=\"_blank\" href=\"https://127.0.0.1/more\" "
-                                "style=\"display:block;height:40px\">more</a>"));
-    ASSERT_TRUE(waitFor([&] { return loaded; }, kTimeoutMs));
+    // The dictionary page's own load may still end (refused) after this one: only a success counts.
+    QObject::connect(sheet->webView(), &QWebEngineView::loadFinished, [&](bool ok) { loaded = loaded || ok; });
+    // A late end of the dictionary page's own load can cancel the first setHtml: set it again until
+    // one load of it succeeds.
+    for (int attempt = 0; attempt < 3 && !loaded; ++attempt) {
+        sheet->webView()->setHtml(
+            u("<a id=\"ftp\" target=\"_blank\" href=\"ftp://127.0.0.1/x\" style=\"display:block;"
+              "height:40px\">ftp</a><a id=\"web\" target=\"_blank\" href=\"https://127.0.0.1/more\" "
+              "style=\"display:block;height:40px\">more</a>"));
+        waitFor([&] { return loaded; }, kTimeoutMs / 3);
+    }
+    ASSERT_TRUE(loaded);
     sheet->webView()->page()->runJavaScript(u("window.open('https://127.0.0.1/popup')"));
     QWidget* input = sheet->webView()->focusProxy();
     ASSERT_NE(input, nullptr);

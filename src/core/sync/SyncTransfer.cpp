@@ -2,6 +2,7 @@
 
 #include "common/Log.h"
 #include "common/net/DioManager.h"
+#include "common/net/MultipartForm.h"
 #include "common/net/ReplyUtil.h"
 #include "common/net/request.h"
 
@@ -40,23 +41,8 @@ void postFile(QObject* context, const QUrl& url, const QString& filePath, const 
             context, [onDone] { onDone(std::nullopt); }, Qt::QueuedConnection);
         return;
     }
-    QString name = QFileInfo(filePath).fileName();
-    name.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart filePart;
-    filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(name).toUtf8());
-    filePart.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
-    filePart.setBodyDevice(file);
-    file->setParent(form);
-    form->append(filePart);
-    for (const auto& [field, value] : fields) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QByteArray("form-data; name=\"") + field + QByteArray("\""));
-        part.setBody(value);
-        form->append(part);
-    }
+    const QString name = MultipartForm::safeFileName(filePath);
+    QHttpMultiPart* form = MultipartForm::withFile(file, fields);
     qCInfo(lcNet).noquote() << "sync upload" << name << file->size() << "bytes";
 
     QNetworkRequest request(url);

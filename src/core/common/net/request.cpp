@@ -1,6 +1,7 @@
 #include "request.h"
 
 #include "DioManager.h"
+#include "MultipartForm.h"
 #include "ReplyUtil.h"
 #include "common/AppState.h"
 #include "common/EventBus.h"
@@ -210,12 +211,6 @@ void send(Method method, QObject* context, const QString& path, const Json& para
     });
 }
 
-QString safeFileName(const QString& filePath)
-{
-    QString name = QFileInfo(filePath).fileName();
-    name.remove(QLatin1Char('"')).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-    return name;
-}
 
 } // namespace
 
@@ -351,19 +346,9 @@ void upload(QObject* context, const QString& type, const QString& filePath, OnJs
         later(context, onError);
         return;
     }
-    const QString name = safeFileName(filePath);
-    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart filePart;
-    filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"file\"; filename=\"%1\"").arg(name).toUtf8());
-    filePart.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
-    filePart.setBodyDevice(file);
-    file->setParent(form);
-    form->append(filePart);
-    QHttpPart typePart;
-    typePart.setHeader(QNetworkRequest::ContentDispositionHeader, QByteArray("form-data; name=\"uploaded_type\""));
-    typePart.setBody(type == QLatin1String("file") ? QByteArray("2") : QByteArray("1"));
-    form->append(typePart);
+    const QString name = MultipartForm::safeFileName(filePath);
+    QHttpMultiPart* form = MultipartForm::withFile(
+        file, {{QByteArray("uploaded_type"), type == QLatin1String("file") ? QByteArray("2") : QByteArray("1")}});
     qCInfo(lcNet).noquote() << "upload" << name << file->size() << "bytes";
 
     QNetworkRequest request(*url);

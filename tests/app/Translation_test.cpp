@@ -7,9 +7,12 @@
 #include "QVTabBarView.h"
 #include "QVVersionShowWidget.h"
 #include "QtPrinters.h"
+#include "common/AppState.h"
+#include "common/net/DioManager.h"
 #include "component/CardAtWidget.h"
 #include "component/CardTagRow.h"
 #include "page/Login/QVLoginWidget.h"
+#include "page/Login/QVLoginWidgetState.h"
 #include "page/deck/QVDeckCardWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
 #include "page/edit/QVTagCardsWidget.h"
@@ -113,6 +116,28 @@ TEST_F(Translation, EnglishCoversEveryScreenSoFar)
         QVStartErrorWidget error(CollectionProblem{kind, QStringLiteral("cause"), QStringLiteral("/x.broken.anki2")},
                                  nullptr, nullptr);
     app->confirm(nullptr, nullptr, QStringLiteral("text"), QStringLiteral("title"));
+    {
+        // The Chinese sign-in form and its notices, looked up in the English table.
+        AppState::instance().languageCode = QStringLiteral("zh");
+        AppState::instance().privacyAgreed = false;
+        qputenv("MORVANE_LOCAL_SERVICE_URL", "http://127.0.0.1:9/");
+        qputenv("MORVANE_LOCAL_SERVICE_LOG", "/tmp/service.log");
+        DioManager::getInstance().setBaseUrl(QStringLiteral("http://127.0.0.1:9/"));
+        QVLoginWidget chinese(true);
+        QVLoginWidgetState& state = chinese.state();
+        (void)state.helpText();
+        state.signInPressed();
+        state.togglePrivacy();
+        state.sendCode();
+        state.signInPressed();
+        state.setAccount(QStringLiteral("13800138000"));
+        state.signInPressed();
+        DioManager::getInstance().setBaseUrl(QString());
+        state.sendCode();
+        qunsetenv("MORVANE_LOCAL_SERVICE_URL");
+        qunsetenv("MORVANE_LOCAL_SERVICE_LOG");
+        app->popToRoot();
+    }
     EXPECT_TRUE(missingLines(log).isEmpty()) << missingLines(log).join(QLatin1Char('\n')).toStdString();
 }
 

@@ -401,8 +401,14 @@ TEST_F(DownloadTest, SecondDownloadWhileOneRunsFailsAtOnceAndUnknownTotalsReport
 TEST(Redaction, HidesSecretsAtAnyDepth)
 {
     const Json in = Json::parse(R"({"phone":"138","code":"1234","nested":{"session_key":"k","keep":"v"},
-                                    "list":[{"receipt_data":"r"}],"accessToken":"t","page":2})");
+                                    "list":[{"receipt_data":"r"}],"accessToken":"t","page":2,
+                                    "mobile":"139","captcha":"5678","wechat_code":"w","Invite_Code":"i",
+                                    "result_code":-1,"barcode":"b"})");
     const Json out = request::redact(in);
+    for (const char* key : {"mobile", "captcha", "wechat_code", "Invite_Code"})
+        EXPECT_EQ(out[key], "***") << key;
+    EXPECT_EQ(out["result_code"], -1);
+    EXPECT_EQ(out["barcode"], "b");
     EXPECT_EQ(out["phone"], "***");
     EXPECT_EQ(out["code"], "***");
     EXPECT_EQ(out["nested"]["session_key"], "***");

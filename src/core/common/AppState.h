@@ -69,6 +69,8 @@ struct AppState
     // The coin top-up page's receiver of purchase answers.
     CallbackSlot<const EventFn::Map&> payResultCallback;
     bool wxSdkInited = false;
+    // The user accepted the user agreement and the privacy policy in this run (never stored).
+    bool privacyAgreed = false;
 
     // Set by the tab shell when it starts.
     QString todayDateString;

@@ -45,3 +45,8 @@ ServiceSettings ServiceSettings::load(const Preferences* preferences)
     s.baiduHost = settingOr("MORVANE_DICT_BAIDU_HOST", "dictBaiduHost", preferences, "fanyi.baidu.com");
     return s;
 }
+
+QString ServiceSettings::localServiceLogFromEnvironment()
+{
+    return qEnvironmentVariable("MORVANE_LOCAL_SERVICE_LOG");
+}

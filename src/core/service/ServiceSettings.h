@@ -42,4 +42,6 @@ struct ServiceSettings
     bool hasTtsCredentials() const { return !ttsHost.isEmpty() && !ttsToken.isEmpty(); }
 
     static ServiceSettings load(const Preferences* preferences);
+    // The log of the local service that scripts/run.sh started (MORVANE_LOCAL_SERVICE_LOG), or "".
+    static QString localServiceLogFromEnvironment();
 };

@@ -39,9 +39,12 @@ bool secretKey(const std::string& key)
     static const QStringList exact = {QStringLiteral("code"),        QStringLiteral("phone"),
                                       QStringLiteral("email"),       QStringLiteral("password"),
                                       QStringLiteral("session_key"), QStringLiteral("receipt_data"),
-                                      QStringLiteral("token"),       QStringLiteral("authorization")};
-    return exact.contains(k) || k.contains(QLatin1String("token")) || k.contains(QLatin1String("password")) ||
-           k.contains(QLatin1String("secret"));
+                                      QStringLiteral("token"),       QStringLiteral("authorization"),
+                                      QStringLiteral("captcha"),     QStringLiteral("mobile")};
+    // The envelope's own code is no secret, and the log needs it.
+    if (k == QLatin1String("result_code")) return false;
+    return exact.contains(k) || k.endsWith(QLatin1String("_code")) || k.contains(QLatin1String("token")) ||
+           k.contains(QLatin1String("password")) || k.contains(QLatin1String("secret"));
 }
 
 QString forLog(const Json& value)

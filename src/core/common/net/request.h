@@ -26,7 +26,8 @@ inline constexpr const char* kGetFailure = "请求出错～";
 inline constexpr const char* kUploadPath = "api/element/uploadedFile";
 
 // POST `params` as a JSON body (none when empty). result_code 1 → onSuccess; another code shows
-// result_info and still hands the body to onSuccess, except 401, which ends in onError.
+// result_info and still hands the body to onSuccess, except 401, which ends in onError; -1 also fires
+// "loginOut".
 void postRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError);
 // GET with `params` as the query (the path may carry its own). result_code 1 → onSuccess; another code
 // shows result_info and calls onError; -1 also fires "loginOut".

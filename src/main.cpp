@@ -17,6 +17,7 @@
 #include "speech/VoiceListStore.h"
 #include "component/CardViewState.h"
 #include "notifier/ThemeState.h"
+#include "page/deck/QVDeckDetailWidget.h"
 #include "page/study/QVSelectedStudyWidget.h"
 #include "page/study/QVStudyWidget.h"
 #include "page/study/ReviewBrowserLauncher.h"
@@ -42,7 +43,7 @@ QStringList handedOver(const QStringList& arguments)
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--study-deck") || argument == QLatin1String("--free-study-deck") ||
-            argument == QLatin1String("--browse-deck"))
+            argument == QLatin1String("--browse-deck") || argument == QLatin1String("--deck-page"))
             ++i;
         if (argument.startsWith(QLatin1Char('-'))) continue;
         const QFileInfo file(argument);
@@ -87,6 +88,8 @@ bool openDeckScreen(QWidget* home, const QString& option, qint64 deckId)
     AppState::instance().todayDateString = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     if (option == QLatin1String("--study-deck")) {
         app.routerPush(home, new QVStudyWidget(std::move(*model), [] { QApplication::quit(); }));
+    } else if (option == QLatin1String("--deck-page")) {
+        app.routerPush(home, new QVDeckDetailWidget(model->deckMap, [] { QApplication::quit(); }));
     } else if (option == QLatin1String("--free-study-deck")) {
         app.routerPush(home, new QVSelectedStudyWidget(deckCards(*model)),
                        [](const QVariant&) { QApplication::quit(); });
@@ -155,8 +158,8 @@ int main(int argc, char** argv)
 
     MyApp window;
     const QStringList arguments = QApplication::arguments();
-    for (const QString& option :
-         {QStringLiteral("--study-deck"), QStringLiteral("--free-study-deck"), QStringLiteral("--browse-deck")}) {
+    for (const QString& option : {QStringLiteral("--study-deck"), QStringLiteral("--free-study-deck"),
+                                  QStringLiteral("--browse-deck"), QStringLiteral("--deck-page")}) {
         const qsizetype at = arguments.indexOf(option);
         if (at <= 0) continue;
         auto* home = new QWidget;

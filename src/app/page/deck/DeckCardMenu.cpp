@@ -1,0 +1,89 @@
+#include "DeckCardMenu.h"
+
+#include "App.h"
+#include "component/ImageAssets.h"
+#include "page/study/QVStudyFlagMenuWidget.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+DeckCardMenu::DeckCardMenu(bool selecting, QSize windowSize, QPoint at, QWidget* parent)
+    : QWidget(parent), m_panel(new QFrame(this))
+{
+    setFixedSize(windowSize);
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_panel->setObjectName(QStringLiteral("deckCardMenu"));
+    m_panel->setStyleSheet(QStringLiteral("#deckCardMenu { background: white; border-radius: 10px; }"
+                                          "QPushButton { border: none; text-align: left; padding: 0 14px;"
+                                          " min-height: 44px; font-size: 15px; color: #333333; }"
+                                          "QPushButton:hover { background: #F3F6FB; }"));
+    auto* shadow = new QGraphicsDropShadowEffect(m_panel);
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 2);
+    shadow->setColor(QColor(0, 0, 0, 60));
+    m_panel->setGraphicsEffect(shadow);
+    auto* column = new QVBoxLayout(m_panel);
+    column->setContentsMargins(0, 6, 0, 6);
+    column->setSpacing(0);
+    // Rows 1 to 4 are shown as written; only the delete row goes through the table.
+    const struct
+    {
+        Row row;
+        QString text;
+        QPixmap icon;
+    } rows[] = {
+        {EditRow, QStringLiteral("编辑卡片"), ImageAssets::pixmap(QStringLiteral("assets/images/pop_edit_card.png"))},
+        {FlagRow, QStringLiteral("标记颜色"), QVStudyFlagMenuWidget::iconOf(0).pixmap(QSize(20, 20))},
+        {SelectRow, selecting ? QStringLiteral("退出选择") : QStringLiteral("批量选中"),
+         ImageAssets::pixmap(QStringLiteral("assets/images/group_selected.png"))},
+        {InfoRow, QStringLiteral("卡片信息"), ImageAssets::pixmap(QStringLiteral("assets/images/card_info2.png"))},
+        {DeleteRow, App::changeLangeString(this, QStringLiteral("删除卡片")),
+         ImageAssets::pixmap(QStringLiteral("assets/images/card_pop_delete.png"))},
+    };
+    for (const auto& r : rows) {
+        auto* button = new QPushButton(m_panel);
+        button->setObjectName(QStringLiteral("menuRow%1").arg(int(r.row)));
+        button->setCursor(Qt::PointingHandCursor);
+        auto* line = new QHBoxLayout(button);
+        line->setContentsMargins(14, 0, 14, 0);
+        auto* label = new QLabel(r.text, button);
+        auto* icon = new QLabel(button);
+        icon->setPixmap(r.icon);
+        const QString color = r.row == DeleteRow ? QStringLiteral("#DF5454") : QStringLiteral("#333333");
+        label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(color));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        line->addWidget(label, 1);
+        line->addWidget(icon);
+        connect(button, &QPushButton::clicked, this, [this, row = r.row] { choose(row); });
+        column->addWidget(button);
+    }
+    m_panel->setFixedWidth(kPanelWidth);
+    m_panel->adjustSize();
+    const QSize size = m_panel->size();
+    m_panel->move(qBound(0, at.x(), std::max(0, windowSize.width() - size.width())),
+                  qBound(0, at.y(), std::max(0, windowSize.height() - size.height())));
+}
+
+void DeckCardMenu::choose(Row row)
+{
+    if (Route* route = Route::of(this)) route->close(int(row));
+}
+
+int DeckCardMenu::listMenuTop(int pressY, int pageHeight)
+{
+    return pressY >= pageHeight / 2.0 ? pressY - kLowerHalfLift : pressY;
+}
+
+void DeckCardMenu::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    if (!m_panel->geometry().contains(event->position().toPoint())) {
+        if (Route* route = Route::of(this)) route->close();
+    }
+}

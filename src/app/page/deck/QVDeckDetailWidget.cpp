@@ -1,0 +1,454 @@
+#include "QVDeckDetailWidget.h"
+
+#include "App.h"
+#include "DeckCardArea.h"
+#include "DeckCardMenu.h"
+#include "DeckPageDialogs.h"
+#include "DeckStudyPage.h"
+#include "QVDeckDetailMenuWidget.h"
+#include "QVDeckDetailSettingWidget.h"
+#include "component/CardViewState.h"
+#include "component/ImageAssets.h"
+#include "component/RouteStack.h"
+#include "page/edit/QVCreatCardsWidget.h"
+#include "page/search/QVDeckAnswerTypeWidget.h"
+#include "page/search/QVDeckSeachWidget.h"
+#include "page/study/QVSelectedStudyWidget.h"
+#include "page/study/QVStudyFlagMenuWidget.h"
+#include "page/study/QVStudyWidget.h"
+#include "page/study/ReviewBrowserLauncher.h"
+#include "study/CardRowList.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <memory>
+
+namespace {
+
+const char* const kTabLabels[] = {"学习", "目录", "笔记", "收藏"};
+constexpr int kWheelStep = 120;
+
+QPushButton* barButton(const char* image, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFixedSize(36, 36);
+    button->setIcon(QIcon(ImageAssets::pixmap(QString::fromLatin1(image), QSize(24, 24))));
+    button->setIconSize(QSize(24, 24));
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
+    return button;
+}
+
+} // namespace
+
+QVDeckDetailWidget::QVDeckDetailWidget(Json deckMap, std::function<void()> onBack, QWidget* parent)
+    : QWidget(parent), m_state(new QVDeckDetailWidgetState(std::move(deckMap), this)), m_onBack(std::move(onBack))
+{
+    setObjectName(QStringLiteral("deckDetailPage"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#deckDetailPage { background: #F5F6F8; }"));
+    setFocusPolicy(Qt::StrongFocus);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(topBar());
+    column->addWidget(tabRow());
+    m_pages = new QStackedWidget(this);
+    m_study = new DeckStudyPage(*m_state, m_pages);
+    m_pages->addWidget(m_study);
+    column->addWidget(m_pages, 1);
+    // Until a model arrives the body stays empty.
+    m_pages->hide();
+    column->addStretch(0);
+
+    m_add = new QPushButton(this);
+    m_add->setIcon(QIcon(ImageAssets::pixmap(QStringLiteral("assets/images/deck_detail_add.png"), QSize(28, 28))));
+    m_add->setIconSize(QSize(28, 28));
+    m_add->setObjectName(QStringLiteral("addCardButton"));
+    m_add->setFixedSize(56, 56);
+    m_add->setCursor(Qt::PointingHandCursor);
+    m_add->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 14px; background: #76E00E;"
+                                        " }"));
+    m_add->installEventFilter(this);
+
+    connect(m_study, &DeckStudyPage::renameTapped, this, [this] { DeckPageDialogs::openRename(this, *m_state); });
+    connect(m_study, &DeckStudyPage::studyTapped, this, &QVDeckDetailWidget::tapStudyButton);
+    connect(m_study, &DeckStudyPage::tileTapped, this, &QVDeckDetailWidget::tapTile);
+    connect(m_study, &DeckStudyPage::chipTapped, this, &QVDeckDetailWidget::tapChip);
+    connect(m_study, &DeckStudyPage::layoutToggled, this, [this] {
+        m_state->isListLayout = !m_state->isListLayout;
+        redraw();
+    });
+    DeckCardArea* area = m_study->cardArea();
+    connect(area, &DeckCardArea::tapped, this, &QVDeckDetailWidget::tapCard);
+    connect(area, &DeckCardArea::pressedDown, this, [this](int, QPoint global) {
+        if (m_state->isListLayout) m_state->longPressPosition = QPointF(mapFromGlobal(global));
+    });
+    connect(area, &DeckCardArea::longPressed, this, &QVDeckDetailWidget::openCardMenu);
+
+    m_state->notifyDirectory = [this](const DecksModel& model) {
+        if (m_menuWidget && m_menuWidget->refreshHook) m_menuWidget->refreshHook(model);
+    };
+    connect(m_state, &QVDeckDetailWidgetState::changed, this, &QVDeckDetailWidget::redraw);
+    qApp->installEventFilter(this);
+    m_state->initDeckInfo();
+}
+
+QVDeckDetailWidget::~QVDeckDetailWidget()
+{
+    qApp->removeEventFilter(this);
+}
+
+QWidget* QVDeckDetailWidget::topBar()
+{
+    auto* bar = new QWidget(this);
+    bar->setFixedHeight(52);
+    auto* line = new QHBoxLayout(bar);
+    line->setContentsMargins(8, 0, 8, 0);
+    line->setSpacing(4);
+    QPushButton* back = barButton("assets/images/qv_nav_back.png", QStringLiteral("backButton"), bar);
+    connect(back, &QPushButton::clicked, this, [this] {
+        if (Route* route = Route::of(this)) route->close();
+    });
+    line->addWidget(back);
+    m_title = new QLabel(m_state->leftDeckName(), bar);
+    m_title->setObjectName(QStringLiteral("pageTitle"));
+    m_title->setStyleSheet(QStringLiteral("color: #333333; font-size: 18px; font-weight: 600;"));
+    line->addWidget(m_title, 1);
+    QPushButton* search = barButton("assets/images/home_top_search.png", QStringLiteral("searchButton"), bar);
+    connect(search, &QPushButton::clicked, this, &QVDeckDetailWidget::openSearch);
+    QPushButton* subDeck = barButton("assets/images/deck_detail_creat.png", QStringLiteral("subDeckButton"), bar);
+    connect(subDeck, &QPushButton::clicked, this, [this] { DeckPageDialogs::openSubDeck(this, *m_state); });
+    QPushButton* options = barButton("assets/images/deck_detail_more.png", QStringLiteral("optionsButton"), bar);
+    connect(options, &QPushButton::clicked, this, &QVDeckDetailWidget::openOptions);
+    line->addWidget(search);
+    line->addWidget(subDeck);
+    line->addWidget(options);
+    return bar;
+}
+
+QWidget* QVDeckDetailWidget::tabRow()
+{
+    auto* row = new QWidget(this);
+    row->setFixedHeight(44);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(8, 0, 8, 0);
+    for (int i = 0; i < 4; ++i) {
+        auto* cell = new QVBoxLayout;
+        cell->setSpacing(2);
+        auto* tab = new QPushButton(App::changeLangeString(this, QString::fromUtf8(kTabLabels[i])), row);
+        tab->setObjectName(QStringLiteral("tab%1").arg(i));
+        tab->setCursor(Qt::PointingHandCursor);
+        connect(tab, &QPushButton::clicked, this, [this, i] { showTab(i); });
+        auto* bar = new QWidget(row);
+        bar->setFixedSize(18, 3);
+        bar->setStyleSheet(QStringLiteral("background: #76E00E; border-radius: 1px;"));
+        cell->addWidget(tab);
+        cell->addWidget(bar, 0, Qt::AlignHCenter);
+        line->addLayout(cell, 1);
+        m_tabs.append(tab);
+        m_tabBars.append(bar);
+    }
+    return row;
+}
+
+void QVDeckDetailWidget::ensureTabs()
+{
+    const auto& model = m_state->decksModel();
+    if (!model || m_menuWidget) return;
+    // Created once with the first model; later models reach it only through its hook.
+    m_menuWidget = new QVDeckDetailMenuWidget(*model, m_pages);
+    m_menuWidget->setObjectName(QStringLiteral("directoryTab"));
+    m_pages->addWidget(m_menuWidget);
+    // The notes and favourites tabs have no content yet.
+    m_pages->addWidget(new QWidget(m_pages));
+    m_pages->addWidget(new QWidget(m_pages));
+}
+
+void QVDeckDetailWidget::redraw()
+{
+    ensureTabs();
+    m_pages->setVisible(m_state->decksModel().has_value());
+    if (m_pages->count() > m_state->menuIndex) m_pages->setCurrentIndex(m_state->menuIndex);
+    for (int i = 0; i < m_tabs.size(); ++i) {
+        const bool selected = i == m_state->menuIndex;
+        m_tabs[i]->setStyleSheet(selected ? QStringLiteral("QPushButton { border: none; font-size: 17px;"
+                                                           " font-weight: 700; color: #333333; }")
+                                          : QStringLiteral("QPushButton { border: none; font-size: 15px;"
+                                                           " color: #999999; }"));
+        m_tabBars[i]->setVisible(selected);
+    }
+    if (m_state->decksModel()) m_study->redraw();
+    placeAddButton();
+}
+
+void QVDeckDetailWidget::placeAddButton()
+{
+    // Its first place depends on the page's size, known once the page is laid out.
+    if (!m_laidOut) return;
+    m_add->move(m_state->addButtonPlace(size(), m_add->size()).toPoint());
+    m_add->raise();
+}
+
+void QVDeckDetailWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_laidOut = true;
+    placeAddButton();
+}
+
+void QVDeckDetailWidget::routeClosed(const QVariant&)
+{
+    if (m_onBack) m_onBack();
+}
+
+void QVDeckDetailWidget::showTab(int index)
+{
+    if (index < 0 || index >= m_tabs.size()) return;
+    m_state->menuIndex = index;
+    redraw();
+}
+
+void QVDeckDetailWidget::openCardScreenReturn()
+{
+    m_state->refreshAndNotify();
+}
+
+void QVDeckDetailWidget::tapStudyButton()
+{
+    switch (m_state->studyButton()) {
+    case QVDeckDetailWidgetState::StudyButton::NothingToAdd:
+        if (m_state->decksModel()) App::app().toast(App::changeLangeString(this, QStringLiteral("没有可增加的卡片")));
+        return;
+    case QVDeckDetailWidgetState::StudyButton::Increase:
+        DeckPageDialogs::openIncrease(this, *m_state);
+        return;
+    case QVDeckDetailWidgetState::StudyButton::Study:
+        break;
+    }
+    QPointer<QVDeckDetailWidget> page(this);
+    App::app().routerPush(this, new QVStudyWidget(*m_state->decksModel(), [page] {
+                              if (page) page->openCardScreenReturn();
+                          }));
+}
+
+void QVDeckDetailWidget::tapTile(int tile)
+{
+    const auto& model = m_state->decksModel();
+    if (!model) return;
+    // The mind map and the knowledge graph have no pages yet.
+    if (tile == DeckStudyPage::GraspTile) App::app().routerPush(this, new QVDeckAnswerTypeWidget(*model, 2));
+    if (tile == DeckStudyPage::RandomTile)
+        App::app().routerPush(this, new QVSelectedStudyWidget(m_state->randomPractice()));
+}
+
+void QVDeckDetailWidget::tapChip(int chip)
+{
+    if (chip <= QVDeckDetailWidgetState::AddedChip) {
+        m_state->selectChip(chip);
+        return;
+    }
+    if (m_state->decksModel())
+        App::app().routerPush(this, new QVDeckAnswerTypeWidget(*m_state->decksModel(), chip - 4));
+}
+
+void QVDeckDetailWidget::tapCard(int index)
+{
+    if (!m_state->tapCard(index)) return;
+    QPointer<QVDeckDetailWidget> page(this);
+    openReviewBrowser(this, m_state->cardList(), index, [page] {
+        if (page) page->openCardScreenReturn();
+    });
+}
+
+void QVDeckDetailWidget::openCardMenu(int index, QPoint global)
+{
+    if (index < 0 || index >= m_state->cardList().size()) return;
+    const Row card = m_state->cardList().at(index);
+    RouteStack* stack = App::app().navigator();
+    QWidget* window = stack ? static_cast<QWidget*>(stack) : this->window();
+    QPoint at = window->mapFromGlobal(global);
+    if (m_state->isListLayout) {
+        const QPoint inPage = mapFromGlobal(global);
+        const int top = DeckCardMenu::listMenuTop(inPage.y(), height());
+        at = QPoint((width() - DeckCardMenu::kPanelWidth) / 2, top);
+        at = mapTo(window, at);
+    }
+    QPointer<QVDeckDetailWidget> page(this);
+    App::app().dialog(this, new DeckCardMenu(m_state->isSelecting, window->size(), at), true,
+                      [page, card](const QVariant& result) {
+                          if (page && result.isValid()) page->runMenuRow(result.toInt(), card);
+                      });
+}
+
+void QVDeckDetailWidget::runMenuRow(int row, const Row& card)
+{
+    const qint64 cardId = card.value(QStringLiteral("id")).toLongLong();
+    QPointer<QVDeckDetailWidget> page(this);
+    switch (row) {
+    case DeckCardMenu::EditRow: {
+        const auto deck = m_state->deckOfCard(card);
+        if (!deck) return;
+        App::app().routerPush(this, new QVCreatCardsWidget(*deck, card, {}, [page] {
+                                  if (page) page->state().refreshDeck();
+                              }));
+        return;
+    }
+    case DeckCardMenu::FlagRow:
+        openFlagMenu(cardId);
+        return;
+    case DeckCardMenu::SelectRow:
+        m_state->toggleSelecting();
+        return;
+    case DeckCardMenu::InfoRow:
+        return;
+    case DeckCardMenu::DeleteRow:
+        App::app().confirm(
+            this,
+            [page, cardId] {
+                if (page) page->state().deleteCard(cardId);
+            },
+            App::changeLangeString(this, QStringLiteral("删除卡片之后将无法找回")),
+            App::changeLangeString(this, QStringLiteral("确定删除此卡片？")));
+        return;
+    default:
+        return;
+    }
+}
+
+void QVDeckDetailWidget::openFlagMenu(qint64 cardId)
+{
+    auto route = std::make_shared<QPointer<Route>>();
+    QPointer<QVDeckDetailWidget> page(this);
+    // The menu opens on "无色" whatever the card carries.
+    auto* menu = new QVStudyFlagMenuWidget(
+        0,
+        [route, page, cardId](int flag) {
+            if (*route) (*route)->close();
+            if (page) page->state().setFlag(cardId, flag);
+        },
+        App::app().timers());
+    *route = App::app().dialog(this, menu, true);
+}
+
+void QVDeckDetailWidget::openSearch()
+{
+    App::app().routerPush(this, new QVDeckSeachWidget(m_state->decksModel()));
+}
+
+void QVDeckDetailWidget::openOptions()
+{
+    if (!m_state->decksModel()) return;
+    QPointer<QVDeckDetailWidgetState> state(m_state);
+    App::app().routerPush(this, new QVDeckDetailSettingWidget(m_state->deckMap(), *m_state->decksModel(), [state] {
+                              if (state) state->optionsChanged();
+                          }));
+}
+
+void QVDeckDetailWidget::creatCards()
+{
+    QPointer<QVDeckDetailWidget> page(this);
+    App::app().routerPush(this, new QVCreatCardsWidget(m_state->deckMap(), std::nullopt, {}, [page] {
+                              if (page) page->state().refreshDeck();
+                          }));
+}
+
+void QVDeckDetailWidget::pullToRefresh()
+{
+    if (m_refreshing) return;
+    m_refreshing = true;
+    m_study->setRefreshing(true);
+    QPointer<QVDeckDetailWidget> page(this);
+    m_state->pullToRefresh([page] {
+        if (!page) return;
+        page->m_refreshing = false;
+        page->m_study->setRefreshing(false);
+    });
+}
+
+void QVDeckDetailWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F5) {
+        pullToRefresh();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool QVDeckDetailWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_add) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            m_addPressAt = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            m_addDragging = false;
+            return true;
+        case QEvent::MouseMove: {
+            const QPoint now = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            if (!m_addDragging && (now - m_addPressAt).manhattanLength() <= 8) return true;
+            m_addDragging = true;
+            m_state->dragAddButton(now - m_addPressAt, size(), m_add->size());
+            m_addPressAt = now;
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            if (!m_addDragging) creatCards();
+            m_addDragging = false;
+            return true;
+        default:
+            return false;
+        }
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || !m_pages->isVisible() || !(widget == m_pages || m_pages->isAncestorOf(widget))) return false;
+    if (Route* route = Route::of(this); route && App::app().navigator() && !route->isVisible()) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) break;
+        m_dragFrom = mouse->globalPosition().toPoint();
+        m_dragging = true;
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (!m_dragging) break;
+        m_dragging = false;
+        const QPoint d = static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_dragFrom;
+        if (std::abs(d.x()) >= kSwipeDistance && std::abs(d.x()) > 2 * std::abs(d.y()))
+            showTab(m_state->menuIndex + (d.x() < 0 ? 1 : -1));
+        else if (d.y() >= kSwipeDistance && d.y() > 2 * std::abs(d.x()) && m_state->menuIndex == 0 &&
+                 m_study->isAtTop())
+            pullToRefresh();
+        break;
+    }
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        // A wheel event climbs from the child to its parents: count it once.
+        if (event == m_lastWheel) break;
+        m_lastWheel = event;
+        const QPoint delta = wheel->angleDelta();
+        if (std::abs(delta.x()) > std::abs(delta.y())) {
+            m_wheelX += delta.x();
+            if (std::abs(m_wheelX) >= kWheelStep) {
+                showTab(m_state->menuIndex + (m_wheelX < 0 ? 1 : -1));
+                m_wheelX = 0;
+            }
+        } else if (delta.y() > 0 && m_state->menuIndex == 0 && m_study->isAtTop()) {
+            pullToRefresh();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}

@@ -409,13 +409,17 @@ TEST_F(DeckPageCardMenu, FlagSaysDoneOnlyWhenACardChanged)
         auto* menu = qobject_cast<QVStudyFlagMenuWidget*>(routes().top()->content());
         ASSERT_TRUE(menu);
         EXPECT_TRUE(menu->isTicked(0));
-        if (deletedElsewhere) ASSERT_TRUE(db->deleteRows("cards", "id = ?", {card}).ok());
+        if (deletedElsewhere) {
+            ASSERT_TRUE(db->deleteRows("cards", "id = ?", {card}).ok());
+        }
         menu->choose(2);
         timers.fire(QVStudyFlagMenuWidget::kSelectDelayMs);
         EXPECT_EQ(routes().top()->content(), page) << "the flag dialog closed";
         EXPECT_EQ(notices.toasts.contains(u("操作成功")), !deletedElsewhere);
         EXPECT_FALSE(page->state().isSelecting);
-        if (!deletedElsewhere) EXPECT_EQ(stored(card).value("flags").toInt(), 2);
+        if (!deletedElsewhere) {
+            EXPECT_EQ(stored(card).value("flags").toInt(), 2);
+        }
         app->pop();
     }
 }

@@ -18,6 +18,7 @@
 #include "component/CardViewState.h"
 #include "notifier/ThemeState.h"
 #include "page/deck/QVDeckDetailWidget.h"
+#include "page/edit/QVCreatCardsWidget.h"
 #include "page/study/QVSelectedStudyWidget.h"
 #include "page/study/QVStudyWidget.h"
 #include "page/study/ReviewBrowserLauncher.h"
@@ -36,6 +37,13 @@
 
 namespace {
 
+bool isNumber(const QString& text)
+{
+    bool ok = false;
+    text.toLongLong(&ok);
+    return ok && !text.startsWith(QLatin1Char('-')) && !text.startsWith(QLatin1Char('+'));
+}
+
 // A file handed over on the command line is passed on as an absolute path; any other text as it is.
 QStringList handedOver(const QStringList& arguments)
 {
@@ -43,8 +51,11 @@ QStringList handedOver(const QStringList& arguments)
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--study-deck") || argument == QLatin1String("--free-study-deck") ||
-            argument == QLatin1String("--browse-deck") || argument == QLatin1String("--deck-page"))
+            argument == QLatin1String("--browse-deck") || argument == QLatin1String("--deck-page") ||
+            argument == QLatin1String("--edit-card"))
             ++i;
+        // The deck id of a new note is optional.
+        if (argument == QLatin1String("--new-note") && i + 1 < arguments.size() && isNumber(arguments[i + 1])) ++i;
         if (argument.startsWith(QLatin1Char('-'))) continue;
         const QFileInfo file(argument);
         texts.append(file.exists() ? file.absoluteFilePath() : argument);
@@ -98,6 +109,46 @@ bool openDeckScreen(QWidget* home, const QString& option, qint64 deckId)
         auto* rows = new CardRowList(deckCards(*model), home);
         openReviewBrowser(home, *rows, 0, [] { QApplication::quit(); });
     }
+    return true;
+}
+
+// The note editor straight away (test entry points): a new note, in the given deck when one is given,
+// or the note of one card. Prints why and returns false when the deck or card is unknown.
+bool openEditor(QWidget* home, const QString& option, const QString& id)
+{
+    App& app = App::app();
+    app.init();
+    if (!app.colRowOwner()) {
+        qCWarning(lcApp) << "no collection to open";
+        return false;
+    }
+    DecksService decks(*app.colRowOwner());
+    if (!decks.ensureColRow().ok()) return false;
+    const auto deckEntry = [&decks](qint64 deckId) -> std::optional<Json> {
+        const auto entry = decks.reDeckMap(deckId);
+        if (!entry.ok()) return std::nullopt;
+        return *entry;
+    };
+    std::optional<Json> deck;
+    std::optional<Row> card;
+    if (option == QLatin1String("--edit-card")) {
+        auto row = isNumber(id) ? app.db()->queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"),
+                                                     {.whereArgs = {id.toLongLong()}})
+                                : Expected<std::optional<Row>>(std::nullopt);
+        if (!row.ok() || !*row) {
+            qCWarning(lcApp).noquote() << "no such card to edit:" << id;
+            return false;
+        }
+        card = **row;
+        deck = deckEntry(card->value(QStringLiteral("did")).toLongLong());
+    } else if (!id.isEmpty()) {
+        deck = isNumber(id) ? deckEntry(id.toLongLong()) : std::nullopt;
+        if (!deck) {
+            qCWarning(lcApp).noquote() << "no such deck for a new note:" << id;
+            return false;
+        }
+    }
+    app.routerPush(home, new QVCreatCardsWidget(deck, card, nullptr, [] { QApplication::quit(); }));
     return true;
 }
 
@@ -172,6 +223,22 @@ int main(int argc, char** argv)
             qCWarning(lcApp) << "no such deck to open";
             return 1;
         }
+        return QApplication::exec();
+    }
+    for (const QString& option : {QStringLiteral("--new-note"), QStringLiteral("--edit-card")}) {
+        const qsizetype at = arguments.indexOf(option);
+        if (at <= 0) continue;
+        auto* home = new QWidget;
+        window.setHome(home);
+        window.resize(480, 790);
+        window.show();
+        QString id = at + 1 < arguments.size() ? arguments[at + 1] : QString();
+        if (option == QLatin1String("--new-note") && !isNumber(id)) id.clear();
+        if (option == QLatin1String("--edit-card") && id.isEmpty()) {
+            qCWarning(lcApp) << "--edit-card needs a card id";
+            return 1;
+        }
+        if (!openEditor(home, option, id)) return 1;
         return QApplication::exec();
     }
     window.setHome(new MorvaneStart);

@@ -106,6 +106,12 @@ WebBaseService* App::webBaseService()
     return m_webBase.get();
 }
 
+WebBaseService* App::editorBundleService()
+{
+    if (!m_editorBundle) m_editorBundle = std::make_unique<WebBaseService>(m_sp.get(), WebBundle::editor());
+    return m_editorBundle.get();
+}
+
 void App::init()
 {
     AppState& state = AppState::instance();

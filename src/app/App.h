@@ -74,6 +74,8 @@ public:
     ColRowOwner* colRowOwner() const;
     // The one installer of the card viewer bundle, which every card view asks for its folder.
     WebBaseService* webBaseService();
+    // The one installer of the note editor's bundle (the same installer, another bundle).
+    WebBaseService* editorBundleService();
     const std::optional<CollectionProblem>& collectionProblem() const { return m_problem; }
     const AppLogger& logger() const { return m_logger; }
     const Clock& clock() const;
@@ -136,6 +138,7 @@ private:
     std::unique_ptr<DbService> m_db;
     std::unique_ptr<ColRowOwner> m_colRow;
     std::unique_ptr<WebBaseService> m_webBase;
+    std::unique_ptr<WebBaseService> m_editorBundle;
     std::optional<CollectionProblem> m_problem;
     RouteStack* m_navigator = nullptr;
     bool m_gamepadSubscribed = false;

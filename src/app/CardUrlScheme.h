@@ -5,6 +5,8 @@
 namespace CardUrlScheme {
 
 inline constexpr const char* kName = "morvane-card";
+// The note editor's page, an origin apart from the card pages (registered by registerScheme too).
+inline constexpr const char* kEditorName = "morvane-editor";
 
 void registerScheme();
 

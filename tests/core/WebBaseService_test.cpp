@@ -84,7 +84,7 @@ TEST_F(ViewerBundleInstall, InstallsWhenTheVersionChangesAndNotOtherwise)
     EXPECT_EQ(service().installsStarted(), 2);
     EXPECT_EQ(storedVersion(), u("2"));
     // Nothing of the staging is left behind.
-    EXPECT_TRUE(QDir(folder).entryList({u(".viewer-install-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(folder).entryList({u(".bundle-install-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
 }
 
 TEST_F(ViewerBundleInstall, ReplacesTheOldBundleAndLeavesMediaFilesAlone)

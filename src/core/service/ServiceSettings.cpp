@@ -43,6 +43,7 @@ ServiceSettings ServiceSettings::load(const Preferences* preferences)
     s.haiciHost = settingOr("MORVANE_DICT_HAICI_HOST", "dictHaiciHost", preferences, "dict.cn");
     s.bingHost = settingOr("MORVANE_DICT_BING_HOST", "dictBingHost", preferences, "cn.bing.com");
     s.baiduHost = settingOr("MORVANE_DICT_BAIDU_HOST", "dictBaiduHost", preferences, "fanyi.baidu.com");
+    s.webSiteHost = setting("MORVANE_WEB_HOST", "webSiteHost", preferences);
     return s;
 }
 

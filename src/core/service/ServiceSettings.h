@@ -37,6 +37,10 @@ struct ServiceSettings
     QString bingHost;   // MORVANE_DICT_BING_HOST, "dictBingHost"; "cn.bing.com"
     QString baiduHost;  // MORVANE_DICT_BAIDU_HOST, "dictBaiduHost"; "fanyi.baidu.com"
 
+    // The host name of the web site where notes can also be edited (shown by the note editor's tips
+    // banner, which stays hidden while it is unset).
+    QString webSiteHost; // MORVANE_WEB_HOST, "webSiteHost"
+
     AiCredentials ai() const { return {aiBaseUrl, aiKeyId, aiSecret}; }
     bool hasAiCredentials() const { return ai().complete(); }
     bool hasTtsCredentials() const { return !ttsHost.isEmpty() && !ttsToken.isEmpty(); }

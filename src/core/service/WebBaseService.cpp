@@ -92,15 +92,28 @@ Expected<void> swapIn(const QString& folder, const QString& unpacked, const QStr
     return success();
 }
 
-// One install, off the UI thread.
-Expected<void> installBundle(const QString& folder, const QString& archivePath)
+// Replaces the bundle's own folder `target` with `unpacked` by two renames; on a failure the old
+// folder is put back.
+Expected<void> swapFolder(const QString& target, const QString& unpacked, const QString& trash)
+{
+    const bool hadOld = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
+    if (hadOld && !QDir().rename(target, trash)) return Error{1, QStringLiteral("Cannot replace %1").arg(target)};
+    if (!QDir().rename(unpacked, target)) {
+        if (hadOld) QDir().rename(trash, target);
+        return Error{1, QStringLiteral("Cannot move the bundle into %1").arg(target)};
+    }
+    return success();
+}
+
+// One install, off the UI thread. `folder` is the user files folder.
+Expected<void> installBundle(const QString& folder, const WebBundle& bundle)
 {
     // Inside the install folder, so that the swap is a rename on one file system.
-    QTemporaryDir staging(QDir(folder).filePath(QStringLiteral(".viewer-install-XXXXXX")));
+    QTemporaryDir staging(QDir(folder).filePath(QStringLiteral(".bundle-install-XXXXXX")));
     if (!staging.isValid())
-        return Error{1, QStringLiteral("Cannot stage the viewer bundle: %1").arg(staging.errorString())};
+        return Error{1, QStringLiteral("Cannot stage the web bundle: %1").arg(staging.errorString())};
 
-    auto bytes = readCapped(archivePath, kMaxArchiveBytes);
+    auto bytes = readCapped(bundle.archivePath, kMaxArchiveBytes);
     if (!bytes) return bytes.error();
     qCInfo(lcApp) << "byteslength:" << bytes->size();
     const QString zipPath = staging.filePath(QStringLiteral("bundle.zip"));
@@ -108,18 +121,32 @@ Expected<void> installBundle(const QString& folder, const QString& archivePath)
     if (!zip.open(QIODevice::WriteOnly) || zip.write(*bytes) != bytes->size() || !zip.commit())
         return Error{1, QStringLiteral("Cannot write %1: %2").arg(zipPath, zip.errorString())};
 
+    const bool ownFolder = !bundle.subFolder.isEmpty();
     const QString unpacked = staging.filePath(QStringLiteral("bundle"));
-    auto extracted = ZipUtil::extractZipArchive(zipPath, unpacked, isBundleEntry);
+    // A bundle in its own folder may bring any safe name; one beside the media files only its own.
+    auto extracted = ownFolder ? ZipUtil::extractZipArchive(zipPath, unpacked)
+                               : ZipUtil::extractZipArchive(zipPath, unpacked, isBundleEntry);
     if (!extracted) return extracted.error();
-    if (!extracted->written.contains(QString::fromLatin1(WebBaseService::kEntryPage)))
-        return Error{
-            1, QStringLiteral("The viewer bundle holds no %1").arg(QString::fromLatin1(WebBaseService::kEntryPage))};
+    if (!extracted->written.contains(bundle.entryPage))
+        return Error{1, QStringLiteral("The web bundle holds no %1").arg(bundle.entryPage)};
+    if (ownFolder)
+        return swapFolder(QDir(folder).filePath(bundle.subFolder), unpacked,
+                          staging.filePath(QStringLiteral("replaced")));
     return swapIn(folder, unpacked, staging.filePath(QStringLiteral("replaced")));
 }
 
 } // namespace
 
-WebBaseService::WebBaseService(Preferences* preferences, ViewerBundle bundle, QObject* parent)
+WebBundle WebBundle::editor()
+{
+    return {.archivePath = QStringLiteral(":/assets/editor.zip"),
+            .versionPath = QStringLiteral(":/assets/ve_version.txt"),
+            .versionKey = QString::fromLatin1(WebBaseService::editorVersionKey),
+            .subFolder = QStringLiteral("editor"),
+            .entryPage = QStringLiteral("index.html")};
+}
+
+WebBaseService::WebBaseService(Preferences* preferences, WebBundle bundle, QObject* parent)
     : QObject(parent), m_preferences(preferences), m_bundle(std::move(bundle))
 {
 }
@@ -130,11 +157,11 @@ WebBaseService::~WebBaseService()
     m_running.waitForFinished();
 }
 
-QString WebBaseService::installedVersionKey(const Preferences* preferences)
+QString WebBaseService::installedVersionKey(const Preferences* preferences, const QString& versionKey)
 {
     const std::optional<int> userId = preferences ? preferences->getInt(QStringLiteral("userId")) : std::nullopt;
     const QString user = userId ? QString::number(*userId) : QStringLiteral("null");
-    return user + QLatin1Char(':') + QString::fromLatin1(viewerVersionKey);
+    return user + QLatin1Char(':') + versionKey;
 }
 
 void WebBaseService::answer(QObject* context, OnFolder done, Expected<QString> result)
@@ -147,7 +174,7 @@ void WebBaseService::answer(QObject* context, OnFolder done, Expected<QString> r
         Qt::QueuedConnection);
 }
 
-void WebBaseService::initViewer(QObject* context, OnFolder done)
+void WebBaseService::install(QObject* context, OnFolder done)
 {
     if (m_installing) {
         m_waiters.append({context, std::move(done)});
@@ -158,13 +185,15 @@ void WebBaseService::initViewer(QObject* context, OnFolder done)
     QString path = QDir::fromNativeSeparators(*folder);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     qCInfo(lcApp).noquote() << "initViewerFileDirectoryPath:" << path;
+    const QString userFolder = path;
 
     auto version = readCapped(m_bundle.versionPath, kMaxVersionBytes);
     if (!version) return answer(context, std::move(done), version.error());
     const QString packaged = QString::fromUtf8(*version);
-    const QString key = installedVersionKey(m_preferences);
+    const QString key = installedVersionKey(m_preferences, m_bundle.versionKey);
     const QString installed = m_preferences ? m_preferences->getString(key).value_or(QString()) : QString();
-    if (installed == packaged && QFileInfo(QDir(path).filePath(QString::fromLatin1(kEntryPage))).isFile()) {
+    if (!m_bundle.subFolder.isEmpty()) path = QDir(path).filePath(m_bundle.subFolder);
+    if (installed == packaged && QFileInfo(QDir(path).filePath(m_bundle.entryPage)).isFile()) {
         qCInfo(lcApp).noquote() << "版本一致无需更新";
         return answer(context, std::move(done), path);
     }
@@ -187,8 +216,8 @@ void WebBaseService::initViewer(QObject* context, OnFolder done)
     });
     watcher->setFuture(m_running);
     promise->start();
-    QThreadPool::globalInstance()->start([promise, folder = path, archive = m_bundle.archivePath] {
-        promise->addResult(installBundle(folder, archive));
+    QThreadPool::globalInstance()->start([promise, folder = userFolder, bundle = m_bundle] {
+        promise->addResult(installBundle(folder, bundle));
         promise->finish();
     });
 }
@@ -197,14 +226,15 @@ void WebBaseService::finishInstall(const Expected<void>& installed)
 {
     Expected<QString> result = m_folder;
     if (!installed) {
-        qCWarning(lcApp).noquote() << "viewer bundle not installed:" << installed.error().message;
+        qCWarning(lcApp).noquote() << m_bundle.entryPage << "bundle not installed:" << installed.error().message;
         result = installed.error();
     } else if (m_preferences) {
         // Stored only after a whole install, so a failed one is tried again by the next card view.
-        if (auto stored = m_preferences->setString(installedVersionKey(m_preferences), m_version); !stored)
-            qCWarning(lcApp).noquote() << "viewer version not stored:" << stored.error().message;
+        if (auto stored = m_preferences->setString(installedVersionKey(m_preferences, m_bundle.versionKey), m_version);
+            !stored)
+            qCWarning(lcApp).noquote() << "bundle version not stored:" << stored.error().message;
     }
-    if (installed) qCInfo(lcApp).noquote() << "卡片浏览器复制完成";
+    if (installed) qCInfo(lcApp).noquote() << m_bundle.entryPage << "卡片浏览器复制完成";
     m_installing = false;
     const QList<Waiter> waiters = std::exchange(m_waiters, {});
     for (const Waiter& waiter : waiters)

@@ -12,18 +12,30 @@
 
 class Preferences;
 
-// Where the viewer bundle and its version text come from: the packaged ones unless a test says else.
-struct ViewerBundle
+// A packaged web bundle: where it and its version text come from (the packaged ones unless a test says
+// else), the preference suffix that remembers the installed version, the sub-folder of the user files
+// folder it goes to ("" for the folder itself) and its entry page.
+struct WebBundle
 {
     QString archivePath = QStringLiteral(":/assets/new_viewwer.zip");
     QString versionPath = QStringLiteral(":/assets/vw_version.txt");
-};
+    QString versionKey = QStringLiteral("currentUseViewerVersion");
+    QString subFolder;
+    QString entryPage = QStringLiteral("card_template.html");
 
-// Installs the card viewer bundle (the pages' styles and scripts) into the user files folder, beside
-// the media files, whenever the packaged bundle's version differs from the one this user installed
-// last. One install runs at a time, off the UI thread; every caller that asks meanwhile waits for it.
-// The bundle is unpacked into a staging folder and swapped in, so a failed install leaves the old
-// bundle whole, and media files are never touched.
+    // The card viewer: flat in the user files folder, beside the media files, restricted to the
+    // built-in names and its "HTML" folder.
+    static WebBundle viewer() { return {}; }
+    // The note editor's page: a folder of its own, never among the media files.
+    static WebBundle editor();
+};
+using ViewerBundle = WebBundle;
+
+// Installs a web bundle (the card viewer's styles and scripts, the note editor's page) into the user
+// files folder whenever the packaged bundle's version differs from the one this user installed last,
+// or its entry page is missing. One install runs at a time, off the UI thread; every caller that asks
+// meanwhile waits for it. The bundle is unpacked into a staging folder and swapped in, so a failed
+// install leaves the old bundle whole, and media files are never touched.
 class WebBaseService : public QObject
 {
     Q_OBJECT
@@ -32,19 +44,25 @@ public:
     using OnFolder = std::function<void(const Expected<QString>&)>;
 
     static constexpr const char* viewerVersionKey = "currentUseViewerVersion";
-    // The bundle's entry page: a folder without it gets the bundle again.
+    static constexpr const char* editorVersionKey = "currentUseEditorVersion";
+    // The viewer's entry page: a folder without it gets the bundle again.
     static constexpr const char* kEntryPage = "card_template.html";
 
-    explicit WebBaseService(Preferences* preferences, ViewerBundle bundle = {}, QObject* parent = nullptr);
+    explicit WebBaseService(Preferences* preferences, WebBundle bundle = {}, QObject* parent = nullptr);
     ~WebBaseService() override;
 
     // The preference that holds the version this user installed: the stored "userId" in decimal (or
-    // "null"), ":" and viewerVersionKey. Clearing the local data removes it under the same key.
-    static QString installedVersionKey(const Preferences* preferences);
+    // "null"), ":" and the bundle's key (viewerVersionKey by default). Clearing the local data removes
+    // it under the same key.
+    static QString installedVersionKey(const Preferences* preferences,
+                                       const QString& versionKey = QString::fromLatin1(viewerVersionKey));
 
-    // Installs the bundle when needed and answers with the folder; `done` is dropped when `context`
+    const WebBundle& bundle() const { return m_bundle; }
+
+    // Installs the bundle when needed and answers with its folder; `done` is dropped when `context`
     // is gone first. Always answers later, never inside the call.
-    void initViewer(QObject* context, OnFolder done);
+    void install(QObject* context, OnFolder done);
+    void initViewer(QObject* context, OnFolder done) { install(context, std::move(done)); }
 
     // Installs started by this service (each unpacks the bundle once).
     int installsStarted() const { return m_installsStarted; }
@@ -60,7 +78,7 @@ private:
     void finishInstall(const Expected<void>& installed);
 
     Preferences* m_preferences;
-    ViewerBundle m_bundle;
+    WebBundle m_bundle;
     QList<Waiter> m_waiters;
     QString m_folder;
     QString m_version;

@@ -1,41 +1,345 @@
 #include "QVCreatCardsWidget.h"
 
 #include "App.h"
+#include "EditorWebView.h"
+#include "QVCreatCardsWidgetState.h"
+#include "QVSelectDecksWidget.h"
+#include "QVSelectModelWidget.h"
+#include "common/Log.h"
+#include "component/ImageAssets.h"
+#include "component/RouteStack.h"
+#include "service/ColRowOwner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStackedLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+QVCreatCardsWidget::PageFactory& pageFactory()
+{
+    static QVCreatCardsWidget::PageFactory factory;
+    return factory;
+}
+
+QVCreatCardsWidget::EditorPage webPage(QWidget* parent, const QString& userFolder)
+{
+    auto* view = new EditorWebView(parent);
+    view->load(userFolder);
+    return {view, view};
+}
+
+QPushButton* iconButton(QWidget* parent, const QString& image, QSize box, QSize icon)
+{
+    auto* button = new QPushButton(parent);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFixedSize(box);
+    button->setIcon(ImageAssets::pixmap(image, icon));
+    button->setIconSize(icon);
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    return button;
+}
+
+QToolButton* toolButton(QWidget* parent, const QString& image, const QString& label)
+{
+    auto* button = new QToolButton(parent);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setIcon(ImageAssets::pixmap(image, QSize(22, 22)));
+    button->setIconSize(QSize(22, 22));
+    button->setText(label);
+    button->setFixedSize(50, 50);
+    button->setAutoRaise(true);
+    button->setStyleSheet(QStringLiteral("QToolButton { color: #333333; font-size: 11px; border: none; }"
+                                         "QToolButton:disabled { color: #C5C5C5; }"));
+    return button;
+}
+
+} // namespace
+
+void QVCreatCardsWidget::setPageFactory(PageFactory factory)
+{
+    pageFactory() = std::move(factory);
+}
 
 QVCreatCardsWidget::QVCreatCardsWidget(std::optional<Json> deck, std::optional<Row> card, std::function<void()> onSaved,
                                        std::function<void()> onClose, QWidget* parent)
-    : QWidget(parent), m_deck(std::move(deck)), m_card(std::move(card)), m_onSaved(std::move(onSaved)),
-      m_onClose(std::move(onClose))
+    : QWidget(parent), m_onClose(std::move(onClose))
 {
     setObjectName(QStringLiteral("creatCards"));
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#creatCards { background: #F3F6FB; }"));
-    auto* back = new QPushButton(QStringLiteral("‹"), this);
-    back->setFlat(true);
-    back->setCursor(Qt::PointingHandCursor);
-    back->setFixedSize(44, 44);
-    back->setStyleSheet(QStringLiteral("font-size: 30px; color: #333333; border: none;"));
-    auto* title = new QLabel(App::changeLangeString(this, QStringLiteral("制卡")), this);
-    title->setStyleSheet(QStringLiteral("color: #333333; font-size: 18px; font-weight: 500;"));
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(back);
-    bar->addStretch(1);
-    bar->addWidget(title);
-    bar->addStretch(1);
-    bar->addSpacing(44);
-    auto* note = new QLabel(App::changeLangeString(this, QStringLiteral("即将推出")), this);
-    note->setAlignment(Qt::AlignCenter);
-    note->setStyleSheet(QStringLiteral("color: #999999; font-size: 15px;"));
+    m_state = new QVCreatCardsWidgetState(std::move(deck), std::move(card), std::move(onSaved),
+                                          EditorServices::fromApp(), this);
+
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(8, 8, 8, 8);
-    column->addLayout(bar);
-    column->addWidget(note, 1);
-    connect(back, &QPushButton::clicked, this, [] { App::app().pop(); });
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    buildAppBar();
+    column->addWidget(m_appBar);
+    auto* body = new QWidget(this);
+    m_body = new QStackedLayout(body);
+    m_message = new QLabel(body);
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setWordWrap(true);
+    m_message->setStyleSheet(QStringLiteral("color: #999999; font-size: 15px;"));
+    m_body->addWidget(m_message);
+    column->addWidget(body, 1);
+    buildBottom();
+    column->addWidget(m_bottom);
+
+    // Shortcuts while the page or its editor has the focus; the page's own Ctrl+S arrives through the
+    // bridge instead, and a save that is running ignores the second.
+    const auto shortcut = [this](const QKeySequence& keys, auto action) {
+        auto* s = new QShortcut(keys, this);
+        s->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(s, &QShortcut::activated, m_state, action);
+    };
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &QVCreatCardsWidgetState::saveBtnDidClicked);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_T), &QVCreatCardsWidgetState::selectImage);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_W), &QVCreatCardsWidgetState::coverText);
+
+    connect(m_state, &QVCreatCardsWidgetState::changed, this, &QVCreatCardsWidget::refresh);
+    connect(m_state, &QVCreatCardsWidgetState::editorReady, this, &QVCreatCardsWidget::showEditor);
+    connect(m_state, &QVCreatCardsWidgetState::closeRequested, this, &QVCreatCardsWidget::closePage);
+    setFocusPolicy(Qt::StrongFocus);
+    refresh();
+    m_state->loadWebViewContent();
+}
+
+QVCreatCardsWidget::~QVCreatCardsWidget()
+{
+    // The page's calls reach the state; the state forgets the page first.
+    m_state->attachPage(nullptr);
+}
+
+void QVCreatCardsWidget::buildAppBar()
+{
+    m_appBar = new QWidget(this);
+    m_appBar->setFixedHeight(44);
+    m_appBar->setObjectName(QStringLiteral("editorAppBar"));
+    m_appBar->setAttribute(Qt::WA_StyledBackground, true);
+    m_appBar->setStyleSheet(QStringLiteral("#editorAppBar { background: white; }"));
+    m_back = iconButton(m_appBar, QStringLiteral("assets/images/qv_nav_back.png"), QSize(44, 44), QSize(24, 24));
+    auto* titles = new QWidget(m_appBar);
+    titles->setMaximumWidth(121);
+    m_title = new QLabel(titles);
+    m_title->setStyleSheet(QStringLiteral("color: #333333; font-size: 16px; font-weight: 500;"));
+    m_modelName = new QLabel(titles);
+    m_modelName->setStyleSheet(QStringLiteral("color: #999999; font-size: 12px;"));
+    auto* titleColumn = new QVBoxLayout(titles);
+    titleColumn->setContentsMargins(0, 2, 0, 2);
+    titleColumn->setSpacing(0);
+    titleColumn->addWidget(m_title);
+    titleColumn->addWidget(m_modelName);
+    m_more = iconButton(m_appBar, QStringLiteral("assets/images/deck_detail_more.png"), QSize(48, 44), QSize(24, 24));
+    m_more->installEventFilter(this);
+    m_save = new QPushButton(App::changeLangeString(this, QStringLiteral("保存")), m_appBar);
+    m_save->setFixedSize(56, 24);
+    m_save->setCursor(Qt::PointingHandCursor);
+    m_save->setStyleSheet(QStringLiteral("QPushButton { background: #76E00E; color: white; border: none; "
+                                         "border-radius: 12px; font-size: 13px; }"));
+    auto* row = new QHBoxLayout(m_appBar);
+    row->setContentsMargins(4, 0, 12, 0);
+    row->setSpacing(0);
+    row->addWidget(m_back);
+    row->addWidget(titles);
+    row->addStretch(1);
+    row->addWidget(m_more);
+    row->addWidget(m_save);
+    connect(m_back, &QPushButton::clicked, this, &QVCreatCardsWidget::closePage);
+    connect(m_save, &QPushButton::clicked, m_state, &QVCreatCardsWidgetState::saveBtnDidClicked);
+}
+
+void QVCreatCardsWidget::buildBottom()
+{
+    m_bottom = new QWidget(this);
+    m_bottom->setObjectName(QStringLiteral("editorBottom"));
+    m_bottom->setAttribute(Qt::WA_StyledBackground, true);
+    m_bottom->setStyleSheet(QStringLiteral("#editorBottom { background: white; }"));
+    auto* column = new QVBoxLayout(m_bottom);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_tips = new QWidget(m_bottom);
+    m_tips->setObjectName(QStringLiteral("editorTips"));
+    m_tips->setAttribute(Qt::WA_StyledBackground, true);
+    m_tips->setStyleSheet(QStringLiteral("#editorTips { background: #FFF7E6; }"));
+    m_tipsText = new QLabel(m_tips);
+    m_tipsText->setStyleSheet(QStringLiteral("color: #FA8C16; font-size: 12px;"));
+    auto* closeTips = iconButton(m_tips, QStringLiteral("assets/images/tag_delete.png"), QSize(28, 28), QSize(14, 14));
+    closeTips->setObjectName(QStringLiteral("closeTips"));
+    auto* tipsRow = new QHBoxLayout(m_tips);
+    tipsRow->setContentsMargins(12, 4, 8, 4);
+    tipsRow->addWidget(m_tipsText, 1);
+    tipsRow->addWidget(closeTips);
+    connect(closeTips, &QPushButton::clicked, m_state, &QVCreatCardsWidgetState::closeTips);
+    column->addWidget(m_tips);
+
+    auto* tagScroll = new QScrollArea(m_bottom);
+    tagScroll->setFixedHeight(44);
+    tagScroll->setFrameShape(QFrame::NoFrame);
+    tagScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    tagScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tagScroll->setWidgetResizable(true);
+    m_tagRow = new QWidget(tagScroll);
+    m_tagLayout = new QHBoxLayout(m_tagRow);
+    m_tagLayout->setContentsMargins(12, 0, 12, 0);
+    m_tagLayout->setSpacing(8);
+    m_tagLayout->addStretch(1);
+    tagScroll->setWidget(m_tagRow);
+    column->addWidget(tagScroll);
+
+    auto* tools = new QWidget(m_bottom);
+    tools->setFixedHeight(54);
+    auto* shortcuts =
+        new QLabel(QStringLiteral("快捷键: Ctrl+S 保存 Ctrl+T 插入图片 Ctrl+W 文字挖空  Ctrl + B 加粗"), tools);
+    shortcuts->setStyleSheet(QStringLiteral("color: #999999; font-size: 11px;"));
+    shortcuts->setWordWrap(true);
+    auto* toolRow = new QHBoxLayout(tools);
+    toolRow->setContentsMargins(12, 2, 8, 2);
+    toolRow->addWidget(shortcuts, 1);
+    const struct
+    {
+        const char* image;
+        const char* label;
+    } buttons[] = {{"assets/images/resource_image2.png", "图库"},
+                   {"assets/images/edit_tools_record_voice.png", " 录音 "},
+                   {"assets/images/creat_card_tts2.png", "TTS"},
+                   {"assets/images/creatcard_aiat.png", "双链"}};
+    for (const auto& spec : buttons) {
+        auto* button = toolButton(tools, QString::fromLatin1(spec.image),
+                                  App::changeLangeString(this, QString::fromUtf8(spec.label)));
+        // Their sheets and the card picker come later.
+        button->setEnabled(QVCreatCardsWidgetState::kToolsAvailable);
+        toolRow->addWidget(button);
+    }
+    column->addWidget(tools);
+}
+
+void QVCreatCardsWidget::refresh()
+{
+    m_title->setText(m_state->showDeckName());
+    const QString model = m_state->modelName();
+    m_modelName->setText(m_modelName->fontMetrics().elidedText(model, Qt::ElideRight, 121));
+    const bool cover = m_state->imageCoverMode();
+    m_appBar->setVisible(!cover);
+    m_bottom->setVisible(!cover);
+    const QString tips = m_state->tipsText();
+    m_tipsText->setText(tips);
+    m_tips->setVisible(!tips.isEmpty());
+
+    while (m_tagLayout->count() > 1) {
+        QLayoutItem* item = m_tagLayout->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    for (const QString& tag : m_state->tagList()) {
+        auto* chip = new QLabel(tag, m_tagRow);
+        chip->setStyleSheet(QStringLiteral("background: #F3F6FB; color: #333333; border-radius: 12px; "
+                                           "padding: 3px 10px; font-size: 12px;"));
+        m_tagLayout->insertWidget(m_tagLayout->count() - 1, chip);
+    }
+
+    const QString problem = m_state->problem();
+    if (!problem.isEmpty()) {
+        m_message->setText(problem);
+        m_body->setCurrentWidget(m_message);
+    } else if (!m_editor) {
+        m_message->setText(QString());
+        m_body->setCurrentWidget(m_message);
+    }
+}
+
+void QVCreatCardsWidget::showEditor(const QString& userFolder)
+{
+    if (m_editor || !m_state->problem().isEmpty()) return;
+    const PageFactory& factory = pageFactory();
+    const EditorPage page = factory ? factory(this, userFolder) : webPage(this, userFolder);
+    if (!page.widget) return;
+    m_editor = page.widget;
+    m_host = page.host;
+    m_body->addWidget(m_editor);
+    m_body->setCurrentWidget(m_editor);
+    m_state->attachPage(m_host);
+    m_editor->setFocus();
+}
+
+bool QVCreatCardsWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_more && event->type() == QEvent::MouseButtonPress) {
+        openMoreMenu(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QVCreatCardsWidget::openMoreMenu(const QPoint& globalPos)
+{
+    QWidget* frame = App::app().navigator() ? static_cast<QWidget*>(App::app().navigator()) : window();
+    const QPoint at = frame->mapFromGlobal(globalPos);
+    const QList<PopupMenuItem> items{{App::changeLangeString(this, QStringLiteral("更换模板")), 0},
+                                     {App::changeLangeString(this, QStringLiteral("更换保存位置")), 1}};
+    App::app().popupMenu(this, items, at.x(), at.y() + 22, [this](const QVariant& chosen) {
+        if (!chosen.isValid()) return;
+        if (chosen.toInt() == 0)
+            changeModel();
+        else
+            changeDeck();
+    });
+}
+
+void QVCreatCardsWidget::changeModel()
+{
+    ColRowOwner* owner = m_state->colRow();
+    const auto row = owner ? owner->colRowCache() : std::nullopt;
+    if (!row || row->value(QStringLiteral("models")).toString().isEmpty()) {
+        App::app().toast(QStringLiteral("models:null"));
+        return;
+    }
+    if (!m_state->currentModel().is_object()) return;
+    m_state->blurEditor();
+    const Json id = m_state->currentModel().value("id", Json());
+    const qint64 selected = id.is_number_integer() ? id.get<qint64>() : 0;
+    QPointer<QVCreatCardsWidgetState> state(m_state);
+    App::app().routerPush(this, new QVSelectModelWidget(selected, [state](const Json& model) {
+                              if (state) state->chooseModel(model);
+                          }));
+}
+
+void QVCreatCardsWidget::changeDeck()
+{
+    QList<Json> decks;
+    if (ColRowOwner* owner = m_state->colRow()) {
+        if (auto doc = owner->cachedDocument(QStringLiteral("decks")); doc && (*doc)->is_object()) {
+            for (const auto& [key, entry] : (*doc)->items())
+                decks.append(entry);
+        }
+    }
+    m_state->blurEditor();
+    const Json id = m_state->currentDeck().is_object() ? m_state->currentDeck().value("id", Json()) : Json();
+    const qint64 selected = id.is_number_integer() ? id.get<qint64>() : 0;
+    QPointer<QVCreatCardsWidgetState> state(m_state);
+    App::app().routerPush(this, new QVSelectDecksWidget(decks, selected, std::nullopt, [state](const Json& deck) {
+                              if (state) state->chooseDeck(deck);
+                          }));
+}
+
+void QVCreatCardsWidget::closePage()
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* route = qobject_cast<Route*>(w)) {
+            route->close();
+            return;
+        }
+    }
+    App::app().pop();
 }
 
 void QVCreatCardsWidget::routeClosed(const QVariant&)

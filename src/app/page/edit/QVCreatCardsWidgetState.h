@@ -1,0 +1,136 @@
+#pragma once
+
+#include "EditorPageHost.h"
+#include "common/Clock.h"
+#include "common/Expected.h"
+#include "common/Json.h"
+#include "common/Row.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class ColRowOwner;
+class Preferences;
+class WebBaseService;
+
+// What the note editor's state reaches outside itself; tests hand it a temporary collection.
+struct EditorServices
+{
+    ColRowOwner* colRow = nullptr;
+    Preferences* preferences = nullptr;
+    WebBaseService* bundle = nullptr; // the editor bundle's installer
+    const Clock* clock = nullptr;     // nullptr: the col row owner's clock
+    QString webSiteHost;              // shown by the tips banner; "" hides it
+    QString userId;                   // handed to the page as "user_id"
+
+    // The application's collection, preferences, installer and settings.
+    static EditorServices fromApp();
+};
+
+// The note editor's data and operations: the deck and note type it writes to, the edited note, the
+// tags, the page modes, the script bridge to the editor page and saving. No widget code: tests drive
+// it over a scripted page.
+class QVCreatCardsWidgetState : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr qint64 kMaxPastedImageBytes = 20LL * 1024 * 1024;
+    static constexpr const char* kNoModels = "models:null";
+    static constexpr const char* kNoDeck = "请选择一个记忆库";
+
+    QVCreatCardsWidgetState(std::optional<Json> deckMap, std::optional<Row> cardMap, std::function<void()> onSaved,
+                            EditorServices services, QObject* parent = nullptr);
+
+    // Chooses the deck and note type, reads the edited note and installs the editor bundle; the page
+    // can be shown once editorReady() has been emitted.
+    void loadWebViewContent();
+    // The title: the last "::" part of the deck's name ("" without a deck).
+    QString showDeckName() const;
+    QString modelName() const;
+    // Why nothing can be saved, once loaded ("" when the page has a deck and a note type).
+    QString problem() const;
+    // "网页端编辑请访问 " and the web site's host, or "" when the banner is not shown.
+    QString tipsText() const;
+    void closeTips();
+
+    // Registers the page's handlers (in their fixed order) on `page`, which must outlive this state or
+    // be detached with attachPage(nullptr).
+    void attachPage(EditorPageHost* page);
+    static const QStringList& handlerNames();
+    // One call of the page, as the registered handler answers it.
+    Expected<QVariant> handle(const QString& name, const QVariantList& arguments);
+
+    // Fills the page with the user parameters and the note type's fields (re-reading an edited note).
+    void setEditorInfo();
+    // Asks the page for its fields and writes the note; a save while one runs is ignored.
+    void saveBtnDidClicked();
+    bool isSaving() const { return m_saving; }
+
+    // The picker's choices.
+    void chooseModel(const Json& model);
+    void chooseDeck(const Json& deck);
+
+    // Unfocuses the page's field before a dialog, sheet or picker covers it.
+    void blurEditor();
+    // Covers the selected text.
+    void coverText();
+    // Tool operations whose sheets come later: each only blurs the page and logs for now.
+    void selectImage();
+    void handleAtCards();
+    void insertImageBytes(const QByteArray& bytes);
+    // Whether the tool bar's buttons have anything to open yet.
+    static constexpr bool kToolsAvailable = false;
+
+    // The payloads, as sent.
+    QString userParamScript() const;
+    QString noteParamScript(const QStringList& stored) const;
+
+    const Json& currentDeck() const { return m_deck; }
+    const Json& currentModel() const { return m_model; }
+    const std::optional<Row>& noteRow() const { return m_noteRow; }
+    const std::optional<Row>& cardMap() const { return m_card; }
+    const QStringList& tagList() const { return m_tags; }
+    void setTagList(const QStringList& tags);
+    const Json& commandStatus() const { return m_commandStatus; }
+    bool imageCoverMode() const { return m_imageCoverMode; }
+    bool tipsClosed() const { return m_tipsClosed; }
+    const QString& editorPagePath() const { return m_editorPagePath; }
+    const QString& userFolder() const { return m_userFolder; }
+    ColRowOwner* colRow() const { return m_services.colRow; }
+
+Q_SIGNALS:
+    void changed();
+    // The bundle is installed: the page can load (`userFolder` holds the "editor" folder).
+    void editorReady(const QString& userFolder);
+    // An edit was saved: the page closes.
+    void closeRequested();
+
+private:
+    Expected<Json> cachedDocument(const QString& column) const;
+    QStringList readNote();
+    void finishSave(const QVariant& reply);
+    void runScript(const QString& script, std::function<void(const QVariant&)> done = {});
+    Expected<QVariant> pastedFiles(const QVariant& argument);
+
+    std::optional<Row> m_card;
+    std::function<void()> m_onSaved;
+    EditorServices m_services;
+    EditorPageHost* m_page = nullptr;
+
+    Json m_deck;
+    Json m_model;
+    std::optional<Row> m_noteRow;
+    QStringList m_tags;
+    Json m_commandStatus = Json::object();
+    bool m_imageCoverMode = false;
+    bool m_tipsClosed = false;
+    QString m_editorPagePath;
+    QString m_userFolder;
+    bool m_loaded = false;
+    bool m_saving = false;
+    quint64 m_infoRun = 0;
+};

@@ -1,0 +1,148 @@
+// The note editor's bundle in a real web view: it loads through its scheme, talks over the bridge,
+// saves, keeps imported field HTML unchanged without running it, and opens no window.
+
+#include "CollectionFixture.h"
+#include "QtPrinters.h"
+#include "RecordingNotices.h"
+#include "Wait.h"
+#include "component/CardWebPage.h"
+#include "page/edit/EditorWebView.h"
+#include "page/edit/QVCreatCardsWidgetState.h"
+#include "service/WebBaseService.h"
+
+#include <QTest>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kTimeoutMs = 15000;
+const QChar kSep(0x1F);
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+class EditorWeb : public CollectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        CollectionFixture::SetUp();
+        bundle = std::make_unique<WebBaseService>(&preferences(), WebBundle::editor());
+    }
+    void TearDown() override
+    {
+        shown.clear();
+        bundle.reset();
+        CollectionFixture::TearDown();
+    }
+
+    struct Shown
+    {
+        std::unique_ptr<EditorWebView> view;
+        std::unique_ptr<QVCreatCardsWidgetState> state;
+    };
+
+    // The editor on `card` (a new note without one), once its page has its fields.
+    Shown& show(std::optional<Row> card, int fields)
+    {
+        auto shownEditor = std::make_unique<Shown>();
+        shownEditor->view = std::make_unique<EditorWebView>();
+        shownEditor->view->resize(420, 600);
+        shownEditor->view->show();
+        shownEditor->state = std::make_unique<QVCreatCardsWidgetState>(deckEntry(deck), std::move(card), nullptr,
+                                                                       EditorServices{.colRow = owner.get(),
+                                                                                      .preferences = &preferences(),
+                                                                                      .bundle = bundle.get(),
+                                                                                      .clock = &clock,
+                                                                                      .userId = u("42")});
+        Shown* raw = shownEditor.get();
+        QObject::connect(raw->state.get(), &QVCreatCardsWidgetState::editorReady, raw->view.get(),
+                         [raw](const QString& folder) {
+                             raw->state->attachPage(raw->view.get());
+                             raw->view->load(folder);
+                         });
+        raw->state->loadWebViewContent();
+        EXPECT_TRUE(
+            waitFor([&] { return js(*raw, u("document.querySelectorAll('.field-body').length")).toInt() == fields; },
+                    kTimeoutMs));
+        shown.push_back(std::move(shownEditor));
+        return *raw;
+    }
+
+    QVariant js(Shown& editor, const QString& script)
+    {
+        std::optional<QVariant> result;
+        editor.view->page()->runJavaScript(script, [&](const QVariant& value) { result = value; });
+        EXPECT_TRUE(waitFor([&] { return result.has_value(); }, kTimeoutMs)) << script.toStdString();
+        return result.value_or(QVariant());
+    }
+    qint64 notes() { return *db->count(u("notes")); }
+
+    qint64 deck = 1;
+    RecordingNotices notices;
+    std::unique_ptr<WebBaseService> bundle;
+    std::vector<std::unique_ptr<Shown>> shown;
+};
+
+TEST_F(EditorWeb, TypedFieldsSaveWithControlSAndImportedHtmlNeverRuns)
+{
+    deck = addDeck(u("Words"));
+    Shown& fresh = show(std::nullopt, 2);
+    EXPECT_EQ(fresh.view->page()->url().scheme(), u("morvane-editor"));
+    EXPECT_EQ(js(fresh, u("document.querySelector('.field-name').textContent")), u("question"));
+    EXPECT_EQ(js(fresh, u("document.querySelector('.field-body').dataset.placeholder")), u("请输入问题"));
+
+    // Two fields typed, then Control-S inside the page.
+    js(fresh, u("var f = document.querySelectorAll('.field-body');"
+                "f[0].focus(); document.execCommand('insertText', false, 'front');"
+                "f[1].focus(); document.execCommand('insertText', false, 'back'); true"));
+    QWidget* input = fresh.view->view()->focusProxy();
+    ASSERT_TRUE(input);
+    input->setFocus();
+    QTest::keyClick(input, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([&] { return notes() == 1; }, kTimeoutMs));
+    const Row note = db->query(u("notes"))->first();
+    EXPECT_EQ(note.value("flds").toString(), u("front") + kSep + u("back"));
+    const RowList cards = *db->query(u("cards"));
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards[0].value("did").toLongLong(), deck);
+    // The page is emptied for the next note.
+    EXPECT_TRUE(
+        waitFor([&] { return js(fresh, u("document.querySelector('.field-body').innerHTML")) == u(""); }, kTimeoutMs));
+
+    // Neither windows nor navigation away, no inline script and no eval.
+    QStringList external;
+    fresh.view->page()->setOpenExternal([&](const QUrl& url) { external.append(url.toString()); });
+    const QUrl at = fresh.view->page()->url();
+    EXPECT_EQ(js(fresh, u("String(window.open('morvane-editor:/index.html'))")), u("null"));
+    js(fresh, u("location.href = 'https://example.com/'; true"));
+    EXPECT_EQ(js(fresh, u("var s = document.createElement('script'); s.textContent = 'window.inlineRan = 1';"
+                          "document.body.appendChild(s); typeof window.inlineRan")),
+              u("undefined"));
+    spin(300);
+    EXPECT_EQ(fresh.view->page()->url(), at);
+    EXPECT_TRUE(external.isEmpty());
+
+    // An imported field with a script in an attribute: shown, saved unchanged, never run.
+    const QString hostile = u("<img src=x onerror=\"window.hostileRan = 1\">");
+    const qint64 cardId = addCard({.did = deck});
+    const Row card = stored(cardId);
+    ASSERT_TRUE(db->update(u("notes"), {{"flds", hostile + kSep + u("b")}}, u("id = ?"), {card.value("nid")}).ok());
+    Shown& edit = show(card, 2);
+    EXPECT_EQ(js(edit, u("document.querySelectorAll('.field-body img').length")), 1);
+    spin(300);
+    EXPECT_EQ(js(edit, u("typeof window.hostileRan")), u("undefined"));
+    ASSERT_TRUE(edit.view->page());
+    edit.state->saveBtnDidClicked();
+    ASSERT_TRUE(waitFor([&] { return !edit.state->isSaving(); }, kTimeoutMs));
+    EXPECT_EQ(
+        db->queryOne(u("notes"), u("id = ?"), {.whereArgs = {card.value("nid")}})->value().value("flds").toString(),
+        hostile + kSep + u("b"));
+    EXPECT_EQ(js(edit, u("typeof window.hostileRan")), u("undefined"));
+}
+
+} // namespace

@@ -52,6 +52,8 @@ protected:
         window->setHome(new QWidget);
         window->resize(420, 860);
         window->show();
+        // The window installs its own overlay as the notices; record them instead.
+        Notices::install(&notices);
         deck = addDeck("Words");
     }
     void TearDown() override

@@ -193,6 +193,27 @@ TEST_F(CardViewStateTest, DelayFrontWaitsBeforeEveryFront)
     EXPECT_TRUE(lastPageShows("second"));
 }
 
+TEST_F(CardViewStateTest, AFlipStillWaitingGivesWayToTheNextCard)
+{
+    CardViewController controller(addQuestion(u("first-q"), u("first-a")));
+    startState(controller);
+    controller.flipBack();
+    controller.changeToCard(addQuestion(u("next-q"), u("next-a")));
+    EXPECT_TRUE(lastPageShows("next-q"));
+    runDelays();
+    EXPECT_TRUE(lastPageShows("next-q"));
+    EXPECT_FALSE(lastPageShows("next-a")) << "the answer of the next card stays hidden";
+
+    // A flip to the back, then to the front, both waiting: the front is shown last.
+    controller.flipBack();
+    controller.flipFront();
+    runDelays();
+    EXPECT_FALSE(lastPageShows("next-a"));
+    controller.flipBack();
+    runDelays();
+    EXPECT_TRUE(lastPageShows("next-a"));
+}
+
 class CardViewAutoPlay : public CardViewStateTest, public testing::WithParamInterface<CardAutoPlayCase>
 {
 };

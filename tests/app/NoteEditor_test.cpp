@@ -90,12 +90,20 @@ public:
     QList<std::function<void()>> held;
 };
 
+// A new collection starts with its guide notes; the editor's tests count the notes they write.
+void dropGuideNotes(DbService& db)
+{
+    ASSERT_TRUE(db.execute(u("DELETE FROM cards")).ok());
+    ASSERT_TRUE(db.execute(u("DELETE FROM notes")).ok());
+}
+
 class NoteEditorFixture : public CollectionFixture
 {
 protected:
     void SetUp() override
     {
         CollectionFixture::SetUp();
+        dropGuideNotes(*db);
         deckA = addDeck(u("Languages::French::Verbs"));
         deckB = addDeck(u("History"));
     }
@@ -284,8 +292,9 @@ TEST_F(EditorBridge, HandlersCheckTheirArguments)
         SCOPED_TRACE(c.name);
         const Expected<QVariant> reply = page.call(u("handlePastedFiles"), {c.argument});
         EXPECT_EQ(reply.ok(), c.ok);
-        if (!reply.ok())
+        if (!reply.ok()) {
             EXPECT_TRUE(reply.error().message.startsWith(u("保存图片失败: "))) << reply.error().message.toStdString();
+        }
     }
 
     EXPECT_FALSE(page.call(u("ckeditor5CommandStatus"), {u("[]")}).ok());
@@ -307,6 +316,11 @@ struct SaveCase
     QString flds;
     QString sfld;
 };
+
+void PrintTo(const SaveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class NoteSaveTable : public NoteEditorFixture, public testing::WithParamInterface<SaveCase>
 {
@@ -399,12 +413,13 @@ TEST_F(NoteSave, ANewNoteGetsFreshIdsAndGuidAndTheCollectionItsStamps)
 
 TEST_F(NoteSave, AnEditInAnotherDeckKeepsTheCardsSchedulingAndTheNotesOwnColumns)
 {
-    const Row card = cardWith(deckA, u("q") + kSep + u("a"));
+    const Row added = cardWith(deckA, u("q") + kSep + u("a"));
     ASSERT_TRUE(db->update(u("notes"),
                            {{"usn", 7}, {"guid", u("keepGuid12")}, {"csum", 99}, {"flags", 1}, {"data", u("d")}},
-                           u("id = ?"), {card.value("nid")})
+                           u("id = ?"), {added.value("nid")})
                     .ok());
-    ASSERT_TRUE(db->update(u("cards"), {{"usn", 3}}, u("id = ?"), {card.value("id")}).ok());
+    ASSERT_TRUE(db->update(u("cards"), {{"usn", 3}}, u("id = ?"), {added.value("id")}).ok());
+    const Row card = stored(added.value("id").toLongLong());
     int saved = 0;
     open(deckEntry(deckA), card, [&] { ++saved; });
     QSignalSpy closing(state.get(), &QVCreatCardsWidgetState::closeRequested);
@@ -490,6 +505,7 @@ protected:
     {
         AppFixture::SetUp();
         app->init();
+        dropGuideNotes(*app->db());
         QVCreatCardsWidget::setPageFactory([this](QWidget* parent, const QString&) {
             auto* widget = new QWidget(parent);
             widget->setFocusPolicy(Qt::StrongFocus);
@@ -562,9 +578,10 @@ TEST_F(NoteEditorPage, ImageCoverModeHidesTheBarsAndTheBackArrowOnlyCloses)
     auto* picker = qobject_cast<QVSelectDecksWidget*>(routes().top()->content());
     ASSERT_TRUE(picker);
     QListWidgetItem* last = picker->list()->item(picker->list()->count() - 1);
+    const QString chosen = last->text(); // the picker and its items are gone once it closes
     Q_EMIT picker->list()->itemClicked(last);
     settle();
-    EXPECT_EQ(editor->state()->showDeckName(), last->text().section(u("::"), -1));
+    EXPECT_EQ(editor->state()->showDeckName(), chosen.section(u("::"), -1));
 
     QTest::mouseClick(editor->appBar()->findChildren<QPushButton*>().first(), Qt::LeftButton);
     settle();

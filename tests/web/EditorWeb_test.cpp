@@ -31,6 +31,9 @@ protected:
     void SetUp() override
     {
         CollectionFixture::SetUp();
+        // A new collection starts with its guide notes; the test counts the notes it writes.
+        ASSERT_TRUE(db->execute(u("DELETE FROM cards")).ok());
+        ASSERT_TRUE(db->execute(u("DELETE FROM notes")).ok());
         bundle = std::make_unique<WebBaseService>(&preferences(), WebBundle::editor());
     }
     void TearDown() override
@@ -118,12 +121,16 @@ TEST_F(EditorWeb, TypedFieldsSaveWithControlSAndImportedHtmlNeverRuns)
     QStringList external;
     fresh.view->page()->setOpenExternal([&](const QUrl& url) { external.append(url.toString()); });
     const QUrl at = fresh.view->page()->url();
-    EXPECT_EQ(js(fresh, u("String(window.open('morvane-editor:/index.html'))")), u("null"));
+    // The typed Control-S above leaves the page a user activation for a few seconds, under which the
+    // engine hands window.open to the application instead of blocking it: the application refuses, so
+    // the call yields null or a window that is already closed.
+    js(fresh, u("window.opened = window.open('morvane-editor:/index.html'); true"));
     js(fresh, u("location.href = 'https://example.com/'; true"));
     EXPECT_EQ(js(fresh, u("var s = document.createElement('script'); s.textContent = 'window.inlineRan = 1';"
                           "document.body.appendChild(s); typeof window.inlineRan")),
               u("undefined"));
     spin(300);
+    EXPECT_EQ(js(fresh, u("window.opened === null || window.opened.closed")), true);
     EXPECT_EQ(fresh.view->page()->url(), at);
     EXPECT_TRUE(external.isEmpty());
 

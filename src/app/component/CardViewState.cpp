@@ -102,15 +102,25 @@ bool CardViewState::fetchCard(bool takeLinks)
     return true;
 }
 
+void CardViewState::sideAfter(int ms, std::function<void()> fill)
+{
+    const quint64 turn = ++m_turn;
+    later(ms, [this, turn, fill = std::move(fill)] {
+        if (turn == m_turn) fill();
+    });
+}
+
 void CardViewState::changeToCard()
 {
+    ++m_turn;
     if (ready() && fetchCard(true)) showFront();
 }
 
 void CardViewState::showFront()
 {
     if (!ready()) return;
-    if (m_delayFront) return later(kDelayFrontMs, [this] { fillFront(); });
+    if (m_delayFront) return sideAfter(kDelayFrontMs, [this] { fillFront(); });
+    ++m_turn;
     fillFront();
 }
 
@@ -118,7 +128,7 @@ void CardViewState::flipFront()
 {
     if (!ready()) return;
     if (onUnlessStoredFalse(m_services.preferences, "enableCardFlip"))
-        return later(kFlipPauseMs, [this] { showFront(); });
+        return sideAfter(kFlipPauseMs, [this] { showFront(); });
     showFront();
 }
 
@@ -126,7 +136,8 @@ void CardViewState::flipBack()
 {
     if (!ready()) return;
     if (onUnlessStoredFalse(m_services.preferences, "enableCardFlip"))
-        return later(kFlipPauseMs, [this] { fillBack(); });
+        return sideAfter(kFlipPauseMs, [this] { fillBack(); });
+    ++m_turn;
     fillBack();
 }
 

@@ -98,6 +98,8 @@ private:
     void afterFill();
     void playFirstMedium(bool front);
     void later(int ms, std::function<void()> fn);
+    // Fills a side after a pause unless another side or card was asked for meanwhile.
+    void sideAfter(int ms, std::function<void()> fill);
 
     QPointer<CardViewController> m_controller;
     CardViewServices m_services;
@@ -115,4 +117,7 @@ private:
     bool m_sideFront = false;
     // Fillings are not queued: only the one asked for last finishes its steps.
     quint64 m_fill = 0;
+    // Side requests: a paused flip or a delayed front fills only while it is still the latest, so a
+    // flip towards the back still waiting never shows the back of the card that came after it.
+    quint64 m_turn = 0;
 };

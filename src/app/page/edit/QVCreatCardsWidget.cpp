@@ -22,6 +22,9 @@
 
 namespace {
 
+// The title block's width: deck name above the note type's name.
+constexpr int kTitleWidth = 121;
+
 QVCreatCardsWidget::PageFactory& pageFactory()
 {
     static QVCreatCardsWidget::PageFactory factory;
@@ -128,7 +131,7 @@ void QVCreatCardsWidget::buildAppBar()
     m_appBar->setStyleSheet(QStringLiteral("#editorAppBar { background: white; }"));
     m_back = iconButton(m_appBar, QStringLiteral("assets/images/qv_nav_back.png"), QSize(44, 44), QSize(24, 24));
     auto* titles = new QWidget(m_appBar);
-    titles->setMaximumWidth(121);
+    titles->setMaximumWidth(kTitleWidth);
     m_title = new QLabel(titles);
     m_title->setStyleSheet(QStringLiteral("color: #333333; font-size: 16px; font-weight: 500;"));
     m_modelName = new QLabel(titles);
@@ -188,12 +191,16 @@ void QVCreatCardsWidget::buildBottom()
     tagScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tagScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tagScroll->setWidgetResizable(true);
+    // The row lies on the white bottom area, not on a grey viewport.
+    tagScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    tagScroll->viewport()->setAutoFillBackground(false);
     m_tagRow = new QWidget(tagScroll);
     m_tagLayout = new QHBoxLayout(m_tagRow);
     m_tagLayout->setContentsMargins(12, 0, 12, 0);
     m_tagLayout->setSpacing(8);
     m_tagLayout->addStretch(1);
     tagScroll->setWidget(m_tagRow);
+    m_tagRow->setAutoFillBackground(false); // setWidget turned it on
     column->addWidget(tagScroll);
 
     auto* tools = new QWidget(m_bottom);
@@ -225,9 +232,12 @@ void QVCreatCardsWidget::buildBottom()
 
 void QVCreatCardsWidget::refresh()
 {
-    m_title->setText(m_state->showDeckName());
+    // One line within the title block: a long deck name ends in an ellipsis instead of a cut letter.
+    const QString deckName = m_state->showDeckName();
+    m_title->setText(m_title->fontMetrics().elidedText(deckName, Qt::ElideRight, kTitleWidth));
+    m_title->setToolTip(deckName);
     const QString model = m_state->modelName();
-    m_modelName->setText(m_modelName->fontMetrics().elidedText(model, Qt::ElideRight, 121));
+    m_modelName->setText(m_modelName->fontMetrics().elidedText(model, Qt::ElideRight, kTitleWidth));
     const bool cover = m_state->imageCoverMode();
     m_appBar->setVisible(!cover);
     m_bottom->setVisible(!cover);

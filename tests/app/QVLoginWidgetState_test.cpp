@@ -177,6 +177,7 @@ TEST_F(LoginState, WithoutConsentAPressShowsTheToastAndTheDialogAndAgreeingSends
     auto* dialog = qobject_cast<QVLoginAgreementDialog*>(dialogRoute->content());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->size(), QSize(288, 400));
+    EXPECT_EQ(dialog->geometry().center().x(), dialogRoute->rect().center().x()) << "the card is centred";
     const QStringList lines = dialog->noticeLabel()->text().split('\n');
     ASSERT_EQ(lines.size(), 8);
     EXPECT_EQ(lines[0], "欢迎来到 Morvane App");

@@ -574,6 +574,8 @@
     <message>
         <source>合并云端与本地数据</source>
         <translation>Merge the cloud and local data</translation>
+    </message>
+    <message>
         <source>请输入手机号</source>
         <translation>Please enter your phone number</translation>
     </message>
@@ -624,6 +626,8 @@
     <message>
         <source>未设置服务地址：请用 scripts/run.sh 启动，或设置 MORVANE_SERVICE_URL</source>
         <translation>No service address is set: start with scripts/run.sh, or set MORVANE_SERVICE_URL</translation>
+    </message>
+    <message>
         <source>学习</source>
         <translation>Study</translation>
     </message>
@@ -790,6 +794,8 @@
     <message>
         <source>数据错误了</source>
         <translation>Something is wrong with the data</translation>
+    </message>
+    <message>
         <source>保存</source>
         <translation>Save</translation>
     </message>
@@ -832,6 +838,8 @@
     <message>
         <source>选择记忆库</source>
         <translation>Choose a deck</translation>
+    </message>
+    <message>
         <source>此文件为新版Anki格式，暂不支持导入。请在Anki导出时勾选“支持旧版本Anki”后重试~</source>
         <translation>This file uses the newer Anki format, which cannot be imported yet. Export it again in Anki with “Support older Anki versions” ticked, then try again.</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "AppFixture.h"
 #include "FakeService.h"
+#include "LogCapture.h"
 #include "RecordingNotices.h"
 #include "Wait.h"
 #include "common/AppState.h"
@@ -66,6 +67,18 @@ protected:
         return out;
     }
 
+    // How many requests to `path` the request layer has sent, and how many replies to it it has handed
+    // to their callbacks: it logs each before doing so, which lets a test wait for a reply that changes
+    // nothing visible.
+    static int sentTo(const LogCapture& log, const char* method, const char* path)
+    {
+        return countLines(log, QStringLiteral("%1 %2 {").arg(QLatin1String(method), QLatin1String(path)));
+    }
+    static int repliesTo(const LogCapture& log, const char* path)
+    {
+        return countLines(log, QStringLiteral("reply %1 ").arg(QLatin1String(path)));
+    }
+
     static Json user(const std::string& token, int userId) { return Json{{"token", token}, {"user_id", userId}}; }
 
     FakeService fake;
@@ -76,5 +89,13 @@ protected:
     std::pair<std::optional<int>, std::optional<QString>> storedAtLoginBack;
 
 private:
+    static int countLines(const LogCapture& log, const QString& prefix)
+    {
+        int count = 0;
+        for (const QString& line : log.lines())
+            count += line.startsWith(prefix) ? 1 : 0;
+        return count;
+    }
+
     QObject m_listener;
 };

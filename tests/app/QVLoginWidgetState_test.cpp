@@ -143,17 +143,17 @@ TEST_F(LoginState, TheEmailCodeNoticeAppearsOnlyForCodeOne)
         {"refused", FakeReply::envelope(429, "请求太频繁"), {}, {"请求太频繁"}},
     };
     AppState::instance().privacyAgreed = true;
+    LogCapture log("morvane.net");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         notices->successes.clear();
         notices->toasts.clear();
         fake.reply("POST", "/api/user/sendVerificationCode", c.reply);
-        const size_t before = fake.requestCount();
+        const int before = repliesTo(log, "api/user/sendVerificationCode");
         QVLoginWidgetState* state = makeState("en");
         state->setAccount(QStringLiteral("a@example.org"));
         state->sendCode();
-        ASSERT_TRUE(waitFor([&] { return fake.requestCount() == before + 1; }));
-        spin(50);
+        ASSERT_TRUE(waitFor([&] { return repliesTo(log, "api/user/sendVerificationCode") == before + 1; }));
         EXPECT_EQ(notices->successes, c.successes);
         EXPECT_EQ(notices->toasts, c.toasts);
         EXPECT_TRUE(state->countdown().isRunning()) << "the countdown goes on whatever the reply";
@@ -177,6 +177,7 @@ TEST_F(LoginState, WithoutConsentAPressShowsTheToastAndTheDialogAndAgreeingSends
     auto* dialog = qobject_cast<QVLoginAgreementDialog*>(dialogRoute->content());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->size(), QSize(288, 400));
+    EXPECT_EQ(dialog->geometry().center().x(), dialogRoute->rect().center().x()) << "the card is centred";
     const QStringList lines = dialog->noticeLabel()->text().split('\n');
     ASSERT_EQ(lines.size(), 8);
     EXPECT_EQ(lines[0], "欢迎来到 Morvane App");
@@ -383,13 +384,14 @@ TEST_F(LoginState, TwoAcceptedRepliesCompleteOnce)
         return FakeReply::envelope(1, "ok", user(reply == 1 ? "tok-a" : "tok-b", 9));
     });
     AppState::instance().privacyAgreed = true;
+    LogCapture log("morvane.net");
     QVLoginWidgetState* state = makeState("zh");
     state->setAccount(QStringLiteral("13800138000"));
     state->setCode(QStringLiteral("864219"));
     state->signInPressed();
     state->signInPressed();
-    ASSERT_TRUE(waitFor([&] { return requestsTo("/api/user/smsLogin").size() == 2; }));
-    spin(100);
+    ASSERT_TRUE(waitFor([&] { return repliesTo(log, "api/user/smsLogin") == 2; }));
+    settle();
     EXPECT_EQ(events.count("loginBack"), 1);
 }
 
@@ -423,6 +425,7 @@ TEST_F(LoginState, TheReplyIsJudgedByItsData)
          {"验证码已过期"}},
     };
     AppState::instance().privacyAgreed = true;
+    LogCapture log("morvane.net");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         events.clear();
@@ -430,13 +433,14 @@ TEST_F(LoginState, TheReplyIsJudgedByItsData)
         notices->toasts.clear();
         AppState::instance().tokenString.clear();
         fake.reply("POST", "/api/user/smsLogin", FakeReply::json(c.reply));
-        const size_t before = fake.requestCount();
+        const int before = repliesTo(log, "api/user/smsLogin");
         QVLoginWidgetState* state = makeState("zh");
         state->setAccount(QStringLiteral("13800138000"));
         state->setCode(QStringLiteral("864219"));
         state->signInPressed();
-        ASSERT_TRUE(waitFor([&] { return fake.requestCount() == before + 1; }));
-        spin(60);
+        // Most of these replies change nothing that shows: wait until the reply has been handled.
+        ASSERT_TRUE(waitFor([&] { return repliesTo(log, "api/user/smsLogin") == before + 1; }));
+        settle();
         EXPECT_EQ(events.contains("loginBack"), c.signedIn);
         EXPECT_EQ(!AppState::instance().tokenString.isEmpty(), c.signedIn);
         EXPECT_EQ(notices->errors, c.errors);

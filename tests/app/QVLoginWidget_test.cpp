@@ -60,6 +60,10 @@ TEST_F(LoginWidget, BothFormsShowTheirControlsAndTheHelpLineNamesTheServiceLog)
     EXPECT_EQ(zh->helpLabel()->text(), "本地服务不发送短信或邮件，验证码写在服务日志中：" + logPath);
     EXPECT_TRUE(zh->helpLabel()->textInteractionFlags() & Qt::TextSelectableByMouse);
 
+    // Drawn before consent: the unticked picture.
+    const QImage unticked = zh->tickButton()->icon().pixmap(22).toImage();
+    EXPECT_FALSE(unticked.isNull());
+
     // Typed input and clicks reach the state: the code goes out and the button counts down.
     AppState::instance().privacyAgreed = true;
     QTest::keyClicks(zh->accountField(), QStringLiteral("13800138000"));
@@ -67,7 +71,6 @@ TEST_F(LoginWidget, BothFormsShowTheirControlsAndTheHelpLineNamesTheServiceLog)
     ASSERT_TRUE(waitFor([&] { return requestsTo("/api/user/sendSms").size() == 1; }));
     timers.fire(1000);
     EXPECT_EQ(zh->codeButton()->text(), "59S");
-    const QImage unticked = zh->tickButton()->icon().pixmap(22).toImage();
     AppState::instance().privacyAgreed = false;
     QTest::mouseClick(zh->tickButton(), Qt::LeftButton);
     EXPECT_TRUE(AppState::instance().privacyAgreed);

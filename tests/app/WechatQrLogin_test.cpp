@@ -1,12 +1,16 @@
+#include "LogCapture.h"
 #include "LoginFixture.h"
 #include "QtPrinters.h"
 #include "component/Route.h"
 #include "component/RouteStack.h"
+#include "page/Login/QVLoginQrDialog.h"
 #include "page/Login/QVLoginWidget.h"
 
 #include <QPointer>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -63,6 +67,7 @@ TEST_F(WechatQr, PollsOncePerSecondAndSignsInOnConfirmation)
     AppState::instance().privacyAgreed = true;
     for (const QrCase& c : cases) {
         SCOPED_TRACE(c.name);
+        LogCapture log("morvane.net");
         FakeService service;
         DioManager::getInstance().setBaseUrl(service.baseUrl());
         events.clear();
@@ -76,12 +81,14 @@ TEST_F(WechatQr, PollsOncePerSecondAndSignsInOnConfirmation)
             return FakeReply::envelope(1, "ok", data);
         });
         std::atomic<int> polls = 0;
+        std::atomic<bool> release = false;
         service.on("POST", "/api/wechat/check", [&](const LoggedRequest&) {
             const int poll = ++polls;
             if (c.lateFirstReply && poll == 1) {
-                FakeReply late = FakeReply::json(checkReply(user("tok-late", 1)));
-                late.delayMs = 300;
-                return late;
+                // Held until the confirming reply has been handled, so that it arrives after it.
+                for (int waited = 0; waited < 10000 && !release; ++waited)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return FakeReply::json(checkReply(user("tok-late", 1)));
             }
             if (poll == c.confirmAt) return FakeReply::json(checkReply(user("tok-qr", 21)));
             return FakeReply::json(checkReply(Json::object()));
@@ -106,12 +113,17 @@ TEST_F(WechatQr, PollsOncePerSecondAndSignsInOnConfirmation)
         }
 
         for (int tick = 1; tick <= c.ticks; ++tick) {
-            const int before = polls;
+            const int sent = sentTo(log, "POST", "api/wechat/check");
             if (timers.fire(1000) == 0) continue;
             // A tick of a stopped run sends nothing.
-            if (!waitFor([&] { return polls == before + 1; }, 300)) continue;
+            if (sentTo(log, "POST", "api/wechat/check") == sent) continue;
+            ASSERT_EQ(sentTo(log, "POST", "api/wechat/check"), sent + 1) << "one poll per tick";
+            // Each reply is handled before the next tick, except the first one while it is held back.
+            const int held = c.lateFirstReply && !release ? 1 : 0;
+            ASSERT_TRUE(waitFor([&] { return repliesTo(log, "api/wechat/check") == sent + 1 - held; }));
             if (polls == c.confirmAt) {
-                ASSERT_TRUE(waitFor([&] { return !AppState::instance().tokenString.isEmpty(); }));
+                EXPECT_FALSE(AppState::instance().tokenString.isEmpty()) << "the confirmation signs in";
+                release = true;
             }
             if (tick == c.newQrAfter) {
                 state.wxQRLogin();
@@ -119,8 +131,10 @@ TEST_F(WechatQr, PollsOncePerSecondAndSignsInOnConfirmation)
                 EXPECT_EQ(state.qrPollCount(), 0);
             }
         }
-        if (c.lateFirstReply) spin(400);
-        spin(30);
+        // Every reply, the held-back one too, has been handled by now.
+        const int sent = sentTo(log, "POST", "api/wechat/check");
+        ASSERT_TRUE(waitFor([&] { return repliesTo(log, "api/wechat/check") == sent; }));
+        settle();
 
         EXPECT_EQ(polls, c.polls);
         if (watch) {
@@ -176,6 +190,27 @@ TEST_F(WechatQr, AFailedCodeRequestDismissesTheIndicatorAfterTheToastAndTheClose
     ASSERT_TRUE(waitFor([&] { return requestsTo("/api/wechat/check").size() == 1; }));
     delete state;
     EXPECT_EQ(timers.fire(1000), 0);
+}
+
+TEST(WechatQrDialog, ShowsOnlyWebAddressesWithAHost)
+{
+    const struct
+    {
+        const char* url;
+        bool shown;
+    } cases[] = {
+        {"https://open.example.org/connect/qrconnect?state=s1", true},
+        {"http://127.0.0.1:8080/qr/1", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"data:text/html,<p>x</p>", false},
+        {"qrc:/assets/images/weixin_login.png", false},
+        {"https://", false},
+        {"open.example.org/qr", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QVLoginQrDialog::acceptsAddress(QUrl(QString::fromUtf8(c.url), QUrl::StrictMode)), c.shown) << c.url;
 }
 
 } // namespace

@@ -16,7 +16,12 @@ bool DialogRoute::accepts(CloseCause cause) const
 void DialogRoute::layoutContent(qreal progress)
 {
     if (!content()) return;
-    QSize size = content()->sizeHint().expandedTo(content()->minimumSize()).boundedTo(this->size());
+    // A card of fixed size may hint wider (a word-wrapped label does): centre the size it will take.
+    QSize size = content()
+                     ->sizeHint()
+                     .expandedTo(content()->minimumSize())
+                     .boundedTo(content()->maximumSize())
+                     .boundedTo(this->size());
     const int rise = int((1.0 - progress) * m_slideFraction * height());
     content()->setGeometry((width() - size.width()) / 2, (height() - size.height()) / 2 + rise, size.width(),
                            size.height());

@@ -27,6 +27,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -362,6 +364,9 @@ TEST_F(DeckPageCardMenu, TheMenuOpensUnderThePressInTheUpperHalfAndAboveItInTheL
     auto* page = openPage(deck);
     page->studyPage()->layoutSwitch()->click();
     ASSERT_TRUE(page->state().isListLayout);
+    // The header and the chips fill the upper half: scroll the list up to the top of the page.
+    QScrollArea* scroll = page->studyPage()->scroll();
+    scroll->verticalScrollBar()->setValue(page->studyPage()->cardArea()->mapTo(scroll->widget(), QPoint(0, 0)).y());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // One cell pressed in the upper half of the page, one in the lower half.
     QList<QWidget*> pressed;
@@ -495,6 +500,7 @@ TEST_F(DeckPageDialogs, RenameMovesTheSubtreeAndTheHeaderTakesTheNewName)
     QList<DecksModel> heard;
     page->menuWidget()->refreshHook = [&](const DecksModel& model) { heard.append(model); };
     dialog->card()->findChild<QPlainTextEdit*>("nameField")->setPlainText(u("E"));
+    clock.advance(1); // deck ids are creation times: keep them distinct
     dialog->confirmButton()->click();
     const auto made = decks->getChildrenId(b);
     ASSERT_TRUE(made.ok());

@@ -32,8 +32,11 @@ QListWidget* build(QWidget* page, const QString& title)
     bar->addStretch(1);
     bar->addSpacing(44);
     auto* list = new QListWidget(page);
+    // Every item has a background of its own: without one the style sheet ignores its padding, and
+    // only the selected row would be indented.
     list->setStyleSheet(QStringLiteral("QListWidget { border: none; background: white; font-size: 15px; }"
-                                       "QListWidget::item { height: 48px; padding-left: 12px; color: #333333; }"
+                                       "QListWidget::item { height: 48px; padding-left: 12px; color: #333333; "
+                                       "background: white; }"
                                        "QListWidget::item:selected { background: #EAF9DA; }"));
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);

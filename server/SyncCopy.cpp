@@ -197,6 +197,13 @@ void writeCol(JsonFile& file, sqlite3* db, Mode mode, int64_t userId)
     file.put(out + "}}");
 }
 
+bool isEmpty(sqlite3* db, const std::string& copy, int64_t userId)
+{
+    Statement any(db, ("SELECT 1 FROM " + copy + " WHERE user_id=? LIMIT 1").c_str());
+    any.bind(1, userId);
+    return !any.step();
+}
+
 } // namespace
 
 State stateOf(sqlite3* db, int64_t userId)
@@ -295,7 +302,8 @@ void applyCommit(sqlite3* db, Mode mode, int64_t userId, int64_t baseSeq, int64_
         std::string sql = "INSERT OR REPLACE INTO " + copy + "(user_id, " + SyncTables::columnList(table.columns) +
                           ", seq, gone) SELECT ?1, " + SyncTables::columnList(table.columns, "s") + ", ?2, 0 FROM " +
                           schema + "." + table.name + " s WHERE typeof(s.id)='integer'";
-        if (mode != Mode::Replace) {
+        // Into an account's empty table (a first sync) nothing can conflict: the lookups are skipped.
+        if (mode != Mode::Replace && !isEmpty(db, copy, userId)) {
             sql += " AND NOT EXISTS(SELECT 1 FROM " + copy + " c WHERE c.user_id=?1 AND c.id=s.id AND " + conflict +
                    "(c.gone=1 OR " + SyncTables::modOf(table, "c") + ">" + SyncTables::modOf(table, "s") + "))";
         }

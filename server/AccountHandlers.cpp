@@ -3,6 +3,7 @@
 #include "FileHandlers.h"
 #include "ServiceContext.h"
 #include "SignInHandlers.h"
+#include "SyncHandlers.h"
 
 #include <httplib.h>
 #include <sqlite3.h>
@@ -89,15 +90,19 @@ Reply bindMobile(Call& call, sqlite3* db)
 Reply cancelAccount(Call& call, sqlite3* db)
 {
     const std::vector<std::string> files = FileHandlers::namesOf(db, call.userId);
+    const std::vector<std::string> staging = SyncHandlers::foldersOf(db, call.userId);
     // Codes waiting for the account's phone or e-mail go with it.
     Statement(db, "DELETE FROM codes WHERE target IN (SELECT mobile FROM accounts WHERE id=?1 AND mobile IS NOT NULL "
                   "UNION SELECT email FROM accounts WHERE id=?1 AND email IS NOT NULL)")
         .bind(1, call.userId)
         .run();
-    // Tokens, files and settings follow through their foreign keys.
+    // Tokens, files, settings and the sync's copy and sessions follow through their foreign keys.
     Statement(db, "DELETE FROM accounts WHERE id=?").bind(1, call.userId).run();
     ServiceContext& service = call.service;
-    call.afterCommit.push_back([&service, files] { FileHandlers::removeStored(service, files); });
+    call.afterCommit.push_back([&service, files, staging] {
+        FileHandlers::removeStored(service, files);
+        SyncHandlers::removeFolders(service, staging);
+    });
     return Reply::ok();
 }
 

@@ -6,6 +6,7 @@
 #include "ServiceContext.h"
 #include "ServicePages.h"
 #include "SignInHandlers.h"
+#include "SyncHandlers.h"
 
 #include <httplib.h>
 
@@ -32,6 +33,7 @@ LocalService::LocalService(ServiceConfig config)
     AccountHandlers::addRoutes(*m_dispatcher);
     FileHandlers::addRoutes(*m_dispatcher);
     HomeHandlers::addRoutes(*m_dispatcher);
+    SyncHandlers::addRoutes(*m_dispatcher);
 }
 
 LocalService::~LocalService()
@@ -78,6 +80,7 @@ bool LocalService::start(std::string* error)
     std::error_code ignored;
     fs::remove_all(m_context->tempDir, ignored);
     fs::create_directories(m_context->tempDir);
+    SyncHandlers::dropUncommitted(*m_context);
 
     m_server = std::make_unique<httplib::Server>();
     // SO_REUSEADDR alone: the library's default also sets SO_REUSEPORT, which would let a second

@@ -115,7 +115,7 @@ Reply ServiceDispatcher::dispatch(const Route& route, const httplib::Request& re
     call.baseUrl = "http://" + std::string(host == "localhost" ? "localhost" : "127.0.0.1") + ":" +
                    std::to_string(m_service.port.load()) + "/";
 
-    if (route.body == BodyKind::Json && reader) {
+    if ((route.body == BodyKind::Json || route.body == BodyKind::JsonOwn) && reader) {
         std::string text;
         bool over = false;
         const auto limit = size_t(m_service.config.maxBodyBytes);
@@ -158,6 +158,13 @@ Reply ServiceDispatcher::dispatch(const Route& route, const httplib::Request& re
         call.reader = reader;
         return route.handler(call, nullptr);
     }
+    if (route.body == BodyKind::JsonOwn) {
+        m_service.store.read(checkAccess);
+        Reply reply = route.handler(call, nullptr);
+        for (const auto& work : call.afterCommit)
+            work();
+        return reply;
+    }
     Reply reply;
     m_service.store.write([&](sqlite3* db) {
         checkAccess(db);
@@ -172,7 +179,31 @@ void ServiceDispatcher::send(const httplib::Request& request, httplib::Response&
                              int64_t startedMs)
 {
     response.status = reply.httpStatus;
-    response.set_content(reply.envelope().dump(), "application/json; charset=utf-8");
+    if (reply.dataStream) {
+        // Sent in pieces as it is read, so that a large pull is never held whole in memory.
+        auto head = std::make_shared<std::string>(reply.envelopeHead());
+        auto stream = reply.dataStream;
+        auto ended = std::make_shared<bool>(false);
+        response.set_chunked_content_provider("application/json; charset=utf-8",
+                                              [head, stream, ended](size_t, httplib::DataSink& sink) {
+                                                  if (!head->empty()) {
+                                                      sink.write(head->data(), head->size());
+                                                      head->clear();
+                                                      return true;
+                                                  }
+                                                  if (*ended) return false;
+                                                  std::vector<char> buffer(1 << 16);
+                                                  stream->read(buffer.data(), std::streamsize(buffer.size()));
+                                                  const auto n = stream->gcount();
+                                                  if (n > 0) return sink.write(buffer.data(), size_t(n));
+                                                  sink.write("}", 1);
+                                                  *ended = true;
+                                                  sink.done();
+                                                  return true;
+                                              });
+    } else {
+        response.set_content(reply.envelope().dump(), "application/json; charset=utf-8");
+    }
     m_service.log.write(request.method + " " + request.path + " " + std::to_string(reply.code) + " " +
                         std::to_string(m_service.nowMs() - startedMs) + "ms");
 }

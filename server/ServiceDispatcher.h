@@ -49,7 +49,8 @@ void drain(const httplib::ContentReader* reader);
 using Handler = std::function<Reply(Call& call, sqlite3* db)>;
 
 enum class Access { Public, SignedIn };
-enum class BodyKind { Query, Json, Upload };
+// JsonOwn: a JSON body whose handler gets `db` null and runs its own transactions (to attach files).
+enum class BodyKind { Query, Json, Upload, JsonOwn };
 
 struct Route
 {

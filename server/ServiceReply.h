@@ -2,6 +2,8 @@
 
 #include "common/Json.h"
 
+#include <istream>
+#include <memory>
 #include <string>
 
 // Texts of the replies that several handlers give.
@@ -22,11 +24,13 @@ struct Reply
     std::string info = ServiceText::kOk;
     Json data = Json::object();
     int httpStatus = 200;
+    // A stream of JSON text sent as `data` in place of `data` (a large reply written once to disk).
+    std::shared_ptr<std::istream> dataStream;
 
-    static Reply ok(Json data = Json::object()) { return Reply{1, ServiceText::kOk, std::move(data), 200}; }
+    static Reply ok(Json data = Json::object()) { return Reply{1, ServiceText::kOk, std::move(data), 200, nullptr}; }
     static Reply refused(int code, std::string info, Json data = nullptr)
     {
-        return Reply{code, std::move(info), std::move(data), 200};
+        return Reply{code, std::move(info), std::move(data), 200, nullptr};
     }
     Json envelope() const
     {
@@ -35,6 +39,15 @@ struct Reply
         body["result_info"] = info;
         body["data"] = data;
         return body;
+    }
+    // The envelope's text up to where `data`'s value goes (for a streamed `dataStream`).
+    std::string envelopeHead() const
+    {
+        Json head = envelope();
+        head["data"] = nullptr;
+        std::string text = head.dump();
+        text.resize(text.size() - 5); // "null}"
+        return text;
     }
 };
 

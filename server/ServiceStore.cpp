@@ -38,6 +38,65 @@ CREATE INDEX files_user ON files(user_id);
 CREATE TABLE cover_settings(
     user_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
     param TEXT NOT NULL);
+)sql",
+                                   // The sync's copy of each account's collection, its sessions and counters.
+                                   R"sql(
+CREATE TABLE sync_accounts(
+    user_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
+    seq INTEGER NOT NULL DEFAULT 0,
+    epoch INTEGER NOT NULL DEFAULT 0,
+    bytes INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE sync_col(
+    user_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
+    crt, mod, scm, ver, dty, usn, ls, conf, tags,
+    seq INTEGER NOT NULL);
+CREATE TABLE sync_docs(
+    user_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    kind TEXT NOT NULL,
+    id TEXT NOT NULL,
+    body TEXT,
+    mod INTEGER NOT NULL DEFAULT 0,
+    pos INTEGER NOT NULL DEFAULT 0,
+    seq INTEGER NOT NULL,
+    gone INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY(user_id, kind, id)) WITHOUT ROWID;
+CREATE TABLE sync_cards(
+    user_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    id INTEGER NOT NULL, nid, did, ord, mod, usn, type, queue, due, ivl, factor, reps, lapses, left, odue, odid,
+    flags, data,
+    seq INTEGER NOT NULL, gone INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY(user_id, id)) WITHOUT ROWID;
+CREATE TABLE sync_notes(
+    user_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    id INTEGER NOT NULL, guid, mid, mod, usn, tags, flds, sfld, csum, flags, data,
+    seq INTEGER NOT NULL, gone INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY(user_id, id)) WITHOUT ROWID;
+CREATE TABLE sync_remarks(
+    user_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    id INTEGER NOT NULL, cid, nid, marks, voices, data, mod,
+    seq INTEGER NOT NULL, gone INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY(user_id, id)) WITHOUT ROWID;
+CREATE TABLE sync_revlog(
+    user_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    id INTEGER NOT NULL, cid, usn, ease, ivl, lastIvl, factor, time, type,
+    seq INTEGER NOT NULL, gone INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY(user_id, id)) WITHOUT ROWID;
+CREATE TABLE sync_sessions(
+    key_hash TEXT PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    token_hash TEXT NOT NULL,
+    action TEXT NOT NULL,
+    kind TEXT NOT NULL,
+    base_seq INTEGER NOT NULL,
+    folder TEXT NOT NULL,
+    staged INTEGER NOT NULL DEFAULT 0,
+    pages INTEGER NOT NULL DEFAULT 0,
+    pull_seq INTEGER,
+    last_ids TEXT,
+    commit_seq INTEGER,
+    touched_ms INTEGER NOT NULL);
+CREATE INDEX sync_sessions_user ON sync_sessions(user_id);
+CREATE INDEX sync_sessions_token ON sync_sessions(token_hash);
 )sql"};
 static_assert(std::size(kMigrations) == ServiceStore::kSchemaVersion);
 
@@ -66,6 +125,12 @@ Statement& Statement::bind(int index, const std::string& value)
     return *this;
 }
 
+Statement& Statement::bindReal(int index, double value)
+{
+    sqlite3_bind_double(m_stmt, index, value);
+    return *this;
+}
+
 Statement& Statement::bindNull(int index)
 {
     sqlite3_bind_null(m_stmt, index);
@@ -84,12 +149,24 @@ int Statement::run()
 {
     while (step()) {
     }
+    // Ready to be bound and run again.
+    sqlite3_reset(m_stmt);
     return sqlite3_changes(m_db);
 }
 
 bool Statement::isNull(int column) const
 {
     return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+int Statement::type(int column) const
+{
+    return sqlite3_column_type(m_stmt, column);
+}
+
+double Statement::real(int column) const
+{
+    return sqlite3_column_double(m_stmt, column);
 }
 
 int64_t Statement::integer(int column) const
@@ -105,7 +182,8 @@ std::string Statement::text(int column) const
 
 ServiceStore::ServiceStore(const std::string& path)
 {
-    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+    if (sqlite3_open_v2(path.c_str(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_URI,
                         nullptr) != SQLITE_OK) {
         const std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
         sqlite3_close(m_db);
@@ -117,6 +195,8 @@ ServiceStore::ServiceStore(const std::string& path)
         // A killed process keeps what the WAL holds; only a power cut could lose the last commits.
         exec("PRAGMA synchronous=NORMAL");
         exec("PRAGMA foreign_keys=ON");
+        // Staged uploads are attached to this connection: nothing in them may run as code.
+        exec("PRAGMA trusted_schema=OFF");
         migrate();
     } catch (...) {
         sqlite3_close(m_db);
@@ -166,6 +246,28 @@ void ServiceStore::write(const std::function<void(sqlite3*)>& work)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void ServiceStore::writeAttached(const std::vector<std::pair<std::string, std::string>>& attachments,
+                                 const std::function<void(sqlite3*)>& work)
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<std::string> attached;
+    auto detachAll = [&] {
+        for (const std::string& name : attached)
+            sqlite3_exec(m_db, ("DETACH DATABASE " + name).c_str(), nullptr, nullptr, nullptr);
+    };
+    try {
+        for (const auto& [name, uri] : attachments) {
+            Statement(m_db, ("ATTACH DATABASE ? AS " + name).c_str()).bind(1, uri).run();
+            attached.push_back(name);
+        }
+        write(work);
+    } catch (...) {
+        detachAll();
+        throw;
+    }
+    detachAll();
 }
 
 void ServiceStore::read(const std::function<void(sqlite3*)>& work)

@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -31,12 +33,16 @@ public:
     Statement& bind(int index, const std::string& value);
     Statement& bind(int index, const char* value) { return bind(index, std::string(value)); }
     Statement& bindNull(int index);
+    Statement& bindReal(int index, double value);
     // True while a row is ready.
     bool step();
-    // Runs to the end; the number of rows changed.
+    // Runs to the end and resets, so that it can be bound and run again; the number of rows changed.
     int run();
 
     bool isNull(int column) const;
+    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+    int type(int column) const;
+    double real(int column) const;
     int64_t integer(int column) const;
     std::string text(int column) const;
 
@@ -51,7 +57,7 @@ private:
 class ServiceStore
 {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     // Opens or creates; throws StoreError when it cannot, or when a newer service wrote the file.
     explicit ServiceStore(const std::string& path);
@@ -61,6 +67,9 @@ public:
 
     // Runs `work` in one write transaction; an exception rolls it back and is passed on.
     void write(const std::function<void(sqlite3*)>& work);
+    // Attaches each (schema name, URI) before the transaction and detaches after it; names are ours.
+    void writeAttached(const std::vector<std::pair<std::string, std::string>>& attachments,
+                       const std::function<void(sqlite3*)>& work);
     // Runs `work` under the lock without a write transaction.
     void read(const std::function<void(sqlite3*)>& work);
 

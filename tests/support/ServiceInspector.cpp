@@ -95,3 +95,42 @@ std::string ServiceInspector::dump() const
     }
     return all.dump(1);
 }
+
+std::string ServiceInspector::copyDump(int64_t userId) const
+{
+    Json all = Json::object();
+    for (const char* table :
+         {"sync_accounts", "sync_col", "sync_docs", "sync_cards", "sync_notes", "sync_remarks", "sync_revlog"})
+        all[table] = rows(std::string("SELECT * FROM ") + table + " WHERE user_id=? ORDER BY 1, 2, 3", userId);
+    return all.dump(1);
+}
+
+Json ServiceInspector::syncCopy(int64_t userId) const
+{
+    Json copy = Json::object();
+    for (const char* table : {"cards", "notes", "remarks", "revlog"}) {
+        Json entries = Json::object();
+        const std::string mod = std::string(table) == "revlog" ? "0" : "mod";
+        for (const Json& row :
+             rows("SELECT id, " + mod + " AS mod, seq, gone FROM sync_" + table + " WHERE user_id=? ORDER BY id",
+                  userId))
+            entries[std::to_string(row["id"].get<int64_t>())] = Json::array({row["mod"], row["seq"], row["gone"]});
+        copy[table] = entries;
+    }
+    for (const char* kind : {"decks", "dconf", "models"}) {
+        Json entries = Json::object();
+        for (const Json& row : rows(std::string("SELECT id, mod, seq, gone FROM sync_docs WHERE user_id=? AND kind='") +
+                                        kind + "' ORDER BY pos",
+                                    userId))
+            entries[row["id"].get<std::string>()] = Json::array({row["mod"], row["seq"], row["gone"]});
+        copy[kind] = entries;
+    }
+    const Json col = rows("SELECT crt, mod, seq FROM sync_col WHERE user_id=?", userId);
+    copy["col"] = col.empty() ? Json() : col[0];
+    return copy;
+}
+
+int ServiceInspector::sessionCount(int64_t userId) const
+{
+    return rows("SELECT count(*) AS n FROM sync_sessions WHERE user_id=?", userId)[0]["n"].get<int>();
+}

@@ -23,6 +23,11 @@ public:
     int count(const std::string& table) const;
     // Every row of every table, in a stable order.
     std::string dump() const;
+    // The account's sync copy and counters (not its sessions), in a stable order.
+    std::string copyDump(int64_t userId) const;
+    // {"cards": {id: [mod, seq, gone]}, … , "decks": {id: [mod, seq, gone]}, …, "col": {…}}
+    Json syncCopy(int64_t userId) const;
+    int sessionCount(int64_t userId) const;
 
 private:
     Json rows(const std::string& sql, const std::optional<int64_t>& bound = std::nullopt,

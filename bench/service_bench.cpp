@@ -1,0 +1,255 @@
+// The local service's ingest of a whole collection as a first sync, and the download pull of the same
+// copy, against bare SQL: ATTACH and INSERT … SELECT of the same rows.
+
+#include "BenchSupport.h"
+
+#include "LocalService.h"
+#include "ServiceContext.h"
+#include "common/ZipUtil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <httplib.h>
+
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+namespace {
+
+struct ServiceBench
+{
+    QTemporaryDir folder{QStringLiteral(MORVANE_BENCH_CACHE_DIR "/service-XXXXXX")};
+    std::unique_ptr<LocalService> service;
+    std::string zip;
+    std::mutex mutex;
+    std::map<std::string, std::string> codes;
+    std::string error;
+};
+
+ServiceBench& serviceBench()
+{
+    static ServiceBench bench;
+    static bool made = false;
+    if (made) return bench;
+    made = true;
+    const QString collection = QDir(bench.folder.path()).filePath(QStringLiteral("collection.anki2"));
+    const QString zipPath = QDir(bench.folder.path()).filePath(QStringLiteral("tempMedia.zip"));
+    if (!QFile::copy(benchCollection().path, collection) || !ZipUtil::createZipArchive({collection}, zipPath)) {
+        bench.error = "cannot zip the collection";
+        return bench;
+    }
+    QFile::remove(collection);
+    std::ifstream in(zipPath.toStdString(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    bench.zip = bytes.str();
+
+    ServiceConfig config;
+    config.dataDir = QDir(bench.folder.path()).filePath(QStringLiteral("data")).toStdString();
+    config.console = false;
+    config.maxUploadBytes = 8LL << 30;
+    config.quotaBytes = 64LL << 30;
+    config.onCode = [](const std::string& target, const std::string& code) {
+        std::lock_guard lock(bench.mutex);
+        bench.codes[target] = code;
+    };
+    bench.service = std::make_unique<LocalService>(config);
+    if (!bench.service->start(&bench.error)) bench.service.reset();
+    return bench;
+}
+
+struct Account
+{
+    std::string token;
+    std::string userId;
+};
+
+Json post(const std::string& path, const Json& body, const std::string& token = {})
+{
+    httplib::Client client("127.0.0.1", serviceBench().service->port());
+    client.set_read_timeout(600, 0);
+    httplib::Headers headers;
+    if (!token.empty()) headers.emplace("token", token);
+    const auto reply = client.Post(path.c_str(), headers, body.dump(), "application/json");
+    return reply ? Json::parse(reply->body, nullptr, false) : Json();
+}
+
+int codeOf(const Json& reply)
+{
+    return reply.is_object() ? reply.value("result_code", -999) : -999;
+}
+
+std::optional<Account> signIn(int n)
+{
+    char phone[16];
+    std::snprintf(phone, sizeof phone, "139%08d", n);
+    if (codeOf(post("/api/user/sendSms", {{"mobile", phone}})) != 1) return std::nullopt;
+    std::string code;
+    {
+        std::lock_guard lock(serviceBench().mutex);
+        code = serviceBench().codes[phone];
+    }
+    const Json reply = post("/api/user/smsLogin", {{"mobile", phone}, {"captcha", code}});
+    if (codeOf(reply) != 1) return std::nullopt;
+    return Account{reply["data"]["token"].get<std::string>(), std::to_string(reply["data"]["user_id"].get<int64_t>())};
+}
+
+// Peak resident memory since the last reset, in MB (the kernel's high-water mark of this process).
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double peakMb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+// One first sync of the whole collection: the key, the upload, the pull and the commit.
+std::string ingest(benchmark::State& state, const Account& account)
+{
+    const Json key = post("/api/sync/getKey", {{"user_id", account.userId}, {"last_session_key", "0"}}, account.token);
+    if (codeOf(key) != 1) {
+        state.SkipWithError("getKey refused");
+        return {};
+    }
+    const std::string session = key["data"]["session_key"];
+    httplib::Client client("127.0.0.1", serviceBench().service->port());
+    client.set_read_timeout(600, 0);
+    client.set_write_timeout(600, 0);
+    const httplib::MultipartFormDataItems items = {
+        {"user_id", account.userId, "", ""},
+        {"session_key", session, "", ""},
+        {"file", serviceBench().zip, "tempMedia.zip", "application/octet-stream"},
+    };
+    const auto upload = client.Post("/api/sync/postData", httplib::Headers{{"token", account.token}}, items);
+    if (!upload || codeOf(Json::parse(upload->body, nullptr, false)) != 1) {
+        state.SkipWithError("upload refused");
+        return {};
+    }
+    const Json body{{"user_id", account.userId}, {"session_key", session}};
+    Json pull = body;
+    pull["last_id"] = "0";
+    if (codeOf(post("/api/sync/pullData", pull, account.token)) != 1 ||
+        codeOf(post("/api/sync/commit", body, account.token)) != 1) {
+        state.SkipWithError("pull or commit refused");
+        return {};
+    }
+    return session;
+}
+
+void BM_ServiceIngestWholeFile(benchmark::State& state)
+{
+    ServiceBench& bench = serviceBench();
+    if (!bench.service) {
+        state.SkipWithError(bench.error.c_str());
+        return;
+    }
+    static int accounts = 0;
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto account = signIn(++accounts);
+        if (!account) {
+            state.SkipWithError("sign-in failed");
+            return;
+        }
+        resetPeak();
+        state.ResumeTiming();
+        ingest(state, *account);
+        state.PauseTiming();
+        peak = std::max(peak, peakMb());
+        // Each run's copy goes again, so that the next starts from the same service.db.
+        post("/api/user/cancelAccount", {{"user_id", account->userId}}, account->token);
+        state.ResumeTiming();
+    }
+    state.counters["zipMB"] = double(bench.zip.size()) / 1e6;
+    state.counters["peakRssMB"] = peak;
+}
+BENCHMARK(BM_ServiceIngestWholeFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The download pull of the same copy by a second device: every page of it.
+void BM_ServiceDownloadPull(benchmark::State& state)
+{
+    ServiceBench& bench = serviceBench();
+    if (!bench.service) {
+        state.SkipWithError(bench.error.c_str());
+        return;
+    }
+    const auto account = signIn(900000);
+    if (!account || ingest(state, *account).empty()) return;
+    double peak = 0;
+    int64_t bytes = 0;
+    for (auto _ : state) {
+        resetPeak();
+        const Json key =
+            post("/api/sync/getKey", {{"user_id", account->userId}, {"last_session_key", "0"}, {"action", "download"}},
+                 account->token);
+        const std::string session = key["data"]["session_key"];
+        Json request{{"user_id", account->userId}, {"session_key", session}, {"last_id", "0"}};
+        httplib::Client client("127.0.0.1", bench.service->port());
+        client.set_read_timeout(600, 0);
+        for (int page = 0;; ++page) {
+            const auto reply = client.Post("/api/sync/pullData", httplib::Headers{{"token", account->token}},
+                                           request.dump(), "application/json");
+            if (!reply) {
+                state.SkipWithError("pull failed");
+                return;
+            }
+            bytes += int64_t(reply->body.size());
+            const Json data = Json::parse(reply->body)["data"];
+            const Json next = page == 0 ? data["notes"]["last_id"] : data["last_id"];
+            if (next.is_null()) break;
+            request["last_id"] = next;
+        }
+        post("/api/sync/commit", {{"user_id", account->userId}, {"session_key", session}}, account->token);
+        peak = std::max(peak, peakMb());
+    }
+    post("/api/user/cancelAccount", {{"user_id", account->userId}}, account->token);
+    state.counters["replyMB"] = double(bytes) / 1e6 / double(state.iterations());
+    state.counters["peakRssMB"] = peak;
+}
+BENCHMARK(BM_ServiceDownloadPull)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Bare SQL: the same rows copied into an empty database of the client's tables.
+void BM_Baseline_CopyCollectionRows(benchmark::State& state)
+{
+    const BenchCollection& collection = benchCollection();
+    if (!collection.error.isEmpty()) {
+        state.SkipWithError("no collection");
+        return;
+    }
+    QTemporaryDir folder(QStringLiteral(MORVANE_BENCH_CACHE_DIR "/copy-XXXXXX"));
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string path = QDir(folder.path()).filePath(QStringLiteral("copy%1.db").arg(++run)).toStdString();
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+        const std::string sql =
+            "ATTACH DATABASE '" + collection.path.toStdString() +
+            "' AS src; BEGIN;"
+            "CREATE TABLE cards AS SELECT * FROM src.cards WHERE 0; INSERT INTO cards SELECT * FROM src.cards;"
+            "CREATE TABLE notes AS SELECT * FROM src.notes WHERE 0; INSERT INTO notes SELECT * FROM src.notes;"
+            "CREATE TABLE revlog AS SELECT * FROM src.revlog WHERE 0; INSERT INTO revlog SELECT * FROM src.revlog;"
+            "CREATE TABLE remarks AS SELECT * FROM src.remarks WHERE 0; "
+            "INSERT INTO remarks SELECT * FROM src.remarks; COMMIT; DETACH DATABASE src;";
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError(sqlite3_errmsg(db));
+        sqlite3_close(db);
+    }
+}
+BENCHMARK(BM_Baseline_CopyCollectionRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace

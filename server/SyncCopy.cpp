@@ -1,0 +1,404 @@
+#include "SyncCopy.h"
+
+#include "ServiceStore.h"
+#include "SyncTables.h"
+#include "common/Json.h"
+
+#include <sqlite3.h>
+
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+using SyncTables::RowTable;
+
+namespace SyncCopy {
+namespace {
+
+// A JSON text written piecewise to a file, so that a whole copy is never held in memory.
+class JsonFile
+{
+public:
+    explicit JsonFile(const std::string& path) : m_out(path, std::ios::binary | std::ios::trunc)
+    {
+        if (!m_out) throw StoreError("cannot write " + path);
+    }
+    ~JsonFile() { close(); }
+    void put(const std::string& text)
+    {
+        m_buffer += text;
+        if (m_buffer.size() > (1 << 20)) flush();
+    }
+    void close()
+    {
+        if (!m_out.is_open()) return;
+        flush();
+        m_out.close();
+        if (m_out.fail()) throw StoreError("cannot finish a pull reply");
+    }
+
+private:
+    void flush()
+    {
+        m_out.write(m_buffer.data(), std::streamsize(m_buffer.size()));
+        m_buffer.clear();
+    }
+    std::ofstream m_out;
+    std::string m_buffer;
+};
+
+void appendValue(std::string& out, const Statement& row, int column)
+{
+    switch (row.type(column)) {
+    case SQLITE_INTEGER:
+        out += std::to_string(row.integer(column));
+        break;
+    case SQLITE_FLOAT:
+        out += Json(row.real(column)).dump();
+        break;
+    case SQLITE_NULL:
+        out += "null";
+        break;
+    default:
+        out += Json(row.text(column)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+}
+
+std::string rowText(const Statement& row, size_t columns)
+{
+    std::string out = "[";
+    for (size_t i = 0; i < columns; ++i) {
+        if (i) out += ',';
+        appendValue(out, row, int(i));
+    }
+    return out + "]";
+}
+
+std::string notDeletedInStage(const RowTable& table)
+{
+    return std::string("NOT EXISTS(SELECT 1 FROM st.deleted d WHERE d.tbl='") + table.name + "' AND d.id=c.id)";
+}
+
+std::string stagedNotOlder(const RowTable& table, const char* schema)
+{
+    return std::string("NOT EXISTS(SELECT 1 FROM ") + schema + "." + table.name + " s WHERE s.id=c.id AND " +
+           SyncTables::modOf(table, "s") + ">=" + SyncTables::modOf(table, "c") + ")";
+}
+
+std::string rowCondition(Mode mode, const RowTable& table)
+{
+    switch (mode) {
+    case Mode::Download:
+        return "c.gone=0";
+    case Mode::Replace:
+        return "0";
+    case Mode::Merge:
+        return "c.gone=0 AND " + stagedNotOlder(table, "up");
+    case Mode::Changes:
+        return "c.seq>?2 AND c.gone=0 AND " + stagedNotOlder(table, "st") + " AND " + notDeletedInStage(table);
+    }
+    return "0";
+}
+
+std::string deleteCondition(Mode mode, const RowTable& table)
+{
+    switch (mode) {
+    case Mode::Merge:
+        return std::string("c.gone=1 AND EXISTS(SELECT 1 FROM up.") + table.name + " s WHERE s.id=c.id)";
+    case Mode::Changes:
+        return "c.seq>?2 AND c.gone=1 AND " + notDeletedInStage(table);
+    default:
+        return "0";
+    }
+}
+
+std::string docCondition(Mode mode, bool deletes)
+{
+    const std::string stagedNotOlder =
+        "NOT EXISTS(SELECT 1 FROM st.docs s WHERE s.kind=c.kind AND s.id=c.id AND s.mod>=c.mod)";
+    const std::string notDeleted = "NOT EXISTS(SELECT 1 FROM st.docdel d WHERE d.kind=c.kind AND d.id=c.id)";
+    switch (mode) {
+    case Mode::Download:
+        return deletes ? "0" : "c.gone=0";
+    case Mode::Replace:
+        return "0";
+    case Mode::Merge:
+        return deletes ? "c.gone=1 AND EXISTS(SELECT 1 FROM st.docs s WHERE s.kind=c.kind AND s.id=c.id)"
+                       : "c.gone=0 AND " + stagedNotOlder;
+    case Mode::Changes:
+        return deletes ? "c.seq>?2 AND c.gone=1 AND " + notDeleted
+                       : "c.seq>?2 AND c.gone=0 AND " + stagedNotOlder + " AND " + notDeleted;
+    }
+    return "0";
+}
+
+void bindCommon(Statement& statement, int64_t userId, int64_t baseSeq)
+{
+    statement.bind(1, userId);
+    statement.bind(2, baseSeq); // ignored by a statement without ?2
+}
+
+// Writes `"delete":[…]` (or null) from a query of ids.
+void writeIds(JsonFile& file, Statement& ids)
+{
+    std::string out;
+    while (ids.step()) {
+        out += out.empty() ? "[" : ",";
+        out += std::to_string(ids.integer(0));
+    }
+    file.put(out.empty() ? "null" : out + "]");
+}
+
+void writeDocuments(JsonFile& file, sqlite3* db, Mode mode, int64_t userId, int64_t baseSeq, const char* kind)
+{
+    file.put(std::string("\"") + kind + "\":{\"replace\":");
+    Statement entries(db, ("SELECT c.id, c.body FROM main.sync_docs c WHERE c.user_id=?1 AND c.kind=?3 AND (" +
+                           docCondition(mode, false) + ") ORDER BY c.pos, c.id")
+                              .c_str());
+    bindCommon(entries, userId, baseSeq);
+    entries.bind(3, kind);
+    std::string out;
+    while (entries.step()) {
+        out += out.empty() ? "{" : ",";
+        out += Json(entries.text(0)).dump() + ":" + entries.text(1);
+    }
+    file.put(out.empty() ? "null" : out + "}");
+    file.put(",\"delete\":");
+    Statement ids(db, ("SELECT CAST(c.id AS INTEGER) FROM main.sync_docs c WHERE c.user_id=?1 AND c.kind=?3 AND (" +
+                       docCondition(mode, true) + ") ORDER BY c.pos, c.id")
+                          .c_str());
+    bindCommon(ids, userId, baseSeq);
+    ids.bind(3, kind);
+    writeIds(file, ids);
+    file.put("}");
+}
+
+void writeCol(JsonFile& file, sqlite3* db, Mode mode, int64_t userId)
+{
+    const auto& columns = SyncTables::colColumns();
+    std::string condition = "1";
+    if (mode == Mode::Replace) condition = "0";
+    if (mode == Mode::Merge || mode == Mode::Changes)
+        condition = "NOT EXISTS(SELECT 1 FROM st.colrow s WHERE COALESCE(s.mod, 0)>=COALESCE(c.mod, 0))";
+    Statement col(db, ("SELECT " + SyncTables::columnList(columns, "c") +
+                       " FROM main.sync_col c WHERE c.user_id=?1 AND (" + condition + ")")
+                          .c_str());
+    col.bind(1, userId);
+    file.put("\"col\":{\"replace\":");
+    if (!col.step()) {
+        file.put("null}");
+        return;
+    }
+    std::string out = "{";
+    for (size_t i = 0; i < columns.size(); ++i) {
+        out += (i ? ",\"" : "\"") + std::string(columns[i]) + "\":";
+        appendValue(out, col, int(i));
+    }
+    file.put(out + "}}");
+}
+
+bool isEmpty(sqlite3* db, const std::string& copy, int64_t userId)
+{
+    Statement any(db, ("SELECT 1 FROM " + copy + " WHERE user_id=? LIMIT 1").c_str());
+    any.bind(1, userId);
+    return !any.step();
+}
+
+} // namespace
+
+State stateOf(sqlite3* db, int64_t userId)
+{
+    State state;
+    Statement s(db, "SELECT seq, epoch, bytes FROM sync_accounts WHERE user_id=?");
+    s.bind(1, userId);
+    if (s.step()) {
+        state.seq = s.integer(0);
+        state.epoch = s.integer(1);
+        state.bytes = s.integer(2);
+    }
+    Statement data(db, "SELECT 1 FROM sync_col WHERE user_id=?");
+    data.bind(1, userId);
+    state.hasData = data.step();
+    return state;
+}
+
+std::vector<int64_t> writePull(sqlite3* db, Mode mode, int64_t userId, int64_t baseSeq, int pageSize,
+                               const std::string& folder)
+{
+    std::vector<int64_t> lastIds;
+    JsonFile first(folder + "/pull-0.json");
+    first.put("{");
+    writeCol(first, db, mode, userId);
+    for (const char* kind : {"decks", "models", "dconf"}) {
+        first.put(",");
+        writeDocuments(first, db, mode, userId, baseSeq, kind);
+    }
+    for (const RowTable& table : SyncTables::rowTables()) {
+        const bool notes = std::string(table.name) == "notes";
+        first.put(std::string(",\"") + table.name + "\":{\"delete\":");
+        Statement ids(db, (std::string("SELECT c.id FROM main.") + table.copy + " c WHERE c.user_id=?1 AND (" +
+                           deleteCondition(mode, table) + ") ORDER BY c.id")
+                              .c_str());
+        bindCommon(ids, userId, baseSeq);
+        writeIds(first, ids);
+        first.put(",\"replace\":");
+        Statement rows(db, ("SELECT " + SyncTables::columnList(table.columns, "c") + " FROM main." + table.copy +
+                            " c WHERE c.user_id=?1 AND (" + rowCondition(mode, table) + ") ORDER BY c.id")
+                               .c_str());
+        bindCommon(rows, userId, baseSeq);
+        // Notes go in pages of pageSize by ascending id: the first in this reply, the others in files
+        // of their own, each named by the last_id that announces it.
+        int64_t inPage = 0;
+        int64_t lastId = 0;
+        std::unique_ptr<JsonFile> page;
+        JsonFile* target = &first;
+        bool any = false;
+        while (rows.step()) {
+            if (notes && inPage == pageSize) {
+                target->put("]");
+                if (page) {
+                    page->put(",\"last_id\":" + std::to_string(lastId) + "}");
+                    page->close();
+                }
+                lastIds.push_back(lastId);
+                page = std::make_unique<JsonFile>(folder + "/pull-" + std::to_string(lastId) + ".json");
+                page->put("{\"replace\":");
+                target = page.get();
+                inPage = 0;
+            }
+            target->put(inPage == 0 ? "[" : ",");
+            target->put(rowText(rows, table.columns.size()));
+            lastId = rows.integer(0);
+            ++inPage;
+            any = true;
+        }
+        target->put(any ? "]" : "null");
+        if (page) {
+            page->put(",\"last_id\":null}");
+            page->close();
+        }
+        if (notes) first.put(",\"last_id\":" + (lastIds.empty() ? std::string("null") : std::to_string(lastIds[0])));
+        first.put("}");
+    }
+    first.put("}");
+    first.close();
+    return lastIds;
+}
+
+void applyCommit(sqlite3* db, Mode mode, int64_t userId, int64_t baseSeq, int64_t seq)
+{
+    if (mode == Mode::Download) return;
+    auto run = [&](const std::string& sql, int64_t extra = 0) {
+        Statement s(db, sql.c_str());
+        s.bind(1, userId).bind(2, seq).bind(3, baseSeq);
+        if (extra) s.bind(4, extra);
+        s.run();
+    };
+    const char* schema = mode == Mode::Changes ? "st" : "up";
+    const std::string conflict = mode == Mode::Changes ? "c.seq>?3 AND " : "";
+    for (const RowTable& table : SyncTables::rowTables()) {
+        const std::string copy = std::string("main.") + table.copy;
+        if (mode == Mode::Replace) run("DELETE FROM " + copy + " WHERE user_id=?1");
+        std::string sql = "INSERT OR REPLACE INTO " + copy + "(user_id, " + SyncTables::columnList(table.columns) +
+                          ", seq, gone) SELECT ?1, " + SyncTables::columnList(table.columns, "s") + ", ?2, 0 FROM " +
+                          schema + "." + table.name + " s WHERE typeof(s.id)='integer'";
+        // Into an account's empty table (a first sync) nothing can conflict: the lookups are skipped.
+        if (mode != Mode::Replace && !isEmpty(db, copy, userId)) {
+            sql += " AND NOT EXISTS(SELECT 1 FROM " + copy + " c WHERE c.user_id=?1 AND c.id=s.id AND " + conflict +
+                   "(c.gone=1 OR " + SyncTables::modOf(table, "c") + ">" + SyncTables::modOf(table, "s") + "))";
+        }
+        run(sql);
+        if (mode == Mode::Changes) {
+            run("UPDATE " + copy +
+                " SET gone=1, seq=?2 WHERE user_id=?1 AND gone=0 AND id IN "
+                "(SELECT id FROM st.deleted WHERE tbl='" +
+                table.name + "')");
+        }
+    }
+
+    if (mode == Mode::Replace) run("DELETE FROM main.sync_docs WHERE user_id=?1");
+    int64_t nextPos = 0;
+    {
+        Statement max(db, "SELECT COALESCE(MAX(pos), -1) + 1 FROM main.sync_docs WHERE user_id=?");
+        max.bind(1, userId);
+        if (max.step()) nextPos = max.integer(0);
+    }
+    std::string docs = "INSERT OR REPLACE INTO main.sync_docs(user_id, kind, id, body, mod, pos, seq, gone) "
+                       "SELECT ?1, s.kind, s.id, s.body, s.mod, COALESCE((SELECT c.pos FROM main.sync_docs c WHERE "
+                       "c.user_id=?1 AND c.kind=s.kind AND c.id=s.id), ?4 + s.pos), ?2, 0 FROM st.docs s";
+    if (mode != Mode::Replace) {
+        docs += " WHERE NOT EXISTS(SELECT 1 FROM main.sync_docs c WHERE c.user_id=?1 AND c.kind=s.kind AND "
+                "c.id=s.id AND " +
+                conflict + "(c.gone=1 OR c.mod>s.mod))";
+    }
+    run(docs, nextPos + 1);
+    if (mode == Mode::Changes) {
+        run("UPDATE main.sync_docs SET gone=1, seq=?2 WHERE user_id=?1 AND gone=0 AND "
+            "EXISTS(SELECT 1 FROM st.docdel d WHERE d.kind=sync_docs.kind AND d.id=sync_docs.id)");
+    }
+
+    const auto& columns = SyncTables::colColumns();
+    std::string col = "INSERT OR REPLACE INTO main.sync_col(user_id, " + SyncTables::columnList(columns) +
+                      ", seq) SELECT ?1, " + SyncTables::columnList(columns, "s") + ", ?2 FROM st.colrow s WHERE 1";
+    if (mode != Mode::Replace) {
+        col += " AND NOT EXISTS(SELECT 1 FROM main.sync_col c WHERE c.user_id=?1 AND "
+               "COALESCE(c.mod, 0)>COALESCE(s.mod, 0))";
+    }
+    run(col);
+}
+
+int64_t bytesOf(sqlite3* db, int64_t userId)
+{
+    static const char* const kSizes[] = {
+        "SELECT COUNT(*) * 100 + TOTAL(IFNULL(LENGTH(data), 0)) FROM sync_cards WHERE user_id=?",
+        "SELECT COUNT(*) * 60 + TOTAL(IFNULL(LENGTH(flds), 0) + IFNULL(LENGTH(sfld), 0) + IFNULL(LENGTH(tags), 0) + "
+        "IFNULL(LENGTH(guid), 0) + IFNULL(LENGTH(data), 0)) FROM sync_notes WHERE user_id=?",
+        "SELECT COUNT(*) * 40 + TOTAL(IFNULL(LENGTH(marks), 0) + IFNULL(LENGTH(voices), 0) + IFNULL(LENGTH(data), 0)) "
+        "FROM sync_remarks WHERE user_id=?",
+        "SELECT COUNT(*) * 72 FROM sync_revlog WHERE user_id=?",
+        "SELECT TOTAL(IFNULL(LENGTH(body), 0)) + COUNT(*) * 24 FROM sync_docs WHERE user_id=?",
+        "SELECT TOTAL(IFNULL(LENGTH(conf), 0) + IFNULL(LENGTH(tags), 0)) + COUNT(*) * 64 FROM sync_col WHERE user_id=?",
+    };
+    int64_t total = 0;
+    for (const char* sql : kSizes) {
+        Statement s(db, sql);
+        s.bind(1, userId);
+        if (s.step()) total += int64_t(s.real(0));
+    }
+    return total;
+}
+
+void clear(sqlite3* db, int64_t userId)
+{
+    for (const char* sql : {"DELETE FROM sync_cards WHERE user_id=?", "DELETE FROM sync_notes WHERE user_id=?",
+                            "DELETE FROM sync_remarks WHERE user_id=?", "DELETE FROM sync_revlog WHERE user_id=?",
+                            "DELETE FROM sync_docs WHERE user_id=?", "DELETE FROM sync_col WHERE user_id=?"}) {
+        Statement(db, sql).bind(1, userId).run();
+    }
+}
+
+Counts countsOf(sqlite3* db, int64_t userId)
+{
+    Counts counts;
+    Statement notes(db, "SELECT COUNT(*) FROM sync_notes WHERE user_id=? AND gone=0");
+    notes.bind(1, userId);
+    if (notes.step()) counts.notes = notes.integer(0);
+    Statement remarks(db, "SELECT COUNT(*) FROM sync_remarks WHERE user_id=? AND gone=0");
+    remarks.bind(1, userId);
+    if (remarks.step()) counts.remarks = remarks.integer(0);
+    return counts;
+}
+
+std::vector<std::pair<std::string, int64_t>> deckCardCounts(sqlite3* db, int64_t userId)
+{
+    std::vector<std::pair<std::string, int64_t>> counts;
+    Statement s(db, "SELECT d.id, (SELECT COUNT(*) FROM sync_cards c WHERE c.user_id=d.user_id AND c.gone=0 AND "
+                    "c.did=CAST(d.id AS INTEGER)) FROM sync_docs d WHERE d.user_id=? AND d.kind='decks' AND d.gone=0 "
+                    "ORDER BY d.pos");
+    s.bind(1, userId);
+    while (s.step())
+        counts.emplace_back(s.text(0), s.integer(1));
+    return counts;
+}
+
+} // namespace SyncCopy

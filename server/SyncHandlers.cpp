@@ -1,0 +1,584 @@
+#include "SyncHandlers.h"
+
+#include "ServiceContext.h"
+#include "ServiceUtil.h"
+#include "SyncCopy.h"
+#include "SyncStaging.h"
+#include "common/ZipUtil.h"
+
+#include <httplib.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+
+namespace fs = std::filesystem;
+using SyncCopy::Mode;
+
+namespace SyncHandlers {
+namespace {
+
+const char* kCloudFull = "云空间不足";
+const char* kHasData = "云端已有数据，请选择同步方式";
+const char* kOutdated = "同步记录已失效，请选择同步方式";
+const char* kChoose = "请选择同步方式";
+const char* kOvertaken = "云端数据已被其他设备更新，请重新同步";
+const char* kMismatch = "数据校验不一致，请选择同步方式";
+const char* kNoSession = "同步会话无效，请重新同步";
+const char* kNotFit = "该同步会话不接受此数据";
+const char* kNoPull = "请先拉取数据再提交";
+const char* kNoCommit = "没有可校验的同步记录";
+const char* kBadLastId = "last_id 无效";
+const std::regex kFolderName("^[0-9a-f]{24}$");
+
+struct Session
+{
+    std::string keyHash;
+    std::string tokenHash;
+    std::string action;
+    std::string kind; // "whole", "changes" or "none"
+    std::string folder;
+    int64_t baseSeq = 0;
+    int staged = 0;
+    int pages = 0;
+    std::optional<int64_t> pullSeq;
+    std::optional<int64_t> commitSeq;
+    std::vector<int64_t> lastIds;
+
+    Mode mode() const
+    {
+        if (action == "download") return Mode::Download;
+        if (kind == "whole") return action == "upload" ? Mode::Replace : Mode::Merge;
+        return Mode::Changes;
+    }
+};
+
+std::string folderPath(const ServiceContext& service, const std::string& folder)
+{
+    return service.tempDir + "/sync/" + folder;
+}
+
+std::optional<Session> loadSession(sqlite3* db, int64_t userId, const std::string& key)
+{
+    Statement s(db, "SELECT key_hash, token_hash, action, kind, folder, base_seq, staged, pages, pull_seq, last_ids, "
+                    "commit_seq FROM sync_sessions WHERE key_hash=? AND user_id=?");
+    s.bind(1, ServiceUtil::sha256Hex(key)).bind(2, userId);
+    if (!s.step()) return std::nullopt;
+    Session session{s.text(0),         s.text(1),         s.text(2),    s.text(3),    s.text(4), s.integer(5),
+                    int(s.integer(6)), int(s.integer(7)), std::nullopt, std::nullopt, {}};
+    if (!s.isNull(8)) session.pullSeq = s.integer(8);
+    if (!s.isNull(10)) session.commitSeq = s.integer(10);
+    const Json ids = Json::parse(s.text(9), nullptr, false);
+    if (ids.is_array()) {
+        for (const Json& id : ids)
+            session.lastIds.push_back(id.get<int64_t>());
+    }
+    return session;
+}
+
+void closeSession(Call& call, sqlite3* db, const Session& session)
+{
+    Statement(db, "DELETE FROM sync_sessions WHERE key_hash=?").bind(1, session.keyHash).run();
+    ServiceContext& service = call.service;
+    call.afterCommit.push_back([&service, folder = session.folder] { removeFolders(service, {folder}); });
+}
+
+void touch(Call& call, sqlite3* db, const Session& session)
+{
+    Statement(db, "UPDATE sync_sessions SET touched_ms=? WHERE key_hash=?")
+        .bind(1, call.service.nowMs())
+        .bind(2, session.keyHash)
+        .run();
+}
+
+// Sessions idle for kIdleMs go, with their staging.
+void dropIdle(Call& call, sqlite3* db)
+{
+    std::vector<std::string> folders;
+    Statement idle(db, "SELECT folder FROM sync_sessions WHERE commit_seq IS NULL AND touched_ms<?");
+    idle.bind(1, call.service.nowMs() - kIdleMs);
+    while (idle.step())
+        folders.push_back(idle.text(0));
+    if (folders.empty()) return;
+    Statement(db, "DELETE FROM sync_sessions WHERE commit_seq IS NULL AND touched_ms<?")
+        .bind(1, call.service.nowMs() - kIdleMs)
+        .run();
+    ServiceContext& service = call.service;
+    call.afterCommit.push_back([&service, folders] { removeFolders(service, folders); });
+}
+
+std::string sessionKeyOf(const Call& call)
+{
+    const auto key = call.param("session_key");
+    if (!key || key->empty() || key->size() > 256) refuse(400, kNoSession);
+    return *key;
+}
+
+Session openSession(Call& call, sqlite3* db, const std::string& key)
+{
+    auto session = loadSession(db, call.userId, key);
+    if (!session || session->commitSeq) refuse(400, kNoSession);
+    return *session;
+}
+
+int64_t filesBytes(sqlite3* db, int64_t userId)
+{
+    Statement s(db, "SELECT COALESCE(SUM(size), 0) FROM files WHERE user_id=?");
+    s.bind(1, userId);
+    return s.step() ? s.integer(0) : 0;
+}
+
+Json flags(bool hasData)
+{
+    return Json{{"upload", true}, {"download", hasData}, {"merge", hasData}};
+}
+
+Reply getKey(Call& call, sqlite3* db)
+{
+    dropIdle(call, db);
+    const auto lastKey = call.param("last_session_key");
+    if (!lastKey || lastKey->size() > 256) refuse(400, ServiceText::kBadRequest);
+    const std::string action = call.param("action").value_or("");
+    const SyncCopy::State state = SyncCopy::stateOf(db, call.userId);
+    if (state.bytes + filesBytes(db, call.userId) > call.service.config.quotaBytes) refuse(10001, kCloudFull);
+
+    std::optional<int64_t> named;
+    if (*lastKey != "0") {
+        Statement s(db, "SELECT commit_seq FROM sync_sessions WHERE key_hash=? AND user_id=? AND commit_seq IS NOT "
+                        "NULL AND commit_seq>=?");
+        s.bind(1, ServiceUtil::sha256Hex(*lastKey)).bind(2, call.userId).bind(3, state.epoch);
+        if (s.step()) named = s.integer(0);
+    }
+    std::string kind;
+    if (!action.empty()) {
+        const bool offered = action == "upload" || ((action == "download" || action == "merge") && state.hasData);
+        if (!offered) refuse(1501, kChoose, flags(state.hasData));
+        kind = action == "download" ? "none" : "whole";
+    } else if (*lastKey == "0") {
+        if (state.hasData) refuse(1501, kHasData, flags(true));
+        kind = "whole";
+    } else if (named) {
+        kind = "changes";
+    } else {
+        refuse(1501, kOutdated, flags(state.hasData));
+    }
+
+    const std::string key = ServiceUtil::hex(ServiceUtil::randomBytes(16));
+    const std::string folder = ServiceUtil::hex(ServiceUtil::randomBytes(12));
+    SyncStaging::createStage(folderPath(call.service, folder));
+    Statement(db, "INSERT INTO sync_sessions(key_hash, user_id, token_hash, action, kind, base_seq, folder, "
+                  "touched_ms) VALUES(?, ?, ?, ?, ?, ?, ?, ?)")
+        .bind(1, ServiceUtil::sha256Hex(key))
+        .bind(2, call.userId)
+        .bind(3, call.tokenHash)
+        .bind(4, action)
+        .bind(5, kind)
+        .bind(6, named.value_or(0))
+        .bind(7, folder)
+        .bind(8, call.service.nowMs())
+        .run();
+    Json data = Json::object();
+    data["session_key"] = key;
+    data["page_size"] = call.service.config.pageSize;
+    return Reply::ok(std::move(data));
+}
+
+bool namesUser(const std::string& text, int64_t userId)
+{
+    return text.empty() || text == std::to_string(userId);
+}
+
+// A JSON change set or note page.
+Reply postChanges(Call& call, const Json& body)
+{
+    if (const auto it = body.find("user_id"); it != body.end() && !it->is_null()) {
+        const std::string text = it->is_string() ? it->get<std::string>() : it->dump();
+        if (!namesUser(text, call.userId)) refuse(403, ServiceText::kOtherAccount);
+    }
+    call.body = body;
+    const std::string key = sessionKeyOf(call);
+    Reply reply = Reply::ok();
+    call.service.store.write([&](sqlite3* db) {
+        const Session session = openSession(call, db, key);
+        touch(call, db, session);
+        if (session.kind != "changes" || session.pullSeq) refuse(400, kNotFit);
+        const auto data = body.find("data");
+        if (data == body.end() || !data->is_string()) refuse(400, "同步数据格式错误：data");
+        Json parsed = Json::parse(data->get<std::string>(), nullptr, false);
+        const std::string folder = folderPath(call.service, session.folder);
+        if (parsed.is_object()) {
+            if (session.staged) refuse(400, kNotFit);
+            SyncStaging::checkChangeSet(parsed, call.service.log);
+            SyncStaging::stageChangeSet(folder, parsed);
+        } else if (parsed.is_array()) {
+            if (!session.staged) refuse(400, kNotFit);
+            SyncStaging::checkNotePage(parsed);
+            SyncStaging::stageNotePage(folder, parsed);
+        } else {
+            refuse(400, "同步数据格式错误：data");
+        }
+        Statement(db, "UPDATE sync_sessions SET staged=1, pages=pages+1 WHERE key_hash=?")
+            .bind(1, session.keyHash)
+            .run();
+    });
+    return reply;
+}
+
+struct Received
+{
+    std::string zipPath;
+    std::string userId;
+    std::string sessionKey;
+    int64_t size = 0;
+    bool hasFile = false;
+    bool over = false;
+};
+
+// Streams the form's file to a temporary file; its fields are kept, capped.
+bool receiveForm(Call& call, Received& got)
+{
+    const int64_t limit = call.service.config.maxUploadBytes;
+    std::string part;
+    std::ofstream out;
+    const bool read = (*call.reader)(
+        [&](const httplib::MultipartFormData& header) {
+            part = header.name;
+            if (part == "file" && !got.hasFile) {
+                got.hasFile = true;
+                got.zipPath = call.service.tempDir + "/sync-upload-" + ServiceUtil::hex(ServiceUtil::randomBytes(12));
+                out.open(got.zipPath, std::ios::binary | std::ios::trunc);
+            } else if (part == "file") {
+                part.clear();
+            }
+            return true;
+        },
+        [&](const char* data, size_t length) {
+            if (part == "file") {
+                got.size += int64_t(length);
+                if (got.size > limit) got.over = true;
+                if (!got.over) out.write(data, std::streamsize(length));
+            } else if (part == "user_id" && got.userId.size() < 64) {
+                got.userId.append(data, std::min<size_t>(length, 64));
+            } else if (part == "session_key" && got.sessionKey.size() < 257) {
+                got.sessionKey.append(data, std::min<size_t>(length, 257));
+            }
+            return true;
+        });
+    if (got.hasFile) out.close();
+    return read && (!got.hasFile || bool(out));
+}
+
+Reply postWholeFile(Call& call)
+{
+    Received got;
+    const bool read = receiveForm(call, got);
+    struct Cleanup
+    {
+        std::vector<std::string> paths;
+        ~Cleanup()
+        {
+            std::error_code ignored;
+            for (const auto& path : paths)
+                fs::remove_all(path, ignored);
+        }
+    } cleanup;
+    if (!got.zipPath.empty()) cleanup.paths.push_back(got.zipPath);
+    if (got.over || call.response.status == 413) return tooLargeReply();
+    if (!read) refuse(400, ServiceText::kBadRequest);
+    if (!namesUser(got.userId, call.userId)) refuse(403, ServiceText::kOtherAccount);
+    if (got.sessionKey.empty() || got.sessionKey.size() > 256) refuse(400, kNoSession);
+    auto fits = [&](sqlite3* db) {
+        const Session session = openSession(call, db, got.sessionKey);
+        if (session.kind != "whole" || session.staged || session.pullSeq) refuse(400, kNotFit);
+        return session;
+    };
+    call.service.store.read([&](sqlite3* db) { fits(db); });
+    if (!got.hasFile) refuse(400, SyncStaging::kNotACollection);
+
+    const std::string unpacked =
+        call.service.tempDir + "/sync-unpack-" + ServiceUtil::hex(ServiceUtil::randomBytes(12));
+    cleanup.paths.push_back(unpacked);
+    ZipUtil::Limits limits;
+    // The file is larger than the rows it holds; past this, the copy could never fit the quota.
+    limits.maxEntryBytes = call.service.config.quotaBytes + (64LL << 20);
+    limits.maxTotalBytes = limits.maxEntryBytes;
+    limits.maxEntries = 10000;
+    limits.freeSpaceMargin = 0;
+    const auto extracted = ZipUtil::extractZipArchive(
+        QString::fromStdString(got.zipPath), QString::fromStdString(unpacked),
+        [](const QString& name) { return name == QLatin1String(SyncStaging::kCollectionFile); }, limits);
+    std::error_code ignored;
+    fs::remove(got.zipPath, ignored);
+    if (!extracted) {
+        if (extracted.error().code == ZipUtil::kOverLimits) refuse(10001, kCloudFull);
+        refuse(400, SyncStaging::kNotACollection);
+    }
+    if (!extracted->written.contains(QLatin1String(SyncStaging::kCollectionFile)))
+        refuse(400, SyncStaging::kNotACollection);
+    const std::string collection = unpacked + "/" + SyncStaging::kCollectionFile;
+    SyncStaging::stageCollection(collection, unpacked);
+
+    call.service.store.write([&](sqlite3* db) {
+        const Session session = fits(db);
+        touch(call, db, session);
+        const std::string folder = folderPath(call.service, session.folder);
+        fs::rename(collection, folder + "/" + SyncStaging::kCollectionFile);
+        fs::rename(unpacked + "/" + SyncStaging::kStageFile, folder + "/" + SyncStaging::kStageFile);
+        Statement(db, "UPDATE sync_sessions SET staged=1 WHERE key_hash=?").bind(1, session.keyHash).run();
+    });
+    return Reply::ok();
+}
+
+Reply postData(Call& call, sqlite3*)
+{
+    if (call.request.is_multipart_form_data()) return postWholeFile(call);
+    std::string text;
+    bool over = false;
+    const auto limit = size_t(call.service.config.maxBodyBytes);
+    const bool read = (*call.reader)([&](const char* data, size_t length) {
+        if (over || text.size() + length > limit) {
+            over = true;
+            std::string().swap(text);
+            return true;
+        }
+        text.append(data, length);
+        return true;
+    });
+    if (over || call.response.status == 413) return tooLargeReply();
+    Json body = Json::parse(text, nullptr, false);
+    if (!read || body.is_discarded() || !body.is_object()) refuse(400, ServiceText::kBadRequest);
+    return postChanges(call, body);
+}
+
+std::vector<std::pair<std::string, std::string>> attachmentsOf(const ServiceContext& service, const Session& session)
+{
+    const std::string folder = folderPath(service, session.folder);
+    std::vector<std::pair<std::string, std::string>> attachments = {
+        {"st", SyncStaging::readOnlyUri(folder + "/" + SyncStaging::kStageFile)}};
+    if (session.kind == "whole")
+        attachments.emplace_back("up", SyncStaging::readOnlyUri(folder + "/" + SyncStaging::kCollectionFile));
+    return attachments;
+}
+
+Reply streamFile(const std::string& path)
+{
+    auto in = std::make_shared<std::ifstream>(path, std::ios::binary);
+    if (!*in) throw StoreError("the pull reply is gone: " + path);
+    Reply reply = Reply::ok(nullptr);
+    reply.dataStream = in;
+    return reply;
+}
+
+Reply pullData(Call& call, sqlite3*)
+{
+    const std::string key = sessionKeyOf(call);
+    const auto lastIdMember = call.body.find("last_id");
+    if (lastIdMember == call.body.end()) refuse(400, kBadLastId);
+    std::optional<int64_t> lastId;
+    if (lastIdMember->is_number_integer()) {
+        if (lastIdMember->get<int64_t>() != 0) lastId = lastIdMember->get<int64_t>();
+    } else if (!lastIdMember->is_string() || lastIdMember->get<std::string>() != "0") {
+        refuse(400, kBadLastId);
+    }
+    std::string file;
+    std::optional<Session> toCompute;
+    call.service.store.write([&](sqlite3* db) {
+        dropIdle(call, db);
+        const Session session = openSession(call, db, key);
+        touch(call, db, session);
+        const std::string folder = folderPath(call.service, session.folder);
+        if (lastId) {
+            if (!session.pullSeq ||
+                std::find(session.lastIds.begin(), session.lastIds.end(), *lastId) == session.lastIds.end())
+                refuse(400, kBadLastId);
+            file = folder + "/pull-" + std::to_string(*lastId) + ".json";
+            return;
+        }
+        if (session.kind == "whole" && !session.staged) refuse(400, kNotFit);
+        file = folder + "/pull-0.json";
+        if (!session.pullSeq) toCompute = session;
+    });
+    if (toCompute) {
+        call.service.store.writeAttached(attachmentsOf(call.service, *toCompute), [&](sqlite3* db) {
+            const Session session = openSession(call, db, key);
+            if (session.pullSeq) return; // computed meanwhile by a repeated request
+            const SyncCopy::State state = SyncCopy::stateOf(db, call.userId);
+            const auto lastIds =
+                SyncCopy::writePull(db, session.mode(), call.userId, session.baseSeq, call.service.config.pageSize,
+                                    folderPath(call.service, session.folder));
+            Statement(db, "UPDATE sync_sessions SET pull_seq=?, last_ids=? WHERE key_hash=?")
+                .bind(1, state.seq)
+                .bind(2, Json(lastIds).dump())
+                .bind(3, session.keyHash)
+                .run();
+        });
+    }
+    return streamFile(file);
+}
+
+Reply commit(Call& call, sqlite3*)
+{
+    const std::string key = sessionKeyOf(call);
+    std::optional<Session> toApply;
+    Reply reply = Reply::ok();
+    call.service.store.write([&](sqlite3* db) {
+        const auto session = loadSession(db, call.userId, key);
+        if (!session) refuse(400, kNoSession);
+        if (session->commitSeq) return; // its first reply was lost
+        if (!session->pullSeq) {
+            closeSession(call, db, *session);
+            reply = Reply::refused(400, kNoPull);
+            return;
+        }
+        toApply = session;
+    });
+    if (!toApply) return reply;
+    call.service.store.writeAttached(attachmentsOf(call.service, *toApply), [&](sqlite3* db) {
+        const auto session = loadSession(db, call.userId, key);
+        if (!session) refuse(400, kNoSession);
+        if (session->commitSeq) return;
+        const SyncCopy::State state = SyncCopy::stateOf(db, call.userId);
+        if (state.seq != *session->pullSeq) {
+            closeSession(call, db, *session);
+            reply = Reply::refused(1502, kOvertaken);
+            return;
+        }
+        const int64_t seq = state.seq + 1;
+        call.service.log.write("commit of user " + std::to_string(call.userId) + " writing change " +
+                               std::to_string(seq));
+        Statement(db, "SAVEPOINT apply").run();
+        SyncCopy::applyCommit(db, session->mode(), call.userId, session->baseSeq, seq);
+        const int64_t bytes = SyncCopy::bytesOf(db, call.userId);
+        if (bytes + filesBytes(db, call.userId) > call.service.config.quotaBytes) {
+            Statement(db, "ROLLBACK TO apply").run();
+            Statement(db, "RELEASE apply").run();
+            closeSession(call, db, *session);
+            reply = Reply::refused(10001, kCloudFull);
+            return;
+        }
+        Statement(db, "RELEASE apply").run();
+        const int64_t epoch = session->mode() == Mode::Replace ? seq : state.epoch;
+        Statement(db, "INSERT OR REPLACE INTO sync_accounts(user_id, seq, epoch, bytes) VALUES(?, ?, ?, ?)")
+            .bind(1, call.userId)
+            .bind(2, seq)
+            .bind(3, epoch)
+            .bind(4, bytes)
+            .run();
+        Statement(db, "UPDATE sync_sessions SET commit_seq=?, touched_ms=? WHERE key_hash=?")
+            .bind(1, seq)
+            .bind(2, call.service.nowMs())
+            .bind(3, session->keyHash)
+            .run();
+        ServiceContext& service = call.service;
+        call.afterCommit.push_back([&service, folder = session->folder] { removeFolders(service, {folder}); });
+    });
+    return reply;
+}
+
+int64_t numberOf(const Json& value)
+{
+    if (value.is_number_integer()) return value.get<int64_t>();
+    if (value.is_string()) {
+        try {
+            return std::stoll(value.get<std::string>());
+        } catch (...) {
+        }
+    }
+    return -1;
+}
+
+Reply verification(Call& call, sqlite3* db)
+{
+    Statement last(db, "SELECT commit_seq FROM sync_sessions WHERE user_id=? AND token_hash=? AND commit_seq IS NOT "
+                       "NULL ORDER BY commit_seq DESC LIMIT 1");
+    last.bind(1, call.userId).bind(2, call.tokenHash);
+    if (!last.step()) refuse(400, kNoCommit);
+    const SyncCopy::State state = SyncCopy::stateOf(db, call.userId);
+    if (state.seq != last.integer(0)) return Reply::ok(); // another device has committed since
+
+    std::vector<std::string> differences;
+    const SyncCopy::Counts counts = SyncCopy::countsOf(db, call.userId);
+    const int64_t notes = numberOf(call.body.value("terminal_note_count", Json()));
+    const int64_t remarks = numberOf(call.body.value("terminal_remarks_count", Json()));
+    if (notes != counts.notes)
+        differences.push_back("notes " + std::to_string(notes) + "/" + std::to_string(counts.notes));
+    if (remarks != counts.remarks)
+        differences.push_back("remarks " + std::to_string(remarks) + "/" + std::to_string(counts.remarks));
+    Json decks = call.body.value("terminal_decks", Json());
+    if (decks.is_string()) decks = Json::parse(decks.get<std::string>(), nullptr, false);
+    if (!decks.is_object()) decks = Json::object();
+    std::map<std::string, int64_t> terminal;
+    for (const auto& [id, deck] : decks.items())
+        terminal[id] = deck.is_object() ? numberOf(deck.value("card_count", Json())) : -1;
+    for (const auto& [id, count] : SyncCopy::deckCardCounts(db, call.userId)) {
+        const auto it = terminal.find(id);
+        const int64_t theirs = it == terminal.end() ? -1 : it->second;
+        if (theirs != count)
+            differences.push_back("deck " + id + " " + std::to_string(theirs) + "/" + std::to_string(count));
+        if (it != terminal.end()) terminal.erase(it);
+    }
+    for (const auto& [id, count] : terminal)
+        differences.push_back("deck " + id + " " + std::to_string(count) + "/absent");
+    if (differences.empty()) return Reply::ok();
+    std::string line = "verification of user " + std::to_string(call.userId) + " differs (device/copy):";
+    for (size_t i = 0; i < differences.size() && i < 20; ++i)
+        line += " " + differences[i];
+    call.service.log.write(line);
+    return Reply::refused(1501, kMismatch, flags(true));
+}
+
+Reply clearCloudSyncData(Call& call, sqlite3* db)
+{
+    const std::vector<std::string> folders = foldersOf(db, call.userId);
+    Statement(db, "DELETE FROM sync_sessions WHERE user_id=?").bind(1, call.userId).run();
+    SyncCopy::clear(db, call.userId);
+    const SyncCopy::State state = SyncCopy::stateOf(db, call.userId);
+    Statement(db, "INSERT OR REPLACE INTO sync_accounts(user_id, seq, epoch, bytes) VALUES(?, ?, ?, 0)")
+        .bind(1, call.userId)
+        .bind(2, state.seq + 1)
+        .bind(3, state.seq + 1)
+        .run();
+    ServiceContext& service = call.service;
+    call.afterCommit.push_back([&service, folders] { removeFolders(service, folders); });
+    return Reply::ok();
+}
+
+} // namespace
+
+void addRoutes(ServiceDispatcher& dispatcher)
+{
+    dispatcher.add(Route{"POST", "/api/sync/getKey", Access::SignedIn, BodyKind::Json, getKey});
+    dispatcher.add(Route{"POST", "/api/sync/postData", Access::SignedIn, BodyKind::Upload, postData});
+    dispatcher.add(Route{"POST", "/api/sync/pullData", Access::SignedIn, BodyKind::JsonOwn, pullData});
+    dispatcher.add(Route{"POST", "/api/sync/commit", Access::SignedIn, BodyKind::JsonOwn, commit});
+    dispatcher.add(Route{"POST", "/api/sync/verification", Access::SignedIn, BodyKind::Json, verification});
+    dispatcher.add(Route{"POST", "/api/sync/clearCloudSyncData", Access::SignedIn, BodyKind::Json, clearCloudSyncData});
+}
+
+void dropUncommitted(ServiceContext& service)
+{
+    service.store.write([](sqlite3* db) { Statement(db, "DELETE FROM sync_sessions WHERE commit_seq IS NULL").run(); });
+}
+
+std::vector<std::string> foldersOf(sqlite3* db, int64_t userId)
+{
+    std::vector<std::string> folders;
+    Statement s(db, "SELECT folder FROM sync_sessions WHERE user_id=?");
+    s.bind(1, userId);
+    while (s.step())
+        folders.push_back(s.text(0));
+    return folders;
+}
+
+void removeFolders(ServiceContext& service, const std::vector<std::string>& folders)
+{
+    for (const std::string& folder : folders) {
+        if (!std::regex_match(folder, kFolderName)) continue;
+        std::error_code ignored;
+        fs::remove_all(folderPath(service, folder), ignored);
+    }
+}
+
+} // namespace SyncHandlers

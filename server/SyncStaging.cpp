@@ -1,0 +1,370 @@
+#include "SyncStaging.h"
+
+#include "ServiceLog.h"
+#include "ServiceReply.h"
+#include "ServiceStore.h"
+#include "SyncTables.h"
+#include "service/DbService.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <filesystem>
+#include <set>
+
+namespace fs = std::filesystem;
+using SyncTables::RowTable;
+
+namespace SyncStaging {
+namespace {
+
+const char* kBadMember = "同步数据格式错误：";
+
+const char* const kStageSchema[] = {
+    "CREATE TABLE deleted(tbl TEXT NOT NULL, id INTEGER NOT NULL, PRIMARY KEY(tbl, id))",
+    "CREATE TABLE docs(kind TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL, mod INTEGER NOT NULL, "
+    "pos INTEGER NOT NULL, PRIMARY KEY(kind, id))",
+    "CREATE TABLE docdel(kind TEXT NOT NULL, id TEXT NOT NULL, PRIMARY KEY(kind, id))",
+    "CREATE TABLE colrow(crt, mod, scm, ver, dty, usn, ls, conf, tags)",
+};
+
+[[noreturn]] void bad(const std::string& member)
+{
+    refuse(400, kBadMember + member);
+}
+
+bool scalar(const Json& value)
+{
+    return value.is_null() || value.is_number() || value.is_string();
+}
+
+bool integerText(const std::string& text)
+{
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+void checkIds(const Json& ids, const std::string& member)
+{
+    if (ids.is_null()) return;
+    if (!ids.is_array()) bad(member);
+    for (const Json& id : ids) {
+        if (!id.is_number_integer()) bad(member);
+    }
+}
+
+void checkRows(const Json& rows, const RowTable& table, const std::string& member)
+{
+    if (rows.is_null()) return;
+    if (!rows.is_array()) bad(member);
+    for (const Json& row : rows) {
+        if (!row.is_array() || row.size() != table.columns.size() || !row[0].is_number_integer()) bad(member);
+        for (const Json& value : row) {
+            if (!scalar(value)) bad(member);
+        }
+    }
+}
+
+const Json& memberOf(const Json& object, const char* key)
+{
+    static const Json none;
+    const auto it = object.find(key);
+    return it == object.end() ? none : *it;
+}
+
+// A connection to a file of the staging folder, closed with its owner.
+class Connection
+{
+public:
+    Connection(const std::string& path, int flags)
+    {
+        if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
+            const std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
+            sqlite3_close(m_db);
+            m_db = nullptr;
+            throw StoreError("cannot open " + path + ": " + message);
+        }
+    }
+    ~Connection() { sqlite3_close(m_db); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    sqlite3* get() const { return m_db; }
+    void exec(const std::string& sql)
+    {
+        char* error = nullptr;
+        if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string message = error ? error : "unknown error";
+            sqlite3_free(error);
+            throw StoreError(message);
+        }
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+void bindJson(Statement& statement, int index, const Json& value)
+{
+    if (value.is_number_integer()) {
+        statement.bind(index, value.get<int64_t>());
+    } else if (value.is_number()) {
+        statement.bindReal(index, value.get<double>());
+    } else if (value.is_string()) {
+        statement.bind(index, value.get_ref<const std::string&>());
+    } else {
+        statement.bindNull(index);
+    }
+}
+
+std::string placeholders(size_t count)
+{
+    std::string out;
+    for (size_t i = 0; i < count; ++i)
+        out += i ? ", ?" : "?";
+    return out;
+}
+
+void writeRows(sqlite3* db, const RowTable& table, const Json& rows)
+{
+    if (!rows.is_array()) return;
+    Statement insert(db,
+                     (std::string("INSERT OR REPLACE INTO ") + table.name + "(" +
+                      SyncTables::columnList(table.columns) + ") VALUES(" + placeholders(table.columns.size()) + ")")
+                         .c_str());
+    for (const Json& row : rows) {
+        for (size_t i = 0; i < row.size(); ++i)
+            bindJson(insert, int(i) + 1, row[i]);
+        insert.run();
+    }
+}
+
+void writeDocuments(sqlite3* db, const char* kind, const Json& replace, const Json& deleted)
+{
+    Statement doc(db, "INSERT OR REPLACE INTO docs(kind, id, body, mod, pos) VALUES(?, ?, ?, ?, ?)");
+    int64_t pos = 0;
+    if (replace.is_object()) {
+        for (const auto& [key, entry] : replace.items()) {
+            const Json mod = entry.is_object() ? entry.value("mod", Json(0)) : Json(0);
+            const long long seconds = SyncTables::documentSeconds(mod.is_number() ? mod.get<long long>() : 0);
+            doc.bind(1, kind).bind(2, key).bind(3, entry.dump(-1, ' ', false, Json::error_handler_t::replace));
+            doc.bind(4, int64_t(seconds)).bind(5, pos++).run();
+        }
+    }
+    if (deleted.is_array()) {
+        Statement gone(db, "INSERT OR IGNORE INTO docdel(kind, id) VALUES(?, ?)");
+        for (const Json& id : deleted)
+            gone.bind(1, kind).bind(2, std::to_string(id.get<int64_t>())).run();
+    }
+}
+
+void writeCol(sqlite3* db, const Json& replace)
+{
+    const auto& columns = SyncTables::colColumns();
+    Statement insert(
+        db, ("INSERT INTO colrow(" + SyncTables::columnList(columns) + ") VALUES(" + placeholders(columns.size()) + ")")
+                .c_str());
+    for (size_t i = 0; i < columns.size(); ++i)
+        bindJson(insert, int(i) + 1, memberOf(replace, columns[i]));
+    insert.run();
+}
+
+std::set<std::string> columnsOf(sqlite3* db, const char* table)
+{
+    std::set<std::string> names;
+    Statement info(db, (std::string("PRAGMA table_info(\"") + table + "\")").c_str());
+    while (info.step())
+        names.insert(info.text(1));
+    return names;
+}
+
+bool hasColumns(sqlite3* db, const char* table, const std::vector<const char*>& columns)
+{
+    Statement kind(db, "SELECT type FROM sqlite_master WHERE name=?");
+    kind.bind(1, table);
+    if (!kind.step() || kind.text(0) != "table") return false;
+    const std::set<std::string> found = columnsOf(db, table);
+    for (const char* column : columns) {
+        if (!found.count(column)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void checkChangeSet(Json& changeSet, ServiceLog& log)
+{
+    Json& col = changeSet["col"];
+    if (!col.is_null()) {
+        if (!col.is_object()) bad("col");
+        Json& replace = col["replace"];
+        if (!replace.is_null()) {
+            if (!replace.is_object()) bad("col.replace");
+            const auto& allowed = SyncTables::colColumns();
+            std::vector<std::string> dropped;
+            for (const auto& [key, value] : replace.items()) {
+                bool known = false;
+                for (const char* column : allowed)
+                    known = known || key == column;
+                if (!known) {
+                    dropped.push_back(key);
+                } else if (!scalar(value)) {
+                    bad("col.replace." + key);
+                }
+            }
+            for (const std::string& key : dropped) {
+                log.write("change set col key ignored: " + key.substr(0, 64));
+                replace.erase(key);
+            }
+        }
+    }
+    for (const char* kind : SyncTables::kDocuments) {
+        const Json& part = memberOf(changeSet, kind);
+        if (part.is_null()) continue;
+        if (!part.is_object()) bad(kind);
+        const Json& replace = memberOf(part, "replace");
+        if (!replace.is_null()) {
+            if (!replace.is_object()) bad(std::string(kind) + ".replace");
+            for (const auto& [key, entry] : replace.items()) {
+                if (!integerText(key) || !entry.is_object()) bad(std::string(kind) + ".replace");
+            }
+        }
+        checkIds(memberOf(part, "delete"), std::string(kind) + ".delete");
+    }
+    for (const RowTable& table : SyncTables::rowTables()) {
+        const Json& part = memberOf(changeSet, table.name);
+        if (part.is_null()) continue;
+        if (!part.is_object()) bad(table.name);
+        checkRows(memberOf(part, "replace"), table, std::string(table.name) + ".replace");
+        checkIds(memberOf(part, "delete"), std::string(table.name) + ".delete");
+    }
+}
+
+void checkNotePage(const Json& rows)
+{
+    checkRows(rows, SyncTables::rowTable("notes"), "notes");
+}
+
+void createStage(const std::string& folder)
+{
+    fs::create_directories(folder);
+    const std::string path = folder + "/" + kStageFile;
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    Connection stage(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    stage.exec("PRAGMA journal_mode=OFF");
+    stage.exec("BEGIN");
+    for (const char* sql : kStageSchema)
+        stage.exec(sql);
+    for (const RowTable& table : SyncTables::rowTables()) {
+        std::string columns = "\"id\" INTEGER PRIMARY KEY";
+        for (size_t i = 1; i < table.columns.size(); ++i)
+            columns += std::string(", \"") + table.columns[i] + "\"";
+        stage.exec(std::string("CREATE TABLE ") + table.name + "(" + columns + ")");
+    }
+    stage.exec("COMMIT");
+}
+
+void stageChangeSet(const std::string& folder, const Json& changeSet)
+{
+    createStage(folder);
+    Connection stage(folder + "/" + kStageFile, SQLITE_OPEN_READWRITE);
+    stage.exec("BEGIN");
+    const Json& colReplace = memberOf(memberOf(changeSet, "col"), "replace");
+    if (colReplace.is_object()) writeCol(stage.get(), colReplace);
+    for (const char* kind : SyncTables::kDocuments) {
+        const Json& part = memberOf(changeSet, kind);
+        writeDocuments(stage.get(), kind, memberOf(part, "replace"), memberOf(part, "delete"));
+    }
+    Statement gone(stage.get(), "INSERT OR IGNORE INTO deleted(tbl, id) VALUES(?, ?)");
+    for (const RowTable& table : SyncTables::rowTables()) {
+        const Json& part = memberOf(changeSet, table.name);
+        writeRows(stage.get(), table, memberOf(part, "replace"));
+        const Json& deleted = memberOf(part, "delete");
+        if (!deleted.is_array()) continue;
+        for (const Json& id : deleted)
+            gone.bind(1, table.name).bind(2, id.get<int64_t>()).run();
+    }
+    stage.exec("COMMIT");
+}
+
+void stageNotePage(const std::string& folder, const Json& rows)
+{
+    Connection stage(folder + "/" + kStageFile, SQLITE_OPEN_READWRITE);
+    stage.exec("BEGIN");
+    writeRows(stage.get(), SyncTables::rowTable("notes"), rows);
+    stage.exec("COMMIT");
+}
+
+void stageCollection(const std::string& collectionPath, const std::string& folder)
+{
+    Json col = Json::object();
+    Json documents[3];
+    try {
+        auto opened = DbService::openReadOnly(QString::fromStdString(collectionPath));
+        if (!opened) refuse(400, kNotACollection);
+        sqlite3* db = (*opened)->database();
+        {
+            Statement check(db, "PRAGMA quick_check");
+            if (!check.step() || check.text(0) != "ok") refuse(400, kNotACollection);
+        }
+        if (!hasColumns(db, "col", SyncTables::colTableColumns())) refuse(400, kNotACollection);
+        for (const RowTable& table : SyncTables::rowTables()) {
+            if (!hasColumns(db, table.name, table.columns)) refuse(400, kNotACollection);
+        }
+        const auto& columns = SyncTables::colColumns();
+        Statement row(
+            db, ("SELECT " + SyncTables::columnList(columns) + ", decks, dconf, models FROM col WHERE id=1").c_str());
+        if (!row.step()) refuse(400, kNotACollection);
+        for (size_t i = 0; i < columns.size(); ++i)
+            col[columns[i]] = jsonOf(row, int(i));
+        for (int i = 0; i < 3; ++i) {
+            documents[i] = Json::parse(row.text(int(columns.size()) + i), nullptr, false);
+            if (!documents[i].is_object()) refuse(400, kNotACollection);
+            for (const auto& [key, entry] : documents[i].items()) {
+                if (!integerText(key) || !entry.is_object()) refuse(400, kNotACollection);
+            }
+        }
+    } catch (const StoreError&) {
+        refuse(400, kNotACollection);
+    }
+    createStage(folder);
+    Connection stage(folder + "/" + kStageFile, SQLITE_OPEN_READWRITE);
+    stage.exec("BEGIN");
+    writeCol(stage.get(), col);
+    for (int i = 0; i < 3; ++i)
+        writeDocuments(stage.get(), SyncTables::kDocuments[i], documents[i], Json());
+    stage.exec("COMMIT");
+}
+
+Json jsonOf(const Statement& row, int column)
+{
+    switch (row.type(column)) {
+    case SQLITE_INTEGER:
+        return Json(row.integer(column));
+    case SQLITE_FLOAT:
+        return Json(row.real(column));
+    case SQLITE_NULL:
+        return Json();
+    default:
+        return Json(row.text(column));
+    }
+}
+
+std::string readOnlyUri(const std::string& path)
+{
+    static const char* kHex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += char(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?mode=ro";
+}
+
+} // namespace SyncStaging

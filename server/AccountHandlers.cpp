@@ -116,15 +116,15 @@ Reply noWechat(Call& call, sqlite3*)
 
 void addRoutes(ServiceDispatcher& dispatcher)
 {
-    dispatcher.add(Route{"POST", "/api/user/updateUserInfo", Access::SignedIn, BodyKind::Json, updateUserInfo});
-    dispatcher.add(Route{"GET", "/api/user/accountBindManagement", Access::SignedIn, BodyKind::Query, bindManagement});
-    dispatcher.add(Route{"POST", "/api/user/accountAuthorizationUnbind", Access::SignedIn, BodyKind::Json, unbind});
-    dispatcher.add(Route{"POST", "/api/user/accountBindMobile", Access::SignedIn, BodyKind::Json, bindMobile});
-    dispatcher.add(Route{"POST", "/api/user/cancelAccount", Access::SignedIn, BodyKind::Json, cancelAccount});
+    dispatcher.add(ServiceRoute{"POST", "/api/user/updateUserInfo", Access::SignedIn, BodyKind::Json, updateUserInfo});
+    dispatcher.add(ServiceRoute{"GET", "/api/user/accountBindManagement", Access::SignedIn, BodyKind::Query, bindManagement});
+    dispatcher.add(ServiceRoute{"POST", "/api/user/accountAuthorizationUnbind", Access::SignedIn, BodyKind::Json, unbind});
+    dispatcher.add(ServiceRoute{"POST", "/api/user/accountBindMobile", Access::SignedIn, BodyKind::Json, bindMobile});
+    dispatcher.add(ServiceRoute{"POST", "/api/user/cancelAccount", Access::SignedIn, BodyKind::Json, cancelAccount});
     for (const char* path :
          {"/api/user/accountBindWechat", "/api/user/accountBindApple", "/api/user/wechatLogin", "/api/wechat/.*"}) {
-        dispatcher.add(Route{"POST", path, Access::Public, BodyKind::Upload, noWechat});
-        dispatcher.add(Route{"GET", path, Access::Public, BodyKind::Query, noWechat});
+        dispatcher.add(ServiceRoute{"POST", path, Access::Public, BodyKind::Upload, noWechat});
+        dispatcher.add(ServiceRoute{"GET", path, Access::Public, BodyKind::Query, noWechat});
     }
 }
 

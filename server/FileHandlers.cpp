@@ -163,7 +163,7 @@ Reply upload(Call& call, sqlite3*)
 
 void addRoutes(ServiceDispatcher& dispatcher)
 {
-    dispatcher.add(Route{"POST", "/api/element/uploadedFile", Access::SignedIn, BodyKind::Upload, upload});
+    dispatcher.add(ServiceRoute{"POST", "/api/element/uploadedFile", Access::SignedIn, BodyKind::Upload, upload});
 }
 
 void addFileRoute(httplib::Server& server, ServiceDispatcher& dispatcher)

@@ -41,7 +41,7 @@ LocalService::~LocalService()
     stop();
 }
 
-void LocalService::addRoute(Route route)
+void LocalService::addRoute(ServiceRoute route)
 {
     m_dispatcher->add(std::move(route));
 }

@@ -24,7 +24,7 @@ public:
     LocalService& operator=(const LocalService&) = delete;
 
     // A further route, before start().
-    void addRoute(Route route);
+    void addRoute(ServiceRoute route);
     // Binds and serves on a thread of its own; false with `error` set when the port cannot be had.
     bool start(std::string* error);
     void stop();

@@ -61,7 +61,7 @@ std::optional<std::string> Call::param(const std::string& key) const
 
 void ServiceDispatcher::install(httplib::Server& server)
 {
-    for (const Route& route : m_routes) {
+    for (const ServiceRoute& route : m_routes) {
         if (route.method == "GET") {
             server.Get(route.path, [this, &route](const httplib::Request& req, httplib::Response& res) {
                 serve(route, req, res, nullptr);
@@ -72,7 +72,7 @@ void ServiceDispatcher::install(httplib::Server& server)
                                        const httplib::ContentReader& reader) { serve(route, req, res, &reader); });
         }
     }
-    static const Route kUnknown{"", "", Access::Public, BodyKind::Query,
+    static const ServiceRoute kUnknown{"", "", Access::Public, BodyKind::Query,
                                 [](Call&, sqlite3*) -> Reply { refuse(404, ServiceText::kNotServed); }};
     server.Get(R"(/api/.*)",
                [this](const httplib::Request& req, httplib::Response& res) { serve(kUnknown, req, res, nullptr); });
@@ -88,7 +88,7 @@ void ServiceDispatcher::install(httplib::Server& server)
     });
 }
 
-void ServiceDispatcher::serve(const Route& route, const httplib::Request& request, httplib::Response& response,
+void ServiceDispatcher::serve(const ServiceRoute& route, const httplib::Request& request, httplib::Response& response,
                               const httplib::ContentReader* reader)
 {
     const int64_t started = m_service.nowMs();
@@ -107,7 +107,7 @@ void ServiceDispatcher::serve(const Route& route, const httplib::Request& reques
     send(request, response, reply, started);
 }
 
-Reply ServiceDispatcher::dispatch(const Route& route, const httplib::Request& request, httplib::Response& response,
+Reply ServiceDispatcher::dispatch(const ServiceRoute& route, const httplib::Request& request, httplib::Response& response,
                                   const httplib::ContentReader* reader)
 {
     Call call{request, response, m_service};

@@ -52,7 +52,7 @@ enum class Access { Public, SignedIn };
 // JsonOwn: a JSON body whose handler gets `db` null and runs its own transactions (to attach files).
 enum class BodyKind { Query, Json, Upload, JsonOwn };
 
-struct Route
+struct ServiceRoute
 {
     std::string method; // "GET" or "POST"
     std::string path;   // "/api/..."
@@ -68,7 +68,7 @@ class ServiceDispatcher
 public:
     explicit ServiceDispatcher(ServiceContext& service) : m_service(service) {}
 
-    void add(Route route) { m_routes.push_back(std::move(route)); }
+    void add(ServiceRoute route) { m_routes.push_back(std::move(route)); }
     // Registers the routes, the pages' and files' fallbacks for unknown API paths, and the handling of
     // bodies over the server's own limit.
     void install(httplib::Server& server);
@@ -79,12 +79,12 @@ public:
     void logPlain(const httplib::Request& request, int status, int64_t startedMs);
 
 private:
-    void serve(const Route& route, const httplib::Request& request, httplib::Response& response,
+    void serve(const ServiceRoute& route, const httplib::Request& request, httplib::Response& response,
                const httplib::ContentReader* reader);
-    Reply dispatch(const Route& route, const httplib::Request& request, httplib::Response& response,
+    Reply dispatch(const ServiceRoute& route, const httplib::Request& request, httplib::Response& response,
                    const httplib::ContentReader* reader);
     void send(const httplib::Request& request, httplib::Response& response, const Reply& reply, int64_t startedMs);
 
     ServiceContext& m_service;
-    std::vector<Route> m_routes;
+    std::vector<ServiceRoute> m_routes;
 };

@@ -549,12 +549,12 @@ Reply clearCloudSyncData(Call& call, sqlite3* db)
 
 void addRoutes(ServiceDispatcher& dispatcher)
 {
-    dispatcher.add(Route{"POST", "/api/sync/getKey", Access::SignedIn, BodyKind::Json, getKey});
-    dispatcher.add(Route{"POST", "/api/sync/postData", Access::SignedIn, BodyKind::Upload, postData});
-    dispatcher.add(Route{"POST", "/api/sync/pullData", Access::SignedIn, BodyKind::JsonOwn, pullData});
-    dispatcher.add(Route{"POST", "/api/sync/commit", Access::SignedIn, BodyKind::JsonOwn, commit});
-    dispatcher.add(Route{"POST", "/api/sync/verification", Access::SignedIn, BodyKind::Json, verification});
-    dispatcher.add(Route{"POST", "/api/sync/clearCloudSyncData", Access::SignedIn, BodyKind::Json, clearCloudSyncData});
+    dispatcher.add(ServiceRoute{"POST", "/api/sync/getKey", Access::SignedIn, BodyKind::Json, getKey});
+    dispatcher.add(ServiceRoute{"POST", "/api/sync/postData", Access::SignedIn, BodyKind::Upload, postData});
+    dispatcher.add(ServiceRoute{"POST", "/api/sync/pullData", Access::SignedIn, BodyKind::JsonOwn, pullData});
+    dispatcher.add(ServiceRoute{"POST", "/api/sync/commit", Access::SignedIn, BodyKind::JsonOwn, commit});
+    dispatcher.add(ServiceRoute{"POST", "/api/sync/verification", Access::SignedIn, BodyKind::Json, verification});
+    dispatcher.add(ServiceRoute{"POST", "/api/sync/clearCloudSyncData", Access::SignedIn, BodyKind::Json, clearCloudSyncData});
 }
 
 void dropUncommitted(ServiceContext& service)

@@ -291,11 +291,11 @@ TEST_P(CardViewMissingModel, SaysSoOnThePageInTheInterfaceLanguage)
     ASSERT_TRUE(db->execute(u("DELETE FROM notes")).ok());
     controller.changeToCard(card);
     ASSERT_EQ(page.pages.size(), 3);
-    EXPECT_TRUE(lastPageShows(zh ? "这张卡片的笔记已丢失" : "This card&#39;s note is missing"));
+    EXPECT_TRUE(lastPageShows(zh ? "这张卡片的笔记已丢失" : "This card's note is missing"));
     controller.flipBack();
     runDelays();
     ASSERT_EQ(page.pages.size(), 4);
-    EXPECT_TRUE(lastPageShows(zh ? "这张卡片的笔记已丢失" : "This card&#39;s note is missing"));
+    EXPECT_TRUE(lastPageShows(zh ? "这张卡片的笔记已丢失" : "This card's note is missing"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CardViewMissingModel, testing::Values("zh", "en"),

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ServiceRequestsFailure, AThrowingHandlerAnswers500AndItsWriteIsRolledBack)
 {
     LocalServiceFixture service({}, [](LocalService& s) {
-        s.addRoute(Route{
+        s.addRoute(ServiceRoute{
             "POST", "/api/test/renameThenFail", Access::SignedIn, BodyKind::Json, [](Call& call, sqlite3* db) -> Reply {
                 Statement(db, "UPDATE accounts SET username='changed' WHERE id=?").bind(1, call.userId).run();
                 throw std::runtime_error("disk on fire");

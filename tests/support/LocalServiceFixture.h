@@ -15,7 +15,7 @@
 
 class LocalService;
 class QTemporaryDir;
-struct Route;
+struct ServiceRoute;
 
 // The service's limits, as its options set them (in bytes here, so that tests can keep them small).
 struct LocalServiceLimits

@@ -4,6 +4,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # to it, so another checkout of the same tree hits the same entries.
 export CCACHE_DIR="${CCACHE_DIR:-$ROOT/.ccache}"
 export CCACHE_BASEDIR="$ROOT"
+# Debug builds would otherwise hash the checkout's own directory and never share entries.
+export CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 BUILD_DIR="$ROOT/build"

@@ -80,6 +80,10 @@
         <translation>The collection cannot be opened</translation>
     </message>
     <message>
+        <source>记忆库数据已损坏：</source>
+        <translation>The collection&apos;s data is damaged: </translation>
+    </message>
+    <message>
         <source>记忆库文件 %1 无法打开。文件保持原样，未做任何改动。</source>
         <translation>The collection file %1 cannot be opened. The file was left exactly as it was.</translation>
     </message>

@@ -151,8 +151,17 @@ void App::openCollection()
     DecksService decks(*m_colRow);
     auto ensured = decks.ensureColRow();
     if (!ensured) return failCollection(ensured.error());
-    if (!ensured->isEmpty())
+    if (!ensured->isEmpty()) {
         m_problem = CollectionProblem{CollectionProblem::Kind::SetAside, QString(), ensured.value()};
+        return;
+    }
+    // The file is left as it is (no repair on a guess); the user is told once what is damaged, since the
+    // screens would otherwise just look empty.
+    if (const QStringList damaged = m_colRow->damagedDocuments(); !damaged.isEmpty()) {
+        i(QStringLiteral("damaged documents: ") + damaged.join(QLatin1Char(',')));
+        Notices::current().error(changeLangeString(nullptr, QStringLiteral("记忆库数据已损坏：")) +
+                                 damaged.join(QStringLiteral(", ")));
+    }
 }
 
 void App::failCollection(const Error& error)

@@ -266,21 +266,36 @@ class CardViewMissingModel : public CardViewStateTest, public testing::WithParam
 {
 };
 
-TEST_P(CardViewMissingModel, KeepsThePageAndSaysSoInTheInterfaceLanguage)
+// A card whose note or note type is gone shows a short text on the page (never a blank page), and the
+// missing note type is also said in a toast; a card that does not exist changes nothing.
+TEST_P(CardViewMissingModel, SaysSoOnThePageInTheInterfaceLanguage)
 {
     AppState::instance().languageCode = u(GetParam());
+    const bool zh = AppState::instance().languageCode == u("zh");
     const qint64 card = addQuestion(u("q-text"), u("a"));
     CardViewController controller(card);
     startState(controller);
     ASSERT_EQ(page.pages.size(), 1);
 
-    controller.changeToCard(card + 1000); // no such card: nothing to say, nothing changes
+    controller.changeToCard(card + 1000);
     EXPECT_TRUE(notices.toasts.isEmpty());
+    EXPECT_EQ(page.pages.size(), 1);
+
     ASSERT_TRUE(db->execute(u("UPDATE notes SET mid = 42")).ok());
     controller.changeToCard(card);
-    EXPECT_EQ(page.pages.size(), 1);
-    EXPECT_EQ(notices.toasts,
-              QStringList{AppState::instance().languageCode == u("zh") ? u("丢失模版") : u("Not found model")});
+    ASSERT_EQ(page.pages.size(), 2);
+    EXPECT_TRUE(lastPageShows(zh ? "丢失模版" : "Not found model"));
+    EXPECT_FALSE(lastPageShows("q-text"));
+    EXPECT_EQ(notices.toasts, QStringList{zh ? u("丢失模版") : u("Not found model")});
+
+    ASSERT_TRUE(db->execute(u("DELETE FROM notes")).ok());
+    controller.changeToCard(card);
+    ASSERT_EQ(page.pages.size(), 3);
+    EXPECT_TRUE(lastPageShows(zh ? "这张卡片的笔记已丢失" : "This card&#39;s note is missing"));
+    controller.flipBack();
+    runDelays();
+    ASSERT_EQ(page.pages.size(), 4);
+    EXPECT_TRUE(lastPageShows(zh ? "这张卡片的笔记已丢失" : "This card&#39;s note is missing"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CardViewMissingModel, testing::Values("zh", "en"),

@@ -4,6 +4,7 @@
 #include "QVStartErrorWidget.h"
 #include "QVTabBarView.h"
 #include "QtPrinters.h"
+#include "RecordingNotices.h"
 #include "SingleInstance.h"
 #include "Wait.h"
 #include "common/AppState.h"
@@ -25,6 +26,11 @@
 namespace {
 
 using Screen = MorvaneStartState::Screen;
+
+QString u(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 void runSql(const QString& path, const char* sql)
 {
@@ -204,6 +210,48 @@ TEST_F(StartScreen, ACollectionSetAsideIsKeptWhereTheScreenSays)
     const QString aside = app->collectionProblem()->setAsidePath;
     EXPECT_TRUE(aside.startsWith(FileService::getBackupPath().value()));
     EXPECT_TRUE(QFile::exists(aside));
+}
+
+// A damaged document of the settings row is named once at start, and nothing repairs it on a guess.
+TEST_F(StartScreen, DamagedCollectionIsNamedOnceAndLeftAsItIs)
+{
+    const struct
+    {
+        const char* name;
+        const char* sql;
+        const char* damaged; // "" when start-up copes without a notice
+    } cases[] = {
+        {"dconfGroupNotAnObject", "UPDATE col SET dconf = '{\"1\": 5}'", ""},
+        {"dconfAnArray", "UPDATE col SET dconf = '[]'", "dconf"},
+        {"dconfAText", "UPDATE col SET dconf = '\"x\"'", "dconf"},
+        {"decksNotJson", "UPDATE col SET decks = '{not json'", "decks"},
+        {"modelsAnArray", "UPDATE col SET models = '[]'", "models"},
+        {"confANumber", "UPDATE col SET conf = '5'", "conf"},
+        {"twoDamaged", "UPDATE col SET decks = 'x', models = '[]'", "decks, models"},
+    };
+    const auto colRow = [this] {
+        auto db = DbService::openReadOnly(collectionPath());
+        if (!db) return Row();
+        return db.value()->queryOne(u("col"), QString(), {}).valueOr(std::nullopt).value_or(Row());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(collectionPath());
+        {
+            auto db = DbService::open(collectionPath(), {});
+            ASSERT_TRUE(db.ok());
+        }
+        runSql(collectionPath(), c.sql);
+        const Row before = colRow();
+        RecordingNotices notices;
+        app->init();
+        settle();
+        EXPECT_FALSE(app->collectionProblem());
+        const QStringList named = notices.errors.filter(u("记忆库数据已损坏"));
+        const QStringList expected = *c.damaged ? QStringList{u("记忆库数据已损坏：") + u(c.damaged)} : QStringList();
+        EXPECT_EQ(named, expected);
+        EXPECT_EQ(colRow(), before);
+    }
 }
 
 TEST_F(StartScreen, SigningOutLeavesOnlyTheSignInScreen)

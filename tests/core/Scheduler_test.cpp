@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
+
 namespace {
 
 constexpr qint64 kNow = 1715738400; // epoch seconds
@@ -329,6 +332,66 @@ INSTANTIATE_TEST_SUITE_P(
                   C::NewToday,
                   1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Options and cards far outside what a person would set: every preview and every answer stays within
+// what the collection can store (a due day within 32 bits), and nothing overflows on the way.
+TEST(AbsurdOptions, PreviewsAndAnswersStayWithinStorableRange)
+{
+    constexpr qint64 kMaxDay = std::numeric_limits<qint32>::max();
+    constexpr qint64 kHuge = std::numeric_limits<qint64>::max();
+    const struct
+    {
+        const char* name;
+        SchedulerOptions options;
+        Row card;
+    } cases[] = {
+        {"hugeLapseDelay", with([](Json& g) { g["lapse"]["delays"] = {1e308}; }), card(2, 2, kToday, 10, 2500)},
+        {"hugeNewSteps", with([](Json& g) {
+             g["new"]["delays"] = {1e308, -1e308};
+             g["new"]["ints"] = {1e300, 1e300};
+         }),
+         newCard()},
+        {"hugeMaxIvlAndFactor", with([](Json& g) {
+             g["rev"]["maxIvl"] = 1e300;
+             g["rev"]["ease4"] = 1e300;
+             g["rev"]["ivlFct"] = 1e300;
+         }),
+         card(2, 2, kToday, 1000, 2500)},
+        {"ivlNearTheLimit", with([](Json& g) {
+             g["rev"]["maxIvl"] = 1e300;
+             g["lapse"]["mult"] = 1e18;
+         }),
+         card(2, 2, -kHuge, kHuge - 1, kHuge)},
+        {"notANumber", with([](Json& g) {
+             g["rev"]["ivlFct"] = "nan";
+             g["lapse"]["minInt"] = 1e300;
+         }),
+         card(2, 2, kToday, kHuge, -kHuge, 0, kHuge)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int button = 1; button <= Scheduler::loadBtnCount(c.card, c.options); ++button) {
+            const qint64 seconds = Scheduler::ivlTimeForBtn(c.card, c.options, button, kToday);
+            EXPECT_LE(std::abs(seconds), kMaxDay * D) << button;
+            const AnswerEffect e = Scheduler::apply(c.card, Answer::labelOf(button), seconds, c.options, kNow, kToday);
+            EXPECT_LE(std::abs(e.card.value("ivl").toLongLong()), kMaxDay) << button;
+            if (e.card.value("queue").toInt() == 2) {
+                EXPECT_LE(e.card.value("due").toLongLong(), kMaxDay) << button;
+            }
+        }
+    }
+}
+
+// The stored results of ordinary options are those of the table above; the clamps only bite far beyond them.
+TEST(AbsurdOptions, OrdinaryLongIntervalsAreUnchanged)
+{
+    const SchedulerOptions o = with([](Json& g) { g["rev"]["maxIvl"] = 3650000; });
+    const Row c = card(2, 2, kToday, 20000, 2500);
+    EXPECT_EQ(Scheduler::ivlTimeForBtn(c, o, 3, kToday), 36500 * D);
+    const AnswerEffect e = Scheduler::apply(c, Answer::kGood, 36500 * D, o, kNow, kToday);
+    EXPECT_EQ(e.card.value("ivl").toLongLong(), 36500);
+    EXPECT_EQ(e.card.value("due").toLongLong(), kToday + 36500);
+}
 
 TEST(AnswerBar, ButtonsIntervalsAndNumbers)
 {

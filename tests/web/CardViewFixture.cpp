@@ -1,5 +1,7 @@
 #include "CardViewFixture.h"
 
+#include <memory>
+
 #include "CardRows.h"
 #include "Wait.h"
 #include "component/CardViewController.h"
@@ -51,10 +53,11 @@ bool CardViewFixture::waitForFills(const ShownCard& card, int fills)
 
 QVariant CardViewFixture::js(const ShownCard& card, const QString& script)
 {
-    std::optional<QVariant> result;
-    card.view->webView()->page()->runJavaScript(script, [&](const QVariant& value) { result = value; });
-    EXPECT_TRUE(waitFor([&] { return result.has_value(); }, kTimeoutMs)) << script.toStdString();
-    return result.value_or(QVariant());
+    // Shared, not on this frame: a late answer (after a timeout) must not write into a returned call.
+    auto result = std::make_shared<std::optional<QVariant>>();
+    card.view->webView()->page()->runJavaScript(script, [result](const QVariant& value) { *result = value; });
+    EXPECT_TRUE(waitFor([&] { return result->has_value(); }, kTimeoutMs)) << script.toStdString();
+    return result->value_or(QVariant());
 }
 
 QString CardViewFixture::userFolder() const

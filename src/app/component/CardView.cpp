@@ -96,6 +96,9 @@ CardView::CardView(CardViewController* controller, CardViewServices services, On
 
 CardView::~CardView()
 {
+    // The page answers scripts still in flight while it is destroyed among this widget's children, after
+    // this destructor: by then the view is half gone and a guard on the widget itself would still pass.
+    *m_alive = false;
     CardSchemeHandler::instance().removePage(m_key);
     // The state's callbacks reach the page; it goes first.
     delete m_state;
@@ -159,8 +162,8 @@ void CardView::runScript(const QString& script, std::function<void(const QVarian
     // Apart from the page's own scripts, which cannot stand in for the document or JSON.
     if (!done) return m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld);
     m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                          [guard = QPointer<CardView>(this), done = std::move(done)](const QVariant& result) {
-                              if (guard) done(result);
+                          [alive = m_alive, done = std::move(done)](const QVariant& result) {
+                              if (*alive) done(result);
                           });
 }
 

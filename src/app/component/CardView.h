@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class CardChannels;
 class CardFlipOverlay;
@@ -79,6 +80,7 @@ private:
     QFrame* m_card;
     QWebEngineView* m_webView;
     CardWebPage* m_page;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     QWidget* m_bottomRow;
     CardTagRow* m_tagRow;
     CardChannels* m_channels;

@@ -87,11 +87,24 @@ bool CardViewState::fetchCard(bool takeLinks)
                                                          .audioPlayControlEnabled = s.audioPlayControlEnabled,
                                                          .randomCoverMode = s.randomCoverMode});
     if (!result.ok()) {
-        // The page keeps what it shows.
         qCWarning(lcApp).noquote() << "card" << *m_controller->id() << "not rendered:" << result.message();
-        if (m_cardService->modelMissing())
-            Notices::current().toast(CardService::missingModelNotice(AppState::instance().languageCode));
-        return false;
+        const QString& language = AppState::instance().languageCode;
+        if (m_cardService->modelMissing()) Notices::current().toast(CardService::missingModelNotice(language));
+        // A card whose note or note type is gone says so on the page rather than leaving it blank; after
+        // any other failure the page keeps what it shows.
+        if (!m_cardService->modelMissing() && !m_cardService->noteMissing()) return false;
+        const QString text = (m_cardService->modelMissing() ? CardService::missingModelNotice(language)
+                                                            : CardService::missingNoteNotice(language))
+                                 .toHtmlEscaped();
+        m_viewData = QVariantMap{{QStringLiteral("qfmt"), text},
+                                 {QStringLiteral("afmt"), text},
+                                 {QStringLiteral("class"), QStringLiteral("card card1")}};
+        if (takeLinks) {
+            m_atCardsList.clear();
+            m_bAtCardsList.clear();
+        }
+        Q_EMIT viewDataChanged();
+        return true;
     }
     m_viewData = result.data().value_or(QVariantMap());
     if (takeLinks) {

@@ -190,9 +190,16 @@ QString CardService::missingModelNotice(const QString& languageCode)
     return languageCode == QLatin1String("zh") ? QStringLiteral("丢失模版") : QStringLiteral("Not found model");
 }
 
+QString CardService::missingNoteNotice(const QString& languageCode)
+{
+    return languageCode == QLatin1String("zh") ? QStringLiteral("这张卡片的笔记已丢失")
+                                               : QStringLiteral("This card's note is missing");
+}
+
 Result CardService::getViewCard(qint64 cardId, const ViewCardOptions& options)
 {
     m_modelMissing = false;
+    m_noteMissing = false;
     DbService& db = m_owner.db();
     auto card = db.queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {cardId}});
     if (!card) return Result::error(card.error().message);
@@ -202,7 +209,10 @@ Result CardService::getViewCard(qint64 cardId, const ViewCardOptions& options)
     auto note = db.queryOne(QStringLiteral("notes"), QStringLiteral("id = ?"),
                             {.whereArgs = {cardRow.value(QStringLiteral("nid"))}});
     if (!note) return Result::error(note.error().message);
-    if (!note->has_value()) return Result::error(QStringLiteral("找不到笔记"));
+    if (!note->has_value()) {
+        m_noteMissing = true;
+        return Result::error(QStringLiteral("找不到笔记"));
+    }
     const Row& noteRow = **note;
 
     if (!m_owner.colRowCache()) {

@@ -65,6 +65,9 @@ public:
     // shows missingModelNotice().
     bool modelMissing() const { return m_modelMissing; }
     static QString missingModelNotice(const QString& languageCode);
+    // The last getViewCard found the card but not its note.
+    bool noteMissing() const { return m_noteMissing; }
+    static QString missingNoteNotice(const QString& languageCode);
 
     // The cards of every note whose fields hold a link to this card (the card's own note included),
     // at most 10000.
@@ -92,4 +95,5 @@ private:
 
     ColRowOwner& m_owner;
     bool m_modelMissing = false;
+    bool m_noteMissing = false;
 };

@@ -90,6 +90,17 @@ Expected<Json> ColRowOwner::decode(const Row& row, const QString& column)
     return doc;
 }
 
+QStringList ColRowOwner::damagedDocuments()
+{
+    if (!m_cache && !reload()) return {};
+    QStringList damaged;
+    for (const char* column : {"decks", "dconf", "models", "conf"}) {
+        const QString name = QString::fromLatin1(column);
+        if (!decode(*m_cache, name)) damaged.append(name);
+    }
+    return damaged;
+}
+
 Expected<std::shared_ptr<const Json>> ColRowOwner::cachedDocument(const QString& column) const
 {
     if (!m_cache) return Error{kNoColRow, QStringLiteral("The deck tree has not been read yet")};

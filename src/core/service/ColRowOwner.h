@@ -87,6 +87,9 @@ public:
     static qint64 computeDayOfCycle(qint64 crtSeconds, qint64 nowMilliseconds, const QTimeZone& zone);
 
     static Expected<Json> decode(const Row& row, const QString& column);
+    // The documents of the row ("decks", "dconf", "models", "conf") that are not JSON objects, read from
+    // the cache (the row is read first when there is none); empty when the row cannot be read.
+    QStringList damagedDocuments();
 
 private:
     Expected<Row> readRow();

@@ -4,11 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr qint64 kDay = 86400;
 constexpr qint64 kFactorFloor = 1300;
+// Due days are stored in 32-bit columns by other programs; every step and interval stays within that
+// range, and every product below stays far from the 64-bit limit whatever the options say.
+constexpr qint64 kMaxDays = std::numeric_limits<qint32>::max();
+constexpr qint64 kMaxSeconds = kMaxDays * kDay;
 
 const Json& defaultGroup()
 {
@@ -55,7 +60,7 @@ std::optional<std::vector<double>> list(const Json& group, const char* section, 
 
 qint64 col(const Row& card, const char* column)
 {
-    return card.value(QString::fromLatin1(column)).toLongLong();
+    return std::clamp(card.value(QString::fromLatin1(column)).toLongLong(), -kMaxSeconds, kMaxSeconds);
 }
 
 void set(Row& card, const char* column, qint64 value)
@@ -65,7 +70,18 @@ void set(Row& card, const char* column, qint64 value)
 
 qint64 truncated(double value)
 {
-    return qint64(std::trunc(value));
+    if (std::isnan(value)) return 0;
+    return qint64(std::trunc(std::clamp(value, double(-kMaxSeconds), double(kMaxSeconds))));
+}
+
+qint64 clampDays(qint64 value)
+{
+    return std::clamp(value, -kMaxDays, kMaxDays);
+}
+
+qint64 dueDay(qint64 today, qint64 days)
+{
+    return std::clamp(today + days, -kMaxDays, kMaxDays);
 }
 
 // delays[i] in minutes; a step the group lacks takes the default group's.
@@ -96,7 +112,7 @@ SchedulerOptions SchedulerOptions::fromGroup(const Json& group)
     o.ivlFct = numberOr(group, "rev", "ivlFct");
     if (o.ivlFct == 0) o.ivlFct = 1;
     o.ease4 = numberOr(group, "rev", "ease4");
-    o.capDays = truncated(numberOr(group, "rev", "maxIvl")) / 100;
+    o.capDays = clampDays(truncated(numberOr(group, "rev", "maxIvl")) / 100);
     o.lapseDelays = list(group, "lapse", "delays").value_or(std::vector<double>());
     o.minInt = truncated(numberOr(group, "lapse", "minInt"));
     o.mult = truncated(numberOr(group, "lapse", "mult"));
@@ -157,7 +173,10 @@ qint64 ivlTimeForBtn(const Row& card, const SchedulerOptions& o, int button, qin
     const qint64 queue = col(card, "queue");
     const qint64 type = col(card, "type");
     if (queue != 1 && type != 0) {
-        if (button == 1) return o.lapseDelays.empty() ? 600 : truncated(o.lapseDelays.front()) * 60;
+        if (button == 1)
+            return o.lapseDelays.empty()
+                       ? 600
+                       : std::clamp(truncated(o.lapseDelays.front()), -kMaxSeconds / 60, kMaxSeconds / 60) * 60;
         const double ivl = double(col(card, "ivl"));
         const double late = double(daysLate(card, today));
         const double fct = double(col(card, "factor") != 0 ? col(card, "factor") : o.initialFactor);
@@ -191,6 +210,7 @@ AnswerEffect apply(const Row& input, const QString& label, qint64 s, const Sched
     e.card = input;
     e.ease = Answer::easeOf(label);
     Row& c = e.card;
+    s = std::clamp(s, -kMaxSeconds, kMaxSeconds);
     const qint64 b = s / kDay;
     const qint64 steps = o.stepCount();
     const qint64 queue = col(c, "queue");
@@ -203,7 +223,7 @@ AnswerEffect apply(const Row& input, const QString& label, qint64 s, const Sched
     auto toReview = [&](qint64 days) {
         set(c, "queue", 2);
         set(c, "ivl", days);
-        set(c, "due", today + days);
+        set(c, "due", dueDay(today, days));
     };
 
     if (label == Answer::kAgain) {
@@ -223,7 +243,10 @@ AnswerEffect apply(const Row& input, const QString& label, qint64 s, const Sched
         } else {
             const qint64 lapses = col(c, "lapses") + 1;
             set(c, "lapses", lapses);
-            set(c, "ivl", std::max(o.minInt, ivl * o.mult));
+            qint64 lapsedIvl = 0;
+            if (__builtin_mul_overflow(ivl, o.mult, &lapsedIvl))
+                lapsedIvl = (ivl < 0) != (o.mult < 0) ? -kMaxDays : kMaxDays;
+            set(c, "ivl", clampDays(std::max(o.minInt, lapsedIvl)));
             const qint64 lowered = col(c, "factor") - 200;
             set(c, "factor", lowered > kFactorFloor ? lowered : kFactorFloor);
             set(c, "odue", col(c, "due"));
@@ -244,7 +267,7 @@ AnswerEffect apply(const Row& input, const QString& label, qint64 s, const Sched
         // Never below the floor; a card that is already below it (from another program) keeps its factor.
         const qint64 factor = col(c, "factor");
         set(c, "factor", std::min(factor, std::max(kFactorFloor, factor - 150)));
-        set(c, "due", today + b);
+        set(c, "due", dueDay(today, b));
         set(c, "left", steps * 1001);
         e.leaves = List::Review;
         e.counter = Counter::RevToday;
@@ -282,7 +305,7 @@ AnswerEffect apply(const Row& input, const QString& label, qint64 s, const Sched
             }
         } else {
             toReview(std::min(o.capDays, std::max(b, ivl + 1)));
-            set(c, "due", today + b);
+            set(c, "due", dueDay(today, b));
             set(c, "left", steps * 1001);
             e.leaves = List::Review;
             e.counter = Counter::RevToday;
@@ -298,7 +321,7 @@ AnswerEffect apply(const Row& input, const QString& label, qint64 s, const Sched
         } else {
             const bool inReviewQueue = queue == 2;
             set(c, "ivl", std::min(o.capDays, std::max(b, ivl + 1)));
-            set(c, "due", today + b);
+            set(c, "due", dueDay(today, b));
             set(c, "left", truncated(delayAt(o, 0)));
             if (inReviewQueue) {
                 e.leaves = List::Review;

@@ -456,6 +456,10 @@
         <translation>This tag has been added already</translation>
     </message>
     <message>
+        <source>卡片页面出错，已显示纯文本</source>
+        <translation>The card page failed; its text is shown instead</translation>
+    </message>
+    <message>
         <source>双链</source>
         <translation>Links</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "Wait.h"
 #include "component/CardChannels.h"
+#include "component/CardSchemeHandler.h"
 #include "component/CardViewController.h"
 #include "service/CardViewPage.h"
 
@@ -18,6 +19,8 @@
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -268,6 +271,83 @@ TEST_F(CardViewWeb, AControllerShowsItsCardInASecondView)
     controller.flipBack();
     ASSERT_TRUE(waitForFills(*second, 2));
     EXPECT_EQ(js(*second, u("document.querySelector('#back .answer').innerText")), u("other answer"));
+}
+
+// A card page whose script reaches for a protocol-relative address ends its renderer inside the
+// engine: the side's text is shown with a notice and the next card renders on a new page.
+TEST_F(CardViewWeb, AProtocolRelativeFetchEndsInTheTextAndTheNextCardRenders)
+{
+    const qint64 next = addQuestion(u("next question"), u("next answer"));
+    CardViewController controller(
+        addQuestion(u("fetching<script>fetch('//x/y').catch(function () {});</script>"), u("a")));
+    auto card = show(controller);
+    QWebEnginePage* first = card->view->webView()->page();
+
+    ASSERT_TRUE(waitFor([&] { return !notices.toasts.isEmpty(); }, kTimeoutMs));
+    EXPECT_EQ(notices.toasts, QStringList{u("卡片页面出错，已显示纯文本")});
+    ASSERT_NE(card->view->webView()->page(), first);
+    ASSERT_TRUE(waitFor([&] { return js(*card, u("document.body ? document.body.innerText : ''")) == u("fetching"); },
+                        kTimeoutMs));
+
+    controller.changeToCard(next);
+    ASSERT_TRUE(waitFor([&] { return card->fills() >= 1 && !card->view->isFlipping(); }, kTimeoutMs));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return js(*card, u("(document.querySelector('#front .question') || {}).innerText || ''")) ==
+                   u("next question");
+        },
+        kTimeoutMs));
+    EXPECT_EQ(notices.toasts.size(), 1);
+}
+
+// Whatever ends a card page's renderer, the side's text is shown on a new page with a notice, and the
+// next card renders there.
+TEST_F(CardViewWeb, AnEndedRendererShowsTheTextAndTheNextCardRenders)
+{
+    const qint64 next = addQuestion(u("next question"), u("next answer"));
+    CardViewController controller(
+        addQuestion(u("<b>Bold</b> &amp; plain<script>document.title = 'script ran';</script>"), u("a")));
+    auto card = show(controller);
+    ASSERT_TRUE(waitForFills(*card, 1));
+    QWebEnginePage* crashed = card->view->webView()->page();
+    ASSERT_TRUE(waitFor([&] { return crashed->renderProcessPid() > 0; }, kTimeoutMs));
+    ASSERT_EQ(::kill(pid_t(crashed->renderProcessPid()), SIGKILL), 0);
+
+    ASSERT_TRUE(waitFor([&] { return !notices.toasts.isEmpty(); }, kTimeoutMs));
+    EXPECT_EQ(notices.toasts, QStringList{u("卡片页面出错，已显示纯文本")});
+    ASSERT_TRUE(waitFor([&] { return card->view->webView()->page() != crashed; }, kTimeoutMs));
+    ASSERT_TRUE(waitFor(
+        [&] { return js(*card, u("document.body ? document.body.innerText : ''")) == u("Bold & plain"); }, kTimeoutMs));
+    EXPECT_EQ(js(*card, u("document.scripts.length")), 0);
+
+    controller.changeToCard(next);
+    ASSERT_TRUE(waitForFills(*card, 2));
+    EXPECT_EQ(js(*card, u("document.querySelector('#front .question').innerText")), u("next question"));
+    EXPECT_EQ(notices.toasts.size(), 1);
+}
+
+TEST(CardRequestFilter, LetsThroughOnlyWhatTheCardSchemeAndTheWebAnswer)
+{
+    const struct
+    {
+        const char* url;
+        bool allowed;
+    } cases[] = {
+        {"morvane-card:/viewer.html?view=a", true},
+        {"morvane-card:/HTML/card.css", true},
+        {"data:image/png;base64,AAAA", true},
+        {"https://example.org/a.png", true},
+        {"morvane-card://x/y", false},
+        {"morvane-card://x", false},
+        {"file:///etc/passwd", false},
+        {"morvane-editor:/editor.html", false},
+        {"ftp://example.org/a", false},
+        {"javascript:alert(1)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(CardRequestFilter::allows(QUrl(QString::fromLatin1(c.url))), c.allowed);
+    }
 }
 
 } // namespace

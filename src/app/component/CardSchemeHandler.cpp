@@ -2,6 +2,7 @@
 
 #include "CardUrlScheme.h"
 #include "WebEnvironment.h"
+#include "common/Log.h"
 #include "service/CardFiles.h"
 
 #include <QBuffer>
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QUrlQuery>
 #include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestJob>
 
 namespace {
@@ -79,4 +81,20 @@ void CardSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
         return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     const QByteArray type = QMimeDatabase().mimeTypeForFile(*path, QMimeDatabase::MatchExtension).name().toUtf8();
     job->reply(type, file);
+}
+
+bool CardRequestFilter::allows(const QUrl& url)
+{
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String(CardUrlScheme::kName))
+        return url.host().isEmpty() && !url.path().startsWith(QLatin1String("//"));
+    return scheme == QLatin1String("data") || scheme == QLatin1String("blob") || scheme == QLatin1String("http") ||
+           scheme == QLatin1String("https");
+}
+
+void CardRequestFilter::interceptRequest(QWebEngineUrlRequestInfo& info)
+{
+    if (allows(info.requestUrl())) return;
+    qCDebug(lcApp).noquote() << "card page request blocked:" << info.requestUrl().toString().left(200);
+    info.block(true);
 }

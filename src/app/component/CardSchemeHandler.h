@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QUrl>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlSchemeHandler>
 
 class QWebEngineProfile;
@@ -39,4 +40,17 @@ private:
     QString m_root;
     QHash<QString, QByteArray> m_pages;
     quint64 m_published = 0;
+};
+
+// Keeps a card page's requests that the card scheme cannot answer away from the network layer: a
+// card-scheme address with a host (what "//x" becomes) and every scheme but the card scheme, inline
+// data and web addresses are blocked.
+class CardRequestFilter : public QWebEngineUrlRequestInterceptor
+{
+    Q_OBJECT
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    static bool allows(const QUrl& url);
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override;
 };

@@ -1,5 +1,6 @@
 #include "CardView.h"
 
+#include "App.h"
 #include "CardChannels.h"
 #include "CardFlipOverlay.h"
 #include "CardSchemeHandler.h"
@@ -7,6 +8,9 @@
 #include "CardViewActions.h"
 #include "CardWebPage.h"
 #include "RoundedCorners.h"
+#include "common/Log.h"
+#include "common/Notices.h"
+#include "service/CardViewPage.h"
 
 #include <QFrame>
 #include <QResizeEvent>
@@ -29,6 +33,7 @@ constexpr int kBottomRowHeight = 32;
 constexpr int kDrawnAfterLoadMs = 50;
 // The turn holds edge-on at most this long for the new side; then the live view takes over.
 constexpr int kEdgeWaitMs = 600;
+const QString kPageEndedNotice = QStringLiteral("卡片页面出错，已显示纯文本");
 
 } // namespace
 
@@ -51,14 +56,11 @@ CardView::CardView(CardViewController* controller, CardViewServices services, On
     contentLayout->addWidget(m_card);
 
     m_webView = new QWebEngineView(m_card);
-    m_page = new CardWebPage(CardSchemeHandler::cardProfile(), m_webView);
-    m_webView->setPage(m_page);
     cardLayout->addWidget(m_webView);
     RoundedCorners::keepClipped(m_webView, kCardRadius);
     watchInput(m_webView);
-    // Channels first: the first page already finds them.
     m_channels = new CardChannels(this);
-    m_channels->attach(m_page);
+    makePage();
 
     m_bottomRow = new QWidget(m_content);
     m_tagRow = new CardTagRow(m_bottomRow);
@@ -77,13 +79,6 @@ CardView::CardView(CardViewController* controller, CardViewServices services, On
     m_edgeWait->setSingleShot(true);
     m_edgeWait->setInterval(kEdgeWaitMs);
     connect(m_edgeWait, &QTimer::timeout, this, &CardView::endFlip);
-
-    connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-        if (info.url() != m_pendingUrl || info.status() == QWebEngineLoadingInfo::LoadStartedStatus) return;
-        const bool loaded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
-        if (isFlipping()) QTimer::singleShot(kDrawnAfterLoadMs, this, &CardView::pictureBack);
-        if (auto done = std::exchange(m_pendingDone, {})) done(loaded);
-    });
 
     m_state = new CardViewState(controller, std::move(services), this, std::move(onOption), delayFront, this);
     connect(m_state, &CardViewState::viewerReady, this, [this](const QString& folder) {
@@ -105,8 +100,49 @@ CardView::~CardView()
     m_page->triggerAction(QWebEnginePage::Stop);
 }
 
+void CardView::makePage()
+{
+    m_page = new CardWebPage(CardSchemeHandler::cardProfile(), m_webView);
+    m_page->setUrlRequestInterceptor(new CardRequestFilter(m_page));
+    if (m_openExternal) m_page->setOpenExternal(m_openExternal);
+    // Channels first: the first page already finds them.
+    m_channels->attach(m_page);
+    m_webView->setPage(m_page);
+    CardWebPage* page = m_page;
+    connect(page, &QWebEnginePage::loadingChanged, this, [this, page](const QWebEngineLoadingInfo& info) {
+        if (page != m_page || info.url() != m_pendingUrl || info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+            return;
+        const bool loaded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+        if (isFlipping()) QTimer::singleShot(kDrawnAfterLoadMs, this, &CardView::pictureBack);
+        if (auto done = std::exchange(m_pendingDone, {})) done(loaded);
+    });
+    // Queued: the page that lost its renderer is not replaced from within its own signal.
+    connect(
+        page, &QWebEnginePage::renderProcessTerminated, this,
+        [this, page](QWebEnginePage::RenderProcessTerminationStatus status, int code) {
+            if (page != m_page || status == QWebEnginePage::NormalTerminationStatus) return;
+            qCWarning(lcApp) << "card page renderer ended:" << status << code;
+            recoverPage();
+        },
+        Qt::QueuedConnection);
+}
+
+void CardView::recoverPage()
+{
+    CardWebPage* old = m_page;
+    m_webView->setPage(nullptr);
+    makePage();
+    old->deleteLater();
+    Notices::current().toast(App::changeLangeString(this, kPageEndedNotice));
+    // What waited for the lost page now waits for the text in its place, so the host hears of the side.
+    m_pendingUrl = CardSchemeHandler::instance().publishPage(m_key, CardViewPage::textOnly(m_state->shownText()));
+    m_page->expect(m_pendingUrl);
+    m_page->setUrl(m_pendingUrl);
+}
+
 void CardView::setOpenExternal(std::function<void(const QUrl&)> open)
 {
+    m_openExternal = open;
     m_page->setOpenExternal(std::move(open));
 }
 

@@ -74,6 +74,10 @@ private:
     void endFlip();
     void layOutOverlays();
     void watchInput(QObject* object);
+    // A fresh page in the web view, with the channels, the request filter and the load watch.
+    void makePage();
+    // The renderer ended: the side is shown as text on a new page and the next card renders there.
+    void recoverPage();
 
     QString m_key;
     QWidget* m_content;
@@ -90,6 +94,7 @@ private:
     QTimer* m_edgeWait;
     CardViewState* m_state;
 
+    std::function<void(const QUrl&)> m_openExternal;
     QUrl m_pendingUrl;
     std::function<void(bool)> m_pendingDone;
     // The turn waits edge-on until the new side has been drawn.

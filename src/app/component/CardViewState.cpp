@@ -190,7 +190,8 @@ void CardViewState::fillFront()
 {
     if (!m_viewData) return;
     m_page->resetFlip();
-    if (auto html = buildPage(true, m_viewData->value(QStringLiteral("qfmt")).toString())) show(true, *html);
+    m_shownBody = m_viewData->value(QStringLiteral("qfmt")).toString();
+    if (auto html = buildPage(true, m_shownBody)) show(true, *html);
 }
 
 void CardViewState::fillBack()
@@ -199,6 +200,7 @@ void CardViewState::fillBack()
     if (settings().flipAnimationEnabled) m_page->startFlip();
     const QVariantMap typeList = m_viewData->value(QStringLiteral("typeList")).toMap();
     const QString back = m_viewData->value(QStringLiteral("afmt")).toString();
+    m_shownBody = back;
     if (typeList.isEmpty()) {
         if (auto html = buildPage(false, back)) show(false, *html);
         return;
@@ -230,6 +232,11 @@ void CardViewState::show(bool front, const QString& html)
         playFirstMedium(front);
         afterFill();
     });
+}
+
+QString CardViewState::shownText() const
+{
+    return m_shownBody;
 }
 
 void CardViewState::playFirstMedium(bool front)

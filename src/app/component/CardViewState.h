@@ -76,6 +76,8 @@ public:
     const QVariantList& bAtCardsList() const { return m_bAtCardsList; }
     // True when the front was filled last.
     bool showsFront() const { return m_sideFront; }
+    // The body of the side shown last or being shown (empty before the first card).
+    QString shownText() const;
     AudioPlayer* audioPlayer() const { return m_player; }
     CardViewController* controller() const;
 
@@ -115,6 +117,7 @@ private:
     QStringList m_atCardsList;
     QVariantList m_bAtCardsList;
     bool m_sideFront = false;
+    QString m_shownBody;
     // Fillings are not queued: only the one asked for last finishes its steps.
     quint64 m_fill = 0;
     // Side requests: a paused flip or a delayed front fills only while it is still the latest, so a

@@ -178,4 +178,26 @@ QStringList audioSources(const QVariant& scriptResult)
     return sources;
 }
 
+QString textOnly(const QString& sideHtml)
+{
+    static const QRegularExpression hidden(QStringLiteral("<(script|style|template)\\b[^>]*>.*?</\\1\\s*>"),
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression breaks(QStringLiteral("<(br|/div|/p|/li|/tr|hr)\\b[^>]*>"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    QString text = sideHtml;
+    text.remove(hidden).replace(breaks, QStringLiteral("\n")).remove(tags);
+    text.replace(QLatin1String("&nbsp;"), QLatin1String(" "))
+        .replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&#39;"), QLatin1String("'"))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return QStringLiteral(
+               "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head>"
+               "<body style=\"font-family: sans-serif; white-space: pre-wrap; padding: 20px;\">%1</body></html>")
+        .arg(text.trimmed().toHtmlEscaped());
+}
+
 } // namespace CardViewPage

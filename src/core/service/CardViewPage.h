@@ -67,4 +67,8 @@ QString scrollScript(double y);
 QString audioSourcesScript();
 QStringList audioSources(const QVariant& scriptResult);
 
+// A page that shows only the text of a side's body: no scripts, styles or media (what a card shows
+// when its page could not be drawn).
+QString textOnly(const QString& sideHtml);
+
 } // namespace CardViewPage

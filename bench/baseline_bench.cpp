@@ -3,6 +3,8 @@
 
 #include "BenchSupport.h"
 
+#include "service/StudyHistoryService.h"
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -43,6 +45,32 @@ void BM_Baseline_DeckCounts(benchmark::State& state)
     state.counters["dueToday"] = double(std::accumulate(due.begin(), due.end(), qint64(0)));
 }
 BENCHMARK(BM_Baseline_DeckCounts)->Unit(benchmark::kMillisecond);
+
+// The two COUNT(DISTINCT ...) statements of the home screen's study totals, raw.
+void BM_Baseline_StudyTotals(benchmark::State& state)
+{
+    auto db = openOrSkip(state, benchCollection().path);
+    if (!db) return;
+    Prepared cards(db->database(), StudyHistoryService::kStudiedCardsSql);
+    Prepared days(db->database(), StudyHistoryService::kStudyDaysSql);
+    if (!cards || !days) {
+        state.SkipWithError(sqlite3_errmsg(db->database()));
+        return;
+    }
+    qint64 cardCount = 0;
+    qint64 dayCount = 0;
+    for (auto _ : state) {
+        if (sqlite3_step(cards.get()) == SQLITE_ROW) cardCount = sqlite3_column_int64(cards.get(), 0);
+        sqlite3_reset(cards.get());
+        if (sqlite3_step(days.get()) == SQLITE_ROW) dayCount = sqlite3_column_int64(days.get(), 0);
+        sqlite3_reset(days.get());
+        benchmark::DoNotOptimize(cardCount);
+        benchmark::DoNotOptimize(dayCount);
+    }
+    state.counters["cards"] = double(cardCount);
+    state.counters["days"] = double(dayCount);
+}
+BENCHMARK(BM_Baseline_StudyTotals)->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_Answer(benchmark::State& state)
 {

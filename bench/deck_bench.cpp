@@ -2,6 +2,8 @@
 
 #include "BenchSupport.h"
 
+#include "service/StudyHistoryService.h"
+
 namespace {
 
 // What the home screen does in steady state: the repaired top decks and one aggregate per top deck,
@@ -38,6 +40,27 @@ void BM_HomeDeckList(benchmark::State& state)
     state.counters["dueToday"] = double(due);
 }
 BENCHMARK(BM_HomeDeckList)->Unit(benchmark::kMillisecond);
+
+// The home screen's two lifetime totals over the whole review log (run on a worker connection).
+void BM_HomeStudyTotals(benchmark::State& state)
+{
+    auto db = openOrSkip(state, benchCollection().path);
+    if (!db) return;
+    StudyHistoryService history(*db);
+    StudyTotals totals;
+    for (auto _ : state) {
+        auto read = history.totals();
+        if (!read) {
+            state.SkipWithError(qPrintable(read.error().message));
+            break;
+        }
+        totals = *read;
+        benchmark::DoNotOptimize(totals);
+    }
+    state.counters["cards"] = double(totals.studiedCardCount);
+    state.counters["days"] = double(totals.studyDayCount);
+}
+BENCHMARK(BM_HomeStudyTotals)->Unit(benchmark::kMillisecond);
 
 // The whole tree: every top deck with its subtree in deck-name order.
 void BM_DeckTree(benchmark::State& state)

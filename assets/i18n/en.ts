@@ -684,6 +684,126 @@
         <translation>To study</translation>
     </message>
     <message>
+        <source>请至少保留一个记忆库</source>
+        <translation>Keep at least one deck</translation>
+    </message>
+    <message>
+        <source>删除后所有的子记忆库和卡片均会被删除</source>
+        <translation>Deleting it also deletes all its sub-decks and cards</translation>
+    </message>
+    <message>
+        <source>新卡</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>复习卡</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>已学天数</source>
+        <translation>Study days</translation>
+    </message>
+    <message>
+        <source>待复习</source>
+        <translation>To review</translation>
+    </message>
+    <message>
+        <source>开始学习</source>
+        <translation>Study</translation>
+    </message>
+    <message>
+        <source>发布</source>
+        <translation>Publish</translation>
+    </message>
+    <message>
+        <source>颜色标签</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>编辑记忆库</source>
+        <translation>Edit deck</translation>
+    </message>
+    <message>
+        <source>创建记忆库</source>
+        <translation>Create deck</translation>
+    </message>
+    <message>
+        <source>选择/上传封面</source>
+        <translation>Choose or upload a cover</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>创建</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>正在同步过程中～</source>
+        <translation>A sync is already running~</translation>
+    </message>
+    <message>
+        <source>同步功能即将推出</source>
+        <translation>Sync is coming soon</translation>
+    </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Import files</translation>
+    </message>
+    <message>
+        <source>文本导入</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Anki导入</source>
+        <translation>Anki package</translation>
+    </message>
+    <message>
+        <source>PDF导入</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Word导入</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>Excel导入</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>图片视频导入</source>
+        <translation>Images and videos</translation>
+    </message>
+    <message>
+        <source>AI制卡</source>
+        <translation>AI cards</translation>
+    </message>
+    <message>
+        <source>大纲导入</source>
+        <translation>Outline</translation>
+    </message>
+    <message>
+        <source>导入记忆库</source>
+        <translation>Import a deck</translation>
+    </message>
+    <message>
+        <source>相册选择</source>
+        <translation>Choose a picture</translation>
+    </message>
+    <message>
+        <source>视频选择</source>
+        <translation>Choose a video</translation>
+    </message>
+    <message>
+        <source>拍照获取</source>
+        <translation>Take a photo</translation>
+    </message>
+    <message>
+        <source>发布记忆库</source>
+        <translation>Publish deck</translation>
+    </message>
+    <message>
         <source>近期难点</source>
         <translation>Recent difficulties</translation>
     </message>

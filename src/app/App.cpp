@@ -224,9 +224,9 @@ Route* App::popupMenu(QObject* context, const QList<PopupMenuItem>& items, doubl
 }
 
 Route* App::popOver(QObject* context, QWidget* child, QWidget* anchor, QSize size, QColor background,
-                    Route::OnClosed onClosed)
+                    Route::OnClosed onClosed, PopoverRoute::Placement placement)
 {
-    return open(new PopoverRoute(child, anchor, size, background), context, std::move(onClosed));
+    return open(new PopoverRoute(child, anchor, size, background, placement), context, std::move(onClosed));
 }
 
 bool App::pop(const QVariant& result)

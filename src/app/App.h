@@ -7,6 +7,7 @@
 #include "common/ZipUtil.h"
 #include "component/ConfirmRoute.h"
 #include "component/MenuRoute.h"
+#include "component/PopoverRoute.h"
 #include "component/Route.h"
 #include "component/SheetRoute.h"
 
@@ -95,9 +96,10 @@ public:
     Route* alert(QObject* context, std::function<void()> onClosed = {});
     Route* popupMenu(QObject* context, const QList<PopupMenuItem>& items, double left, double top,
                      Route::OnClosed onChosen = {});
-    // A pop-over of `size` anchored to `anchor`, opening upwards; a tap outside closes it.
+    // A pop-over of `size` anchored to `anchor`, opening upwards unless `placement` says below; a tap
+    // outside closes it.
     Route* popOver(QObject* context, QWidget* child, QWidget* anchor, QSize size, QColor background,
-                   Route::OnClosed onClosed = {});
+                   Route::OnClosed onClosed = {}, PopoverRoute::Placement placement = PopoverRoute::Placement::Above);
     // Closes the top route of any kind with `result`.
     bool pop(const QVariant& result = QVariant());
     void popToRoot();

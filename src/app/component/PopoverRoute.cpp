@@ -2,8 +2,8 @@
 
 #include <QVBoxLayout>
 
-PopoverRoute::PopoverRoute(QWidget* child, QWidget* anchor, QSize size, QColor background)
-    : Route(Kind::Popover, nullptr), m_anchor(anchor), m_size(size)
+PopoverRoute::PopoverRoute(QWidget* child, QWidget* anchor, QSize size, QColor background, Placement placement)
+    : Route(Kind::Popover, nullptr), m_anchor(anchor), m_size(size), m_placement(placement)
 {
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("popover"));
@@ -26,9 +26,16 @@ QRect PopoverRoute::panelGeometry() const
     if (m_anchor)
         anchor = QRect(m_anchor->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0)), m_anchor->size());
     const int x = qBound(0, anchor.center().x() - size.width() / 2, width() - size.width());
-    // Upwards from the control; below it only when the window has no room above.
-    int y = anchor.top() - size.height();
-    if (y < 0) y = qMin(anchor.bottom() + 1, height() - size.height());
+    int y = 0;
+    if (m_placement == Placement::Below) {
+        // Downwards from the control; above it only when the window has no room below.
+        y = anchor.bottom() + 1;
+        if (y + size.height() > height()) y = qMax(0, anchor.top() - size.height());
+    } else {
+        // Upwards from the control; below it only when the window has no room above.
+        y = anchor.top() - size.height();
+        if (y < 0) y = qMin(anchor.bottom() + 1, height() - size.height());
+    }
     return QRect(QPoint(x, y), size);
 }
 

@@ -1,43 +1,281 @@
 #include "Morvane_HomeWidget.h"
 
 #include "App.h"
-#include "QVCollectionSummaryWidget.h"
-#include "common/EventBus.h"
-#include "common/Log.h"
+#include "QVDeckColorsPopWidget.h"
+#include "QVHomeDeckCellWidget.h"
+#include "QVSyncBtnWidget.h"
+#include "common/AppState.h"
+#include "component/ImageAssets.h"
+#include "component/SwipeRow.h"
+#include "service/DeckEntries.h"
 
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
-Morvane_HomeWidget::Morvane_HomeWidget(QWidget* parent)
-    : QVPlaceholderPage(QStringLiteral("首页"), parent), m_summary(new QVCollectionSummaryWidget(this))
+namespace {
+
+constexpr int kPullDistance = 80;
+
+QString t(const QObject* context, const char* text)
 {
-    body()->addWidget(m_summary, 1);
-    EventBusUtils::getInstance().listen(this, [this](const EventFn& event) {
-        const QString name = event.name();
-        if (!event.isText() && name == QStringLiteral("openUrl"))
-            openFile(event.value(QStringLiteral("urlString")));
-        else if (event.isText() && name == QStringLiteral("refreshDecks"))
-            reload();
-        else if (event.isText() && (name == QStringLiteral("showImport") || name == QStringLiteral("not_showImport")))
-            update();
-    });
-    reload();
+    return App::changeLangeString(context, QString::fromUtf8(text));
 }
 
-void Morvane_HomeWidget::reload()
+QToolButton* iconButton(const char* image, const QString& name, QWidget* parent)
 {
-    ++m_reloads;
-    if (DbService* db = App::app().db())
-        m_summary->showCollection(*db);
-    else
-        m_summary->showFailure(QString());
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(QIcon(ImageAssets::pixmap(QString::fromLatin1(image))));
+    button->setIconSize(QSize(24, 24));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFixedSize(36, 36);
+    return button;
 }
 
-void Morvane_HomeWidget::openFile(const QString& url)
+} // namespace
+
+Morvane_HomeWidget::Morvane_HomeWidget(QWidget* parent) : QWidget(parent), m_state(new Morvane_HomeWidgetState(this))
 {
-    QString path = url;
-    path.remove(QStringLiteral("file://"));
-    if (path == m_lastOpenedPath) return;
-    m_lastOpenedPath = path;
-    // The package import arrives with the importers.
-    qCInfo(lcApp) << "file handed to the application:" << path;
+    setObjectName(QStringLiteral("home"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#home { background: #F3F6FB; }"));
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("homeList"));
+    body->setStyleSheet(QStringLiteral("#homeList { background: #F3F6FB; }"));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 4, 16, 16);
+    column->setSpacing(10);
+    column->addWidget(buildHeader());
+    m_rowsLayout = new QVBoxLayout;
+    m_rowsLayout->setSpacing(10);
+    column->addLayout(m_rowsLayout);
+    column->addStretch(1);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidget(body);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->installEventFilter(this);
+    body->installEventFilter(this);
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(buildBar());
+    page->addWidget(m_scroll, 1);
+
+    connect(m_state, &Morvane_HomeWidgetState::batchLoaded, this, &Morvane_HomeWidget::syncRows);
+    connect(m_state, &Morvane_HomeWidgetState::changed, this, &Morvane_HomeWidget::redraw);
+    m_state->initState();
+    redraw();
+}
+
+QWidget* Morvane_HomeWidget::buildBar()
+{
+    auto* bar = new QWidget(this);
+    bar->setFixedHeight(52);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(12, 8, 12, 4);
+    row->setSpacing(0);
+    // The leaderboard's drawer arrives with the study-days leaderboard.
+    row->addWidget(iconButton("assets/images/home_leaderboard.png", QStringLiteral("leaderboard"), bar));
+    row->addSpacing(12);
+    m_sync = new QVSyncBtnWidget(
+        m_state->syncLabel(), m_state->syncProcessStep(), [this] { m_state->onStartSync(); },
+        [this] { m_state->onMediaDone(); }, bar);
+    row->addWidget(m_sync);
+    row->addStretch(1);
+    auto* search = iconButton("assets/images/home_top_search.png", QStringLiteral("search"), bar);
+    auto* create = iconButton("assets/images/home_top_creat.png", QStringLiteral("createDeck"), bar);
+    auto* import = iconButton("assets/images/home_top_import.png", QStringLiteral("import"), bar);
+    connect(search, &QToolButton::clicked, m_state, &Morvane_HomeWidgetState::openSearch);
+    connect(create, &QToolButton::clicked, m_state, [this] { m_state->creatDecks(std::nullopt); });
+    connect(import, &QToolButton::clicked, m_state, &Morvane_HomeWidgetState::openImportSheet);
+    m_search = search;
+    m_create = create;
+    m_import = import;
+    row->addWidget(search);
+    row->addWidget(create);
+    row->addWidget(import);
+    return bar;
+}
+
+QWidget* Morvane_HomeWidget::buildHeader()
+{
+    auto* header = new QWidget;
+    auto* column = new QVBoxLayout(header);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_banner = new QWidget(header);
+    m_banner->setObjectName(QStringLiteral("banner"));
+    m_banner->setAttribute(Qt::WA_StyledBackground);
+    m_banner->setStyleSheet(QStringLiteral("#banner { background: #FFF7DC; border-radius: 16px; }"));
+    auto* bannerRow = new QHBoxLayout(m_banner);
+    bannerRow->setContentsMargins(10, 4, 4, 4);
+    auto* speaker = new QLabel(m_banner);
+    speaker->setPixmap(ImageAssets::pixmap(QStringLiteral("assets/images/home_banner_speaker.png"), QSize(18, 18)));
+    m_bannerText = new QLabel(m_banner);
+    m_bannerText->setStyleSheet(QStringLiteral("color: #333333; font-size: 13px;"));
+    auto* close = iconButton("assets/images/home_banner_close.png", QStringLiteral("bannerClose"), m_banner);
+    close->setIconSize(QSize(14, 14));
+    close->setFixedSize(24, 24);
+    m_bannerClose = close;
+    connect(close, &QToolButton::clicked, m_state, &Morvane_HomeWidgetState::closeBanner);
+    bannerRow->addWidget(speaker);
+    bannerRow->addWidget(m_bannerText, 1);
+    bannerRow->addWidget(close);
+    column->addWidget(m_banner);
+    column->addSpacing(12);
+
+    m_todayTitle = new QLabel(header);
+    m_todayTitle->setStyleSheet(QStringLiteral("color: #333333; font-size: 17px; font-weight: 600;"));
+    column->addWidget(m_todayTitle);
+    column->addSpacing(8);
+
+    m_totals = new QLabel(header);
+    m_totals->setObjectName(QStringLiteral("totals"));
+    m_totals->setTextFormat(Qt::RichText);
+    m_totals->setMinimumHeight(72);
+    m_totals->setStyleSheet(QStringLiteral("#totals { background: white; border-radius: 12px; padding: 0 16px; }"));
+    column->addWidget(m_totals);
+    column->addSpacing(14);
+
+    auto* titleRow = new QHBoxLayout;
+    m_listTitle = new QLabel(header);
+    m_listTitle->setStyleSheet(QStringLiteral("color: #333333; font-size: 17px; font-weight: 600;"));
+    m_colorFilter = new QVDeckColorsPopWidget(header);
+    titleRow->addWidget(m_listTitle);
+    titleRow->addStretch(1);
+    titleRow->addWidget(m_colorFilter);
+    column->addLayout(titleRow);
+    return header;
+}
+
+void Morvane_HomeWidget::redraw()
+{
+    m_banner->setVisible(!m_state->bannerClosed());
+    m_bannerText->setText(m_state->bannerText());
+    m_todayTitle->setText(m_state->todayTitle());
+    m_totals->setText(
+        QStringLiteral("<table width='100%'><tr>"
+                       "<td><span style='font-size:26px; font-weight:600; color:#76E00E'>%1</span> "
+                       "<span style='color:#333333'>%2</span>&nbsp;&nbsp;&nbsp;"
+                       "<span style='font-size:26px; font-weight:600; color:#FFCD4D'>%3</span> "
+                       "<span style='color:#333333'>%4</span></td>"
+                       "<td align='right'><span style='font-size:26px; font-weight:600; color:#999999'>%5</span> "
+                       "<span style='color:#333333'>%6</span></td></tr></table>")
+            .arg(m_state->todayNewTotal())
+            .arg(t(this, "新卡"))
+            .arg(m_state->todayReviewTotal())
+            .arg(t(this, "复习卡"))
+            .arg(m_state->studyDayCount())
+            .arg(t(this, "已学天数")));
+    const QString picture = m_state->listTitlePicture();
+    if (picture.isEmpty()) {
+        m_listTitle->setPixmap(QPixmap());
+        m_listTitle->setText(QStringLiteral("Decks List"));
+    } else {
+        const QPixmap image = ImageAssets::pixmap(picture);
+        m_listTitle->setPixmap(image.isNull() ? QPixmap() : ImageAssets::pixmap(picture, QSize(160, 24)));
+    }
+    m_sync->rebuild(m_state->syncLabel(), m_state->syncProcessStep());
+    m_colorFilter->update();
+    syncRows();
+}
+
+SwipeRow* Morvane_HomeWidget::makeRow(const DecksModel& model)
+{
+    auto* cell = new QVHomeDeckCellWidget(model);
+    const Json deckMap = model.deckMap;
+    const DecksModel copy = model;
+    QList<SwipeRow::Action> actions{
+        {t(this, "编辑"), QStringLiteral("assets/images/home_swipe_edit.png"), QColor(0xCAFF6C), QColor(0x333333),
+         [this, copy] { m_state->creatDecks(copy); }},
+        {t(this, "删除"), QStringLiteral("assets/images/home_swipe_delete.png"), QColor(0xFF514E), Qt::white,
+         [this, deckMap] { m_state->deleteDecks(deckMap); }},
+    };
+    return new SwipeRow(cell, actions, [this, deckMap] { m_state->openDeck(deckMap); });
+}
+
+void Morvane_HomeWidget::syncRows()
+{
+    const QList<DecksModel>& models = m_state->deckModels();
+    bool rebuild = m_rowsLoad != m_state->loadCount() || m_rows.size() > models.size();
+    for (qsizetype i = 0; !rebuild && i < m_rows.size(); ++i)
+        rebuild = m_rowIds.at(i) != DeckEntries::idOf(models.at(i).deckMap);
+    if (rebuild) {
+        for (SwipeRow* row : m_rows) {
+            row->hide();
+            row->deleteLater();
+        }
+        m_rows.clear();
+        m_rowIds.clear();
+        m_rowsLoad = m_state->loadCount();
+    }
+    for (qsizetype i = m_rows.size(); i < models.size(); ++i) {
+        SwipeRow* row = makeRow(models.at(i));
+        m_rowsLayout->addWidget(row);
+        m_rows.append(row);
+        m_rowIds.append(DeckEntries::idOf(models.at(i).deckMap));
+    }
+}
+
+void Morvane_HomeWidget::pullToRefresh()
+{
+    m_state->loadData();
+}
+
+void Morvane_HomeWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F5) {
+        pullToRefresh();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Morvane_HomeWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool atTop = m_scroll->verticalScrollBar()->value() == 0;
+    switch (event->type()) {
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (atTop && wheel->angleDelta().y() > 0 && qAbs(wheel->angleDelta().y()) > qAbs(wheel->angleDelta().x())) {
+            pullToRefresh();
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        m_dragStartY = atTop && mouse->button() == Qt::LeftButton ? int(mouse->globalPosition().y()) : -1;
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_dragStartY >= 0 && mouse->globalPosition().y() - m_dragStartY > kPullDistance) {
+            m_dragStartY = -1;
+            pullToRefresh();
+            return true;
+        }
+        m_dragStartY = -1;
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,25 +1,74 @@
 #pragma once
 
-#include "component/QVPlaceholderPage.h"
+#include "Morvane_HomeWidgetState.h"
 
-class QVCollectionSummaryWidget;
+#include <QList>
+#include <QWidget>
 
-// The deck list, first tab of the shell. Until the deck list arrives it shows what the collection holds,
-// reloads it on "refreshDecks", and takes note of files handed to the application.
-class Morvane_HomeWidget : public QVPlaceholderPage
+class QAbstractButton;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+class QVDeckColorsPopWidget;
+class QVSyncBtnWidget;
+class SwipeRow;
+
+// The deck list, first tab of the shell: the bar (leaderboard, sync, search, create, import), the
+// banner, today's totals, the colour filter and one row per top-level deck. Its data and operations
+// are in Morvane_HomeWidgetState; the shell makes it afresh each time its tab is chosen.
+class Morvane_HomeWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit Morvane_HomeWidget(QWidget* parent = nullptr);
 
-    int reloadCount() const { return m_reloads; }
-    const QString& lastOpenedPath() const { return m_lastOpenedPath; }
+    Morvane_HomeWidgetState& state() const { return *m_state; }
+    // Deck loads started (the shell's tests count reloads).
+    int reloadCount() const { return m_state->loadCount(); }
+    const QString& lastOpenedPath() const { return m_state->lastImportPath(); }
+
+    QList<SwipeRow*> rows() const { return m_rows; }
+    QVSyncBtnWidget* syncButton() const { return m_sync; }
+    QVDeckColorsPopWidget* colorFilterButton() const { return m_colorFilter; }
+    QAbstractButton* searchButton() const { return m_search; }
+    QAbstractButton* createButton() const { return m_create; }
+    QAbstractButton* importButton() const { return m_import; }
+    QWidget* banner() const { return m_banner; }
+    QLabel* bannerLabel() const { return m_bannerText; }
+    QAbstractButton* bannerCloseButton() const { return m_bannerClose; }
+    QLabel* totalsLabel() const { return m_totals; }
+    QScrollArea* list() const { return m_scroll; }
+
+    // The pull to refresh (a drag down past the top, a wheel turn up at the top, or F5).
+    void pullToRefresh();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void reload();
-    void openFile(const QString& path);
+    QWidget* buildBar();
+    QWidget* buildHeader();
+    void redraw();
+    void syncRows();
+    SwipeRow* makeRow(const DecksModel& model);
 
-    QVCollectionSummaryWidget* m_summary;
-    int m_reloads = 0;
-    QString m_lastOpenedPath;
+    Morvane_HomeWidgetState* m_state;
+    QVSyncBtnWidget* m_sync = nullptr;
+    QAbstractButton* m_search = nullptr;
+    QAbstractButton* m_create = nullptr;
+    QAbstractButton* m_import = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QVBoxLayout* m_rowsLayout = nullptr;
+    QWidget* m_banner = nullptr;
+    QLabel* m_bannerText = nullptr;
+    QAbstractButton* m_bannerClose = nullptr;
+    QLabel* m_todayTitle = nullptr;
+    QLabel* m_totals = nullptr;
+    QLabel* m_listTitle = nullptr;
+    QVDeckColorsPopWidget* m_colorFilter = nullptr;
+    QList<SwipeRow*> m_rows;
+    QList<qint64> m_rowIds;
+    int m_rowsLoad = -1;
+    int m_dragStartY = -1;
 };

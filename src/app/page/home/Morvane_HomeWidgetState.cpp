@@ -1,0 +1,457 @@
+#include "Morvane_HomeWidgetState.h"
+
+#include "App.h"
+#include "HomeDeckSettings.h"
+#include "QVCreatDeckWidget.h"
+#include "QVSynchProcessWidget.h"
+#include "common/AppState.h"
+#include "common/Log.h"
+#include "common/Notices.h"
+#include "common/TimeUtil.h"
+#include "common/Timers.h"
+#include "component/FilePicker.h"
+#include "component/ImportDialog.h"
+#include "component/QVImportSelectTypeWidget.h"
+#include "import/QVAICreatCardsWidget.h"
+#include "import/QVExcelImportWidget.h"
+#include "import/QVImageImportWidget.h"
+#include "import/QVOPMLCreatWidget.h"
+#include "import/QVPDFImportWidget.h"
+#include "import/QVTextImportWidget.h"
+#include "import/QVWordViewWidget.h"
+#include "page/deck/QVDeckDetailWidget.h"
+#include "page/search/QVDeckSeachWidget.h"
+#include "service/ColRowOwner.h"
+#include "service/DbService.h"
+#include "service/DeckEntries.h"
+#include "service/DecksService.h"
+#include "service/Preferences.h"
+#include "service/StudyHistoryService.h"
+
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QUrl>
+#include <QtConcurrent>
+
+#include <algorithm>
+
+// One deck load: the documents it decoded once, the decks still to count and its running totals.
+struct Morvane_HomeWidgetState::Load
+{
+    quint64 generation = 0;
+    int filter = 0;
+    std::optional<Json> deckSet;
+    Json dconf;
+    Json conf;
+    Json decks;
+    qsizetype next = 0;
+    // The collection file was moved aside during this load: its notice stays up.
+    bool setAside = false;
+};
+
+namespace {
+
+QString t(const QObject* context, const char* text)
+{
+    return App::changeLangeString(context, QString::fromUtf8(text));
+}
+
+struct TotalsReply
+{
+    bool ok = false;
+    StudyTotals totals;
+    QString error;
+};
+
+} // namespace
+
+Morvane_HomeWidgetState::Morvane_HomeWidgetState(QObject* parent) : QObject(parent) {}
+
+Morvane_HomeWidgetState::~Morvane_HomeWidgetState() = default;
+
+std::function<void(QObject*)>& Morvane_HomeWidgetState::userCentreHook()
+{
+    static std::function<void(QObject*)> hook;
+    return hook;
+}
+
+int Morvane_HomeWidgetState::colorFilter()
+{
+    return AppState::instance().homeDeckColorFilter;
+}
+
+void Morvane_HomeWidgetState::initState()
+{
+    EventBusUtils::getInstance().listen(this, [this](const EventFn& event) { handleEvent(event); });
+    HomeDeckSettings::hooks().checkNet(this);
+    loadData();
+    if (userCentreHook()) userCentreHook()(this);
+}
+
+void Morvane_HomeWidgetState::loadData()
+{
+    if (Preferences* prefs = App::app().sp(); prefs && !prefs->contains(QStringLiteral("userId"))) {
+        // A local id until a sign-in stores the real one; milliseconds do not fit the signed-in id's int.
+        if (auto stored = prefs->setInt64(QStringLiteral("userId"), TimeUtil::nowMilliseconds()); !stored)
+            qCWarning(lcApp) << "local user id not stored:" << stored.error().message;
+    }
+    loadDecks();
+}
+
+void Morvane_HomeWidgetState::loadDecks()
+{
+    ++m_loadCount;
+    const quint64 generation = ++m_generation;
+    Notices::current().dismiss();
+    m_todayNewTotal = 0;
+    m_todayReviewTotal = 0;
+    m_deckModels.clear();
+    m_load.reset();
+
+    ColRowOwner* owner = App::app().colRowOwner();
+    if (!owner) {
+        Q_EMIT changed();
+        return;
+    }
+    auto load = std::make_unique<Load>();
+    load->generation = generation;
+    load->filter = colorFilter();
+    if (Preferences* prefs = App::app().sp()) {
+        if (const std::optional<QString> text = prefs->getString(QStringLiteral("deckSet"))) {
+            Json object = Json::parse(text->toStdString(), nullptr, false);
+            load->deckSet = object.is_object() ? object : Json::object();
+        }
+    }
+
+    DecksService decks(*owner);
+    auto ensured = decks.ensureColRow();
+    auto fail = [this](const QString& why) {
+        qCWarning(lcApp) << "deck list not loaded:" << why;
+        Q_EMIT changed();
+    };
+    if (!ensured) return fail(ensured.error().message);
+    load->setAside = !ensured->isEmpty();
+    const Row row = *owner->colRowCache();
+    auto dconf = ColRowOwner::decode(row, QStringLiteral("dconf"));
+    auto conf = ColRowOwner::decode(row, QStringLiteral("conf"));
+    auto decksDoc = ColRowOwner::decode(row, QStringLiteral("decks"));
+    if (!dconf || !conf || !decksDoc) return fail(QStringLiteral("a document of the col row is damaged"));
+    load->dconf = std::move(*dconf);
+    load->conf = std::move(*conf);
+    load->decks = std::move(*decksDoc);
+    auto top = decks.getHomeAllTopDecks(load->dconf, load->decks);
+    if (!top) return fail(top.error().message);
+    m_topDecks = *top;
+    m_dayOfCycle = owner->dayOfCycle().value_or(0);
+    m_load = std::move(load);
+    countNextBatch(generation);
+}
+
+void Morvane_HomeWidgetState::countNextBatch(quint64 generation)
+{
+    // A newer load took over: this one's counts must not reach the list.
+    if (!m_load || m_load->generation != generation) return;
+    ColRowOwner* owner = App::app().colRowOwner();
+    if (!owner) return;
+    DecksService decks(*owner);
+    Load& load = *m_load;
+    const qsizetype end = std::min<qsizetype>(load.next + kBatchSize, m_topDecks.size());
+    for (qsizetype i = load.next; i < end; ++i) {
+        const Json& deck = m_topDecks.at(i);
+        auto model = decks.todayDeckCountInfoMap(deck, load.dconf, load.conf, load.decks);
+        if (!model) {
+            qCWarning(lcApp) << "deck not counted:" << DeckEntries::nameOf(deck) << model.error().message;
+            continue;
+        }
+        if (load.filter != 0) {
+            const std::optional<int> color =
+                load.deckSet ? HomeDeckSettings::storedColor(*load.deckSet, DeckEntries::idOf(deck)) : std::nullopt;
+            if (color != load.filter) continue;
+        }
+        m_todayNewTotal += model->todayNwCount;
+        m_todayReviewTotal += model->todayRevCout;
+        m_deckModels.append(std::move(*model));
+    }
+    load.next = end;
+    Q_EMIT batchLoaded(m_deckModels.size());
+    if (load.next < m_topDecks.size()) {
+        App::app().timers().singleShot(0, this, [this, generation] { countNextBatch(generation); });
+        return;
+    }
+    finishLoad();
+}
+
+void Morvane_HomeWidgetState::finishLoad()
+{
+    Preferences* prefs = App::app().sp();
+    if (prefs) {
+        if (const auto order = prefs->getStringList(QStringLiteral("sortDeckName"))) {
+            auto position = [&](const DecksModel& model) {
+                const qsizetype at = order->indexOf(DeckEntries::nameOf(model.deckMap));
+                return at < 0 ? qsizetype(kMissingSortPosition) : at;
+            };
+            std::stable_sort(m_deckModels.begin(), m_deckModels.end(),
+                             [&](const DecksModel& a, const DecksModel& b) { return position(a) < position(b); });
+        }
+    }
+    const AppState& state = AppState::instance();
+    const bool pending = prefs && prefs->getBool(QStringLiteral("syncStates")).value_or(false);
+    if (pending) {
+        m_syncLabel = state.languageCode == QLatin1String("zh") ? QStringLiteral("待同步") : QStringLiteral("!");
+        if (state.autoSyncEnabled.value_or(false)) autoSyncCard();
+    } else {
+        m_syncLabel.clear();
+    }
+    const bool keepNotice = m_load && m_load->setAside;
+    m_load.reset();
+    Q_EMIT changed();
+    loadStudyDayCount();
+    if (!keepNotice) Notices::current().dismiss();
+}
+
+void Morvane_HomeWidgetState::loadStudyDayCount()
+{
+    DbService* db = App::app().db();
+    if (!db) return;
+    auto worker = db->openWorkerConnection();
+    if (!worker) {
+        qCWarning(lcApp) << "study totals not read:" << worker.error().message;
+        return;
+    }
+    const quint64 generation = ++m_totalsGeneration;
+    std::shared_ptr<DbService> connection(std::move(*worker));
+    auto* watcher = new QFutureWatcher<TotalsReply>(this);
+    connect(watcher, &QFutureWatcher<TotalsReply>::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation != m_totalsGeneration) return;
+        const TotalsReply reply = watcher->result();
+        if (!reply.ok) {
+            qCWarning(lcApp) << "study totals not read:" << reply.error;
+            return;
+        }
+        m_studiedCardCount = reply.totals.studiedCardCount;
+        m_studyDayCount = reply.totals.studyDayCount;
+        Q_EMIT changed();
+    });
+    watcher->setFuture(QtConcurrent::run([connection] {
+        TotalsReply reply;
+        auto totals = StudyHistoryService(*connection).totals();
+        reply.ok = totals.ok();
+        if (totals)
+            reply.totals = *totals;
+        else
+            reply.error = totals.error().message;
+        return reply;
+    }));
+}
+
+void Morvane_HomeWidgetState::autoSyncCard()
+{
+    AppState::instance().startSyncCallback.call();
+}
+
+QString Morvane_HomeWidgetState::bannerText() const
+{
+    const qint64 days = m_dayOfCycle + 1;
+    if (AppState::instance().languageCode == QLatin1String("zh"))
+        return QStringLiteral("您在Morvane学习的第%1天，共学习了%2张卡片").arg(days).arg(m_studiedCardCount);
+    return QStringLiteral("You have studied in Morvane for %1 days and %2 cards").arg(days).arg(m_studiedCardCount);
+}
+
+QString Morvane_HomeWidgetState::todayTitle() const
+{
+    return TimeUtil::format(QStringLiteral("MM/dd")) + QLatin1Char(' ') + t(this, "今日待学");
+}
+
+QString Morvane_HomeWidgetState::listTitlePicture() const
+{
+    if (AppState::instance().languageCode != QLatin1String("zh")) return QString();
+    return m_deckModels.isEmpty() ? QStringLiteral("assets/images/home_tuijianlist.png")
+                                  : QStringLiteral("assets/images/study_content_tips.png");
+}
+
+void Morvane_HomeWidgetState::closeBanner()
+{
+    m_bannerClosed = true;
+    Q_EMIT changed();
+}
+
+void Morvane_HomeWidgetState::openDeck(const Json& deckMap)
+{
+    QPointer<Morvane_HomeWidgetState> self(this);
+    App::app().routerPush(this, new QVDeckDetailWidget(deckMap, [self] {
+                              if (self) self->loadData();
+                          }));
+}
+
+void Morvane_HomeWidgetState::creatDecks(const std::optional<DecksModel>& deckModel)
+{
+    QPointer<Morvane_HomeWidgetState> self(this);
+    App::app().routerPush(this, new QVCreatDeckWidget(deckModel, [self] {
+                              if (self) self->loadDecks();
+                          }));
+}
+
+void Morvane_HomeWidgetState::deleteDecks(const Json& deckMap)
+{
+    // Every top-level deck counts, not only those the colour filter shows.
+    if (m_topDecks.size() <= 1) {
+        App::app().toast(t(this, "请至少保留一个记忆库"));
+        return;
+    }
+    const QString name = DeckEntries::nameOf(deckMap);
+    QPointer<Morvane_HomeWidgetState> self(this);
+    App::app().confirm(
+        this,
+        [self, name] {
+            if (!self) return;
+            ColRowOwner* owner = App::app().colRowOwner();
+            if (!owner) return;
+            const Result done = DecksService(*owner).deletedecks(name);
+            Notices::current().dismiss();
+            if (!done.ok()) {
+                // The list stays as it was.
+                App::app().toast(done.message());
+                return;
+            }
+            self->loadDecks();
+        },
+        t(this, "删除后所有的子记忆库和卡片均会被删除"),
+        t(this, "删除") + QLatin1Char(' ') + name + QStringLiteral(" ?"),
+        ConfirmOptions{.cancelText = t(this, "取消"), .confirmText = t(this, "删除")});
+}
+
+void Morvane_HomeWidgetState::openSearch()
+{
+    App::app().routerPush(this, new QVDeckSeachWidget(std::nullopt));
+}
+
+void Morvane_HomeWidgetState::openImportSheet()
+{
+    QPointer<Morvane_HomeWidgetState> self(this);
+    App::app().modalPage(this, new QVImportSelectTypeWidget([self](int code) {
+                             if (self) self->importSelected(code);
+                         }),
+                         SheetOptions{.dissmissAble = true, .drawAble = true, .height = kImportSheetHeight});
+}
+
+void Morvane_HomeWidgetState::importSelected(int code)
+{
+    QPointer<Morvane_HomeWidgetState> self(this);
+    const std::function<void()> reload = [self] {
+        if (self) self->loadData();
+    };
+    QWidget* page = nullptr;
+    switch (code) {
+    case 0:
+        page = new QVTextImportWidget(reload);
+        break;
+    case 1:
+        importApkg();
+        return;
+    case 2:
+        page = new QVPDFImportWidget(reload);
+        break;
+    case 3:
+        page = new QVWordViewWidget(reload);
+        break;
+    case 4:
+        page = new QVExcelImportWidget(reload);
+        break;
+    case 5:
+        page = new QVImageImportWidget(reload);
+        break;
+    case 6:
+        page = new QVAICreatCardsWidget(reload);
+        break;
+    case 12:
+        page = new QVOPMLCreatWidget(reload);
+        break;
+    default:
+        return;
+    }
+    App::app().routerPush(this, page);
+}
+
+void Morvane_HomeWidgetState::importApkg()
+{
+    QPointer<Morvane_HomeWidgetState> self(this);
+    FilePicker::openFile(this, QString(), [self](const QString& path) {
+        if (!self) return;
+        self->openImportDialog(path, [self] {
+            if (self) self->loadDecks();
+        });
+    });
+}
+
+void Morvane_HomeWidgetState::openImportDialog(const QString& path, std::function<void()> afterDone)
+{
+    ++m_importDialogs;
+    m_lastImportPath = path;
+    auto route = std::make_shared<QPointer<Route>>();
+    *route = App::app().dialog(this,
+                               new ImportDialog(
+                                   [route, afterDone] {
+                                       if (*route) (*route)->close();
+                                       if (afterDone) afterDone();
+                                   },
+                                   path),
+                               false);
+}
+
+void Morvane_HomeWidgetState::onStartSync()
+{
+    m_syncProcessStep = 1;
+    QPointer<Morvane_HomeWidgetState> self(this);
+    App::app().dialog(this,
+                      new QVSynchProcessWidget(
+                          [self] {
+                              if (self) self->onSyncSuccess();
+                          },
+                          [self] {
+                              if (self) self->onSyncFail();
+                          }),
+                      true);
+}
+
+void Morvane_HomeWidgetState::onSyncSuccess()
+{
+    m_syncProcessStep = 2;
+    Q_EMIT changed();
+    loadData();
+    HomeDeckSettings::hooks().getCoverSet(this, {});
+}
+
+void Morvane_HomeWidgetState::onSyncFail()
+{
+    m_syncProcessStep = 0;
+    Q_EMIT changed();
+}
+
+void Morvane_HomeWidgetState::onMediaDone()
+{
+    m_syncProcessStep = 0;
+    Q_EMIT changed();
+}
+
+void Morvane_HomeWidgetState::handleEvent(const EventFn& event)
+{
+    const QString name = event.name();
+    if (!event.isText() && name == QLatin1String("openUrl")) {
+        const QString url = event.value(QStringLiteral("urlString"));
+        if (url.isEmpty() || url == m_lastOpenedUrl) return;
+        m_lastOpenedUrl = url;
+        // A file URL becomes its local path (decoded, with a drive letter intact); a plain path stays.
+        const QUrl parsed(url);
+        const QString path =
+            parsed.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0 ? parsed.toLocalFile() : url;
+        QPointer<Morvane_HomeWidgetState> self(this);
+        openImportDialog(path, [self] {
+            if (self) self->loadData();
+        });
+    } else if (event.isText() && name == QLatin1String("refreshDecks")) {
+        loadDecks();
+    } else if (event.isText() && (name == QLatin1String("showImport") || name == QLatin1String("not_showImport"))) {
+        Q_EMIT changed();
+    }
+}

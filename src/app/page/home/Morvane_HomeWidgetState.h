@@ -1,0 +1,116 @@
+#pragma once
+
+#include "common/EventBus.h"
+#include "common/Json.h"
+#include "service/DecksModel.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Route;
+
+// The data and operations of the home deck list: the decks shown with today's counts, the study
+// totals, the banner, the sync step and the pending-sync mark. Every deck load carries a generation:
+// only the newest load may change what the list shows, and a load that a newer one overtook stops.
+class Morvane_HomeWidgetState : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kBatchSize = 3;
+    static constexpr int kImportSheetHeight = 560;
+    static constexpr int kMissingSortPosition = 10000;
+
+    explicit Morvane_HomeWidgetState(QObject* parent = nullptr);
+    ~Morvane_HomeWidgetState() override;
+
+    const QList<DecksModel>& deckModels() const { return m_deckModels; }
+    const QList<Json>& topDecks() const { return m_topDecks; }
+    qint64 todayNewTotal() const { return m_todayNewTotal; }
+    qint64 todayReviewTotal() const { return m_todayReviewTotal; }
+    qint64 studiedCardCount() const { return m_studiedCardCount; }
+    qint64 studyDayCount() const { return m_studyDayCount; }
+    qint64 dayOfCycle() const { return m_dayOfCycle; }
+    bool bannerClosed() const { return m_bannerClosed; }
+    int syncProcessStep() const { return m_syncProcessStep; }
+    const QString& syncLabel() const { return m_syncLabel; }
+    const QString& lastOpenedUrl() const { return m_lastOpenedUrl; }
+    // The path of the last package import dialog opened, and how many were opened.
+    const QString& lastImportPath() const { return m_lastImportPath; }
+    int importDialogsOpened() const { return m_importDialogs; }
+    // Loads started, and whether one is still counting.
+    int loadCount() const { return m_loadCount; }
+    bool loading() const { return bool(m_load); }
+
+    // Runs after loadData at the screen's start: the user-centre chain, when it is wired.
+    static std::function<void(QObject* context)>& userCentreHook();
+
+    void initState();
+    // Stores a local user id when none exists, then loads the decks.
+    void loadData();
+    void loadDecks();
+    // The two lifetime totals, computed on a worker connection; delivered while the state lives.
+    void loadStudyDayCount();
+    void autoSyncCard();
+
+    QString bannerText() const;
+    QString todayTitle() const;
+    // The list title's picture under a Chinese interface (the empty-list one when nothing is shown);
+    // empty otherwise, when the title is the text "Decks List".
+    QString listTitlePicture() const;
+    void closeBanner();
+    // The colour filter in force (0 all).
+    static int colorFilter();
+
+    // Pages and sheets opened from the list.
+    void openDeck(const Json& deckMap);
+    void creatDecks(const std::optional<DecksModel>& deckModel);
+    void deleteDecks(const Json& deckMap);
+    void openSearch();
+    void openImportSheet();
+    void importSelected(int code);
+    void importApkg();
+
+    // What the sync button is given.
+    void onStartSync();
+    void onSyncSuccess();
+    void onSyncFail();
+    void onMediaDone();
+
+    void handleEvent(const EventFn& event);
+
+Q_SIGNALS:
+    // A batch of decks was counted and appended (the list grows batch by batch).
+    void batchLoaded(qsizetype shown);
+    // Anything else shown changed (the end of a load, the totals, the banner, the sync step).
+    void changed();
+
+private:
+    struct Load;
+    void countNextBatch(quint64 generation);
+    void finishLoad();
+    void openImportDialog(const QString& path, std::function<void()> afterDone);
+    QObject* context() { return this; }
+
+    QList<DecksModel> m_deckModels;
+    QList<Json> m_topDecks;
+    qint64 m_todayNewTotal = 0;
+    qint64 m_todayReviewTotal = 0;
+    qint64 m_studiedCardCount = 0;
+    qint64 m_studyDayCount = 0;
+    qint64 m_dayOfCycle = 0;
+    bool m_bannerClosed = false;
+    int m_syncProcessStep = 0;
+    QString m_syncLabel;
+    QString m_lastOpenedUrl;
+    QString m_lastImportPath;
+    int m_importDialogs = 0;
+    int m_loadCount = 0;
+    quint64 m_generation = 0;
+    quint64 m_totalsGeneration = 0;
+    std::unique_ptr<Load> m_load;
+};

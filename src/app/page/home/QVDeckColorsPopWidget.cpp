@@ -1,0 +1,71 @@
+#include "QVDeckColorsPopWidget.h"
+
+#include "App.h"
+#include "HomeDeckSettings.h"
+#include "QVDeckColorMenuWidget.h"
+#include "common/AppState.h"
+#include "common/EventBus.h"
+#include "component/ImageAssets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+QVDeckColorsPopWidget::QVDeckColorsPopWidget(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("colorFilter"));
+    setFixedSize(74, 24);
+    setCursor(Qt::PointingHandCursor);
+}
+
+int QVDeckColorsPopWidget::shownFilter() const
+{
+    return AppState::instance().homeDeckColorFilter;
+}
+
+void QVDeckColorsPopWidget::openMenu()
+{
+    auto route = std::make_shared<QPointer<Route>>();
+    auto* menu = new QVDeckColorMenuWidget([route] {
+        EventBusUtils::getInstance().fire(EventFn(QStringLiteral("refreshDecks")));
+        if (*route) (*route)->close();
+    });
+    *route = App::app().popOver(this, menu, this, QSize(kMenuWidth, kMenuHeight), Qt::white, {},
+                                PopoverRoute::Placement::Below);
+}
+
+void QVDeckColorsPopWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) openMenu();
+}
+
+void QVDeckColorsPopWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x333333), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+
+    QFont f = font();
+    f.setPixelSize(12);
+    const QString text = App::changeLangeString(this, QStringLiteral("颜色标签"));
+    const int textWidth = QFontMetrics(f).horizontalAdvance(text);
+    const int total = 8 + 3 + textWidth + 2 + 8;
+    qreal x = (width() - total) / 2.0;
+    if (const auto label = HomeDeckSettings::colorLabel(shownFilter())) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(label->first);
+        p.drawRoundedRect(QRectF(x + 1, height() / 2.0 - 3, 6, 6), 3, 3);
+    } else {
+        p.drawPixmap(QRectF(x, height() / 2.0 - 4, 8, 8).toRect(),
+                     ImageAssets::pixmap(QStringLiteral("assets/images/home_color_target_no.png"), QSize(8, 8)));
+    }
+    x += 11;
+    p.setFont(f);
+    p.setPen(QColor(0x333333));
+    p.drawText(QRectF(x, 0, textWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, text);
+    x += textWidth + 2;
+    p.drawPixmap(QRectF(x, height() / 2.0 - 4, 8, 8).toRect(),
+                 ImageAssets::pixmap(QStringLiteral("assets/images/deck_menu_arrordown.png"), QSize(8, 8)));
+}

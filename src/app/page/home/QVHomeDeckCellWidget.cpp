@@ -1,0 +1,181 @@
+#include "QVHomeDeckCellWidget.h"
+
+#include "App.h"
+#include "HomeCoverPicture.h"
+#include "HomeDeckSettings.h"
+#include "QVHomeDecksPushWidget.h"
+#include "common/UserInfoSingleton.h"
+#include "service/DeckEntries.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTextLayout>
+
+namespace {
+
+constexpr int kPad = 12;
+constexpr int kCover = 76;
+constexpr int kTextLeft = kPad + kCover + 10;
+
+QString t(const QObject* context, const char* text)
+{
+    return App::changeLangeString(context, QString::fromUtf8(text));
+}
+
+} // namespace
+
+QVHomeDeckCellWidget::QVHomeDeckCellWidget(DecksModel deckModel, QWidget* parent)
+    : QWidget(parent), m_model(std::move(deckModel))
+{
+    setFixedHeight(kHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    getSetMap();
+
+    const QString id = QString::number(DeckEntries::idOf(m_model.deckMap));
+    std::optional<QStringList>& mine = App::selfCreatList();
+    if (!mine) mine = QStringList();
+    if (UserInfoSingleton::getInstance().isResourceCreator == 1 && mine->contains(id)) {
+        m_publish = new QPushButton(t(this, "发布"), this);
+        m_publish->setObjectName(QStringLiteral("publishLink"));
+        m_publish->setFlat(true);
+        m_publish->setCursor(Qt::PointingHandCursor);
+        m_publish->setStyleSheet(QStringLiteral(
+            "QPushButton { color: #FFCD4D; text-decoration: underline; border: none; font-size: 12px; }"));
+        connect(m_publish, &QPushButton::clicked, this,
+                [this] { App::app().routerPush(this, new QVHomeDecksPushWidget(m_model)); });
+    }
+}
+
+void QVHomeDeckCellWidget::getSetMap()
+{
+    m_cover.clear();
+    m_colorIndex = 0;
+    if (!App::selfCreatList()) App::selfCreatList() = QStringList();
+    const HomeDeckSettings::Look look = HomeDeckSettings::hooks().read(DeckEntries::idOf(m_model.deckMap));
+    m_cover = look.cover;
+    m_colorIndex = look.colorIndex;
+    if (HomeDeckSettings::coverKind(m_cover) == HomeDeckSettings::CoverKind::Network && m_networkUrl != m_cover) {
+        m_networkUrl = m_cover;
+        m_networkDone = false;
+        HomeCoverPicture::fetch(this, m_cover, [this, url = m_cover](const QImage& image) {
+            if (url != m_networkUrl) return;
+            m_networkImage = image;
+            m_networkDone = true;
+            update();
+        });
+    }
+    update();
+}
+
+bool QVHomeDeckCellWidget::showsColorDot() const
+{
+    return HomeDeckSettings::colorLabel(m_colorIndex).has_value();
+}
+
+double QVHomeDeckCellWidget::progress() const
+{
+    return m_model.totalCount > 0 ? double(m_model.totalLearned) / double(m_model.totalCount) : 0.0;
+}
+
+QString QVHomeDeckCellWidget::countsText() const
+{
+    return QStringLiteral("%1：%2 %3：%4")
+        .arg(t(this, "今日新卡"))
+        .arg(m_model.todayNwCount)
+        .arg(t(this, "待复习"))
+        .arg(m_model.todayRevCout);
+}
+
+QString QVHomeDeckCellWidget::progressText() const
+{
+    return QStringLiteral("%1：%2/%3").arg(t(this, "学习进度")).arg(m_model.totalLearned).arg(m_model.totalCount);
+}
+
+void QVHomeDeckCellWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placePublishLink();
+}
+
+void QVHomeDeckCellWidget::placePublishLink()
+{
+    if (!m_publish) return;
+    m_publish->adjustSize();
+    m_publish->move(width() - kPad - m_publish->width(), kPad - 4);
+}
+
+void QVHomeDeckCellWidget::paintCover(QPainter& painter, const QRectF& box)
+{
+    using HomeDeckSettings::CoverKind;
+    if (HomeDeckSettings::coverKind(m_cover) == CoverKind::Network) {
+        // Grey until the picture arrives, and for good when it cannot be loaded.
+        HomeCoverPicture::paintFilled(painter, box, m_networkImage, 6);
+        return;
+    }
+    const QPixmap picture = HomeCoverPicture::packaged(m_cover, box.size().toSize());
+    HomeCoverPicture::paintFilled(painter, box, picture.toImage(), 6);
+}
+
+void QVHomeDeckCellWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(rect()), 8, 8);
+
+    paintCover(p, QRectF(kPad, kPad, kCover, kCover));
+
+    const int right = width() - kPad;
+    qreal x = kTextLeft;
+    // Line 1: the colour dot and the name (two lines at most).
+    if (const auto label = HomeDeckSettings::colorLabel(m_colorIndex)) {
+        p.setBrush(label->first);
+        p.setPen(QPen(label->second, 1));
+        p.drawRoundedRect(QRectF(x + 3, kPad + 7, 6, 6), 3, 3);
+        x += 12;
+    }
+    QFont nameFont = font();
+    nameFont.setPixelSize(16);
+    nameFont.setWeight(QFont::Medium);
+    p.setFont(nameFont);
+    p.setPen(QColor(0x333333));
+    const int nameRight = m_publish ? m_publish->x() - 4 : right;
+    const QString name = DeckEntries::nameOf(m_model.deckMap);
+    const QFontMetrics nameMetrics(nameFont);
+    const QString shown = nameMetrics.elidedText(name, Qt::ElideRight, int(nameRight - x));
+    p.drawText(QRectF(x, kPad, nameRight - x, 22), Qt::AlignLeft | Qt::AlignVCenter, shown);
+
+    // Line 2: today's counts.
+    QFont small = font();
+    small.setPixelSize(12);
+    p.setFont(small);
+    p.setPen(QColor(0x666666));
+    p.drawText(QRectF(kTextLeft, kPad + 26, right - kTextLeft, 16), Qt::AlignLeft | Qt::AlignVCenter, countsText());
+
+    // Line 3: progress.
+    const QRectF track(kTextLeft, kPad + 48, right - kTextLeft, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xEEEEEE));
+    p.drawRoundedRect(track, 4, 4);
+    if (progress() > 0) {
+        p.setBrush(QColor(0x9DFF4A));
+        p.drawRoundedRect(QRectF(track.left(), track.top(), qMax(8.0, track.width() * progress()), 8), 4, 4);
+    }
+
+    // Line 4: progress text and the start pill.
+    const QRectF pill(right - 64, kPad + 60, 64, 24);
+    p.setPen(QColor(0xC9D2EA));
+    p.drawText(QRectF(kTextLeft, pill.top(), pill.left() - kTextLeft - 4, 24), Qt::AlignLeft | Qt::AlignVCenter,
+               progressText());
+    QLinearGradient green(pill.topLeft(), pill.topRight());
+    green.setColorAt(0, QColor(0xCAFF6C));
+    green.setColorAt(1, QColor(0x9DFF4A));
+    p.setBrush(green);
+    p.setPen(QPen(QColor(0x333333), 1));
+    p.drawRoundedRect(pill.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    p.setPen(QColor(0x333333));
+    p.drawText(pill, Qt::AlignCenter, t(this, "开始学习"));
+}

@@ -1,0 +1,428 @@
+// The home deck list through its state and widget: batched loads, the colour filter, the order, the
+// pending sync, overlapping loads, opened files, deletion, the sync hand-off, the import sheet and the
+// banner.
+
+#include "HomeFixture.h"
+#include "Wait.h"
+#include "common/EventBus.h"
+#include "component/ConfirmRoute.h"
+#include "component/ImportDialog.h"
+#include "component/SwipeRow.h"
+#include "page/deck/QVDeckDetailWidget.h"
+#include "page/home/Morvane_HomeWidget.h"
+#include "page/home/Morvane_HomeWidgetState.h"
+#include "page/home/QVSyncBtnWidget.h"
+#include "page/home/QVSynchProcessWidget.h"
+#include "page/home/import/QVAICreatCardsWidget.h"
+#include "page/home/import/QVExcelImportWidget.h"
+#include "page/home/import/QVImageImportWidget.h"
+#include "page/home/import/QVOPMLCreatWidget.h"
+#include "page/home/import/QVPDFImportWidget.h"
+#include "page/home/import/QVTextImportWidget.h"
+#include "page/home/import/QVWordViewWidget.h"
+#include "page/search/QVDeckSeachWidget.h"
+#include "service/DeckEntries.h"
+
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+class HomeDeckList : public HomeFixture
+{
+protected:
+    QStringList shownNames(const Morvane_HomeWidgetState& state) const
+    {
+        QStringList names;
+        for (const DecksModel& m : state.deckModels())
+            names.append(DeckEntries::nameOf(m.deckMap));
+        return names;
+    }
+    // The list as the window's root, its first load drawn.
+    Morvane_HomeWidget* showHome()
+    {
+        auto* home = new Morvane_HomeWidget;
+        window->setHome(home);
+        settle();
+        finishBatches();
+        settle();
+        return home;
+    }
+    void fire(const EventFn& event)
+    {
+        EventBusUtils::getInstance().fire(event);
+        settle();
+    }
+};
+
+TEST_F(HomeDeckList, SevenDecksAreCountedThreeAtATimeWithARedrawAfterEachBatch)
+{
+    topDecksUpTo(7);
+    Morvane_HomeWidgetState state;
+    QList<qsizetype> redraws;
+    QObject::connect(&state, &Morvane_HomeWidgetState::batchLoaded, &state,
+                     [&](qsizetype shown) { redraws.append(shown); });
+    state.loadDecks();
+    EXPECT_EQ(redraws, (QList<qsizetype>{3})) << "the first batch is drawn at once";
+    EXPECT_TRUE(state.loading());
+    finishBatches();
+    EXPECT_EQ(redraws, (QList<qsizetype>{3, 6, 7}));
+    EXPECT_FALSE(state.loading());
+    EXPECT_EQ(state.topDecks().size(), 7);
+}
+
+struct FilterCase
+{
+    const char* name;
+    int filter;
+    bool withDeckSet;
+    QStringList shown;
+    qint64 newTotal;
+};
+
+class HomeDeckListFilter : public HomeDeckList, public testing::WithParamInterface<FilterCase>
+{
+};
+
+TEST_P(HomeDeckListFilter, ListsTheDecksOfTheColourAndAddsUpOnlyThem)
+{
+    const FilterCase& c = GetParam();
+    const qint64 text3 = addDeck("Text3");
+    const qint64 number3 = addDeck("Number3");
+    const qint64 never = addDeck("Never");
+    addDeck("NoEntry");
+    const qint64 noColour = addDeck("NoColour");
+    addCard({.did = text3});
+    addCard({.did = text3});
+    addCard({.did = number3});
+    addCard({.did = never});
+    if (c.withDeckSet) {
+        Json set = Json::object();
+        set[std::to_string(text3)] = Json{{"cover", "2"}, {"colorIndex", "3"}};
+        set[std::to_string(number3)] = Json{{"cover", ""}, {"colorIndex", 3}};
+        set[std::to_string(never)] = Json{{"cover", "10087"}, {"colorIndex", "10086"}};
+        set[std::to_string(noColour)] = Json{{"cover", "1"}};
+        ASSERT_TRUE(prefs().setString("deckSet", QString::fromStdString(set.dump())).ok());
+    }
+    AppState::instance().homeDeckColorFilter = c.filter;
+    Morvane_HomeWidgetState state;
+    state.loadDecks();
+    finishBatches();
+    EXPECT_EQ(shownNames(state), c.shown);
+    EXPECT_EQ(state.todayNewTotal(), c.newTotal);
+    EXPECT_EQ(state.todayReviewTotal(), 0);
+    EXPECT_EQ(state.listTitlePicture(), c.shown.isEmpty() ? u8("assets/images/home_tuijianlist.png")
+                                                          : u8("assets/images/study_content_tips.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HomeDeckListFilter,
+    testing::Values(FilterCase{"noFilter", 0, true, {"Default", "Text3", "Number3", "Never", "NoEntry", "NoColour"}, 7},
+                    FilterCase{"colourWithoutDeckSet", 3, false, {}, 0},
+                    FilterCase{"colourAsTextOrNumber", 3, true, {"Text3", "Number3"}, 3},
+                    FilterCase{"colourNobodyHas", 5, true, {}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HomeDeckList, SortDeckNamePutsTheListedNamesFirstInTheirOrder)
+{
+    addDeck("A");
+    addDeck("B");
+    addDeck("C");
+    ASSERT_TRUE(prefs().setStringList("sortDeckName", {"B", "A"}).ok());
+    Morvane_HomeWidgetState state;
+    state.loadDecks();
+    finishBatches();
+    EXPECT_EQ(shownNames(state), (QStringList{"B", "A", "Default", "C"}));
+}
+
+struct PendingSyncCase
+{
+    const char* name;
+    std::optional<bool> syncStates;
+    bool autoSync;
+    const char* language;
+    const char* label;
+    bool syncStarted;
+};
+
+class HomeDeckListPendingSync : public HomeDeckList, public testing::WithParamInterface<PendingSyncCase>
+{
+};
+
+TEST_P(HomeDeckListPendingSync, MarksThePendingSyncAndStartsItOnlyWhenAutomatic)
+{
+    const PendingSyncCase& c = GetParam();
+    if (c.syncStates) {
+        ASSERT_TRUE(prefs().setBool("syncStates", *c.syncStates).ok());
+    }
+    AppState::instance().autoSyncEnabled = c.autoSync;
+    AppState::instance().languageCode = QString::fromLatin1(c.language);
+    QObject button;
+    int started = 0;
+    AppState::instance().startSyncCallback.set(&button, [&] { ++started; });
+    Morvane_HomeWidgetState state;
+    state.loadDecks();
+    finishBatches();
+    EXPECT_EQ(state.syncLabel(), u8(c.label));
+    EXPECT_EQ(started, c.syncStarted ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HomeDeckListPendingSync,
+                         testing::Values(PendingSyncCase{"nothingPending", std::nullopt, true, "zh", "", false},
+                                         PendingSyncCase{"syncedManual", false, false, "zh", "", false},
+                                         PendingSyncCase{"pendingManualZh", true, false, "zh", "待同步", false},
+                                         PendingSyncCase{"pendingManualEn", true, false, "en", "!", false},
+                                         PendingSyncCase{"pendingAutomatic", true, true, "zh", "待同步", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HomeDeckList, ARefreshDuringALoadNeverMixesTwoListsOrDoublesATotal)
+{
+    for (qint64 id : topDecksUpTo(7))
+        addCard({.did = id});
+    Morvane_HomeWidgetState state;
+    state.initState();
+    finishBatches();
+    const qint64 total = state.todayNewTotal();
+    ASSERT_GE(total, 7);
+
+    state.loadDecks();
+    ASSERT_TRUE(state.loading());
+    fire(EventFn("refreshDecks"));
+    EXPECT_EQ(state.loadCount(), 3);
+    finishBatches();
+    EXPECT_EQ(state.deckModels().size(), 7);
+    EXPECT_EQ(state.todayNewTotal(), total);
+    QSet<qint64> ids;
+    for (const DecksModel& m : state.deckModels())
+        ids.insert(DeckEntries::idOf(m.deckMap));
+    EXPECT_EQ(ids.size(), 7) << "no deck twice";
+}
+
+TEST_F(HomeDeckList, AnOpenedFileIsImportedOnceFromItsLocalPath)
+{
+    Morvane_HomeWidgetState state;
+    state.initState();
+    finishBatches();
+    const EventFn::Map first{{"name", "openUrl"}, {"urlString", "file:///data/a%20b.apkg"}};
+    fire(EventFn(first));
+    EXPECT_EQ(state.importDialogsOpened(), 1);
+    EXPECT_EQ(state.lastImportPath(), u8("/data/a b.apkg")) << "a file URL is decoded, not cut";
+    fire(EventFn(first));
+    EXPECT_EQ(state.importDialogsOpened(), 1) << "the same address again opens nothing";
+    fire(EventFn(EventFn::Map{{"name", "openUrl"}, {"urlString", "/data/c.apkg"}}));
+    EXPECT_EQ(state.importDialogsOpened(), 2);
+    EXPECT_EQ(state.lastImportPath(), u8("/data/c.apkg"));
+    fire(EventFn("someOtherEvent"));
+    EXPECT_EQ(state.importDialogsOpened(), 2);
+}
+
+TEST_F(HomeDeckList, DeletingTheOnlyShownDeckIsAllowedWhenOthersExist)
+{
+    const qint64 red = addDeck("Red");
+    addDeck("Plain");
+    addCard({.did = red});
+    Json set = Json::object();
+    set[std::to_string(red)] = Json{{"cover", ""}, {"colorIndex", "1"}};
+    ASSERT_TRUE(prefs().setString("deckSet", QString::fromStdString(set.dump())).ok());
+    AppState::instance().homeDeckColorFilter = 1;
+    Morvane_HomeWidgetState state;
+    state.loadDecks();
+    finishBatches();
+    ASSERT_EQ(shownNames(state), QStringList{"Red"});
+
+    state.deleteDecks(state.deckModels().first().deckMap);
+    auto* confirm = qobject_cast<ConfirmRoute*>(routes().top());
+    ASSERT_TRUE(confirm);
+    confirm->confirmButton()->click();
+    settle();
+    finishBatches();
+    EXPECT_FALSE(decksDocument().contains(std::to_string(red)));
+    EXPECT_TRUE(state.deckModels().isEmpty());
+    EXPECT_EQ(state.topDecks().size(), 2);
+}
+
+TEST_F(HomeDeckList, TheLastDeckIsNeverDeletedAndAFailedDeleteKeepsTheList)
+{
+    Morvane_HomeWidgetState state;
+    state.loadDecks();
+    finishBatches();
+    ASSERT_EQ(state.topDecks().size(), 1);
+    state.deleteDecks(state.deckModels().first().deckMap);
+    EXPECT_EQ(routes().top(), nullptr);
+    EXPECT_EQ(notices->toasts, QStringList{u8("请至少保留一个记忆库")});
+
+    const qint64 kept = addDeck("Kept");
+    addCard({.did = kept});
+    ASSERT_TRUE(
+        db->execute("CREATE TRIGGER refuse BEFORE DELETE ON cards BEGIN SELECT RAISE(ABORT, 'refused'); END").ok());
+    state.loadDecks();
+    finishBatches();
+    const int loads = state.loadCount();
+    state.deleteDecks(state.deckModels().last().deckMap);
+    auto* confirm = qobject_cast<ConfirmRoute*>(routes().top());
+    ASSERT_TRUE(confirm);
+    confirm->confirmButton()->click();
+    settle();
+    EXPECT_EQ(notices->toasts.last(), u8("数据出错"));
+    EXPECT_EQ(state.loadCount(), loads) << "the list stays as it was";
+    EXPECT_EQ(shownNames(state), (QStringList{"Default", "Kept"}));
+    EXPECT_TRUE(decksDocument().contains(std::to_string(kept)));
+}
+
+TEST_F(HomeDeckList, TheSyncStepsFollowTheDialogAndTheButton)
+{
+    Morvane_HomeWidget& home = *showHome();
+    Morvane_HomeWidgetState& state = home.state();
+    ASSERT_TRUE(AppState::instance().startSyncCallback.isSet()) << "the button offers the start";
+
+    // The sync dialog is not built yet: it reports a failure, the step goes back to idle.
+    home.syncButton()->tap();
+    EXPECT_EQ(state.syncProcessStep(), 1);
+    ASSERT_TRUE(routes().top());
+    EXPECT_TRUE(qobject_cast<QVSynchProcessWidget*>(routes().top()->content()));
+    settle();
+    EXPECT_EQ(state.syncProcessStep(), 0);
+    EXPECT_FALSE(home.syncButton()->isBusy());
+    timers.fire(QVSynchProcessWidget::kCloseDelayMs);
+    EXPECT_EQ(routes().top(), nullptr);
+
+    // A success reloads, then the button's media step ends a second later.
+    const int loads = state.loadCount();
+    state.onSyncSuccess();
+    EXPECT_EQ(state.syncProcessStep(), 2);
+    EXPECT_EQ(state.loadCount(), loads + 1);
+    EXPECT_TRUE(home.syncButton()->isBusy());
+    home.syncButton()->tap();
+    EXPECT_EQ(notices->toasts.last(), u8("正在同步过程中～"));
+    timers.fire(QVSyncBtnWidget::kMediaDelayMs);
+    EXPECT_EQ(state.syncProcessStep(), 0);
+    EXPECT_FALSE(home.syncButton()->isBusy());
+}
+
+TEST_F(HomeDeckList, TheImportSheetCodesOpenTheirPagesAndTheirCloseReloads)
+{
+    Morvane_HomeWidgetState state;
+    state.loadDecks();
+    finishBatches();
+    state.openImportSheet();
+    ASSERT_TRUE(routes().top());
+    EXPECT_EQ(routes().top()->kind(), Route::Kind::Sheet);
+    app->pop();
+    settle();
+
+    auto check = [&](int code, auto* type) {
+        SCOPED_TRACE(code);
+        using Page = std::remove_pointer_t<decltype(type)>;
+        const int loads = state.loadCount();
+        state.importSelected(code);
+        ASSERT_TRUE(routes().top());
+        EXPECT_TRUE(qobject_cast<Page*>(routes().top()->content()));
+        app->pop();
+        settle();
+        EXPECT_EQ(state.loadCount(), loads + 1) << "closing the importer reloads";
+    };
+    check(0, static_cast<QVTextImportWidget*>(nullptr));
+    check(2, static_cast<QVPDFImportWidget*>(nullptr));
+    check(3, static_cast<QVWordViewWidget*>(nullptr));
+    check(4, static_cast<QVExcelImportWidget*>(nullptr));
+    check(5, static_cast<QVImageImportWidget*>(nullptr));
+    check(6, static_cast<QVAICreatCardsWidget*>(nullptr));
+    check(12, static_cast<QVOPMLCreatWidget*>(nullptr));
+
+    state.importSelected(99);
+    EXPECT_EQ(routes().top(), nullptr);
+
+    FilePicker::answerWith([](const QString&) { return QString(); });
+    state.importSelected(1);
+    EXPECT_EQ(state.importDialogsOpened(), 0) << "a cancelled file dialog does nothing";
+    FilePicker::answerWith([](const QString&) { return u8("/data/pack.apkg"); });
+    state.importSelected(1);
+    EXPECT_EQ(state.importDialogsOpened(), 1);
+    EXPECT_EQ(state.lastImportPath(), u8("/data/pack.apkg"));
+}
+
+TEST_F(HomeDeckList, TheBannerCountsTheCreationDayAsDayOneWithoutReviews)
+{
+    ASSERT_TRUE(db->rawDelete("DELETE FROM revlog").ok());
+    Morvane_HomeWidgetState state;
+    state.loadDecks();
+    finishBatches();
+    ASSERT_TRUE(waitFor([&] { return !state.loading(); }));
+    spin(50);
+    EXPECT_EQ(state.bannerText(), u8("您在Morvane学习的第1天，共学习了0张卡片"));
+    AppState::instance().languageCode = QStringLiteral("en");
+    EXPECT_EQ(state.bannerText(), u8("You have studied in Morvane for 1 days and 0 cards"));
+    EXPECT_EQ(state.studyDayCount(), 0);
+    EXPECT_EQ(state.todayTitle(), u8("05/15 今日待学"));
+}
+
+TEST_F(HomeDeckList, StudyTotalsArriveFromTheWorkerAndRedraw)
+{
+    const qint64 card = addCard({});
+    addReview(card, clock.nowMilliseconds() - 86400000LL * 3);
+    addReview(card, clock.nowMilliseconds());
+    Morvane_HomeWidgetState state;
+    int redraws = 0;
+    QObject::connect(&state, &Morvane_HomeWidgetState::changed, &state, [&] { ++redraws; });
+    state.loadStudyDayCount();
+    ASSERT_TRUE(waitFor([&] { return state.studyDayCount() == 2; }));
+    EXPECT_EQ(state.studiedCardCount(), 1);
+    EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(HomeDeckList, ACollectionWithoutItsSettingsRowIsNamedOnceAndReplaced)
+{
+    addDeck("Lost");
+    ASSERT_TRUE(db->rawDelete("DELETE FROM col").ok());
+    Morvane_HomeWidgetState state;
+    state.loadDecks();
+    finishBatches();
+    ASSERT_EQ(notices->errors.size(), 1);
+    EXPECT_TRUE(notices->errors.first().contains(QStringLiteral(".broken.anki2")));
+    EXPECT_EQ(shownNames(state), QStringList{"Default"});
+}
+
+TEST_F(HomeDeckList, ATapOnARowOpensTheDeckPageWhoseCloseReloads)
+{
+    addDeck("Words");
+    Morvane_HomeWidget& home = *showHome();
+    ASSERT_EQ(home.rows().size(), 2);
+    SwipeRow* row = home.rows().at(1);
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+    ASSERT_TRUE(routes().top());
+    auto* page = qobject_cast<QVDeckDetailWidget*>(routes().top()->content());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(DeckEntries::nameOf(page->state().deckMap()), u8("Words"));
+    const int loads = home.reloadCount();
+    app->pop();
+    settle();
+    EXPECT_EQ(home.reloadCount(), loads + 1);
+}
+
+TEST_F(HomeDeckList, ARightClickOrADragShowsTheRowActions)
+{
+    addDeck("Words");
+    Morvane_HomeWidget& home = *showHome();
+    SwipeRow* row = home.rows().at(1);
+    QTest::mouseClick(row, Qt::RightButton, Qt::NoModifier, QPoint(40, 40));
+    EXPECT_TRUE(row->isOpen());
+    ASSERT_TRUE(row->actionButton(1)->isVisible());
+    row->actionButton(1)->click();
+    auto* confirm = qobject_cast<ConfirmRoute*>(routes().top());
+    ASSERT_TRUE(confirm) << "删除 asks first";
+    app->pop();
+    EXPECT_FALSE(row->isOpen());
+
+    QTest::mousePress(row, Qt::LeftButton, Qt::NoModifier, QPoint(300, 40));
+    QTest::mouseMove(row, QPoint(200, 42));
+    QTest::mouseMove(row, QPoint(120, 42));
+    QTest::mouseRelease(row, Qt::LeftButton, Qt::NoModifier, QPoint(120, 42));
+    EXPECT_TRUE(row->isOpen());
+    EXPECT_EQ(routes().top(), nullptr) << "a drag is no tap";
+    row->actionButton(0)->click();
+    ASSERT_TRUE(routes().top());
+    EXPECT_EQ(routes().top()->kind(), Route::Kind::Page);
+}
+
+} // namespace

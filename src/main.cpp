@@ -4,18 +4,20 @@
 #include "CardUrlScheme.h"
 #include "MorvaneStart.h"
 #include "MyApp.h"
+#include "QVTabBarView.h"
 #include "QVTabBarWidgetState.h"
 #include "QtAudioPlayer.h"
+#include "QuitOnTerminate.h"
 #include "SdlGamepad.h"
 #include "SingleInstance.h"
 #include "SystemDeviceInfo.h"
 #include "common/AppState.h"
+#include "common/EventBus.h"
 #include "common/Log.h"
 #include "common/MethodChannel.h"
-#include "speech/TTSPlayer.h"
-#include "service/ServiceSettings.h"
-#include "speech/VoiceListStore.h"
+#include "common/Timers.h"
 #include "component/CardViewState.h"
+#include "component/ImportDialog.h"
 #include "notifier/ThemeState.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
@@ -26,7 +28,10 @@
 #include "service/DecksService.h"
 #include "service/FileService.h"
 #include "service/Preferences.h"
+#include "service/ServiceSettings.h"
 #include "service/StartupPreferences.h"
+#include "speech/TTSPlayer.h"
+#include "speech/VoiceListStore.h"
 #include "study/CardRowList.h"
 
 #include <QApplication>
@@ -52,7 +57,7 @@ QStringList handedOver(const QStringList& arguments)
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--study-deck") || argument == QLatin1String("--free-study-deck") ||
             argument == QLatin1String("--browse-deck") || argument == QLatin1String("--deck-page") ||
-            argument == QLatin1String("--edit-card"))
+            argument == QLatin1String("--edit-card") || argument == QLatin1String("--import-file"))
             ++i;
         // The deck id of a new note is optional.
         if (argument == QLatin1String("--new-note") && i + 1 < arguments.size() && isNumber(arguments[i + 1])) ++i;
@@ -152,6 +157,34 @@ bool openEditor(QWidget* home, const QString& option, const QString& id)
     return true;
 }
 
+// The package import dialog over the tab shell (test entry point), as the deck list opens it for a
+// picked file. The last status stays readable for a moment before the dialog closes.
+bool openImport(MyApp& window, const QString& path)
+{
+    App& app = App::app();
+    app.init();
+    if (!app.db()) {
+        qCWarning(lcApp) << "no collection to import into";
+        return false;
+    }
+    if (Preferences* prefs = app.sp()) (void)StartupPreferences::load(*prefs, AppState::instance());
+    AppState::instance().todayDateString = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    auto* shell = new QVTabBarWidget;
+    window.setHome(shell);
+    window.resize(480, 790);
+    window.show();
+    auto* dialog = new ImportDialog(
+        [shell] {
+            App::app().timers().singleShot(1500, shell, [] {
+                App::app().pop();
+                EventBusUtils::getInstance().fire(QStringLiteral("refreshDecks"));
+            });
+        },
+        path);
+    app.dialog(shell, dialog);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -208,6 +241,7 @@ int main(int argc, char** argv)
     QVTabBarWidgetState::setSpeechStartHook(startSpeech);
 
     MyApp window;
+    QuitOnTerminate::install(&application);
     const QStringList arguments = QApplication::arguments();
     for (const QString& option : {QStringLiteral("--study-deck"), QStringLiteral("--free-study-deck"),
                                   QStringLiteral("--browse-deck"), QStringLiteral("--deck-page")}) {
@@ -239,6 +273,14 @@ int main(int argc, char** argv)
             return 1;
         }
         if (!openEditor(home, option, id)) return 1;
+        return QApplication::exec();
+    }
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--import-file")); at > 0) {
+        if (at + 1 >= arguments.size()) {
+            qCWarning(lcApp) << "--import-file needs a package path";
+            return 1;
+        }
+        if (!openImport(window, QFileInfo(arguments[at + 1]).absoluteFilePath())) return 1;
         return QApplication::exec();
     }
     window.setHome(new MorvaneStart);

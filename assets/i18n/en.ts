@@ -983,5 +983,37 @@
         <source>导入失败，未写入任何内容~</source>
         <translation>Import failed; nothing was written</translation>
     </message>
+    <message>
+        <source>导入文件</source>
+        <translation>Import file</translation>
+    </message>
+    <message>
+        <source>文本批量制卡</source>
+        <translation>Cards from text</translation>
+    </message>
+    <message>
+        <source>(Anki导入)</source>
+        <translation>(Anki import)</translation>
+    </message>
+    <message>
+        <source>(点点制卡)</source>
+        <translation>(cards from a document)</translation>
+    </message>
+    <message>
+        <source>Excel制卡</source>
+        <translation>Cards from Excel</translation>
+    </message>
+    <message>
+        <source>图片/视频批量制卡</source>
+        <translation>Cards from images or videos</translation>
+    </message>
+    <message>
+        <source>全自动制卡</source>
+        <translation>Automatic cards</translation>
+    </message>
+    <message>
+        <source>好的</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -1,24 +1,131 @@
 #include "ImportDialog.h"
 
 #include "App.h"
+#include "component/ImageAssets.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ImportDialog::ImportDialog(std::function<void()> onDone, QString filePath, QWidget* parent) : QWidget(parent)
+namespace {
+
+constexpr int kWidth = 246;
+constexpr int kHeight = 160;
+
+// The reason a package was refused, with the button that closes it.
+class ReasonNotice : public QWidget
 {
-    setFixedSize(300, 180);
-    setStyleSheet(QStringLiteral("background: white; border-radius: 12px;"));
+public:
+    ReasonNotice(const QString& text, std::function<void()> onOk)
+    {
+        setObjectName(QStringLiteral("importReasonNotice"));
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFixedSize(270, 150);
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(20, 28, 20, 18);
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QStringLiteral("reasonText"));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("color: #333333; font-size: 16px;"));
+        column->addWidget(label, 1);
+        auto* ok = new QPushButton(App::changeLangeString(this, QStringLiteral("好的")), this);
+        ok->setObjectName(QStringLiteral("reasonOk"));
+        ok->setCursor(Qt::PointingHandCursor);
+        ok->setFixedHeight(40);
+        ok->setStyleSheet(QStringLiteral("QPushButton { background: #333333; color: white; border: none;"
+                                         " border-radius: 20px; font-size: 15px; }"));
+        column->addWidget(ok);
+        connect(ok, &QPushButton::clicked, this, [onOk] { onOk(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(rect(), 12, 12);
+    }
+};
+
+} // namespace
+
+ImportDialog::ImportDialog(std::function<void()> onDone, QString filePath, QWidget* parent)
+    : ImportDialog(std::move(onDone), std::move(filePath), ImportDialogState::Options{}, parent)
+{
+}
+
+ImportDialog::ImportDialog(std::function<void()> onDone, QString filePath, ImportDialogState::Options options,
+                           QWidget* parent)
+    : QWidget(parent), m_state(new ImportDialogState(std::move(onDone), std::move(filePath), std::move(options), this))
+{
+    setObjectName(QStringLiteral("importDialog"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(kWidth, kHeight);
+
     auto* column = new QVBoxLayout(this);
-    auto* name = new QLabel(QDir::toNativeSeparators(filePath), this);
-    name->setWordWrap(true);
-    column->addWidget(new QLabel(App::changeLangeString(this, QStringLiteral("导入记忆库")), this));
-    column->addWidget(name, 1);
-    auto* done = new QPushButton(App::changeLangeString(this, QStringLiteral("确定")), this);
-    connect(done, &QPushButton::clicked, this, [onDone] {
-        if (onDone) onDone();
+    column->setContentsMargins(16, 22, 16, 14);
+    column->setSpacing(0);
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("importPicture"));
+    picture->setPixmap(ImageAssets::pixmap(QStringLiteral("assets/images/importing_apkg.png"), QSize(64, 64)));
+    picture->setAlignment(Qt::AlignCenter);
+    column->addWidget(picture);
+    column->addSpacing(16);
+    m_status = new QLabel(m_state->status(), this);
+    m_status->setObjectName(QStringLiteral("importStatus"));
+    m_status->setAlignment(Qt::AlignCenter);
+    QFont font = m_status->font();
+    font.setPointSize(16);
+    m_status->setFont(font);
+    m_status->setStyleSheet(QStringLiteral("color: black;"));
+    column->addWidget(m_status);
+    column->addStretch(1);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("importProgress"));
+    m_progress->setRange(0, 1000);
+    m_progress->setTextVisible(false);
+    m_progress->setFixedHeight(3);
+    m_progress->setStyleSheet(QStringLiteral("QProgressBar { background: #EEEEEE; border: none; border-radius: 1px; }"
+                                             " QProgressBar::chunk { background: #9DFF4A; border-radius: 1px; }"));
+    m_progress->setVisible(false);
+    column->addWidget(m_progress);
+
+    connect(m_state, &ImportDialogState::statusChanged, m_status, &QLabel::setText);
+    connect(m_state, &ImportDialogState::progressChanged, this, [this](double fraction) {
+        m_progress->setVisible(fraction >= 0);
+        if (fraction >= 0) m_progress->setValue(qRound(qBound(0.0, fraction, 1.0) * 1000));
     });
-    column->addWidget(done);
+    connect(m_state, &ImportDialogState::reasonNotice, this, &ImportDialog::showReason);
+    // Started once the caller has put the dialog on screen, so that a notice opens above it.
+    QMetaObject::invokeMethod(m_state, &ImportDialogState::onCreate, Qt::QueuedConnection);
+    // Closing the application stops the job at its next row; the rollback then leaves nothing behind.
+    connect(qApp, &QCoreApplication::aboutToQuit, m_state, &ImportDialogState::requestStop);
+}
+
+void ImportDialog::showReason(const QString& text)
+{
+    QPointer<ImportDialogState> state(m_state);
+    auto* notice = new ReasonNotice(text, [] { App::app().pop(); });
+    Route* route = App::app().dialog(this, notice, false, [state](const QVariant&) {
+        if (state) state->reasonNoticeClosed();
+    });
+    // Without a window there is nothing to close: the import ends at once.
+    if (!route) m_state->reasonNoticeClosed();
+}
+
+void ImportDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(rect(), 12, 12);
 }

@@ -1,15 +1,37 @@
 #pragma once
 
-#include <QString>
+#include "ImportDialogState.h"
+
 #include <QWidget>
 
 #include <functional>
 
-// The package import dialog. Until the importer's dialog arrives it only names the file and hands
-// back through `onDone`; the caller closes it there.
+class QLabel;
+class QProgressBar;
+
+// The package import dialog: a white card with the import picture, the status line exactly as the
+// import sets it (never translated) and a thin bar of the current phase's progress. Its caller opens it
+// with App::dialog and closes it in `onDone`, which runs exactly once when the import has ended.
 class ImportDialog : public QWidget
 {
     Q_OBJECT
 public:
     ImportDialog(std::function<void()> onDone, QString filePath, QWidget* parent = nullptr);
+    // The same with the state's outside parts given (tests).
+    ImportDialog(std::function<void()> onDone, QString filePath, ImportDialogState::Options options,
+                 QWidget* parent = nullptr);
+
+    ImportDialogState& state() const { return *m_state; }
+    QLabel* statusLabel() const { return m_status; }
+    QProgressBar* progressBar() const { return m_progress; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showReason(const QString& text);
+
+    ImportDialogState* m_state;
+    QLabel* m_status = nullptr;
+    QProgressBar* m_progress = nullptr;
 };

@@ -1,0 +1,305 @@
+#include "AppFixture.h"
+#include "PackageWriter.h"
+#include "QtPrinters.h"
+#include "RecordingNotices.h"
+#include "Wait.h"
+
+#include "common/EventBus.h"
+#include "component/ImportDialog.h"
+#include "component/ImportDialogState.h"
+#include "component/Route.h"
+#include "service/DbService.h"
+#include "service/FileService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using namespace PackageWriter;
+using Outcome = ImportDialogState::Outcome;
+
+class ImportDialogTest : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        app->init();
+        ASSERT_TRUE(app->db());
+        // After the window: its overlay installs itself as the notices first.
+        notices = std::make_unique<RecordingNotices>();
+        userFiles = *FileService::getUserFilePath();
+        plainRoot();
+    }
+
+    void TearDown() override
+    {
+        state.reset();
+        notices.reset();
+        AppFixture::TearDown();
+    }
+
+    QString samplePackage(const QString& name, int notes = 3, int media = 2)
+    {
+        SampleOptions o;
+        o.notes = notes;
+        o.media = media;
+        const QString path = pathIn(name);
+        EXPECT_TRUE(writeSamplePackage(path, Generation::Legacy2, o).ok());
+        return path;
+    }
+
+    QString fileWith(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(pathIn(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    void start(const QString& path)
+    {
+        ImportDialogState::Options o;
+        o.db = app->db();
+        o.userFilesFolder = userFiles;
+        o.tempRoot = pathIn(QStringLiteral("work"));
+        o.timers = &timers;
+        o.clock = &clock;
+        o.workerStatusProbe = probe;
+        state = std::make_unique<ImportDialogState>([this] { ++doneCalls; }, path, o);
+        statuses = QStringList{state->status()};
+        QObject::connect(state.get(), &ImportDialogState::statusChanged,
+                         [this](const QString& text) { statuses.append(text); });
+        QObject::connect(state.get(), &ImportDialogState::reasonNotice,
+                         [this](const QString& text) { reasons.append(text); });
+        state->onCreate();
+    }
+
+    // Lets the worker finish its step, firing the two pauses when they are asked for.
+    bool runToEnd()
+    {
+        return waitFor(
+            [this] {
+                if (state->outcome() != Outcome::Running) return true;
+                timers.fire(1000);
+                timers.fire(2000);
+                return false;
+            },
+            60000);
+    }
+
+    qint64 scalar(const QString& sql)
+    {
+        auto rows = app->db()->rawQuery(sql);
+        return rows && !rows->isEmpty() ? rows->first().first().toLongLong() : -1;
+    }
+
+    QStringList userFileNames() const { return QDir(userFiles).entryList(QDir::Files, QDir::Name); }
+
+    std::unique_ptr<RecordingNotices> notices;
+    std::unique_ptr<ImportDialogState> state;
+    std::function<void(const QString&)> probe;
+    QString userFiles;
+    QStringList statuses;
+    QStringList reasons;
+    int doneCalls = 0;
+};
+
+TEST_F(ImportDialogTest, EveryPathCallsOnDoneOnceAndTellsItsOutcome)
+{
+    enum class Ending { Reason, Error, Done };
+    struct Case
+    {
+        const char* name;
+        std::function<QString()> file;
+        Ending ending;
+        QString notice;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"noFile", [this] { return pathIn(QStringLiteral("missing.apkg")); }, Ending::Reason,
+         QStringLiteral("文件不存在"), Outcome::Refused},
+        {"capitalExtension", [this] { return samplePackage(QStringLiteral("upper.APKG")); }, Ending::Error,
+         QStringLiteral("请导入apkg文件~"), Outcome::Refused},
+        {"notAZip", [this] { return fileWith(QStringLiteral("text.apkg"), "plain text, not an archive"); },
+         Ending::Reason, QStringLiteral("无法解压文件"), Outcome::Refused},
+        {"newestFormat",
+         [this] {
+             const QString path = pathIn(QStringLiteral("newest.apkg"));
+             auto entries = newestStandInEntries(sampleCollection({}));
+             EXPECT_TRUE(entries.ok() && writeArchive(path, *entries).ok());
+             return path;
+         },
+         Ending::Error, QStringLiteral("此文件为新版Anki格式，暂不支持导入。请在Anki导出时勾选“支持旧版本Anki”后重试~"),
+         Outcome::Refused},
+        {"success", [this] { return samplePackage(QStringLiteral("good.colpkg")); }, Ending::Done, QString(),
+         Outcome::Imported},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices->errors.clear();
+        reasons.clear();
+        doneCalls = 0;
+        const qint64 notesBefore = scalar(QStringLiteral("SELECT count(*) FROM notes"));
+        start(c.file());
+        ASSERT_TRUE(waitFor(
+            [&] {
+                timers.fire(1000);
+                timers.fire(2000);
+                return state->outcome() != Outcome::Running || !reasons.isEmpty();
+            },
+            60000));
+        if (c.ending == Ending::Reason) {
+            EXPECT_EQ(reasons, QStringList{c.notice});
+            EXPECT_EQ(doneCalls, 0) << "onDone waits for the notice's button";
+            state->reasonNoticeClosed();
+        } else if (c.ending == Ending::Error) {
+            EXPECT_EQ(notices->errors, QStringList{c.notice});
+        } else {
+            EXPECT_TRUE(notices->errors.isEmpty()) << notices->errors.join(' ').toStdString();
+        }
+        EXPECT_EQ(state->outcome(), c.outcome);
+        state->reasonNoticeClosed();
+        settle();
+        EXPECT_EQ(doneCalls, 1);
+        EXPECT_FALSE(ImportDialogState::importRunning());
+        const qint64 added = scalar(QStringLiteral("SELECT count(*) FROM notes")) - notesBefore;
+        EXPECT_EQ(added, c.outcome == Outcome::Imported ? 3 : 0);
+    }
+}
+
+TEST_F(ImportDialogTest, StatusRunsThroughThePhasesAndThePausesGoThroughTheTimers)
+{
+    start(samplePackage(QStringLiteral("sample.apkg")));
+    EXPECT_EQ(statuses, (QStringList{QStringLiteral("Loading~"), QStringLiteral("读取文件")}));
+    ASSERT_TRUE(waitFor([this] { return !timers.pendingDelays().isEmpty(); }, 30000));
+    EXPECT_EQ(timers.pendingDelays(), QList<int>{1000});
+    EXPECT_DOUBLE_EQ(state->progress(), 1.0) << "unpacking ends full";
+    EXPECT_EQ(timers.fire(1000), 1);
+    EXPECT_EQ(timers.pendingDelays(), QList<int>{2000});
+    spin(50);
+    EXPECT_EQ(state->status(), QStringLiteral("读取文件")) << "nothing is merged before the second pause";
+    EXPECT_EQ(timers.fire(2000), 1);
+    ASSERT_TRUE(runToEnd());
+    EXPECT_EQ(state->outcome(), Outcome::Imported);
+    EXPECT_EQ(doneCalls, 1);
+    ASSERT_GE(statuses.size(), 6);
+    EXPECT_EQ(statuses[2], QStringLiteral("正在导入第1个笔记"));
+    EXPECT_TRUE(statuses.contains(QStringLiteral("正在导入第1个卡片")));
+    EXPECT_TRUE(statuses.contains(QStringLiteral("正在导入媒体～")));
+    EXPECT_TRUE(statuses.contains(QStringLiteral("正在处理第 1 个媒体文件")));
+    EXPECT_EQ(statuses.last(), QStringLiteral("导入成功～"));
+    EXPECT_LT(statuses.indexOf(QStringLiteral("正在导入第3个笔记")),
+              statuses.indexOf(QStringLiteral("正在导入第1个卡片")));
+}
+
+TEST_F(ImportDialogTest, AFailedMergeRollsBackAndFailsOnce)
+{
+    ASSERT_TRUE(app->db()->execute(QStringLiteral(
+        "CREATE TRIGGER refuse_notes BEFORE INSERT ON notes BEGIN SELECT RAISE(ABORT, 'injected'); END")));
+    const qint64 mod = scalar(QStringLiteral("SELECT mod FROM col"));
+    const QStringList files = userFileNames();
+    start(samplePackage(QStringLiteral("sample.apkg")));
+    ASSERT_TRUE(runToEnd());
+    settle();
+    EXPECT_EQ(state->outcome(), Outcome::Failed);
+    EXPECT_EQ(notices->errors, QStringList{QStringLiteral("导入失败，未写入任何内容~")});
+    EXPECT_EQ(doneCalls, 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT mod FROM col")), mod);
+    EXPECT_EQ(userFileNames(), files);
+}
+
+TEST_F(ImportDialogTest, AStopDuringTheMergeLeavesCollectionAndFilesAsTheyWere)
+{
+    QFile mine(QDir(userFiles).filePath(QStringLiteral("mine.png")));
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write("local bytes");
+    mine.close();
+    const QStringList filesBefore = userFileNames();
+    const qint64 notes = scalar(QStringLiteral("SELECT count(*) FROM notes"));
+    const qint64 cards = scalar(QStringLiteral("SELECT count(*) FROM cards"));
+    const qint64 mod = scalar(QStringLiteral("SELECT mod FROM col"));
+    // Stopped once the notes and cards are written and the first media file is placed.
+    probe = [this](const QString& text) {
+        if (text.startsWith(QStringLiteral("正在处理第"))) state->requestStop();
+    };
+    start(samplePackage(QStringLiteral("sample.apkg"), 40, 4));
+    ASSERT_TRUE(runToEnd());
+    settle();
+    EXPECT_EQ(state->outcome(), Outcome::Failed);
+    EXPECT_EQ(doneCalls, 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM notes")), notes);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM cards")), cards);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT mod FROM col")), mod);
+    EXPECT_EQ(userFileNames(), filesBefore);
+}
+
+TEST_F(ImportDialogTest, ARefreshDuringTheImportReloadsOnlyAfterOnDone)
+{
+    QStringList order;
+    QObject home;
+    EventBusUtils::getInstance().listen(&home, [&](const EventFn& event) {
+        if (event.name() == QStringLiteral("refreshDecks"))
+            ImportDialogState::whenIdle(&home, [&] { order.append(QStringLiteral("reload")); });
+    });
+    ImportDialogState::Options o;
+    o.db = app->db();
+    o.userFilesFolder = userFiles;
+    o.timers = &timers;
+    o.clock = &clock;
+    state = std::make_unique<ImportDialogState>([&] { order.append(QStringLiteral("onDone")); },
+                                                samplePackage(QStringLiteral("sample.apkg")), o);
+    state->onCreate();
+    EventBusUtils::getInstance().fire(QStringLiteral("refreshDecks"));
+    settle();
+    EXPECT_TRUE(order.isEmpty());
+    ASSERT_TRUE(runToEnd());
+    settle();
+    EXPECT_EQ(order, (QStringList{QStringLiteral("onDone"), QStringLiteral("reload")}));
+    EventBusUtils::getInstance().fire(QStringLiteral("refreshDecks"));
+    settle();
+    EXPECT_EQ(order.size(), 3) << "with no import running a refresh reloads at once";
+}
+
+TEST_F(ImportDialogTest, TheStateReadsAndClearsThePendingCoverAndHandsItToTheMerge)
+{
+    ImportDialogState::pendingDeckCover() = QStringLiteral("https://example.invalid/cover.png");
+    start(samplePackage(QStringLiteral("sample.apkg")));
+    EXPECT_EQ(ImportDialogState::pendingDeckCover(), QString());
+    ASSERT_TRUE(runToEnd());
+    EXPECT_EQ(state->coverImage(), QStringLiteral("https://example.invalid/cover.png"));
+    EXPECT_NE(state->coverDeckId(), 0);
+}
+
+TEST_F(ImportDialogTest, TheDialogShowsTheReasonNoticeAndItsButtonEndsTheImport)
+{
+    int done = 0;
+    auto* dialog = new ImportDialog(
+        [&done] {
+            ++done;
+            App::app().pop();
+        },
+        pathIn(QStringLiteral("gone.apkg")));
+    app->dialog(window.get(), dialog);
+    EXPECT_EQ(dialog->size(), QSize(246, 160));
+    EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Loading~"));
+    settle();
+    ASSERT_EQ(routes().routes().size(), 2);
+    auto* ok = routes().top()->findChild<QPushButton*>(QStringLiteral("reasonOk"));
+    ASSERT_NE(ok, nullptr);
+    auto* text = routes().top()->findChild<QLabel*>(QStringLiteral("reasonText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QStringLiteral("文件不存在"));
+    EXPECT_FALSE(routes().top()->tapOutside()) << "only its button closes the notice";
+    EXPECT_EQ(done, 0);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(routes().routes().isEmpty());
+}
+
+} // namespace

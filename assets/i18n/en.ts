@@ -748,10 +748,6 @@
         <translation>Sync is coming soon</translation>
     </message>
     <message>
-        <source>导入文件</source>
-        <translation>Import files</translation>
-    </message>
-    <message>
         <source>文本导入</source>
         <translation>Text</translation>
     </message>

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
@@ -93,7 +94,9 @@ TEST_F(ImportTypeSheet, ProductNamesAndPrefixesStayUnderTheEnglishTable)
     EXPECT_EQ(sheet->findChild<QLabel*>(QStringLiteral("importTypeTitle"))->text(), QStringLiteral("Import file"));
 }
 
-TEST_F(ImportTypeSheet, ContentScrollsOnAShortWindow)
+// The window is never shorter than the sheet (its minimum height), so the content is shown whole in the
+// sheet's scroll area, which scrolls only where the sheet would be cut.
+TEST_F(ImportTypeSheet, ContentKeepsItsHeightInsideTheScrollArea)
 {
     window->resize(420, 400);
     auto* sheet = open();
@@ -101,7 +104,10 @@ TEST_F(ImportTypeSheet, ContentScrollsOnAShortWindow)
     auto* content = sheet->findChild<QWidget*>(QStringLiteral("importTypeContent"));
     ASSERT_NE(content, nullptr);
     EXPECT_GE(content->height(), 515);
-    EXPECT_LT(sheet->height(), content->height());
+    auto* scroll = sheet->findChild<QScrollArea*>(QStringLiteral("importTypeScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->widget(), content);
+    EXPECT_LE(sheet->height(), window->height());
 }
 
 } // namespace

@@ -61,57 +61,11 @@ const char* contentTypeOf(const std::string& name)
     return "application/octet-stream";
 }
 
-struct Received
-{
-    std::string tempPath;
-    std::string filename;
-    std::string head;
-    std::string type;
-    int64_t size = 0;
-    bool hasFile = false;
-    bool over = false;
-};
-
-// Streams the form to a temporary file; the body is never held whole in memory.
-bool receive(Call& call, Received& got)
-{
-    const int64_t limit = call.service.config.maxUploadBytes;
-    std::string part;
-    std::ofstream out;
-    const bool read = (*call.reader)(
-        [&](const httplib::MultipartFormData& header) {
-            part = header.name;
-            if (part == "file" && !got.hasFile) {
-                got.hasFile = true;
-                got.filename = header.filename;
-                got.tempPath = call.service.tempDir + "/upload-" + ServiceUtil::hex(ServiceUtil::randomBytes(12));
-                out.open(got.tempPath, std::ios::binary | std::ios::trunc);
-            } else if (part == "file") {
-                part.clear(); // a second file is dropped
-            }
-            return true;
-        },
-        [&](const char* data, size_t length) {
-            if (part == "file") {
-                got.size += int64_t(length);
-                if (got.size > limit) got.over = true;
-                if (got.over) return true;
-                if (got.head.size() < 16) got.head.append(data, std::min(length, 16 - got.head.size()));
-                out.write(data, std::streamsize(length));
-            } else if (part == "uploaded_type" && got.type.size() < 16) {
-                got.type.append(data, std::min<size_t>(length, 16));
-            }
-            return true;
-        });
-    if (!got.hasFile) return read;
-    out.close();
-    return read && bool(out);
-}
-
 Reply upload(Call& call, sqlite3*)
 {
-    Received got;
-    const bool read = receive(call, got);
+    MultipartUpload got;
+    const bool read = receiveMultipart(call, "upload-", {{"uploaded_type", 16}}, got);
+    const std::string& type = got.fields["uploaded_type"];
     struct RemoveTemp
     {
         std::string path;
@@ -125,11 +79,11 @@ Reply upload(Call& call, sqlite3*)
     if (got.over || call.response.status == 413) return tooLargeReply();
     if (!read || !got.hasFile) refuse(400, ServiceText::kBadRequest);
     std::string ext;
-    if (got.type == "1") {
+    if (type == "1") {
         ext = imageExtension(got.head);
         if (ext.empty()) refuse(400, kBadFile);
         if (got.size > kMaxImageBytes) refuse(400, kImageTooLarge);
-    } else if (got.type == "2") {
+    } else if (type == "2") {
         ext = safeExtension(got.filename);
     } else {
         refuse(400, ServiceText::kBadRequest);

@@ -6,11 +6,53 @@
 #include <httplib.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <fstream>
+
 Reply tooLargeReply()
 {
     Reply reply = Reply::refused(413, ServiceText::kTooLarge);
     reply.httpStatus = 413;
     return reply;
+}
+
+bool receiveMultipart(Call& call, const std::string& filePrefix, const std::map<std::string, size_t>& fieldCaps,
+                      MultipartUpload& got)
+{
+    const int64_t limit = call.service.config.maxUploadBytes;
+    std::string part;
+    std::ofstream out;
+    const bool read = (*call.reader)(
+        [&](const httplib::MultipartFormData& header) {
+            part = header.name;
+            if (part == "file" && !got.hasFile) {
+                got.hasFile = true;
+                got.filename = header.filename;
+                got.tempPath = call.service.tempDir + "/" + filePrefix + ServiceUtil::hex(ServiceUtil::randomBytes(12));
+                out.open(got.tempPath, std::ios::binary | std::ios::trunc);
+            } else if (part == "file") {
+                part.clear();
+            }
+            return true;
+        },
+        [&](const char* data, size_t length) {
+            if (part == "file") {
+                got.size += int64_t(length);
+                if (got.size > limit) got.over = true;
+                if (got.over) return true;
+                if (got.head.size() < 16) got.head.append(data, std::min(length, 16 - got.head.size()));
+                out.write(data, std::streamsize(length));
+                return true;
+            }
+            const auto cap = fieldCaps.find(part);
+            if (cap == fieldCaps.end()) return true;
+            std::string& value = got.fields[part];
+            if (value.size() < cap->second) value.append(data, std::min(length, cap->second - value.size()));
+            return true;
+        });
+    if (!got.hasFile) return read;
+    out.close();
+    return read && bool(out);
 }
 
 void drain(const httplib::ContentReader* reader)
@@ -73,7 +115,7 @@ void ServiceDispatcher::install(httplib::Server& server)
         }
     }
     static const ServiceRoute kUnknown{"", "", Access::Public, BodyKind::Query,
-                                [](Call&, sqlite3*) -> Reply { refuse(404, ServiceText::kNotServed); }};
+                                       [](Call&, sqlite3*) -> Reply { refuse(404, ServiceText::kNotServed); }};
     server.Get(R"(/api/.*)",
                [this](const httplib::Request& req, httplib::Response& res) { serve(kUnknown, req, res, nullptr); });
     server.Post(R"(/api/.*)",
@@ -107,8 +149,8 @@ void ServiceDispatcher::serve(const ServiceRoute& route, const httplib::Request&
     send(request, response, reply, started);
 }
 
-Reply ServiceDispatcher::dispatch(const ServiceRoute& route, const httplib::Request& request, httplib::Response& response,
-                                  const httplib::ContentReader* reader)
+Reply ServiceDispatcher::dispatch(const ServiceRoute& route, const httplib::Request& request,
+                                  httplib::Response& response, const httplib::ContentReader* reader)
 {
     Call call{request, response, m_service};
     const std::string host = hostOf(request);

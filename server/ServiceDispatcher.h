@@ -2,7 +2,9 @@
 
 #include "ServiceReply.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +40,24 @@ struct Call
     // A body member or, failing that, a query parameter; numbers as their decimal text.
     std::optional<std::string> param(const std::string& key) const;
 };
+
+// A multipart form as it streamed in. Its first part named "file" went to `tempPath`, a new file under
+// the service's temporary folder, so that a body is never held whole in memory; a second file part is
+// dropped. The other parts named by the reader's caps are kept up to their cap.
+struct MultipartUpload
+{
+    std::string tempPath;
+    std::string filename;
+    std::string head; // the file's first 16 bytes
+    std::map<std::string, std::string> fields;
+    int64_t size = 0;
+    bool hasFile = false;
+    bool over = false; // the file passed the upload limit; nothing past it was written
+};
+
+// Reads an upload route's body; false when the body or the file could not be read or written.
+bool receiveMultipart(Call& call, const std::string& filePrefix, const std::map<std::string, size_t>& fieldCaps,
+                      MultipartUpload& got);
 
 // HTTP 413 with the envelope: a body over a limit.
 Reply tooLargeReply();

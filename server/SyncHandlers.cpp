@@ -226,54 +226,13 @@ Reply postChanges(Call& call, const Json& body)
     return reply;
 }
 
-struct Received
-{
-    std::string zipPath;
-    std::string userId;
-    std::string sessionKey;
-    int64_t size = 0;
-    bool hasFile = false;
-    bool over = false;
-};
-
-// Streams the form's file to a temporary file; its fields are kept, capped.
-bool receiveForm(Call& call, Received& got)
-{
-    const int64_t limit = call.service.config.maxUploadBytes;
-    std::string part;
-    std::ofstream out;
-    const bool read = (*call.reader)(
-        [&](const httplib::MultipartFormData& header) {
-            part = header.name;
-            if (part == "file" && !got.hasFile) {
-                got.hasFile = true;
-                got.zipPath = call.service.tempDir + "/sync-upload-" + ServiceUtil::hex(ServiceUtil::randomBytes(12));
-                out.open(got.zipPath, std::ios::binary | std::ios::trunc);
-            } else if (part == "file") {
-                part.clear();
-            }
-            return true;
-        },
-        [&](const char* data, size_t length) {
-            if (part == "file") {
-                got.size += int64_t(length);
-                if (got.size > limit) got.over = true;
-                if (!got.over) out.write(data, std::streamsize(length));
-            } else if (part == "user_id" && got.userId.size() < 64) {
-                got.userId.append(data, std::min<size_t>(length, 64));
-            } else if (part == "session_key" && got.sessionKey.size() < 257) {
-                got.sessionKey.append(data, std::min<size_t>(length, 257));
-            }
-            return true;
-        });
-    if (got.hasFile) out.close();
-    return read && (!got.hasFile || bool(out));
-}
-
 Reply postWholeFile(Call& call)
 {
-    Received got;
-    const bool read = receiveForm(call, got);
+    MultipartUpload got;
+    // One more than a valid value holds, so that an overlong one is still told apart.
+    const bool read = receiveMultipart(call, "sync-upload-", {{"user_id", 65}, {"session_key", 257}}, got);
+    const std::string& userId = got.fields["user_id"];
+    const std::string& sessionKey = got.fields["session_key"];
     struct Cleanup
     {
         std::vector<std::string> paths;
@@ -284,13 +243,13 @@ Reply postWholeFile(Call& call)
                 fs::remove_all(path, ignored);
         }
     } cleanup;
-    if (!got.zipPath.empty()) cleanup.paths.push_back(got.zipPath);
+    if (!got.tempPath.empty()) cleanup.paths.push_back(got.tempPath);
     if (got.over || call.response.status == 413) return tooLargeReply();
     if (!read) refuse(400, ServiceText::kBadRequest);
-    if (!namesUser(got.userId, call.userId)) refuse(403, ServiceText::kOtherAccount);
-    if (got.sessionKey.empty() || got.sessionKey.size() > 256) refuse(400, kNoSession);
+    if (!namesUser(userId, call.userId)) refuse(403, ServiceText::kOtherAccount);
+    if (sessionKey.empty() || sessionKey.size() > 256) refuse(400, kNoSession);
     auto fits = [&](sqlite3* db) {
-        const Session session = openSession(call, db, got.sessionKey);
+        const Session session = openSession(call, db, sessionKey);
         if (session.kind != "whole" || session.staged || session.pullSeq) refuse(400, kNotFit);
         return session;
     };
@@ -307,10 +266,10 @@ Reply postWholeFile(Call& call)
     limits.maxEntries = 10000;
     limits.freeSpaceMargin = 0;
     const auto extracted = ZipUtil::extractZipArchive(
-        QString::fromStdString(got.zipPath), QString::fromStdString(unpacked),
+        QString::fromStdString(got.tempPath), QString::fromStdString(unpacked),
         [](const QString& name) { return name == QLatin1String(SyncStaging::kCollectionFile); }, limits);
     std::error_code ignored;
-    fs::remove(got.zipPath, ignored);
+    fs::remove(got.tempPath, ignored);
     if (!extracted) {
         if (extracted.error().code == ZipUtil::kOverLimits) refuse(10001, kCloudFull);
         refuse(400, SyncStaging::kNotACollection);
@@ -554,7 +513,8 @@ void addRoutes(ServiceDispatcher& dispatcher)
     dispatcher.add(ServiceRoute{"POST", "/api/sync/pullData", Access::SignedIn, BodyKind::JsonOwn, pullData});
     dispatcher.add(ServiceRoute{"POST", "/api/sync/commit", Access::SignedIn, BodyKind::JsonOwn, commit});
     dispatcher.add(ServiceRoute{"POST", "/api/sync/verification", Access::SignedIn, BodyKind::Json, verification});
-    dispatcher.add(ServiceRoute{"POST", "/api/sync/clearCloudSyncData", Access::SignedIn, BodyKind::Json, clearCloudSyncData});
+    dispatcher.add(
+        ServiceRoute{"POST", "/api/sync/clearCloudSyncData", Access::SignedIn, BodyKind::Json, clearCloudSyncData});
 }
 
 void dropUncommitted(ServiceContext& service)

@@ -96,7 +96,8 @@ QStringList ColRowOwner::damagedDocuments()
     QStringList damaged;
     for (const char* column : {"decks", "dconf", "models", "conf"}) {
         const QString name = QString::fromLatin1(column);
-        if (!decode(*m_cache, name)) damaged.append(name);
+        // Through the cache, so the screens that read these documents next do not parse them again.
+        if (!cachedDocument(name)) damaged.append(name);
     }
     return damaged;
 }

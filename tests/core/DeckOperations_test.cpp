@@ -56,6 +56,23 @@ TEST_F(DeckOperations, CreateCleansTheNameAndGivesTheDeckItsOwnGroup)
     EXPECT_EQ(decks->createDecks(QStringLiteral("  \n "), QString()).message(), QStringLiteral("最少1个有效字符"));
 }
 
+TEST_F(DeckOperations, DecksCreatedInOneMillisecondKeepTheirOwnIdsAndGroups)
+{
+    ASSERT_TRUE(decks->getAllTopDecks().ok());
+    const Result first = decks->createDecks(QStringLiteral("One"), QString());
+    const Result second = decks->createDecks(QStringLiteral("Two"), QString());
+    ASSERT_TRUE(first.ok() && second.ok()) << second.message().toStdString();
+
+    const qint64 one = first.data()->value("id").toLongLong();
+    const qint64 two = second.data()->value("id").toLongLong();
+    EXPECT_NE(one, two);
+    EXPECT_EQ(deckEntry(one)["name"], "One");
+    EXPECT_EQ(deckEntry(two)["name"], "Two");
+    EXPECT_EQ(dconfDocument()[std::to_string(one)]["name"], "One");
+    EXPECT_EQ(dconfDocument()[std::to_string(two)]["name"], "Two");
+    EXPECT_EQ(deckEntry(two)["conf"], two);
+}
+
 TEST_F(DeckOperations, RenameMovesTheWholeSubtreeAndNothingElse)
 {
     const qint64 ab = addDeck("A::B");

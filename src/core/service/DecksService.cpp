@@ -338,7 +338,11 @@ Result DecksService::createDecks(const QString& name, const QString& parentName)
                                       for (const auto& [key, entry] : decks.items()) {
                                           if (nameOf(entry) == fullName) return Error{1, kDuplicate};
                                       }
-                                      const qint64 t = m_owner.clock().nowMilliseconds();
+                                      // Two decks made within one millisecond (or a clock set back) must not
+                                      // share an id: the later one would overwrite the earlier deck.
+                                      qint64 t = m_owner.clock().nowMilliseconds();
+                                      while (decks.contains(std::to_string(t)) || dconf.contains(std::to_string(t)))
+                                          ++t;
                                       const std::string key = std::to_string(t);
                                       if (dconf.empty()) dconf = FirstRows::defaultDconf();
                                       Json group = TodayStudyPlan::optionsGroupFor(Json{{"conf", 1}}, dconf);

@@ -1,0 +1,223 @@
+#include "EntryPoints.h"
+
+#include "App.h"
+#include "MyApp.h"
+#include "QVTabBarView.h"
+#include "common/AppState.h"
+#include "common/EventBus.h"
+#include "common/Log.h"
+#include "common/Timers.h"
+#include "component/CardViewState.h"
+#include "component/ImportDialog.h"
+#include "page/deck/QVDeckDetailWidget.h"
+#include "page/edit/QVCreatCardsWidget.h"
+#include "page/study/QVSelectedStudyWidget.h"
+#include "page/study/QVStudyWidget.h"
+#include "page/study/ReviewBrowserLauncher.h"
+#include "service/DbService.h"
+#include "service/DecksService.h"
+#include "service/Preferences.h"
+#include "service/StartupPreferences.h"
+#include "study/CardRowList.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFileInfo>
+
+namespace {
+
+bool isNumber(const QString& text)
+{
+    bool ok = false;
+    text.toLongLong(&ok);
+    return ok && !text.startsWith(QLatin1Char('-')) && !text.startsWith(QLatin1Char('+'));
+}
+
+} // namespace
+
+QStringList EntryPoints::handedOver(const QStringList& arguments)
+{
+    QStringList texts;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--study-deck") || argument == QLatin1String("--free-study-deck") ||
+            argument == QLatin1String("--browse-deck") || argument == QLatin1String("--deck-page") ||
+            argument == QLatin1String("--edit-card") || argument == QLatin1String("--import-file"))
+            ++i;
+        // The deck id of a new note is optional.
+        if (argument == QLatin1String("--new-note") && i + 1 < arguments.size() && isNumber(arguments[i + 1])) ++i;
+        if (argument.startsWith(QLatin1Char('-'))) continue;
+        const QFileInfo file(argument);
+        texts.append(file.exists() ? file.absoluteFilePath() : argument);
+    }
+    return texts;
+}
+
+namespace {
+
+// One deck's model for today, read from the collection in MORVANE_HOME; nullopt when it is unknown.
+std::optional<DecksModel> deckModel(qint64 deckId)
+{
+    App& app = App::app();
+    app.init();
+    if (!app.colRowOwner()) return std::nullopt;
+    DecksService decks(*app.colRowOwner());
+    if (!decks.ensureColRow().ok()) return std::nullopt;
+    const auto entry = decks.reDeckMap(deckId);
+    if (!entry.ok() || !*entry) return std::nullopt;
+    auto model = decks.todayDeckInfoMap(**entry);
+    if (!model.ok()) return std::nullopt;
+    return std::move(*model);
+}
+
+// Every card of the deck and its sub-decks, in id order.
+RowList deckCards(const DecksModel& model)
+{
+    // subIdsStr holds deck ids only, joined by ",".
+    auto rows = App::app().db()->query(QStringLiteral("cards"),
+                                       {.where = QStringLiteral("did IN (%1)").arg(model.subIdsStr), .orderBy = "id"});
+    return rows.ok() ? *rows : RowList();
+}
+
+// A card screen straight away on one deck (test entry points): false when the deck is unknown.
+bool openDeckScreen(QWidget* home, const QString& option, qint64 deckId, const std::function<void()>& startServices)
+{
+    auto model = deckModel(deckId);
+    if (!model) return false;
+    App& app = App::app();
+    // The settings a normal start reads (bindings, gestures, read-aloud switches), so the screen
+    // behaves as it does after the start screen.
+    if (Preferences* prefs = app.sp()) (void)StartupPreferences::load(*prefs, AppState::instance());
+    AppState::instance().todayDateString = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    startServices();
+    if (option == QLatin1String("--study-deck")) {
+        app.routerPush(home, new QVStudyWidget(std::move(*model), [] { QApplication::quit(); }));
+    } else if (option == QLatin1String("--deck-page")) {
+        app.routerPush(home, new QVDeckDetailWidget(model->deckMap, [] { QApplication::quit(); }));
+    } else if (option == QLatin1String("--free-study-deck")) {
+        app.routerPush(home, new QVSelectedStudyWidget(deckCards(*model)),
+                       [](const QVariant&) { QApplication::quit(); });
+    } else {
+        // The list outlives the browser, as an opener's list does.
+        auto* rows = new CardRowList(deckCards(*model), home);
+        openReviewBrowser(home, *rows, 0, [] { QApplication::quit(); });
+    }
+    return true;
+}
+
+// The note editor straight away (test entry points): a new note, in the given deck when one is given,
+// or the note of one card. Prints why and returns false when the deck or card is unknown.
+bool openEditor(QWidget* home, const QString& option, const QString& id, const std::function<void()>& startServices)
+{
+    App& app = App::app();
+    app.init();
+    if (!app.colRowOwner()) {
+        qCWarning(lcApp) << "no collection to open";
+        return false;
+    }
+    DecksService decks(*app.colRowOwner());
+    if (!decks.ensureColRow().ok()) return false;
+    const auto deckEntry = [&decks](qint64 deckId) -> std::optional<Json> {
+        const auto entry = decks.reDeckMap(deckId);
+        if (!entry.ok()) return std::nullopt;
+        return *entry;
+    };
+    std::optional<Json> deck;
+    std::optional<Row> card;
+    if (option == QLatin1String("--edit-card")) {
+        auto row = isNumber(id) ? app.db()->queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"),
+                                                     {.whereArgs = {id.toLongLong()}})
+                                : Expected<std::optional<Row>>(std::nullopt);
+        if (!row.ok() || !*row) {
+            qCWarning(lcApp).noquote() << "no such card to edit:" << id;
+            return false;
+        }
+        card = **row;
+        deck = deckEntry(card->value(QStringLiteral("did")).toLongLong());
+    } else if (!id.isEmpty()) {
+        deck = isNumber(id) ? deckEntry(id.toLongLong()) : std::nullopt;
+        if (!deck) {
+            qCWarning(lcApp).noquote() << "no such deck for a new note:" << id;
+            return false;
+        }
+    }
+    startServices();
+    app.routerPush(home, new QVCreatCardsWidget(deck, card, nullptr, [] { QApplication::quit(); }));
+    return true;
+}
+
+// The package import dialog over the tab shell (test entry point), as the deck list opens it for a
+// picked file. The last status stays readable for a moment before the dialog closes.
+bool openImport(MyApp& window, const QString& path, const std::function<void()>& startServices)
+{
+    App& app = App::app();
+    app.init();
+    if (!app.db()) {
+        qCWarning(lcApp) << "no collection to import into";
+        return false;
+    }
+    if (Preferences* prefs = app.sp()) (void)StartupPreferences::load(*prefs, AppState::instance());
+    AppState::instance().todayDateString = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    startServices();
+    auto* shell = new QVTabBarWidget;
+    window.setHome(shell);
+    window.resize(480, 790);
+    window.show();
+    auto* dialog = new ImportDialog(
+        [shell] {
+            App::app().timers().singleShot(1500, shell, [] {
+                App::app().pop();
+                EventBusUtils::getInstance().fire(QStringLiteral("refreshDecks"));
+            });
+        },
+        path);
+    app.dialog(shell, dialog);
+    return true;
+}
+
+} // namespace
+
+EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& arguments,
+                                       const std::function<void()>& startServices)
+{
+    const auto showHome = [&window](QWidget* home) {
+        window.setHome(home);
+        window.resize(480, 790);
+        window.show();
+    };
+    for (const QString& option : {QStringLiteral("--study-deck"), QStringLiteral("--free-study-deck"),
+                                  QStringLiteral("--browse-deck"), QStringLiteral("--deck-page")}) {
+        const qsizetype at = arguments.indexOf(option);
+        if (at <= 0) continue;
+        auto* home = new QWidget;
+        showHome(home);
+        if (at + 1 >= arguments.size() || !isNumber(arguments[at + 1]) ||
+            !openDeckScreen(home, option, arguments[at + 1].toLongLong(), startServices)) {
+            qCWarning(lcApp) << "no such deck to open";
+            return Outcome::Failed;
+        }
+        return Outcome::Opened;
+    }
+    for (const QString& option : {QStringLiteral("--new-note"), QStringLiteral("--edit-card")}) {
+        const qsizetype at = arguments.indexOf(option);
+        if (at <= 0) continue;
+        auto* home = new QWidget;
+        showHome(home);
+        QString id = at + 1 < arguments.size() ? arguments[at + 1] : QString();
+        if (option == QLatin1String("--new-note") && !isNumber(id)) id.clear();
+        if (option == QLatin1String("--edit-card") && id.isEmpty()) {
+            qCWarning(lcApp) << "--edit-card needs a card id";
+            return Outcome::Failed;
+        }
+        return openEditor(home, option, id, startServices) ? Outcome::Opened : Outcome::Failed;
+    }
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--import-file")); at > 0) {
+        if (at + 1 >= arguments.size()) {
+            qCWarning(lcApp) << "--import-file needs a package path";
+            return Outcome::Failed;
+        }
+        return openImport(window, QFileInfo(arguments[at + 1]).absoluteFilePath(), startServices) ? Outcome::Opened
+                                                                                                  : Outcome::Failed;
+    }
+    return Outcome::None;
+}

@@ -1,0 +1,96 @@
+// The command-line screens: the services start before the screen that copies them is built, and a
+// named deck that does not exist fails without starting anything.
+
+#include "App.h"
+#include "CollectionFixture.h"
+#include "EntryPoints.h"
+#include "ManualTimers.h"
+#include "MyApp.h"
+#include "QtPrinters.h"
+#include "common/TimeUtil.h"
+#include "page/deck/QVDeckDetailWidget.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class EntryPointsFixture : public CollectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        CollectionFixture::SetUp();
+        scopedClock = std::make_unique<TimeUtil::ScopedClock>(clock);
+        app = std::make_unique<App>(AppServices{.clock = &clock, .timers = &timers});
+        window = std::make_unique<MyApp>();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+        scopedClock.reset();
+        CollectionFixture::TearDown();
+    }
+
+    ManualTimers timers;
+    std::unique_ptr<TimeUtil::ScopedClock> scopedClock;
+    std::unique_ptr<App> app;
+    std::unique_ptr<MyApp> window;
+};
+
+TEST_F(EntryPointsFixture, ServicesStartOnceBeforeTheDeckScreenIsBuilt)
+{
+    const qint64 deck = addDeck("Words");
+    int starts = 0;
+    int screensAtStart = -1;
+    const auto outcome = EntryPoints::open(
+        *window, {QStringLiteral("morvane"), QStringLiteral("--deck-page"), QString::number(deck)}, [&] {
+            ++starts;
+            screensAtStart = int(window->findChildren<QVDeckDetailWidget*>().size());
+        });
+    EXPECT_EQ(outcome, EntryPoints::Outcome::Opened);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(screensAtStart, 0) << "the screen copies the services when it is made";
+    EXPECT_EQ(window->findChildren<QVDeckDetailWidget*>().size(), 1);
+}
+
+TEST_F(EntryPointsFixture, UnknownOrMissingTargetsFailWithoutStartingServices)
+{
+    const QList<QStringList> cases = {
+        {QStringLiteral("--deck-page"), QStringLiteral("424242")},
+        {QStringLiteral("--study-deck"), QStringLiteral("words")},
+        {QStringLiteral("--browse-deck")},
+        {QStringLiteral("--edit-card")},
+        {QStringLiteral("--edit-card"), QStringLiteral("99")},
+        {QStringLiteral("--new-note"), QStringLiteral("424242")},
+        {QStringLiteral("--import-file")},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
+        int starts = 0;
+        EXPECT_EQ(EntryPoints::open(*window, QStringList{QStringLiteral("morvane")} + args, [&] { ++starts; }),
+                  EntryPoints::Outcome::Failed);
+        EXPECT_EQ(starts, 0);
+    }
+    EXPECT_EQ(EntryPoints::open(*window, {QStringLiteral("morvane")}, [] {}), EntryPoints::Outcome::None);
+}
+
+TEST(EntryPointsArguments, HandOverFilesAsAbsolutePathsWithoutOptionsOrTheirValues)
+{
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("handed-over.apkg"));
+    QFile(file).open(QIODevice::WriteOnly);
+    const QStringList texts = EntryPoints::handedOver(
+        {QStringLiteral("morvane"), QStringLiteral("--study-deck"), QStringLiteral("12"), QStringLiteral("--new-note"),
+         QStringLiteral("7"), QStringLiteral("handed-over.apkg"), QStringLiteral("morvane://open?x=1"),
+         QStringLiteral("--new-note"), QStringLiteral("plain text")});
+    QFile::remove(file);
+    EXPECT_EQ(texts, QStringList({file, QStringLiteral("morvane://open?x=1"), QStringLiteral("plain text")}));
+}
+
+} // namespace

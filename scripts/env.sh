@@ -12,6 +12,6 @@ BUILD_DIR="$ROOT/build"
 JOBS="${JOBS:-$(nproc)}"
 
 configure_and_build() {
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
     cmake --build "$BUILD_DIR" -j"$JOBS"
 }

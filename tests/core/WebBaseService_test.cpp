@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <gtest/gtest.h>
@@ -155,6 +156,20 @@ TEST_F(ViewerBundleInstall, AFailedInstallKeepsTheOldBundleAndIsTriedAgain)
 
     ASSERT_TRUE(install().ok());
     EXPECT_EQ(storedVersion(), u("2"));
+}
+
+TEST_F(ViewerBundleInstall, ABundleOverTheSetUnpackedCapIsRefusedWhole)
+{
+    ASSERT_TRUE(preferences().set(WebBaseService::kMaxUnpackedBytes, qint64(1000)).ok());
+    const Expected<QString> refused = install();
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().code, ZipUtil::kOverLimits);
+    EXPECT_FALSE(QFileInfo::exists(inFolder(WebBaseService::kEntryPage)));
+    EXPECT_FALSE(storedVersion().has_value());
+
+    ASSERT_TRUE(preferences().remove(QString::fromLatin1(WebBaseService::kMaxUnpackedBytes.name)).ok());
+    ASSERT_TRUE(install().ok()) << "the default cap holds the packaged bundle";
+    EXPECT_TRUE(QFileInfo::exists(inFolder(WebBaseService::kEntryPage)));
 }
 
 TEST_F(ViewerBundleInstall, AnswersNoOneWhoseContextIsGone)

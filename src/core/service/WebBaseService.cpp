@@ -106,7 +106,7 @@ Expected<void> swapFolder(const QString& target, const QString& unpacked, const 
 }
 
 // One install, off the UI thread. `folder` is the user files folder.
-Expected<void> installBundle(const QString& folder, const WebBundle& bundle)
+Expected<void> installBundle(const QString& folder, const WebBundle& bundle, qint64 maxUnpackedBytes)
 {
     // Inside the install folder, so that the swap is a rename on one file system.
     QTemporaryDir staging(QDir(folder).filePath(QStringLiteral(".bundle-install-XXXXXX")));
@@ -124,8 +124,11 @@ Expected<void> installBundle(const QString& folder, const WebBundle& bundle)
     const bool ownFolder = !bundle.subFolder.isEmpty();
     const QString unpacked = staging.filePath(QStringLiteral("bundle"));
     // A bundle in its own folder may bring any safe name; one beside the media files only its own.
-    auto extracted = ownFolder ? ZipUtil::extractZipArchive(zipPath, unpacked)
-                               : ZipUtil::extractZipArchive(zipPath, unpacked, isBundleEntry);
+    ZipUtil::Limits limits;
+    limits.maxTotalBytes = maxUnpackedBytes;
+    limits.maxEntryBytes = std::min(limits.maxEntryBytes, maxUnpackedBytes);
+    auto extracted = ownFolder ? ZipUtil::extractZipArchive(zipPath, unpacked, {}, limits)
+                               : ZipUtil::extractZipArchive(zipPath, unpacked, isBundleEntry, limits);
     if (!extracted) return extracted.error();
     if (!extracted->written.contains(bundle.entryPage))
         return Error{1, QStringLiteral("The web bundle holds no %1").arg(bundle.entryPage)};
@@ -216,8 +219,9 @@ void WebBaseService::install(QObject* context, OnFolder done)
     });
     watcher->setFuture(m_running);
     promise->start();
-    QThreadPool::globalInstance()->start([promise, folder = userFolder, bundle = m_bundle] {
-        promise->addResult(installBundle(folder, bundle));
+    const qint64 maxUnpacked = m_preferences ? m_preferences->get(kMaxUnpackedBytes) : kMaxUnpackedBytes.defaultValue;
+    QThreadPool::globalInstance()->start([promise, folder = userFolder, bundle = m_bundle, maxUnpacked] {
+        promise->addResult(installBundle(folder, bundle, maxUnpacked));
         promise->finish();
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Expected.h"
+#include "service/Preferences.h"
 
 #include <QFuture>
 #include <QList>
@@ -9,8 +10,6 @@
 #include <QString>
 
 #include <functional>
-
-class Preferences;
 
 // A packaged web bundle: where it and its version text come from (the packaged ones unless a test says
 // else), the preference suffix that remembers the installed version, the sub-folder of the user files
@@ -47,6 +46,9 @@ public:
     static constexpr const char* editorVersionKey = "currentUseEditorVersion";
     // The viewer's entry page: a folder without it gets the bundle again.
     static constexpr const char* kEntryPage = "card_template.html";
+    // The most a bundle may unpack to: a bundle is a few pages of styles and scripts, far from the
+    // gigabytes a package may hold.
+    static constexpr PrefKey<qint64> kMaxUnpackedBytes{"webBundleMaxUnpackedBytes", qint64(256) << 20};
 
     explicit WebBaseService(Preferences* preferences, WebBundle bundle = {}, QObject* parent = nullptr);
     ~WebBaseService() override;

@@ -3,6 +3,7 @@
 
 #include "FakeService.h"
 #include "HomeFixture.h"
+#include "LocalServiceFixture.h"
 #include "Wait.h"
 #include "common/net/DioManager.h"
 #include "component/DialogRoute.h"
@@ -222,6 +223,48 @@ TEST_F(SynchProcessWidget, APickedDirectionRunsTheSyncToSuccessWhichClosesTheDia
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(Json::parse(log[1].body, nullptr, false).value("action", ""), "merge");
     EXPECT_EQ(requestsTo("/api/sync/verification"), 1);
+}
+
+// The dialog as the sync button opens it, against the project's own service: a first sync sends the
+// whole collection, the next one its changes, and both end in success.
+class SynchProcessWidgetLocalService : public HomeFixture
+{
+protected:
+    void SetUp() override
+    {
+        HomeFixture::SetUp();
+        DioManager::getInstance().setBaseUrl(service.baseUrl());
+        signedIn = service.signIn("13800000000");
+        AppState::instance().tokenString = QString::fromStdString(signedIn.token);
+        AppState::instance().userIdString = QString::number(signedIn.userId);
+    }
+    // Runs one sync through the dialog; true when it succeeded.
+    bool syncOnce()
+    {
+        int successes = 0;
+        int failures = 0;
+        QPointer<Route> route =
+            App::app().dialog(window.get(), new QVSynchProcessWidget([&] { ++successes; }, [&] { ++failures; }), true);
+        if (!waitFor([&] { return successes + failures > 0; }, 20000)) return false;
+        settle();
+        EXPECT_FALSE(route) << "the dialog closed itself";
+        return successes == 1 && failures == 0;
+    }
+
+    LocalServiceFixture service;
+    LocalServiceFixture::SignedIn signedIn;
+};
+
+TEST_F(SynchProcessWidgetLocalService, AFirstAndALaterSyncSucceed)
+{
+    const qint64 first = addCard({});
+    ASSERT_TRUE(syncOnce());
+    EXPECT_TRUE(service.inspect().syncCopy(signedIn.userId)["cards"].contains(std::to_string(first)));
+    EXPECT_EQ(notices->toasts.last(), u8("数据库同步成功！"));
+
+    const qint64 second = addCard({});
+    ASSERT_TRUE(syncOnce());
+    EXPECT_TRUE(service.inspect().syncCopy(signedIn.userId)["cards"].contains(std::to_string(second)));
 }
 
 // The sheet on its own: a tap marks at once, the caller hears the index later, and only once.

@@ -744,10 +744,6 @@
         <translation>A sync is already running~</translation>
     </message>
     <message>
-        <source>同步功能即将推出</source>
-        <translation>Sync is coming soon</translation>
-    </message>
-    <message>
         <source>文本导入</source>
         <translation>Text</translation>
     </message>

@@ -276,15 +276,14 @@ TEST_F(HomeDeckList, TheSyncStepsFollowTheDialogAndTheButton)
     Morvane_HomeWidgetState& state = home.state();
     ASSERT_TRUE(AppState::instance().startSyncCallback.isSet()) << "the button offers the start";
 
-    // The sync dialog is not built yet: it reports a failure, the step goes back to idle.
+    // No service answers here: the dialog's sync fails, it closes and the step goes back to idle.
     home.syncButton()->tap();
     EXPECT_EQ(state.syncProcessStep(), 1);
     ASSERT_TRUE(routes().top());
     EXPECT_TRUE(qobject_cast<QVSynchProcessWidget*>(routes().top()->content()));
+    ASSERT_TRUE(waitFor([&] { return state.syncProcessStep() == 0; }));
     settle();
-    EXPECT_EQ(state.syncProcessStep(), 0);
     EXPECT_FALSE(home.syncButton()->isBusy());
-    timers.fire(QVSynchProcessWidget::kCloseDelayMs);
     EXPECT_EQ(routes().top(), nullptr);
 
     // A success reloads, then the button's media step ends a second later.

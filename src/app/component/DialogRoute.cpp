@@ -1,5 +1,7 @@
 #include "DialogRoute.h"
 
+#include <QEvent>
+
 DialogRoute::DialogRoute(QWidget* child, bool barrierDismissible, Kind kind)
     : Route(kind, child), m_barrierDismissible(barrierDismissible)
 {
@@ -11,6 +13,13 @@ bool DialogRoute::accepts(CloseCause cause) const
 {
     if (cause == CloseCause::Pop) return true;
     return m_barrierDismissible && (cause == CloseCause::Barrier || cause == CloseCause::Back);
+}
+
+bool DialogRoute::event(QEvent* event)
+{
+    // A child that grows or shrinks while shown (a row appearing under a card) stays centred.
+    if (event->type() == QEvent::LayoutRequest) layoutContent(progress());
+    return Route::event(event);
 }
 
 void DialogRoute::layoutContent(qreal progress)

@@ -3,7 +3,8 @@
 #include "Route.h"
 
 // A general dialog: the child centred at its own size over a dimmed window. The barrier and the back
-// key close it only when it is barrier-dismissible; the child closes it by popping.
+// key close it only when it is barrier-dismissible; the child closes it by popping, and may change
+// whether it is dismissible while it is shown (a dialog busy with a request refuses both).
 class DialogRoute : public Route
 {
     Q_OBJECT
@@ -11,9 +12,11 @@ public:
     DialogRoute(QWidget* child, bool barrierDismissible, Kind kind = Kind::Dialog);
 
     bool barrierDismissible() const { return m_barrierDismissible; }
+    void setBarrierDismissible(bool dismissible) { m_barrierDismissible = dismissible; }
 
 protected:
     bool accepts(CloseCause cause) const override;
+    bool event(QEvent* event) override;
     void layoutContent(qreal progress) override;
     void showEvent(QShowEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "AccountHandlers.h"
 
 #include "FileHandlers.h"
+#include "MediaHandlers.h"
 #include "ServiceContext.h"
 #include "SignInHandlers.h"
 #include "SyncHandlers.h"
@@ -96,12 +97,13 @@ Reply cancelAccount(Call& call, sqlite3* db)
                   "UNION SELECT email FROM accounts WHERE id=?1 AND email IS NOT NULL)")
         .bind(1, call.userId)
         .run();
-    // Tokens, files, settings and the sync's copy and sessions follow through their foreign keys.
+    // Tokens, files, media, settings and the sync's copy and sessions follow through their foreign keys.
     Statement(db, "DELETE FROM accounts WHERE id=?").bind(1, call.userId).run();
     ServiceContext& service = call.service;
-    call.afterCommit.push_back([&service, files, staging] {
+    call.afterCommit.push_back([&service, files, staging, userId = call.userId] {
         FileHandlers::removeStored(service, files);
         SyncHandlers::removeFolders(service, staging);
+        MediaHandlers::removeFolder(service, userId);
     });
     return Reply::ok();
 }

@@ -3,6 +3,7 @@
 #include "AccountHandlers.h"
 #include "FileHandlers.h"
 #include "HomeHandlers.h"
+#include "MediaHandlers.h"
 #include "ServiceContext.h"
 #include "ServicePages.h"
 #include "SignInHandlers.h"
@@ -34,6 +35,7 @@ LocalService::LocalService(ServiceConfig config)
     FileHandlers::addRoutes(*m_dispatcher);
     HomeHandlers::addRoutes(*m_dispatcher);
     SyncHandlers::addRoutes(*m_dispatcher);
+    MediaHandlers::addRoutes(*m_dispatcher);
 }
 
 LocalService::~LocalService()
@@ -97,6 +99,7 @@ bool LocalService::start(std::string* error)
     m_dispatcher->install(*m_server);
     ServicePages::addRoutes(*m_server, *m_dispatcher);
     FileHandlers::addFileRoute(*m_server, *m_dispatcher);
+    MediaHandlers::addArchiveRoute(*m_server, *m_dispatcher);
 
     if (!bind(error)) {
         m_server.reset();

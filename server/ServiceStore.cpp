@@ -97,6 +97,21 @@ CREATE TABLE sync_sessions(
     touched_ms INTEGER NOT NULL);
 CREATE INDEX sync_sessions_user ON sync_sessions(user_id);
 CREATE INDEX sync_sessions_token ON sync_sessions(token_hash);
+)sql",
+                                   // Each account's media files, and the archives of them handed out.
+                                   R"sql(
+CREATE TABLE media(
+    user_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    size INTEGER NOT NULL,
+    stored_ms INTEGER NOT NULL,
+    PRIMARY KEY(user_id, name)) WITHOUT ROWID;
+CREATE TABLE media_archives(
+    id TEXT PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    names TEXT NOT NULL,
+    expires_ms INTEGER NOT NULL);
+CREATE INDEX media_archives_user ON media_archives(user_id);
 )sql"};
 static_assert(std::size(kMigrations) == ServiceStore::kSchemaVersion);
 

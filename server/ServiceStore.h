@@ -57,7 +57,7 @@ private:
 class ServiceStore
 {
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     // Opens or creates; throws StoreError when it cannot, or when a newer service wrote the file.
     explicit ServiceStore(const std::string& path);

@@ -1,5 +1,6 @@
 #include "SyncHandlers.h"
 
+#include "MediaHandlers.h"
 #include "ServiceContext.h"
 #include "ServiceUtil.h"
 #include "SyncCopy.h"
@@ -123,11 +124,12 @@ Session openSession(Call& call, sqlite3* db, const std::string& key)
     return *session;
 }
 
+// The account's stored files and media, which share its quota with the copy.
 int64_t filesBytes(sqlite3* db, int64_t userId)
 {
     Statement s(db, "SELECT COALESCE(SUM(size), 0) FROM files WHERE user_id=?");
     s.bind(1, userId);
-    return s.step() ? s.integer(0) : 0;
+    return (s.step() ? s.integer(0) : 0) + MediaHandlers::bytesOf(db, userId);
 }
 
 Json flags(bool hasData)
@@ -493,6 +495,7 @@ Reply clearCloudSyncData(Call& call, sqlite3* db)
     const std::vector<std::string> folders = foldersOf(db, call.userId);
     Statement(db, "DELETE FROM sync_sessions WHERE user_id=?").bind(1, call.userId).run();
     SyncCopy::clear(db, call.userId);
+    MediaHandlers::clear(call, db);
     const SyncCopy::State state = SyncCopy::stateOf(db, call.userId);
     Statement(db, "INSERT OR REPLACE INTO sync_accounts(user_id, seq, epoch, bytes) VALUES(?, ?, ?, 0)")
         .bind(1, call.userId)

@@ -744,6 +744,14 @@
         <translation>A sync is already running~</translation>
     </message>
     <message>
+        <source>媒体同步完成</source>
+        <translation>Media sync complete</translation>
+    </message>
+    <message>
+        <source>云空间不足～</source>
+        <translation>Not enough cloud space~</translation>
+    </message>
+    <message>
         <source>文本导入</source>
         <translation>Text</translation>
     </message>

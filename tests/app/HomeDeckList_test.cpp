@@ -294,8 +294,12 @@ TEST_F(HomeDeckList, TheSyncStepsFollowTheDialogAndTheButton)
     EXPECT_TRUE(home.syncButton()->isBusy());
     home.syncButton()->tap();
     EXPECT_EQ(notices->toasts.last(), u8("正在同步过程中～"));
+    // The media sync that follows ends (here without a service) and hands the step back.
     timers.fire(QVSyncBtnWidget::kMediaDelayMs);
-    EXPECT_EQ(state.syncProcessStep(), 0);
+    ASSERT_TRUE(waitFor([&] {
+        settle();
+        return state.syncProcessStep() == 0;
+    }));
     EXPECT_FALSE(home.syncButton()->isBusy());
 }
 

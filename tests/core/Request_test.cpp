@@ -349,6 +349,27 @@ TEST_F(DownloadTest, WritesThroughAPartFileAndReportsProgress)
     EXPECT_FALSE(fake.requests().back().header("device").has_value()) << "downloads carry the token only";
 }
 
+TEST_F(DownloadTest, TheTokenGoesOnlyToTheServicesSchemeHostAndPort)
+{
+    fake.reply("GET", "/files/a.bin", FakeReply::raw("bytes", 200, "application/octet-stream"));
+    FakeService elsewhere;
+    elsewhere.reply("GET", "/files/a.bin", FakeReply::raw("bytes", 200, "application/octet-stream"));
+    const QString addresses[] = {fake.baseUrl() + "files/a.bin",
+                                 QStringLiteral("http://localhost:%1/files/a.bin").arg(fake.port()),
+                                 elsewhere.baseUrl() + "files/a.bin"};
+    for (const QString& address : addresses) {
+        int ended = 0;
+        request::download(
+            &context, QUrl(address), pathIn("a.bin"), [](double) {}, [&] { ++ended; }, [&] { ++ended; });
+        ASSERT_TRUE(waitFor([&] { return ended == 1; }));
+    }
+    ASSERT_EQ(fake.requests().size(), 2u);
+    EXPECT_EQ(fake.requests()[0].header("token"), kToken);
+    EXPECT_FALSE(fake.requests()[1].header("token").has_value()) << "another host name";
+    ASSERT_EQ(elsewhere.requests().size(), 1u);
+    EXPECT_FALSE(elsewhere.requests()[0].header("token").has_value()) << "another port";
+}
+
 TEST_F(DownloadTest, OnlyStatus200SucceedsAndAFailureKeepsTheOldFile)
 {
     const QString target = pathIn("kept.apkg");

@@ -1,87 +1,92 @@
 #include "QVSyncBtnWidget.h"
 
 #include "App.h"
-#include "common/AppState.h"
-#include "common/Timers.h"
+#include "QVSyncBtnWidgetState.h"
+#include "component/ImageAssets.h"
+#include "notifier/ThemeStateNotifier.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QVariantAnimation>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kLeadingSpace = 12;
+constexpr int kIconSize = 24;
+constexpr int kGap = 4;
+constexpr int kBadgeGap = 3;
+constexpr int kHeight = 32;
+
+const char* kIcon = "assets/images/home_top_synch_nw.png";
+
+} // namespace
 
 QVSyncBtnWidget::QVSyncBtnWidget(QString label, int syncProcessStep, std::function<void()> onStartSync,
                                  std::function<void()> onMediaDone, QWidget* parent)
-    : QWidget(parent), m_label(std::move(label)), m_step(syncProcessStep), m_spin(new QVariantAnimation(this)),
-      m_onStartSync(std::move(onStartSync)), m_onMediaDone(std::move(onMediaDone))
+    : QWidget(parent),
+      m_state(new QVSyncBtnWidgetState(std::move(onStartSync), std::move(onMediaDone), App::app().timers(), this))
 {
+    static_assert(kMediaDelayMs == QVSyncBtnWidgetState::kMediaDelayMs);
     setObjectName(QStringLiteral("syncButton"));
     setCursor(Qt::PointingHandCursor);
-    m_spin->setStartValue(0.0);
-    m_spin->setEndValue(360.0);
-    m_spin->setDuration(1000);
-    m_spin->setLoopCount(-1);
-    connect(m_spin, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_angle = value.toReal();
+    connect(m_state, &QVSyncBtnWidgetState::changed, this, [this] {
+        updateGeometry();
         update();
     });
-    AppState::instance().startSyncCallback.set(this, [this] { tap(); });
-    rebuild(m_label, m_step);
+    connect(&ThemeStateNotifier::themeProvider(), &ThemeStateNotifier::changed, this, [this] {
+        updateGeometry();
+        update();
+    });
+    m_state->initState();
+    m_state->build(label, syncProcessStep);
 }
 
-QVSyncBtnWidget::~QVSyncBtnWidget()
-{
-    AppState::instance().startSyncCallback.clear(this);
-}
+QVSyncBtnWidget::~QVSyncBtnWidget() = default;
 
 void QVSyncBtnWidget::rebuild(const QString& label, int syncProcessStep)
 {
-    m_label = label;
-    m_step = syncProcessStep;
-    if (m_step == 2 && !m_mediaRunning) {
-        m_mediaRunning = true;
-        setBusy(true);
-        App::app().timers().singleShot(kMediaDelayMs, this, [this] {
-            m_mediaRunning = false;
-            if (m_onMediaDone) m_onMediaDone();
-        });
-    } else if (m_step == 0 && !m_mediaRunning) {
-        m_ownLabel.clear();
-        setBusy(false);
-    }
-    updateGeometry();
-    update();
+    m_state->build(label, syncProcessStep);
 }
 
 void QVSyncBtnWidget::tap()
 {
-    if (m_busy) {
-        App::app().toast(App::changeLangeString(this, QStringLiteral("正在同步过程中～")));
-        return;
-    }
-    setBusy(true);
-    if (m_onStartSync) m_onStartSync();
+    m_state->startAction();
+}
+
+bool QVSyncBtnWidget::isBusy() const
+{
+    return m_state->isSyncing();
 }
 
 QString QVSyncBtnWidget::shownLabel() const
 {
-    return m_ownLabel.isEmpty() ? m_label : m_ownLabel;
+    return m_state->syncLabel();
 }
 
-void QVSyncBtnWidget::setBusy(bool busy)
+QFont QVSyncBtnWidget::textFont() const
 {
-    m_busy = busy;
-    if (busy && m_spin->state() != QAbstractAnimation::Running) m_spin->start();
-    if (!busy) {
-        m_spin->stop();
-        m_angle = 0;
-    }
-    update();
+    QFont f = ThemeStateNotifier::themeProvider().state().font;
+    f.setPixelSize(10);
+    f.setWeight(QFont::Medium);
+    return f;
+}
+
+QFont QVSyncBtnWidget::badgeFont() const
+{
+    QFont f = ThemeStateNotifier::themeProvider().state().font;
+    f.setPixelSize(9);
+    f.setWeight(QFont::DemiBold);
+    return f;
 }
 
 QSize QVSyncBtnWidget::sizeHint() const
 {
-    const int text = shownLabel().isEmpty() ? 0 : fontMetrics().horizontalAdvance(shownLabel()) + 6;
-    return QSize(32 + text, 32);
+    int width = kLeadingSpace + kIconSize + kGap;
+    const QString badge = m_state->pendingBadge();
+    if (!badge.isEmpty()) width += QFontMetrics(badgeFont()).horizontalAdvance(badge) + 8 + kBadgeGap;
+    width += QFontMetrics(textFont()).horizontalAdvance(shownLabel()) + 2;
+    return QSize(width, kHeight);
 }
 
 void QVSyncBtnWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -93,29 +98,33 @@ void QVSyncBtnWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    // The cloud, drawn; two arrows turn inside it while a sync runs.
-    QPainterPath cloud;
-    cloud.addEllipse(QRectF(4, 11, 12, 12));
-    cloud.addEllipse(QRectF(9, 6, 15, 15));
-    cloud.addEllipse(QRectF(17, 11, 12, 12));
-    cloud.addRoundedRect(QRectF(8, 14, 18, 9), 4, 4);
-    p.setPen(QPen(QColor(0x333333), 1.6));
-    p.setBrush(Qt::white);
-    p.drawPath(cloud.simplified());
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const ThemeState& theme = ThemeStateNotifier::themeProvider().state();
+
+    const QRectF icon(kLeadingSpace, (height() - kIconSize) / 2.0, kIconSize, kIconSize);
     p.save();
-    p.translate(16.5, 16.5);
-    p.rotate(m_angle);
-    p.setPen(QPen(QColor(0x76E00E), 1.8, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(-4, -4, 8, 8), 30 * 16, 120 * 16);
-    p.drawArc(QRectF(-4, -4, 8, 8), 210 * 16, 120 * 16);
+    p.translate(icon.center());
+    p.rotate(m_state->turn() * 360.0);
+    p.drawPixmap(QRectF(-kIconSize / 2.0, -kIconSize / 2.0, kIconSize, kIconSize).toRect(),
+                 ImageAssets::pixmap(QString::fromLatin1(kIcon), QSize(kIconSize, kIconSize)));
     p.restore();
-    const QString label = shownLabel();
-    if (!label.isEmpty()) {
-        p.setPen(QColor(0xFF514E));
-        QFont f = font();
-        f.setPixelSize(12);
-        p.setFont(f);
-        p.drawText(QRectF(34, 0, width() - 34, height()), Qt::AlignLeft | Qt::AlignVCenter, label);
+
+    qreal x = icon.right() + kGap;
+    const QString badge = m_state->pendingBadge();
+    if (!badge.isEmpty()) {
+        // The home screen's pending mark, beside the icon while no sync runs.
+        const QFont font = badgeFont();
+        const QFontMetricsF metrics(font);
+        const QRectF pill(x, height() / 2.0 - 7, metrics.horizontalAdvance(badge) + 8, 14);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFF514E));
+        p.drawRoundedRect(pill, 7, 7);
+        p.setPen(Qt::white);
+        p.setFont(font);
+        p.drawText(pill, Qt::AlignCenter, badge);
+        x = pill.right() + kBadgeGap;
     }
+    p.setPen(theme.textColor);
+    p.setFont(textFont());
+    p.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, shownLabel());
 }

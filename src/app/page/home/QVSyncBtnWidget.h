@@ -4,12 +4,11 @@
 
 #include <functional>
 
-class QVariantAnimation;
+class QVSyncBtnWidgetState;
 
-// The sync button of the home bar: a cloud that spins while a sync runs, with the home screen's
-// pending mark beside it. While it exists it is the application's way to start a sync
-// (`startSyncCallback`). Until the media sync arrives, its step after the collection sync only waits a
-// second and reports done.
+// The sync button of the home bar: the sync icon, turning while a sync runs, and its text beside it.
+// While idle, the home screen's pending text shows as a small badge after the icon. The state holds
+// the steps; this only draws it and forwards taps.
 class QVSyncBtnWidget : public QWidget
 {
     Q_OBJECT
@@ -25,25 +24,21 @@ public:
     // What a tap does.
     void tap();
 
-    bool isBusy() const { return m_busy; }
+    QVSyncBtnWidgetState& state() const { return *m_state; }
+    bool isBusy() const;
+    // The text beside the icon.
     QString shownLabel() const;
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(class QMouseEvent* event) override;
 
 private:
-    void setBusy(bool busy);
+    QFont textFont() const;
+    QFont badgeFont() const;
 
-    QString m_label;
-    QString m_ownLabel;
-    int m_step = 0;
-    bool m_busy = false;
-    bool m_mediaRunning = false;
-    qreal m_angle = 0;
-    QVariantAnimation* m_spin;
-    std::function<void()> m_onStartSync;
-    std::function<void()> m_onMediaDone;
+    QVSyncBtnWidgetState* m_state;
 };

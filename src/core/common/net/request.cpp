@@ -214,7 +214,6 @@ void send(Method method, QObject* context, const QString& path, const Json& para
     });
 }
 
-
 } // namespace
 
 QList<std::pair<QByteArray, QByteArray>> commonHeaders()
@@ -237,6 +236,15 @@ std::optional<QUrl> serviceUrl(const QString& path)
     const QUrl& base = DioManager::getInstance().baseUrl();
     if (base.isEmpty() || !base.isValid()) return std::nullopt;
     return base.resolved(QUrl(path));
+}
+
+bool isServiceAddress(const QUrl& url)
+{
+    const QUrl& base = DioManager::getInstance().baseUrl();
+    if (base.isEmpty() || !base.isValid() || !url.isValid()) return false;
+    const int defaultPort = base.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80;
+    return url.scheme().compare(base.scheme(), Qt::CaseInsensitive) == 0 &&
+           url.host().compare(base.host(), Qt::CaseInsensitive) == 0 && url.port(defaultPort) == base.port(defaultPort);
 }
 
 Json redact(const Json& value)
@@ -287,7 +295,7 @@ void download(QObject* context, const QUrl& url, const QString& localPath, OnPro
     qCInfo(lcNet).noquote() << "download" << url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
 
     QNetworkRequest request(url);
-    if (!AppState::instance().tokenString.isNull())
+    if (!AppState::instance().tokenString.isNull() && isServiceAddress(url))
         request.setRawHeader("token", AppState::instance().tokenString.toUtf8());
     DioManager::prepare(request, dio.downloadConfig);
     QNetworkReply* reply = dio.plainClient().get(request);

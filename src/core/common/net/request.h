@@ -33,7 +33,7 @@ void postRequestResponse(QObject* context, const QString& path, const Json& para
 // shows result_info and calls onError; -1 also fires "loginOut".
 void getRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError);
 // An absolute address into `localPath`, through "<localPath>.part"; only status 200 succeeds. A call
-// while another download runs fails at once.
+// while another download runs fails at once. The token goes only to the service's own address.
 void download(QObject* context, const QUrl& url, const QString& localPath, OnProgress onProgress, OnDone onSuccess,
               OnDone onError);
 // One file as a multipart form; `type` "file" sends uploaded_type 2, anything else 1. The decoded
@@ -44,6 +44,8 @@ void upload(QObject* context, const QString& type, const QString& filePath, OnJs
 QList<std::pair<QByteArray, QByteArray>> commonHeaders();
 // `path` (relative, possibly with its own query) resolved against the base URL; nullopt without one.
 std::optional<QUrl> serviceUrl(const QString& path);
+// Whether `url` has the base URL's scheme, host and port: only such addresses get the token.
+bool isServiceAddress(const QUrl& url);
 // A copy for logging: the values of secret-bearing keys replaced, at any depth.
 Json redact(const Json& value);
 

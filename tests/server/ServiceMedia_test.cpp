@@ -1,0 +1,250 @@
+#include "LocalServiceFixture.h"
+#include "MediaHandlers.h"
+#include "ServerTestUtil.h"
+
+#include <httplib.h>
+#include <zip.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPhone = "13800138001";
+const std::string kOther = "13800138002";
+
+// A zip whose entries are named exactly as given.
+std::string zipOf(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.zip"));
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    EXPECT_NE(archive, nullptr);
+    for (const auto& [name, bytes] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+        EXPECT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
+    }
+    EXPECT_EQ(zip_close(archive), 0);
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? in.readAll().toStdString() : std::string();
+}
+
+// The entry names and bytes of a zip held in memory.
+std::map<std::string, std::string> entriesOf(const std::string& bytes)
+{
+    std::map<std::string, std::string> out;
+    zip_error_t error;
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    if (!archive) {
+        if (source) zip_source_free(source);
+        out["<not a zip>"] = "";
+        return out;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(archive, zip_uint64_t(i), 0, &stat);
+        std::string content(stat.size, '\0');
+        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
+        zip_fread(file, content.data(), stat.size);
+        zip_fclose(file);
+        out[stat.name] = content;
+    }
+    zip_close(archive);
+    return out;
+}
+
+class ServiceMedia : public testing::Test
+{
+protected:
+    explicit ServiceMedia(LocalServiceFixture::Limits limits = {}) : service(limits) {}
+
+    ServiceAnswer list(const Json& names, const LocalServiceFixture::SignedIn& who)
+    {
+        return postJson(service.port(), "/api/sync/postFileInfo",
+                        {{"user_id", std::to_string(who.userId)}, {"file_list", names.dump()}}, who.token);
+    }
+    ServiceAnswer upload(const std::string& zipBytes, const LocalServiceFixture::SignedIn& who,
+                         const std::string& userId = {})
+    {
+        httplib::Client client("127.0.0.1", service.port());
+        const httplib::MultipartFormDataItems items = {
+            {"file", zipBytes, "tempMedia.zip", "application/octet-stream"},
+            {"user_id", userId.empty() ? std::to_string(who.userId) : userId, "", ""},
+        };
+        httplib::Result r = client.Post("/api/sync/uploadFile", {{"token", who.token}}, items);
+        ServiceAnswer answer;
+        if (!r) return answer;
+        answer.httpStatus = r->status;
+        answer.body = Json::parse(r->body, nullptr, false);
+        return answer;
+    }
+    // The status and bytes of an archive address fetched with `token` (none when empty).
+    std::pair<int, std::string> fetchArchive(const std::string& address, const std::string& token)
+    {
+        const std::string prefix = "http://127.0.0.1:" + std::to_string(service.port());
+        EXPECT_EQ(address.rfind(prefix + "/archives/", 0), 0u) << address;
+        httplib::Client client("127.0.0.1", service.port());
+        httplib::Headers headers;
+        if (!token.empty()) headers.emplace("token", token);
+        httplib::Result r = client.Get(address.substr(prefix.size()).c_str(), headers);
+        return r ? std::make_pair(r->status, r->body) : std::make_pair(0, std::string());
+    }
+    std::set<std::string> storedNames(int64_t userId) const
+    {
+        std::set<std::string> names;
+        const fs::path folder = fs::path(service.dataDir()) / "media" / std::to_string(userId);
+        if (!fs::exists(folder)) return names;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            names.insert(fs::relative(entry.path(), folder).string());
+        return names;
+    }
+
+    LocalServiceFixture service;
+};
+
+TEST_F(ServiceMedia, TheFileListAsksForWhatItLacksAndOffersWhatTheDeviceLacks)
+{
+    const auto me = service.signIn(kPhone);
+    ServiceAnswer first = list({"a.png", "b.mp3", "a.png"}, me);
+    ASSERT_EQ(first.code(), 1) << first.body.dump();
+    EXPECT_EQ(first.data()["upload"], (Json{"a.png", "b.mp3"}));
+    EXPECT_EQ(first.data()["download_url"], Json::array());
+    EXPECT_EQ(first.data()["delete"], Json::array());
+
+    ASSERT_EQ(upload(zipOf({{"a.png", "AAAA"}, {"b.mp3", "BB"}}), me).code(), 1);
+    EXPECT_EQ(storedNames(me.userId), (std::set<std::string>{"a.png", "b.mp3"}));
+
+    // Another device of the account holds b.mp3 and c.jpg: it is asked for c.jpg and offered a.png.
+    ServiceAnswer second = list({"b.mp3", "c.jpg"}, me);
+    ASSERT_EQ(second.code(), 1);
+    EXPECT_EQ(second.data()["upload"], Json{"c.jpg"});
+    ASSERT_EQ(second.data()["download_url"].size(), 1u);
+    const auto [status, bytes] = fetchArchive(second.data()["download_url"][0], me.token);
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(entriesOf(bytes), (std::map<std::string, std::string>{{"a.png", "AAAA"}}));
+
+    // A list that is no JSON list of names is refused.
+    EXPECT_EQ(postJson(service.port(), "/api/sync/postFileInfo", {{"file_list", "{oops"}}, me.token).code(), 400);
+    EXPECT_EQ(postJson(service.port(), "/api/sync/postFileInfo",
+                       {{"user_id", std::to_string(me.userId + 1)}, {"file_list", "[]"}}, me.token)
+                  .code(),
+              403);
+}
+
+TEST_F(ServiceMedia, ArchivesHoldAboutTenMiBAndALargeFileGoesAlone)
+{
+    const auto me = service.signIn(kPhone);
+    const std::string six(6 << 20, '6');
+    const std::string twelve(12 << 20, 'c');
+    ASSERT_EQ(upload(zipOf({{"a.bin", six}, {"b.bin", six}, {"c.bin", twelve}, {"d.png", "d"}}), me).code(), 1);
+    const ServiceAnswer reply = list(Json::array(), me);
+    ASSERT_EQ(reply.code(), 1);
+    const Json urls = reply.data()["download_url"];
+    ASSERT_EQ(urls.size(), 3u) << urls.dump();
+    std::vector<std::set<std::string>> archives;
+    for (const Json& url : urls) {
+        const auto [status, bytes] = fetchArchive(url, me.token);
+        ASSERT_EQ(status, 200);
+        std::set<std::string> names;
+        for (const auto& [name, content] : entriesOf(bytes))
+            names.insert(name);
+        archives.push_back(names);
+    }
+    EXPECT_EQ(archives[0], (std::set<std::string>{"a.bin", "b.bin"}));
+    EXPECT_EQ(archives[1], std::set<std::string>{"c.bin"});
+    EXPECT_EQ(archives[2], std::set<std::string>{"d.png"});
+}
+
+TEST_F(ServiceMedia, HostileNamesAreIgnoredInTheListAndInTheBatch)
+{
+    const auto me = service.signIn(kPhone);
+    const Json hostile = {"../x", "a/b", "viewer.html", "C:x", "a\\b", "", "CON", "ok.png"};
+    const ServiceAnswer reply = list(hostile, me);
+    ASSERT_EQ(reply.code(), 1);
+    EXPECT_EQ(reply.data()["upload"], Json{"ok.png"});
+
+    const ServiceAnswer stored =
+        upload(zipOf({{"../x", "x"}, {"a/b", "b"}, {"viewer.html", "v"}, {"C:x", "c"}, {"ok.png", "ok"}}), me);
+    ASSERT_EQ(stored.code(), 1) << stored.body.dump();
+    EXPECT_EQ(storedNames(me.userId), std::set<std::string>{"ok.png"});
+    EXPECT_FALSE(fs::exists(fs::path(service.dataDir()) / "media" / "x"));
+    EXPECT_FALSE(fs::exists(fs::path(service.dataDir()) / "x"));
+
+    const ServiceAnswer broken = upload("not a zip at all", me);
+    EXPECT_EQ(broken.code(), 400);
+    const ServiceAnswer otherAccount = upload(zipOf({{"p.png", "p"}}), me, std::to_string(me.userId + 1));
+    EXPECT_EQ(otherAccount.code(), 403);
+    EXPECT_EQ(storedNames(me.userId), std::set<std::string>{"ok.png"}) << "a refused batch stores nothing";
+}
+
+TEST_F(ServiceMedia, AnArchiveGoesOnlyToItsAccountsToken)
+{
+    const auto me = service.signIn(kPhone);
+    const auto other = service.signIn(kOther);
+    ASSERT_EQ(upload(zipOf({{"mine.png", "secret"}}), me).code(), 1);
+    const std::string url = list(Json::array(), me).data()["download_url"][0];
+    for (const std::string& token : {other.token, std::string(), std::string("made-up")}) {
+        const auto [status, bytes] = fetchArchive(url, token);
+        EXPECT_EQ(status, 403);
+        EXPECT_TRUE(bytes.empty());
+    }
+    EXPECT_EQ(fetchArchive(url, me.token).first, 200);
+
+    // An hour later the address is spent.
+    service.advanceClock(MediaHandlers::kArchiveLifeMs + 1000);
+    EXPECT_EQ(fetchArchive(url, me.token).first, 403);
+}
+
+TEST_F(ServiceMedia, ClearingTheCloudDataAndCancellingTheAccountRemoveTheMedia)
+{
+    const auto me = service.signIn(kPhone);
+    ASSERT_EQ(upload(zipOf({{"a.png", "a"}}), me).code(), 1);
+    ASSERT_EQ(
+        postJson(service.port(), "/api/sync/clearCloudSyncData", {{"user_id", std::to_string(me.userId)}}, me.token)
+            .code(),
+        1);
+    EXPECT_TRUE(storedNames(me.userId).empty());
+    EXPECT_EQ(list({"a.png"}, me).data()["upload"], Json{"a.png"});
+
+    ASSERT_EQ(upload(zipOf({{"b.png", "b"}}), me).code(), 1);
+    ASSERT_EQ(
+        postJson(service.port(), "/api/user/cancelAccount", {{"user_id", std::to_string(me.userId)}}, me.token).code(),
+        1);
+    EXPECT_FALSE(fs::exists(fs::path(service.dataDir()) / "media" / std::to_string(me.userId)));
+}
+
+class ServiceMediaQuota : public ServiceMedia
+{
+protected:
+    static LocalServiceFixture::Limits small()
+    {
+        LocalServiceFixture::Limits limits;
+        limits.quotaBytes = 1 << 20;
+        return limits;
+    }
+    ServiceMediaQuota() : ServiceMedia(small()) {}
+};
+
+TEST_F(ServiceMediaQuota, ABatchOverTheQuotaIsRefusedWhole)
+{
+    const auto me = service.signIn(kPhone);
+    ASSERT_EQ(upload(zipOf({{"first.bin", std::string(600 << 10, 'f')}}), me).code(), 1);
+    const ServiceAnswer over = upload(zipOf({{"small.png", "s"}, {"second.bin", std::string(600 << 10, 's')}}), me);
+    EXPECT_EQ(over.code(), 10001);
+    EXPECT_EQ(storedNames(me.userId), std::set<std::string>{"first.bin"});
+    EXPECT_EQ(list({"first.bin", "small.png", "second.bin"}, me).data()["upload"], (Json{"small.png", "second.bin"}));
+    // Replacing a file counts only the difference.
+    EXPECT_EQ(upload(zipOf({{"first.bin", std::string(900 << 10, 'g')}}), me).code(), 1);
+}
+
+} // namespace

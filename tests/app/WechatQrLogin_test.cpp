@@ -100,9 +100,12 @@ TEST_F(WechatQr, PollsOncePerSecondAndSignsInOnConfirmation)
         QPointer<Route> screenRoute = app->routerPush(root, screen);
         QVLoginWidgetState& state = screen->state();
         QPointer<QVLoginWidget> watch(screen);
+        notices->dismissals = 0;
         state.weixinPressed();
         EXPECT_EQ(notices->statuses.value(0), "获取登录二维码");
-        ASSERT_TRUE(waitFor([&] { return notices->dismissals > 0; }));
+        // The code's own reply, not a late dismissal left over from the case before.
+        ASSERT_TRUE(
+            waitFor([&] { return repliesTo(log, "api/wechat/loginQrcode") == 1 && notices->dismissals > 0; }));
         notices->dismissals = 0;
         EXPECT_EQ(state.isQrPolling(), c.withUrl);
         EXPECT_EQ(bool(state.qrRoute()), c.withUrl) << "a dialog opens only for a complete reply";

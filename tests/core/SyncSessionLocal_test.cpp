@@ -9,6 +9,8 @@
 #include "study/StudySession.h"
 #include "sync/SyncSession.h"
 
+#include <QNetworkAccessManager>
+
 namespace {
 
 // Nothing to choose here: the service's copy is empty at the first sync.
@@ -37,6 +39,14 @@ protected:
         deck = addDeck(QStringLiteral("Words"));
         for (int i = 0; i < 5; ++i)
             addCard({.did = deck});
+    }
+
+    void TearDown() override
+    {
+        // Idle keep-alive connections would hold the service's workers until they time out.
+        DioManager::getInstance().mainClient().clearConnectionCache();
+        DioManager::getInstance().plainClient().clearConnectionCache();
+        SyncFixture::TearDown();
     }
 
     // One sync; returns the checkpoints it passed, and fails the test unless it succeeded.

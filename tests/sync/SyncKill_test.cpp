@@ -13,6 +13,11 @@ struct KillCase
     bool beforeApplyCommit;
 };
 
+void PrintTo(const KillCase& c, std::ostream* out)
+{
+    *out << c.checkpoint;
+}
+
 class SyncKill : public SyncDevices
 {
 protected:

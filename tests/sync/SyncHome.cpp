@@ -5,6 +5,7 @@
 #include "service/FirstRows.h"
 #include "service/IdAllocator.h"
 #include "service/NoteEditorService.h"
+#include "study/RemarkService.h"
 #include "study/StudySession.h"
 
 #include <QDateTime>
@@ -196,6 +197,23 @@ void SyncHome::editNotes(qint64 deckId, int skip, int count, const QString& text
         ASSERT_TRUE(note.ok() && note->has_value());
         const QString front = (**note)[QStringLiteral("flds")].toString().section(QChar(0x1f), 0, 0);
         auto saved = editor.save({model, deckId, {front, text}, {}, card});
+        ASSERT_TRUE(saved.ok()) << saved.error().message.toStdString();
+    }
+}
+
+void SyncHome::remark(qint64 deckId, int skip, int count, const QString& text)
+{
+    m_clock.advance(1000);
+    auto cards = db().rawQuery(QStringLiteral("SELECT id, nid FROM cards WHERE did = ? ORDER BY id LIMIT ? OFFSET ?"),
+                               {deckId, count, skip});
+    ASSERT_TRUE(cards.ok());
+    ASSERT_EQ(cards->size(), count);
+    RemarkService remarks(db(), &m_clock);
+    for (const Row& card : *cards) {
+        const qint64 note = card["nid"].toLongLong();
+        auto loaded = remarks.load(note);
+        ASSERT_TRUE(loaded.ok());
+        auto saved = remarks.save(card["id"].toLongLong(), note, *loaded, text);
         ASSERT_TRUE(saved.ok()) << saved.error().message.toStdString();
     }
 }

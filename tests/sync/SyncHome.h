@@ -55,6 +55,8 @@ public:
     // Edits the back of `count` notes of the deck through the note editor, from the `skip`th note on.
     void editNotes(qint64 deckId, int skip, int count, const QString& text);
     void deleteDeck(const QString& deckName);
+    // Writes a remark on `count` notes of the deck (the first of each), from the `skip`th card on.
+    void remark(qint64 deckId, int skip, int count, const QString& text);
 
     // The four tables as arrays in column order and the decks, note types and options groups as
     // id → entry, in a form that compares without regard to key order.

@@ -21,16 +21,18 @@ void PrintTo(const KillCase& c, std::ostream* out)
 class SyncKill : public SyncDevices
 {
 protected:
-    // Both devices have synced once; B holds 120 notes that A has not pulled yet (three note pages),
-    // and A has answers and 60 edited notes to send (two posts).
+    // Both devices have synced once; B holds 120 notes and 5 remarks that A has not pulled yet (three
+    // note pages), and A has answers, remarks and 60 edited notes to send (two posts).
     void prepare()
     {
         alpha = a->addDeckWithCards(QStringLiteral("Alpha"), 150);
         const qint64 beta = b->addDeckWithCards(QStringLiteral("Beta"), 120);
+        b->remark(beta, 0, 5, QStringLiteral("remark on B"));
         firstSyncs();
         b->answer(beta, 5);
         answered = a->answer(alpha, 10);
         a->editNotes(alpha, 20, 60, QStringLiteral("edited on A"));
+        a->remark(alpha, 100, 3, QStringLiteral("remark on A"));
         before = a->dump();
         revlogBefore = a->revlogIds();
     }

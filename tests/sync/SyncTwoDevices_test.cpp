@@ -15,9 +15,11 @@ TEST_F(SyncTwoDevices, ConvergeOnOneAccountAndAnotherUsersSyncStartsAfresh)
     // Both devices study and edit; B deletes a deck that came from A.
     const QList<qint64> answeredOnA = a->answer(alpha, 12);
     a->editNotes(alpha, 0, 8, QStringLiteral("edited on A"));
+    a->remark(alpha, 20, 4, QStringLiteral("remark on A"));
     const QList<qint64> answeredOnB = b->answer(beta, 10);
     b->answer(alpha, 5);
     b->editNotes(alpha, 100, 6, QStringLiteral("edited on B"));
+    b->remark(beta, 0, 3, QStringLiteral("remark on B"));
     b->deleteDeck(QStringLiteral("Spare"));
     ASSERT_EQ(b->deckId(QStringLiteral("Spare")), 0);
 
@@ -35,6 +37,7 @@ TEST_F(SyncTwoDevices, ConvergeOnOneAccountAndAnotherUsersSyncStartsAfresh)
                            ->first()["n"]
                            .toInt();
     EXPECT_EQ(edited, 6);
+    EXPECT_EQ(a->db().count(QStringLiteral("remarks")).value(), 7);
     expectVerifiedEachTime();
 
     // Another user signs in on A: its copy is empty, and A's records are not that user's.

@@ -424,9 +424,9 @@ TEST(Redaction, HidesSecretsAtAnyDepth)
     const Json in = Json::parse(R"({"phone":"138","code":"1234","nested":{"session_key":"k","keep":"v"},
                                     "list":[{"receipt_data":"r"}],"accessToken":"t","page":2,
                                     "mobile":"139","captcha":"5678","wechat_code":"w","Invite_Code":"i",
-                                    "result_code":-1,"barcode":"b"})");
+                                    "result_code":-1,"barcode":"b","last_session_key":"l"})");
     const Json out = request::redact(in);
-    for (const char* key : {"mobile", "captcha", "wechat_code", "Invite_Code"})
+    for (const char* key : {"mobile", "captcha", "wechat_code", "Invite_Code", "last_session_key"})
         EXPECT_EQ(out[key], "***") << key;
     EXPECT_EQ(out["result_code"], -1);
     EXPECT_EQ(out["barcode"], "b");

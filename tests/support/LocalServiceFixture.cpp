@@ -10,11 +10,16 @@
 
 #include <chrono>
 
-LocalServiceFixture::LocalServiceFixture(Limits limits, const std::function<void(LocalService&)>& extraRoutes)
-    : m_dir(std::make_unique<QTemporaryDir>())
+LocalServiceFixture::LocalServiceFixture(Limits limits, const std::function<void(LocalService&)>& extraRoutes,
+                                         std::string dataDir)
+    : m_dataDir(std::move(dataDir))
 {
+    if (m_dataDir.empty()) {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_dataDir = m_dir->filePath(QStringLiteral("service")).toStdString();
+    }
     ServiceConfig config;
-    config.dataDir = m_dir->filePath(QStringLiteral("service")).toStdString();
+    config.dataDir = m_dataDir;
     config.logFile = config.dataDir + "/service.log";
     config.console = false;
     config.maxBodyBytes = limits.maxBodyBytes;
@@ -57,7 +62,7 @@ QString LocalServiceFixture::baseUrl() const
 
 std::string LocalServiceFixture::dataDir() const
 {
-    return m_dir->filePath(QStringLiteral("service")).toStdString();
+    return m_dataDir;
 }
 
 std::string LocalServiceFixture::logPath() const

@@ -39,8 +39,11 @@ public:
         int64_t userId = 0;
     };
 
-    // `extraRoutes` are added before the service starts (a handler a test needs to misbehave).
-    explicit LocalServiceFixture(Limits limits = {}, const std::function<void(LocalService&)>& extraRoutes = {});
+    // `extraRoutes` are added before the service starts (a handler a test needs to misbehave). `dataDir`
+    // empty: a temporary folder of the fixture's own; else that folder, which stays (so that the
+    // program can run on it afterwards, with the accounts signed in here).
+    explicit LocalServiceFixture(Limits limits = {}, const std::function<void(LocalService&)>& extraRoutes = {},
+                                 std::string dataDir = {});
     ~LocalServiceFixture();
     LocalServiceFixture(const LocalServiceFixture&) = delete;
     LocalServiceFixture& operator=(const LocalServiceFixture&) = delete;
@@ -66,6 +69,7 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::string m_dataDir;
     std::unique_ptr<LocalService> m_service;
     std::atomic<int64_t> m_offsetMs{0};
     mutable std::mutex m_mutex;

@@ -134,3 +134,28 @@ int ServiceInspector::sessionCount(int64_t userId) const
 {
     return rows("SELECT count(*) AS n FROM sync_sessions WHERE user_id=?", userId)[0]["n"].get<int>();
 }
+
+Json ServiceInspector::liveRows(int64_t userId, const std::string& table) const
+{
+    if (table != "cards" && table != "notes" && table != "remarks" && table != "revlog")
+        throw std::invalid_argument(table);
+    Json out = Json::array();
+    for (const Json& row : rows("SELECT * FROM sync_" + table + " WHERE user_id=? AND gone=0 ORDER BY id", userId)) {
+        Json values = Json::array();
+        for (const auto& [column, value] : row.items()) {
+            if (column != "user_id" && column != "seq" && column != "gone") values.push_back(value);
+        }
+        out.push_back(std::move(values));
+    }
+    return out;
+}
+
+Json ServiceInspector::liveDocuments(int64_t userId, const std::string& kind) const
+{
+    if (kind != "decks" && kind != "models" && kind != "dconf") throw std::invalid_argument(kind);
+    Json out = Json::object();
+    for (const Json& row :
+         rows("SELECT id, body FROM sync_docs WHERE user_id=? AND kind='" + kind + "' AND gone=0 ORDER BY pos", userId))
+        out[row["id"].get<std::string>()] = Json::parse(row["body"].get<std::string>(), nullptr, false);
+    return out;
+}

@@ -28,6 +28,11 @@ public:
     // {"cards": {id: [mod, seq, gone]}, … , "decks": {id: [mod, seq, gone]}, …, "col": {…}}
     Json syncCopy(int64_t userId) const;
     int sessionCount(int64_t userId) const;
+    // The copy's live rows of "cards", "notes", "remarks" or "revlog", each an array in the
+    // collection's column order, by id: what a device that has synced should hold.
+    Json liveRows(int64_t userId, const std::string& table) const;
+    // The copy's live entries of "decks", "models" or "dconf": id → entry.
+    Json liveDocuments(int64_t userId, const std::string& kind) const;
 
 private:
     Json rows(const std::string& sql, const std::optional<int64_t>& bound = std::nullopt,

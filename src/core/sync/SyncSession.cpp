@@ -21,6 +21,7 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <mutex>
 
 namespace {
 
@@ -83,18 +84,41 @@ template <class T> void runOffThread(QObject* context, std::function<T()> work, 
 
 } // namespace
 
+struct SyncSession::WorkerMarks
+{
+    std::mutex mutex;
+    SyncSession* session = nullptr;
+};
+
 SyncSession::SyncSession(DbService& db, ColRowOwner& owner, Preferences& preferences, SyncHost& host, Config config,
                          QObject* parent)
     : QObject(parent), m_db(db), m_owner(owner), m_preferences(preferences), m_host(host), m_config(std::move(config)),
       m_store(std::make_unique<SyncStateStore>(db, preferences, m_config.documentsFolder)),
-      m_status(translated("云同步中..."))
+      m_workerMarks(std::make_shared<WorkerMarks>()), m_status(translated("云同步中..."))
 {
     if (!m_config.clock) m_config.clock = &Clock::system();
+    m_workerMarks->session = this;
 }
 
 SyncSession::~SyncSession()
 {
+    {
+        const std::lock_guard<std::mutex> lock(m_workerMarks->mutex);
+        m_workerMarks->session = nullptr;
+    }
     if (!m_finished) clearScratch();
+}
+
+const QStringList& SyncSession::checkpointNames()
+{
+    static const QStringList names = {
+        QStringLiteral("open"),         QStringLiteral("choice"),      QStringLiteral("key"),
+        QStringLiteral("upload"),       QStringLiteral("changeSet"),   QStringLiteral("notePage"),
+        QStringLiteral("pull"),         QStringLiteral("fetched"),     QStringLiteral("apply"),
+        QStringLiteral("applyHalf"),    QStringLiteral("applied"),     QStringLiteral("commit"),
+        QStringLiteral("committed"),    QStringLiteral("recordsHalf"), QStringLiteral("recorded"),
+        QStringLiteral("verification"), QStringLiteral("end"),         QStringLiteral("abandoned")};
+    return names;
 }
 
 QList<SyncDirectionOption> SyncSession::directionOptions(const SyncDirectionFlags& flags)
@@ -301,6 +325,7 @@ void SyncSession::onKey(const Json& reply)
         return;
     }
     m_sessionKey = QString::fromStdString(key->is_string() ? key->get<std::string>() : key->dump());
+    mark("key");
     checkDBFirstSyncData();
 }
 
@@ -502,6 +527,7 @@ void SyncSession::onPullPage(bool first, const QString& file, const SyncTransfer
         ++m_pulledNotePages;
     }
     if (lastId.is_null()) {
+        mark("fetched");
         applyPull();
         return;
     }
@@ -525,8 +551,14 @@ void SyncSession::applyPull()
     const int generation = m_generation;
     DbService* db = &m_db;
     const Clock* clock = m_config.clock;
+    PullApplier::Progress progress = [marks = m_workerMarks, half = false](double fraction) mutable {
+        if (half || fraction < 0.5) return;
+        half = true;
+        const std::lock_guard<std::mutex> lock(marks->mutex);
+        if (marks->session) marks->session->mark("applyHalf");
+    };
     runOffThread<Expected<SyncManifest>>(
-        this, [db, clock, input] { return PullApplier(*db, *clock).apply(input); },
+        this, [db, clock, input, progress] { return PullApplier(*db, *clock).apply(input, progress); },
         [this, generation](Expected<SyncManifest> applied) {
             // Written or not, the application's cached col row must follow the file.
             (void)m_owner.reload();
@@ -550,7 +582,9 @@ void SyncSession::commitSync()
     body["user_id"] = m_config.userId.toStdString();
     body["session_key"] = m_sessionKey.toStdString();
     post(Step::Commit, QStringLiteral("api/sync/commit"), std::move(body), [this](const Json&) {
-        auto recorded = m_store->recordCommitted(m_sent, m_pulled, m_sessionKey, m_config.userId);
+        mark("committed");
+        auto recorded =
+            m_store->recordCommitted(m_sent, m_pulled, m_sessionKey, m_config.userId, [this] { mark("recordsHalf"); });
         if (!recorded)
             qCWarning(lcNet).noquote() << "the committed sync could not be recorded:" << recorded.error().message;
         mark("recorded");

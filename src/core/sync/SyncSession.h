@@ -71,6 +71,8 @@ public:
 
     // The options of a direction choice, in the order upload, download, merge, translated.
     static QList<SyncDirectionOption> directionOptions(const SyncDirectionFlags& flags);
+    // Every name `checkpoint` can carry, in the order a sync passes them.
+    static const QStringList& checkpointNames();
 
     void start();
     // The screen closed without waiting for the end: nothing further is sent and the scratch folder goes.
@@ -82,6 +84,8 @@ public:
 
 Q_SIGNALS:
     void statusChanged(const QString& text);
+    // At every step boundary. "applyHalf" comes from the apply's own thread while its transaction is
+    // open, so a direct connection runs there; a queued one sees it after the apply.
     void checkpoint(const QString& name);
     void succeeded();
     void failed(const QString& message);
@@ -118,6 +122,8 @@ private:
     void finish();
     void clearScratch();
 
+    struct WorkerMarks;
+
     DbService& m_db;
     ColRowOwner& m_owner;
     Preferences& m_preferences;
@@ -125,6 +131,8 @@ private:
     Config m_config;
     std::unique_ptr<SyncStateStore> m_store;
     std::unique_ptr<SyncTracker> m_tracker;
+    // Lets the apply's thread mark a checkpoint only while this session exists.
+    std::shared_ptr<WorkerMarks> m_workerMarks;
 
     QString m_status;
     QString m_action;

@@ -168,11 +168,13 @@ Expected<void> SyncStateStore::foldCacheFiles(const SyncManifest& sent, const Sy
 }
 
 Expected<void> SyncStateStore::recordCommitted(const SyncManifest& sent, const SyncManifest& pulled,
-                                               const QString& sessionKey, const QString& userId)
+                                               const QString& sessionKey, const QString& userId,
+                                               const std::function<void()>& afterShadows)
 {
     // A stop between these steps leaves records that at worst send something again: the key that
     // makes them the base of the next sync is written last.
     if (auto shadows = foldShadows(sent, pulled); !shadows) return shadows;
+    if (afterShadows) afterShadows();
     if (auto files = foldCacheFiles(sent, pulled); !files) return files;
     if (auto key = m_preferences.setString(QString::fromLatin1(SyncPrefs::lastSyncKey), sessionKey); !key) return key;
     if (auto user = m_preferences.setString(QString::fromLatin1(SyncPrefs::lastSyncUserId), userId); !user) return user;

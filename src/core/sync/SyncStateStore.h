@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class DbService;
 class Preferences;
 
@@ -58,8 +60,9 @@ public:
 
     // After the service accepted the commit of `sessionKey`: folds what the sync sent, then what it
     // pulled, into the shadow tables (one transaction), then the cache files, then the preferences.
+    // `afterShadows` runs once the shadow tables are written.
     Expected<void> recordCommitted(const SyncManifest& sent, const SyncManifest& pulled, const QString& sessionKey,
-                                   const QString& userId);
+                                   const QString& userId, const std::function<void()>& afterShadows = {});
 
 private:
     Expected<void> foldShadows(const SyncManifest& sent, const SyncManifest& pulled);

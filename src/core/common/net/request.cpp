@@ -43,8 +43,10 @@ bool secretKey(const std::string& key)
                                       QStringLiteral("captcha"),     QStringLiteral("mobile")};
     // The envelope's own code is no secret, and the log needs it.
     if (k == QLatin1String("result_code")) return false;
-    return exact.contains(k) || k.endsWith(QLatin1String("_code")) || k.contains(QLatin1String("token")) ||
-           k.contains(QLatin1String("password")) || k.contains(QLatin1String("secret"));
+    // "last_session_key" of the sync's open names a session as much as "session_key" does.
+    return exact.contains(k) || k.endsWith(QLatin1String("_code")) || k.endsWith(QLatin1String("session_key")) ||
+           k.contains(QLatin1String("token")) || k.contains(QLatin1String("password")) ||
+           k.contains(QLatin1String("secret"));
 }
 
 QString forLog(const Json& value)

@@ -1,0 +1,143 @@
+#include "LocalServiceFixture.h"
+#include "QtPrinters.h"
+#include "RecordingNotices.h"
+#include "SqliteRows.h"
+#include "SyncFixture.h"
+#include "Wait.h"
+#include "common/AppState.h"
+#include "common/net/DioManager.h"
+#include "study/StudySession.h"
+#include "sync/SyncSession.h"
+
+#include <QNetworkAccessManager>
+
+namespace {
+
+// Nothing to choose here: the service's copy is empty at the first sync.
+class NoChoiceHost : public SyncHost
+{
+public:
+    void chooseDirection(const QString&, const SyncDirectionFlags&, const QList<SyncDirectionOption>&,
+                         std::function<void(std::optional<int>)> answer) override
+    {
+        ++asked;
+        answer(std::nullopt);
+    }
+    int asked = 0;
+};
+
+// The session against the local service in-process: one round trip of real requests, the copy read back.
+class SyncSessionLocal : public SyncFixture
+{
+protected:
+    void SetUp() override
+    {
+        SyncFixture::SetUp();
+        account = service.signIn("13800138000");
+        DioManager::getInstance().setBaseUrl(service.baseUrl());
+        AppState::instance().tokenString = QString::fromStdString(account.token);
+        deck = addDeck(QStringLiteral("Words"));
+        for (int i = 0; i < 5; ++i)
+            addCard({.did = deck});
+    }
+
+    void TearDown() override
+    {
+        // Idle keep-alive connections would hold the service's workers until they time out.
+        DioManager::getInstance().mainClient().clearConnectionCache();
+        DioManager::getInstance().plainClient().clearConnectionCache();
+        SyncFixture::TearDown();
+    }
+
+    // One sync; returns the checkpoints it passed, and fails the test unless it succeeded.
+    QStringList sync()
+    {
+        SyncSession::Config config;
+        config.userId = QString::number(account.userId);
+        config.languageCode = QStringLiteral("zh");
+        config.documentsFolder = documents;
+        config.tempFolder = QDir(homePath()).filePath(QStringLiteral("tmp"));
+        config.backupFolder = QDir(homePath()).filePath(QStringLiteral("backup"));
+        config.clock = &clock;
+        SyncSession session(*db, *owner, preferences(), host, config);
+        QStringList passed;
+        QString outcome;
+        QObject::connect(&session, &SyncSession::checkpoint, [&](const QString& name) { passed << name; });
+        QObject::connect(&session, &SyncSession::succeeded, [&] { outcome = QStringLiteral("succeeded"); });
+        QObject::connect(&session, &SyncSession::failed,
+                         [&](const QString& m) { outcome = QStringLiteral("failed ") + m; });
+        QObject::connect(&session, &SyncSession::cloudFull, [&] { outcome = QStringLiteral("cloudFull"); });
+        session.start();
+        EXPECT_TRUE(waitFor([&] { return !outcome.isEmpty(); }, 20000));
+        EXPECT_EQ(outcome, QStringLiteral("succeeded"));
+        EXPECT_EQ(host.asked, 0);
+        return passed;
+    }
+
+    Json local(const char* table)
+    {
+        return sqliteRows(db->database(), std::string("SELECT * FROM ") + table + " ORDER BY id");
+    }
+
+    // The records hold every row of the collection at its present mod, and nothing else.
+    void expectRecordsMatchTheCollection()
+    {
+        for (const auto& [table, shadow] :
+             {std::pair{"cards", "card_sync_shadow"}, std::pair{"notes", "note_sync_shadow"}}) {
+            SCOPED_TRACE(table);
+            EXPECT_EQ(sqliteRows(db->database(), std::string("SELECT id, mod FROM ") + table + " ORDER BY id"),
+                      sqliteRows(db->database(), std::string("SELECT id, mod FROM ") + shadow + " ORDER BY id"));
+        }
+        EXPECT_EQ(sqliteRows(db->database(), "SELECT id FROM revlog ORDER BY id"),
+                  sqliteRows(db->database(), "SELECT id FROM revlog_sync_shadow ORDER BY id"));
+        const Json decksRecord = store->readCacheFile(SyncCacheKeys::syncDecksCacheKey);
+        const Json decksNow = decksDocument();
+        EXPECT_EQ(decksRecord.size(), decksNow.size());
+        for (const auto& [id, entry] : decksNow.items())
+            EXPECT_EQ(decksRecord.value(id, Json()), entry["mod"]) << id;
+    }
+
+    LocalServiceFixture service;
+    LocalServiceFixture::SignedIn account;
+    RecordingNotices notices;
+    NoChoiceHost host;
+    qint64 deck = 0;
+};
+
+TEST_F(SyncSessionLocal, AFirstSyncThenAChangeSetCarryAnAnswerIntoTheCopy)
+{
+    const QStringList first = sync();
+    EXPECT_TRUE(first.contains(QStringLiteral("upload")));
+    const QString firstKey = store->lastSessionKey(QString::number(account.userId));
+    EXPECT_NE(firstKey, QStringLiteral("0"));
+    const ServiceInspector copy = service.inspect();
+    EXPECT_EQ(copy.liveRows(account.userId, "cards"), local("cards"));
+    EXPECT_EQ(copy.liveRows(account.userId, "notes"), local("notes"));
+    expectRecordsMatchTheCollection();
+
+    clock.advance(60000);
+    auto model = decks->todayDeckInfoMap(deckEntry(deck));
+    ASSERT_TRUE(model.ok());
+    StudySession study(*model, {*db, *owner, &preferences(), &clock, [](int) { return 0; }, "2024-05-15"});
+    study.start();
+    const qint64 answered = study.currentCard().value(QStringLiteral("id")).toLongLong();
+    clock.advance(4000);
+    study.onTapShowAnswer();
+    ASSERT_TRUE(study.answerByNumber(3));
+    ASSERT_EQ(db->count(QStringLiteral("revlog")).value(), 1);
+
+    const QStringList second = sync();
+    EXPECT_TRUE(second.contains(QStringLiteral("changeSet")));
+    EXPECT_FALSE(second.contains(QStringLiteral("upload")));
+    EXPECT_NE(store->lastSessionKey(QString::number(account.userId)), firstKey);
+
+    // The service's copy holds the answer: its review-log row and the card as the answer left it.
+    EXPECT_EQ(copy.liveRows(account.userId, "revlog"), local("revlog"));
+    EXPECT_EQ(copy.liveRows(account.userId, "cards"), local("cards"));
+    const Json card = sqliteRows(db->database(), "SELECT reps FROM cards WHERE id = " + std::to_string(answered));
+    EXPECT_EQ(card, Json::array({Json::array({1})}));
+    expectRecordsMatchTheCollection();
+    EXPECT_EQ(preferences().getBool(SyncPrefs::syncStates), false);
+}
+
+} // namespace

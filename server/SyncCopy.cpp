@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -391,13 +392,20 @@ Counts countsOf(sqlite3* db, int64_t userId)
 
 std::vector<std::pair<std::string, int64_t>> deckCardCounts(sqlite3* db, int64_t userId)
 {
+    // One pass over the cards: a count per deck in a correlated query scans them once per deck.
+    std::map<int64_t, int64_t> perDeck;
+    Statement cards(db, "SELECT did, COUNT(*) FROM sync_cards WHERE user_id=? AND gone=0 GROUP BY did");
+    cards.bind(1, userId);
+    while (cards.step())
+        perDeck[cards.integer(0)] = cards.integer(1);
     std::vector<std::pair<std::string, int64_t>> counts;
-    Statement s(db, "SELECT d.id, (SELECT COUNT(*) FROM sync_cards c WHERE c.user_id=d.user_id AND c.gone=0 AND "
-                    "c.did=CAST(d.id AS INTEGER)) FROM sync_docs d WHERE d.user_id=? AND d.kind='decks' AND d.gone=0 "
-                    "ORDER BY d.pos");
+    Statement s(db, "SELECT d.id, CAST(d.id AS INTEGER) FROM sync_docs d WHERE d.user_id=? AND d.kind='decks' AND "
+                    "d.gone=0 ORDER BY d.pos");
     s.bind(1, userId);
-    while (s.step())
-        counts.emplace_back(s.text(0), s.integer(1));
+    while (s.step()) {
+        const auto it = perDeck.find(s.integer(1));
+        counts.emplace_back(s.text(0), it == perDeck.end() ? 0 : it->second);
+    }
     return counts;
 }
 

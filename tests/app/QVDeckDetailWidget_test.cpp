@@ -319,6 +319,9 @@ TEST_F(DeckPage, TheAddCardButtonDraggedPastAnEdgeStaysInsideThePage)
     page->tabs()[1]->click();
     EXPECT_EQ(add->pos(), QPoint(40, 60)) << "a redraw keeps the place, also at an edge";
     EXPECT_EQ(routes().routes().size(), 1) << "a drag is not a tap";
+
+    send(add, QEvent::MouseMove, QPoint(500, 500), Qt::NoButton);
+    EXPECT_EQ(add->pos(), QPoint(40, 60)) << "a pointer passing over the button does not drag it";
 }
 
 TEST_F(DeckPageCardMenu, TapsSelectInTheOrderOfSelection)

@@ -393,7 +393,11 @@ bool QVDeckDetailWidget::eventFilter(QObject* watched, QEvent* event)
             m_addDragging = false;
             return true;
         case QEvent::MouseMove: {
-            const QPoint now = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            // Only a move with the button held drags: a pointer passing over the button (or a move
+            // reported with a press seen long ago) would otherwise throw it across the page.
+            const auto* move = static_cast<QMouseEvent*>(event);
+            if (!(move->buttons() & Qt::LeftButton)) return true;
+            const QPoint now = move->globalPosition().toPoint();
             if (!m_addDragging && (now - m_addPressAt).manhattanLength() <= 8) return true;
             m_addDragging = true;
             m_state->dragAddButton(now - m_addPressAt, size(), m_add->size());

@@ -20,9 +20,17 @@
 
 namespace {
 
+// The cache folder may not exist yet on a first run; a temporary folder that fails to appear would put
+// the service's files into the working directory.
+QString serviceFolderTemplate()
+{
+    QDir().mkpath(QStringLiteral(MORVANE_BENCH_CACHE_DIR));
+    return QStringLiteral(MORVANE_BENCH_CACHE_DIR "/service-XXXXXX");
+}
+
 struct ServiceBench
 {
-    QTemporaryDir folder{QStringLiteral(MORVANE_BENCH_CACHE_DIR "/service-XXXXXX")};
+    QTemporaryDir folder{serviceFolderTemplate()};
     std::unique_ptr<LocalService> service;
     std::string zip;
     std::mutex mutex;
@@ -36,6 +44,10 @@ ServiceBench& serviceBench()
     static bool made = false;
     if (made) return bench;
     made = true;
+    if (!bench.folder.isValid()) {
+        bench.error = "no temporary folder: " + bench.folder.errorString().toStdString();
+        return bench;
+    }
     const QString collection = QDir(bench.folder.path()).filePath(QStringLiteral("collection.anki2"));
     const QString zipPath = QDir(bench.folder.path()).filePath(QStringLiteral("tempMedia.zip"));
     if (!QFile::copy(benchCollection().path, collection) || !ZipUtil::createZipArchive({collection}, zipPath)) {

@@ -99,6 +99,11 @@ struct SheetCloseCase
     bool closes;
 };
 
+void PrintTo(const SheetCloseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SheetClosing : public AppHelpers, public testing::WithParamInterface<SheetCloseCase>
 {
 };

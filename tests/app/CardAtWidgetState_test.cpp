@@ -23,6 +23,11 @@ struct SpeechCase
     int engine;
 };
 
+void PrintTo(const SpeechCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 namespace {
 
 QString u(const char* text)

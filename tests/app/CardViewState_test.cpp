@@ -24,6 +24,11 @@ struct CardFlipCase
     bool animation;
 };
 
+void PrintTo(const CardFlipCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 struct CardAutoPlayCase
 {
     const char* name;
@@ -33,6 +38,11 @@ struct CardAutoPlayCase
     const char* frontPlayed; // nullptr: nothing
     const char* backPlayed;
 };
+
+void PrintTo(const CardAutoPlayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 namespace {
 

@@ -81,6 +81,11 @@ struct FilterCase
     qint64 newTotal;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class HomeDeckListFilter : public HomeDeckList, public testing::WithParamInterface<FilterCase>
 {
 };
@@ -145,6 +150,11 @@ struct PendingSyncCase
     const char* label;
     bool syncStarted;
 };
+
+void PrintTo(const PendingSyncCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HomeDeckListPendingSync : public HomeDeckList, public testing::WithParamInterface<PendingSyncCase>
 {

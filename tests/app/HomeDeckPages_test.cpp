@@ -293,6 +293,11 @@ struct UploadCase
     const char* error;
 };
 
+void PrintTo(const UploadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CreateDeckPageUpload : public CreateDeckPage, public testing::WithParamInterface<UploadCase>
 {
 };

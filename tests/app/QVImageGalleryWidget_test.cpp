@@ -22,6 +22,11 @@ struct GalleryCase
     const char* counter;
 };
 
+void PrintTo(const GalleryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 namespace {
 
 QString u(const char* text)

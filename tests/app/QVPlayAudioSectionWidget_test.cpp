@@ -1,11 +1,11 @@
 #include "QtPrinters.h"
 #include "ReadAloudFixture.h"
-#include "speech/TTSPlayer.h"
-#include "speech/SpeechCache.h"
-#include "speech/VoiceListStore.h"
 #include "page/study/QVPlayAudioSectionWidget.h"
 #include "page/study/ReadAloudPlayback.h"
 #include "service/Preferences.h"
+#include "speech/SpeechCache.h"
+#include "speech/TTSPlayer.h"
+#include "speech/VoiceListStore.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -31,6 +31,11 @@ struct BarTimeCase
     int maximum;
     int value;
 };
+
+void PrintTo(const BarTimeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 namespace {
 

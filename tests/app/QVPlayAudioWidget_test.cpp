@@ -4,11 +4,11 @@
 #include "SilentMp3.h"
 #include "Wait.h"
 #include "common/AppState.h"
-#include "speech/TTSPlayer.h"
-#include "speech/SpeechCache.h"
 #include "page/study/QVPlayAudioWidget.h"
 #include "page/study/ReadAloudPlayback.h"
 #include "service/Preferences.h"
+#include "speech/SpeechCache.h"
+#include "speech/TTSPlayer.h"
 #include "study/ReadAloud.h"
 
 #include <QDir>
@@ -24,6 +24,11 @@ struct ButtonTapCase
     bool playingAfter;
     int playsAfter;
 };
+
+void PrintTo(const ButtonTapCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 namespace {
 

@@ -15,6 +15,11 @@ struct ButtonCase
     double value;
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SdlButtons : public testing::TestWithParam<ButtonCase>
 {
 };

@@ -76,6 +76,11 @@ struct FirstScreenCase
     Screen afterLaunchDelay;
 };
 
+void PrintTo(const FirstScreenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FirstScreen : public StartScreen, public testing::WithParamInterface<FirstScreenCase>
 {
 };
@@ -136,6 +141,11 @@ struct BrokenCase
     const char* causePart;
     bool fileUnchanged;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BrokenCollection : public StartScreen, public testing::WithParamInterface<BrokenCase>
 {
@@ -317,6 +327,11 @@ struct ChannelCase
     const char* wechatAppId;
     const char* event; // "" when nothing is fired
 };
+
+void PrintTo(const ChannelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HostChannel : public StartScreen, public testing::WithParamInterface<ChannelCase>
 {

@@ -99,6 +99,11 @@ struct RatingCase
     bool hasGoComment;
 };
 
+void PrintTo(const RatingCase& c, std::ostream* os)
+{
+    *os << "start " << c.count << (c.hasGoComment ? ", rated" : ", not rated");
+}
+
 class RatingPrompt : public TabShell, public testing::WithParamInterface<RatingCase>
 {
 };

@@ -18,12 +18,22 @@ struct CardFileCase
     const char* path; // nullptr: refused
 };
 
+void PrintTo(const CardFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 struct ChannelWordCase
 {
     const char* name;
     const char* payload;
     const char* word; // nullptr: refused
 };
+
+void PrintTo(const ChannelWordCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 namespace {
 

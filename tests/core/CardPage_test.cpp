@@ -39,6 +39,11 @@ struct PageCase
     const char* backPage;
 };
 
+void PrintTo(const PageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PageAssembly : public testing::TestWithParam<PageCase>
 {
 };

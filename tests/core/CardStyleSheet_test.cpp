@@ -16,6 +16,11 @@ struct CssCase
     const char* expected;
 };
 
+void PrintTo(const CssCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DefautCss : public TempHome, public testing::WithParamInterface<CssCase>
 {
 };

@@ -85,6 +85,11 @@ struct TemplateCase
     const char* expected;
 };
 
+void PrintTo(const TemplateCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TemplateText : public testing::TestWithParam<TemplateCase>
 {
 };
@@ -235,6 +240,11 @@ struct ClozeCase
     const char* expected; // "[[x]]" stands for the cover span around x
 };
 
+void PrintTo(const ClozeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ClozeByOrd : public testing::TestWithParam<ClozeCase>
 {
 };
@@ -283,6 +293,11 @@ struct DictionaryCase
     const char* deck;
     Fields expected;
 };
+
+void PrintTo(const DictionaryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FieldDictionary : public testing::TestWithParam<DictionaryCase>
 {
@@ -358,6 +373,11 @@ struct SoundCase
     const char* expected; // "«A:n»" stands for audio n, "«V:n»" for video n
     QStringList media;
 };
+
+void PrintTo(const SoundCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SoundTags : public testing::TestWithParam<SoundCase>
 {

@@ -18,12 +18,22 @@ struct TypedAnswerCase
     const char* secondLine;
 };
 
+void PrintTo(const TypedAnswerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 struct PageSpeechCase
 {
     const char* name;
     QVariant result;
     std::optional<QString> text;
 };
+
+void PrintTo(const PageSpeechCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 struct PageScrollCase
 {
@@ -32,6 +42,11 @@ struct PageScrollCase
     bool down;
     double target;
 };
+
+void PrintTo(const PageScrollCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 namespace {
 

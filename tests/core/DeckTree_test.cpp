@@ -26,6 +26,11 @@ struct DayCase
     qint64 day;
 };
 
+void PrintTo(const DayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DayNumber : public testing::TestWithParam<DayCase>
 {
 };
@@ -262,6 +267,11 @@ struct OrderCase
     const char* b;
     int sign;
 };
+
+void PrintTo(const OrderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DeckOrder : public testing::TestWithParam<OrderCase>
 {

@@ -21,6 +21,11 @@ struct FieldCase
     QString sfld;
 };
 
+void PrintTo(const FieldCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ImporterRowsFields : public testing::TestWithParam<FieldCase>
 {
 };

@@ -41,6 +41,11 @@ struct BatchCase
     QList<int> batches;
 };
 
+void PrintTo(const BatchCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class MediaBatches : public testing::TestWithParam<BatchCase>
 {
 };
@@ -200,6 +205,11 @@ struct EndingCase
     size_t uploads;
     size_t downloads;
 };
+
+void PrintTo(const EndingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class MediaSyncEndings : public MediaSyncScripted, public testing::WithParamInterface<EndingCase>
 {

@@ -115,6 +115,11 @@ struct HostileCase
     qint64 entryCap = 0; // 0: the default caps
 };
 
+void PrintTo(const HostileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 // Refused packages leave the collection's bytes, the user files folder and the working root as they were.
 class HostilePackage : public PackageFixture, public testing::WithParamInterface<HostileCase>
 {

@@ -119,6 +119,11 @@ struct MalformedCase
     std::function<void(Json& first, QList<Json>& pages)> spoil;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SyncApplyMalformed : public SyncApply, public testing::WithParamInterface<MalformedCase>
 {
 };

@@ -58,6 +58,11 @@ struct PreviewCase
     std::vector<qint64> seconds;
 };
 
+void PrintTo(const PreviewCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Previews : public testing::TestWithParam<PreviewCase>
 {
 };
@@ -110,6 +115,11 @@ struct ApplyCase
     AnswerEffect::Counter counter;
     int revlogType;
 };
+
+void PrintTo(const ApplyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Apply : public testing::TestWithParam<ApplyCase>
 {

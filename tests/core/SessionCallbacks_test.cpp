@@ -19,6 +19,11 @@ struct RoutingCase
     const char* receiver; // "binding", "study" or "" (dropped)
 };
 
+void PrintTo(const RoutingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class GamepadRouting : public testing::TestWithParam<RoutingCase>
 {
 };

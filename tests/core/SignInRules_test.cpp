@@ -12,6 +12,11 @@ struct PhoneCase
     bool accepted;
 };
 
+void PrintTo(const PhoneCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SignInRulesPhone : public testing::TestWithParam<PhoneCase>
 {
 };
@@ -36,6 +41,11 @@ struct CodeCase
     const char* typed;
     const char* sent;
 };
+
+void PrintTo(const CodeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SignInRulesCode : public testing::TestWithParam<CodeCase>
 {

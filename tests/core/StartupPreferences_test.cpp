@@ -17,6 +17,11 @@ struct StartupCase
     int logLines = 0;
 };
 
+void PrintTo(const StartupCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class StartupPreferenceTable : public TempHome, public testing::WithParamInterface<StartupCase>
 {
 };

@@ -22,6 +22,11 @@ struct TextCase
     QVariant expected;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 QVariant segments(const QString& html)
 {
     return StringUtil::extractTextSegments(html);

@@ -168,6 +168,11 @@ struct FaultCase
     Fault fault;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 FakeReply faultReply(Fault fault)
 {
     switch (fault) {

@@ -25,6 +25,11 @@ struct FormatCase
     const char* expected;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TimeFormat : public testing::TestWithParam<FormatCase>
 {
 };
@@ -88,6 +93,11 @@ struct ExtensionCase
     const char* input;
     const char* expected;
 };
+
+void PrintTo(const ExtensionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FileExtension : public testing::TestWithParam<ExtensionCase>
 {

@@ -20,12 +20,22 @@ struct SpeechLimitCase
     bool accepted;
 };
 
+void PrintTo(const SpeechLimitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 struct SpeechFailureCase
 {
     const char* name;
     int engine;
     FakeReply reply;
 };
+
+void PrintTo(const SpeechFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 namespace {
 

@@ -65,6 +65,11 @@ struct BindCase
     const char* info;
 };
 
+void PrintTo(const BindCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ServiceAccountBindPhone : public testing::TestWithParam<BindCase>
 {
 };
@@ -134,6 +139,11 @@ struct ProfileCase
     const char* info;
 };
 
+void PrintTo(const ProfileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ServiceAccountProfile : public testing::TestWithParam<ProfileCase>
 {
 };
@@ -200,6 +210,11 @@ struct UploadCase
     // The stored name's extension when accepted.
     const char* extension;
 };
+
+void PrintTo(const UploadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ServiceAccountUpload : public testing::TestWithParam<UploadCase>
 {

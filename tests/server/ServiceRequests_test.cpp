@@ -29,6 +29,11 @@ struct RequestCase
     const char* info;
 };
 
+void PrintTo(const RequestCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ServiceRequests : public testing::TestWithParam<RequestCase>
 {
 };

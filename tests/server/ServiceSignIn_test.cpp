@@ -50,6 +50,11 @@ struct SignInCase
     int tokens;
 };
 
+void PrintTo(const SignInCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ServiceSignIn : public testing::TestWithParam<SignInCase>
 {
 };

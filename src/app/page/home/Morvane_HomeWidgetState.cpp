@@ -28,6 +28,7 @@
 #include "service/Preferences.h"
 #include "service/StudyHistoryService.h"
 
+#include <QDateTime>
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QUrl>
@@ -205,6 +206,7 @@ void Morvane_HomeWidgetState::finishLoad()
     const bool keepNotice = m_load && m_load->setAside;
     m_load.reset();
     Q_EMIT changed();
+    qCInfo(lcApp) << "deck list drawn:" << m_deckModels.size() << "decks at" << QDateTime::currentMSecsSinceEpoch();
     loadStudyDayCount();
     if (!keepNotice) Notices::current().dismiss();
 }

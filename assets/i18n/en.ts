@@ -1059,5 +1059,9 @@
         <source>复习</source>
         <translation>Reviews</translation>
     </message>
+    <message>
+        <source>卡片信息</source>
+        <translation>Card info</translation>
+    </message>
 </context>
 </TS>

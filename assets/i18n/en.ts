@@ -1015,5 +1015,53 @@
         <source>好的</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>疑难卡</source>
+        <translation>Difficult</translation>
+    </message>
+    <message>
+        <source>停学</source>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <source>已停学</source>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <source>已逾期</source>
+        <translation>Overdue</translation>
+    </message>
+    <message>
+        <source>已逾期 </source>
+        <translation>Overdue by </translation>
+    </message>
+    <message>
+        <source>1分钟后</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>小时后</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>今日复习</source>
+        <translation>Due today</translation>
+    </message>
+    <message>
+        <source>天后复习</source>
+        <translation> d to review</translation>
+    </message>
+    <message>
+        <source>天</source>
+        <translation> d</translation>
+    </message>
+    <message>
+        <source>复习</source>
+        <translation>Reviews</translation>
+    </message>
+    <message>
+        <source>卡片信息</source>
+        <translation>Card info</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "RecordingNotices.h"
 #include "common/TimeUtil.h"
 #include "component/ConfirmRoute.h"
+#include "component/QVDeckCardInfoWidget.h"
 #include "component/RouteStack.h"
 #include "page/deck/DeckCardArea.h"
 #include "page/deck/DeckCardMenu.h"
@@ -432,6 +433,18 @@ TEST_F(DeckPageCardMenu, FlagSaysDoneOnlyWhenACardChanged)
         }
         app->pop();
     }
+}
+
+TEST_F(DeckPageCardMenu, TheInformationRowOpensTheCardsSheetAt320)
+{
+    const qint64 card = addCard({.did = deck});
+    auto* page = openPage(deck);
+    page->runMenuRow(DeckCardMenu::InfoRow, stored(card));
+    ASSERT_TRUE(routes().top());
+    auto* sheet = routes().top()->findChild<QVDeckCardInfoWidget*>();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->shownText().startsWith(u("卡片创建时间：")));
+    EXPECT_EQ(sheet->height(), 320);
 }
 
 TEST_F(DeckPageCardMenu, DeletingACardKeepsANoteThatAnotherCardUses)

@@ -5,9 +5,10 @@
 #include "CollectionFixture.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
+#include "component/QVDeckCardWidget.h"
+#include "component/QVDeckCardWidgetState.h"
 #include "component/QVPlaceholderPage.h"
 #include "component/RouteStack.h"
-#include "page/deck/QVDeckCardWidget.h"
 #include "page/edit/QVTagCardsWidget.h"
 #include "page/edit/QVTagListWidget.h"
 #include "service/TagService.h"
@@ -93,21 +94,23 @@ TEST_F(TagPages, TheCardCellReadsItsNoteAgainOnlyWhenTheRowsIdOrModChanges)
     const qint64 id = addCard({.nid = nid});
     auto row = db->queryOne(u("cards"), u("id = ?"), {.whereArgs = {id}});
     ASSERT_TRUE(row.ok() && row->has_value());
-    QVDeckCardWidget cell(**row, false, false, 140);
-    EXPECT_EQ(cell.noteText(), u("q%1").arg(nid));
-    // The favourite mark is the star, not a tag.
-    EXPECT_EQ(cell.tags(), (QStringList{u("marked"), u("verbs")}));
+    QVDeckCardWidget cell(**row, 140);
+    const QString first = cell.state().plainText();
+    EXPECT_TRUE(first.startsWith(u("q%1").arg(nid)));
+    EXPECT_EQ(cell.state().tagsStr(), u("#marked #verbs"));
+    EXPECT_TRUE(cell.state().favourite());
 
     ASSERT_TRUE(
         db->update(u("notes"), Row{{"flds", u("<b>changed</b>") + QChar(0x1f)}, {"tags", u("")}}, u("id = ?"), {nid})
             .ok());
     cell.setCard(**row);
-    EXPECT_EQ(cell.noteText(), u("q%1").arg(nid));
+    EXPECT_EQ(cell.state().plainText(), first);
     Row touched = **row;
     touched.insert(u("mod"), touched.value(u("mod")).toLongLong() + 1);
     cell.setCard(touched);
-    EXPECT_EQ(cell.noteText(), u("changed"));
-    EXPECT_TRUE(cell.tags().isEmpty());
+    EXPECT_EQ(cell.state().plainText(), u("changed "));
+    EXPECT_TRUE(cell.state().tagsStr().isEmpty());
+    EXPECT_FALSE(cell.state().favourite());
 }
 
 } // namespace

@@ -11,9 +11,9 @@
 #include "common/net/DioManager.h"
 #include "component/CardAtWidget.h"
 #include "component/CardTagRow.h"
+#include "component/QVDeckCardWidget.h"
 #include "page/Login/QVLoginWidget.h"
 #include "page/Login/QVLoginWidgetState.h"
-#include "page/deck/QVDeckCardWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
 #include "page/edit/QVTagCardsWidget.h"
 #include "page/edit/QVTagListWidget.h"
@@ -109,8 +109,7 @@ TEST_F(Translation, EnglishCoversEveryScreenSoFar)
     // Without links no card view is made: the sheet's own texts only.
     CardAtWidget linkedCards({}, {}, 0);
     for (int queue : {-1, 0, 1, 2})
-        QVDeckCardWidget cell(Row{{"id", 1}, {"queue", queue}, {"type", queue == 2 ? 2 : 0}, {"ivl", 20}}, false, false,
-                              140);
+        QVDeckCardWidget cell(Row{{"id", 1}, {"queue", queue}, {"type", queue == 2 ? 2 : 0}, {"ivl", 20}}, 140);
     for (auto kind : {CollectionProblem::Kind::NewerVersion, CollectionProblem::Kind::Unreadable,
                       CollectionProblem::Kind::SetAside})
         QVStartErrorWidget error(CollectionProblem{kind, QStringLiteral("cause"), QStringLiteral("/x.broken.anki2")},

@@ -248,3 +248,32 @@ void FakeService::serve(const std::string& method, const void* request, void* re
     }
     res.set_content(reply.body, reply.contentType);
 }
+
+void serveCoverSettings(FakeService& fake, const std::string& userId, const Json& initial)
+{
+    auto kept = std::make_shared<std::map<std::string, Json>>();
+    if (!userId.empty()) (*kept)[userId] = initial;
+    auto mutex = std::make_shared<std::mutex>();
+    fake.on("POST", "/api/resource/ResourceCoverImageSetup", [kept, mutex](const LoggedRequest& r) {
+        const Json body = Json::parse(r.body, nullptr, false);
+        if (!body.is_object() || !body.value("param", Json()).is_string())
+            return FakeReply::envelope(0, "bad settings");
+        const Json settings = Json::parse(body["param"].get<std::string>(), nullptr, false);
+        if (!settings.is_object()) return FakeReply::envelope(0, "bad settings");
+        std::lock_guard lock(*mutex);
+        (*kept)[body.value("user_id", std::string())] = settings;
+        return FakeReply::envelope(1, "ok", Json());
+    });
+    fake.on("GET", "/api/resource/ResourceCoverImageContent", [kept, mutex](const LoggedRequest& r) {
+        std::lock_guard lock(*mutex);
+        const auto found = kept->find(r.queryValue("user_id").value_or(std::string()));
+        Json data = Json::object();
+        if (found != kept->end()) {
+            for (const auto& [key, entry] : found->second.items())
+                data[key] = Json{{"did", std::stoll(key)},
+                                 {"cover", entry.value("cover", Json())},
+                                 {"colorIndex", entry.value("colorIndex", Json())}};
+        }
+        return FakeReply::envelope(1, "ok", data);
+    });
+}

@@ -116,3 +116,9 @@ private:
     std::map<std::pair<std::string, std::string>, Handler> m_handlers;
     std::vector<LoggedRequest> m_log;
 };
+
+// The two deck display settings endpoints as a correct service answers them: POST
+// api/resource/ResourceCoverImageSetup keeps the JSON body's `param` text under its `user_id`; GET
+// api/resource/ResourceCoverImageContent?user_id=… answers the kept entries as {did, cover, colorIndex}
+// keyed by the deck id. `initial` is the first user's copy ("{}" when empty).
+void serveCoverSettings(FakeService& fake, const std::string& userId = {}, const Json& initial = Json::object());

@@ -4,16 +4,17 @@
 #include "CardAtWidgetState.h"
 #include "CardView.h"
 #include "CardViewController.h"
+#include "QVDeckCardWidget.h"
 #include "QVLottieWidget.h"
 #include "Route.h"
 #include "common/AppState.h"
-#include "page/deck/QVDeckCardWidget.h"
 #include "page/study/ReviewBrowserLauncher.h"
 #include "study/CardRowList.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -24,6 +25,30 @@ namespace {
 
 constexpr int kGridGap = 16;
 constexpr double kCellAspect = 155.0 / 136.0;
+
+// A tap on a cell (outside its flag and star, which keep theirs) opens that linked card.
+class CellTap : public QObject
+{
+public:
+    CellTap(QWidget* cell, std::function<void()> onTap) : QObject(cell), m_onTap(std::move(onTap))
+    {
+        cell->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* release = static_cast<QMouseEvent*>(event);
+            auto* cell = static_cast<QWidget*>(watched);
+            if (release->button() == Qt::LeftButton && cell->rect().contains(release->position().toPoint())) m_onTap();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_onTap;
+};
 
 CardAtServices appServices()
 {
@@ -225,8 +250,9 @@ void CardAtWidget::fillGrid()
     const int cellWidth = qMax(60, (width() - 32 - kGridGap) / 2);
     const RowList& rows = m_state->backLinks().rows();
     for (int i = 0; i < rows.size(); ++i) {
-        auto* cell = new QVDeckCardWidget(rows[i], false, false, cellWidth, [this, i] { openBackLink(i); });
-        cell->setFixedHeight(int(cellWidth * kCellAspect));
+        auto* cell = new QVDeckCardWidget(rows[i], cellWidth);
+        cell->setFixedSize(cellWidth, int(cellWidth * kCellAspect));
+        new CellTap(cell, [this, i] { openBackLink(i); });
         m_grid->addWidget(cell, i / 2, i % 2);
     }
 }

@@ -2,9 +2,11 @@
 
 #include "App.h"
 #include "CardGestures.h"
-#include "QVDeckCardWidget.h"
 #include "QVDeckDetailWidgetState.h"
+#include "common/CardGrid.h"
 #include "component/ImageAssets.h"
+#include "component/QVDeckCardWidget.h"
+#include "component/QVDeckListCardWidget.h"
 #include "study/CardRowList.h"
 
 #include <QLabel>
@@ -17,7 +19,6 @@
 
 namespace {
 
-constexpr double kCellAspect = 136.0 / 155.0;
 constexpr int kEmptyHeight = 220;
 
 } // namespace
@@ -42,26 +43,21 @@ DeckCardArea::DeckCardArea(QVDeckDetailWidgetState& state, QScrollArea* scroll, 
     connect(&m_state.cardList(), &CardRowList::rowRemoved, this, &DeckCardArea::rebuild);
     connect(&m_state.cardList(), &CardRowList::rowChanged, this, [this](int index, const Row& row) {
         if (auto* cell = qobject_cast<QVDeckCardWidget*>(m_cells.value(index).data())) cell->setCard(row);
+        if (auto* cell = qobject_cast<QVDeckListCardWidget*>(m_cells.value(index).data())) cell->setCard(row);
     });
     rebuild();
 }
 
 int DeckCardArea::columns() const
 {
-    return std::max(2, int(std::floor((width() - 2.0 * kMargin) / 148.0)));
+    return CardGrid::forWidth(width()).columns;
 }
 
 QRect DeckCardArea::cellRect(int index) const
 {
     const double inner = width() - 2.0 * kMargin;
     if (m_state.isListLayout) return QRect(kMargin, index * (kListRowHeight + kListGap), int(inner), kListRowHeight);
-    const int count = columns();
-    const double cellWidth = (inner - (count - 1) * kGap) / count;
-    const double cellHeight = cellWidth / kCellAspect;
-    const int row = index / count;
-    const int col = index % count;
-    return QRect(int(kMargin + col * (cellWidth + kGap)), int(row * (cellHeight + kGap)), int(cellWidth),
-                 int(cellHeight));
+    return CardGrid::forWidth(width()).cellRect(index).toRect();
 }
 
 void DeckCardArea::updateHeight()
@@ -132,10 +128,10 @@ QWidget* DeckCardArea::makeCell(int index)
 {
     const Row& row = m_state.cardList().at(index);
     const qint64 id = row.value(QStringLiteral("id")).toLongLong();
-    auto* cell = new QVDeckCardWidget(row, m_state.isSelecting, m_state.selectedIds.contains(id),
-                                      cellRect(index).width(), {}, {}, this);
-    cell->setMinimumWidth(0);
-    cell->setMaximumWidth(QWIDGETSIZE_MAX);
+    const QVDeckCardWidgetOptions options{.selectMode = m_state.isSelecting,
+                                          .selected = m_state.selectedIds.contains(id)};
+    QWidget* cell = m_state.isListLayout ? static_cast<QWidget*>(new QVDeckListCardWidget(row, options, this))
+                                         : new QVDeckCardWidget(row, cellRect(index).width(), options, this);
     new CardGestures(cell, {.onTap = [this, index] { Q_EMIT tapped(index); },
                             .onPressDown = [this, index](QPoint global) { Q_EMIT pressedDown(index, global); },
                             .onLongPress = [this, index](QPoint global) { Q_EMIT longPressed(index, global); }});

@@ -9,6 +9,7 @@
 #include "QVDeckDetailSettingWidget.h"
 #include "component/CardViewState.h"
 #include "component/ImageAssets.h"
+#include "component/QVDeckCardInfoWidget.h"
 #include "component/RouteStack.h"
 #include "page/edit/QVCreatCardsWidget.h"
 #include "page/search/QVDeckAnswerTypeWidget.h"
@@ -310,6 +311,7 @@ void QVDeckDetailWidget::runMenuRow(int row, const Row& card)
         m_state->toggleSelecting();
         return;
     case DeckCardMenu::InfoRow:
+        App::app().modalPage(this, new QVDeckCardInfoWidget(card), {.height = QVDeckCardInfoWidget::kSheetHeight});
         return;
     case DeckCardMenu::DeleteRow:
         App::app().confirm(

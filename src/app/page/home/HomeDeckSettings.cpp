@@ -2,56 +2,41 @@
 
 #include "App.h"
 #include "common/AppState.h"
-#include "common/Log.h"
-#include "service/Preferences.h"
-
-#include <array>
 
 namespace HomeDeckSettings {
 namespace {
 
-Json storedObject()
+std::optional<DeckDisplaySettings> service()
 {
     Preferences* prefs = App::exists() ? App::app().sp() : nullptr;
-    const std::optional<QString> text = prefs ? prefs->getString(QStringLiteral("deckSet")) : std::nullopt;
-    if (!text) return Json::object();
-    Json object = Json::parse(text->toStdString(), nullptr, false);
-    return object.is_object() ? object : Json::object();
+    if (!prefs) return std::nullopt;
+    return DeckDisplaySettings(*prefs, AppState::instance());
 }
 
-Look localRead(qint64 deckId)
+Look read(qint64 deckId)
 {
-    Look look;
-    const std::optional<QString>& mirror = AppState::instance().deckSetJson;
-    if (!mirror) return look;
-    const Json object = Json::parse(mirror->toStdString(), nullptr, false);
-    const std::string key = std::to_string(deckId);
-    if (!object.is_object() || !object.contains(key) || !object[key].is_object()) return look;
-    const Json& entry = object[key];
-    if (entry.contains("cover") && entry["cover"].is_string())
-        look.cover = QString::fromStdString(entry["cover"].get<std::string>());
-    look.colorIndex = colorValue(entry.value("colorIndex", Json()));
-    return look;
+    return DeckDisplaySettings::readFrom(AppState::instance().deckSetJson, deckId);
 }
 
-void localWrite(QObject*, qint64 deckId, const QString& cover, const QString& colorIndex)
+void writeEntry(QObject* context, qint64 deckId, const QString& cover, const QString& colorIndex)
 {
-    Preferences* prefs = App::exists() ? App::app().sp() : nullptr;
-    if (!prefs) return;
-    Json object = storedObject();
-    object[std::to_string(deckId)] = Json{{"cover", cover.toStdString()}, {"colorIndex", colorIndex.toStdString()}};
-    const QString text = QString::fromStdString(object.dump());
-    if (auto stored = prefs->setString(QStringLiteral("deckSet"), text); !stored)
-        qCWarning(lcApp) << "deck settings not stored:" << stored.error().message;
-    AppState::instance().deckSetJson = prefs->getString(QStringLiteral("deckSet"));
+    if (auto settings = service()) settings->writeEntry(context, deckId, cover.toStdString(), colorIndex.toStdString());
+}
+
+void checkNet(QObject* context)
+{
+    if (auto settings = service()) settings->checkNet(context);
+}
+
+void getCoverSet(QObject* context, std::function<void()> onDone)
+{
+    if (auto settings = service()) return settings->getCoverSet(context, std::move(onDone));
+    if (onDone) onDone();
 }
 
 Hooks& current()
 {
-    static Hooks hooks{localRead, localWrite, [](QObject*) {},
-                       [](QObject*, std::function<void()> onDone) {
-                           if (onDone) onDone();
-                       }};
+    static Hooks hooks{read, writeEntry, checkNet, getCoverSet};
     return hooks;
 }
 
@@ -73,14 +58,7 @@ const Hooks& hooks()
 
 int colorValue(const Json& value)
 {
-    if (value.is_number_integer()) return int(value.get<qint64>());
-    if (value.is_number()) return int(value.get<double>());
-    if (value.is_string()) {
-        bool ok = false;
-        const int parsed = QString::fromStdString(value.get<std::string>()).trimmed().toInt(&ok);
-        return ok ? parsed : 0;
-    }
-    return 0;
+    return DeckDisplaySettings::colorValue(value);
 }
 
 std::optional<int> storedColor(const Json& deckSet, qint64 deckId)
@@ -94,30 +72,19 @@ std::optional<int> storedColor(const Json& deckSet, qint64 deckId)
 
 std::optional<std::pair<QColor, QColor>> colorLabel(int colorIndex)
 {
-    static const std::array<std::pair<QColor, QColor>, 7> labels{{
-        {QColor(0xFF514E), QColor(0xFD1C1E)},
-        {QColor(0xFF9D3B), QColor(0xFF8100)},
-        {QColor(0xFFCC23), QColor(0xFEBC00)},
-        {QColor(0x00D255), QColor(0x00C421)},
-        {QColor(0x2D8FFC), QColor(0x0075F1)},
-        {QColor(0xBE6DD8), QColor(0xA849CA)},
-        {QColor(0x9D9CA1), QColor(0x828284)},
-    }};
-    if (colorIndex < 1 || colorIndex > 7) return std::nullopt;
-    return labels[size_t(colorIndex - 1)];
+    const auto label = DeckDisplaySettings::colorLabel(colorIndex);
+    if (!label) return std::nullopt;
+    return std::pair{label->fill, label->border};
 }
 
 CoverKind coverKind(const QString& cover)
 {
-    if (cover.isEmpty() || cover.size() == 5) return CoverKind::Default;
-    if (cover.startsWith(QLatin1String("http"))) return CoverKind::Network;
-    return CoverKind::BuiltIn;
+    return DeckDisplaySettings::coverKind(cover);
 }
 
 QString coverAsset(const QString& cover)
 {
-    if (coverKind(cover) == CoverKind::BuiltIn) return QStringLiteral("assets/images/cover_img_0%1.png").arg(cover);
-    return QStringLiteral("assets/images/home_coverImage.png");
+    return DeckDisplaySettings::coverAsset(cover);
 }
 
 } // namespace HomeDeckSettings

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Json.h"
+#include "service/DeckDisplaySettings.h"
 
 #include <QColor>
 #include <QObject>
@@ -10,18 +11,14 @@
 #include <optional>
 
 // The per-deck display settings (cover and colour label, the preference "deckSet") as the home screens
-// use them. The settings service of the application is wired in through `install`; until it is, the
-// local defaults read and write the preference and its mirror and make no exchange with the service.
+// use them. By default every hook runs `DeckDisplaySettings` on the application's preferences; tests
+// may replace a hook through `install`.
 namespace HomeDeckSettings {
 
-inline constexpr int kNeverChosen = 10086;
-inline constexpr const char* kNoCover = "10087";
+inline constexpr int kNeverChosen = DeckDisplaySettings::kNeverChosen;
+inline constexpr const char* kNoCover = DeckDisplaySettings::kNoCover;
 
-struct Look
-{
-    QString cover;
-    int colorIndex = 0;
-};
+using Look = DeckDisplaySettings::Look;
 
 struct Hooks
 {
@@ -48,7 +45,7 @@ std::optional<int> storedColor(const Json& deckSet, qint64 deckId);
 std::optional<std::pair<QColor, QColor>> colorLabel(int colorIndex);
 
 // Where a cover value's picture comes from.
-enum class CoverKind { Default, Network, BuiltIn };
+using CoverKind = DeckDisplaySettings::CoverKind;
 CoverKind coverKind(const QString& cover);
 // The packaged picture of a default or built-in cover ("assets/images/…png").
 QString coverAsset(const QString& cover);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+// Pieces that both card cells draw alike.
+namespace CardCellParts {
+
+// An icon that keeps its taps: a press and release on it run `onTap` when set and never reach the
+// host's gesture handler.
+class IconButton : public QWidget
+{
+    Q_OBJECT
+public:
+    IconButton(QWidget* parent, QString objectName);
+    void setIcon(const QPixmap& icon);
+    void setOnTap(std::function<void()> onTap) { m_onTap = std::move(onTap); }
+    const QPixmap& icon() const { return m_icon; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap m_icon;
+    std::function<void()> m_onTap;
+};
+
+// The theme's font at `pixelSize` and `weight`.
+QFont font(double pixelSize, QFont::Weight weight = QFont::Normal);
+// The 6 × 6 status dot with its gradient and #333333 border, its top left at `topLeft`.
+void drawStatusDot(QPainter& painter, QPointF topLeft, int status);
+// `text` from the top of `rect` in lines of 1.2 × the font's size: at most `maxLines` (0: as many as
+// the rect holds, each whole), the last one cut with an ellipsis when text is left over. Returns the
+// height used.
+double drawLines(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& color,
+                 int maxLines, Qt::Alignment align = Qt::AlignLeft);
+// The first picture of a note in `rect`, scaled to cover and clipped to a rounded rect on #F2F2F2, or
+// the box of a picture that failed.
+void drawPicture(QPainter& painter, const QRectF& rect, double radius, const QImage& image,
+                 std::optional<QColor> failedBox);
+// A packaged icon, tinted with `tint` when it is valid.
+QPixmap icon(const QString& path, QSize size, QColor tint = QColor());
+
+} // namespace CardCellParts

@@ -1,0 +1,64 @@
+#include "QVDeckCardInfoWidgetState.h"
+
+#include "App.h"
+#include "common/TimeUtil.h"
+#include "service/DbService.h"
+
+#include <QTimer>
+
+namespace {
+
+QString date(qint64 value)
+{
+    return TimeUtil::format(QStringLiteral("yyyy-MM-dd HH:mm:ss"), value);
+}
+
+const char* answerWord(qint64 ease)
+{
+    switch (ease) {
+    case 1:
+        return "忘记";
+    case 2:
+        return "困难";
+    case 3:
+        return "一般";
+    default:
+        return "简单";
+    }
+}
+
+} // namespace
+
+QVDeckCardInfoWidgetState::QVDeckCardInfoWidgetState(const Row& cardMap, QObject* parent)
+    : QObject(parent), m_card(cardMap)
+{
+    m_text = QStringLiteral("卡片创建时间：") + date(m_card.value(QStringLiteral("id")).toLongLong()) +
+             QLatin1Char('\n') + QStringLiteral("卡片更新时间：") +
+             date(m_card.value(QStringLiteral("mod")).toLongLong()) + QLatin1Char('\n');
+    QTimer::singleShot(0, this, &QVDeckCardInfoWidgetState::getCardInfo);
+}
+
+void QVDeckCardInfoWidgetState::getCardInfo()
+{
+    if (m_loaded) return;
+    m_loaded = true;
+    RowList rows;
+    if (DbService* db = App::exists() ? App::app().db() : nullptr) {
+        auto read = db->query(QStringLiteral("revlog"),
+                              {.where = QStringLiteral("cid = ?"), .whereArgs = {m_card.value(QStringLiteral("id"))}});
+        if (read) rows = *read;
+    }
+    QString text = m_text;
+    text += QStringLiteral("卡片学习次数：") + QString::number(rows.size()) + QLatin1Char('\n');
+    text += QStringLiteral("学习记录：") + QLatin1Char('\n');
+    for (const Row& row : rows) {
+        const QVariant id = row.value(QStringLiteral("id"));
+        const qint64 at = id.isNull() ? App::app().clock().nowMilliseconds() : id.toLongLong();
+        text += QStringLiteral("学习时间：") + date(at) + QStringLiteral(",回答情况：") +
+                App::changeLangeString(this,
+                                       QString::fromUtf8(answerWord(row.value(QStringLiteral("ease")).toLongLong()))) +
+                QStringLiteral(";\n");
+    }
+    m_text = text;
+    Q_EMIT changed();
+}

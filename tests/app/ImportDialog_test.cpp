@@ -4,6 +4,7 @@
 #include "RecordingNotices.h"
 #include "Wait.h"
 
+#include "common/AppState.h"
 #include "common/EventBus.h"
 #include "component/ImportDialog.h"
 #include "component/ImportDialogState.h"
@@ -272,7 +273,38 @@ TEST_F(ImportDialogTest, TheStateReadsAndClearsThePendingCoverAndHandsItToTheMer
     EXPECT_EQ(ImportDialogState::pendingDeckCover(), QString());
     ASSERT_TRUE(runToEnd());
     EXPECT_EQ(state->coverImage(), QStringLiteral("https://example.invalid/cover.png"));
-    EXPECT_NE(state->coverDeckId(), 0);
+    ASSERT_NE(state->coverDeckId(), 0);
+    const auto stored = [&] {
+        return Json::parse(app->sp()->getString(QStringLiteral("deckSet")).value_or(QString()).toStdString(), nullptr,
+                           false);
+    };
+    const std::string key = std::to_string(state->coverDeckId());
+    EXPECT_EQ(stored()[key], (Json{{"cover", "https://example.invalid/cover.png"}, {"colorIndex", 10086}}))
+        << "a first entry carries the never-chosen colour";
+    EXPECT_EQ(AppState::instance().deckSetJson, app->sp()->getString(QStringLiteral("deckSet")));
+
+    // A second store import into a collection that has settings: colour 0, the other entries kept.
+    ImportDialogState::pendingDeckCover() = QStringLiteral("https://example.invalid/second.png");
+    start(samplePackage(QStringLiteral("sample.apkg")));
+    ASSERT_TRUE(runToEnd());
+    const std::string second = std::to_string(state->coverDeckId());
+    EXPECT_EQ(stored()[second], (Json{{"cover", "https://example.invalid/second.png"}, {"colorIndex", 0}}));
+    if (second != key) {
+        EXPECT_TRUE(stored().contains(key));
+    }
+}
+
+TEST_F(ImportDialogTest, AnImportWithoutAStoreCoverOrThatFailsWritesNoDeckSettings)
+{
+    start(samplePackage(QStringLiteral("sample.apkg")));
+    ASSERT_TRUE(runToEnd());
+    EXPECT_FALSE(app->sp()->getString(QStringLiteral("deckSet")).has_value());
+
+    ImportDialogState::pendingDeckCover() = QStringLiteral("https://example.invalid/cover.png");
+    start(fileWith(QStringLiteral("broken.apkg"), "not a zip archive"));
+    runToEnd();
+    EXPECT_FALSE(app->sp()->getString(QStringLiteral("deckSet")).has_value());
+    EXPECT_EQ(ImportDialogState::pendingDeckCover(), QString()) << "the cover went with the refused import";
 }
 
 TEST_F(ImportDialogTest, TheDialogShowsTheReasonNoticeAndItsButtonEndsTheImport)

@@ -1,12 +1,15 @@
 #include "ImportDialogState.h"
 
 #include "App.h"
+#include "common/AppState.h"
 #include "common/FileUtil.h"
 #include "common/Log.h"
 #include "common/Notices.h"
 #include "common/Timers.h"
 #include "service/DbService.h"
+#include "service/DeckDisplaySettings.h"
 #include "service/FileService.h"
+#include "service/Preferences.h"
 #include "service/import/PackageMergeService.h"
 #include "service/import/PackageReader.h"
 
@@ -257,11 +260,23 @@ void ImportDialogState::mergeFinished(bool ok, const QString& notice, qint64 cov
         finish(Outcome::Failed);
         return;
     }
+    writeStoreCover(coverDeckId);
     if (notice == PackageMergeService::kMediaFailed)
         Notices::current().toast(translated(notice));
     else if (!notice.isEmpty())
         Notices::current().error(translated(notice));
     finish(Outcome::Imported);
+}
+
+void ImportDialogState::writeStoreCover(qint64 deckId)
+{
+    Preferences* prefs = App::exists() ? App::app().sp() : nullptr;
+    if (m_cover.isEmpty() || deckId == 0 || !prefs) return;
+    // A first entry carries the never-chosen colour; a later one none. Neither shows a label.
+    const bool hadSettings = prefs->getString(QString::fromLatin1(DeckDisplaySettings::kSetKey)).has_value();
+    DeckDisplaySettings(*prefs, AppState::instance())
+        .writeEntry(this, deckId, Json(m_cover.toStdString()),
+                    Json(hadSettings ? 0 : DeckDisplaySettings::kNeverChosen));
 }
 
 void ImportDialogState::reasonNoticeClosed()

@@ -89,6 +89,8 @@ private:
     void mergeFinished(bool ok, const QString& notice, qint64 coverDeckId);
     void finish(Outcome outcome);
     void stopThread();
+    // The store's cover for the deck the merge named, through the one deck settings writer.
+    void writeStoreCover(qint64 deckId);
 
     std::function<void()> m_onDone;
     QString m_filePath;

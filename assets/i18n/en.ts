@@ -1011,5 +1011,45 @@
         <source>好的</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>空格键 切换正反面，1 2 3 4 回答忘记 困难 良好 简单，← → 切换上下一张，L 朗读内容 E 编辑 D删除</source>
+        <translation>Space turns the card, 1 2 3 4 answer Again Hard Good Easy, ← → previous and next card, L reads aloud, E edits, D deletes</translation>
+    </message>
+    <message>
+        <source>空格键 切换正反面，← → 切换上下一张，L 朗读内容 E 编辑 D删除</source>
+        <translation>Space turns the card, ← → previous and next card, L reads aloud, E edits, D deletes</translation>
+    </message>
+    <message>
+        <source>请确保当前是英文输入法 </source>
+        <translation>Make sure an English input method is active</translation>
+    </message>
+    <message>
+        <source>今日任务已经完成</source>
+        <translation>All done for today</translation>
+    </message>
+    <message>
+        <source>语音服务未配置</source>
+        <translation>Speech service not set up</translation>
+    </message>
+    <message>
+        <source>已经学完</source>
+        <translation>All cards studied</translation>
+    </message>
+    <message>
+        <source>暂停成功</source>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <source>恢复成功</source>
+        <translation>Restored</translation>
+    </message>
+    <message>
+        <source>重置成功</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>当前无可练习卡片</source>
+        <translation>No cards to practise</translation>
+    </message>
 </context>
 </TS>

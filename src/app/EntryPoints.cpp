@@ -9,6 +9,7 @@
 #include "common/Timers.h"
 #include "component/CardViewState.h"
 #include "component/ImportDialog.h"
+#include "component/QVNoticeOverlay.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
 #include "page/study/QVSelectedStudyWidget.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace {
 
@@ -79,8 +81,22 @@ RowList deckCards(const DecksModel& model)
     return rows.ok() ? *rows : RowList();
 }
 
+// Leaving a command-line screen quits, once the notice it left (the end of the day's lists) was on
+// screen long enough to be read.
+std::function<void()> quitAfterNotice(QVNoticeOverlay* overlay)
+{
+    return [overlay = QPointer<QVNoticeOverlay>(overlay)] {
+        if (!overlay || (!overlay->isToastShown() && overlay->statusText().isEmpty())) {
+            QApplication::quit();
+            return;
+        }
+        App::app().timers().singleShot(1500, overlay, [] { QApplication::quit(); });
+    };
+}
+
 // A card screen straight away on one deck (test entry points): false when the deck is unknown.
-bool openDeckScreen(QWidget* home, const QString& option, qint64 deckId, const std::function<void()>& startServices)
+bool openDeckScreen(QWidget* home, QVNoticeOverlay* overlay, const QString& option, qint64 deckId,
+                    const std::function<void()>& startServices)
 {
     auto model = deckModel(deckId);
     if (!model) return false;
@@ -91,7 +107,7 @@ bool openDeckScreen(QWidget* home, const QString& option, qint64 deckId, const s
     AppState::instance().todayDateString = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     startServices();
     if (option == QLatin1String("--study-deck")) {
-        app.routerPush(home, new QVStudyWidget(std::move(*model), [] { QApplication::quit(); }));
+        app.routerPush(home, new QVStudyWidget(std::move(*model), quitAfterNotice(overlay)));
     } else if (option == QLatin1String("--deck-page")) {
         app.routerPush(home, new QVDeckDetailWidget(model->deckMap, [] { QApplication::quit(); }));
     } else if (option == QLatin1String("--free-study-deck")) {
@@ -192,7 +208,7 @@ EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& argumen
         auto* home = new QWidget;
         showHome(home);
         if (at + 1 >= arguments.size() || !isNumber(arguments[at + 1]) ||
-            !openDeckScreen(home, option, arguments[at + 1].toLongLong(), startServices)) {
+            !openDeckScreen(home, window.noticeOverlay(), option, arguments[at + 1].toLongLong(), startServices)) {
             qCWarning(lcApp) << "no such deck to open";
             return Outcome::Failed;
         }

@@ -1051,5 +1051,17 @@
         <source>当前无可练习卡片</source>
         <translation>No cards to practise</translation>
     </message>
+    <message>
+        <source>无法写入记忆库</source>
+        <translation>Cannot write to the collection</translation>
+    </message>
+    <message>
+        <source>无法写入文件夹 %1，请检查这个文件夹的权限。记忆库文件保持原样，未做任何改动。</source>
+        <translation>Cannot write to the folder %1; check the folder's permissions. The collection file was left exactly as it was.</translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1，请检查这个文件的权限。记忆库文件保持原样，未做任何改动。</source>
+        <translation>Cannot write to the file %1; check the file's permissions. The collection file was left exactly as it was.</translation>
+    </message>
 </context>
 </TS>

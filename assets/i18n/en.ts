@@ -1063,5 +1063,13 @@
         <source>无法写入文件 %1，请检查这个文件的权限。记忆库文件保持原样，未做任何改动。</source>
         <translation>Cannot write to the file %1; check the file's permissions. The collection file was left exactly as it was.</translation>
     </message>
+    <message>
+        <source>这张卡片没有链接其他卡片</source>
+        <translation>This card links to no other cards</translation>
+    </message>
+    <message>
+        <source>没有卡片链接到这张卡片</source>
+        <translation>No cards link to this card</translation>
+    </message>
 </context>
 </TS>

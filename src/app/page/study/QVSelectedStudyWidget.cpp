@@ -27,7 +27,7 @@ QVSelectedStudyWidget::QVSelectedStudyWidget(RowList cardList, QWidget* parent)
 
     buildHead(*m_state);
     QVBoxLayout* column = this->column();
-    topBar()->title()->setStyleSheet(QStringLiteral("font-size: 10px; color: #686868;"));
+    topBar()->title()->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 500; color: #333333;"));
 
     m_cardView = addSingleCard(m_state->cardViewController(), false);
 

@@ -124,6 +124,8 @@ TEST_F(StudyFocus, EveryKindOfRouteGivesTheKeysBackWhenItCloses)
         {"sheetByTapOutside", remark, tapOutside},
         {"popoverByEscape", [this] { QTest::mouseClick(page->toolbar()->flagControl(), Qt::LeftButton); }, escape},
         {"dialogByEscape", [this] { app->dialog(page, new QLabel(QStringLiteral("dialog")), true); }, escape},
+        {"confirmationByTapOutside",
+         [this] { app->confirm(page, nullptr, QStringLiteral("text"), QStringLiteral("title")); }, tapOutside},
         {"pageByEscape", [this] { app->routerPush(page, new QLabel(QStringLiteral("page"))); }, escape},
         {"pageByPop", [this] { app->routerPush(page, new QLabel(QStringLiteral("page"))); }, [this] { app->pop(); }},
         {"addTagChipThenEscape", [this] { QTest::mouseClick(tagRow()->chips().last(), Qt::LeftButton); }, escape},

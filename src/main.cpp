@@ -22,6 +22,7 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -39,9 +40,9 @@ int main(int argc, char** argv)
     const QStringList texts = EntryPoints::handedOver(QApplication::arguments());
     auto userFiles = FileService::getUserFilePath();
     const QString instanceName = SingleInstance::serverName(userFiles ? *userFiles : QString());
-    if (SingleInstance::sendToRunningInstance(instanceName, texts)) return 0;
-    SingleInstance instance;
-    instance.listen(instanceName, [](const QString& text) { App::channel().receive(QStringLiteral("openUrl"), text); });
+    // The running instance acts on this start's arguments; this one has nothing left to do.
+    if (SingleInstance::sendToRunningInstance(instanceName, EntryPoints::forwarded(QApplication::arguments())))
+        return 0;
     for (const QString& text : texts)
         App::channel().receive(QStringLiteral("openUrl"), text);
 
@@ -79,10 +80,13 @@ int main(int argc, char** argv)
 
     MyApp window;
     QuitOnTerminate::install(&application);
+    SingleInstance instance;
+    instance.listen(instanceName, [&window](const QStringList& arguments) { EntryPoints::receive(window, arguments); });
     switch (EntryPoints::open(window, QApplication::arguments(), startSpeech)) {
     case EntryPoints::Outcome::Opened:
         return QApplication::exec();
     case EntryPoints::Outcome::Failed:
+        std::fprintf(stderr, "morvane: %s\n", qPrintable(EntryPoints::failure()));
         return 1;
     case EntryPoints::Outcome::None:
         break;

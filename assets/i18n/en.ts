@@ -1062,6 +1062,64 @@
     <message>
         <source>卡片信息</source>
         <translation>Card info</translation>
+        <source>空格键 切换正反面，1 2 3 4 回答忘记 困难 良好 简单，← → 切换上下一张，L 朗读内容 E 编辑 D删除</source>
+        <translation>Space turns the card, 1 2 3 4 answer Again Hard Good Easy, ← → previous and next card, L reads aloud, E edits, D deletes</translation>
+    </message>
+    <message>
+        <source>空格键 切换正反面，← → 切换上下一张，L 朗读内容 E 编辑 D删除</source>
+        <translation>Space turns the card, ← → previous and next card, L reads aloud, E edits, D deletes</translation>
+    </message>
+    <message>
+        <source>请确保当前是英文输入法 </source>
+        <translation>Make sure an English input method is active</translation>
+    </message>
+    <message>
+        <source>今日任务已经完成</source>
+        <translation>All done for today</translation>
+    </message>
+    <message>
+        <source>语音服务未配置</source>
+        <translation>Speech service not set up</translation>
+    </message>
+    <message>
+        <source>已经学完</source>
+        <translation>All cards studied</translation>
+    </message>
+    <message>
+        <source>暂停成功</source>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <source>恢复成功</source>
+        <translation>Restored</translation>
+    </message>
+    <message>
+        <source>重置成功</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>当前无可练习卡片</source>
+        <translation>No cards to practise</translation>
+    </message>
+    <message>
+        <source>无法写入记忆库</source>
+        <translation>Cannot write to the collection</translation>
+    </message>
+    <message>
+        <source>无法写入文件夹 %1，请检查这个文件夹的权限。记忆库文件保持原样，未做任何改动。</source>
+        <translation>Cannot write to the folder %1; check the folder's permissions. The collection file was left exactly as it was.</translation>
+    </message>
+    <message>
+        <source>无法写入文件 %1，请检查这个文件的权限。记忆库文件保持原样，未做任何改动。</source>
+        <translation>Cannot write to the file %1; check the file's permissions. The collection file was left exactly as it was.</translation>
+    </message>
+    <message>
+        <source>这张卡片没有链接其他卡片</source>
+        <translation>This card links to no other cards</translation>
+    </message>
+    <message>
+        <source>没有卡片链接到这张卡片</source>
+        <translation>No cards link to this card</translation>
     </message>
 </context>
 </TS>

@@ -10,7 +10,6 @@
 #include "common/TimeUtil.h"
 #include "common/Timers.h"
 #include "common/net/DioManager.h"
-#include "service/ServiceSettings.h"
 #include "component/AlertRoute.h"
 #include "component/DialogRoute.h"
 #include "component/PageRoute.h"
@@ -22,10 +21,12 @@
 #include "service/DecksService.h"
 #include "service/FileService.h"
 #include "service/Preferences.h"
+#include "service/ServiceSettings.h"
 #include "service/WebBaseService.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QUrl>
 
 namespace {
@@ -152,7 +153,8 @@ void App::openCollection()
     auto ensured = decks.ensureColRow();
     if (!ensured) return failCollection(ensured.error());
     if (!ensured->isEmpty()) {
-        m_problem = CollectionProblem{CollectionProblem::Kind::SetAside, QString(), ensured.value()};
+        m_problem = CollectionProblem{CollectionProblem::Kind::SetAside, QString(), ensured.value(),
+                                      QDir::toNativeSeparators(m_db->path())};
         return;
     }
     // The file is left as it is (no repair on a guess); the user is told once what is damaged, since the
@@ -170,8 +172,13 @@ void App::failCollection(const Error& error)
     if (m_db) m_db->close();
     const auto kind = error.code == DbService::kNewerSchemaVersion ? CollectionProblem::Kind::NewerVersion
                       : error.code == DbService::kNotACollection   ? CollectionProblem::Kind::NotACollection
+                      : error.code == DbService::kCannotWrite      ? CollectionProblem::Kind::CannotWrite
                                                                    : CollectionProblem::Kind::Unreadable;
-    m_problem = CollectionProblem{kind, error.message, QString()};
+    const QString tried = DbService::collectionPathTried();
+    const QString shown = kind == CollectionProblem::Kind::CannotWrite
+                              ? FileService::firstUnwritable(tried).value_or(QDir::toNativeSeparators(tried))
+                              : QDir::toNativeSeparators(m_db ? m_db->path() : tried);
+    m_problem = CollectionProblem{kind, error.message, QString(), shown};
 }
 
 Route* App::open(Route* route, QObject* context, Route::OnClosed onClosed)

@@ -33,12 +33,14 @@ class WebBaseService;
 // Why the collection could not be used when the application started.
 struct CollectionProblem
 {
-    enum class Kind { NewerVersion, NotACollection, Unreadable, SetAside };
+    enum class Kind { NewerVersion, NotACollection, Unreadable, SetAside, CannotWrite };
     Kind kind;
     // The cause as the database layer reported it.
     QString message;
     // Where a collection without its settings row was moved (Kind::SetAside).
     QString setAsidePath;
+    // The file or folder the screen names: the collection tried, or the place that cannot be written.
+    QString path;
 };
 
 // What the application object reaches outside itself; tests hand it scripted ones.

@@ -6,9 +6,12 @@
 #include "common/AppState.h"
 #include "common/EventBus.h"
 #include "common/Log.h"
+#include "common/MethodChannel.h"
 #include "common/Timers.h"
 #include "component/CardViewState.h"
 #include "component/ImportDialog.h"
+#include "component/QVNoticeOverlay.h"
+#include "component/RouteStack.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
 #include "page/study/QVSelectedStudyWidget.h"
@@ -23,8 +26,18 @@
 #include <QApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace {
+
+QString g_failure;
+
+// Logs why an entry point cannot open and keeps it for the terminal.
+void noteFailure(const QString& why)
+{
+    g_failure = why;
+    qCWarning(lcApp).noquote() << why;
+}
 
 bool isNumber(const QString& text)
 {
@@ -53,6 +66,22 @@ QStringList EntryPoints::handedOver(const QStringList& arguments)
     return texts;
 }
 
+QStringList EntryPoints::forwarded(const QStringList& arguments)
+{
+    QStringList passed;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const QFileInfo file(argument);
+        passed.append(!argument.startsWith(QLatin1Char('-')) && file.exists() ? file.absoluteFilePath() : argument);
+    }
+    return passed;
+}
+
+QString EntryPoints::failure()
+{
+    return g_failure;
+}
+
 namespace {
 
 // One deck's model for today, read from the collection in MORVANE_HOME; nullopt when it is unknown.
@@ -79,8 +108,22 @@ RowList deckCards(const DecksModel& model)
     return rows.ok() ? *rows : RowList();
 }
 
+// Leaving a command-line screen quits, once the notice it left (the end of the day's lists) was on
+// screen long enough to be read.
+std::function<void()> quitAfterNotice(QVNoticeOverlay* overlay)
+{
+    return [overlay = QPointer<QVNoticeOverlay>(overlay)] {
+        if (!overlay || (!overlay->isToastShown() && overlay->statusText().isEmpty())) {
+            QApplication::quit();
+            return;
+        }
+        App::app().timers().singleShot(1500, overlay, [] { QApplication::quit(); });
+    };
+}
+
 // A card screen straight away on one deck (test entry points): false when the deck is unknown.
-bool openDeckScreen(QWidget* home, const QString& option, qint64 deckId, const std::function<void()>& startServices)
+bool openDeckScreen(QWidget* home, QVNoticeOverlay* overlay, const QString& option, qint64 deckId,
+                    const std::function<void()>& startServices)
 {
     auto model = deckModel(deckId);
     if (!model) return false;
@@ -91,7 +134,7 @@ bool openDeckScreen(QWidget* home, const QString& option, qint64 deckId, const s
     AppState::instance().todayDateString = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     startServices();
     if (option == QLatin1String("--study-deck")) {
-        app.routerPush(home, new QVStudyWidget(std::move(*model), [] { QApplication::quit(); }));
+        app.routerPush(home, new QVStudyWidget(std::move(*model), quitAfterNotice(overlay)));
     } else if (option == QLatin1String("--deck-page")) {
         app.routerPush(home, new QVDeckDetailWidget(model->deckMap, [] { QApplication::quit(); }));
     } else if (option == QLatin1String("--free-study-deck")) {
@@ -112,7 +155,7 @@ bool openEditor(QWidget* home, const QString& option, const QString& id, const s
     App& app = App::app();
     app.init();
     if (!app.colRowOwner()) {
-        qCWarning(lcApp) << "no collection to open";
+        noteFailure(QStringLiteral("no collection to open"));
         return false;
     }
     DecksService decks(*app.colRowOwner());
@@ -129,7 +172,7 @@ bool openEditor(QWidget* home, const QString& option, const QString& id, const s
                                                      {.whereArgs = {id.toLongLong()}})
                                 : Expected<std::optional<Row>>(std::nullopt);
         if (!row.ok() || !*row) {
-            qCWarning(lcApp).noquote() << "no such card to edit:" << id;
+            noteFailure(QStringLiteral("no such card to edit: %1").arg(id));
             return false;
         }
         card = **row;
@@ -137,7 +180,7 @@ bool openEditor(QWidget* home, const QString& option, const QString& id, const s
     } else if (!id.isEmpty()) {
         deck = isNumber(id) ? deckEntry(id.toLongLong()) : std::nullopt;
         if (!deck) {
-            qCWarning(lcApp).noquote() << "no such deck for a new note:" << id;
+            noteFailure(QStringLiteral("no such deck for a new note: %1").arg(id));
             return false;
         }
     }
@@ -153,7 +196,7 @@ bool openImport(MyApp& window, const QString& path, const std::function<void()>&
     App& app = App::app();
     app.init();
     if (!app.db()) {
-        qCWarning(lcApp) << "no collection to import into";
+        noteFailure(QStringLiteral("no collection to import into"));
         return false;
     }
     if (Preferences* prefs = app.sp()) (void)StartupPreferences::load(*prefs, AppState::instance());
@@ -180,6 +223,7 @@ bool openImport(MyApp& window, const QString& path, const std::function<void()>&
 EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& arguments,
                                        const std::function<void()>& startServices)
 {
+    g_failure.clear();
     const auto showHome = [&window](QWidget* home) {
         window.setHome(home);
         window.resize(480, 790);
@@ -192,8 +236,9 @@ EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& argumen
         auto* home = new QWidget;
         showHome(home);
         if (at + 1 >= arguments.size() || !isNumber(arguments[at + 1]) ||
-            !openDeckScreen(home, option, arguments[at + 1].toLongLong(), startServices)) {
-            qCWarning(lcApp) << "no such deck to open";
+            !openDeckScreen(home, window.noticeOverlay(), option, arguments[at + 1].toLongLong(), startServices)) {
+            noteFailure(QStringLiteral("no such deck to open: %1")
+                            .arg(at + 1 < arguments.size() ? arguments[at + 1] : QStringLiteral("(no id)")));
             return Outcome::Failed;
         }
         return Outcome::Opened;
@@ -206,18 +251,58 @@ EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& argumen
         QString id = at + 1 < arguments.size() ? arguments[at + 1] : QString();
         if (option == QLatin1String("--new-note") && !isNumber(id)) id.clear();
         if (option == QLatin1String("--edit-card") && id.isEmpty()) {
-            qCWarning(lcApp) << "--edit-card needs a card id";
+            noteFailure(QStringLiteral("--edit-card needs a card id"));
             return Outcome::Failed;
         }
         return openEditor(home, option, id, startServices) ? Outcome::Opened : Outcome::Failed;
     }
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--import-file")); at > 0) {
         if (at + 1 >= arguments.size()) {
-            qCWarning(lcApp) << "--import-file needs a package path";
+            noteFailure(QStringLiteral("--import-file needs a package path"));
             return Outcome::Failed;
         }
         return openImport(window, QFileInfo(arguments[at + 1]).absoluteFilePath(), startServices) ? Outcome::Opened
                                                                                                   : Outcome::Failed;
     }
     return Outcome::None;
+}
+
+void EntryPoints::receive(MyApp& window, const QStringList& arguments)
+{
+    window.showNormal();
+    window.raise();
+    window.activateWindow();
+    const QStringList withProgram = QStringList{QString()} + arguments;
+    for (const QString& text : handedOver(withProgram))
+        App::channel().receive(QStringLiteral("openUrl"), text);
+    App& app = App::app();
+    for (const QString& option : {QStringLiteral("--study-deck"), QStringLiteral("--free-study-deck"),
+                                  QStringLiteral("--browse-deck"), QStringLiteral("--deck-page")}) {
+        const qsizetype at = withProgram.indexOf(option);
+        if (at <= 0) continue;
+        QWidget* root = window.routeStack()->root();
+        if (!app.colRowOwner() || !root || at + 1 >= withProgram.size() || !isNumber(withProgram[at + 1])) {
+            qCWarning(lcApp) << "a later start asked for a deck screen that cannot open now";
+            return;
+        }
+        DecksService decks(*app.colRowOwner());
+        const auto entry = decks.reDeckMap(withProgram[at + 1].toLongLong());
+        auto model = entry.ok() && *entry ? decks.todayDeckInfoMap(**entry) : Expected<DecksModel>(Error{});
+        if (!model.ok()) {
+            qCWarning(lcApp).noquote() << "a later start named no deck of this collection:" << withProgram[at + 1];
+            return;
+        }
+        // Over whatever is shown; leaving it returns there, as the deck list's own buttons do.
+        if (option == QLatin1String("--study-deck")) {
+            app.routerPush(root, new QVStudyWidget(std::move(*model), nullptr));
+        } else if (option == QLatin1String("--deck-page")) {
+            app.routerPush(root, new QVDeckDetailWidget(model->deckMap, nullptr));
+        } else if (option == QLatin1String("--free-study-deck")) {
+            app.routerPush(root, new QVSelectedStudyWidget(deckCards(*model)));
+        } else {
+            auto* rows = new CardRowList(deckCards(*model), root);
+            openReviewBrowser(root, *rows, 0, {});
+        }
+        return;
+    }
 }

@@ -20,10 +20,19 @@ enum class Outcome {
 // The files and texts handed over on the command line, each file as an absolute path, without the
 // options and their values.
 QStringList handedOver(const QStringList& arguments);
+// The arguments after the program's name as a second start passes them on: files as absolute paths,
+// since the running instance has its own working folder.
+QStringList forwarded(const QStringList& arguments);
+// Why the last open() failed, for the terminal.
+QString failure();
 
 // Opens the screen `arguments` names in `window`. `startServices` (speech and the other services a
 // normal start brings up) runs once the collection is open and before any screen is built, because
 // screens copy those services when they are made.
 Outcome open(MyApp& window, const QStringList& arguments, const std::function<void()>& startServices);
+
+// A later start's arguments (without the program's name) in the running window: it comes to the front,
+// files go where files handed over go, and a deck screen named opens over what is shown.
+void receive(MyApp& window, const QStringList& arguments);
 
 } // namespace EntryPoints

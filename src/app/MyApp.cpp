@@ -6,6 +6,7 @@
 #include "notifier/ThemeStateNotifier.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 MyApp::MyApp(QWidget* parent) : QWidget(parent), m_routes(new RouteStack(this)), m_overlay(new QVNoticeOverlay(this))
 {
@@ -16,6 +17,12 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent), m_routes(new RouteStack(this)),
     connect(&ThemeStateNotifier::themeProvider(), &ThemeStateNotifier::changed, this, &MyApp::applyTheme);
     Notices::install(m_overlay);
     if (App::exists()) App::app().setNavigator(m_routes);
+    // The platform's quit keys take the close button's way out; Escape only ever goes back.
+    // A desktop without a theme names no quit keys; Ctrl+Q is the usual ones there.
+    QKeySequence quitKeys(QKeySequence::Quit);
+    if (quitKeys.isEmpty()) quitKeys = QKeySequence(Qt::CTRL | Qt::Key_Q);
+    auto* quit = new QShortcut(quitKeys, this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
     m_overlay->raise();
 }
 
@@ -40,7 +47,8 @@ void MyApp::resizeEvent(QResizeEvent* event)
 
 void MyApp::keyPressEvent(QKeyEvent* event)
 {
-    // Escape is the desktop's back action; it reaches here when no view inside took it.
+    // Escape is the desktop's back action; it reaches here when no view inside took it. At the root
+    // there is nothing to go back to, and it does nothing.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         m_routes->back();
         event->accept();

@@ -2,8 +2,10 @@
 
 #include "App.h"
 #include "service/DbService.h"
+#include "service/FileService.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -33,8 +35,8 @@ QVStartErrorWidget::QVStartErrorWidget(const CollectionProblem& problem, std::fu
         "QPushButton#retry { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #CAFF6C, stop:1 #9DFF4A); }"));
     m_retry->setObjectName(QStringLiteral("retry"));
 
-    auto path = DbService::getUserDatabasePath();
-    const QString file = QDir::toNativeSeparators(path ? *path : QString());
+    const QString file =
+        problem.path.isEmpty() ? QDir::toNativeSeparators(DbService::collectionPathTried()) : problem.path;
     QString cause;
     switch (problem.kind) {
     case CollectionProblem::Kind::NewerVersion:
@@ -53,6 +55,16 @@ QVStartErrorWidget::QVStartErrorWidget(const CollectionProblem& problem, std::fu
     case CollectionProblem::Kind::Unreadable:
         m_title->setText(translated(this, "记忆库无法打开"));
         cause = translated(this, "记忆库文件 %1 无法打开。文件保持原样，未做任何改动。").arg(file);
+        break;
+    case CollectionProblem::Kind::CannotWrite:
+        m_title->setText(translated(this, "无法写入记忆库"));
+        // The collection file itself, or the folder it lives in (or would be made in).
+        cause = (QFileInfo(file).fileName() != QLatin1String(FileService::kCollectionFileName)
+                     ? translated(this, "无法写入文件夹 %1，请检查这个文件夹的权限。"
+                                        "记忆库文件保持原样，未做任何改动。")
+                     : translated(this, "无法写入文件 %1，请检查这个文件的权限。"
+                                        "记忆库文件保持原样，未做任何改动。"))
+                    .arg(file);
         break;
     case CollectionProblem::Kind::SetAside:
         m_title->setText(translated(this, "记忆库已损坏，已移到备份文件夹"));

@@ -22,14 +22,15 @@ QString SingleInstance::serverName(const QString& userFolder)
     return QStringLiteral("morvane-") + CryptoUtil::generateMd5(QDir(userFolder).absolutePath()).left(16);
 }
 
-bool SingleInstance::sendToRunningInstance(const QString& name, const QStringList& texts)
+bool SingleInstance::sendToRunningInstance(const QString& name, const QStringList& arguments)
 {
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(kConnectMs)) return false;
+    // A NUL ends each argument: it is the one character no argument can hold.
     QByteArray message;
-    for (const QString& text : texts)
-        message += text.toUtf8() + '\n';
+    for (const QString& argument : arguments)
+        message += argument.toUtf8() + '\0';
     socket.write(message);
     socket.flush();
     socket.waitForBytesWritten(kConnectMs);
@@ -37,9 +38,9 @@ bool SingleInstance::sendToRunningInstance(const QString& name, const QStringLis
     return true;
 }
 
-bool SingleInstance::listen(const QString& name, OnText onText)
+bool SingleInstance::listen(const QString& name, OnArguments onArguments)
 {
-    m_onText = std::move(onText);
+    m_onArguments = std::move(onArguments);
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // A socket left behind by a run that crashed would block the name.
@@ -74,10 +75,13 @@ void SingleInstance::accept()
                 qCWarning(lcApp) << "a later start sent too much; ignored";
                 return;
             }
-            for (const QByteArray& line : message->bytes.split('\n')) {
-                const QString text = QString::fromUtf8(line).trimmed();
-                if (!text.isEmpty() && m_onText) m_onText(text);
-            }
+            QStringList arguments;
+            QList<QByteArray> parts = message->bytes.split('\0');
+            // The last NUL ends the last argument; what follows it is not one.
+            parts.removeLast();
+            for (const QByteArray& part : std::as_const(parts))
+                arguments.append(QString::fromUtf8(part));
+            if (m_onArguments) m_onArguments(arguments);
         });
     }
 }

@@ -275,6 +275,22 @@ TEST_F(AppHelpers, AToastIsLoggedShownAndReadable)
     EXPECT_TRUE(log.lines().contains(QStringLiteral("errrorText:保存成功～")));
 }
 
+TEST_F(AppHelpers, AShortToastKeepsOneLineAndALongOneWrapsWithinTheWindow)
+{
+    auto* label = overlay().findChild<QLabel*>();
+    ASSERT_TRUE(label);
+    overlay().toast(QStringLiteral("语音服务未配置"));
+    const int line = label->fontMetrics().lineSpacing();
+    const int oneLine = label->height();
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(QStringLiteral("语音服务未配置")))
+        << "the whole text fits across";
+
+    overlay().toast(QString(60, QChar(u'长')));
+    EXPECT_GE(label->height(), oneLine + line) << "a long text wraps; the short one did not";
+    EXPECT_LE(label->width(), window->width() - 48);
+    EXPECT_GE(label->x(), 0);
+}
+
 TEST_F(AppHelpers, TheOverlayIsTheApplicationsNotices)
 {
     Notices& notices = Notices::current();

@@ -394,8 +394,10 @@ TEST_F(StartScreen, FilesHandedOverBeforeAndAfterTheStartArrive)
     startApp();
     const QString name = SingleInstance::serverName(homePath() + QUuid::createUuid().toString(QUuid::Id128));
     SingleInstance running;
-    ASSERT_TRUE(
-        running.listen(name, [](const QString& text) { App::channel().receive(QStringLiteral("openUrl"), text); }));
+    ASSERT_TRUE(running.listen(name, [](const QStringList& arguments) {
+        for (const QString& text : arguments)
+            App::channel().receive(QStringLiteral("openUrl"), text);
+    }));
     ASSERT_TRUE(SingleInstance::sendToRunningInstance(name, {QStringLiteral("/from/a/second/start.colpkg")}));
     ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));
     EXPECT_EQ(events, (QStringList{QStringLiteral("openUrl=/from/the/command/line.apkg"),

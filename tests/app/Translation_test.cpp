@@ -110,10 +110,13 @@ TEST_F(Translation, EnglishCoversEveryScreenSoFar)
     CardAtWidget linkedCards({}, {}, 0);
     for (int queue : {-1, 0, 1, 2})
         QVDeckCardWidget cell(Row{{"id", 1}, {"queue", queue}, {"type", queue == 2 ? 2 : 0}, {"ivl", 20}}, 140);
-    for (auto kind : {CollectionProblem::Kind::NewerVersion, CollectionProblem::Kind::Unreadable,
-                      CollectionProblem::Kind::SetAside})
-        QVStartErrorWidget error(CollectionProblem{kind, QStringLiteral("cause"), QStringLiteral("/x.broken.anki2")},
-                                 nullptr, nullptr);
+    for (auto kind :
+         {CollectionProblem::Kind::NewerVersion, CollectionProblem::Kind::Unreadable, CollectionProblem::Kind::SetAside,
+          CollectionProblem::Kind::NotACollection, CollectionProblem::Kind::CannotWrite})
+        for (const char* path : {"/x/documents/collection.anki2", "/x/documents"})
+            QVStartErrorWidget error(CollectionProblem{kind, QStringLiteral("cause"), QStringLiteral("/x.broken.anki2"),
+                                                       QString::fromLatin1(path)},
+                                     nullptr, nullptr);
     app->confirm(nullptr, nullptr, QStringLiteral("text"), QStringLiteral("title"));
     {
         // The Chinese sign-in form and its notices, looked up in the English table.

@@ -122,6 +122,15 @@ QWidget* CardAtWidget::buildHeader()
     return header;
 }
 
+QLabel* CardAtWidget::emptyText(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: #999999; font-size: 15px; padding: 24px;"));
+    return label;
+}
+
 QWidget* CardAtWidget::buildLinksTab()
 {
     auto* tab = new QWidget(this);
@@ -147,6 +156,8 @@ QWidget* CardAtWidget::buildLinksTab()
     for (int i = 0; i < m_state->linkCount(); ++i)
         m_pager->addWidget(new QWidget(m_pager));
     column->addWidget(m_pager, 1);
+    m_noLinks = emptyText(App::changeLangeString(this, QStringLiteral("这张卡片没有链接其他卡片")), tab);
+    column->addWidget(m_noLinks, 1);
 
     m_pageBar = new QWidget(tab);
     auto* bar = new QHBoxLayout(m_pageBar);
@@ -177,7 +188,10 @@ QWidget* CardAtWidget::buildLinksTab()
 
 QWidget* CardAtWidget::buildBackLinksTab()
 {
-    auto* scroll = new QScrollArea(this);
+    auto* tab = new QWidget(this);
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(tab);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto* grid = new QWidget(scroll);
@@ -186,7 +200,11 @@ QWidget* CardAtWidget::buildBackLinksTab()
     m_grid->setSpacing(kGridGap);
     m_grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     scroll->setWidget(grid);
-    return scroll;
+    column->addWidget(scroll, 1);
+    m_noBackLinks = emptyText(App::changeLangeString(this, QStringLiteral("没有卡片链接到这张卡片")), tab);
+    column->addWidget(m_noBackLinks, 1);
+    m_backLinksScroll = scroll;
+    return tab;
 }
 
 void CardAtWidget::showPage(int page)
@@ -233,6 +251,11 @@ void CardAtWidget::redraw()
     // The arrows stay: a linked card that is gone must not strand the sheet on its page.
     const bool loaded = m_state->pageLoaded();
     m_pageBar->setVisible(m_state->linkCount() > 0);
+    m_pager->setVisible(m_state->linkCount() > 0);
+    m_readButton->setVisible(m_state->linkCount() > 0);
+    m_noLinks->setVisible(m_state->linkCount() == 0);
+    m_noBackLinks->setVisible(m_state->backLinkCount() == 0);
+    m_backLinksScroll->setVisible(m_state->backLinkCount() > 0);
     m_showAnswer->setVisible(loaded);
     m_counter->setVisible(loaded);
     m_showAnswer->setText(

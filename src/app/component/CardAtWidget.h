@@ -39,6 +39,7 @@ protected:
 private:
     QWidget* buildHeader();
     QWidget* buildLinksTab();
+    static QLabel* emptyText(const QString& text, QWidget* parent);
     QWidget* buildBackLinksTab();
     void showPage(int page);
     void redraw();
@@ -52,6 +53,10 @@ private:
     QPushButton* m_readButton = nullptr;
     QVLottieWidget* m_speaker = nullptr;
     QPushButton* m_showAnswer = nullptr;
+    // What each tab says when it has no cards.
+    QLabel* m_noLinks = nullptr;
+    QLabel* m_noBackLinks = nullptr;
+    QWidget* m_backLinksScroll = nullptr;
     QLabel* m_counter = nullptr;
     QWidget* m_pageBar = nullptr;
     QGridLayout* m_grid = nullptr;

@@ -61,7 +61,10 @@ QWidget* ConfirmRoute::buildCard(const ConfirmContent& content, const QString& t
     if (const auto* text = std::get_if<QString>(&content)) {
         auto* label = new QLabel(*text, card);
         label->setWordWrap(true);
-        label->setContentsMargins(12, 2, 12, 2);
+        // Air on both sides of the text, centred under the title, so a short question does not sit
+        // against the card's edge.
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setContentsMargins(20, 4, 20, 4);
         label->setStyleSheet(QStringLiteral("color: #333333; font-size: 16px;"));
         column->addWidget(label, 1, Qt::AlignTop);
     } else if (QWidget* view = std::get<QWidget*>(content)) {
@@ -89,7 +92,7 @@ QWidget* ConfirmRoute::buildCard(const ConfirmContent& content, const QString& t
     column->addSpacing(16);
 
     auto* row = new QHBoxLayout;
-    row->setContentsMargins(12, 0, 12, 12);
+    row->setContentsMargins(16, 0, 16, 16);
     row->setSpacing(8);
     const QString cancelText =
         m_options.cancelText.isEmpty() ? App::changeLangeString(this, QStringLiteral("取消")) : m_options.cancelText;

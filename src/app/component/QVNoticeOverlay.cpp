@@ -138,8 +138,15 @@ void QVNoticeOverlay::resizeEvent(QResizeEvent* event)
 void QVNoticeOverlay::placeChildren()
 {
     const int maxWidth = qMin(width() - 48, 420);
-    m_toast->setMaximumWidth(qMax(120, maxWidth));
-    m_toast->adjustSize();
+    // A wrapped label guesses a narrow width and breaks short texts: a text that fits on one line keeps
+    // it, and only a longer one wraps at the maximum width.
+    m_toast->ensurePolished();
+    m_toast->setWordWrap(false);
+    const QSize oneLine = m_toast->sizeHint();
+    const bool fits = oneLine.width() <= qMax(120, maxWidth);
+    m_toast->setWordWrap(!fits);
+    const int toastWidth = fits ? qMax(120, oneLine.width()) : qMax(120, maxWidth);
+    m_toast->setFixedSize(toastWidth, fits ? oneLine.height() : m_toast->heightForWidth(toastWidth));
     m_toast->move((width() - m_toast->width()) / 2, (height() - m_toast->height()) / 2);
     m_statusBox->setFixedWidth(qBound(160, m_statusBox->sizeHint().width(), qMax(160, maxWidth)));
     m_statusBox->adjustSize();

@@ -2,10 +2,54 @@
 
 #include "Route.h"
 
-RouteStack::RouteStack(QWidget* parent) : QWidget(parent) {}
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTextEdit>
+
+namespace {
+
+bool isTextField(const QWidget* widget)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget)) return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(widget)) return !text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) return !plain->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->isEditable();
+    return qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
+// Buttons, chips, switches and sliders act on a click; holding the keys after it would turn the next
+// Space into a second click instead of the screen's own key.
+bool isClickControl(const QWidget* widget)
+{
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QAbstractSlider*>(widget) ||
+           qobject_cast<const QTabBar*>(widget) || (qobject_cast<const QComboBox*>(widget) && !isTextField(widget));
+}
+
+QWidget* firstTextField(QWidget* container)
+{
+    for (QWidget* child : container->findChildren<QWidget*>())
+        if (isTextField(child) && child->isVisibleTo(container) && child->isEnabled()) return child;
+    return nullptr;
+}
+
+} // namespace
+
+RouteStack::RouteStack(QWidget* parent) : QWidget(parent)
+{
+    // Focus changes anywhere in the window pass here, so that one place decides where the keys go.
+    qApp->installEventFilter(this);
+}
 
 void RouteStack::setRoot(QWidget* root)
 {
+    m_lastFocus.remove(m_root);
     delete m_root;
     m_root = root;
     if (!m_root) return;
@@ -23,8 +67,8 @@ void RouteStack::push(Route* route)
     m_routes.append(route);
     route->show();
     route->raise();
-    route->setFocus(Qt::OtherFocusReason);
     updateVisibility();
+    refocusTop();
     Q_EMIT changed();
 }
 
@@ -49,11 +93,9 @@ bool RouteStack::back()
 void RouteStack::removed(Route* route)
 {
     m_routes.removeOne(route);
+    m_lastFocus.remove(route);
     updateVisibility();
-    if (Route* next = top())
-        next->setFocus(Qt::OtherFocusReason);
-    else if (m_root)
-        m_root->setFocus(Qt::OtherFocusReason);
+    refocusTop();
     Q_EMIT changed();
 }
 
@@ -79,4 +121,65 @@ void RouteStack::resizeEvent(QResizeEvent* event)
     if (m_root) m_root->setGeometry(rect());
     for (Route* route : m_routes)
         route->setGeometry(rect());
+}
+
+QWidget* RouteStack::layerOf(const QWidget* widget) const
+{
+    for (qsizetype i = m_routes.size() - 1; i >= 0; --i) {
+        Route* route = m_routes.at(i);
+        if (widget == route || route->isAncestorOf(widget)) return route;
+    }
+    if (m_root && (widget == m_root || m_root->isAncestorOf(widget))) return m_root;
+    return nullptr;
+}
+
+QWidget* RouteStack::keyHolder() const
+{
+    if (Route* route = top()) {
+        QWidget* content = route->content();
+        if (!content) return route;
+        if (content->focusPolicy() != Qt::NoFocus) return content;
+        // A sheet or dialog that asks for text opens with its field ready.
+        if (QWidget* field = firstTextField(content)) return field;
+        return route;
+    }
+    return m_root;
+}
+
+void RouteStack::refocusTop()
+{
+    QWidget* layer = top() ? static_cast<QWidget*>(top()) : m_root;
+    if (!layer) return;
+    QWidget* target = m_lastFocus.value(layer);
+    if (!target || !target->isVisibleTo(layer) || !target->isEnabled()) target = keyHolder();
+    if (target) target->setFocus(Qt::OtherFocusReason);
+}
+
+bool RouteStack::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && watched == window() && watched != this) {
+        // Back from another window: the keys go to the top layer unless a widget there still has them.
+        QWidget* focused = QApplication::focusWidget();
+        QWidget* layer = top() ? static_cast<QWidget*>(top()) : m_root;
+        if (layer && (!focused || layerOf(focused) != layer)) refocusTop();
+        return false;
+    }
+    if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    QWidget* layer = layerOf(widget);
+    if (!layer) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::MouseFocusReason && isClickControl(widget)) {
+        // The click itself still lands; the keys return to where they were once it has.
+        QMetaObject::invokeMethod(
+            this,
+            [this, layer = QPointer<QWidget>(layer), widget = QPointer<QWidget>(widget)] {
+                if (layer && widget && widget->hasFocus() && layer == (top() ? top() : m_root)) refocusTop();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+    // The route's own frame holds no keys of its own; its content does.
+    if (widget != layer || layer == m_root) m_lastFocus.insert(layer, widget);
+    return false;
 }

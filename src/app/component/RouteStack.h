@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -30,18 +32,29 @@ public:
     Route* top() const { return m_routes.isEmpty() ? nullptr : m_routes.last(); }
     const QList<Route*>& routes() const { return m_routes; }
 
+    // Gives the keyboard back to the topmost layer (top route, else the root): the widget that last
+    // held the keys there, else its content.
+    void refocusTop();
+    // The widget of the topmost layer that keys go to when nothing there was focused by the user.
+    QWidget* keyHolder() const;
+
 Q_SIGNALS:
     void changed();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class Route;
     void removed(Route* route);
     // Hides what a page that has finished entering covers, so that hidden pages cost nothing to draw.
     void updateVisibility();
+    // The layer (a route, or the root) that shows `widget`, or nullptr when it lies outside the stack.
+    QWidget* layerOf(const QWidget* widget) const;
 
     QWidget* m_root = nullptr;
     QList<Route*> m_routes;
+    // Per layer, the widget that last took the keys by the user's choice (a text field, the screen).
+    QHash<const QWidget*, QPointer<QWidget>> m_lastFocus;
 };

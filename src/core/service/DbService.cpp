@@ -123,10 +123,25 @@ Expected<QString> DbService::getUserDatabasePath()
     return FileService::join(*documents, QString::fromLatin1(FileService::kCollectionFileName));
 }
 
+QString DbService::collectionPathTried()
+{
+    return FileService::join(FileService::documentsFolderTried(),
+                             QString::fromLatin1(FileService::kCollectionFileName));
+}
+
 Expected<std::unique_ptr<DbService>> DbService::getSingleton(const CollectionEnvironment& env)
 {
+    // Checked before SQLite opens the file: a folder it cannot write would otherwise be reported as a
+    // damaged file, and nothing is written to a file that is refused.
+    const auto cannotWrite = [](const QString& place) {
+        return Error{kCannotWrite, QStringLiteral("Cannot write to %1; check the folder's permissions.").arg(place)};
+    };
     auto path = getUserDatabasePath();
-    if (!path) return path.error();
+    if (!path) {
+        if (auto place = FileService::firstUnwritable(collectionPathTried())) return cannotWrite(*place);
+        return path.error();
+    }
+    if (auto place = FileService::firstUnwritable(*path)) return cannotWrite(*place);
     return open(*path, env);
 }
 

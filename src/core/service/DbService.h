@@ -89,6 +89,8 @@ public:
     static constexpr int kNewerSchemaVersion = 4010;
     // Code of the error when the file is an SQLite database of another program.
     static constexpr int kNotACollection = 4011;
+    // Code of the error when the collection's file or folder cannot be written.
+    static constexpr int kCannotWrite = 4012;
 
     enum class Conflict { None, Rollback, Abort, Fail, Ignore, Replace };
 
@@ -103,6 +105,8 @@ public:
     // its first rows when new.
     static Expected<std::unique_ptr<DbService>> getSingleton(const CollectionEnvironment& env);
     static Expected<QString> getUserDatabasePath();
+    // The collection file a start opens, named even when its folder cannot be made.
+    static QString collectionPathTried();
 
     // Opens (creating when missing) a collection file at `path` with schema version 8: version 0 runs
     // the create hook, a lower one the upgrade hook, a higher one is refused and the file left as it was.

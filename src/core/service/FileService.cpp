@@ -3,10 +3,17 @@
 #include "common/Log.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace FileService {
 namespace {
+
+std::function<bool(const QString&)>& writableCheck()
+{
+    static std::function<bool(const QString&)> check;
+    return check;
+}
 
 QString homeOverride()
 {
@@ -41,7 +48,7 @@ Expected<QString> ensureFolder(const QString& path)
 {
     QDir dir(path);
     if (dir.exists()) return path;
-    if (!QDir().mkpath(path))
+    if (firstUnwritable(join(path, QStringLiteral("x"))) || !QDir().mkpath(path))
         return Error{1, QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(path))};
     return path;
 }
@@ -86,6 +93,45 @@ Expected<QString> getPreferencesFilePath()
     auto dir = folder("config", QStandardPaths::AppConfigLocation);
     if (!dir) return dir;
     return join(*dir, QStringLiteral("preferences.json"));
+}
+
+QString documentsFolderTried()
+{
+    const QString home = homeOverride();
+    if (!home.isEmpty()) return join(home, QStringLiteral("documents"));
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return path.isEmpty() ? join(QDir::homePath(), QStringLiteral("Documents")) : path;
+}
+
+bool isWritable(const QString& path)
+{
+    if (const auto& check = writableCheck()) return check(path);
+    return QFileInfo(path).isWritable();
+}
+
+std::optional<QString> firstUnwritable(const QString& filePath)
+{
+    const QFileInfo file(filePath);
+    if (file.exists() && !isWritable(filePath)) return QDir::toNativeSeparators(filePath);
+    // The journal files are made beside the file, and a missing folder is made in its parent.
+    QString folder = file.absolutePath();
+    while (!QFileInfo::exists(folder)) {
+        const QString parent = QFileInfo(folder).absolutePath();
+        if (parent == folder) break;
+        folder = parent;
+    }
+    if (!isWritable(folder)) return QDir::toNativeSeparators(folder);
+    return std::nullopt;
+}
+
+ScopedWritableCheck::ScopedWritableCheck(std::function<bool(const QString&)> check)
+    : m_previous(std::exchange(writableCheck(), std::move(check)))
+{
+}
+
+ScopedWritableCheck::~ScopedWritableCheck()
+{
+    writableCheck() = std::move(m_previous);
 }
 
 } // namespace FileService

@@ -3,6 +3,7 @@
 #include "common/AppState.h"
 #include "common/Notices.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace SpeechNotice {
@@ -12,7 +13,7 @@ void unconfigured()
     bool& shown = AppState::instance().speechOffNoticeShown;
     if (shown) return;
     shown = true;
-    Notices::current().toast(QString::fromUtf8(kUnconfigured));
+    Notices::current().toast(QCoreApplication::translate("Morvane", kUnconfigured));
 }
 
 } // namespace SpeechNotice

@@ -13,8 +13,8 @@
 
 namespace {
 
-const QString kFinished = QStringLiteral("今日任务已经完成");
-const QString kNothingToUndo = QStringLiteral("没有可执行的操作");
+const QString kFinished = QStringLiteral(QT_TRANSLATE_NOOP("Morvane", "今日任务已经完成"));
+const QString kNothingToUndo = QStringLiteral(QT_TRANSLATE_NOOP("Morvane", "没有可执行的操作"));
 
 qint64 idOf(const Row& row)
 {

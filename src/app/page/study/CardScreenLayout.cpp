@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "common/AppState.h"
+#include "common/Notices.h"
 #include "component/CardView.h"
 #include "component/CardViewServices.h"
 #include "component/Route.h"
@@ -37,12 +38,23 @@ QPushButton* CardScreenLayout::showAnswerButton(const QString& text, QWidget* pa
 
 QLabel* CardScreenLayout::keyHint(const char* firstLine, QWidget* parent)
 {
-    auto* hint = new QLabel(
-        QString::fromUtf8(firstLine) + QLatin1Char('\n') + QStringLiteral("请确保当前是英文输入法 "), parent);
+    auto* hint = new QLabel(App::changeLangeString(parent, QString::fromUtf8(firstLine)) + QLatin1Char('\n') +
+                                App::changeLangeString(parent, QStringLiteral("请确保当前是英文输入法 ")),
+                            parent);
     hint->setAlignment(Qt::AlignCenter);
     hint->setFixedHeight(38);
     hint->setStyleSheet(QStringLiteral("color: #A3A3A3; font-size: 11px;"));
     return hint;
+}
+
+void CardScreenLayout::showMessage(const QObject* context, const QString& text)
+{
+    const QString shown = App::changeLangeString(context, text);
+    // The end of the day's lists is the one success notice; it stays on while the screen closes.
+    if (text == QLatin1String("今日任务已经完成"))
+        Notices::current().success(shown);
+    else
+        App::app().toast(shown);
 }
 
 void CardScreenLayout::closePage(QWidget* page)

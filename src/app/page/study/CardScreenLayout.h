@@ -20,6 +20,8 @@ public:
     static QPushButton* showAnswerButton(const QString& text, QWidget* parent);
     // The key hint under the card, shown as written (not translated).
     static QLabel* keyHint(const char* firstLine, QWidget* parent);
+    // A session's notice (a fixed Chinese text) in the interface language.
+    static void showMessage(const QObject* context, const QString& text);
     // Closes the route that shows `page`, once control is back in the event loop: a screen that ends
     // while it is being opened must not close the route below it.
     static void closePage(QWidget* page);

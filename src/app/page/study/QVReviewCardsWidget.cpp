@@ -20,7 +20,7 @@
 
 namespace {
 
-const char* const kHint = "空格键 切换正反面，← → 切换上下一张，L 朗读内容 E 编辑 D删除";
+const char* const kHint = QT_TRANSLATE_NOOP("Morvane", "空格键 切换正反面，← → 切换上下一张，L 朗读内容 E 编辑 D删除");
 
 } // namespace
 
@@ -64,7 +64,8 @@ QVReviewCardsWidget::QVReviewCardsWidget(std::function<void()> onBack, CardRowLi
         }
     });
     connect(m_state.get(), &CardScreenState::changed, this, &QVReviewCardsWidget::rebuild);
-    connect(m_state.get(), &CardScreenState::message, this, [](const QString& m) { App::app().toast(m); });
+    connect(m_state.get(), &CardScreenState::message, this,
+            [this](const QString& m) { CardScreenLayout::showMessage(this, m); });
     connect(m_state.get(), &CardScreenState::finished, this, [this] { CardScreenLayout::closePage(this); });
     m_state->open();
     if (m_state->session().hasCard()) showPage(m_state->currentIndex(), false);

@@ -27,7 +27,7 @@ QVSelectedStudyWidget::QVSelectedStudyWidget(RowList cardList, QWidget* parent)
 
     buildHead(*m_state);
     QVBoxLayout* column = this->column();
-    topBar()->title()->setStyleSheet(QStringLiteral("font-size: 10px; color: #686868;"));
+    topBar()->title()->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 500; color: #333333;"));
 
     m_cardView = addSingleCard(m_state->cardViewController(), false);
 
@@ -42,10 +42,8 @@ QVSelectedStudyWidget::QVSelectedStudyWidget(RowList cardList, QWidget* parent)
         CardScreenSheets::openEditor(this, deck, m_state->session().currentCard(), &m_state->cardViewController());
     };
     connect(m_state.get(), &CardScreenState::changed, this, &QVSelectedStudyWidget::rebuild);
-    connect(m_state.get(), &CardScreenState::message, this, [this](const QString& m) {
-        // The undo message is the only one that goes through the translation table.
-        App::app().toast(m == QStringLiteral("没有可执行的操作") ? App::changeLangeString(this, m) : m);
-    });
+    connect(m_state.get(), &CardScreenState::message, this,
+            [this](const QString& m) { CardScreenLayout::showMessage(this, m); });
     connect(m_state.get(), &CardScreenState::finished, this, [this] { CardScreenLayout::closePage(this); });
     m_state->open();
     rebuild();

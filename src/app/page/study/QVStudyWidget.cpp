@@ -22,8 +22,8 @@
 
 namespace {
 
-const char* const kHint1 =
-    "空格键 切换正反面，1 2 3 4 回答忘记 困难 良好 简单，← → 切换上下一张，L 朗读内容 E 编辑 D删除";
+const char* const kHint1 = QT_TRANSLATE_NOOP(
+    "Morvane", "空格键 切换正反面，1 2 3 4 回答忘记 困难 良好 简单，← → 切换上下一张，L 朗读内容 E 编辑 D删除");
 
 QString badgeColor(const QString& label)
 {
@@ -77,7 +77,8 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     };
     connect(m_state.get(), &QVStudyWidgetState::changed, this, &QVStudyWidget::rebuild);
     connect(m_state.get(), &QVStudyWidgetState::answerLabelChanged, this, &QVStudyWidget::placeBadge);
-    connect(m_state.get(), &QVStudyWidgetState::message, this, [](const QString& m) { App::app().toast(m); });
+    connect(m_state.get(), &QVStudyWidgetState::message, this,
+            [this](const QString& m) { CardScreenLayout::showMessage(this, m); });
     connect(m_state.get(), &QVStudyWidgetState::finished, this, [] { App::app().pop(); });
     m_state->open();
     rebuild();

@@ -1,0 +1,168 @@
+// A start that cannot use the collection says what happened and names the place, and leaves the file
+// as it was.
+
+#include "App.h"
+#include "ManualTimers.h"
+#include "QVStartErrorWidget.h"
+#include "QtPrinters.h"
+#include "TempHome.h"
+#include "common/TimeUtil.h"
+#include "service/DbService.h"
+#include "service/FileService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <optional>
+
+namespace {
+
+using Kind = CollectionProblem::Kind;
+
+struct Prepared
+{
+    Kind kind;
+    QString shownPath;
+    // The collection file that must stay as it was (empty: there is none).
+    QString file;
+};
+
+class StartErrors;
+
+struct Case
+{
+    const char* name;
+    std::function<Prepared(StartErrors&)> setup;
+};
+
+class StartErrors : public TempHome, public testing::WithParamInterface<Case>
+{
+public:
+    void TearDown() override
+    {
+        // Writable again, so the temporary folder can go.
+        for (const QString& path : std::as_const(locked))
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+        TempHome::TearDown();
+    }
+
+    QString in(const QString& name) const { return pathIn(name); }
+    QString documents() const { return pathIn(QStringLiteral("documents")); }
+    QString collection() const { return pathIn(QStringLiteral("documents/collection.anki2")); }
+    void lock(const QString& path)
+    {
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                    QFileDevice::ReadGroup | QFileDevice::ExeGroup));
+        locked.append(path);
+    }
+    void makeCollection() { openCollection().reset(); }
+    static void runSql(const QString& path, const char* sql)
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+
+    QStringList locked;
+};
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+const Case kCases[] = {
+    {"readOnlyFolder",
+     [](StartErrors& t) {
+         t.makeCollection();
+         t.lock(t.documents());
+         return Prepared{Kind::CannotWrite, native(t.documents()), t.collection()};
+     }},
+    {"readOnlyFile",
+     [](StartErrors& t) {
+         t.makeCollection();
+         t.lock(t.collection());
+         return Prepared{Kind::CannotWrite, native(t.collection()), t.collection()};
+     }},
+    {"missingHomeOnReadOnlyParent",
+     [](StartErrors& t) {
+         const QString parent = t.in(QStringLiteral("parent"));
+         QDir().mkpath(parent);
+         t.lock(parent);
+         qputenv(FileService::kHomeVariable, (parent + QStringLiteral("/home")).toUtf8());
+         return Prepared{Kind::CannotWrite, native(parent), QString()};
+     }},
+    {"readOnlyEmptyHome",
+     [](StartErrors& t) {
+         const QString home = t.in(QStringLiteral("empty-home"));
+         QDir().mkpath(home);
+         t.lock(home);
+         qputenv(FileService::kHomeVariable, home.toUtf8());
+         return Prepared{Kind::CannotWrite, native(home), QString()};
+     }},
+    {"garbageFile",
+     [](StartErrors& t) {
+         QDir().mkpath(t.documents());
+         QFile file(t.collection());
+         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write(QByteArray(4096, 'x'));
+         return Prepared{Kind::Unreadable, native(t.collection()), t.collection()};
+     }},
+    {"newerUserVersion",
+     [](StartErrors& t) {
+         t.makeCollection();
+         StartErrors::runSql(t.collection(), "PRAGMA user_version = 99;");
+         return Prepared{Kind::NewerVersion, native(t.collection()), t.collection()};
+     }},
+};
+
+TEST_P(StartErrors, NamesThePlaceAndLeavesTheFileAsItWas)
+{
+    // Permissions do not stop root: there the check reads the owner's write bit, as an owner would meet it.
+    std::optional<FileService::ScopedWritableCheck> asOwner;
+    if (geteuid() == 0)
+        asOwner.emplace([](const QString& path) { return bool(QFile::permissions(path) & QFileDevice::WriteOwner); });
+    {
+        const Prepared expected = GetParam().setup(*this);
+        QByteArray before;
+        if (!expected.file.isEmpty()) {
+            QFile file(expected.file);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            before = file.readAll();
+        }
+
+        ManualClock clock(1715767200000LL);
+        const TimeUtil::ScopedClock scopedClock(clock);
+        ManualTimers timers;
+        {
+            App app(AppServices{.clock = &clock, .timers = &timers});
+            app.init();
+            ASSERT_TRUE(app.collectionProblem());
+            const CollectionProblem problem = *app.collectionProblem();
+            EXPECT_EQ(problem.kind, expected.kind);
+            EXPECT_EQ(problem.path, expected.shownPath);
+            QVStartErrorWidget screen(problem, nullptr, nullptr);
+            EXPECT_FALSE(expected.shownPath.isEmpty());
+            EXPECT_TRUE(screen.causeText().contains(expected.shownPath)) << screen.causeText().toStdString();
+            if (expected.kind == Kind::CannotWrite) {
+                EXPECT_TRUE(screen.causeText().contains(QStringLiteral("权限"))) << "it says to check the permissions";
+            }
+        }
+        if (!expected.file.isEmpty()) {
+            QFile file(expected.file);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), before) << "the file is untouched";
+            EXPECT_FALSE(QFileInfo::exists(expected.file + QStringLiteral("-wal")));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StartErrors, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

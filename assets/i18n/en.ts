@@ -1062,6 +1062,8 @@
     <message>
         <source>卡片信息</source>
         <translation>Card info</translation>
+    </message>
+    <message>
         <source>空格键 切换正反面，1 2 3 4 回答忘记 困难 良好 简单，← → 切换上下一张，L 朗读内容 E 编辑 D删除</source>
         <translation>Space turns the card, 1 2 3 4 answer Again Hard Good Easy, ← → previous and next card, L reads aloud, E edits, D deletes</translation>
     </message>

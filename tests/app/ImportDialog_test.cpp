@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "FakeService.h"
 #include "PackageWriter.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
@@ -6,6 +7,7 @@
 
 #include "common/AppState.h"
 #include "common/EventBus.h"
+#include "common/net/DioManager.h"
 #include "component/ImportDialog.h"
 #include "component/ImportDialogState.h"
 #include "component/Route.h"
@@ -268,6 +270,10 @@ TEST_F(ImportDialogTest, ARefreshDuringTheImportReloadsOnlyAfterOnDone)
 
 TEST_F(ImportDialogTest, TheStateReadsAndClearsThePendingCoverAndHandsItToTheMerge)
 {
+    FakeService fake;
+    serveCoverSettings(fake, "7");
+    DioManager::getInstance().setBaseUrl(fake.baseUrl());
+    AppState::instance().userIdString = QStringLiteral("7");
     ImportDialogState::pendingDeckCover() = QStringLiteral("https://example.invalid/cover.png");
     start(samplePackage(QStringLiteral("sample.apkg")));
     EXPECT_EQ(ImportDialogState::pendingDeckCover(), QString());
@@ -282,6 +288,13 @@ TEST_F(ImportDialogTest, TheStateReadsAndClearsThePendingCoverAndHandsItToTheMer
     EXPECT_EQ(stored()[key], (Json{{"cover", "https://example.invalid/cover.png"}, {"colorIndex", 10086}}))
         << "a first entry carries the never-chosen colour";
     EXPECT_EQ(AppState::instance().deckSetJson, app->sp()->getString(QStringLiteral("deckSet")));
+    const auto posted = [&](const char* cover) {
+        for (const LoggedRequest& r : fake.requests())
+            if (r.path == "/api/resource/ResourceCoverImageSetup" && r.body.find(cover) != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(waitFor([&] { return posted("cover.png"); })) << "the service gets the settings too";
 
     // A second store import into a collection that has settings: colour 0, the other entries kept.
     ImportDialogState::pendingDeckCover() = QStringLiteral("https://example.invalid/second.png");

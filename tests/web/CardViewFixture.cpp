@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CardRows.h"
+#include "CardScreens.h"
 #include "Wait.h"
 #include "component/CardViewController.h"
 #include "service/FileService.h"
@@ -35,11 +36,12 @@ std::unique_ptr<ShownCard> CardViewFixture::show(CardViewController& controller)
     card->window = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(card->window.get());
     ShownCard* shown = card.get();
-    card->view =
-        new CardView(&controller, {.colRow = owner.get(), .preferences = &preferences(), .viewer = viewer.get()},
-                     [shown](const QString& name, const QVariant& data) {
-                         shown->options.append({name, data});
-                     });
+    card->view = new CardView(
+        &controller,
+        {.colRow = owner.get(), .preferences = &preferences(), .viewer = viewer.get(), .screens = appCardScreens()},
+        [shown](const QString& name, const QVariant& data) {
+            shown->options.append({name, data});
+        });
     layout->addWidget(card->view);
     card->window->resize(420, 600);
     card->window->show();

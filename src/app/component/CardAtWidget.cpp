@@ -8,7 +8,6 @@
 #include "QVLottieWidget.h"
 #include "Route.h"
 #include "common/AppState.h"
-#include "page/study/ReviewBrowserLauncher.h"
 #include "study/CardRowList.h"
 
 #include <QGridLayout>
@@ -66,8 +65,10 @@ QString segmentStyle(bool active)
 
 } // namespace
 
-CardAtWidget::CardAtWidget(const QStringList& allId, const RowList& backLinkCards, int startIndex, QWidget* parent)
-    : QWidget(parent), m_state(new CardAtWidgetState(allId, backLinkCards, startIndex, appServices(), this))
+CardAtWidget::CardAtWidget(const QStringList& allId, const RowList& backLinkCards, int startIndex,
+                           CardScreenOpeners screens, QWidget* parent)
+    : QWidget(parent), m_state(new CardAtWidgetState(allId, backLinkCards, startIndex, appServices(), this)),
+      m_screens(std::move(screens))
 {
     m_state->initState();
     auto* column = new QVBoxLayout(this);
@@ -222,6 +223,7 @@ void CardAtWidget::showPage(int page)
             services = {.colRow = App::app().colRowOwner(),
                         .preferences = App::app().sp(),
                         .viewer = App::app().webBaseService()};
+        services.screens = m_screens;
         m_views[page] = new CardView(
             m_state->controller(page), services,
             [state = m_state](const QString& name, const QVariant& data) { state->onCardOptionNotify(name, data); });
@@ -233,8 +235,8 @@ void CardAtWidget::showPage(int page)
 
 void CardAtWidget::openBackLink(int index)
 {
-    if (index < 0 || index >= m_state->backLinkCount()) return;
-    openReviewBrowser(this, m_state->backLinks(), index);
+    if (index < 0 || index >= m_state->backLinkCount() || !m_screens.reviewBrowser) return;
+    m_screens.reviewBrowser(this, m_state->backLinks(), index);
 }
 
 void CardAtWidget::redraw()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardScreenOpeners.h"
 #include "common/Row.h"
 
 #include <QList>
@@ -15,14 +16,16 @@ class QVLottieWidget;
 
 // The linked-cards sheet: tab "链接" pages through the cards the shown note links to, in full card
 // views that flip and read aloud; tab "被链接" is a grid of the cards whose notes link here, and a tap
-// opens the review browser over them.
+// opens the review browser over them. `screens` are the card view host's openers, handed on to the
+// sheet's own card views.
 class CardAtWidget : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr const char* kSpeakerAnimation = ":/assets/animation/yinpin2.json";
 
-    CardAtWidget(const QStringList& allId, const RowList& backLinkCards, int startIndex, QWidget* parent = nullptr);
+    CardAtWidget(const QStringList& allId, const RowList& backLinkCards, int startIndex, CardScreenOpeners screens = {},
+                 QWidget* parent = nullptr);
 
     CardAtWidgetState* state() const { return m_state; }
     QPushButton* tabButton(int tab) const { return m_tabs[tab]; }
@@ -46,6 +49,7 @@ private:
     void fillGrid();
 
     CardAtWidgetState* m_state;
+    CardScreenOpeners m_screens;
     QPushButton* m_tabs[2] = {};
     QStackedWidget* m_body = nullptr;
     QStackedWidget* m_pager = nullptr;

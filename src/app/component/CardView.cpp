@@ -80,12 +80,13 @@ CardView::CardView(CardViewController* controller, CardViewServices services, On
     m_edgeWait->setInterval(kEdgeWaitMs);
     connect(m_edgeWait, &QTimer::timeout, this, &CardView::endFlip);
 
+    CardScreenOpeners screens = services.screens;
     m_state = new CardViewState(controller, std::move(services), this, std::move(onOption), delayFront, this);
     connect(m_state, &CardViewState::viewerReady, this, [this](const QString& folder) {
         CardSchemeHandler::instance().setRoot(folder);
         m_channels->setUserFolder(folder);
     });
-    m_actions = new CardViewActions(this, m_tagRow);
+    m_actions = new CardViewActions(this, m_tagRow, std::move(screens));
     m_state->start();
 }
 

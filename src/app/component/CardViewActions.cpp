@@ -10,8 +10,6 @@
 #include "QVImageGalleryWidget.h"
 #include "RouteStack.h"
 #include "speech/TTSPlayer.h"
-#include "page/edit/QVTagCardsWidget.h"
-#include "page/edit/QVTagListWidget.h"
 
 namespace {
 
@@ -20,8 +18,9 @@ constexpr double kSheetGap = 44;
 
 } // namespace
 
-CardViewActions::CardViewActions(CardView* view, CardTagRow* tagRow)
-    : QObject(view), m_view(view), m_tagRow(tagRow), m_player(new TTSPlayer(SpeechServices::shared(), this))
+CardViewActions::CardViewActions(CardView* view, CardTagRow* tagRow, CardScreenOpeners screens)
+    : QObject(view), m_view(view), m_tagRow(tagRow), m_player(new TTSPlayer(SpeechServices::shared(), this)),
+      m_screens(std::move(screens))
 {
     CardChannels* channels = view->channels();
     connect(channels, &CardChannels::playWordRequested, this, &CardViewActions::playWord);
@@ -102,22 +101,22 @@ void CardViewActions::openLinkedCards(const QStringList& allId, const QVariantLi
         rows.append(row.toMap());
     // A grey sheet, so that the white cards on it stand out.
     App::app().modalPage(
-        m_view, new CardAtWidget(allId, rows, startIndex),
+        m_view, new CardAtWidget(allId, rows, startIndex, m_screens),
         SheetOptions{.backgroundColor = QColor(0xF4, 0xF5, 0xF7), .height = windowHeight() - kSheetGap});
 }
 
 void CardViewActions::openTagCards(const QString& tag)
 {
-    if (!App::exists()) return;
-    App::app().modalPage(m_view, new QVTagCardsWidget(m_view->state()->tagCards(tag)),
+    if (!App::exists() || !m_screens.tagCards) return;
+    App::app().modalPage(m_view, m_screens.tagCards(m_view->state()->tagCards(tag)),
                          SheetOptions{.height = windowHeight() - kSheetGap});
 }
 
 void CardViewActions::openTagList()
 {
-    if (!App::exists()) return;
+    if (!App::exists() || !m_screens.tagList) return;
     const double height = windowHeight() - kSheetGap - 20;
-    auto* sheet = new QVTagListWidget(
+    QWidget* sheet = m_screens.tagList(
         [state = QPointer<CardViewState>(m_view->state())](const QString& tag) {
             if (state) state->addTag(tag);
         },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardScreenOpeners.h"
 #include "service/CardChannelMessages.h"
 
 #include <QObject>
@@ -11,7 +12,8 @@ class TTSPlayer;
 
 // What a card view does with its page's channels and its tag row: reads a word aloud with its own
 // speech player, opens the word look-up sheet, the picture gallery, the linked-cards sheet, the tag
-// sheet and the same-tag cards. Sheets open over the window through App.
+// sheet and the same-tag cards. Sheets open over the window through App; the screens among them are
+// built by the openers the view's host handed in.
 class CardViewActions : public QObject
 {
     Q_OBJECT
@@ -19,7 +21,7 @@ public:
     // Every word of the page is read with this voice of engine 1, whatever the deck's voice.
     static constexpr const char* kWordVoice = "BV503_streaming";
 
-    CardViewActions(CardView* view, CardTagRow* tagRow);
+    CardViewActions(CardView* view, CardTagRow* tagRow, CardScreenOpeners screens);
 
     TTSPlayer* player() const { return m_player; }
 
@@ -43,4 +45,5 @@ private:
     CardView* m_view;
     CardTagRow* m_tagRow;
     TTSPlayer* m_player;
+    CardScreenOpeners m_screens;
 };

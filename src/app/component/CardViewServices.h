@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CardScreenOpeners.h"
+
 #include <QString>
 
 #include <functional>
@@ -30,7 +32,7 @@ struct CardViewSettings
 };
 
 // What a card view reaches outside itself. The host hands it the collection, the preferences and the
-// one viewer-bundle service of the run (App gives all three).
+// one viewer-bundle service of the run (App gives all three), and the screens it may open.
 struct CardViewServices
 {
     ColRowOwner* colRow = nullptr;
@@ -42,4 +44,6 @@ struct CardViewServices
     std::function<CardViewSettings()> settings;
     // The flip pause and the front delay; Qt's timers when unset.
     Timers* timers = nullptr;
+    // What its links and tags open (the sheets and pages of the screens).
+    CardScreenOpeners screens;
 };

@@ -1,6 +1,7 @@
 #include "CardScreenLayout.h"
 
 #include "App.h"
+#include "CardScreens.h"
 #include "common/AppState.h"
 #include "common/Notices.h"
 #include "component/CardView.h"
@@ -21,6 +22,7 @@ CardView* CardScreenLayout::cardView(CardViewController* controller, CardViewSta
         s.randomCoverMode = AppState::instance().randomCoverMode;
         return s;
     };
+    services.screens = appCardScreens();
     return new CardView(controller, services, std::move(onOption), delayFront, parent);
 }
 

@@ -87,20 +87,39 @@ void StudySession::removeEverywhere(qint64 id)
         list(kind).removeIf([id](const Row& r) { return idOf(r) == id; });
 }
 
-void StudySession::putBack(const Row& row)
+void StudySession::removeShown(qint64 id)
+{
+    if (m_shownFrom) {
+        RowList& from = list(m_shownFrom->kind);
+        const qsizetype index = m_shownFrom->index;
+        m_shownFrom.reset();
+        if (index < from.size() && idOf(from.at(index)) == id) {
+            from.removeAt(index); // the front of a list goes without moving the rest
+            return;
+        }
+    }
+    removeEverywhere(id);
+}
+
+std::optional<StudySession::ListPosition> StudySession::putBack(const Row& row)
 {
     removeEverywhere(idOf(row));
     const qint64 queue = colOf(row, "queue");
+    std::optional<ListKind> kind;
     if (queue == 0)
-        list(ListKind::New).prepend(row);
+        kind = ListKind::New;
     else if (queue == 1 || queue == 3)
-        list(ListKind::Learning).prepend(row);
+        kind = ListKind::Learning;
     else if (queue == 2)
-        list(ListKind::Review).prepend(row);
+        kind = ListKind::Review;
+    if (!kind) return std::nullopt;
+    list(*kind).prepend(row);
+    return ListPosition{*kind, 0};
 }
 
-void StudySession::show(const Row& card)
+void StudySession::show(const Row& card, std::optional<ListPosition> from)
 {
+    m_shownFrom = from;
     m_current = card;
     m_showAnswer = false;
     m_answering = false;
@@ -118,16 +137,13 @@ void StudySession::finish()
 
 void StudySession::start()
 {
-    const RowList& fresh = m_model.todayNwCardList;
-    const RowList& reviews = m_model.todayRevCardList;
-    const RowList& learning = m_model.todayLearningList;
     const int spread = newSpread();
     bool reviewFirst = spread == 1 || (spread == 0 && m_deps.random(2) == 1);
-    QList<const RowList*> order = reviewFirst ? QList<const RowList*>{&reviews, &fresh, &learning}
-                                              : QList<const RowList*>{&fresh, &reviews, &learning};
-    for (const RowList* candidates : order) {
-        if (!candidates->isEmpty()) {
-            show(candidates->first());
+    const QList<ListKind> order = reviewFirst ? QList<ListKind>{ListKind::Review, ListKind::New, ListKind::Learning}
+                                              : QList<ListKind>{ListKind::New, ListKind::Review, ListKind::Learning};
+    for (ListKind kind : order) {
+        if (!list(kind).isEmpty()) {
+            show(list(kind).first(), ListPosition{kind, 0});
             return;
         }
     }
@@ -145,22 +161,23 @@ void StudySession::showNextCard()
         return;
     }
     const qint64 now = nowSecond();
-    const Row* due = nullptr;
-    for (const Row& r : learning) {
-        if (colOf(r, "due") < now) due = &r; // the last due card in list order
+    qsizetype due = -1;
+    for (qsizetype i = 0; i < learning.size(); ++i) {
+        if (colOf(learning.at(i), "due") < now) due = i; // the last due card in list order
     }
-    if (due) {
-        show(*due);
+    if (due >= 0) {
+        show(learning.at(due), ListPosition{ListKind::Learning, due});
         return;
     }
+    auto showFirst = [this](ListKind kind) { show(list(kind).first(), ListPosition{kind, 0}); };
     if (fresh.isEmpty() || reviews.isEmpty()) {
-        show(!fresh.isEmpty() ? fresh.first() : (!reviews.isEmpty() ? reviews.first() : learning.first()));
+        showFirst(!fresh.isEmpty() ? ListKind::New : (!reviews.isEmpty() ? ListKind::Review : ListKind::Learning));
         return;
     }
     const int spread = newSpread();
     bool review = spread == 1;
     if (spread != 1 && spread != 2) review = m_deps.random(100) % 2 == 1;
-    show(review ? reviews.first() : fresh.first());
+    showFirst(review ? ListKind::Review : ListKind::New);
 }
 
 void StudySession::setCurrentFlags(int flags)
@@ -262,14 +279,9 @@ bool StudySession::updateCardInfo(qint64 seconds, const QString& label, qint64 r
         values.remove(QStringLiteral("id"));
         if (auto updated = tx->update(QStringLiteral("cards"), values, QStringLiteral("id = ?"), {cardId}); !updated)
             return updated.error();
-        // A review-log id is the answer time; a taken millisecond moves on to the next free one.
-        qint64 revlogId = nowMs();
-        for (;;) {
-            auto taken = tx->count(QStringLiteral("revlog"), {.where = QStringLiteral("id = %1").arg(revlogId)});
-            if (!taken) return taken.error();
-            if (*taken == 0) break;
-            ++revlogId;
-        }
+        auto freeId = freeRevlogId(tx);
+        if (!freeId) return freeId.error();
+        const qint64 revlogId = *freeId;
         Row revlog{{QStringLiteral("id"), revlogId},
                    {QStringLiteral("cid"), cardId},
                    {QStringLiteral("usn"), 0},
@@ -292,13 +304,27 @@ bool StudySession::updateCardInfo(qint64 seconds, const QString& label, qint64 r
         return false;
     }
     m_undo = slot;
-    removeEverywhere(cardId);
+    m_lastRevlogId = slot.revlogId;
+    removeShown(cardId);
     if (effect.joins == AnswerEffect::List::Learning) m_model.todayLearningList.append(effect.card);
     m_current = effect.card;
     Q_EMIT answered(label);
     showNextCard();
     recordSnapshot();
     return true;
+}
+
+Expected<qint64> StudySession::freeRevlogId(Transaction& tx)
+{
+    // A review-log id is the answer time; a taken millisecond moves on to the next free one. Answers
+    // quicker than the clock's step start after this session's last id instead of probing each taken one.
+    qint64 revlogId = std::max(nowMs(), m_lastRevlogId + 1);
+    for (;;) {
+        auto taken = tx->rawQuery(QStringLiteral("SELECT 1 FROM revlog WHERE id = ?"), {revlogId});
+        if (!taken) return taken.error();
+        if (taken->isEmpty()) return revlogId;
+        ++revlogId;
+    }
 }
 
 void StudySession::recordSnapshot()
@@ -333,9 +359,9 @@ void StudySession::cancelLastAction()
         return;
     }
     m_undo.reset();
+    m_lastRevlogId = 0; // the undone answer's id is free again
     m_finished = false;
-    putBack(slot.before);
-    show(slot.before);
+    show(slot.before, putBack(slot.before));
     recordSnapshot();
 }
 
@@ -360,7 +386,7 @@ void StudySession::resetCurrentCard()
     const std::optional<Row> row = m_cards.card(id);
     if (!row) return;
     m_current = *row;
-    putBack(m_current);
+    m_shownFrom = putBack(m_current);
     Q_EMIT currentCardChanged(m_current);
 }
 

@@ -16,6 +16,7 @@
 class ColRowOwner;
 class DbService;
 class Preferences;
+class Transaction;
 
 // One study session over a deck subtree's cards of today, without any widget: the study screen
 // shows what it emits and forwards input to it. Every card is in at most one of the three lists.
@@ -88,14 +89,22 @@ private:
         AnswerEffect::Counter counter = AnswerEffect::Counter::None;
     };
     enum class ListKind { New, Learning, Review };
+    // Where the shown card sits in the day's lists, so an answer removes it without a scan.
+    struct ListPosition
+    {
+        ListKind kind;
+        qsizetype index;
+    };
 
     qint64 nowSecond() const;
     qint64 nowMs() const;
     int newSpread() const;
     RowList& list(ListKind kind);
     void removeEverywhere(qint64 id);
-    void putBack(const Row& row);
-    void show(const Row& card);
+    void removeShown(qint64 id);
+    std::optional<ListPosition> putBack(const Row& row);
+    void show(const Row& card, std::optional<ListPosition> from);
+    Expected<qint64> freeRevlogId(Transaction& tx);
     void showNextCard();
     void finish();
     Expected<void> bumpCounter(AnswerEffect::Counter counter, int delta);
@@ -107,6 +116,8 @@ private:
     SchedulerOptions m_options;
     qint64 m_today = 0;
     Row m_current;
+    std::optional<ListPosition> m_shownFrom;
+    qint64 m_lastRevlogId = 0;
     bool m_showAnswer = false;
     bool m_answering = false;
     bool m_finished = false;

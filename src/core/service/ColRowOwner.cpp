@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 Json& ColDocuments::doc(const QString& column)
 {
     auto it = m_docs.find(column);
@@ -41,12 +43,14 @@ Expected<Row> ColRowOwner::reload()
 void ColRowOwner::setCache(Row row)
 {
     m_cache = std::move(row);
+    m_decksText.clear();
     m_decoded.clear();
 }
 
 void ColRowOwner::clear()
 {
     m_cache.reset();
+    m_decksText.clear();
     m_decoded.clear();
     m_dayOfCycle.reset();
 }
@@ -106,12 +110,79 @@ Expected<std::shared_ptr<const Json>> ColRowOwner::cachedDocument(const QString&
 {
     if (!m_cache) return Error{kNoColRow, QStringLiteral("The deck tree has not been read yet")};
     auto it = m_decoded.find(column);
-    if (it != m_decoded.end()) return it->second;
+    if (it != m_decoded.end()) return std::shared_ptr<const Json>(it->second);
     auto doc = decode(*m_cache, column);
     if (!doc) return doc.error();
-    auto shared = std::make_shared<const Json>(std::move(*doc));
+    auto shared = std::make_shared<Json>(std::move(*doc));
     m_decoded.emplace(column, shared);
-    return shared;
+    return std::shared_ptr<const Json>(shared);
+}
+
+namespace {
+
+// Keys that can stand in a json_set path as they are.
+bool isPlainKey(const std::string& key)
+{
+    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    });
+}
+
+} // namespace
+
+Expected<qint64>
+ColRowOwner::changeDeckEntries(const std::function<std::vector<DeckEntryChange>(const Json& decks)>& plan)
+{
+    const QString decksColumn = QStringLiteral("decks");
+    auto throughModify = [&]() -> Expected<qint64> {
+        auto done = modify({decksColumn},
+                           [&](ColDocuments& docs) -> Expected<void> {
+                               Json& decks = docs.doc(decksColumn);
+                               for (DeckEntryChange& change : plan(decks))
+                                   decks[change.deck][change.key] = std::move(change.value);
+                               return success();
+                           },
+                           {});
+        if (!done) return done.error();
+        return done->changedRows;
+    };
+    if (!m_cache) return throughModify();
+    std::vector<DeckEntryChange> changes;
+    {
+        auto cached = cachedDocument(decksColumn);
+        if (!cached) return throughModify();
+        changes = plan(**cached);
+    }
+    if (changes.empty()) return 0;
+
+    QString sql = QStringLiteral("UPDATE col SET decks = json_set(decks");
+    QVariantList args;
+    for (const DeckEntryChange& change : changes) {
+        if (!isPlainKey(change.deck) || !isPlainKey(change.key)) return throughModify();
+        sql += QStringLiteral(", ?, json(?)");
+        args << QStringLiteral("$.\"%1\".%2")
+                    .arg(QString::fromStdString(change.deck), QString::fromStdString(change.key))
+             << QString::fromStdString(change.value.dump());
+    }
+    // Written only over the row the cache holds: another writer's change is never overwritten with
+    // counters computed from an older document; that case takes the fresh read of modify instead.
+    sql += QStringLiteral("), mod = ? WHERE id = 1 AND mod = ? AND decks = CAST(? AS TEXT) RETURNING decks");
+    if (m_decksText.isNull()) m_decksText = m_cache->value(decksColumn).toString().toUtf8();
+    const qint64 now = clock().nowMilliseconds();
+    args << now << m_cache->value(QStringLiteral("mod")) << m_decksText;
+    auto written = m_db.queryBytes(sql, args);
+    if (!written) return written.error();
+    if (!*written) return throughModify();
+
+    m_decksText = (**written).at(0);
+    m_cache->insert(decksColumn, QString::fromUtf8(m_decksText));
+    m_cache->insert(QStringLiteral("mod"), now);
+    // Readers keep the document they were handed; a shared one is copied before the change.
+    std::shared_ptr<Json>& doc = m_decoded[decksColumn];
+    if (doc.use_count() > 1) doc = std::make_shared<Json>(*doc);
+    for (DeckEntryChange& change : changes)
+        (*doc)[change.deck][change.key] = std::move(change.value);
+    return 1;
 }
 
 Expected<ColRowOwner::Modified> ColRowOwner::modify(const QStringList& columns,

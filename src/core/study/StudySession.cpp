@@ -239,22 +239,19 @@ Expected<void> StudySession::bumpCounter(AnswerEffect::Counter counter, int delt
     const QString studied = DeckEntries::nameOf(m_model.deckMap);
     const qint64 today = m_today;
     const qint64 now = nowSecond();
-    auto done =
-        m_deps.owner.modify({QStringLiteral("decks")},
-                            [&](ColDocuments& docs) -> Expected<void> {
-                                for (auto& [id, entry] : docs.doc(QStringLiteral("decks")).items()) {
-                                    if (!DeckNameOrder::inSubtree(DeckEntries::nameOf(entry), studied)) continue;
-                                    const Json pair = entry.value(key, Json());
-                                    const bool current = DeckEntries::isCounter(pair) && pair[0].get<qint64>() == today;
-                                    if (delta < 0 && !current)
-                                        continue; // an undo after the day turned has nothing of today's to take back
-                                    const qint64 count = current ? pair[1].get<qint64>() + delta : delta;
-                                    entry[key] = Json::array({today, count});
-                                    entry["mod"] = now;
-                                }
-                                return success();
-                            },
-                            {});
+    auto done = m_deps.owner.changeDeckEntries([&](const Json& decks) {
+        std::vector<ColRowOwner::DeckEntryChange> changes;
+        for (const auto& [id, entry] : decks.items()) {
+            if (!DeckNameOrder::inSubtree(DeckEntries::nameOf(entry), studied)) continue;
+            const Json pair = entry.value(key, Json());
+            const bool current = DeckEntries::isCounter(pair) && pair[0].get<qint64>() == today;
+            if (delta < 0 && !current) continue; // an undo after the day turned has nothing of today's to take back
+            const qint64 count = current ? pair[1].get<qint64>() + delta : delta;
+            changes.push_back({id, key, Json::array({today, count})});
+            changes.push_back({id, "mod", now});
+        }
+        return changes;
+    });
     if (!done) return done.error();
     return success();
 }

@@ -350,6 +350,51 @@ TEST_F(SessionTest, AnotherWritersChangeToColBetweenTwoAnswersSurvives)
     }
 }
 
+TEST_F(SessionTest, MasterySnapshotAfterADayOfAnswersEqualsAFullRecount)
+{
+    // Each card is answered once, in this order; "undo" takes the answer just given back.
+    const struct
+    {
+        const char* name;
+        CardSpec card;
+        int answer;
+        bool undo;
+    } answers[] = {
+        {"review of 9 days, good: becomes mastered",
+         {.did = deck, .queue = 2, .type = 2, .due = 0, .ivl = 9},
+         3,
+         false},
+        {"mastered review, again: relearns", {.did = deck, .queue = 2, .type = 2, .due = 0, .ivl = 30}, 1, false},
+        {"mastered review, good: stays", {.did = deck, .queue = 2, .type = 2, .due = 0, .ivl = 12}, 3, false},
+        {"review of 9 days, easy, undone", {.did = deck, .queue = 2, .type = 2, .due = 0, .ivl = 9}, 4, true},
+        {"mastered review, again, undone", {.did = deck, .queue = 2, .type = 2, .due = 0, .ivl = 40}, 1, true},
+        {"new card, good", {.did = deck}, 3, false},
+    };
+    for (const auto& a : answers)
+        addCard(a.card);
+    addCard({.did = addDeck("Elsewhere"), .queue = 2, .type = 2, .due = 50, .ivl = 20}); // counted, not studied
+    setSpread(1);
+    auto s = open(deck);
+    s->start();
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.name);
+        ASSERT_TRUE(s->hasCard());
+        clock.advance(1000);
+        s->onTapShowAnswer();
+        ASSERT_TRUE(s->answerByNumber(a.answer));
+        if (a.undo) {
+            s->cancelLastAction();
+            s->onTapShowAnswer();
+            ASSERT_TRUE(s->answerByNumber(a.answer == 1 ? 3 : 1)) << "answered the other way after the undo";
+        }
+        const auto recount = GraspSnapshot::count(*db);
+        ASSERT_TRUE(recount.ok());
+        const Json entry = GraspSnapshot::read(preferences())["2024-05-15"];
+        EXPECT_EQ(entry["totalCount"], recount->total);
+        EXPECT_EQ(entry["graspCount"], recount->grasp);
+    }
+}
+
 TEST_F(SessionTest, OneCardAnsweredGoodComesDueOnTheRightDays)
 {
     const qint64 card = addCard({.did = deck});

@@ -305,9 +305,10 @@ bool StudySession::updateCardInfo(qint64 seconds, const QString& label, qint64 r
     removeShown(cardId);
     if (effect.joins == AnswerEffect::List::Learning) m_model.todayLearningList.append(effect.card);
     m_current = effect.card;
+    m_undo->after = effect.card;
     Q_EMIT answered(label);
     showNextCard();
-    recordSnapshot();
+    recordSnapshot(m_undo->before, effect.card);
     return true;
 }
 
@@ -324,11 +325,26 @@ Expected<qint64> StudySession::freeRevlogId(Transaction& tx)
     }
 }
 
-void StudySession::recordSnapshot()
+void StudySession::recordSnapshot(const Row& before, const Row& after)
 {
     if (!m_deps.preferences || m_deps.todayDateString.isEmpty()) return;
-    if (auto saved = GraspSnapshot::saveCardGraspCount(m_deps.db, *m_deps.preferences, m_deps.todayDateString); !saved)
+    if (m_grasp) {
+        m_grasp->grasp += int(GraspSnapshot::isGrasp(after)) - int(GraspSnapshot::isGrasp(before));
+    } else {
+        // The first count of the session already holds the change just written.
+        auto counted = GraspSnapshot::count(m_deps.db);
+        if (!counted) {
+            qCWarning(lcDb) << "mastery snapshot not counted:" << counted.error().message;
+            return;
+        }
+        m_grasp = *counted;
+    }
+    if (m_grasp == m_graspSaved) return;
+    if (auto saved = GraspSnapshot::save(*m_deps.preferences, m_deps.todayDateString, *m_grasp); !saved) {
         qCWarning(lcDb) << "mastery snapshot not saved:" << saved.error().message;
+        return;
+    }
+    m_graspSaved = m_grasp;
 }
 
 void StudySession::cancelLastAction()
@@ -359,7 +375,7 @@ void StudySession::cancelLastAction()
     m_lastRevlogId = 0; // the undone answer's id is free again
     m_finished = false;
     show(slot.before, putBack(slot.before));
-    recordSnapshot();
+    recordSnapshot(slot.after, slot.before);
 }
 
 void StudySession::pauseCurrentCards()
@@ -379,6 +395,7 @@ void StudySession::resetCurrentCard()
     const qint64 id = idOf(m_current);
     const Result done = m_cards.resetToNew({id});
     if (!done.ok()) return;
+    m_grasp.reset(); // counted again at the next answer
     if (CardOperations::changedAny(done)) Q_EMIT message(QStringLiteral("重置成功"));
     const std::optional<Row> row = m_cards.card(id);
     if (!row) return;
@@ -393,6 +410,7 @@ void StudySession::deleteCards()
     const qint64 id = idOf(m_current);
     const Result done = m_cards.deleteCards({id});
     if (!CardOperations::changedAny(done)) return;
+    m_grasp.reset(); // counted again at the next answer
     Q_EMIT message(QStringLiteral("删除成功"));
     if (m_undo && idOf(m_undo->before) == id) m_undo.reset();
     removeEverywhere(id);

@@ -2,6 +2,7 @@
 
 #include "AnswerBarModel.h"
 #include "CardOperations.h"
+#include "GraspSnapshot.h"
 #include "Scheduler.h"
 #include "common/Clock.h"
 #include "common/Expected.h"
@@ -85,6 +86,7 @@ private:
     struct UndoSlot
     {
         Row before;
+        Row after;
         qint64 revlogId = 0;
         AnswerEffect::Counter counter = AnswerEffect::Counter::None;
     };
@@ -108,7 +110,7 @@ private:
     void showNextCard();
     void finish();
     Expected<void> bumpCounter(AnswerEffect::Counter counter, int delta);
-    void recordSnapshot();
+    void recordSnapshot(const Row& before, const Row& after);
 
     DecksModel m_model;
     Dependencies m_deps;
@@ -123,4 +125,7 @@ private:
     bool m_finished = false;
     qint64 m_cardShownAt = 0;
     std::optional<UndoSlot> m_undo;
+    // The mastery counts, taken once and then kept up to date from each answer's own change.
+    std::optional<GraspSnapshot::Counts> m_grasp;
+    std::optional<GraspSnapshot::Counts> m_graspSaved;
 };

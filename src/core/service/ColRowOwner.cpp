@@ -1,12 +1,11 @@
 #include "ColRowOwner.h"
 
 #include "DbService.h"
+#include "JsonMemberEdit.h"
 #include "common/Log.h"
 #include "common/TimeUtil.h"
 
 #include <QDateTime>
-
-#include <algorithm>
 
 Json& ColDocuments::doc(const QString& column)
 {
@@ -118,18 +117,6 @@ Expected<std::shared_ptr<const Json>> ColRowOwner::cachedDocument(const QString&
     return std::shared_ptr<const Json>(shared);
 }
 
-namespace {
-
-// Keys that can stand in a json_set path as they are.
-bool isPlainKey(const std::string& key)
-{
-    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-    });
-}
-
-} // namespace
-
 Expected<qint64>
 ColRowOwner::changeDeckEntries(const std::function<std::vector<DeckEntryChange>(const Json& decks)>& plan)
 {
@@ -155,27 +142,25 @@ ColRowOwner::changeDeckEntries(const std::function<std::vector<DeckEntryChange>(
     }
     if (changes.empty()) return 0;
 
-    QString sql = QStringLiteral("UPDATE col SET decks = json_set(decks");
-    QVariantList args;
-    for (const DeckEntryChange& change : changes) {
-        if (!isPlainKey(change.deck) || !isPlainKey(change.key)) return throughModify();
-        sql += QStringLiteral(", ?, json(?)");
-        args << QStringLiteral("$.\"%1\".%2")
-                    .arg(QString::fromStdString(change.deck), QString::fromStdString(change.key))
-             << QString::fromStdString(change.value.dump());
-    }
+    if (m_decksText.isNull()) m_decksText = m_cache->value(decksColumn).toString().toUtf8();
+    std::vector<JsonMemberEdit::Change> edits;
+    edits.reserve(changes.size());
+    for (const DeckEntryChange& change : changes)
+        edits.push_back({change.deck, change.key, change.value.dump()});
+    const std::optional<QByteArray> text = JsonMemberEdit::apply(m_decksText, edits);
+    if (!text) return throughModify();
+    const QString decksValue = QString::fromUtf8(*text);
+    const qint64 now = clock().nowMilliseconds();
     // Written only over the row the cache holds: another writer's change is never overwritten with
     // counters computed from an older document; that case takes the fresh read of modify instead.
-    sql += QStringLiteral("), mod = ? WHERE id = 1 AND mod = ? AND decks = CAST(? AS TEXT) RETURNING decks");
-    if (m_decksText.isNull()) m_decksText = m_cache->value(decksColumn).toString().toUtf8();
-    const qint64 now = clock().nowMilliseconds();
-    args << now << m_cache->value(QStringLiteral("mod")) << m_decksText;
-    auto written = m_db.queryBytes(sql, args);
+    auto written = m_db.update(QStringLiteral("col"), {{decksColumn, decksValue}, {QStringLiteral("mod"), now}},
+                               QStringLiteral("id = 1 AND mod = ? AND decks = CAST(? AS TEXT)"),
+                               {m_cache->value(QStringLiteral("mod")), m_decksText});
     if (!written) return written.error();
-    if (!*written) return throughModify();
+    if (*written == 0) return throughModify();
 
-    m_decksText = (**written).at(0);
-    m_cache->insert(decksColumn, QString::fromUtf8(m_decksText));
+    m_decksText = *text;
+    m_cache->insert(decksColumn, decksValue);
     m_cache->insert(QStringLiteral("mod"), now);
     // Readers keep the document they were handed; a shared one is copied before the change.
     std::shared_ptr<Json>& doc = m_decoded[decksColumn];

@@ -90,9 +90,10 @@ public:
         Json value;
     };
     // Sets the keys that `plan` returns (it reads the current decks document) with mod = now (ms), in
-    // the caller's transaction. When the cache holds the stored row, only those keys are written
-    // (json_set on the stored text, key order kept) and the cached documents are updated in place, so
-    // the answer path neither decodes nor encodes the whole document; otherwise it goes through modify.
+    // the caller's transaction. When the cache holds the stored row, only those values change in the
+    // stored text (JsonMemberEdit: the other bytes and the key order stay) and the cached documents are
+    // updated in place, so the answer path neither decodes nor encodes the whole document; otherwise
+    // (no cache, another writer changed the row) it goes through modify.
     Expected<qint64> changeDeckEntries(const std::function<std::vector<DeckEntryChange>(const Json& decks)>& plan);
 
     // One document of the cached row, decoded once per cached row.

@@ -439,36 +439,6 @@ Expected<RowList> DbService::run(const QString& sql, const QVariantList& args)
     return rows;
 }
 
-Expected<std::optional<QList<QByteArray>>> DbService::queryBytes(const QString& sql, const QVariantList& args)
-{
-    auto prepared = prepare(sql);
-    if (!prepared) return prepared.error();
-    sqlite3_stmt* stmt = *prepared;
-    struct Reset
-    {
-        sqlite3_stmt* s;
-        ~Reset()
-        {
-            sqlite3_reset(s);
-            sqlite3_clear_bindings(s);
-        }
-    } reset{stmt};
-    if (auto bound = bindAll(stmt, args); !bound) return bound.error();
-    std::optional<QList<QByteArray>> first;
-    for (;;) {
-        const int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) return lastError();
-        if (first) continue;
-        first.emplace();
-        for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-            first->append(QByteArray(bytes, sqlite3_column_bytes(stmt, i)));
-        }
-    }
-    return first;
-}
-
 Expected<qint64> DbService::change(const QString& sql, const QVariantList& args)
 {
     auto ran = run(sql, args);

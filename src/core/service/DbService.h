@@ -4,8 +4,6 @@
 #include "common/Expected.h"
 #include "common/Row.h"
 
-#include <QByteArray>
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -128,9 +126,6 @@ public:
     Expected<std::optional<Row>> queryOne(const QString& table, const QString& where, QueryArgs args = {});
     Expected<qint64> count(const QString& table, const CountArgs& args = {});
     Expected<RowList> rawQuery(const QString& sql, const QVariantList& args = {});
-    // The first row's columns as the bytes SQLite holds (UTF-8 for text), for large documents that are
-    // compared or kept as stored rather than decoded; nullopt when there is no row. Runs every row.
-    Expected<std::optional<QList<QByteArray>>> queryBytes(const QString& sql, const QVariantList& args = {});
     Expected<qint64> insert(const QString& table, const Row& values, Conflict conflict = Conflict::None);
     Expected<qint64> update(const QString& table, const Row& values, const QString& where = QString(),
                             const QVariantList& whereArgs = {});

@@ -35,27 +35,27 @@ public:
         return pos < m_size && m_data[pos] == c;
     }
     // A string at pos; `raw` gets the bytes between the quotes and `escaped` whether any escape was there.
+    // Strings hold most of the text, so the closing quote is found with memchr.
     bool string(std::string_view& raw, bool& escaped)
     {
         skipSpace();
         if (pos >= m_size || m_data[pos] != '"') return false;
-        const qsizetype start = ++pos;
-        escaped = false;
-        while (pos < m_size) {
-            const char c = m_data[pos];
-            if (c == '"') {
-                raw = std::string_view(m_data + start, size_t(pos - start));
-                ++pos;
+        const char* start = m_data + pos + 1;
+        const char* end = m_data + m_size;
+        for (const char* from = start;;) {
+            const auto* quote = static_cast<const char*>(std::memchr(from, '"', size_t(end - from)));
+            if (!quote) return false;
+            qsizetype backslashes = 0;
+            while (quote - backslashes - 1 >= start && quote[-backslashes - 1] == '\\')
+                ++backslashes;
+            if (backslashes % 2 == 0) {
+                raw = std::string_view(start, size_t(quote - start));
+                escaped = std::memchr(start, '\\', size_t(quote - start)) != nullptr;
+                pos = quote + 1 - m_data;
                 return true;
             }
-            if (c == '\\') {
-                escaped = true;
-                pos += 2;
-                continue;
-            }
-            ++pos;
+            from = quote + 1;
         }
-        return false;
     }
     // Skips one value of any kind.
     bool value()

@@ -8,7 +8,6 @@
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/DeckEntries.h"
-#include "service/DeckNameOrder.h"
 #include "service/Preferences.h"
 
 namespace {
@@ -236,13 +235,22 @@ Expected<void> StudySession::bumpCounter(AnswerEffect::Counter counter, int delt
 {
     if (counter == AnswerEffect::Counter::None) return success();
     const char* key = counter == AnswerEffect::Counter::NewToday ? "newToday" : "revToday";
-    const QString studied = DeckEntries::nameOf(m_model.deckMap);
+    // Compared as UTF-8, as stored: the same test as DeckNameOrder::inSubtree without a conversion per deck.
+    const std::string studied = DeckEntries::nameOf(m_model.deckMap).toStdString();
+    auto inSubtree = [&studied](const Json& entry) {
+        const auto name = entry.find("name");
+        const std::string_view text = name != entry.end() && name->is_string()
+                                          ? std::string_view(name->get_ref<const std::string&>())
+                                          : std::string_view();
+        return text.starts_with(studied) &&
+               (text.size() == studied.size() || text.substr(studied.size()).starts_with("::"));
+    };
     const qint64 today = m_today;
     const qint64 now = nowSecond();
     auto done = m_deps.owner.changeDeckEntries([&](const Json& decks) {
         std::vector<ColRowOwner::DeckEntryChange> changes;
         for (const auto& [id, entry] : decks.items()) {
-            if (!DeckNameOrder::inSubtree(DeckEntries::nameOf(entry), studied)) continue;
+            if (!inSubtree(entry)) continue;
             const Json pair = entry.value(key, Json());
             const bool current = DeckEntries::isCounter(pair) && pair[0].get<qint64>() == today;
             if (delta < 0 && !current) continue; // an undo after the day turned has nothing of today's to take back

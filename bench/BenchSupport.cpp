@@ -164,3 +164,32 @@ std::optional<Json> bigDeck(DeckBench& bench, benchmark::State& state)
     }
     return **big;
 }
+
+bool makeBigDeckDue(DbService& db, benchmark::State& state)
+{
+    auto due = db.update(QStringLiteral("cards"), {{QStringLiteral("due"), today()}},
+                         QStringLiteral("did = ? AND queue = 2"), {benchCollection().bigDeckId});
+    if (!due) state.SkipWithError(qPrintable(due.error().message));
+    return bool(due);
+}
+
+bool prepareBigDeckForAnswers(DeckBench& bench, const Json& big, benchmark::State& state)
+{
+    if (!makeBigDeckDue(*bench.db, state)) return false;
+    const std::string group = big["conf"].dump();
+    const std::string prefix = big["name"].get<std::string>() + "::";
+    auto reset = bench.owner->modify({QStringLiteral("dconf"), QStringLiteral("decks")},
+                                     [&](ColDocuments& docs) -> Expected<void> {
+                                         docs.doc(QStringLiteral("dconf"))[group]["rev"]["perDay"] = 1000000;
+                                         for (auto& [id, deck] : docs.doc(QStringLiteral("decks")).items()) {
+                                             const std::string name = deck["name"].get<std::string>();
+                                             if (name != big["name"] && name.rfind(prefix, 0) != 0) continue;
+                                             deck["newToday"] = Json::array({0, 0});
+                                             deck["revToday"] = Json::array({0, 0});
+                                         }
+                                         return success();
+                                     },
+                                     {});
+    if (!reset) state.SkipWithError(qPrintable(reset.error().message));
+    return bool(reset);
+}

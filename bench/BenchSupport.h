@@ -66,3 +66,9 @@ struct DeckBench
 DeckBench openDeckBench(benchmark::State& state);
 // The deck entry of "Bench::Big", or nullopt with the benchmark marked skipped.
 std::optional<Json> bigDeck(DeckBench& bench, benchmark::State& state);
+// Makes every review card of Bench::Big due today, so a benchmark that answers them finds the same
+// day list whatever ran before it on the copy.
+bool makeBigDeckDue(DbService& db, benchmark::State& state);
+// Before a benchmark answers cards of Bench::Big: its cards due, today's counters of its subtree
+// cleared and a review limit that no run reaches. Marks the benchmark skipped on failure.
+bool prepareBigDeckForAnswers(DeckBench& bench, const Json& big, benchmark::State& state);

@@ -6,9 +6,11 @@
 #include "service/StudyHistoryService.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 #include <vector>
 
 namespace {
@@ -80,7 +82,7 @@ void BM_Baseline_Answer(benchmark::State& state)
         return;
     }
     auto db = openOrSkip(state, copy);
-    if (!db) return;
+    if (!db || !makeBigDeckDue(*db, state)) return;
     sqlite3* raw = db->database();
     std::vector<qint64> cards;
     {
@@ -89,11 +91,11 @@ void BM_Baseline_Answer(benchmark::State& state)
         while (sqlite3_step(due.get()) == SQLITE_ROW)
             cards.push_back(sqlite3_column_int64(due.get(), 0));
     }
-    qint64 revlogId = QDateTime::currentMSecsSinceEpoch();
+    // Ids follow the clock as the application's do; a second answer in the same millisecond takes the next.
+    qint64 lastRevlogId = 0;
     {
         Prepared newest(raw, "SELECT max(id) FROM revlog");
-        if (sqlite3_step(newest.get()) == SQLITE_ROW)
-            revlogId = std::max(revlogId, sqlite3_column_int64(newest.get(), 0) + 1);
+        if (sqlite3_step(newest.get()) == SQLITE_ROW) lastRevlogId = sqlite3_column_int64(newest.get(), 0);
     }
     if (cards.empty()) {
         state.SkipWithError("Bench::Big holds no review card");
@@ -124,7 +126,8 @@ void BM_Baseline_Answer(benchmark::State& state)
         sqlite3_bind_int64(update.get(), 5, QDateTime::currentSecsSinceEpoch());
         sqlite3_bind_int64(update.get(), 6, cid);
         ok = ok && sqlite3_step(update.get()) == SQLITE_DONE;
-        sqlite3_bind_int64(insert.get(), 1, revlogId++);
+        lastRevlogId = std::max(QDateTime::currentMSecsSinceEpoch(), lastRevlogId + 1);
+        sqlite3_bind_int64(insert.get(), 1, lastRevlogId);
         sqlite3_bind_int64(insert.get(), 2, cid);
         sqlite3_bind_int64(insert.get(), 3, ivl);
         sqlite3_bind_int64(insert.get(), 4, 13 * 86400);
@@ -143,6 +146,45 @@ void BM_Baseline_Answer(benchmark::State& state)
 }
 // Wall time: the commit waits for the disk, which CPU time does not see.
 BENCHMARK(BM_Baseline_Answer)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The floor of the deck tree: read the col row's decks, decode them in order and walk the names into
+// top decks with the size of each subtree.
+void BM_Baseline_DeckTree(benchmark::State& state)
+{
+    auto db = openOrSkip(state, benchCollection().path);
+    if (!db) return;
+    Prepared read(db->database(), "SELECT decks FROM col WHERE id = 1");
+    if (!read) {
+        state.SkipWithError(sqlite3_errmsg(db->database()));
+        return;
+    }
+    qsizetype decks = 0;
+    for (auto _ : state) {
+        if (sqlite3_step(read.get()) != SQLITE_ROW) {
+            state.SkipWithError("no col row");
+            break;
+        }
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(read.get(), 0));
+        const Json all = Json::parse(text, text + sqlite3_column_bytes(read.get(), 0));
+        sqlite3_reset(read.get());
+        std::vector<std::string> names;
+        names.reserve(all.size());
+        for (const auto& [key, deck] : all.items())
+            names.push_back(deck["name"].get<std::string>());
+        std::sort(names.begin(), names.end());
+        QHash<QByteArray, qsizetype> subtree;
+        for (const std::string& name : names) {
+            const auto end = name.find("::");
+            ++subtree[QByteArray::fromStdString(name.substr(0, end))];
+        }
+        decks = 0;
+        for (qsizetype size : std::as_const(subtree))
+            decks += size;
+        benchmark::DoNotOptimize(decks);
+    }
+    state.counters["decks"] = double(decks);
+}
+BENCHMARK(BM_Baseline_DeckTree)->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_RevlogByDay(benchmark::State& state)
 {

@@ -10,9 +10,9 @@
 
 namespace {
 
-// Preview, apply and the one transaction (card, review log, daily counters through the col owner);
-// the mastery snapshot is measured on its own below.
-void BM_AnswerCard(benchmark::State& state)
+// Good answers on the due reviews of Bench::Big until the time is up. Each run sets its own state (cards
+// due, counters cleared, a limit no run reaches), so it measures the same work after whatever ran before.
+void answerCards(benchmark::State& state, Preferences* preferences)
 {
     DeckBench bench = openDeckBench(state);
     if (!bench.db) return;
@@ -20,9 +20,13 @@ void BM_AnswerCard(benchmark::State& state)
     if (!big) return;
     std::unique_ptr<StudySession> session;
     auto reopen = [&] {
+        if (!prepareBigDeckForAnswers(bench, *big, state)) return false;
         auto model = bench.decks->todayDeckInfoMap(*big);
         if (!model) return false;
-        session = std::make_unique<StudySession>(*model, StudySession::Dependencies{*bench.db, *bench.owner});
+        StudySession::Dependencies deps{*bench.db, *bench.owner};
+        deps.preferences = preferences;
+        if (preferences) deps.todayDateString = QStringLiteral("2026-12-14");
+        session = std::make_unique<StudySession>(*model, deps);
         session->start();
         return session->hasCard();
     };
@@ -45,9 +49,29 @@ void BM_AnswerCard(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
+
+// Preview, apply and the one transaction (card, review log and the daily counters through the col owner).
+void BM_AnswerCard(benchmark::State& state)
+{
+    answerCards(state, nullptr);
+}
+// Wall time: the commit waits for the disk; the CPU column shows the work of the process itself.
 BENCHMARK(BM_AnswerCard)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The day's mastery snapshot: two counts over all cards and the preference write.
+// The same answers with the day's mastery snapshot recorded after each, as the study screen runs them.
+void BM_AnswerCardWithSnapshot(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    auto preferences = Preferences::open(folder.filePath(QStringLiteral("preferences.json")));
+    if (!preferences) {
+        state.SkipWithError("no preferences file");
+        return;
+    }
+    answerCards(state, preferences->get());
+}
+BENCHMARK(BM_AnswerCardWithSnapshot)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The day's mastery snapshot from scratch: two counts over all cards and the preference write.
 void BM_GraspSnapshot(benchmark::State& state)
 {
     auto db = openOrSkip(state, benchCollection().path);

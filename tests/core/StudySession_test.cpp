@@ -247,6 +247,154 @@ TEST_F(SessionTest, FailedWriteLeavesEverythingForAnotherTry)
     EXPECT_TRUE(s->answerByNumber(3));
 }
 
+// The owner's cache must describe the stored row: the answer path updates it in place instead of
+// reading the row again.
+void expectCacheMatchesStoredRow(ColRowOwner& owner, DbService& db)
+{
+    const auto row = db.queryOne("col", "id = 1");
+    ASSERT_TRUE(row.ok() && row->has_value());
+    ASSERT_TRUE(owner.colRowCache().has_value());
+    EXPECT_EQ(owner.colRowCache()->value("mod"), (*row)->value("mod"));
+    EXPECT_EQ(owner.colRowCache()->value("decks"), (*row)->value("decks"));
+    auto cached = owner.cachedDocument("decks");
+    ASSERT_TRUE(cached.ok());
+    EXPECT_EQ(**cached, ColRowOwner::decode(**row, "decks").value());
+}
+
+TEST_F(SessionTest, FailedWriteChangesNeitherTheRowsNorTheCachedDocuments)
+{
+    const struct
+    {
+        const char* name;
+        const char* trigger;
+    } failures[] = {
+        {"review log", "CREATE TEMP TRIGGER refuse BEFORE INSERT ON revlog BEGIN SELECT RAISE(ABORT, 'full'); END"},
+        {"counters", "CREATE TEMP TRIGGER refuse BEFORE UPDATE ON col BEGIN SELECT RAISE(ABORT, 'full'); END"},
+    };
+    addCard({.did = deck});
+    addCard({.did = deck});
+    auto s = open(deck);
+    s->start();
+    s->onTapShowAnswer();
+    ASSERT_TRUE(s->answerByNumber(3)); // the cache now holds what the first answer wrote
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        const qint64 card = id(s->currentCard());
+        const Row before = stored(card);
+        const Json decksBefore = **owner->cachedDocument("decks");
+        const QVariant modBefore = owner->colRowCache()->value("mod");
+        clock.advance(1000);
+        s->onTapShowAnswer();
+        ASSERT_TRUE(db->execute(failure.trigger).ok());
+        EXPECT_FALSE(s->answerByNumber(3));
+        ASSERT_TRUE(db->execute("DROP TRIGGER refuse").ok());
+        EXPECT_EQ(stored(card), before);
+        EXPECT_EQ(db->count("revlog").value(), 1);
+        EXPECT_EQ(**owner->cachedDocument("decks"), decksBefore);
+        EXPECT_EQ(owner->colRowCache()->value("mod"), modBefore);
+        EXPECT_EQ(deckEntry(deck)["newToday"], Json::array({0, 1}));
+        expectCacheMatchesStoredRow(*owner, *db);
+        s->onTapShowAnswer(); // back to the question side for the next round
+        EXPECT_FALSE(s->showAnswer());
+    }
+}
+
+TEST_F(SessionTest, AnotherWritersChangeToColBetweenTwoAnswersSurvives)
+{
+    const struct
+    {
+        const char* name;
+        bool otherConnection;
+    } writers[] = {{"another connection", true}, {"the same connection, past the owner", false}};
+    for (const auto& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        const qint64 studied = addDeck(QStringLiteral("Other %1").arg(writer.otherConnection));
+        for (int i = 0; i < 3; ++i)
+            addCard({.did = studied});
+        auto s = open(studied);
+        s->start();
+        s->onTapShowAnswer();
+        ASSERT_TRUE(s->answerByNumber(3));
+        EXPECT_EQ(deckEntry(studied)["newToday"], Json::array({0, 1}));
+
+        // Another writer raises the counter and adds a key, without telling this owner.
+        Json decksNow = decksDocument();
+        decksNow[std::to_string(studied)]["newToday"] = Json::array({0, 5});
+        decksNow[std::to_string(studied)]["desc"] = "written elsewhere";
+        const QVariantList args{QString::fromStdString(decksNow.dump())};
+        const QString sql = QStringLiteral("UPDATE col SET decks = ?");
+        if (writer.otherConnection) {
+            auto worker = db->openWorkerConnection();
+            ASSERT_TRUE(worker.ok());
+            ASSERT_TRUE((*worker)->rawQuery(sql, args).ok());
+        } else {
+            ASSERT_TRUE(db->rawQuery(sql, args).ok());
+        }
+
+        clock.advance(1000);
+        s->onTapShowAnswer();
+        ASSERT_TRUE(s->answerByNumber(3));
+        const Json entry = deckEntry(studied);
+        EXPECT_EQ(entry["newToday"], Json::array({0, 6}));
+        EXPECT_EQ(entry["desc"], "written elsewhere");
+        expectCacheMatchesStoredRow(*owner, *db);
+
+        // The third answer and its undo go by the cache again, which now holds the other writer's row.
+        clock.advance(1000);
+        s->onTapShowAnswer();
+        ASSERT_TRUE(s->answerByNumber(3));
+        s->cancelLastAction();
+        EXPECT_EQ(deckEntry(studied)["newToday"], Json::array({0, 6}));
+        EXPECT_EQ(deckEntry(studied)["desc"], "written elsewhere");
+        expectCacheMatchesStoredRow(*owner, *db);
+    }
+}
+
+TEST_F(SessionTest, MasterySnapshotAfterADayOfAnswersEqualsAFullRecount)
+{
+    // Each card is answered once, in this order; "undo" takes the answer just given back.
+    const struct
+    {
+        const char* name;
+        CardSpec card;
+        int answer;
+        bool undo;
+    } answers[] = {
+        {"review of 9 days, good: becomes mastered",
+         {.did = deck, .queue = 2, .type = 2, .due = 0, .ivl = 9},
+         3,
+         false},
+        {"mastered review, again: relearns", {.did = deck, .queue = 2, .type = 2, .due = 0, .ivl = 30}, 1, false},
+        {"mastered review, good: stays", {.did = deck, .queue = 2, .type = 2, .due = 0, .ivl = 12}, 3, false},
+        {"review of 9 days, easy, undone", {.did = deck, .queue = 2, .type = 2, .due = 0, .ivl = 9}, 4, true},
+        {"mastered review, again, undone", {.did = deck, .queue = 2, .type = 2, .due = 0, .ivl = 40}, 1, true},
+        {"new card, good", {.did = deck}, 3, false},
+    };
+    for (const auto& a : answers)
+        addCard(a.card);
+    addCard({.did = addDeck("Elsewhere"), .queue = 2, .type = 2, .due = 50, .ivl = 20}); // counted, not studied
+    setSpread(1);
+    auto s = open(deck);
+    s->start();
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.name);
+        ASSERT_TRUE(s->hasCard());
+        clock.advance(1000);
+        s->onTapShowAnswer();
+        ASSERT_TRUE(s->answerByNumber(a.answer));
+        if (a.undo) {
+            s->cancelLastAction();
+            s->onTapShowAnswer();
+            ASSERT_TRUE(s->answerByNumber(a.answer == 1 ? 3 : 1)) << "answered the other way after the undo";
+        }
+        const auto recount = GraspSnapshot::count(*db);
+        ASSERT_TRUE(recount.ok());
+        const Json entry = GraspSnapshot::read(preferences())["2024-05-15"];
+        EXPECT_EQ(entry["totalCount"], recount->total);
+        EXPECT_EQ(entry["graspCount"], recount->grasp);
+    }
+}
+
 TEST_F(SessionTest, OneCardAnsweredGoodComesDueOnTheRightDays)
 {
     const qint64 card = addCard({.did = deck});

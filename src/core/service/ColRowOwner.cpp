@@ -1,6 +1,7 @@
 #include "ColRowOwner.h"
 
 #include "DbService.h"
+#include "JsonMemberEdit.h"
 #include "common/Log.h"
 #include "common/TimeUtil.h"
 
@@ -41,12 +42,14 @@ Expected<Row> ColRowOwner::reload()
 void ColRowOwner::setCache(Row row)
 {
     m_cache = std::move(row);
+    m_decksText.clear();
     m_decoded.clear();
 }
 
 void ColRowOwner::clear()
 {
     m_cache.reset();
+    m_decksText.clear();
     m_decoded.clear();
     m_dayOfCycle.reset();
 }
@@ -106,12 +109,65 @@ Expected<std::shared_ptr<const Json>> ColRowOwner::cachedDocument(const QString&
 {
     if (!m_cache) return Error{kNoColRow, QStringLiteral("The deck tree has not been read yet")};
     auto it = m_decoded.find(column);
-    if (it != m_decoded.end()) return it->second;
+    if (it != m_decoded.end()) return std::shared_ptr<const Json>(it->second);
     auto doc = decode(*m_cache, column);
     if (!doc) return doc.error();
-    auto shared = std::make_shared<const Json>(std::move(*doc));
+    auto shared = std::make_shared<Json>(std::move(*doc));
     m_decoded.emplace(column, shared);
-    return shared;
+    return std::shared_ptr<const Json>(shared);
+}
+
+Expected<qint64>
+ColRowOwner::changeDeckEntries(const std::function<std::vector<DeckEntryChange>(const Json& decks)>& plan)
+{
+    const QString decksColumn = QStringLiteral("decks");
+    auto throughModify = [&]() -> Expected<qint64> {
+        auto done = modify({decksColumn},
+                           [&](ColDocuments& docs) -> Expected<void> {
+                               Json& decks = docs.doc(decksColumn);
+                               for (DeckEntryChange& change : plan(decks))
+                                   decks[change.deck][change.key] = std::move(change.value);
+                               return success();
+                           },
+                           {});
+        if (!done) return done.error();
+        return done->changedRows;
+    };
+    if (!m_cache) return throughModify();
+    std::vector<DeckEntryChange> changes;
+    {
+        auto cached = cachedDocument(decksColumn);
+        if (!cached) return throughModify();
+        changes = plan(**cached);
+    }
+    if (changes.empty()) return 0;
+
+    if (m_decksText.isNull()) m_decksText = m_cache->value(decksColumn).toString().toUtf8();
+    std::vector<JsonMemberEdit::Change> edits;
+    edits.reserve(changes.size());
+    for (const DeckEntryChange& change : changes)
+        edits.push_back({change.deck, change.key, change.value.dump()});
+    const std::optional<QByteArray> text = JsonMemberEdit::apply(m_decksText, edits);
+    if (!text) return throughModify();
+    const QString decksValue = QString::fromUtf8(*text);
+    const qint64 now = clock().nowMilliseconds();
+    // Written only over the row the cache holds: another writer's change is never overwritten with
+    // counters computed from an older document; that case takes the fresh read of modify instead.
+    auto written = m_db.update(QStringLiteral("col"), {{decksColumn, decksValue}, {QStringLiteral("mod"), now}},
+                               QStringLiteral("id = 1 AND mod = ? AND decks = CAST(? AS TEXT)"),
+                               {m_cache->value(QStringLiteral("mod")), m_decksText});
+    if (!written) return written.error();
+    if (*written == 0) return throughModify();
+
+    m_decksText = *text;
+    m_cache->insert(decksColumn, decksValue);
+    m_cache->insert(QStringLiteral("mod"), now);
+    // Readers keep the document they were handed; a shared one is copied before the change.
+    std::shared_ptr<Json>& doc = m_decoded[decksColumn];
+    if (doc.use_count() > 1) doc = std::make_shared<Json>(*doc);
+    for (DeckEntryChange& change : changes)
+        (*doc)[change.deck][change.key] = std::move(change.value);
+    return 1;
 }
 
 Expected<ColRowOwner::Modified> ColRowOwner::modify(const QStringList& columns,

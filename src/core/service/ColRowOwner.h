@@ -5,6 +5,7 @@
 #include "common/Json.h"
 #include "common/Row.h"
 
+#include <QByteArray>
 #include <QStringList>
 #include <QTimeZone>
 
@@ -12,6 +13,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class DbService;
 
@@ -79,6 +82,20 @@ public:
     Expected<Modified> modify(const QStringList& columns, const std::function<Expected<void>(ColDocuments&)>& change,
                               ModifyOptions options);
 
+    // One key of one deck entry in col.decks (the object key of the entry, the key inside it, the value).
+    struct DeckEntryChange
+    {
+        std::string deck;
+        std::string key;
+        Json value;
+    };
+    // Sets the keys that `plan` returns (it reads the current decks document) with mod = now (ms), in
+    // the caller's transaction. When the cache holds the stored row, only those values change in the
+    // stored text (JsonMemberEdit: the other bytes and the key order stay) and the cached documents are
+    // updated in place, so the answer path neither decodes nor encodes the whole document; otherwise
+    // (no cache, another writer changed the row) it goes through modify.
+    Expected<qint64> changeDeckEntries(const std::function<std::vector<DeckEntryChange>(const Json& decks)>& plan);
+
     // One document of the cached row, decoded once per cached row.
     Expected<std::shared_ptr<const Json>> cachedDocument(const QString& column) const;
 
@@ -100,6 +117,8 @@ private:
     void setCache(Row row);
 
     std::optional<Row> m_cache;
-    mutable std::map<QString, std::shared_ptr<const Json>> m_decoded;
+    // The stored bytes of the cached row's decks, kept after a write of deck entries (null: not taken).
+    QByteArray m_decksText;
+    mutable std::map<QString, std::shared_ptr<Json>> m_decoded;
     std::optional<qint64> m_dayOfCycle;
 };

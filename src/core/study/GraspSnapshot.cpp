@@ -18,18 +18,35 @@ Json read(const Preferences& preferences)
     return log;
 }
 
-Expected<void> saveCardGraspCount(DbService& db, Preferences& preferences, const QString& todayDateString)
+bool isGrasp(const Row& card)
+{
+    return card.value(QStringLiteral("type")).toLongLong() == 2 && card.value(QStringLiteral("ivl")).toLongLong() >= 10;
+}
+
+Expected<Counts> count(DbService& db)
 {
     auto grasp = db.count(QStringLiteral("cards"), {.where = QStringLiteral("type == 2 and ivl >= 10")});
     if (!grasp) return grasp.error();
     auto total = db.count(QStringLiteral("cards"));
     if (!total) return total.error();
+    return Counts{*total, *grasp};
+}
+
+Expected<void> save(Preferences& preferences, const QString& todayDateString, const Counts& counts)
+{
     Json log = read(preferences);
     Json entry = Json::object();
-    entry["totalCount"] = *total;
-    entry["graspCount"] = *grasp;
+    entry["totalCount"] = counts.total;
+    entry["graspCount"] = counts.grasp;
     log[todayDateString.toStdString()] = std::move(entry);
     return preferences.setString(QString::fromLatin1(kPreference), QString::fromStdString(log.dump()));
+}
+
+Expected<void> saveCardGraspCount(DbService& db, Preferences& preferences, const QString& todayDateString)
+{
+    auto counts = count(db);
+    if (!counts) return counts.error();
+    return save(preferences, todayDateString, *counts);
 }
 
 } // namespace GraspSnapshot

@@ -2,6 +2,7 @@
 
 #include "common/Expected.h"
 #include "common/Json.h"
+#include "common/Row.h"
 
 #include <QString>
 
@@ -14,7 +15,20 @@ namespace GraspSnapshot {
 
 inline constexpr const char* kPreference = "studyGraspLog";
 
+struct Counts
+{
+    qint64 total = 0;
+    qint64 grasp = 0;
+    bool operator==(const Counts&) const = default;
+};
+
 Json read(const Preferences& preferences);
+// Whether a card row counts as mastered.
+bool isGrasp(const Row& card);
+// Both counts over the whole collection.
+Expected<Counts> count(DbService& db);
+// Writes today's entry with the given counts.
+Expected<void> save(Preferences& preferences, const QString& todayDateString, const Counts& counts);
 // Records today's entry (a day written again keeps its place).
 Expected<void> saveCardGraspCount(DbService& db, Preferences& preferences, const QString& todayDateString);
 

@@ -8,7 +8,6 @@
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/DeckEntries.h"
-#include "service/DeckNameOrder.h"
 #include "service/Preferences.h"
 
 namespace {
@@ -87,20 +86,39 @@ void StudySession::removeEverywhere(qint64 id)
         list(kind).removeIf([id](const Row& r) { return idOf(r) == id; });
 }
 
-void StudySession::putBack(const Row& row)
+void StudySession::removeShown(qint64 id)
+{
+    if (m_shownFrom) {
+        RowList& from = list(m_shownFrom->kind);
+        const qsizetype index = m_shownFrom->index;
+        m_shownFrom.reset();
+        if (index < from.size() && idOf(from.at(index)) == id) {
+            from.removeAt(index); // the front of a list goes without moving the rest
+            return;
+        }
+    }
+    removeEverywhere(id);
+}
+
+std::optional<StudySession::ListPosition> StudySession::putBack(const Row& row)
 {
     removeEverywhere(idOf(row));
     const qint64 queue = colOf(row, "queue");
+    std::optional<ListKind> kind;
     if (queue == 0)
-        list(ListKind::New).prepend(row);
+        kind = ListKind::New;
     else if (queue == 1 || queue == 3)
-        list(ListKind::Learning).prepend(row);
+        kind = ListKind::Learning;
     else if (queue == 2)
-        list(ListKind::Review).prepend(row);
+        kind = ListKind::Review;
+    if (!kind) return std::nullopt;
+    list(*kind).prepend(row);
+    return ListPosition{*kind, 0};
 }
 
-void StudySession::show(const Row& card)
+void StudySession::show(const Row& card, std::optional<ListPosition> from)
 {
+    m_shownFrom = from;
     m_current = card;
     m_showAnswer = false;
     m_answering = false;
@@ -118,16 +136,13 @@ void StudySession::finish()
 
 void StudySession::start()
 {
-    const RowList& fresh = m_model.todayNwCardList;
-    const RowList& reviews = m_model.todayRevCardList;
-    const RowList& learning = m_model.todayLearningList;
     const int spread = newSpread();
     bool reviewFirst = spread == 1 || (spread == 0 && m_deps.random(2) == 1);
-    QList<const RowList*> order = reviewFirst ? QList<const RowList*>{&reviews, &fresh, &learning}
-                                              : QList<const RowList*>{&fresh, &reviews, &learning};
-    for (const RowList* candidates : order) {
-        if (!candidates->isEmpty()) {
-            show(candidates->first());
+    const QList<ListKind> order = reviewFirst ? QList<ListKind>{ListKind::Review, ListKind::New, ListKind::Learning}
+                                              : QList<ListKind>{ListKind::New, ListKind::Review, ListKind::Learning};
+    for (ListKind kind : order) {
+        if (!list(kind).isEmpty()) {
+            show(list(kind).first(), ListPosition{kind, 0});
             return;
         }
     }
@@ -145,22 +160,23 @@ void StudySession::showNextCard()
         return;
     }
     const qint64 now = nowSecond();
-    const Row* due = nullptr;
-    for (const Row& r : learning) {
-        if (colOf(r, "due") < now) due = &r; // the last due card in list order
+    qsizetype due = -1;
+    for (qsizetype i = 0; i < learning.size(); ++i) {
+        if (colOf(learning.at(i), "due") < now) due = i; // the last due card in list order
     }
-    if (due) {
-        show(*due);
+    if (due >= 0) {
+        show(learning.at(due), ListPosition{ListKind::Learning, due});
         return;
     }
+    auto showFirst = [this](ListKind kind) { show(list(kind).first(), ListPosition{kind, 0}); };
     if (fresh.isEmpty() || reviews.isEmpty()) {
-        show(!fresh.isEmpty() ? fresh.first() : (!reviews.isEmpty() ? reviews.first() : learning.first()));
+        showFirst(!fresh.isEmpty() ? ListKind::New : (!reviews.isEmpty() ? ListKind::Review : ListKind::Learning));
         return;
     }
     const int spread = newSpread();
     bool review = spread == 1;
     if (spread != 1 && spread != 2) review = m_deps.random(100) % 2 == 1;
-    show(review ? reviews.first() : fresh.first());
+    showFirst(review ? ListKind::Review : ListKind::New);
 }
 
 void StudySession::setCurrentFlags(int flags)
@@ -219,25 +235,31 @@ Expected<void> StudySession::bumpCounter(AnswerEffect::Counter counter, int delt
 {
     if (counter == AnswerEffect::Counter::None) return success();
     const char* key = counter == AnswerEffect::Counter::NewToday ? "newToday" : "revToday";
-    const QString studied = DeckEntries::nameOf(m_model.deckMap);
+    // Compared as UTF-8, as stored: the same test as DeckNameOrder::inSubtree without a conversion per deck.
+    const std::string studied = DeckEntries::nameOf(m_model.deckMap).toStdString();
+    auto inSubtree = [&studied](const Json& entry) {
+        const auto name = entry.find("name");
+        const std::string_view text = name != entry.end() && name->is_string()
+                                          ? std::string_view(name->get_ref<const std::string&>())
+                                          : std::string_view();
+        return text.starts_with(studied) &&
+               (text.size() == studied.size() || text.substr(studied.size()).starts_with("::"));
+    };
     const qint64 today = m_today;
     const qint64 now = nowSecond();
-    auto done =
-        m_deps.owner.modify({QStringLiteral("decks")},
-                            [&](ColDocuments& docs) -> Expected<void> {
-                                for (auto& [id, entry] : docs.doc(QStringLiteral("decks")).items()) {
-                                    if (!DeckNameOrder::inSubtree(DeckEntries::nameOf(entry), studied)) continue;
-                                    const Json pair = entry.value(key, Json());
-                                    const bool current = DeckEntries::isCounter(pair) && pair[0].get<qint64>() == today;
-                                    if (delta < 0 && !current)
-                                        continue; // an undo after the day turned has nothing of today's to take back
-                                    const qint64 count = current ? pair[1].get<qint64>() + delta : delta;
-                                    entry[key] = Json::array({today, count});
-                                    entry["mod"] = now;
-                                }
-                                return success();
-                            },
-                            {});
+    auto done = m_deps.owner.changeDeckEntries([&](const Json& decks) {
+        std::vector<ColRowOwner::DeckEntryChange> changes;
+        for (const auto& [id, entry] : decks.items()) {
+            if (!inSubtree(entry)) continue;
+            const Json pair = entry.value(key, Json());
+            const bool current = DeckEntries::isCounter(pair) && pair[0].get<qint64>() == today;
+            if (delta < 0 && !current) continue; // an undo after the day turned has nothing of today's to take back
+            const qint64 count = current ? pair[1].get<qint64>() + delta : delta;
+            changes.push_back({id, key, Json::array({today, count})});
+            changes.push_back({id, "mod", now});
+        }
+        return changes;
+    });
     if (!done) return done.error();
     return success();
 }
@@ -262,14 +284,9 @@ bool StudySession::updateCardInfo(qint64 seconds, const QString& label, qint64 r
         values.remove(QStringLiteral("id"));
         if (auto updated = tx->update(QStringLiteral("cards"), values, QStringLiteral("id = ?"), {cardId}); !updated)
             return updated.error();
-        // A review-log id is the answer time; a taken millisecond moves on to the next free one.
-        qint64 revlogId = nowMs();
-        for (;;) {
-            auto taken = tx->count(QStringLiteral("revlog"), {.where = QStringLiteral("id = %1").arg(revlogId)});
-            if (!taken) return taken.error();
-            if (*taken == 0) break;
-            ++revlogId;
-        }
+        auto freeId = freeRevlogId(tx);
+        if (!freeId) return freeId.error();
+        const qint64 revlogId = *freeId;
         Row revlog{{QStringLiteral("id"), revlogId},
                    {QStringLiteral("cid"), cardId},
                    {QStringLiteral("usn"), 0},
@@ -292,20 +309,50 @@ bool StudySession::updateCardInfo(qint64 seconds, const QString& label, qint64 r
         return false;
     }
     m_undo = slot;
-    removeEverywhere(cardId);
+    m_lastRevlogId = slot.revlogId;
+    removeShown(cardId);
     if (effect.joins == AnswerEffect::List::Learning) m_model.todayLearningList.append(effect.card);
     m_current = effect.card;
+    m_undo->after = effect.card;
     Q_EMIT answered(label);
     showNextCard();
-    recordSnapshot();
+    recordSnapshot(m_undo->before, effect.card);
     return true;
 }
 
-void StudySession::recordSnapshot()
+Expected<qint64> StudySession::freeRevlogId(Transaction& tx)
+{
+    // A review-log id is the answer time; a taken millisecond moves on to the next free one. Answers
+    // quicker than the clock's step start after this session's last id instead of probing each taken one.
+    qint64 revlogId = std::max(nowMs(), m_lastRevlogId + 1);
+    for (;;) {
+        auto taken = tx->rawQuery(QStringLiteral("SELECT 1 FROM revlog WHERE id = ?"), {revlogId});
+        if (!taken) return taken.error();
+        if (taken->isEmpty()) return revlogId;
+        ++revlogId;
+    }
+}
+
+void StudySession::recordSnapshot(const Row& before, const Row& after)
 {
     if (!m_deps.preferences || m_deps.todayDateString.isEmpty()) return;
-    if (auto saved = GraspSnapshot::saveCardGraspCount(m_deps.db, *m_deps.preferences, m_deps.todayDateString); !saved)
+    if (m_grasp) {
+        m_grasp->grasp += int(GraspSnapshot::isGrasp(after)) - int(GraspSnapshot::isGrasp(before));
+    } else {
+        // The first count of the session already holds the change just written.
+        auto counted = GraspSnapshot::count(m_deps.db);
+        if (!counted) {
+            qCWarning(lcDb) << "mastery snapshot not counted:" << counted.error().message;
+            return;
+        }
+        m_grasp = *counted;
+    }
+    if (m_grasp == m_graspSaved) return;
+    if (auto saved = GraspSnapshot::save(*m_deps.preferences, m_deps.todayDateString, *m_grasp); !saved) {
         qCWarning(lcDb) << "mastery snapshot not saved:" << saved.error().message;
+        return;
+    }
+    m_graspSaved = m_grasp;
 }
 
 void StudySession::cancelLastAction()
@@ -333,10 +380,10 @@ void StudySession::cancelLastAction()
         return;
     }
     m_undo.reset();
+    m_lastRevlogId = 0; // the undone answer's id is free again
     m_finished = false;
-    putBack(slot.before);
-    show(slot.before);
-    recordSnapshot();
+    show(slot.before, putBack(slot.before));
+    recordSnapshot(slot.after, slot.before);
 }
 
 void StudySession::pauseCurrentCards()
@@ -356,11 +403,12 @@ void StudySession::resetCurrentCard()
     const qint64 id = idOf(m_current);
     const Result done = m_cards.resetToNew({id});
     if (!done.ok()) return;
+    m_grasp.reset(); // counted again at the next answer
     if (CardOperations::changedAny(done)) Q_EMIT message(QStringLiteral("重置成功"));
     const std::optional<Row> row = m_cards.card(id);
     if (!row) return;
     m_current = *row;
-    putBack(m_current);
+    m_shownFrom = putBack(m_current);
     Q_EMIT currentCardChanged(m_current);
 }
 
@@ -370,6 +418,7 @@ void StudySession::deleteCards()
     const qint64 id = idOf(m_current);
     const Result done = m_cards.deleteCards({id});
     if (!CardOperations::changedAny(done)) return;
+    m_grasp.reset(); // counted again at the next answer
     Q_EMIT message(QStringLiteral("删除成功"));
     if (m_undo && idOf(m_undo->before) == id) m_undo.reset();
     removeEverywhere(id);

@@ -2,6 +2,7 @@
 
 #include "AnswerBarModel.h"
 #include "CardOperations.h"
+#include "GraspSnapshot.h"
 #include "Scheduler.h"
 #include "common/Clock.h"
 #include "common/Expected.h"
@@ -16,6 +17,7 @@
 class ColRowOwner;
 class DbService;
 class Preferences;
+class Transaction;
 
 // One study session over a deck subtree's cards of today, without any widget: the study screen
 // shows what it emits and forwards input to it. Every card is in at most one of the three lists.
@@ -84,22 +86,31 @@ private:
     struct UndoSlot
     {
         Row before;
+        Row after;
         qint64 revlogId = 0;
         AnswerEffect::Counter counter = AnswerEffect::Counter::None;
     };
     enum class ListKind { New, Learning, Review };
+    // Where the shown card sits in the day's lists, so an answer removes it without a scan.
+    struct ListPosition
+    {
+        ListKind kind;
+        qsizetype index;
+    };
 
     qint64 nowSecond() const;
     qint64 nowMs() const;
     int newSpread() const;
     RowList& list(ListKind kind);
     void removeEverywhere(qint64 id);
-    void putBack(const Row& row);
-    void show(const Row& card);
+    void removeShown(qint64 id);
+    std::optional<ListPosition> putBack(const Row& row);
+    void show(const Row& card, std::optional<ListPosition> from);
+    Expected<qint64> freeRevlogId(Transaction& tx);
     void showNextCard();
     void finish();
     Expected<void> bumpCounter(AnswerEffect::Counter counter, int delta);
-    void recordSnapshot();
+    void recordSnapshot(const Row& before, const Row& after);
 
     DecksModel m_model;
     Dependencies m_deps;
@@ -107,9 +118,14 @@ private:
     SchedulerOptions m_options;
     qint64 m_today = 0;
     Row m_current;
+    std::optional<ListPosition> m_shownFrom;
+    qint64 m_lastRevlogId = 0;
     bool m_showAnswer = false;
     bool m_answering = false;
     bool m_finished = false;
     qint64 m_cardShownAt = 0;
     std::optional<UndoSlot> m_undo;
+    // The mastery counts, taken once and then kept up to date from each answer's own change.
+    std::optional<GraspSnapshot::Counts> m_grasp;
+    std::optional<GraspSnapshot::Counts> m_graspSaved;
 };

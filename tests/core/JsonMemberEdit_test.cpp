@@ -1,0 +1,84 @@
+#include "QtPrinters.h"
+#include "common/Json.h"
+#include "service/JsonMemberEdit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using JsonMemberEdit::Change;
+
+// Makes the same changes on the decoded document, as the slow route would.
+Json decodedWithChanges(const char* text, const std::vector<Change>& changes)
+{
+    Json doc = Json::parse(text);
+    for (const Change& change : changes)
+        doc[change.entry][change.member] = Json::parse(change.value);
+    return doc;
+}
+
+TEST(JsonMemberEdit, ChangesOnlyTheValuesAndKeepsEveryOtherByte)
+{
+    const struct
+    {
+        const char* name;
+        const char* text;
+        std::vector<Change> changes;
+        const char* expected;
+    } cases[] = {
+        {"replacesAnArray",
+         R"({"1":{"name":"A","newToday":[3,4],"mod":5},"2":{"name":"B","newToday":[3,9]}})",
+         {{"2", "newToday", "[3,10]"}, {"2", "mod", "77"}},
+         R"({"1":{"name":"A","newToday":[3,4],"mod":5},"2":{"name":"B","newToday":[3,10],"mod":77}})"},
+        {"appendsToAnEmptyEntry",
+         R"({"7":{}})",
+         {{"7", "revToday", "[1,1]"}, {"7", "mod", "2"}},
+         R"({"7":{"revToday":[1,1],"mod":2}})"},
+        {"skipsBracesAndQuotesInsideStrings",
+         R"({"1":{"desc":"}\"{\"2\":{\"mod\":1}","conf":{"mod":[1,{"a":"]"}]},"mod":1},"2":{"mod":1}})",
+         {{"1", "mod", "9"}, {"2", "mod", "8"}},
+         R"({"1":{"desc":"}\"{\"2\":{\"mod\":1}","conf":{"mod":[1,{"a":"]"}]},"mod":9},"2":{"mod":8}})"},
+        {"keepsSpacingAndEscapes",
+         "{ \"1\" : { \"name\" : \"\\u4e2d\" ,\n \"mod\" : 1 } }\n",
+         {{"1", "mod", "2"}},
+         "{ \"1\" : { \"name\" : \"\\u4e2d\" ,\n \"mod\" : 2 } }\n"},
+        {"leavesANestedMemberOfTheSameNameAlone",
+         R"({"1":{"sub":{"mod":1},"x":true}})",
+         {{"1", "mod", "3"}},
+         R"({"1":{"sub":{"mod":1},"x":true,"mod":3}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto edited = JsonMemberEdit::apply(QByteArray(c.text), c.changes);
+        ASSERT_TRUE(edited.has_value());
+        EXPECT_EQ(edited->toStdString(), c.expected);
+        EXPECT_EQ(Json::parse(edited->toStdString()), decodedWithChanges(c.text, c.changes));
+    }
+}
+
+TEST(JsonMemberEdit, RefusesTextItCannotEditSafely)
+{
+    const struct
+    {
+        const char* name;
+        const char* text;
+        std::vector<Change> changes;
+    } cases[] = {
+        {"missingEntry", R"({"1":{"mod":1}})", {{"2", "mod", "1"}}},
+        {"entryIsNotAnObject", R"({"1":[1,2]})", {{"1", "mod", "1"}}},
+        {"escapedEntryKey", R"({"\u0031":{"mod":1}})", {{"1", "mod", "2"}}},
+        {"memberTwice", R"({"1":{"mod":1,"mod":2}})", {{"1", "mod", "3"}}},
+        {"entryTwice", R"({"1":{"mod":1},"1":{"mod":2}})", {{"1", "mod", "3"}}},
+        {"sameChangeTwice", R"({"1":{"mod":1}})", {{"1", "mod", "3"}, {"1", "mod", "4"}}},
+        {"truncated", R"({"1":{"mod":1})", {{"1", "mod", "3"}}},
+        {"unterminatedString", R"({"1":{"name":"abc}})", {{"1", "mod", "3"}}},
+        {"trailingText", R"({"1":{"mod":1}} x)", {{"1", "mod", "3"}}},
+        {"notAnObject", R"([{"mod":1}])", {{"0", "mod", "3"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(JsonMemberEdit::apply(QByteArray(c.text), c.changes).has_value());
+    }
+}
+
+} // namespace

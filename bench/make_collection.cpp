@@ -12,8 +12,8 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <optional>
 

@@ -18,5 +18,6 @@ if [[ "${1:-}" == "--sanitize" ]]; then
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     exec ctest --test-dir "$BUILD_DIR" -j"$JOBS" --output-on-failure -L 'core|platform|ui' "$@"
 fi
+"$ROOT/scripts/check-format.sh"
 configure_and_build
 ctest --test-dir "$BUILD_DIR" -j"$JOBS" --output-on-failure "$@"

@@ -119,8 +119,10 @@ Reply noWechat(Call& call, sqlite3*)
 void addRoutes(ServiceDispatcher& dispatcher)
 {
     dispatcher.add(ServiceRoute{"POST", "/api/user/updateUserInfo", Access::SignedIn, BodyKind::Json, updateUserInfo});
-    dispatcher.add(ServiceRoute{"GET", "/api/user/accountBindManagement", Access::SignedIn, BodyKind::Query, bindManagement});
-    dispatcher.add(ServiceRoute{"POST", "/api/user/accountAuthorizationUnbind", Access::SignedIn, BodyKind::Json, unbind});
+    dispatcher.add(
+        ServiceRoute{"GET", "/api/user/accountBindManagement", Access::SignedIn, BodyKind::Query, bindManagement});
+    dispatcher.add(
+        ServiceRoute{"POST", "/api/user/accountAuthorizationUnbind", Access::SignedIn, BodyKind::Json, unbind});
     dispatcher.add(ServiceRoute{"POST", "/api/user/accountBindMobile", Access::SignedIn, BodyKind::Json, bindMobile});
     dispatcher.add(ServiceRoute{"POST", "/api/user/cancelAccount", Access::SignedIn, BodyKind::Json, cancelAccount});
     for (const char* path :

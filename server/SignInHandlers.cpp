@@ -173,8 +173,8 @@ std::optional<Reply> checkCode(Call& call, sqlite3* db, const std::string& targe
 void addRoutes(ServiceDispatcher& dispatcher)
 {
     auto add = [&](const char* method, const char* path, Access access, Handler handler) {
-        dispatcher.add(ServiceRoute{method, path, access, std::string(method) == "GET" ? BodyKind::Query : BodyKind::Json,
-                             std::move(handler)});
+        dispatcher.add(ServiceRoute{
+            method, path, access, std::string(method) == "GET" ? BodyKind::Query : BodyKind::Json, std::move(handler)});
     };
     add("POST", "/api/user/sendSms", Access::Public,
         [](Call& call, sqlite3* db) { return sendCode(call, db, Channel::Phone); });

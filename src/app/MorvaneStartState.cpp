@@ -9,9 +9,9 @@
 #include "common/MethodChannel.h"
 #include "common/QVConst.h"
 #include "common/UserInfoSingleton.h"
-#include "service/ServiceSettings.h"
 #include "service/FileService.h"
 #include "service/Preferences.h"
+#include "service/ServiceSettings.h"
 #include "service/StartupPreferences.h"
 
 MorvaneStartState::MorvaneStartState(QObject* parent) : QObject(parent) {}

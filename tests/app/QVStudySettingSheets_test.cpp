@@ -3,13 +3,13 @@
 #include "LogCapture.h"
 #include "QtPrinters.h"
 #include "common/AppState.h"
-#include "speech/VoiceListStore.h"
 #include "page/study/QVPlayAudioSectionWidget.h"
 #include "page/study/QVStudyAIRememberWidget.h"
 #include "page/study/QVStudyReadSettingWidget.h"
 #include "page/study/QVStudySelectAnswerWidget.h"
 #include "page/study/QVStudyStyleSettingWidget.h"
 #include "service/Preferences.h"
+#include "speech/VoiceListStore.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

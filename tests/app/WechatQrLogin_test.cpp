@@ -104,8 +104,7 @@ TEST_F(WechatQr, PollsOncePerSecondAndSignsInOnConfirmation)
         state.weixinPressed();
         EXPECT_EQ(notices->statuses.value(0), "获取登录二维码");
         // The code's own reply, not a late dismissal left over from the case before.
-        ASSERT_TRUE(
-            waitFor([&] { return repliesTo(log, "api/wechat/loginQrcode") == 1 && notices->dismissals > 0; }));
+        ASSERT_TRUE(waitFor([&] { return repliesTo(log, "api/wechat/loginQrcode") == 1 && notices->dismissals > 0; }));
         notices->dismissals = 0;
         EXPECT_EQ(state.isQrPolling(), c.withUrl);
         EXPECT_EQ(bool(state.qrRoute()), c.withUrl) << "a dialog opens only for a complete reply";

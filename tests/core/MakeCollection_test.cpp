@@ -236,9 +236,9 @@ TEST(MakeCollectionPackage, WritesAnOpenablePackageOfEachGeneration)
         SCOPED_TRACE(c.generation);
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("sample.apkg"));
-        const ToolRun run = runTool({out, QStringLiteral("--package"), QString::fromLatin1(c.generation),
-                                     QStringLiteral("--cards"), QStringLiteral("40"), QStringLiteral("--media"),
-                                     QStringLiteral("3")});
+        const ToolRun run =
+            runTool({out, QStringLiteral("--package"), QString::fromLatin1(c.generation), QStringLiteral("--cards"),
+                     QStringLiteral("40"), QStringLiteral("--media"), QStringLiteral("3")});
         ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("sample.apkg")});
 

@@ -3,9 +3,9 @@
 #include "SilentMp3.h"
 #include "TempHome.h"
 #include "common/CryptoUtil.h"
-#include "speech/TTSPlayer.h"
-#include "speech/SpeechCache.h"
 #include "service/FileService.h"
+#include "speech/SpeechCache.h"
+#include "speech/TTSPlayer.h"
 
 #include <QDir>
 #include <QFile>

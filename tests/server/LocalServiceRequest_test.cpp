@@ -5,8 +5,8 @@
 #include "common/AppState.h"
 #include "common/EventBus.h"
 #include "common/net/DioManager.h"
-#include "service/ServiceSettings.h"
 #include "common/net/request.h"
+#include "service/ServiceSettings.h"
 
 #include <memory>
 

@@ -4,10 +4,10 @@
 #include "CardViewState.h"
 #include "common/Log.h"
 #include "common/StringUtil.h"
-#include "speech/TTSPlayer.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/DeckEntries.h"
+#include "speech/TTSPlayer.h"
 #include "study/CardRowList.h"
 #include "study/ReadAloud.h"
 

@@ -5,10 +5,10 @@
 #include "common/Json.h"
 #include "common/Log.h"
 #include "common/Notices.h"
+#include "service/Preferences.h"
 #include "speech/SpeechCache.h"
 #include "speech/SpeechNotice.h"
 #include "speech/VoiceListStore.h"
-#include "service/Preferences.h"
 
 #include <QFile>
 #include <QMetaObject>

@@ -1,8 +1,8 @@
 #include "ReadAloud.h"
 
-#include "speech/TTSPlayer.h"
 #include "service/DeckEntries.h"
 #include "service/Preferences.h"
+#include "speech/TTSPlayer.h"
 
 namespace ReadAloud {
 

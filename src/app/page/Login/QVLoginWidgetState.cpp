@@ -12,11 +12,11 @@
 #include "common/QVConst.h"
 #include "common/Timers.h"
 #include "common/net/DioManager.h"
-#include "service/ServiceSettings.h"
 #include "common/net/request.h"
 #include "component/CodeCountdown.h"
 #include "component/Route.h"
 #include "service/Preferences.h"
+#include "service/ServiceSettings.h"
 
 namespace {
 
@@ -115,7 +115,8 @@ QString QVLoginWidgetState::helpText() const
 {
     switch (m_help) {
     case ServiceHelp::LocalService:
-        return lookUp(this, "本地服务不发送短信或邮件，验证码写在服务日志中：") + ServiceSettings::localServiceLogFromEnvironment();
+        return lookUp(this, "本地服务不发送短信或邮件，验证码写在服务日志中：") +
+               ServiceSettings::localServiceLogFromEnvironment();
     case ServiceHelp::NoService:
         return noServiceText();
     case ServiceHelp::None:

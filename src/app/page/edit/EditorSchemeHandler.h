@@ -11,8 +11,8 @@ class QWebEngineProfile;
 
 // Serves the note editor's page through its own URL scheme: "/index.html" is the bundle's entry page,
 // "/editor/<name>" a file of the installed bundle's folder, any other bare name a media file of the
-// user files folder (the rules of CardFiles). The page is served with a content security policy that admits the bundle's own scripts
-// only, so field HTML from imports is shown but never runs; a media name never serves a script.
+// user files folder (the rules of CardFiles). The page is served with a content security policy that admits the
+// bundle's own scripts only, so field HTML from imports is shown but never runs; a media name never serves a script.
 class EditorSchemeHandler : public QWebEngineUrlSchemeHandler
 {
     Q_OBJECT

@@ -4,11 +4,11 @@
 #include "common/AppState.h"
 #include "common/Log.h"
 #include "common/Notices.h"
-#include "service/ServiceSettings.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/NoteEditorService.h"
 #include "service/Preferences.h"
+#include "service/ServiceSettings.h"
 #include "service/WebBaseService.h"
 
 #include <QDir>
@@ -240,7 +240,7 @@ Expected<QVariant> QVCreatCardsWidgetState::handle(const QString& name, const QV
     } else if (name == QLatin1String("returnHtmlValue")) {
         if (auto value = parseObject(argument); !value) return value.error();
         return QVariant(QVariantMap{{QStringLiteral("status"), QStringLiteral("success")},
-                                        {QStringLiteral("message"), QStringLiteral("已收到")}});
+                                    {QStringLiteral("message"), QStringLiteral("已收到")}});
     } else {
         return Error{1, QStringLiteral("unknown call")};
     }

@@ -4,9 +4,9 @@
 #include "StudySheetUtil.h"
 
 #include "App.h"
-#include "speech/TTSPlayer.h"
-#include "service/ServiceSettings.h"
 #include "component/Route.h"
+#include "service/ServiceSettings.h"
+#include "speech/TTSPlayer.h"
 
 #include "study/ReadAloud.h"
 #include <QBoxLayout>

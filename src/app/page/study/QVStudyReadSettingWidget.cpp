@@ -4,9 +4,9 @@
 
 #include "App.h"
 #include "common/AppState.h"
-#include "speech/VoiceListStore.h"
 #include "service/DeckEntries.h"
 #include "service/Preferences.h"
+#include "speech/VoiceListStore.h"
 #include "study/ReadAloud.h"
 
 #include <QCheckBox>

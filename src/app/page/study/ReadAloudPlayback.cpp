@@ -4,10 +4,10 @@
 #include "common/AppState.h"
 #include "common/AudioPlayer.h"
 #include "common/Log.h"
-#include "speech/TTSPlayer.h"
 #include "common/Timers.h"
-#include "speech/SpeechCache.h"
 #include "service/Preferences.h"
+#include "speech/SpeechCache.h"
+#include "speech/TTSPlayer.h"
 #include "study/ReadAloud.h"
 
 #include <QFile>

@@ -1123,5 +1123,9 @@
         <source>没有卡片链接到这张卡片</source>
         <translation>No cards link to this card</translation>
     </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
 </context>
 </TS>

@@ -3,11 +3,19 @@
 
 #include "AppWindow.h"
 #include "CollectionFixture.h"
+#include "ManualTimers.h"
+#include "MyApp.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
+#include "component/Route.h"
+#include "component/SwipeRow.h"
+#include "page/edit/QVSelectModelWidget.h"
 #include "page/edit/QVSelectModelWidgetState.h"
 #include "service/FirstRows.h"
 #include "service/Preferences.h"
+
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +214,99 @@ TEST_F(ModelPicker, EnglishOutsideChineseForNamesAndDescriptions)
     auto zh = picker(42, u("zh"));
     EXPECT_EQ(zh->displayName(zh->officialModels()[0]), u("问答题"));
     EXPECT_EQ(zh->modelDescriptions()[5], u("答案处1表示正确，0标识错误"));
+}
+
+class ModelPickerPage : public CollectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        CollectionFixture::SetUp();
+        editDocument(u("models"), [](Json& models) {
+            models["42"] = Json{{"id", 42}, {"name", "Mine"}};
+            models["x"] = Json{{"id", "x"}, {"name", "text id"}};
+        });
+        app = std::make_unique<App>(AppServices{.clock = &clock, .timers = &timers});
+        app->init();
+        window = std::make_unique<MyApp>();
+        window->setHome(new QWidget);
+        window->resize(420, 860);
+        window->show();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        app.reset();
+        CollectionFixture::TearDown();
+    }
+
+    Route* open(qint64 selected)
+    {
+        page = new QVSelectModelWidget(selected, [this](const Json& model) {
+            chosen.append(model);
+            openWhenCalled = route && route->isOpen();
+        });
+        route = app->routerPush(nullptr, page);
+        QCoreApplication::processEvents();
+        return route;
+    }
+
+    ManualTimers timers;
+    std::unique_ptr<App> app;
+    std::unique_ptr<MyApp> window;
+    QVSelectModelWidget* page = nullptr;
+    QPointer<Route> route;
+    QList<Json> chosen;
+    bool openWhenCalled = false;
+};
+
+TEST_F(ModelPickerPage, ACellChoosesThePackagedTypeAndCloses)
+{
+    ASSERT_TRUE(open(42));
+    ASSERT_EQ(page->gridCells().size(), 7);
+    // Cells standing 0.6044 : 1, as many columns as the width takes.
+    const int columns = QVSelectModelWidgetState::columnCount(page->width());
+    const QRect first = page->gridCells()[0]->geometry();
+    EXPECT_EQ(page->gridCells()[columns]->x(), first.x());
+    EXPECT_GT(page->gridCells()[columns]->y(), first.bottom());
+    EXPECT_NEAR(first.width() / double(first.height()), 0.6044, 0.01);
+
+    QTest::mouseClick(page->gridCells()[1], Qt::LeftButton);
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0]["id"], kFirst + 1);
+    EXPECT_TRUE(openWhenCalled); // the callback runs, then the page closes
+    EXPECT_TRUE(!route || !route->isOpen());
+}
+
+TEST_F(ModelPickerPage, ARowWithoutAnIntegerIdIsNotChosenAndTheCheckClosesWithoutAChoice)
+{
+    ASSERT_TRUE(open(42));
+    const QList<SwipeRow*> rows = page->otherRows();
+    ASSERT_EQ(rows.size(), 2);
+    QTest::mouseClick(rows[1], Qt::LeftButton, {}, QPoint(20, rows[1]->height() / 2));
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_TRUE(route->isOpen());
+
+    EXPECT_FALSE(rows[1]->content()->findChild<QPushButton*>(u("check")));
+    auto* check = rows[0]->content()->findChild<QPushButton*>(u("check"));
+    ASSERT_TRUE(check);
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_TRUE(!route || !route->isOpen());
+}
+
+TEST_F(ModelPickerPage, F5ReloadsAfterHalfASecondAndShowsTheIndicatorUntilLater)
+{
+    ASSERT_TRUE(open(42));
+    editDocument(u("models"), [](Json& models) { models["44"] = Json{{"id", 44}, {"name", "Later"}}; });
+    QTest::keyClick(page, Qt::Key_F5);
+    EXPECT_TRUE(page->isRefreshing());
+    EXPECT_EQ(page->otherRows().size(), 2);
+    EXPECT_EQ(timers.fire(500), 1);
+    EXPECT_EQ(page->otherRows().size(), 3);
+    EXPECT_TRUE(page->isRefreshing());
+    EXPECT_EQ(timers.fire(1300), 1);
+    EXPECT_FALSE(page->isRefreshing());
 }
 
 TEST(ModelPickerGrid, ColumnsFollowTheWindowWidth)

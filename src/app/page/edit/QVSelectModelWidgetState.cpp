@@ -98,9 +98,8 @@ void QVSelectModelWidgetState::loadDefaultModel()
             m_officialModels.append(model);
     }
     if (m_owner) {
-        if (!m_owner->colRowCache()) {
-            if (auto row = m_owner->reload(); !row) qCWarning(lcApp) << "note types:" << row.error().message;
-        }
+        // Fresh, so that a refresh shows what another screen or a sync stored meanwhile.
+        if (auto row = m_owner->reload(); !row) qCWarning(lcApp) << "note types:" << row.error().message;
         if (auto stored = m_owner->cachedDocument(kModels); stored && (*stored)->is_object()) {
             for (const auto& [key, model] : (*stored)->items()) {
                 if (!isBuiltIn(model)) m_otherModels.append(model);

@@ -14,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -56,6 +58,23 @@ protected:
 private:
     std::function<void()> m_onTap;
 };
+
+// The preview with the cell's rounded top corners.
+QPixmap roundedTop(const QPixmap& image, qreal radius)
+{
+    if (image.isNull()) return image;
+    QPixmap clipped(image.size());
+    clipped.setDevicePixelRatio(image.devicePixelRatio());
+    clipped.fill(Qt::transparent);
+    QPainter painter(&clipped);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSizeF size = image.deviceIndependentSize();
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), size).adjusted(0, 0, 0, radius), radius, radius);
+    painter.setClipPath(path);
+    painter.drawPixmap(0, 0, image);
+    return clipped;
+}
 
 QLabel* sectionTitle(QWidget* parent, const QString& text)
 {
@@ -141,6 +160,8 @@ QVSelectModelWidget::QVSelectModelWidget(qint64 selectedModelId, std::function<v
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The grid takes the window's width; a bar appearing beside it would cover the last column.
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidget(body);
     m_scroll->viewport()->installEventFilter(this);
 
@@ -170,24 +191,22 @@ void QVSelectModelWidget::build()
     for (qsizetype i = 0; i < official.size(); ++i) {
         const Json model = official[i];
         auto* cell = new ModelCell([this, model] { choose(model); }, m_grid);
-        auto* cellColumn = new QVBoxLayout(cell);
-        cellColumn->setContentsMargins(0, 0, 0, 8);
-        cellColumn->setSpacing(6);
+        // Placed by layoutGrid: the preview keeps its proportions whatever the text below needs.
         auto* image = new QLabel(cell);
         image->setObjectName(QStringLiteral("preview"));
         image->setProperty("image", QStringLiteral("assets/images/model_image%1.png").arg(i + 1));
         image->setAlignment(Qt::AlignCenter);
-        cellColumn->addWidget(image);
         auto* name = new QLabel(m_state->displayName(model), cell);
+        name->setObjectName(QStringLiteral("modelName"));
+        name->setProperty("full", name->text());
         name->setTextFormat(Qt::PlainText);
-        name->setStyleSheet(QStringLiteral("color: #333333; font-size: 14px; font-weight: 500; padding: 0 8px;"));
-        cellColumn->addWidget(name);
+        name->setStyleSheet(QStringLiteral("color: #333333; font-size: 14px; font-weight: 500;"));
         auto* description = new QLabel(descriptions.value(i), cell);
+        description->setObjectName(QStringLiteral("description"));
         description->setTextFormat(Qt::PlainText);
         description->setWordWrap(true);
         description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        description->setStyleSheet(QStringLiteral("color: #999999; font-size: 11px; padding: 0 8px;"));
-        cellColumn->addWidget(description, 1);
+        description->setStyleSheet(QStringLiteral("color: #999999; font-size: 11px;"));
         cell->show();
         m_cells.append(cell);
     }
@@ -230,7 +249,9 @@ void QVSelectModelWidget::build()
             {t(this, "删除"), QStringLiteral("assets/images/home_swipe_delete.png"), QColor(0xFF514E), Qt::white,
              [this, model] { confirmDelete(model); }},
         };
-        m_rows->addWidget(new SwipeRow(content, actions, [this, model] { choose(model); }));
+        auto* row = new SwipeRow(content, actions, [this, model] { choose(model); });
+        row->setMinimumHeight(52);
+        m_rows->addWidget(row);
     }
 }
 
@@ -245,10 +266,18 @@ void QVSelectModelWidget::layoutGrid()
         const int col = int(i) % columns;
         m_cells[i]->setGeometry(
             QRectF(kGap + col * (cellWidth + kGap), row * (cellHeight + kGap), cellWidth, cellHeight).toRect());
+        const int w = int(cellWidth);
+        const int h = w * 100 / 120;
         if (auto* image = m_cells[i]->findChild<QLabel*>(QStringLiteral("preview"))) {
-            const int w = int(cellWidth);
-            image->setPixmap(ImageAssets::pixmap(image->property("image").toString(), QSize(w, w * 100 / 120)));
+            image->setGeometry(0, 0, w, h);
+            image->setPixmap(roundedTop(ImageAssets::pixmap(image->property("image").toString(), QSize(w, h)), 10));
         }
+        if (auto* name = m_cells[i]->findChild<QLabel*>(QStringLiteral("modelName"))) {
+            name->setGeometry(8, h + 6, w - 16, 22);
+            name->setText(name->fontMetrics().elidedText(name->property("full").toString(), Qt::ElideRight, w - 16));
+        }
+        if (auto* description = m_cells[i]->findChild<QLabel*>(QStringLiteral("description")))
+            description->setGeometry(8, h + 30, w - 16, qMax(0, int(cellHeight) - h - 36));
     }
     const int rows = m_cells.isEmpty() ? 0 : int((m_cells.size() + columns - 1) / columns);
     m_grid->setFixedHeight(rows == 0 ? 0 : int(rows * cellHeight + (rows - 1) * kGap) + 8);

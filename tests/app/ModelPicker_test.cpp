@@ -15,7 +15,9 @@
 #include "service/Preferences.h"
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -307,6 +309,32 @@ TEST_F(ModelPickerPage, F5ReloadsAfterHalfASecondAndShowsTheIndicatorUntilLater)
     EXPECT_TRUE(page->isRefreshing());
     EXPECT_EQ(timers.fire(1300), 1);
     EXPECT_FALSE(page->isRefreshing());
+}
+
+TEST_F(ModelPickerPage, ADragDownOrAWheelUpAtTheTopPullsButASidewaysDragDoesNot)
+{
+    ASSERT_TRUE(open(42));
+    QWidget* viewport = page->list()->viewport();
+    const struct
+    {
+        const char* name;
+        QPoint to;
+        bool pulls;
+    } drags[] = {
+        {"down", QPoint(110, 200), true}, {"sideways", QPoint(10, 130), false}, {"short", QPoint(100, 150), false}};
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.name);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, d.to);
+        EXPECT_EQ(page->isRefreshing(), d.pulls);
+        timers.fire(500);
+        timers.fire(1300);
+        EXPECT_FALSE(page->isRefreshing());
+    }
+    QWheelEvent up(QPointF(100, 100), viewport->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &up);
+    EXPECT_TRUE(page->isRefreshing());
 }
 
 TEST(ModelPickerGrid, ColumnsFollowTheWindowWidth)

@@ -8,6 +8,7 @@
 #include "common/Timers.h"
 #include "component/ConfirmRoute.h"
 #include "component/ImageAssets.h"
+#include "component/PullToRefresh.h"
 #include "component/SwipeRow.h"
 #include "service/ColRowOwner.h"
 
@@ -19,9 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 namespace {
 
@@ -163,7 +162,7 @@ QVSelectModelWidget::QVSelectModelWidget(qint64 selectedModelId, std::function<v
     // The grid takes the window's width; a bar appearing beside it would cover the last column.
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidget(body);
-    m_scroll->viewport()->installEventFilter(this);
+    new PullToRefresh(m_scroll, [this] { refresh(); });
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -360,14 +359,4 @@ void QVSelectModelWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-bool QVSelectModelWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    // A wheel turned upwards while the list is at its top pulls it.
-    if (watched == m_scroll->viewport() && event->type() == QEvent::Wheel) {
-        const auto* wheel = static_cast<QWheelEvent*>(event);
-        if (wheel->angleDelta().y() > 0 && m_scroll->verticalScrollBar()->value() == 0) refresh();
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -26,17 +26,18 @@ public:
     // The grid's cells and the other rows, as shown.
     QList<QWidget*> gridCells() const;
     QList<SwipeRow*> otherRows() const;
+    QScrollArea* list() const { return m_scroll; }
 
     void choose(const Json& model);
     ConfirmRoute* confirmDelete(const Json& model);
     ConfirmRoute* confirmClear();
-    // The pull at the top: a reload after 500 ms, the indicator until 1300 ms later.
+    // The pull at the top (a drag down, a wheel up, F5): a reload after 500 ms, the indicator until
+    // 1300 ms later.
     void refresh();
     bool isRefreshing() const { return m_refreshing; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

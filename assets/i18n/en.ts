@@ -1123,5 +1123,49 @@
         <source>没有卡片链接到这张卡片</source>
         <translation>No cards link to this card</translation>
     </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>清除成功</source>
+        <translation>Cleared</translation>
+    </message>
+    <message>
+        <source>校准成功</source>
+        <translation>Note types restored</translation>
+    </message>
+    <message>
+        <source>官方模板</source>
+        <translation>Official note types</translation>
+    </message>
+    <message>
+        <source>其他模板</source>
+        <translation>Other note types</translation>
+    </message>
+    <message>
+        <source>(左滑可以删除和编辑)</source>
+        <translation>(swipe left to edit or delete)</translation>
+    </message>
+    <message>
+        <source>清除非官方模板</source>
+        <translation>Clear unofficial</translation>
+    </message>
+    <message>
+        <source>校准模板</source>
+        <translation>Restore built-ins</translation>
+    </message>
+    <message>
+        <source>删除后引用这个模板的卡片可能显示不出来</source>
+        <translation>Cards that use this note type may no longer display after it is deleted</translation>
+    </message>
+    <message>
+        <source>确认清除非官方模板吗？</source>
+        <translation>Clear all unofficial note types?</translation>
+    </message>
+    <message>
+        <source>清除非官方模板，会删除这些模板，会导致使用这些模板的卡片不能正常显示</source>
+        <translation>Clearing removes these note types; cards that use them will no longer display properly</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
 #include "Wait.h"
+#include "component/QVResourceDeckMenuWidget.h"
 #include "component/RouteStack.h"
 #include "page/edit/EditorPageHost.h"
 #include "page/edit/QVCreatCardsWidget.h"
@@ -577,9 +578,9 @@ TEST_F(NoteEditorPage, ImageCoverModeHidesTheBarsAndTheBackArrowOnlyCloses)
     EXPECT_TRUE(page.scripts.value(0).contains(u("document.activeElement.blur();")));
     auto* picker = qobject_cast<QVSelectDecksWidget*>(routes().top()->content());
     ASSERT_TRUE(picker);
-    QListWidgetItem* last = picker->list()->item(picker->list()->count() - 1);
-    const QString chosen = last->text(); // the picker and its items are gone once it closes
-    Q_EMIT picker->list()->itemClicked(last);
+    QVResourceDeckMenuWidget* last = picker->deckWidgetList().last();
+    const QString chosen = last->nameLabel()->text(); // the picker and its rows are gone once it closes
+    QTest::mouseClick(last->nameLabel(), Qt::LeftButton);
     settle();
     EXPECT_EQ(editor->state()->showDeckName(), chosen.section(u("::"), -1));
 

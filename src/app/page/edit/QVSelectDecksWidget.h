@@ -8,23 +8,34 @@
 #include <functional>
 #include <optional>
 
-class QListWidget;
+class ConfirmRoute;
+class QVBoxLayout;
+class QVResourceDeckMenuWidget;
+class QVSelectDecksWidgetState;
 
-// The deck picker page "选择记忆库": the given decks by name, the deck of the given id marked; a tap
-// closes the page and then calls onSelect with the deck's entry. (A plain list for now; the parent
-// deck is kept for creating sub-decks there.)
+// The deck picker page "选择记忆库": the deck tree, a tap on a deck closes the page and then hands
+// the deck to onDeckSelected; the create icon makes a deck under parentDeck. selectedDeckId marks
+// no row.
 class QVSelectDecksWidget : public QWidget
 {
     Q_OBJECT
 public:
     QVSelectDecksWidget(QList<Json> deckList, qint64 selectedDeckId, std::optional<Json> parentDeck,
-                        std::function<void(const Json&)> onSelect, QWidget* parent = nullptr);
+                        std::function<void(const Json&)> onDeckSelected, QWidget* parent = nullptr);
 
-    QListWidget* list() const { return m_list; }
+    QVSelectDecksWidgetState* state() const { return m_state; }
+    // The rows as shown, in order.
+    QList<QVResourceDeckMenuWidget*> deckWidgetList() const;
+    // Chooses the deck of a row: the page closes first, then the callback runs.
+    void choose(const Json& deck);
+    // The create dialog.
+    ConfirmRoute* creatSubDecks();
 
 private:
-    QList<Json> m_decks;
-    std::optional<Json> m_parentDeck;
-    std::function<void(const Json&)> m_onSelect;
-    QListWidget* m_list;
+    void build();
+
+    QVSelectDecksWidgetState* m_state;
+    std::function<void(const Json&)> m_onDeckSelected;
+    QVBoxLayout* m_rows = nullptr;
+    QWidget* m_rowHost = nullptr;
 };

@@ -1,0 +1,223 @@
+#include "QVSelectModelWidgetState.h"
+
+#include "App.h"
+#include "common/CardGrid.h"
+#include "common/Log.h"
+#include "common/Notices.h"
+#include "service/ColRowOwner.h"
+#include "service/DbService.h"
+#include "service/FirstRows.h"
+#include "service/Preferences.h"
+
+namespace {
+
+const QString kModels = QStringLiteral("models");
+
+std::optional<qint64> idOf(const Json& model)
+{
+    if (!model.is_object()) return std::nullopt;
+    const auto it = model.find("id");
+    if (it == model.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<qint64>();
+}
+
+} // namespace
+
+QVSelectModelWidgetState::QVSelectModelWidgetState(ColRowOwner* owner, Preferences* sp, QString languageCode,
+                                                   qint64 selectedModelId, QObject* parent)
+    : QObject(parent), m_owner(owner), m_sp(sp), m_languageCode(std::move(languageCode)),
+      m_selectedModelId(selectedModelId)
+{
+}
+
+bool QVSelectModelWidgetState::isBuiltIn(const Json& model)
+{
+    const auto id = idOf(model);
+    return id && *id >= kFirstBuiltInId && *id <= kLastBuiltInId;
+}
+
+int QVSelectModelWidgetState::columnCount(double width)
+{
+    return CardGrid::forWidth(width).columns;
+}
+
+QStringList QVSelectModelWidgetState::descriptions(const QString& languageCode)
+{
+    if (languageCode == QStringLiteral("zh")) {
+        return {QStringLiteral("经典问答题模板，有问题和答案两个字段。正面问题，反面答案。"),
+                QStringLiteral("支持多选，有问题、选项、答案、解析，四个字段。选项不用加ABCD，选项之间用换行隔开"),
+                QStringLiteral("填空题，按{{c1::挖空内容}}格式来挖空，点击可以显示内容"),
+                QStringLiteral("支持多选，有问题、选项、答案、解析，四个字段。选项不用加ABCD，选项之间用||隔开"),
+                QStringLiteral("知识点笔记模板，有问题、答案、笔记、相关知识点字段"),
+                QStringLiteral("答案处1表示正确，0标识错误"),
+                QStringLiteral("填单词之后自动出词义和发音、翻译,句子也可以翻译")};
+    }
+    return {QStringLiteral("Classic Q&A template, with two fields: question and answer. The question appears on the "
+                           "front, and the answer on the back."),
+            QStringLiteral("Supports multiple-choice questions with four fields: question, options, answer, and "
+                           "explanation. No need to add A, B, C, D to the options, separate each option with a line "
+                           "break."),
+            QStringLiteral("Fill-in-the-blank questions use the format {{c1::cloze content}} for blanks. Click to "
+                           "reveal the hidden content."),
+            QStringLiteral("Supports multiple-choice questions with four fields: question, options, answer, and "
+                           "explanation. No need to add A, B, C, D to the options; separate each option with ||."),
+            QStringLiteral("Knowledge note template, with four fields: question, answer, note, and related knowledge "
+                           "points."),
+            QStringLiteral("True or False questions"),
+            QStringLiteral("After filling in the words, the meanings and pronunciations will be automatically "
+                           "generated")};
+}
+
+QString QVSelectModelWidgetState::shownName(const Json& model, const QString& languageCode)
+{
+    const auto it = model.is_object() ? model.find("name") : model.end();
+    const QString name =
+        it != model.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+    if (languageCode == QStringLiteral("zh")) return name;
+    if (name == QStringLiteral("问答题")) return QStringLiteral("Base Q&A");
+    if (name == QStringLiteral("选择题")) return QStringLiteral("Multiple Choice Question");
+    if (name == QStringLiteral("选择题2")) return QStringLiteral("Multiple Choice Question2");
+    return name;
+}
+
+Expected<Json> QVSelectModelWidgetState::asset() const
+{
+    auto text = FirstRows::loadAsset(QStringLiteral(":/assets/defaultModels.txt"));
+    if (!text) return text.error();
+    Json parsed = Json::parse(text->toStdString(), nullptr, false);
+    if (!parsed.is_object()) return Error{1, QStringLiteral("defaultModels.txt is not a JSON object")};
+    return parsed;
+}
+
+void QVSelectModelWidgetState::loadDefaultModel()
+{
+    m_officialModels.clear();
+    m_otherModels.clear();
+    if (auto models = asset()) {
+        for (const auto& [key, model] : models->items())
+            m_officialModels.append(model);
+    }
+    if (m_owner) {
+        // Fresh, so that a refresh shows what another screen or a sync stored meanwhile.
+        if (auto row = m_owner->reload(); !row) qCWarning(lcApp) << "note types:" << row.error().message;
+        if (auto stored = m_owner->cachedDocument(kModels); stored && (*stored)->is_object()) {
+            for (const auto& [key, model] : (*stored)->items()) {
+                if (!isBuiltIn(model)) m_otherModels.append(model);
+            }
+        }
+    }
+    Q_EMIT changed();
+}
+
+bool QVSelectModelWidgetState::isChecked(const Json& otherModel) const
+{
+    const auto id = idOf(otherModel);
+    return id && *id == m_selectedModelId && !isBuiltIn(otherModel);
+}
+
+bool QVSelectModelWidgetState::choose(const Json& model)
+{
+    const auto id = idOf(model);
+    if (!id) return false;
+    if (isBuiltIn(model) && m_owner) {
+        // The caller's notes will name this type, so the collection must hold it.
+        auto written = m_owner->modify({kModels},
+                                       [&](ColDocuments& docs) -> Expected<void> {
+                                           Json& stored = docs.doc(kModels);
+                                           for (const auto& [key, entry] : stored.items()) {
+                                               if (idOf(entry) == id) return {};
+                                           }
+                                           stored[std::to_string(*id)] = model;
+                                           return {};
+                                       },
+                                       {});
+        if (!written) {
+            App::app().toast(written.error().message);
+            return false;
+        }
+    }
+    m_selectedModelId = *id;
+    Q_EMIT changed();
+    return true;
+}
+
+Result QVSelectModelWidgetState::deleteModel(const Json& model)
+{
+    const auto id = idOf(model);
+    if (!id || !m_owner) return Result::error(QString());
+    auto written = m_owner->modify({kModels},
+                                   [&](ColDocuments& docs) -> Expected<void> {
+                                       Json& stored = docs.doc(kModels);
+                                       for (auto it = stored.begin(); it != stored.end(); ++it) {
+                                           if (idOf(it.value()) == id) {
+                                               stored.erase(it);
+                                               return {};
+                                           }
+                                       }
+                                       return Error{1, QString()}; // gone already: nothing to write
+                                   },
+                                   {.structural = true});
+    loadDefaultModel();
+    if (!written) {
+        if (!written.error().message.isEmpty()) App::app().toast(written.error().message);
+        return Result::error(written.error().message);
+    }
+    return Result::success();
+}
+
+Result QVSelectModelWidgetState::replaceModels(const std::function<void(Json&, const Json&)>& edit,
+                                               const QString& notice)
+{
+    const auto packaged = asset();
+    if (!packaged) return Result::error(packaged.error().message);
+    if (!m_owner) return Result::error(QString());
+    auto written = m_owner->db().transaction([&](Transaction& tx) -> Expected<qint64> {
+        auto modified = m_owner->modify({kModels},
+                                        [&](ColDocuments& docs) -> Expected<void> {
+                                            edit(docs.doc(kModels), *packaged);
+                                            return {};
+                                        },
+                                        {.touch = true});
+        if (!modified) return modified.error();
+        auto stamped = tx->update(QStringLiteral("col"), Row{{QStringLiteral("ls"), modified->row.value("mod")}},
+                                  QStringLiteral("id = 1"));
+        if (!stamped) return stamped.error();
+        return modified->changedRows;
+    });
+    if (written) {
+        // The cache still holds the row without its new ls.
+        if (auto row = m_owner->reload(); !row) qCWarning(lcApp) << "note types:" << row.error().message;
+    }
+    if (!written) {
+        App::app().toast(written.error().message);
+    } else if (*written > 0) {
+        Notices::current().success(notice);
+    }
+    loadDefaultModel();
+    return written ? Result::success() : Result::error(written.error().message);
+}
+
+void QVSelectModelWidgetState::writeModelVersion()
+{
+    if (!m_sp) return;
+    if (auto saved = m_sp->setString(QStringLiteral("defaultModelVersion"), QString::fromLatin1(kModelVersion)); !saved)
+        qCWarning(lcApp) << "defaultModelVersion:" << saved.error().message;
+}
+
+Result QVSelectModelWidgetState::clearOtherModels()
+{
+    writeModelVersion();
+    return replaceModels([](Json& stored, const Json& packaged) { stored = packaged; },
+                         App::changeLangeString(this, QStringLiteral("清除成功")));
+}
+
+Result QVSelectModelWidgetState::calibrateModels()
+{
+    writeModelVersion();
+    return replaceModels(
+        [](Json& stored, const Json& packaged) {
+            for (const auto& [key, model] : packaged.items())
+                stored[key] = model;
+        },
+        App::changeLangeString(this, QStringLiteral("校准成功")));
+}

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -67,6 +68,27 @@ TEST_F(EscapeAtRoot, EscapeClosesTheSheetThenThePageThenNothing)
     EXPECT_EQ(routes().routes().size(), 0);
     press(Qt::Key_Escape);
     EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(EscapeAtRoot, AButtonHeldWhileEventsRunStillClicksAndThenGivesTheKeysBack)
+{
+    auto* page = new QWidget;
+    auto* field = new QLineEdit(page);
+    auto* button = new QPushButton(QStringLiteral("Get code"), page);
+    button->move(0, 40);
+    app->routerPush(start, page);
+    settle();
+    field->setFocus(Qt::MouseFocusReason);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+
+    // A person's click: the press, whatever runs meanwhile, then the release.
+    QTest::mousePress(button, Qt::LeftButton);
+    settle();
+    QTest::mouseRelease(button, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(field->hasFocus()) << "the keys go back to the field once the click has landed";
 }
 
 TEST_F(EscapeAtRoot, TheQuitKeysCloseTheWindow)

@@ -164,6 +164,19 @@ bool RouteStack::eventFilter(QObject* watched, QEvent* event)
         if (layer && (!focused || layerOf(focused) != layer)) refocusTop();
         return false;
     }
+    if (event->type() == QEvent::MouseButtonRelease && m_clickedControl) {
+        // Queued, so that the release reaches the control first: a button that loses the keys while it
+        // is held cancels its click.
+        QMetaObject::invokeMethod(
+            this,
+            [this, layer = m_clickedLayer, widget = m_clickedControl] {
+                if (layer && widget && widget->hasFocus() && layer == (top() ? top() : m_root)) refocusTop();
+            },
+            Qt::QueuedConnection);
+        m_clickedControl.clear();
+        m_clickedLayer.clear();
+        return false;
+    }
     if (event->type() != QEvent::FocusIn || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     QWidget* layer = layerOf(widget);
@@ -171,12 +184,8 @@ bool RouteStack::eventFilter(QObject* watched, QEvent* event)
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::MouseFocusReason && isClickControl(widget)) {
         // The click itself still lands; the keys return to where they were once it has.
-        QMetaObject::invokeMethod(
-            this,
-            [this, layer = QPointer<QWidget>(layer), widget = QPointer<QWidget>(widget)] {
-                if (layer && widget && widget->hasFocus() && layer == (top() ? top() : m_root)) refocusTop();
-            },
-            Qt::QueuedConnection);
+        m_clickedControl = widget;
+        m_clickedLayer = layer;
         return false;
     }
     // The route's own frame holds no keys of its own; its content does.

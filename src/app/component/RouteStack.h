@@ -57,4 +57,7 @@ private:
     QList<Route*> m_routes;
     // Per layer, the widget that last took the keys by the user's choice (a text field, the screen).
     QHash<const QWidget*, QPointer<QWidget>> m_lastFocus;
+    // A button or slider that took the keys with a mouse press; they go back once the press is released.
+    QPointer<QWidget> m_clickedControl;
+    QPointer<QWidget> m_clickedLayer;
 };

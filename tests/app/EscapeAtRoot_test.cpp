@@ -91,6 +91,26 @@ TEST_F(EscapeAtRoot, AButtonHeldWhileEventsRunStillClicksAndThenGivesTheKeysBack
     EXPECT_TRUE(field->hasFocus()) << "the keys go back to the field once the click has landed";
 }
 
+TEST_F(EscapeAtRoot, AClickThatActivatesTheWindowKeepsTheFieldItChose)
+{
+    auto* page = new QWidget;
+    page->setFocusPolicy(Qt::StrongFocus);
+    auto* field = new QLineEdit(page);
+    app->routerPush(start, page);
+    settle();
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+    // The press lands on the field while the window is still inactive, then the window activates.
+    field->setFocus(Qt::MouseFocusReason);
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    settle();
+    EXPECT_TRUE(field->hasFocus()) << "typing goes where the user clicked";
+}
+
 TEST_F(EscapeAtRoot, TheQuitKeysCloseTheWindow)
 {
     // The platform's quit keys, or Ctrl+Q where the platform names none (as here, offscreen).

@@ -159,7 +159,9 @@ bool RouteStack::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && watched == window() && watched != this) {
         // Back from another window: the keys go to the top layer unless a widget there still has them.
-        QWidget* focused = QApplication::focusWidget();
+        // The window's own focus widget: while the window was inactive the application has none, though
+        // a click that activated it may just have chosen one.
+        QWidget* focused = window()->focusWidget();
         QWidget* layer = top() ? static_cast<QWidget*>(top()) : m_root;
         if (layer && (!focused || layerOf(focused) != layer)) refocusTop();
         return false;

@@ -1,5 +1,6 @@
 #include "CardCellParts.h"
 
+#include "App.h"
 #include "component/ImageAssets.h"
 #include "notifier/ThemeStateNotifier.h"
 
@@ -9,6 +10,7 @@
 #include <QPainterPath>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace CardCellParts {
@@ -159,6 +161,33 @@ QPixmap icon(const QString& path, QSize size, QColor tint)
     p.setCompositionMode(QPainter::CompositionMode_SourceIn);
     p.fillRect(pixmap.rect(), tint);
     return pixmap;
+}
+
+void drawCounters(QPainter& painter, const QWidget* context, const QRectF& rect, qint64 reviews, qint64 lapses,
+                  const QColor& numberColor, const QString& dueText)
+{
+    static const QColor kGreyText(0x686868);
+    const QFont small = font(10);
+    const QFont count = font(12);
+    double x = rect.left();
+    const auto drawRun = [&](const QString& run, const QFont& runFont, const QColor& color) {
+        const double w = QFontMetricsF(runFont).horizontalAdvance(run);
+        painter.setFont(runFont);
+        painter.setPen(color);
+        painter.drawText(QRectF(x, rect.top(), w + 1, rect.height()), Qt::AlignVCenter | Qt::TextSingleLine, run);
+        x += w;
+    };
+    drawRun(App::changeLangeString(context, QStringLiteral("复习")) + QLatin1Char(' '), small, kGreyText);
+    drawRun(QString::number(reviews), count, numberColor);
+    x += 6;
+    drawRun(App::changeLangeString(context, QStringLiteral("忘记")) + QLatin1Char(' '), small, kGreyText);
+    drawRun(QString::number(lapses), count, numberColor);
+    x += 4;
+    const QRectF dueBox(x, rect.top(), std::max(0.0, rect.right() - x), rect.height());
+    painter.setFont(small);
+    painter.setPen(kGreyText);
+    painter.drawText(dueBox, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QFontMetricsF(small).elidedText(dueText, Qt::ElideRight, dueBox.width()));
 }
 
 } // namespace CardCellParts

@@ -49,6 +49,10 @@ double drawLines(QPainter& painter, const QRectF& rect, const QString& text, con
 // the box of a picture that failed.
 void drawPicture(QPainter& painter, const QRectF& rect, double radius, const QImage& image,
                  std::optional<QColor> failedBox);
+// The cell's bottom row in `rect`: "复习 N", "忘记 N" (labels through the table of `context`), and the
+// due text right-aligned in what is left, cut with an ellipsis.
+void drawCounters(QPainter& painter, const QWidget* context, const QRectF& rect, qint64 reviews, qint64 lapses,
+                  const QColor& numberColor, const QString& dueText);
 // A packaged icon, tinted with `tint` when it is valid.
 QPixmap icon(const QString& path, QSize size, QColor tint = QColor());
 

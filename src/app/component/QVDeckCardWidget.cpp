@@ -137,24 +137,5 @@ void QVDeckCardWidget::paintEvent(QPaintEvent*)
     // Bottom row: the counters on the left, the due text in what is left.
     const QRectF bottom(inner.left(), inner.bottom() - kBottom, inner.width(), kBottom);
     const auto [reviews, lapses] = CardCellRules::counters(m_state->card());
-    const QFont count = CardCellParts::font(12);
-    double x = bottom.left();
-    const auto drawRun = [&](const QString& text, const QFont& font, const QColor& color) {
-        const double w = QFontMetricsF(font).horizontalAdvance(text);
-        p.setFont(font);
-        p.setPen(color);
-        p.drawText(QRectF(x, bottom.top(), w + 1, bottom.height()), Qt::AlignVCenter | Qt::TextSingleLine, text);
-        x += w;
-    };
-    drawRun(App::changeLangeString(this, QStringLiteral("复习")) + QLatin1Char(' '), small, kGreyText);
-    drawRun(QString::number(reviews), count, kDark);
-    x += 6;
-    drawRun(App::changeLangeString(this, QStringLiteral("忘记")) + QLatin1Char(' '), small, kGreyText);
-    drawRun(QString::number(lapses), count, kDark);
-    x += 4;
-    const QRectF dueBox(x, bottom.top(), std::max(0.0, bottom.right() - x), bottom.height());
-    p.setFont(small);
-    p.setPen(kGreyText);
-    p.drawText(dueBox, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-               QFontMetricsF(small).elidedText(m_state->cardInfoString(), Qt::ElideRight, dueBox.width()));
+    CardCellParts::drawCounters(p, this, bottom, reviews, lapses, kDark, m_state->cardInfoString());
 }

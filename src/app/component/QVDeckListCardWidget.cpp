@@ -139,24 +139,5 @@ void QVDeckListCardWidget::paintEvent(QPaintEvent*)
 
     const QRectF bottom(body.left(), body.bottom() - kBottom, body.width(), kBottom);
     const auto [reviews, lapses] = CardCellRules::counters(m_state->card());
-    const QFont count = CardCellParts::font(12);
-    double x = bottom.left();
-    const auto drawRun = [&](const QString& run, const QFont& font, const QColor& color) {
-        const double w = QFontMetricsF(font).horizontalAdvance(run);
-        p.setFont(font);
-        p.setPen(color);
-        p.drawText(QRectF(x, bottom.top(), w + 1, bottom.height()), Qt::AlignVCenter | Qt::TextSingleLine, run);
-        x += w;
-    };
-    drawRun(App::changeLangeString(this, QStringLiteral("复习")) + QLatin1Char(' '), small, kGreyText);
-    drawRun(QString::number(reviews), count, text);
-    x += 6;
-    drawRun(App::changeLangeString(this, QStringLiteral("忘记")) + QLatin1Char(' '), small, kGreyText);
-    drawRun(QString::number(lapses), count, text);
-    x += 4;
-    const QRectF dueBox(x, bottom.top(), std::max(0.0, bottom.right() - x), bottom.height());
-    p.setFont(small);
-    p.setPen(kGreyText);
-    p.drawText(dueBox, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-               QFontMetricsF(small).elidedText(m_state->cardInfoString(), Qt::ElideRight, dueBox.width()));
+    CardCellParts::drawCounters(p, this, bottom, reviews, lapses, text, m_state->cardInfoString());
 }

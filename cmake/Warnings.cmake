@@ -1,6 +1,10 @@
 # Our own targets only: a warning in project code fails the build, one in a library's header does not.
+# Not under the sanitizers: their instrumentation makes GCC warn about the standard library's own code.
 function(morvane_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+    if(NOT MORVANE_SANITIZE)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
 endfunction()
 
 # Qt's headers are the slow part of every translation unit.

@@ -268,6 +268,12 @@ TEST_F(EditorBridge, HandlersCheckTheirArguments)
         EXPECT_EQ(state->imageCoverMode(), c.on);
     }
 
+    int backs = 0;
+    QObject::connect(state.get(), &QVCreatCardsWidgetState::backRequested, [&] { ++backs; });
+    ASSERT_TRUE(page.call(u("handleKeyDownEvent"), {u("Escape")}).ok());
+    EXPECT_EQ(backs, 1) << "Escape in the page goes back as the back arrow does";
+    EXPECT_EQ(count("notes"), 0);
+
     page.values = {u("front"), u("")};
     ASSERT_TRUE(page.call(u("handleKeyDownEvent"), {u("S")}).ok());
     EXPECT_EQ(count("notes"), 0);

@@ -229,6 +229,12 @@
             sendCommandStatus();
         });
         document.addEventListener('keydown', function (event) {
+            // Escape is the desktop's back action; the page would otherwise keep it from the window.
+            if (event.key === 'Escape' && !event.ctrlKey && !event.metaKey && !event.altKey && !event.shiftKey) {
+                event.preventDefault();
+                callHandler('handleKeyDownEvent', 'Escape').catch(function () {});
+                return;
+            }
             if (!(event.ctrlKey || event.metaKey) || event.altKey) return;
             var key = event.key.toLowerCase();
             if (key === 's' && !event.shiftKey) {

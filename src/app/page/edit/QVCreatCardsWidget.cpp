@@ -111,6 +111,7 @@ QVCreatCardsWidget::QVCreatCardsWidget(std::optional<Json> deck, std::optional<R
     connect(m_state, &QVCreatCardsWidgetState::changed, this, &QVCreatCardsWidget::refresh);
     connect(m_state, &QVCreatCardsWidgetState::editorReady, this, &QVCreatCardsWidget::showEditor);
     connect(m_state, &QVCreatCardsWidgetState::closeRequested, this, &QVCreatCardsWidget::closePage);
+    connect(m_state, &QVCreatCardsWidgetState::backRequested, this, &QVCreatCardsWidget::closePage);
     setFocusPolicy(Qt::StrongFocus);
     refresh();
     m_state->loadWebViewContent();

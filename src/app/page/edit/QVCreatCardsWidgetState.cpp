@@ -220,6 +220,8 @@ Expected<QVariant> QVCreatCardsWidgetState::handle(const QString& name, const QV
         setEditorInfo();
     } else if (name == QLatin1String("handleKeyDownEvent")) {
         if (argument.typeId() == QMetaType::QString && argument.toString() == QLatin1String("s")) saveBtnDidClicked();
+        if (argument.typeId() == QMetaType::QString && argument.toString() == QLatin1String("Escape"))
+            Q_EMIT backRequested();
     } else if (name == QLatin1String("handlePastedFiles")) {
         return pastedFiles(argument);
     } else if (name == QLatin1String("handleImageUploadNotification")) {

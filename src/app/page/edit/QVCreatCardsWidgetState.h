@@ -108,6 +108,8 @@ Q_SIGNALS:
     void editorReady(const QString& userFolder);
     // An edit was saved: the page closes.
     void closeRequested();
+    // Escape inside the editor's page: the page goes back as its back arrow does.
+    void backRequested();
 
 private:
     Expected<Json> cachedDocument(const QString& column) const;

@@ -16,6 +16,7 @@ if [[ "${1:-}" == "--sanitize" ]]; then
     cmake --build "$BUILD_DIR" -j"$JOBS"
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
     exec ctest --test-dir "$BUILD_DIR" -j"$JOBS" --output-on-failure -L 'core|platform|ui' "$@"
 fi
 "$ROOT/scripts/check-format.sh"

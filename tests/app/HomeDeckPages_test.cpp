@@ -323,8 +323,9 @@ TEST_P(CreateDeckPageUpload, SendsATempCopyAndRemovesIt)
     ASSERT_TRUE(waitFor([&] { return !page->state().uploading(); }, 8000));
     DioManager::getInstance().setBaseUrl(QString());
 
-    ASSERT_EQ(fake.requests().size(), 1u);
-    const LoggedRequest& sent = fake.requests().front();
+    const std::vector<LoggedRequest> requests = fake.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const LoggedRequest& sent = requests.front();
     ASSERT_TRUE(sent.part("uploaded_type"));
     EXPECT_EQ(sent.part("uploaded_type")->content, "1");
     const LoggedPart* file = nullptr;

@@ -8,9 +8,9 @@
 #include <cstdlib>
 
 PullToRefresh::PullToRefresh(QAbstractScrollArea* list, std::function<void()> onPull)
-    : QObject(list), m_list(list), m_onPull(std::move(onPull))
+    : QObject(list), m_list(list), m_viewport(list->viewport()), m_onPull(std::move(onPull))
 {
-    list->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 bool PullToRefresh::atTop() const
@@ -20,7 +20,9 @@ bool PullToRefresh::atTop() const
 
 bool PullToRefresh::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_list->viewport()) return false;
+    // Compared with the stored pointer: while the list is being destroyed its viewport still sends events,
+    // and the list can no longer be asked for anything.
+    if (watched != m_viewport) return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* press = static_cast<QMouseEvent*>(event);

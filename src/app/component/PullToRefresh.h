@@ -25,6 +25,7 @@ private:
     bool atTop() const;
 
     QAbstractScrollArea* m_list;
+    QWidget* m_viewport;
     std::function<void()> m_onPull;
     QPoint m_pressAt;
     bool m_pressed = false;

@@ -104,7 +104,9 @@ void QVSelectDecksWidget::build()
 {
     // A toggle arrives from inside a row's own event handler, so the old rows go later.
     while (m_rows->count() > 1) {
-        QWidget* old = m_rows->takeAt(0)->widget();
+        QLayoutItem* item = m_rows->takeAt(0);
+        QWidget* old = item->widget();
+        delete item;
         old->hide();
         old->deleteLater();
     }

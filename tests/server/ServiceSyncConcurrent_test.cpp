@@ -13,15 +13,6 @@ namespace {
 
 constexpr int64_t kDeck = 1700000000001;
 
-Collection base()
-{
-    Collection c;
-    c.addDeck(deck(kDeck, 100, "Words"));
-    c.notes = {note(1, 100)};
-    c.cards = {card(1, 1, kDeck, 100)};
-    return c;
-}
-
 // One device's change-set sync, taken one step at a time.
 struct Device
 {
@@ -67,7 +58,7 @@ TEST(ServiceSyncConcurrent, TwoDevicesInEveryOrderOfTheirStepsGetAtMostOneOverta
     const auto laptopIn = service.signIn("13800138000");
     const Client phone(service.port(), phoneIn.token, phoneIn.userId);
     const Client laptop(service.port(), laptopIn.token, laptopIn.userId);
-    const std::string first = phone.wholeFileSync(scratch.path().toStdString(), base());
+    const std::string first = phone.wholeFileSync(scratch.path().toStdString(), oneCardCollection(kDeck));
     ASSERT_FALSE(first.empty());
     Device a{phone, first};
     Device b{laptop, first};

@@ -13,15 +13,6 @@ namespace {
 
 constexpr int64_t kDeck = 1700000000001;
 
-Collection smallCollection()
-{
-    Collection c;
-    c.addDeck(deck(kDeck, 100, "Words"));
-    c.notes = {note(11, 100)};
-    c.cards = {card(21, 11, kDeck, 100)};
-    return c;
-}
-
 struct World
 {
     LocalServiceFixture& service;
@@ -112,9 +103,9 @@ const FaultCase kFaults[] = {
     {"aSecondWholeFile",
      [](const World& w) {
          const std::string session = w.session("merge");
-         const ServiceAnswer first = w.me.postWhole(session, zipCollection(w.folder, smallCollection()));
+         const ServiceAnswer first = w.me.postWhole(session, zipCollection(w.folder, oneCardCollection(kDeck, 11, 21)));
          EXPECT_EQ(first.code(), 1);
-         return w.me.postWhole(session, zipCollection(w.folder, smallCollection()));
+         return w.me.postWhole(session, zipCollection(w.folder, oneCardCollection(kDeck, 11, 21)));
      },
      400, "该同步会话不接受此数据"},
     {"anotherAccountsSessionKey",
@@ -182,7 +173,7 @@ TEST(ServiceSyncFaults, BadRequestsAreRefusedAndLeaveTheCopyAsItWas)
     const Client me(service.port(), mine.token, mine.userId);
     const Client neighbour(service.port(), theirs.token, theirs.userId);
     const World world{service, me, neighbour, scratch.path().toStdString(),
-                      me.wholeFileSync(scratch.path().toStdString(), smallCollection())};
+                      me.wholeFileSync(scratch.path().toStdString(), oneCardCollection(kDeck, 11, 21))};
     ASSERT_FALSE(world.committedKey.empty());
 
     for (const FaultCase& fault : kFaults) {

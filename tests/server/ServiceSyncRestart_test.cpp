@@ -53,11 +53,7 @@ TEST(ServiceSyncRestart, AKillBetweenAnyTwoStepsLeavesTheCopyBeforeOrAfterAndNoS
         LocalServiceProcess service(data.path().toStdString());
         ASSERT_EQ(service.start(), std::nullopt) << service.console();
         Client phone = signIn(service);
-        Collection c;
-        c.addDeck(deck(kDeck, 100, "Words"));
-        c.notes = {note(1, 100)};
-        c.cards = {card(1, 1, kDeck, 100)};
-        const std::string first = phone.wholeFileSync(folder, c);
+        const std::string first = phone.wholeFileSync(folder, oneCardCollection(kDeck));
         ASSERT_FALSE(first.empty());
         const std::string before = service.inspect().copyDump(phone.userId());
 
@@ -106,11 +102,7 @@ TEST(ServiceSyncRestart, AKillWhileALargeCommitIsWrittenKeepsTheCopyWhole)
     LocalServiceProcess service(data.path().toStdString());
     ASSERT_EQ(service.start(), std::nullopt) << service.console();
     Client phone = signIn(service);
-    Collection c;
-    c.addDeck(deck(kDeck, 100, "Words"));
-    c.notes = {note(1, 100)};
-    c.cards = {card(1, 1, kDeck, 100)};
-    const std::string first = phone.wholeFileSync(folder, c);
+    const std::string first = phone.wholeFileSync(folder, oneCardCollection(kDeck));
     ASSERT_FALSE(first.empty());
     const std::string before = service.inspect().copyDump(phone.userId());
 

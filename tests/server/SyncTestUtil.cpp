@@ -93,6 +93,15 @@ Json deck(int64_t id, int64_t mod, const std::string& name)
     return Json{{"id", id}, {"name", name}, {"mod", mod}, {"conf", 1}};
 }
 
+Collection oneCardCollection(int64_t deckId, int64_t noteId, int64_t cardId)
+{
+    Collection c;
+    c.addDeck(deck(deckId, 100, "Words"));
+    c.notes = {note(noteId, 100)};
+    c.cards = {card(cardId, noteId, deckId, 100)};
+    return c;
+}
+
 Json card(int64_t id, int64_t nid, int64_t did, int64_t mod)
 {
     return Json::array({id, nid, did, 0, mod, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, ""});

@@ -71,6 +71,9 @@ private:
     int64_t m_userId;
 };
 
+// A deck "Words" holding one note and its card, all at mod 100: the smallest copy a sync test starts from.
+Collection oneCardCollection(int64_t deckId, int64_t noteId = 1, int64_t cardId = 1);
+
 // Ids of the rows in a pulled member's "replace" (null: none).
 std::vector<int64_t> idsOf(const Json& rows);
 

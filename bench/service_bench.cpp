@@ -131,7 +131,9 @@ std::string ingest(benchmark::State& state, const Account& account)
 {
     const Json key = post("/api/sync/getKey", {{"user_id", account.userId}, {"last_session_key", "0"}}, account.token);
     if (codeOf(key) != 1) {
-        state.SkipWithError("getKey refused");
+        static std::string why;
+        why = "getKey refused: " + key.dump();
+        state.SkipWithError(why.c_str());
         return {};
     }
     const std::string session = key["data"]["session_key"];
@@ -145,7 +147,9 @@ std::string ingest(benchmark::State& state, const Account& account)
     };
     const auto upload = client.Post("/api/sync/postData", httplib::Headers{{"token", account.token}}, items);
     if (!upload || codeOf(Json::parse(upload->body, nullptr, false)) != 1) {
-        state.SkipWithError("upload refused");
+        static std::string why;
+        why = "upload refused: " + (upload ? upload->body.substr(0, 300) : httplib::to_string(upload.error()));
+        state.SkipWithError(why.c_str());
         return {};
     }
     const Json body{{"user_id", account.userId}, {"session_key", session}};
@@ -177,7 +181,7 @@ void BM_ServiceIngestWholeFile(benchmark::State& state)
         }
         resetPeak();
         state.ResumeTiming();
-        ingest(state, *account);
+        if (ingest(state, *account).empty()) return; // the error is on record; timing stays as it is
         state.PauseTiming();
         peak = std::max(peak, peakMb());
         // Each run's copy goes again, so that the next starts from the same service.db.

@@ -960,6 +960,18 @@
         <translation>Choose a note type</translation>
     </message>
     <message>
+        <source>选择一个记忆库</source>
+        <translation>Choose a deck</translation>
+    </message>
+    <message>
+        <source>选择一个模板</source>
+        <translation>Choose a note type</translation>
+    </message>
+    <message>
+        <source>字段有</source>
+        <translation>Fields</translation>
+    </message>
+    <message>
         <source>选择记忆库</source>
         <translation>Choose a deck</translation>
     </message>

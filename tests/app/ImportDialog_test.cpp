@@ -241,6 +241,26 @@ TEST_F(ImportDialogTest, AStopDuringTheMergeLeavesCollectionAndFilesAsTheyWere)
     EXPECT_EQ(userFileNames(), filesBefore);
 }
 
+TEST_F(ImportDialogTest, AStopDuringTheUnpackEndsQuietlyAndLeavesNoWorkingFiles)
+{
+    const qint64 notes = scalar(QStringLiteral("SELECT count(*) FROM notes"));
+    const QStringList filesBefore = userFileNames();
+    start(samplePackage(QStringLiteral("sample.apkg"), 20, 60));
+    // Asked before the worker reaches its first chunk, as a quit right after the dialog opened.
+    state->requestStop();
+    ASSERT_TRUE(runToEnd());
+    settle();
+    EXPECT_EQ(state->outcome(), Outcome::Failed);
+    EXPECT_EQ(doneCalls, 1);
+    EXPECT_TRUE(reasons.isEmpty());
+    EXPECT_TRUE(notices->errors.isEmpty()) << notices->errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM notes")), notes);
+    EXPECT_EQ(userFileNames(), filesBefore);
+    QDir work(pathIn(QStringLiteral("work")));
+    EXPECT_TRUE(!work.exists() || work.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+        << work.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(ImportDialogTest, ARefreshDuringTheImportReloadsOnlyAfterOnDone)
 {
     QStringList order;

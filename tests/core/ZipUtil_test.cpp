@@ -226,6 +226,7 @@ void lieAboutSizes(const QString& file, quint32 declared)
 TEST_F(ZipUtilTest, CapsCountWhatIsWrittenAndARefusalLeavesNothingBehind)
 {
     const QByteArray zeros(200000, '\0');
+    const std::atomic_bool stop = true;
     struct Case
     {
         const char* name;
@@ -255,6 +256,11 @@ TEST_F(ZipUtilTest, CapsCountWhatIsWrittenAndARefusalLeavesNothingBehind)
              l.bytesAvailable = [](const QString&) { return qint64(199999); };
          },
          ZipUtil::kNoSpace},
+        {"stopRequested",
+         [&] {
+             return writeArchive(QStringLiteral("stop.zip"), {{"a.bin", zeros}, {"b.bin", zeros}});
+         },
+         [&](ZipUtil::Limits& l) { l.cancel = &stop; }, ZipUtil::kCancelled},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

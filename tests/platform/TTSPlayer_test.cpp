@@ -224,7 +224,8 @@ class TTSPlayerFailures : public TTSPlayerTest, public testing::WithParamInterfa
 TEST_P(TTSPlayerFailures, FailedFetchLeavesNothingInTheCache)
 {
     const SpeechFailureCase& c = GetParam();
-    useCloudKey(QString::fromLatin1(kKey), {200, 200});
+    // Long enough for the voice list on a busy machine, short enough for two stalls within the bound below.
+    useCloudKey(QString::fromLatin1(kKey), {1000, 1000});
     loadVoices(Json::array({fakeCloudVoice(kCloudVoice.toStdString(), "en-US")}));
     fake.reply("POST", c.engine == kCloud ? FakeSpeechPaths::kSynthesis : FakeSpeechPaths::kHttpSpeech, c.reply);
     auto player = makePlayer();

@@ -169,6 +169,8 @@ void ImportDialogState::read()
 
     PackageReader::Options options;
     if (!m_options.tempRoot.isEmpty()) options.tempRoot = m_options.tempRoot;
+    // A quit during a long unpack stops it at the next chunk instead of waiting for the whole file.
+    options.limits.cancel = &m_job->cancel;
     auto sinceProgress = std::make_shared<QElapsedTimer>();
     options.progress = [this, sinceProgress](qint64 written, qint64 total) {
         if (sinceProgress->isValid() && sinceProgress->elapsed() < kUnpackProgressMs && written < total) return;
@@ -192,6 +194,12 @@ void ImportDialogState::read()
 
 void ImportDialogState::readFinished(bool ok, const QString& notice)
 {
+    if (!ok && m_job && m_job->cancel) {
+        // Stopped on the way out: nothing was placed, and a notice would only outlive its window.
+        stopThread();
+        finish(Outcome::Failed);
+        return;
+    }
     if (!ok) {
         stopThread();
         m_outcome = Outcome::Refused;

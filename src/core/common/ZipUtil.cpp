@@ -67,6 +67,7 @@ struct Written
     const Progress* progress = nullptr;
     qint64 maxEntryBytes = 0;
     qint64 maxTotalBytes = 0;
+    const std::atomic_bool* cancel = nullptr;
 };
 
 Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& target, const QString& root,
@@ -105,6 +106,8 @@ Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& t
             return Error{1, QStringLiteral("Cannot write %1: %2").arg(target, out.errorString())};
         written.bytes += read;
         if (*written.progress) (*written.progress)(written.bytes, written.total);
+        if (written.cancel && written.cancel->load())
+            return Error{kCancelled, QStringLiteral("Unpacking %1 was stopped").arg(entry.name)};
     }
     if (!out.commit()) return Error{1, QStringLiteral("Cannot write %1: %2").arg(target, out.errorString())};
     return success();
@@ -218,7 +221,7 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
     if (available >= 0 && total + limits.freeSpaceMargin > available)
         return Error{kNoSpace, QStringLiteral("磁盘空间不足")};
     const QString root = QFileInfo(folder).canonicalFilePath();
-    Written written{0, total, &progress, limits.maxEntryBytes, limits.maxTotalBytes};
+    Written written{0, total, &progress, limits.maxEntryBytes, limits.maxTotalBytes, limits.cancel};
     QStringList created;
     for (const Planned& entry : plan) {
         const QString target = QDir::cleanPath(QDir(root).filePath(entry.name));

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
 // Zip archives: building one from files on disk and unpacking one into a folder. Archives come from
@@ -24,6 +25,8 @@ struct Limits
     // Fail the whole call on an unsafe entry name, or one holding "\", instead of skipping the entry
     // (archives whose layout holds flat names only).
     bool refuseUnsafeNames = false;
+    // Checked after every chunk: once set, the call stops and takes back what it wrote (kCancelled).
+    const std::atomic_bool* cancel = nullptr;
 };
 
 // Codes of the errors that tell a caller why an archive was refused; any other failure has code 1.
@@ -36,6 +39,8 @@ enum ErrorCode : int {
     kUnsafeName = 4,
     // The declared total does not fit on the disk ("磁盘空间不足").
     kNoSpace = 5,
+    // `Limits::cancel` was set while unpacking.
+    kCancelled = 6,
 };
 
 // Bytes written so far of the total the archive declares for the entries being unpacked.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/Json.h"
+#include "service/import/ImporterTargets.h"
+
+#include <QWidget>
+
+class ColRowOwner;
+class QLabel;
+
+// The deck row and the template row that the text and spreadsheet importers show above their
+// options: each a bar with a forward arrow that opens the matching picker.
+class QVImporterTargetRows : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit QVImporterTargetRows(ImporterTargets targets, QWidget* parent = nullptr);
+    // Over the cached `decks` and `models` documents; empty ones when the collection has none.
+    static ImporterTargets targetsOf(ColRowOwner* owner);
+
+    const ImporterTargets& targets() const { return m_targets; }
+    QWidget* deckRow() const { return m_deckRow; }
+    QWidget* templateRow() const { return m_templateRow; }
+
+    void tapDeckRow();
+    void tapTemplateRow();
+
+Q_SIGNALS:
+    // A deck or note type was chosen, or the first one was put in place by a tap.
+    void changed();
+
+private:
+    void refresh();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    ImporterTargets m_targets;
+    QWidget* m_deckRow = nullptr;
+    QWidget* m_templateRow = nullptr;
+    QLabel* m_deckText = nullptr;
+    QLabel* m_modelName = nullptr;
+    QLabel* m_fieldsText = nullptr;
+};

@@ -864,6 +864,74 @@
         <translation>Done</translation>
     </message>
     <message>
+        <source>已选</source>
+        <translation>Selected </translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>反选</source>
+        <translation>Select none</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>批量删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>批量暂停</source>
+        <translation>Suspend</translation>
+    </message>
+    <message>
+        <source>取消暂停</source>
+        <translation>Unsuspend</translation>
+    </message>
+    <message>
+        <source>设为新卡</source>
+        <translation>Set as new</translation>
+    </message>
+    <message>
+        <source>批量复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>按创建时间排序</source>
+        <translation>By creation time</translation>
+    </message>
+    <message>
+        <source>字段编号排序</source>
+        <translation>By sort field</translation>
+    </message>
+    <message>
+        <source>按卡片修改时间排序</source>
+        <translation>By card change time</translation>
+    </message>
+    <message>
+        <source>按笔记修改时间排序</source>
+        <translation>By note change time</translation>
+    </message>
+    <message>
+        <source>按到期时间排序</source>
+        <translation>By due time</translation>
+    </message>
+    <message>
+        <source>按学习次数排序</source>
+        <translation>By reviews</translation>
+    </message>
+    <message>
+        <source>按复习间隔排序</source>
+        <translation>By interval</translation>
+    </message>
+    <message>
+        <source>请选择要操作的卡片</source>
+        <translation>Select the cards first</translation>
+    </message>
+    <message>
         <source>删除成功</source>
         <translation>Deleted</translation>
     </message>

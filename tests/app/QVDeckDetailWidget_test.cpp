@@ -10,6 +10,7 @@
 #include "common/TimeUtil.h"
 #include "component/ConfirmRoute.h"
 #include "component/QVDeckCardInfoWidget.h"
+#include "component/QVStudyFlagMenuWidget.h"
 #include "component/RouteStack.h"
 #include "page/deck/DeckCardArea.h"
 #include "page/deck/DeckCardMenu.h"
@@ -17,7 +18,6 @@
 #include "page/deck/QVDeckDetailMenuWidget.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/search/QVDeckAnswerTypeWidget.h"
-#include "page/study/QVStudyFlagMenuWidget.h"
 #include "service/DbService.h"
 #include "study/CardRowList.h"
 

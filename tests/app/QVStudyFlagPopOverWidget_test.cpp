@@ -1,8 +1,8 @@
 #include "AppFixture.h"
 #include "QtPrinters.h"
 #include "component/PopoverRoute.h"
-#include "page/study/QVStudyFlagMenuWidget.h"
-#include "page/study/QVStudyFlagPopOverWidget.h"
+#include "component/QVStudyFlagMenuWidget.h"
+#include "component/QVStudyFlagPopOverWidget.h"
 
 #include <QTest>
 

@@ -9,11 +9,11 @@
 #include "common/AppState.h"
 #include "component/CardTagRow.h"
 #include "component/CardView.h"
+#include "component/QVStudyFlagPopOverWidget.h"
 #include "component/Route.h"
 #include "component/RouteStack.h"
 #include "page/study/CardScreenSheets.h"
 #include "page/study/CardScreenToolbar.h"
-#include "page/study/QVStudyFlagPopOverWidget.h"
 #include "page/study/QVStudyWidget.h"
 #include "service/DecksService.h"
 

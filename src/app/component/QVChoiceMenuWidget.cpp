@@ -38,6 +38,7 @@ public:
         setFixedHeight(kRowHeight);
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(m_title);
+        setAccessibleDescription(m_description);
     }
 
 protected:

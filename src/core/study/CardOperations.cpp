@@ -4,6 +4,8 @@
 #include "common/TimeUtil.h"
 #include "service/DbService.h"
 #include "service/DeckEntries.h"
+#include "service/FirstRows.h"
+#include "service/IdAllocator.h"
 
 #include <QStringList>
 
@@ -96,6 +98,89 @@ Result CardOperations::setFlag(const QList<qint64>& ids, int flag)
 {
     if (flag < 0 || flag > 4) return Result::error(QStringLiteral("flag %1 is not 0 to 4").arg(flag));
     return updateCards(ids, QStringLiteral("flags = %1").arg(flag));
+}
+
+Result CardOperations::moveCards(const QList<qint64>& ids, qint64 deckId)
+{
+    return updateCards(ids, QStringLiteral("did = %1").arg(deckId));
+}
+
+Result CardOperations::copyCards(const QList<qint64>& ids, std::optional<qint64> targetDeckId)
+{
+    const qint64 now = nowSecond();
+    auto done = m_db.transaction([&](Transaction& tx) -> Expected<qint64> {
+        IdAllocator allocate(tx.db(), m_clock);
+        qint64 copies = 0;
+        for (qint64 id : ids) {
+            auto card = tx->queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {id}});
+            if (!card) return card.error();
+            if (!card->has_value()) continue;
+            const qint64 nid = (*card)->value(QStringLiteral("nid")).toLongLong();
+            auto note = tx->queryOne(QStringLiteral("notes"), QStringLiteral("id = ?"), {.whereArgs = {nid}});
+            if (!note) return note.error();
+            if (!note->has_value()) continue;
+            auto noteId = allocate.nextNoteId();
+            if (!noteId) return noteId.error();
+            auto cardId = allocate.nextCardIdForNote(*noteId);
+            if (!cardId) return cardId.error();
+            const Row& source = **note;
+            auto inserted =
+                tx->insert(QStringLiteral("notes"), {{QStringLiteral("id"), *noteId},
+                                                     {QStringLiteral("guid"), FirstRows::newGuid()},
+                                                     {QStringLiteral("mid"), source.value(QStringLiteral("mid"))},
+                                                     {QStringLiteral("mod"), now},
+                                                     {QStringLiteral("usn"), 0},
+                                                     {QStringLiteral("tags"), QString()},
+                                                     {QStringLiteral("flds"), source.value(QStringLiteral("flds"))},
+                                                     {QStringLiteral("sfld"), source.value(QStringLiteral("sfld"))},
+                                                     {QStringLiteral("csum"), 0},
+                                                     {QStringLiteral("flags"), 0},
+                                                     {QStringLiteral("data"), QString()}});
+            if (!inserted) return inserted.error();
+            Row copy{
+                {QStringLiteral("id"), *cardId},
+                {QStringLiteral("nid"), *noteId},
+                {QStringLiteral("did"), targetDeckId ? QVariant(*targetDeckId) : (*card)->value(QStringLiteral("did"))},
+                {QStringLiteral("ord"), 0},
+                {QStringLiteral("mod"), now},
+                {QStringLiteral("data"), QString()}};
+            for (const char* column :
+                 {"usn", "type", "queue", "due", "ivl", "factor", "reps", "lapses", "left", "odue", "odid", "flags"})
+                copy.insert(QString::fromLatin1(column), 0);
+            if (auto made = tx->insert(QStringLiteral("cards"), copy); !made) return made.error();
+            ++copies;
+        }
+        return copies;
+    });
+    if (!done) {
+        qCWarning(lcDb) << "card copy failed:" << done.error().message;
+        return Result::error(done.error().message);
+    }
+    return changed(*done);
+}
+
+Result CardOperations::changeNoteType(const QList<qint64>& ids, qint64 mid)
+{
+    const QString in = DeckEntries::joinIds(ids);
+    const qint64 now = nowSecond();
+    auto done = m_db.transaction([&](Transaction& tx) -> Expected<qint64> {
+        auto notes = tx->rawUpdate(QStringLiteral("UPDATE notes SET mid = %1, mod = %2 WHERE id IN "
+                                                  "(SELECT nid FROM cards WHERE id IN (%3))")
+                                       .arg(mid)
+                                       .arg(now)
+                                       .arg(in));
+        if (!notes) return notes.error();
+        // The cells read a note again only when their card row's mod moves.
+        if (auto cards = tx->rawUpdate(QStringLiteral("UPDATE cards SET mod = %1 WHERE id IN (%2)").arg(now).arg(in));
+            !cards)
+            return cards.error();
+        return *notes;
+    });
+    if (!done) {
+        qCWarning(lcDb) << "note type change failed:" << done.error().message;
+        return Result::error(done.error().message);
+    }
+    return changed(*done);
 }
 
 bool CardOperations::hasTag(const QString& tags, const QString& tag)

@@ -29,6 +29,14 @@ public:
     // The cards, their review log, and the notes no other card refers to.
     Result deleteCards(const QList<qint64>& ids);
     Result setFlag(const QList<qint64>& ids, int flag);
+    Result moveCards(const QList<qint64>& ids, qint64 deckId);
+    // Per id, in order: a new note with the source note's type and fields (no tags) and one new card in
+    // the source's deck, or in `targetDeckId` when given, with no scheduling. A card or note that is gone
+    // is skipped; "changed" counts the copies made.
+    Result copyCards(const QList<qint64>& ids, std::optional<qint64> targetDeckId = std::nullopt);
+    // The notes of the cards take the note type `mid`; their fields stay as they are. "changed" counts
+    // the notes.
+    Result changeNoteType(const QList<qint64>& ids, qint64 mid);
     // Adds or removes the whole tag "marked" of the note; the card's and the note's mod move.
     Result setFavourite(qint64 cardId, qint64 noteId, bool marked);
 

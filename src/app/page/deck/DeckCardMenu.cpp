@@ -2,7 +2,7 @@
 
 #include "App.h"
 #include "component/ImageAssets.h"
-#include "page/study/QVStudyFlagMenuWidget.h"
+#include "component/QVStudyFlagMenuWidget.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>

@@ -9,13 +9,16 @@
 #include "QVDeckDetailSettingWidget.h"
 #include "component/CardViewState.h"
 #include "component/ImageAssets.h"
+#include "component/QVCardBatchBarWidget.h"
 #include "component/QVDeckCardInfoWidget.h"
+#include "component/QVStudyFlagMenuWidget.h"
 #include "component/RouteStack.h"
 #include "page/edit/QVCreatCardsWidget.h"
+#include "page/edit/QVSelectDecksWidget.h"
+#include "page/edit/QVSelectModelWidget.h"
 #include "page/search/QVDeckAnswerTypeWidget.h"
 #include "page/search/QVDeckSeachWidget.h"
 #include "page/study/QVSelectedStudyWidget.h"
-#include "page/study/QVStudyFlagMenuWidget.h"
 #include "page/study/QVStudyWidget.h"
 #include "page/study/ReviewBrowserLauncher.h"
 #include "study/CardRowList.h"
@@ -69,6 +72,27 @@ QVDeckDetailWidget::QVDeckDetailWidget(Json deckMap, std::function<void()> onBac
     column->addWidget(m_pages, 1);
     // Until a model arrives the body stays empty.
     m_pages->hide();
+    QPointer<QVDeckDetailWidgetState> state(m_state);
+    auto run = [state](void (QVDeckDetailWidgetState::*operation)()) {
+        return [state, operation] {
+            if (state) (state->*operation)();
+        };
+    };
+    m_batchBar = new QVCardBatchBarWidget({.onToggleAll = run(&QVDeckDetailWidgetState::toggleSelectAll),
+                                           .onFlag =
+                                               [state](int flag) {
+                                                   if (state) state->batchFlag(flag);
+                                               },
+                                           .onMove = [this] { openMovePicker(); },
+                                           .onDelete = run(&QVDeckDetailWidgetState::batchDelete),
+                                           .onSuspend = run(&QVDeckDetailWidgetState::batchSuspend),
+                                           .onResume = run(&QVDeckDetailWidgetState::batchResume),
+                                           .onSetNew = run(&QVDeckDetailWidgetState::batchSetNew),
+                                           .onCopy = run(&QVDeckDetailWidgetState::batchCopy),
+                                           .onChangeTemplate = [this] { openNoteTypePicker(); }},
+                                          this);
+    m_batchBar->hide();
+    column->addWidget(m_batchBar);
     column->addStretch(0);
 
     m_add = new QPushButton(this);
@@ -189,6 +213,8 @@ void QVDeckDetailWidget::redraw()
         m_tabBars[i]->setVisible(selected);
     }
     if (m_state->decksModel()) m_study->redraw();
+    m_batchBar->setSelection(int(m_state->selectedIds.size()), m_state->isAllSelected);
+    m_batchBar->setVisible(m_state->isSelecting);
     placeAddButton();
 }
 
@@ -196,7 +222,10 @@ void QVDeckDetailWidget::placeAddButton()
 {
     // Its first place depends on the page's size, known once the page is laid out.
     if (!m_laidOut) return;
-    m_add->move(m_state->addButtonPlace(size(), m_add->size()).toPoint());
+    // Kept clear of the batch bar, whose controls it would cover.
+    QSize area = size();
+    if (m_batchBar->isVisibleTo(this)) area.rheight() -= m_batchBar->height();
+    m_add->move(m_state->addButtonPlace(area, m_add->size()).toPoint());
     m_add->raise();
 }
 
@@ -340,6 +369,26 @@ void QVDeckDetailWidget::openFlagMenu(qint64 cardId)
         },
         App::app().timers());
     *route = App::app().dialog(this, menu, true);
+}
+
+void QVDeckDetailWidget::openMovePicker()
+{
+    // An empty selection is found out once a deck is chosen.
+    const auto& model = m_state->decksModel();
+    QPointer<QVDeckDetailWidgetState> state(m_state);
+    App::app().routerPush(this, new QVSelectDecksWidget(m_state->allDecks(), 0,
+                                                        model ? std::optional<Json>(model->deckMap) : std::nullopt,
+                                                        [state](const Json& deck) {
+                                                            if (state) state->batchMove(deck);
+                                                        }));
+}
+
+void QVDeckDetailWidget::openNoteTypePicker()
+{
+    QPointer<QVDeckDetailWidgetState> state(m_state);
+    App::app().routerPush(this, new QVSelectModelWidget(m_state->firstNoteTypeId(), [state](const Json& model) {
+                              if (state) state->batchChangeNoteType(model);
+                          }));
 }
 
 void QVDeckDetailWidget::openSearch()

@@ -15,6 +15,7 @@ class DeckStudyPage;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QVCardBatchBarWidget;
 
 // The page of one deck and its sub-decks: the top bar with the name it was opened with, four tabs over
 // paged views (study, directory, notes, favourites) and the draggable add-card button. `onBack` runs
@@ -35,6 +36,7 @@ public:
     QLabel* titleLabel() const { return m_title; }
     const QList<QPushButton*>& tabs() const { return m_tabs; }
     QStackedWidget* pages() const { return m_pages; }
+    QVCardBatchBarWidget* batchBar() const { return m_batchBar; }
 
     void routeClosed(const QVariant& result) override;
 
@@ -52,6 +54,9 @@ public:
     void openOptions();
     void creatCards();
     void pullToRefresh();
+    // The batch bar's pickers: the deck for "移动", the note type for "更换模板".
+    void openMovePicker();
+    void openNoteTypePicker();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -73,6 +78,7 @@ private:
     QList<QWidget*> m_tabBars;
     QStackedWidget* m_pages = nullptr;
     DeckStudyPage* m_study = nullptr;
+    QVCardBatchBarWidget* m_batchBar = nullptr;
     QPointer<QVDeckDetailMenuWidget> m_menuWidget;
     QPushButton* m_add = nullptr;
     QPoint m_addPressAt;

@@ -241,6 +241,113 @@ void QVDeckDetailWidgetState::deleteCard(qint64 cardId)
     refreshAndNotify();
 }
 
+void QVDeckDetailWidgetState::toggleSelectAll()
+{
+    if (isAllSelected) {
+        isAllSelected = false;
+        selectedIds.clear();
+    } else {
+        isAllSelected = true;
+        // A card shown twice (the study record lists each answer) is selected once.
+        for (const Row& row : m_cardList->rows()) {
+            const qint64 id = row.value(QStringLiteral("id")).toLongLong();
+            if (!selectedIds.contains(id)) selectedIds.append(id);
+        }
+    }
+    Q_EMIT changed();
+}
+
+bool QVDeckDetailWidgetState::hasSelection()
+{
+    if (!selectedIds.isEmpty()) return true;
+    App::app().toast(App::changeLangeString(this, QStringLiteral("请选择要操作的卡片")));
+    return false;
+}
+
+void QVDeckDetailWidgetState::finishBatch(const Result& done)
+{
+    // A failed write rolled back: the selection stays for another try.
+    if (!done.ok()) {
+        App::app().toast(done.message());
+        return;
+    }
+    if (CardOperations::changedAny(done)) App::app().toast(App::changeLangeString(this, QStringLiteral("操作成功")));
+    clearSelection();
+    refreshDeck();
+    Q_EMIT changed();
+}
+
+void QVDeckDetailWidgetState::batchFlag(int flag)
+{
+    if (!hasSelection()) return;
+    finishBatch(CardOperations(*App::app().db(), &App::app().clock()).setFlag(selectedIds, flag));
+}
+
+void QVDeckDetailWidgetState::batchMove(const Json& deck)
+{
+    if (!hasSelection()) return;
+    const qint64 deckId = DeckEntries::idOf(deck);
+    if (deckId <= 0) return;
+    finishBatch(CardOperations(*App::app().db(), &App::app().clock()).moveCards(selectedIds, deckId));
+}
+
+void QVDeckDetailWidgetState::batchSuspend()
+{
+    if (!hasSelection()) return;
+    finishBatch(CardOperations(*App::app().db(), &App::app().clock()).suspend(selectedIds));
+}
+
+void QVDeckDetailWidgetState::batchResume()
+{
+    if (!hasSelection()) return;
+    finishBatch(CardOperations(*App::app().db(), &App::app().clock()).resume(selectedIds));
+}
+
+void QVDeckDetailWidgetState::batchSetNew()
+{
+    if (!hasSelection()) return;
+    finishBatch(CardOperations(*App::app().db(), &App::app().clock()).setAsNew(selectedIds));
+}
+
+void QVDeckDetailWidgetState::batchDelete()
+{
+    if (!hasSelection()) return;
+    finishBatch(CardOperations(*App::app().db(), &App::app().clock()).deleteCards(selectedIds));
+}
+
+void QVDeckDetailWidgetState::batchCopy()
+{
+    if (!hasSelection()) return;
+    finishBatch(CardOperations(*App::app().db(), &App::app().clock()).copyCards(selectedIds));
+}
+
+void QVDeckDetailWidgetState::batchChangeNoteType(const Json& noteType)
+{
+    if (!hasSelection()) return;
+    const Json id = noteType.is_object() ? noteType.value("id", Json()) : Json();
+    if (!id.is_number_integer()) return;
+    finishBatch(CardOperations(*App::app().db(), &App::app().clock()).changeNoteType(selectedIds, id.get<qint64>()));
+}
+
+QList<Json> QVDeckDetailWidgetState::allDecks() const
+{
+    QList<Json> decks;
+    if (auto doc = m_owner.cachedDocument(QStringLiteral("decks")); doc && (*doc)->is_object()) {
+        for (const auto& [key, entry] : (*doc)->items())
+            decks.append(entry);
+    }
+    return decks;
+}
+
+qint64 QVDeckDetailWidgetState::firstNoteTypeId() const
+{
+    auto doc = m_owner.cachedDocument(QStringLiteral("models"));
+    if (!doc || !(*doc)->is_object() || (*doc)->empty()) return 0;
+    const Json& first = (*doc)->begin().value();
+    const Json id = first.is_object() ? first.value("id", Json()) : Json();
+    return id.is_number_integer() ? id.get<qint64>() : 0;
+}
+
 std::optional<Json> QVDeckDetailWidgetState::deckOfCard(const Row& card)
 {
     return freshDeckEntry(card.value(QStringLiteral("did")).toLongLong());

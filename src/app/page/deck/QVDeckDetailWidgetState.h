@@ -45,6 +45,8 @@ public:
     bool isListLayout = false;
     bool isSelecting = false;
     QList<qint64> selectedIds;
+    // The select-all switch; only a tap on it changes it.
+    bool isAllSelected = false;
     std::optional<QPointF> longPressPosition;
     // Where the add-card button stands; none until the page first lays it out.
     std::optional<QPointF> addButtonPosition;
@@ -81,6 +83,21 @@ public:
     void setFlag(qint64 cardId, int flag);
     void toggleFavourite(const Row& card);
     void deleteCard(qint64 cardId);
+    // The batch bar. Each operation needs a selection; it ends by clearing the selection, leaving
+    // selection mode and starting a refresh, with "操作成功" only when it changed a row.
+    void toggleSelectAll();
+    void batchFlag(int flag);
+    void batchMove(const Json& deck);
+    void batchSuspend();
+    void batchResume();
+    void batchSetNew();
+    void batchDelete();
+    void batchCopy();
+    void batchChangeNoteType(const Json& noteType);
+    // What the pickers of the bar offer: every deck of the collection, and the first note type's id.
+    QList<Json> allDecks() const;
+    qint64 firstNoteTypeId() const;
+
     // The card's own deck, read fresh; none when it is gone.
     std::optional<Json> deckOfCard(const Row& card);
 
@@ -103,6 +120,8 @@ private:
     void loadLists();
     void selectList();
     void clearSelection();
+    bool hasSelection();
+    void finishBatch(const Result& done);
 
     Json m_deckMap;
     ColRowOwner& m_owner;

@@ -2,7 +2,7 @@
 
 #include "App.h"
 #include "CardScreenTopBar.h"
-#include "QVStudyFlagPopOverWidget.h"
+#include "component/QVStudyFlagPopOverWidget.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

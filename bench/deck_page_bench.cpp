@@ -1,10 +1,12 @@
 // The deck page's own reads: today's lists of the top deck "Bench", beside the same statements as raw
-// prepared statements, and the whole open (the deck's model plus the lists).
+// prepared statements, and the whole open (the deck's model plus the lists); the favourites tab's cards
+// beside the same join as a raw statement.
 
 #include "BenchSupport.h"
 
 #include "service/DeckEntries.h"
 #include "service/DeckPageService.h"
+#include "service/TagService.h"
 
 #include <QDateTime>
 
@@ -174,5 +176,50 @@ void BM_DeckPageOpen(benchmark::State& state)
     listCounters(state, lists);
 }
 BENCHMARK(BM_DeckPageOpen)->Unit(benchmark::kMillisecond);
+
+// The favourites tab: the subtree's cards whose note carries the whole tag "marked".
+void BM_FavouriteCards(benchmark::State& state)
+{
+    PageBench bench = openPageBench(state);
+    if (!bench.db) return;
+    DeckPageService page(*bench.owner);
+    const QList<qint64> ids = DeckPageService::parseIds(bench.subIds);
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        auto read = page.favouriteCards(ids);
+        if (!read) {
+            state.SkipWithError(qPrintable(read.error().message));
+            return;
+        }
+        rows = read->size();
+        benchmark::DoNotOptimize(*read);
+    }
+    state.counters["cards"] = double(rows);
+}
+BENCHMARK(BM_FavouriteCards)->Unit(benchmark::kMillisecond);
+
+void BM_Baseline_FavouriteCards(benchmark::State& state)
+{
+    PageBench bench = openPageBench(state);
+    if (!bench.db) return;
+    sqlite3* raw = bench.db->database();
+    const QByteArray in = DeckEntries::joinIds(DeckPageService::parseIds(bench.subIds)).toLatin1();
+    const QByteArray sql = "SELECT cards.* FROM cards INNER JOIN notes ON notes.id = cards.nid WHERE cards.did IN (" +
+                           in + ") AND ('::' || notes.tags || '::') LIKE ? ESCAPE '\\'";
+    Prepared statement(raw, sql.constData());
+    if (!statement) {
+        state.SkipWithError(sqlite3_errmsg(raw));
+        return;
+    }
+    const QByteArray pattern = TagService::wholeTagArgument(QStringLiteral("marked")).toUtf8();
+    qint64 rows = 0;
+    for (auto _ : state) {
+        sqlite3_bind_text(statement.get(), 1, pattern.constData(), int(pattern.size()), SQLITE_STATIC);
+        rows = drain(statement.get());
+        benchmark::ClobberMemory();
+    }
+    state.counters["cards"] = double(rows);
+}
+BENCHMARK(BM_Baseline_FavouriteCards)->Unit(benchmark::kMillisecond);
 
 } // namespace

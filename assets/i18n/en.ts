@@ -1247,5 +1247,21 @@
         <source>清除非官方模板，会删除这些模板，会导致使用这些模板的卡片不能正常显示</source>
         <translation>Clearing removes these note types; cards that use them will no longer display properly</translation>
     </message>
+    <message>
+        <source>共收藏了</source>
+        <translation>Favourited </translation>
+    </message>
+    <message>
+        <source>张卡片</source>
+        <translation> cards</translation>
+    </message>
+    <message>
+        <source>共有</source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <source>条笔记</source>
+        <translation> notes</translation>
+    </message>
 </context>
 </TS>

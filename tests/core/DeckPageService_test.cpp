@@ -2,6 +2,7 @@
 #include "QtPrinters.h"
 #include "service/DbService.h"
 #include "service/DeckPageService.h"
+#include "study/RemarkService.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -250,6 +251,74 @@ TEST_F(DeckPageServiceTest, TemporaryIncreaseKeepsWhatAnotherWriterWroteMeanwhil
     EXPECT_EQ(after[std::to_string(unit10)]["name"], "Renamed");
     EXPECT_EQ(after[std::to_string(unit1)]["desc"], "written elsewhere");
     EXPECT_EQ(after[std::to_string(unit1)]["name"], pageDeck["name"]);
+}
+
+using FavouritesTabQuery = DeckPageServiceTest;
+
+TEST_F(FavouritesTabQuery, OnlyCardsOfTheSubtreeWhoseNoteCarriesTheWholeTagMarked)
+{
+    const qint64 deck = addDeck("Fav");
+    const qint64 sub = addDeck("Fav::Sub");
+    const struct
+    {
+        const char* name;
+        const char* tags;
+        qint64 did;
+        bool favourite;
+    } cases[] = {
+        {"marked", "marked", deck, true},
+        {"markedAmongOthers", "vocab::marked", deck, true},
+        {"markedFirst", "marked::exam", deck, true},
+        {"subDeck", "marked", sub, true},
+        {"unmarked", "unmarked", deck, false},
+        {"bookmarked", "bookmarked", deck, false},
+        {"marked2", "marked2", deck, false},
+        {"untagged", "", deck, false},
+        {"otherDeck", "marked", unit1, false},
+    };
+    QList<qint64> cards;
+    for (const auto& c : cases)
+        cards.append(addCard({.did = c.did, .nid = addNote(QString::fromUtf8(c.tags))}));
+    auto rows = page->favouriteCards(DeckPageService::parseIds(subIds(deck)));
+    ASSERT_TRUE(rows.ok()) << rows.error().message.toStdString();
+    const QList<qint64> listed = ids(*rows);
+    EXPECT_EQ(listed.size(), 4);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(listed.contains(cards[int(i)]), cases[i].favourite);
+    }
+
+    auto none = page->favouriteCards({});
+    ASSERT_TRUE(none.ok());
+    EXPECT_TRUE(none->isEmpty());
+}
+
+using NotesTabQuery = DeckPageServiceTest;
+
+TEST_F(NotesTabQuery, RemarksOfTheCardsOfTheSubtreeOnly)
+{
+    const qint64 deck = addDeck("Notes");
+    const qint64 sub = addDeck("Notes::Sub");
+    RemarkService remarks(*db, &clock);
+    const auto remarkOn = [&](qint64 did) {
+        const qint64 note = addNote();
+        const qint64 card = addCard({.did = did, .nid = note});
+        auto saved = remarks.save(card, note, std::nullopt, QStringLiteral("remark %1").arg(card));
+        EXPECT_TRUE(saved.ok() && saved->has_value());
+        return saved.ok() && saved->has_value() ? (**saved).value("id").toLongLong() : 0;
+    };
+    const QList<qint64> expected = {remarkOn(deck), remarkOn(sub)};
+    remarkOn(unit1);
+    addCard({.did = deck});
+    auto rows = remarks.deckRemarks(DeckPageService::parseIds(subIds(deck)));
+    ASSERT_TRUE(rows.ok()) << rows.error().message.toStdString();
+    QList<qint64> listed = ids(*rows);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, expected);
+
+    auto none = remarks.deckRemarks({});
+    ASSERT_TRUE(none.ok());
+    EXPECT_TRUE(none->isEmpty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ColRowOwner.h"
 #include "DbService.h"
 #include "DeckEntries.h"
+#include "TagService.h"
 #include "common/Log.h"
 
 #include <QDateTime>
@@ -102,6 +103,17 @@ Expected<RowList> DeckPageService::randomPractice(const QString& subIdsStr)
     return m_owner.db().rawQuery(QStringLiteral("SELECT * FROM cards WHERE did IN (%1) ORDER BY RANDOM() LIMIT %2")
                                      .arg(DeckEntries::joinIds(ids))
                                      .arg(kRandomPracticeCap));
+}
+
+Expected<RowList> DeckPageService::favouriteCards(const QList<qint64>& deckIds)
+{
+    if (deckIds.isEmpty()) return RowList();
+    // The tag test is the tag service's, so "bookmarked" or "unmarked" never pass for a favourite.
+    return m_owner.db().rawQuery(
+        QStringLiteral("SELECT cards.* FROM cards INNER JOIN notes ON notes.id = cards.nid "
+                       "WHERE cards.did IN (%1) AND %2")
+            .arg(DeckEntries::joinIds(deckIds), TagService::wholeTagCondition(QStringLiteral("notes.tags"))),
+        {TagService::wholeTagArgument(QStringLiteral("marked"))});
 }
 
 Result DeckPageService::increaseToday(qint64 deckId, const QString& newCards, const QString& reviewCards)

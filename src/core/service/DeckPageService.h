@@ -40,6 +40,9 @@ public:
     Expected<DeckPageLists> todayLists(const QString& subIdsStr);
     // Up to 100 cards of the subtree in random order, whatever their state.
     Expected<RowList> randomPractice(const QString& subIdsStr);
+    // The favourites tab: the cards of these decks whose note carries the whole tag "marked", in the
+    // database's order.
+    Expected<RowList> favouriteCards(const QList<qint64>& deckIds);
 
     // Lets n more new and r more review cards into today's lists: both counters become
     // [today, today's count − n]. The texts must be whole numbers from 0 to 9999; otherwise nothing is

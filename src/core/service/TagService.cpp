@@ -20,6 +20,17 @@ QString TagService::escapeLike(const QString& text)
     return out;
 }
 
+QString TagService::wholeTagCondition(const QString& tagsColumn)
+{
+    // The note's tags wrapped in separators, matched with the tag between two.
+    return QStringLiteral("('::' || %1 || '::') LIKE ? ESCAPE '\\'").arg(tagsColumn);
+}
+
+QString TagService::wholeTagArgument(const QString& tag)
+{
+    return QStringLiteral("%::") + escapeLike(tag) + QStringLiteral("::%");
+}
+
 Result TagService::addTag(qint64 noteId, const QString& tag)
 {
     auto note = m_db.queryOne(QStringLiteral("notes"), QStringLiteral("id = ?"), {.whereArgs = {noteId}});
@@ -38,9 +49,9 @@ Result TagService::addTag(qint64 noteId, const QString& tag)
 
 Expected<RowList> TagService::tagCards(const QString& tag)
 {
-    // Whole tags only: the note's tags are wrapped in separators and matched with the tag between two.
-    return m_db.rawQuery(QStringLiteral("SELECT cards.* FROM cards JOIN notes ON cards.nid = notes.id "
-                                        "WHERE ('::' || notes.tags || '::') LIKE ? ESCAPE '\\' LIMIT 0,%1")
-                             .arg(kTagCardsLimit),
-                         {QStringLiteral("%::") + escapeLike(tag) + QStringLiteral("::%")});
+    return m_db.rawQuery(
+        QStringLiteral("SELECT cards.* FROM cards JOIN notes ON cards.nid = notes.id WHERE %1 LIMIT 0,%2")
+            .arg(wholeTagCondition(QStringLiteral("notes.tags")))
+            .arg(kTagCardsLimit),
+        {wholeTagArgument(tag)});
 }

@@ -26,6 +26,10 @@ public:
 
     // A LIKE pattern that matches `text` literally, with "\" as the escape character.
     static QString escapeLike(const QString& text);
+    // The whole-tag test as SQL: a condition on the tags column `tagsColumn` (fixed text of the
+    // caller's statement, never input) with one "?" that takes wholeTagArgument(tag).
+    static QString wholeTagCondition(const QString& tagsColumn);
+    static QString wholeTagArgument(const QString& tag);
 
 private:
     DbService& m_db;

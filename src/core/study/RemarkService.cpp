@@ -2,6 +2,7 @@
 
 #include "common/TimeUtil.h"
 #include "service/DbService.h"
+#include "service/DeckEntries.h"
 
 qint64 RemarkService::nowMs() const
 {
@@ -11,6 +12,13 @@ qint64 RemarkService::nowMs() const
 Expected<std::optional<Row>> RemarkService::load(qint64 noteId)
 {
     return m_db.queryOne(QStringLiteral("remarks"), QStringLiteral("nid = ?"), {.whereArgs = {noteId}});
+}
+
+Expected<RowList> RemarkService::deckRemarks(const QList<qint64>& deckIds)
+{
+    if (deckIds.isEmpty()) return RowList();
+    return m_db.rawQuery(QStringLiteral("SELECT * FROM remarks WHERE cid IN (SELECT id FROM cards WHERE did IN (%1))")
+                             .arg(DeckEntries::joinIds(deckIds)));
 }
 
 Expected<std::optional<Row>> RemarkService::save(qint64 cardId, qint64 noteId, const std::optional<Row>& loaded,

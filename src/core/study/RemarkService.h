@@ -4,6 +4,7 @@
 #include "common/Expected.h"
 #include "common/Row.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -18,6 +19,8 @@ public:
 
     // The first row of the note, or nullopt.
     Expected<std::optional<Row>> load(qint64 noteId);
+    // The rows whose card lies in one of these decks, in the database's order (a deck page's notes tab).
+    Expected<RowList> deckRemarks(const QList<qint64>& deckIds);
     // Saves `text` as typed and returns the row the screen holds afterwards: inserted on the first
     // non-empty text, updated on a changed text, deleted (nullopt) on an empty text unless the row
     // carries voices; the same text writes nothing.

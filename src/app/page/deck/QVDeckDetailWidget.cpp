@@ -5,7 +5,9 @@
 #include "DeckCardMenu.h"
 #include "DeckPageDialogs.h"
 #include "DeckStudyPage.h"
+#include "QVDeckDetailCollectionWidget.h"
 #include "QVDeckDetailMenuWidget.h"
+#include "QVDeckDetailNoteWidget.h"
 #include "QVDeckDetailSettingWidget.h"
 #include "component/CardViewState.h"
 #include "component/ImageAssets.h"
@@ -194,9 +196,9 @@ void QVDeckDetailWidget::ensureTabs()
     m_menuWidget = new QVDeckDetailMenuWidget(*model, m_pages);
     m_menuWidget->setObjectName(QStringLiteral("directoryTab"));
     m_pages->addWidget(m_menuWidget);
-    // The notes and favourites tabs have no content yet.
-    m_pages->addWidget(new QWidget(m_pages));
-    m_pages->addWidget(new QWidget(m_pages));
+    // The notes tab keeps the first model; both tabs read their lists when first shown.
+    m_pages->addWidget(new QVDeckDetailNoteWidget(*model, m_pages));
+    m_pages->addWidget(new QVDeckDetailCollectionWidget(m_state->deckMap(), m_pages));
 }
 
 void QVDeckDetailWidget::redraw()

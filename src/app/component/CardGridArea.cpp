@@ -1,0 +1,116 @@
+#include "CardGridArea.h"
+
+#include "QVDeckCardWidget.h"
+#include "common/CardGrid.h"
+#include "study/CardRowList.h"
+
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char* const kIndexProperty = "cardGridIndex";
+
+} // namespace
+
+CardGridArea::CardGridArea(CardRowList& rows, QScrollArea* scroll, QWidget* parent)
+    : QWidget(parent), m_rows(rows), m_scroll(scroll)
+{
+    if (m_scroll) {
+        connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, &CardGridArea::fillVisible);
+        // A taller view shows more rows.
+        connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, &CardGridArea::fillVisible);
+    }
+    // The review browser writes into the shared rows and removes the deleted ones.
+    connect(&m_rows, &CardRowList::reset, this, &CardGridArea::rebuild);
+    connect(&m_rows, &CardRowList::rowRemoved, this, &CardGridArea::rebuild);
+    connect(&m_rows, &CardRowList::rowChanged, this, [this](int index, const Row& row) {
+        if (QVDeckCardWidget* cell = m_cells.value(index)) cell->setCard(row);
+    });
+    rebuild();
+}
+
+int CardGridArea::columns() const
+{
+    return CardGrid::forWidth(width()).columns;
+}
+
+QRect CardGridArea::cellRect(int index) const
+{
+    return CardGrid::forWidth(width()).cellRect(index).toRect();
+}
+
+void CardGridArea::rebuild()
+{
+    for (const QPointer<QVDeckCardWidget>& cell : std::as_const(m_cells)) {
+        if (!cell) continue;
+        // A cell may be the one whose tap led here: it goes once its event is over.
+        cell->hide();
+        cell->deleteLater();
+    }
+    m_cells.clear();
+    setFixedHeight(int(std::ceil(CardGrid::forWidth(width()).height(m_rows.size()))));
+    fillVisible();
+}
+
+void CardGridArea::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (event->oldSize().width() != event->size().width()) rebuild();
+}
+
+void CardGridArea::fillVisible()
+{
+    const int count = m_rows.size();
+    if (count == 0 || width() <= 0) return;
+    QRect view = rect();
+    if (m_scroll && m_scroll->viewport()->isAncestorOf(this)) {
+        const QPoint origin = mapFrom(m_scroll->viewport(), QPoint(0, 0));
+        const int h = m_scroll->viewport()->height();
+        view = QRect(0, origin.y() - h, width(), 3 * h);
+    }
+    for (auto it = m_cells.begin(); it != m_cells.end();) {
+        if (!it.value() || !cellRect(it.key()).intersects(view)) {
+            if (it.value()) it.value()->deleteLater();
+            it = m_cells.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const CardGrid grid = CardGrid::forWidth(width());
+    const double pitch = std::max(1.0, grid.cellHeight + CardGrid::kGap);
+    const int first = grid.columns * std::max(0, int(view.top() / pitch) - 1);
+    for (int i = std::min(first, count - 1); i < count; ++i) {
+        const QRect r = cellRect(i);
+        if (r.top() > view.bottom()) break;
+        if (!r.intersects(view) || m_cells.contains(i)) continue;
+        auto* cell = new QVDeckCardWidget(m_rows.at(i), r.width(), {}, this);
+        cell->setGeometry(r);
+        cell->setProperty(kIndexProperty, i);
+        cell->setCursor(Qt::PointingHandCursor);
+        cell->installEventFilter(this);
+        cell->show();
+        m_cells.insert(i, cell);
+    }
+}
+
+bool CardGridArea::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        m_pressedCell = press->button() == Qt::LeftButton ? watched : nullptr;
+        m_pressAt = press->globalPosition().toPoint();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        auto* release = static_cast<QMouseEvent*>(event);
+        const bool tap = m_pressedCell == watched && release->button() == Qt::LeftButton &&
+                         (release->globalPosition().toPoint() - m_pressAt).manhattanLength() <= kSlop;
+        m_pressedCell = nullptr;
+        if (tap) Q_EMIT tapped(watched->property(kIndexProperty).toInt());
+    }
+    return QWidget::eventFilter(watched, event);
+}

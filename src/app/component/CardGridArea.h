@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QMap>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+
+class CardRowList;
+class QScrollArea;
+class QVDeckCardWidget;
+
+// A grid of card cells over a shared row list, as tall as all its rows, inside a scroll area. A list
+// may hold thousands of cards, so cells are made only for the rows in view (and a screen around it)
+// and dropped when they leave it. The cells carry no flag or favourite callbacks; a tap on a cell is
+// reported with its row's index.
+class CardGridArea : public QWidget
+{
+    Q_OBJECT
+public:
+    CardGridArea(CardRowList& rows, QScrollArea* scroll, QWidget* parent = nullptr);
+
+    // Drops every cell and lays the grid out again.
+    void rebuild();
+    int columns() const;
+    QRect cellRect(int index) const;
+    // The cells made at the moment, by row index.
+    const QMap<int, QPointer<QVDeckCardWidget>>& cells() const { return m_cells; }
+
+Q_SIGNALS:
+    void tapped(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fillVisible();
+
+    CardRowList& m_rows;
+    QPointer<QScrollArea> m_scroll;
+    QMap<int, QPointer<QVDeckCardWidget>> m_cells;
+    // A press that moves further is a drag (a swipe between the deck page's tabs), not a tap.
+    static constexpr int kSlop = 8;
+    QPointer<QObject> m_pressedCell;
+    QPoint m_pressAt;
+};

@@ -47,7 +47,8 @@ protected:
         secA = addDeck("Book::第二章::A");
         secBx = addDeck("Book::第二章::B::x");
         // Learning cards by seconds (queue 1) and by days (queue 3), reviews, new cards, one suspended,
-        // one buried; every value that an order uses differs between cards of one block.
+        // one buried; every value that an order uses differs between cards of one block. The tests call
+        // the card at index N "cN".
         auto spec = [](qint64 did, int queue, int type, qint64 due, int ivl, int lapses, const char* data = "") {
             return CardModel{
                 .did = did, .queue = queue, .type = type, .due = due, .ivl = ivl, .lapses = lapses, .data = data};

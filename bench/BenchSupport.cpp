@@ -193,3 +193,26 @@ bool prepareBigDeckForAnswers(DeckBench& bench, const Json& big, benchmark::Stat
     if (!reset) state.SkipWithError(qPrintable(reset.error().message));
     return bool(reset);
 }
+
+qint64 collectionNow(DbService& db)
+{
+    auto newest = db.rawQuery(QStringLiteral("SELECT MAX(id) AS id FROM revlog"));
+    return newest && !newest->isEmpty() ? newest->first().value(QStringLiteral("id")).toLongLong() + 60000 : 0;
+}
+
+qint64 drain(sqlite3_stmt* statement)
+{
+    qint64 rows = 0;
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
+                benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
+            else
+                benchmark::DoNotOptimize(sqlite3_column_int64(statement, c));
+        }
+        ++rows;
+    }
+    sqlite3_reset(statement);
+    return rows;
+}

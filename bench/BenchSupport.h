@@ -40,6 +40,11 @@ std::unique_ptr<DbService> openOrSkip(benchmark::State& state, const QString& pa
 // A copy of the cached collection for benchmarks that write; one per run, so the cache stays as made.
 const QString& writableCopy();
 
+// The collection's "now" is when it was made: the newest review-log row (a minute after it).
+qint64 collectionNow(DbService& db);
+// Steps a statement to its end, reading every column as the service's rows do; returns the rows.
+qint64 drain(sqlite3_stmt* statement);
+
 // A raw prepared statement, for baselines.
 class Prepared
 {

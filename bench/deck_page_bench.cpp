@@ -12,13 +12,6 @@
 
 namespace {
 
-// The collection's "now" is when it was made: the newest review-log row. The page's day is that day.
-qint64 collectionNow(DbService& db)
-{
-    auto newest = db.rawQuery(QStringLiteral("SELECT MAX(id) AS id FROM revlog"));
-    return newest && !newest->isEmpty() ? newest->first().value(QStringLiteral("id")).toLongLong() + 60000 : 0;
-}
-
 struct PageBench
 {
     std::unique_ptr<DbService> db;
@@ -86,24 +79,6 @@ void BM_DeckPageLists(benchmark::State& state)
     listCounters(state, lists);
 }
 BENCHMARK(BM_DeckPageLists)->Unit(benchmark::kMillisecond);
-
-// Steps a statement to its end, reading every column as the service's rows do; returns the rows.
-qint64 drain(sqlite3_stmt* statement)
-{
-    qint64 rows = 0;
-    const int columns = sqlite3_column_count(statement);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
-                benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
-            else
-                benchmark::DoNotOptimize(sqlite3_column_int64(statement, c));
-        }
-        ++rows;
-    }
-    sqlite3_reset(statement);
-    return rows;
-}
 
 void BM_Baseline_DeckPageLists(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 #include "TodayStudyPlan.h"
 
 #include "ColRowOwner.h"
+#include "CustomCardOrder.h"
 #include "DbService.h"
 #include "DeckEntries.h"
 #include "DecksService.h"
@@ -198,9 +199,7 @@ void fillTotals(DecksModel& model, const Counts& c)
     model.totalGrasp = c.totalGrapCount;
 }
 
-// Custom order first; a data text that is not JSON sorts as one without a sort_id.
-const QString kSortIdOrder =
-    QStringLiteral("COALESCE(CASE WHEN json_valid(data) THEN json_extract(data, '$.sort_id') END, id) ASC");
+const QString kSortIdOrder = CustomCardOrder::sortKey() + QStringLiteral(" ASC");
 
 QString newCardOrder(const Json& group, const QList<qint64>& subtree)
 {

@@ -305,6 +305,12 @@ TEST_F(AppHelpers, TheOverlayIsTheApplicationsNotices)
     notices.error(QStringLiteral("数据出错"));
     EXPECT_EQ(overlay().statusText(), QStringLiteral("数据出错"));
     EXPECT_FALSE(overlay().isBlocking());
+    // A screen reloading after another's failure ends only its own loading status.
+    notices.dismissLoading();
+    EXPECT_EQ(overlay().statusText(), QStringLiteral("数据出错"));
+    notices.loadingStatus(QStringLiteral("加载中"));
+    notices.dismissLoading();
+    EXPECT_TRUE(overlay().statusText().isEmpty());
 }
 
 class UrlCatcher : public QObject

@@ -352,6 +352,15 @@ TEST_F(ImportDialogTest, TheDialogShowsTheReasonNoticeAndItsButtonEndsTheImport)
     app->dialog(window.get(), dialog);
     EXPECT_EQ(dialog->size(), QSize(246, 160));
     EXPECT_EQ(dialog->statusLabel()->text(), QStringLiteral("Loading~"));
+    // The merge's longest texts fit the card whole.
+    for (const QString& status :
+         {QStringLiteral("正在处理第 14500 个媒体文件"), QStringLiteral("正在导入第29997个卡片")}) {
+        Q_EMIT dialog->state().statusChanged(status);
+        QLabel* label = dialog->statusLabel();
+        EXPECT_EQ(label->text(), status);
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(status), label->contentsRect().width())
+            << status.toStdString();
+    }
     settle();
     ASSERT_EQ(routes().routes().size(), 2);
     auto* ok = routes().top()->findChild<QPushButton*>(QStringLiteral("reasonOk"));

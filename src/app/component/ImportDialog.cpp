@@ -4,6 +4,7 @@
 #include "component/ImageAssets.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -98,7 +99,19 @@ ImportDialog::ImportDialog(std::function<void()> onDone, QString filePath, Impor
     m_progress->setVisible(false);
     column->addWidget(m_progress);
 
-    connect(m_state, &ImportDialogState::statusChanged, m_status, &QLabel::setText);
+    // The merge's texts ("正在处理第 145 个媒体文件") can be wider than the card: they get smaller, never cut.
+    const auto showStatus = [this](const QString& text) {
+        QFont fitted = m_status->font();
+        const int room = kWidth - 32;
+        for (int size = 16; size > 10; --size) {
+            fitted.setPointSize(size);
+            if (QFontMetrics(fitted).horizontalAdvance(text) <= room) break;
+        }
+        m_status->setFont(fitted);
+        m_status->setText(text);
+    };
+    showStatus(m_state->status());
+    connect(m_state, &ImportDialogState::statusChanged, this, showStatus);
     connect(m_state, &ImportDialogState::progressChanged, this, [this](double fraction) {
         m_progress->setVisible(fraction >= 0);
         if (fraction >= 0) m_progress->setValue(qRound(qBound(0.0, fraction, 1.0) * 1000));

@@ -102,6 +102,11 @@ void QVNoticeOverlay::dismiss()
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
 }
 
+void QVNoticeOverlay::dismissLoading()
+{
+    if (m_blocking) dismiss();
+}
+
 QString QVNoticeOverlay::statusText() const
 {
     return m_statusBox->isHidden() ? QString() : m_statusText->text();

@@ -24,6 +24,7 @@ public:
     void success(const QString& text) override;
     void error(const QString& text) override;
     void dismiss() override;
+    void dismissLoading() override;
 
     // What a test reads instead of looking at the screen.
     QString lastToast() const { return m_lastToast; }

@@ -16,6 +16,9 @@ public:
     virtual void success(const QString& text) = 0;
     virtual void error(const QString& text) = 0;
     virtual void dismiss() = 0;
+    // Ends a loading or progress status only: a success or error notice on screen stays for its time,
+    // so a screen that reloads right after another's failure does not hide why it failed.
+    virtual void dismissLoading() { dismiss(); }
 
     // The installed implementation, or one that only logs when none is installed.
     static Notices& current();

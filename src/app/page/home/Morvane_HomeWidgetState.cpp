@@ -103,7 +103,7 @@ void Morvane_HomeWidgetState::loadDecks()
 {
     ++m_loadCount;
     const quint64 generation = ++m_generation;
-    Notices::current().dismiss();
+    Notices::current().dismissLoading();
     m_todayNewTotal = 0;
     m_todayReviewTotal = 0;
     m_deckModels.clear();
@@ -208,7 +208,7 @@ void Morvane_HomeWidgetState::finishLoad()
     Q_EMIT changed();
     qCInfo(lcApp) << "deck list drawn:" << m_deckModels.size() << "decks at" << QDateTime::currentMSecsSinceEpoch();
     loadStudyDayCount();
-    if (!keepNotice) Notices::current().dismiss();
+    if (!keepNotice) Notices::current().dismissLoading();
 }
 
 void Morvane_HomeWidgetState::loadStudyDayCount()

@@ -308,6 +308,18 @@ TEST_F(AppHelpers, TheOverlayIsTheApplicationsNotices)
     // A screen reloading after another's failure ends only its own loading status.
     notices.dismissLoading();
     EXPECT_EQ(overlay().statusText(), QStringLiteral("数据出错"));
+    // A notice of several lines shows all of them.
+    const QString longText = QString(90, QChar(u'长'));
+    notices.error(longText);
+    auto* box = overlay().findChild<QWidget*>(QStringLiteral("noticeBox"));
+    ASSERT_NE(box, nullptr);
+    QLabel* text = nullptr;
+    for (QLabel* label : box->findChildren<QLabel*>())
+        if (label->text() == longText) text = label;
+    ASSERT_NE(text, nullptr);
+    box->layout()->activate();
+    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "no line is cut";
+    EXPECT_GE(text->height(), 3 * text->fontMetrics().height());
     notices.loadingStatus(QStringLiteral("加载中"));
     notices.dismissLoading();
     EXPECT_TRUE(overlay().statusText().isEmpty());

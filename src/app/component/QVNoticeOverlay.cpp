@@ -153,7 +153,10 @@ void QVNoticeOverlay::placeChildren()
     const int toastWidth = fits ? qMax(120, oneLine.width()) : qMax(120, maxWidth);
     m_toast->setFixedSize(toastWidth, fits ? oneLine.height() : m_toast->heightForWidth(toastWidth));
     m_toast->move((width() - m_toast->width()) / 2, (height() - m_toast->height()) / 2);
-    m_statusBox->setFixedWidth(qBound(160, m_statusBox->sizeHint().width(), qMax(160, maxWidth)));
-    m_statusBox->adjustSize();
+    const int boxWidth = qBound(160, m_statusBox->sizeHint().width(), qMax(160, maxWidth));
+    m_statusBox->setFixedWidth(boxWidth);
+    // The size hint does not know that a long text wraps at this width: ask the layout for the height.
+    m_statusBox->setFixedHeight(m_statusBox->hasHeightForWidth() ? m_statusBox->heightForWidth(boxWidth)
+                                                                 : m_statusBox->sizeHint().height());
     m_statusBox->move((width() - m_statusBox->width()) / 2, (height() - m_statusBox->height()) / 2);
 }

@@ -187,6 +187,8 @@ void QVDeckDetailMenuWidget::redraw()
             if (state) state->selectSort(index);
         });
         m_sort->setObjectName(QStringLiteral("directorySort"));
+        // A push button sizes itself by its own text, not by the label and arrow it lays out.
+        if (m_sort->layout()) m_sort->setMinimumWidth(m_sort->layout()->sizeHint().width());
         m_headerRight->addWidget(m_sort);
         m_sortView = s.viewIndex;
         m_sortIndex = s.shownSort();

@@ -1263,5 +1263,49 @@
         <source>条笔记</source>
         <translation> notes</translation>
     </message>
+    <message>
+        <source>目录结构</source>
+        <translation>Structure</translation>
+    </message>
+    <message>
+        <source>全部卡片</source>
+        <translation>All cards</translation>
+    </message>
+    <message>
+        <source>难点</source>
+        <translation>Difficult</translation>
+    </message>
+    <message>
+        <source>个目录</source>
+        <translation>directories</translation>
+    </message>
+    <message>
+        <source>降序</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>升序</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>筛选练习</source>
+        <translation>Practise these</translation>
+    </message>
+    <message>
+        <source>名称编号排序</source>
+        <translation>By name number</translation>
+    </message>
+    <message>
+        <source>创建时间排序</source>
+        <translation>By creation time</translation>
+    </message>
+    <message>
+        <source>当前排序</source>
+        <translation>Current order</translation>
+    </message>
+    <message>
+        <source>共 </source>
+        <translation>Total </translation>
+    </message>
 </context>
 </TS>

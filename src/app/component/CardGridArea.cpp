@@ -1,6 +1,7 @@
 #include "CardGridArea.h"
 
 #include "QVDeckCardWidget.h"
+#include "QVDeckListCardWidget.h"
 #include "common/CardGrid.h"
 #include "study/CardRowList.h"
 
@@ -15,6 +16,8 @@
 namespace {
 
 const char* const kIndexProperty = "cardGridIndex";
+// The deck study page's list: 150-high rows 10 apart, inset as the grid.
+constexpr int kListGap = 10;
 
 } // namespace
 
@@ -30,31 +33,57 @@ CardGridArea::CardGridArea(CardRowList& rows, QScrollArea* scroll, QWidget* pare
     connect(&m_rows, &CardRowList::reset, this, &CardGridArea::rebuild);
     connect(&m_rows, &CardRowList::rowRemoved, this, &CardGridArea::rebuild);
     connect(&m_rows, &CardRowList::rowChanged, this, [this](int index, const Row& row) {
-        if (QVDeckCardWidget* cell = m_cells.value(index)) cell->setCard(row);
+        QWidget* cell = m_cells.value(index);
+        if (auto* tile = qobject_cast<QVDeckCardWidget*>(cell)) tile->setCard(row);
+        if (auto* line = qobject_cast<QVDeckListCardWidget*>(cell)) line->setCard(row);
     });
+    rebuild();
+}
+
+void CardGridArea::setListMode(bool listMode)
+{
+    if (m_listMode == listMode) return;
+    m_listMode = listMode;
     rebuild();
 }
 
 int CardGridArea::columns() const
 {
-    return CardGrid::forWidth(width()).columns;
+    return m_listMode ? 1 : CardGrid::forWidth(width()).columns;
 }
 
 QRect CardGridArea::cellRect(int index) const
 {
+    if (m_listMode) {
+        const int margin = int(CardGrid::kMargin);
+        return QRect(margin, index * (QVDeckListCardWidget::kHeight + kListGap), std::max(0, width() - 2 * margin),
+                     QVDeckListCardWidget::kHeight);
+    }
     return CardGrid::forWidth(width()).cellRect(index).toRect();
+}
+
+QMap<int, QPointer<QVDeckCardWidget>> CardGridArea::cells() const
+{
+    QMap<int, QPointer<QVDeckCardWidget>> tiles;
+    for (auto it = m_cells.begin(); it != m_cells.end(); ++it)
+        if (auto* tile = qobject_cast<QVDeckCardWidget*>(it.value().data())) tiles.insert(it.key(), tile);
+    return tiles;
 }
 
 void CardGridArea::rebuild()
 {
-    for (const QPointer<QVDeckCardWidget>& cell : std::as_const(m_cells)) {
+    for (const QPointer<QWidget>& cell : std::as_const(m_cells)) {
         if (!cell) continue;
         // A cell may be the one whose tap led here: it goes once its event is over.
         cell->hide();
         cell->deleteLater();
     }
     m_cells.clear();
-    setFixedHeight(int(std::ceil(CardGrid::forWidth(width()).height(m_rows.size()))));
+    const int count = m_rows.size();
+    if (m_listMode)
+        setFixedHeight(count == 0 ? 0 : count * (QVDeckListCardWidget::kHeight + kListGap) - kListGap);
+    else
+        setFixedHeight(int(std::ceil(CardGrid::forWidth(width()).height(count))));
     fillVisible();
 }
 
@@ -83,13 +112,15 @@ void CardGridArea::fillVisible()
         }
     }
     const CardGrid grid = CardGrid::forWidth(width());
-    const double pitch = std::max(1.0, grid.cellHeight + CardGrid::kGap);
-    const int first = grid.columns * std::max(0, int(view.top() / pitch) - 1);
+    const double pitch =
+        m_listMode ? double(QVDeckListCardWidget::kHeight + kListGap) : std::max(1.0, grid.cellHeight + CardGrid::kGap);
+    const int first = columns() * std::max(0, int(view.top() / pitch) - 1);
     for (int i = std::min(first, count - 1); i < count; ++i) {
         const QRect r = cellRect(i);
         if (r.top() > view.bottom()) break;
         if (!r.intersects(view) || m_cells.contains(i)) continue;
-        auto* cell = new QVDeckCardWidget(m_rows.at(i), r.width(), {}, this);
+        QWidget* cell = m_listMode ? static_cast<QWidget*>(new QVDeckListCardWidget(m_rows.at(i), {}, this))
+                                   : new QVDeckCardWidget(m_rows.at(i), r.width(), {}, this);
         cell->setGeometry(r);
         cell->setProperty(kIndexProperty, i);
         cell->setCursor(Qt::PointingHandCursor);

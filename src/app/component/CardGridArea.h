@@ -12,7 +12,7 @@ class QVDeckCardWidget;
 // A grid of card cells over a shared row list, as tall as all its rows, inside a scroll area. A list
 // may hold thousands of cards, so cells are made only for the rows in view (and a screen around it)
 // and dropped when they leave it. The cells carry no flag or favourite callbacks; a tap on a cell is
-// reported with its row's index.
+// reported with its row's index. In list mode the same rows show as list cells, one per line.
 class CardGridArea : public QWidget
 {
     Q_OBJECT
@@ -21,10 +21,14 @@ public:
 
     // Drops every cell and lays the grid out again.
     void rebuild();
+    void setListMode(bool listMode);
+    bool listMode() const { return m_listMode; }
     int columns() const;
     QRect cellRect(int index) const;
-    // The cells made at the moment, by row index.
-    const QMap<int, QPointer<QVDeckCardWidget>>& cells() const { return m_cells; }
+    // The grid cells made at the moment, by row index.
+    QMap<int, QPointer<QVDeckCardWidget>> cells() const;
+    // Every cell made at the moment (grid or list), by row index.
+    const QMap<int, QPointer<QWidget>>& allCells() const { return m_cells; }
 
 Q_SIGNALS:
     void tapped(int index);
@@ -38,7 +42,8 @@ private:
 
     CardRowList& m_rows;
     QPointer<QScrollArea> m_scroll;
-    QMap<int, QPointer<QVDeckCardWidget>> m_cells;
+    QMap<int, QPointer<QWidget>> m_cells;
+    bool m_listMode = false;
     // A press that moves further is a drag (a swipe between the deck page's tabs), not a tap.
     static constexpr int kSlop = 8;
     QPointer<QObject> m_pressedCell;

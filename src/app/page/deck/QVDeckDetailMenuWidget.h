@@ -1,33 +1,88 @@
 #pragma once
 
-#include "service/DecksModel.h"
+#include "QVDeckDetailMenuWidgetState.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
+class CardGridArea;
+class PullToRefresh;
+class QHBoxLayout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
+class QVDeckDetailDckTitleWidget;
+class QVPopOverSortWidget;
 
-// The deck page's directory tab until the directory browser arrives: the direct sub-decks of the
-// page's deck as rows, each opening its own deck page.
+// The deck page's directory tab: the page deck's sub-deck tree as sections of cards, or one card list
+// per card view, with the view chips, the sort pop-over, the direction, the layout toggle,
+// pull-to-refresh and the practice pill. Cells are made only for the rows in view.
 class QVDeckDetailMenuWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit QVDeckDetailMenuWidget(DecksModel model, QWidget* parent = nullptr);
 
-    // Set by the tab when it starts: stores the model as the tab's and reloads the tab.
+    // Installed when the tab starts: the model becomes the tab's and the tab reloads.
     std::function<void(const DecksModel&)> refreshHook;
 
-    const DecksModel& decksModel() const { return m_model; }
-    // The names of the rows shown, in order.
-    QStringList rowNames() const;
-    void openRow(int index);
+    QVDeckDetailMenuWidgetState& state() const { return *m_state; }
+    const DecksModel& decksModel() const { return m_state->decksModel(); }
+
+    const QList<QPushButton*>& chips() const { return m_chips; }
+    QLabel* countLabel() const { return m_count; }
+    QVPopOverSortWidget* sortWidget() const;
+    QPushButton* directionButton() const { return m_direction; }
+    QPushButton* useOrderChip() const { return m_useOrder; }
+    QPushButton* layoutToggle() const { return m_layout; }
+    QPushButton* practiceButton() const { return m_practice; }
+    QScrollArea* scrollArea() const { return m_scroll; }
+    // The header rows made for the items, by item index (hidden ones included).
+    QList<QVDeckDetailDckTitleWidget*> headerRows() const;
+    // The card area of the item at `itemIndex` while that list shows.
+    CardGridArea* cardArea(int itemIndex) const;
+    bool refreshing() const { return m_refreshing; }
+
+    void tapCard(int itemIndex, int index);
+    void tapPractice();
+    void pullToRefresh();
+    void openDeck(const Json& deck, bool reloadOnReturn);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void loadData();
+    QWidget* chipRow();
+    QWidget* headerRow();
+    void redraw();
+    void rebuildItems();
+    void placePractice();
 
-    DecksModel m_model;
-    QList<Json> m_subDecks;
-    QVBoxLayout* m_rows;
+    QVDeckDetailMenuWidgetState* m_state;
+    QScrollArea* m_scroll;
+    QProgressBar* m_pull;
+    QList<QPushButton*> m_chips;
+    QLabel* m_count = nullptr;
+    QHBoxLayout* m_headerRight = nullptr;
+    QPointer<QVPopOverSortWidget> m_sort;
+    int m_sortView = -1;
+    int m_sortIndex = -1;
+    QPushButton* m_direction = nullptr;
+    QPushButton* m_useOrder = nullptr;
+    QPushButton* m_layout = nullptr;
+    QPushButton* m_practice = nullptr;
+    QVBoxLayout* m_items = nullptr;
+    // One slot per item of the load built for; a card slot holds its area while the list shows.
+    QList<QWidget*> m_slots;
+    QList<QPointer<QVDeckDetailDckTitleWidget>> m_headers;
+    QList<QPointer<CardGridArea>> m_areas;
+    quint64 m_builtGeneration = 0;
+    quint64 m_builtLoadCount = 0;
+    bool m_refreshing = false;
+    PullToRefresh* m_pullGesture = nullptr;
 };

@@ -288,10 +288,11 @@ INSTANTIATE_TEST_SUITE_P(
                   card(2, 2, kToday, 20, 2500),
                   Answer::kAgain,
                   600,
-                  with([](Json& g) {
-                      g["lapse"]["mult"] = 0.1;
-                      g["lapse"]["minInt"] = 3;
-                  }),
+                  with(
+                      [](Json& g) {
+                          g["lapse"]["mult"] = 0.1;
+                          g["lapse"]["minInt"] = 3;
+                      }),
                   {{"ivl", 3}},
                   L::Review,
                   L::Learning,

@@ -115,7 +115,7 @@ SchedulerOptions SchedulerOptions::fromGroup(const Json& group)
     o.capDays = clampDays(truncated(numberOr(group, "rev", "maxIvl")) / 100);
     o.lapseDelays = list(group, "lapse", "delays").value_or(std::vector<double>());
     o.minInt = truncated(numberOr(group, "lapse", "minInt"));
-    o.mult = truncated(numberOr(group, "lapse", "mult"));
+    o.mult = numberOr(group, "lapse", "mult");
     o.leechAction = int(truncated(numberOr(group, "lapse", "leechAction")));
     if (auto fails = number(member(group, "lapse", "leechFails"))) o.leechFails = truncated(*fails);
     return o;
@@ -243,9 +243,9 @@ AnswerEffect apply(const Row& input, const QString& label, qint64 s, const Sched
         } else {
             const qint64 lapses = col(c, "lapses") + 1;
             set(c, "lapses", lapses);
-            qint64 lapsedIvl = 0;
-            if (__builtin_mul_overflow(ivl, o.mult, &lapsedIvl))
-                lapsedIvl = (ivl < 0) != (o.mult < 0) ? -kMaxDays : kMaxDays;
+            const double product = std::floor(double(ivl) * o.mult);
+            const qint64 lapsedIvl =
+                std::isnan(product) ? 0 : qint64(std::clamp(product, double(-kMaxDays), double(kMaxDays)));
             set(c, "ivl", clampDays(std::max(o.minInt, lapsedIvl)));
             const qint64 lowered = col(c, "factor") - 200;
             set(c, "factor", lowered > kFactorFloor ? lowered : kFactorFloor);

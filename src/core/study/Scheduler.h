@@ -20,7 +20,7 @@ struct SchedulerOptions
     qint64 capDays = 365; // rev.maxIvl is stored in hundredths of a day
     std::vector<double> lapseDelays;
     qint64 minInt = 1;
-    qint64 mult = 0; // truncated to a whole number
+    double mult = 0; // a factor: 0.5 halves the interval
     int leechAction = 0;
     std::optional<qint64> leechFails;
 

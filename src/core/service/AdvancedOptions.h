@@ -1,0 +1,40 @@
+#pragma once
+
+#include "DeckOptions.h"
+
+#include <QString>
+
+#include <optional>
+
+// The twelve scheduling options of the advanced screen: what each row shows in the user's units, and
+// how a typed text becomes the stored value. Nothing is limited to a range.
+namespace AdvancedOptions {
+
+enum Row {
+    LearningSteps = 1,
+    GraduatingInterval,
+    EasyInterval,
+    StartingEase,
+    MaximumInterval,
+    EasyBonus,
+    IntervalFactor,
+    RelearningStep,
+    NewInterval,
+    MinimumInterval,
+    LeechSwitch,
+    LeechThreshold,
+};
+
+// The text a row shows for a group (the switch row shows "1" or "0").
+QString shown(Row row, const Json& group);
+bool leechSwitchOn(const Json& group);
+
+// The edit a row's typed text makes, or nullopt when the text does not parse (nothing is stored).
+std::optional<DeckOptions::GroupEdit> edit(Row row, const QString& text);
+DeckOptions::GroupEdit switchEdit(bool on);
+
+// Converts and saves; false when the text does not parse or the group lacks the row's section
+// (nothing stored), an error when the write failed.
+Expected<bool> save(DeckOptions& options, Row row, const QString& text);
+
+} // namespace AdvancedOptions

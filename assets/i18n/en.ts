@@ -1306,6 +1306,287 @@
     <message>
         <source>共 </source>
         <translation>Total </translation>
+
+    <message>
+        <source>每日新卡上限（张）</source>
+        <translation>New cards per day</translation>
+    </message>
+    <message>
+        <source>每日复习上限（张）</source>
+        <translation>Reviews per day</translation>
+    </message>
+    <message>
+        <source>新卡牌学习顺序</source>
+        <translation>New card order</translation>
+    </message>
+    <message>
+        <source>学习队列顺序</source>
+        <translation>Queue order</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>重置学习进度</source>
+        <translation>Reset progress</translation>
+    </message>
+    <message>
+        <source>移动记忆库</source>
+        <translation>Move deck</translation>
+    </message>
+    <message>
+        <source>复制记忆库及卡片</source>
+        <translation>Copy deck and cards</translation>
+    </message>
+    <message>
+        <source>批量修改模板</source>
+        <translation>Change note type</translation>
+    </message>
+    <message>
+        <source>删除记忆库</source>
+        <translation>Delete deck</translation>
+    </message>
+    <message>
+        <source>长期记忆模式</source>
+        <translation>Long-term memory</translation>
+    </message>
+    <message>
+        <source>中期记忆模式</source>
+        <translation>Mid-term memory</translation>
+    </message>
+    <message>
+        <source>突击记忆模式</source>
+        <translation>Cram</translation>
+    </message>
+    <message>
+        <source>长期使用Anki算法背书</source>
+        <translation>Long-term study with the spaced repetition algorithm</translation>
+    </message>
+    <message>
+        <source>3-6个月后有考试</source>
+        <translation>An exam in 3-6 months</translation>
+    </message>
+    <message>
+        <source>近几天有考试</source>
+        <translation>An exam in the next few days</translation>
+    </message>
+    <message>
+        <source>随机顺序</source>
+        <translation>Random order</translation>
+    </message>
+    <message>
+        <source>添加顺序</source>
+        <translation>Order added</translation>
+    </message>
+    <message>
+        <source>按随机顺序学习新卡</source>
+        <translation>Study new cards in random order</translation>
+    </message>
+    <message>
+        <source>按添加顺序学习新卡</source>
+        <translation>Study new cards in the order added</translation>
+    </message>
+    <message>
+        <source>学习的时候会随机抽取新卡学习</source>
+        <translation>New cards are picked at random</translation>
+    </message>
+    <message>
+        <source>会按照卡片的添加顺序进行学习</source>
+        <translation>New cards come in the order they were added</translation>
+    </message>
+    <message>
+        <source>新卡复习卡混合出现</source>
+        <translation>Mix new cards and reviews</translation>
+    </message>
+    <message>
+        <source>复习卡优先学习</source>
+        <translation>Reviews first</translation>
+    </message>
+    <message>
+        <source>新卡优先学习</source>
+        <translation>New cards first</translation>
+    </message>
+    <message>
+        <source>学习的时候新卡和复习卡混合学习</source>
+        <translation>New cards and reviews are studied mixed</translation>
+    </message>
+    <message>
+        <source>先学习完复习卡再学习新卡</source>
+        <translation>Finish the reviews before new cards</translation>
+    </message>
+    <message>
+        <source>先学习完新卡再学习复习卡</source>
+        <translation>Finish the new cards before reviews</translation>
+    </message>
+    <message>
+        <source>恢复学习该记忆库</source>
+        <translation>Resume this deck?</translation>
+    </message>
+    <message>
+        <source>暂停学习该记忆库</source>
+        <translation>Pause this deck?</translation>
+    </message>
+    <message>
+        <source>暂停学习会导致不再安排学习本记忆库所有卡片</source>
+        <translation>While paused, no card of this deck is scheduled</translation>
+    </message>
+    <message>
+        <source>间隔步伐（分钟）</source>
+        <translation>Learning steps (minutes)</translation>
+    </message>
+    <message>
+        <source>一直点一般，成为复习卡要经过的步伐</source>
+        <translation>Steps a card passes with Good before it becomes a review</translation>
+    </message>
+    <message>
+        <source>设置间隔步伐</source>
+        <translation>Learning steps</translation>
+    </message>
+    <message>
+        <source>毕业间隔（天）</source>
+        <translation>Graduating interval (days)</translation>
+    </message>
+    <message>
+        <source>一直点一般，自动成为复习卡后下次出现的时间</source>
+        <translation>Next interval after graduating with Good</translation>
+    </message>
+    <message>
+        <source>设置毕业间隔</source>
+        <translation>Graduating interval</translation>
+    </message>
+    <message>
+        <source>简单间隔（天）</source>
+        <translation>Easy interval (days)</translation>
+    </message>
+    <message>
+        <source>新卡点简单后，自动成为复习卡的下次出现时间</source>
+        <translation>Next interval of a new card answered Easy</translation>
+    </message>
+    <message>
+        <source>设置简单间隔</source>
+        <translation>Easy interval</translation>
+    </message>
+    <message>
+        <source>初始难度（%）</source>
+        <translation>Starting ease (%)</translation>
+    </message>
+    <message>
+        <source>新卡毕业后，复习时间的增加系数</source>
+        <translation>Interval growth factor after graduating</translation>
+    </message>
+    <message>
+        <source>设置初始难度</source>
+        <translation>Starting ease</translation>
+    </message>
+    <message>
+        <source>最大复习间隔（天）</source>
+        <translation>Maximum interval (days)</translation>
+    </message>
+    <message>
+        <source>复习卡最大的出现间隔时间</source>
+        <translation>The longest interval of a review card</translation>
+    </message>
+    <message>
+        <source>设置最大复习间隔</source>
+        <translation>Maximum interval</translation>
+    </message>
+    <message>
+        <source>简单奖励（%）</source>
+        <translation>Easy bonus (%)</translation>
+    </message>
+    <message>
+        <source>回答简单下次复习时间间隔增加比例</source>
+        <translation>Extra interval growth for Easy</translation>
+    </message>
+    <message>
+        <source>设置简单奖励</source>
+        <translation>Easy bonus</translation>
+    </message>
+    <message>
+        <source>请输入简单奖励</source>
+        <translation>Enter the easy bonus</translation>
+    </message>
+    <message>
+        <source>时间间隔因子（%）</source>
+        <translation>Interval modifier (%)</translation>
+    </message>
+    <message>
+        <source>在默认算法基础上再加大或缩小复习出现时间</source>
+        <translation>Lengthens or shortens every review interval</translation>
+    </message>
+    <message>
+        <source>设置时间间隔因子(%)</source>
+        <translation>Interval modifier (%)</translation>
+    </message>
+    <message>
+        <source>忘记步伐（分钟）</source>
+        <translation>Relearning step (minutes)</translation>
+    </message>
+    <message>
+        <source>复习卡点击忘记后当天再出现时间</source>
+        <translation>When a forgotten review comes back today</translation>
+    </message>
+    <message>
+        <source>设置忘记步伐</source>
+        <translation>Relearning step</translation>
+    </message>
+    <message>
+        <source>新间隔（%）</source>
+        <translation>New interval (%)</translation>
+    </message>
+    <message>
+        <source>复习卡点忘记后将原来复习时间按比例减小</source>
+        <translation>Share of the old interval a forgotten card keeps</translation>
+    </message>
+    <message>
+        <source>设置新间隔（%）</source>
+        <translation>New interval (%)</translation>
+    </message>
+    <message>
+        <source>最小间隔（天）</source>
+        <translation>Minimum interval (days)</translation>
+    </message>
+    <message>
+        <source>复习卡点忘记后最短复习时间</source>
+        <translation>The shortest interval after a lapse</translation>
+    </message>
+    <message>
+        <source>设置最小间隔</source>
+        <translation>Minimum interval</translation>
+    </message>
+    <message>
+        <source>最小间隔时间</source>
+        <translation>Minimum interval</translation>
+    </message>
+    <message>
+        <source>困难暂停</source>
+        <translation>Suspend leeches</translation>
+    </message>
+    <message>
+        <source>多次学习困难的卡片自动暂停学习</source>
+        <translation>Suspend cards forgotten too often</translation>
+    </message>
+    <message>
+        <source>暂停阀值</source>
+        <translation>Leech threshold</translation>
+    </message>
+    <message>
+        <source>因选择困难暂停卡片的阀值</source>
+        <translation>Lapses that make a card a leech</translation>
+    </message>
+    <message>
+        <source>设置暂停阀值</source>
+        <translation>Leech threshold</translation>
+    </message>
+    </message>
+    <message>
+        <source>学习计划</source>
+        <translation>Study plan</translation>
+    </message>
+    <message>
+        <source>暂停卡片的阀值</source>
+        <translation>Leech threshold</translation>
     </message>
 </context>
 </TS>

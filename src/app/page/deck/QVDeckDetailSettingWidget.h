@@ -1,26 +1,47 @@
 #pragma once
 
 #include "common/Json.h"
-#include "component/QVPlaceholderPage.h"
 #include "service/DecksModel.h"
+
+#include <QMap>
+#include <QWidget>
 
 #include <functional>
 
-// The deck options page until the deck options arrive: study plans, daily limits, advanced options
-// and deck maintenance, calling `onChanged` after each change it writes.
-class QVDeckDetailSettingWidget : public QVPlaceholderPage
+class QLabel;
+class QPushButton;
+class QVDeckDetailSettingWidgetState;
+
+// The deck settings screen "记忆库设置": the deck's study plan, daily limits and orders, the advanced
+// options, and the deck operations. Every change is written at once and then calls `onChanged`.
+class QVDeckDetailSettingWidget : public QWidget
 {
     Q_OBJECT
 public:
-    QVDeckDetailSettingWidget(Json deckMap, DecksModel model, std::function<void()> onChanged,
+    QVDeckDetailSettingWidget(Json deckMap, DecksModel decksModel, std::function<void()> onChanged,
                               QWidget* parent = nullptr);
 
-    const Json& deckMap() const { return m_deckMap; }
-    // What a written change calls.
-    const std::function<void()>& onChanged() const { return m_onChanged; }
+    QVDeckDetailSettingWidgetState& state() const { return *m_state; }
+    const Json& deckMap() const;
+    // The row of that object name ("memoType", "newLimit", "revLimit", "newOrder", "queueOrder", "more",
+    // "reset", "pause", "move", "copy", "changeNoteType", "subDeck", "rename", "delete").
+    QPushButton* row(const QString& name) const { return m_rows.value(name); }
+
+    void openMemoTypeSheet();
+    void openLimitDialog(int type);
+    void openNewOrderSheet();
+    void openQueueOrderSheet();
+    void openPauseConfirm();
+    void openMoreSettings();
 
 private:
-    Json m_deckMap;
-    DecksModel m_model;
-    std::function<void()> m_onChanged;
+    void showValues();
+    void openChoices(const QStringList& titles, const QStringList& subtitles, int selected,
+                     std::function<void(int)> onSelect);
+
+    QVDeckDetailSettingWidgetState* m_state;
+    QLabel* m_subtitle = nullptr;
+    QMap<QString, QPushButton*> m_rows;
+    QMap<QString, QLabel*> m_values;
+    QLabel* m_pauseTitle = nullptr;
 };

@@ -1306,7 +1306,7 @@
     <message>
         <source>共 </source>
         <translation>Total </translation>
-
+    </message>
     <message>
         <source>每日新卡上限（张）</source>
         <translation>New cards per day</translation>
@@ -1578,7 +1578,6 @@
     <message>
         <source>设置暂停阀值</source>
         <translation>Leech threshold</translation>
-    </message>
     </message>
     <message>
         <source>学习计划</source>

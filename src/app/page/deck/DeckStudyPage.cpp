@@ -1,5 +1,7 @@
 #include "DeckStudyPage.h"
 
+#include "DeckTabFrame.h"
+
 #include "App.h"
 #include "DeckCardArea.h"
 #include "QVDeckDetailWidgetState.h"
@@ -33,25 +35,8 @@ QFrame* card(QWidget* parent)
 DeckStudyPage::DeckStudyPage(QVDeckDetailWidgetState& state, QWidget* parent)
     : QWidget(parent), m_state(state), m_scroll(new QScrollArea(this)), m_pull(new QProgressBar(this))
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    m_pull->setRange(0, 0);
-    m_pull->setTextVisible(false);
-    m_pull->setFixedHeight(3);
-    m_pull->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: #EEF7E3; }"
-                                         "QProgressBar::chunk { background: #76E00E; }"));
-    m_pull->hide();
-    outer->addWidget(m_pull);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    outer->addWidget(m_scroll);
-
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("studyContent"));
-    content->setStyleSheet(QStringLiteral("#studyContent { background: #F5F6F8; }"));
-    auto* column = new QVBoxLayout(content);
+    QVBoxLayout* column = nullptr;
+    QWidget* content = DeckTabFrame::build(this, m_scroll, m_pull, QStringLiteral("studyContent"), column);
     column->setContentsMargins(0, 12, 0, 24);
     column->setSpacing(12);
     auto* sections = new QVBoxLayout;
@@ -65,7 +50,6 @@ DeckStudyPage::DeckStudyPage(QVDeckDetailWidgetState& state, QWidget* parent)
     m_area = new DeckCardArea(m_state, m_scroll, content);
     column->addWidget(m_area);
     column->addStretch(1);
-    m_scroll->setWidget(content);
 }
 
 QWidget* DeckStudyPage::headerCard()

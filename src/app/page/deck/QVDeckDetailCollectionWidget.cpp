@@ -1,5 +1,7 @@
 #include "QVDeckDetailCollectionWidget.h"
 
+#include "DeckTabFrame.h"
+
 #include "App.h"
 #include "component/CardGridArea.h"
 #include "page/study/ReviewBrowserLauncher.h"
@@ -15,29 +17,15 @@ QVDeckDetailCollectionWidget::QVDeckDetailCollectionWidget(Json deckMap, QWidget
       m_scroll(new QScrollArea(this))
 {
     setObjectName(QStringLiteral("collectionTab"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    outer->addWidget(m_scroll);
-
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("collectionContent"));
-    content->setStyleSheet(QStringLiteral("#collectionContent { background: #F5F6F8; }"));
-    auto* column = new QVBoxLayout(content);
+    QVBoxLayout* column = nullptr;
+    QWidget* content = DeckTabFrame::build(this, m_scroll, nullptr, QStringLiteral("collectionContent"), column);
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(4);
-    m_header = new QLabel(content);
-    m_header->setObjectName(QStringLiteral("collectionCount"));
-    m_header->setFixedHeight(36);
-    m_header->setContentsMargins(16, 0, 0, 0);
-    m_header->setStyleSheet(QStringLiteral("color: #686868; font-size: 14px;"));
+    m_header = DeckTabFrame::countHeader(content, QStringLiteral("collectionCount"));
     column->addWidget(m_header);
     m_grid = new CardGridArea(m_state->cards(), m_scroll, content);
     column->addWidget(m_grid);
     column->addStretch(1);
-    m_scroll->setWidget(content);
 
     connect(m_grid, &CardGridArea::tapped, this, &QVDeckDetailCollectionWidget::tapCard);
     connect(m_state, &QVDeckDetailCollectionWidgetState::changed, this, &QVDeckDetailCollectionWidget::redraw);

@@ -1,5 +1,7 @@
 #include "QVDeckDetailMenuWidget.h"
 
+#include "DeckTabFrame.h"
+
 #include "App.h"
 #include "QVDeckDetailDckTitleWidget.h"
 #include "QVDeckDetailWidget.h"
@@ -37,27 +39,8 @@ QVDeckDetailMenuWidget::QVDeckDetailMenuWidget(DecksModel model, QWidget* parent
     : QWidget(parent), m_state(new QVDeckDetailMenuWidgetState(std::move(model), this)),
       m_scroll(new QScrollArea(this)), m_pull(new QProgressBar(this))
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    m_pull->setRange(0, 0);
-    m_pull->setTextVisible(false);
-    m_pull->setFixedHeight(3);
-    m_pull->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: #EEF7E3; }"
-                                         " QProgressBar::chunk { background: #76E00E; }"));
-    m_pull->hide();
-    outer->addWidget(m_pull);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    outer->addWidget(m_scroll);
-
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("directoryContent"));
-    content->setStyleSheet(QStringLiteral("#directoryContent { background: #F5F6F8; }"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout* column = nullptr;
+    DeckTabFrame::build(this, m_scroll, m_pull, QStringLiteral("directoryContent"), column);
     column->addWidget(chipRow());
     column->addWidget(headerRow());
     m_items = new QVBoxLayout;
@@ -66,7 +49,6 @@ QVDeckDetailMenuWidget::QVDeckDetailMenuWidget(DecksModel model, QWidget* parent
     // Room below the last cells for the bottom pill.
     column->addSpacing(96);
     column->addStretch(1);
-    m_scroll->setWidget(content);
 
     m_practice = new QPushButton(tr_(this, "筛选练习"), this);
     m_practice->setObjectName(QStringLiteral("practicePill"));

@@ -1,5 +1,7 @@
 #include "QVDeckDetailNoteWidget.h"
 
+#include "DeckTabFrame.h"
+
 #include "App.h"
 #include "QVDeckDetailNoteCellWidget.h"
 
@@ -11,24 +13,9 @@ QVDeckDetailNoteWidget::QVDeckDetailNoteWidget(DecksModel model, QWidget* parent
     : QWidget(parent), m_state(new QVDeckDetailNoteWidgetState(std::move(model), this)), m_scroll(new QScrollArea(this))
 {
     setObjectName(QStringLiteral("noteTab"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    outer->addWidget(m_scroll);
-
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("noteContent"));
-    content->setStyleSheet(QStringLiteral("#noteContent { background: #F5F6F8; }"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    m_header = new QLabel(content);
-    m_header->setObjectName(QStringLiteral("noteCount"));
-    m_header->setFixedHeight(36);
-    m_header->setContentsMargins(16, 0, 0, 0);
-    m_header->setStyleSheet(QStringLiteral("color: #686868; font-size: 14px;"));
+    QVBoxLayout* column = nullptr;
+    QWidget* content = DeckTabFrame::build(this, m_scroll, nullptr, QStringLiteral("noteContent"), column);
+    m_header = DeckTabFrame::countHeader(content, QStringLiteral("noteCount"));
     column->addWidget(m_header);
     m_column = new QVBoxLayout;
     m_column->setContentsMargins(16, 0, 16, 0);
@@ -36,7 +23,6 @@ QVDeckDetailNoteWidget::QVDeckDetailNoteWidget(DecksModel model, QWidget* parent
     column->addLayout(m_column);
     column->addSpacing(16);
     column->addStretch(1);
-    m_scroll->setWidget(content);
 
     connect(m_state, &QVDeckDetailNoteWidgetState::changed, this, &QVDeckDetailNoteWidget::redraw);
     redraw();

@@ -2,6 +2,7 @@
 // their dialogs and sheets, and what a confirmed edit stores.
 
 #include "App.h"
+#include "AppOverCollectionFixture.h"
 #include "CollectionFixture.h"
 #include "ManualTimers.h"
 #include "MyApp.h"
@@ -32,31 +33,15 @@ QString u(const char* text)
     return QString::fromUtf8(text);
 }
 
-class OptionsScreenFixture : public CollectionFixture
+class OptionsScreenFixture : public AppOverCollectionFixture
 {
 protected:
     void SetUp() override
     {
-        CollectionFixture::SetUp();
-        scopedClock = std::make_unique<TimeUtil::ScopedClock>(clock);
-        app = std::make_unique<App>(AppServices{.clock = &clock, .timers = &timers});
-        app->init();
-        window = std::make_unique<MyApp>();
-        window->setHome(new QWidget);
-        window->resize(420, 860);
-        window->show();
-        Notices::install(&notices);
+        AppOverCollectionFixture::SetUp();
         parent = addDeck("Words");
         child = addDeck("Words::Verbs");
         ASSERT_TRUE(app->colRowOwner()->reload().ok());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app.reset();
-        scopedClock.reset();
-        CollectionFixture::TearDown();
     }
 
     QVDeckDetailSettingWidget* openSettings(qint64 deckId)
@@ -80,11 +65,6 @@ protected:
         return dconfDocument()[conf.is_string() ? conf.get<std::string>() : conf.dump()];
     }
 
-    std::unique_ptr<TimeUtil::ScopedClock> scopedClock;
-    ManualTimers timers;
-    std::unique_ptr<App> app;
-    std::unique_ptr<MyApp> window;
-    RecordingNotices notices;
     qint64 parent = 0;
     qint64 child = 0;
     int changes = 0;

@@ -2,6 +2,7 @@
 // cell opens, and when they read again.
 
 #include "App.h"
+#include "AppOverCollectionFixture.h"
 #include "CollectionFixture.h"
 #include "ManualTimers.h"
 #include "MyApp.h"
@@ -34,31 +35,15 @@ QString u(const char* text)
     return QString::fromUtf8(text);
 }
 
-class DeckPageTabsFixture : public CollectionFixture
+class DeckPageTabsFixture : public AppOverCollectionFixture
 {
 protected:
     void SetUp() override
     {
-        CollectionFixture::SetUp();
-        scopedClock = std::make_unique<TimeUtil::ScopedClock>(clock);
-        app = std::make_unique<App>(AppServices{.clock = &clock, .timers = &timers});
-        app->init();
-        window = std::make_unique<MyApp>();
-        window->setHome(new QWidget);
-        window->resize(420, 860);
-        window->show();
-        Notices::install(&notices);
+        AppOverCollectionFixture::SetUp();
         deck = addDeck("Words");
         sub = addDeck("Words::Sub");
         other = addDeck("Other");
-    }
-    void TearDown() override
-    {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app.reset();
-        scopedClock.reset();
-        CollectionFixture::TearDown();
     }
 
     QVDeckDetailWidget* openPage(qint64 deckId)
@@ -84,13 +69,6 @@ protected:
         return out;
     }
 
-    RouteStack& routes() const { return *window->routeStack(); }
-
-    std::unique_ptr<TimeUtil::ScopedClock> scopedClock;
-    ManualTimers timers;
-    std::unique_ptr<App> app;
-    std::unique_ptr<MyApp> window;
-    RecordingNotices notices;
     qint64 deck = 0;
     qint64 sub = 0;
     qint64 other = 0;

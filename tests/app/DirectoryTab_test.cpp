@@ -2,6 +2,7 @@
 // texts and counts, the sort controls per view and what a tap on a card opens.
 
 #include "App.h"
+#include "AppOverCollectionFixture.h"
 #include "CollectionFixture.h"
 #include "ManualTimers.h"
 #include "MyApp.h"
@@ -33,29 +34,10 @@ QString u(const char* text)
     return QString::fromUtf8(text);
 }
 
-class DirectoryTabFixture : public CollectionFixture
+class DirectoryTabFixture : public AppOverCollectionFixture
 {
 protected:
-    void SetUp() override
-    {
-        CollectionFixture::SetUp();
-        scopedClock = std::make_unique<TimeUtil::ScopedClock>(clock);
-        app = std::make_unique<App>(AppServices{.clock = &clock, .timers = &timers});
-        app->init();
-        window = std::make_unique<MyApp>();
-        window->setHome(new QWidget);
-        window->resize(420, 860);
-        window->show();
-        Notices::install(&notices);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app.reset();
-        scopedClock.reset();
-        CollectionFixture::TearDown();
-    }
+    void SetUp() override { AppOverCollectionFixture::SetUp(); }
 
     // The page of `deckId` on its directory tab, once its first load is shown.
     QVDeckDetailMenuWidget* openTab(qint64 deckId)
@@ -113,11 +95,6 @@ protected:
         return top ? qobject_cast<QVReviewCardsWidget*>(top->content()) : nullptr;
     }
 
-    std::unique_ptr<TimeUtil::ScopedClock> scopedClock;
-    ManualTimers timers;
-    std::unique_ptr<App> app;
-    std::unique_ptr<MyApp> window;
-    RecordingNotices notices;
     QVDeckDetailWidget* page = nullptr;
 };
 

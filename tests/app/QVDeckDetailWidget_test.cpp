@@ -2,6 +2,7 @@
 // menu and dialogs, driven through its state and its widgets' events.
 
 #include "App.h"
+#include "AppOverCollectionFixture.h"
 #include "CollectionFixture.h"
 #include "ManualTimers.h"
 #include "MyApp.h"
@@ -42,30 +43,13 @@ QString u(const char* text)
     return QString::fromUtf8(text);
 }
 
-class DeckPageFixture : public CollectionFixture
+class DeckPageFixture : public AppOverCollectionFixture
 {
 protected:
     void SetUp() override
     {
-        CollectionFixture::SetUp();
-        scopedClock = std::make_unique<TimeUtil::ScopedClock>(clock);
-        app = std::make_unique<App>(AppServices{.clock = &clock, .timers = &timers});
-        app->init();
-        window = std::make_unique<MyApp>();
-        window->setHome(new QWidget);
-        window->resize(420, 860);
-        window->show();
-        // The window installs its own overlay as the notices; record them instead.
-        Notices::install(&notices);
+        AppOverCollectionFixture::SetUp();
         deck = addDeck("Words");
-    }
-    void TearDown() override
-    {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        app.reset();
-        scopedClock.reset();
-        CollectionFixture::TearDown();
     }
 
     QVDeckDetailWidget* openPage(qint64 deckId, std::function<void()> onBack = {})
@@ -101,8 +85,6 @@ protected:
         return out;
     }
 
-    RouteStack& routes() const { return *window->routeStack(); }
-
     static void send(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button = Qt::LeftButton)
     {
         const QPointF global = target->mapToGlobal(QPointF(local));
@@ -111,11 +93,6 @@ protected:
         QApplication::sendEvent(target, &event);
     }
 
-    std::unique_ptr<TimeUtil::ScopedClock> scopedClock;
-    ManualTimers timers;
-    std::unique_ptr<App> app;
-    std::unique_ptr<MyApp> window;
-    RecordingNotices notices;
     qint64 deck = 0;
 };
 

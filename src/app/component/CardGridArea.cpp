@@ -93,16 +93,19 @@ void CardGridArea::resizeEvent(QResizeEvent* event)
     if (event->oldSize().width() != event->size().width()) rebuild();
 }
 
+QRect CardGridArea::visibleBand(const QWidget* area, const QScrollArea* scroll)
+{
+    if (!scroll || !scroll->viewport()->isAncestorOf(area)) return area->rect();
+    const QPoint origin = area->mapFrom(scroll->viewport(), QPoint(0, 0));
+    const int h = scroll->viewport()->height();
+    return QRect(0, origin.y() - h, area->width(), 3 * h);
+}
+
 void CardGridArea::fillVisible()
 {
     const int count = m_rows.size();
     if (count == 0 || width() <= 0) return;
-    QRect view = rect();
-    if (m_scroll && m_scroll->viewport()->isAncestorOf(this)) {
-        const QPoint origin = mapFrom(m_scroll->viewport(), QPoint(0, 0));
-        const int h = m_scroll->viewport()->height();
-        view = QRect(0, origin.y() - h, width(), 3 * h);
-    }
+    const QRect view = visibleBand(this, m_scroll);
     for (auto it = m_cells.begin(); it != m_cells.end();) {
         if (!it.value() || !cellRect(it.key()).intersects(view)) {
             if (it.value()) it.value()->deleteLater();

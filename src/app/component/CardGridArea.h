@@ -29,6 +29,9 @@ public:
     QMap<int, QPointer<QVDeckCardWidget>> cells() const;
     // Every cell made at the moment (grid or list), by row index.
     const QMap<int, QPointer<QWidget>>& allCells() const { return m_cells; }
+    // The part of `area` worth having cells for: the scroll area's viewport and one screen above and below
+    // it; the whole area when it does not sit in `scroll`.
+    static QRect visibleBand(const QWidget* area, const QScrollArea* scroll);
 
 Q_SIGNALS:
     void tapped(int index);

@@ -4,6 +4,7 @@
 #include "CardGestures.h"
 #include "QVDeckDetailWidgetState.h"
 #include "common/CardGrid.h"
+#include "component/CardGridArea.h"
 #include "component/ImageAssets.h"
 #include "component/QVDeckCardWidget.h"
 #include "component/QVDeckListCardWidget.h"
@@ -95,12 +96,7 @@ void DeckCardArea::fillVisible()
 {
     const int count = m_state.cardList().size();
     if (count == 0 || width() <= 0) return;
-    QRect view = rect();
-    if (m_scroll && m_scroll->viewport()->isAncestorOf(this)) {
-        const QPoint origin = mapFrom(m_scroll->viewport(), QPoint(0, 0));
-        const int h = m_scroll->viewport()->height();
-        view = QRect(0, origin.y() - h, width(), 3 * h);
-    }
+    const QRect view = CardGridArea::visibleBand(this, m_scroll);
     for (auto it = m_cells.begin(); it != m_cells.end();) {
         if (!it.value() || !cellRect(it.key()).intersects(view)) {
             if (it.value()) it.value()->deleteLater();

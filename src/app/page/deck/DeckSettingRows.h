@@ -18,6 +18,8 @@ namespace DeckSettingRows {
 
 // The back arrow, the title and the one-line subtitle (cut with an ellipsis); the arrow closes `page`.
 QWidget* topBar(QWidget* page, const QString& title, QLabel** subtitle);
+// Lays `page` out as its bar over `body` in a frameless vertical scroll area.
+void layOutPage(QWidget* page, QWidget* bar, QWidget* body);
 // A rounded white card whose rows are added to the returned layout.
 QVBoxLayout* card(QVBoxLayout* column, QWidget* parent);
 // A row: title (and a grey subtitle when given) on the left, the value and the arrow on the right.

@@ -98,16 +98,7 @@ QVDeckDetailSettingWidget::QVDeckDetailSettingWidget(Json deckMap, DecksModel de
     }
     column->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(body);
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(bar);
-    page->addWidget(scroll, 1);
+    DeckSettingRows::layOutPage(this, bar, body);
 
     connect(m_state, &QVDeckDetailSettingWidgetState::changed, this, &QVDeckDetailSettingWidget::showValues);
     m_state->initState();

@@ -118,16 +118,7 @@ QVDeckMoreSettingWidget::QVDeckMoreSettingWidget(Json deckMap, QWidget* parent)
     }
     column->addStretch(1);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(body);
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(bar);
-    page->addWidget(scroll, 1);
+    DeckSettingRows::layOutPage(this, bar, body);
 
     connect(m_state, &QVDeckMoreSettingWidgetState::changed, this, &QVDeckMoreSettingWidget::showValues);
     m_state->initState();

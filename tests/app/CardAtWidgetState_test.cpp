@@ -3,6 +3,7 @@
 
 #include "CollectionFixture.h"
 #include "QtPrinters.h"
+#include "Utf8.h"
 #include "component/CardAtWidgetState.h"
 #include "component/CardViewController.h"
 #include "component/CardViewState.h"
@@ -29,11 +30,6 @@ void PrintTo(const SpeechCase& c, std::ostream* os)
 }
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString link(qint64 id, const char* title)
 {

@@ -4,6 +4,7 @@
 #include "CollectionFixture.h"
 #include "FakeService.h"
 #include "QtPrinters.h"
+#include "Utf8.h"
 #include "Wait.h"
 #include "common/AppState.h"
 #include "component/CardCellParts.h"
@@ -22,11 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QByteArray pngBytes(QColor colour)
 {

@@ -5,6 +5,7 @@
 #include "ManualTimers.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
+#include "Utf8.h"
 #include "Wait.h"
 #include "common/AppState.h"
 #include "component/CardPageHost.h"
@@ -45,11 +46,6 @@ void PrintTo(const CardAutoPlayCase& c, std::ostream* os)
 }
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Loads every page at once and answers the view's scripts from its fields.
 class ScriptedPage : public CardPageHost

@@ -8,6 +8,7 @@
 #include "MyApp.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
+#include "Utf8.h"
 #include "common/TimeUtil.h"
 #include "component/CardGridArea.h"
 #include "component/QVDeckCardWidget.h"
@@ -29,11 +30,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class DeckPageTabsFixture : public AppOverCollectionFixture
 {

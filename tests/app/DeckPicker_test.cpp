@@ -5,6 +5,7 @@
 #include "CollectionFixture.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
+#include "Utf8.h"
 #include "component/ConfirmRoute.h"
 #include "component/QVResourceDeckMenuWidget.h"
 #include "component/RouteStack.h"
@@ -20,11 +21,6 @@
 
 namespace {
 
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 Json deck(qint64 id, const char* name)
 {
     return Json{{"id", id}, {"name", name}};
@@ -38,25 +34,25 @@ QStringList rowNames(const QVSelectDecksWidgetState& state)
     return names;
 }
 
-struct OrderCase
+struct PickerOrderCase
 {
     const char* name;
     const char* a;
     const char* b;
     int expected; // sign
 };
-void PrintTo(const OrderCase& c, std::ostream* os)
+void PrintTo(const PickerOrderCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class DeckPickerOrder : public testing::TestWithParam<OrderCase>
+class DeckPickerOrder : public testing::TestWithParam<PickerOrderCase>
 {
 };
 
 TEST_P(DeckPickerOrder, ComparesLevelByLevelInNaturalOrder)
 {
-    const OrderCase& c = GetParam();
+    const PickerOrderCase& c = GetParam();
     const int forward = QVSelectDecksWidgetState::compareDecks(u(c.a), u(c.b));
     const int backward = QVSelectDecksWidgetState::compareDecks(u(c.b), u(c.a));
     EXPECT_EQ((forward > 0) - (forward < 0), c.expected);
@@ -65,15 +61,15 @@ TEST_P(DeckPickerOrder, ComparesLevelByLevelInNaturalOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DeckPickerOrder,
-    testing::Values(OrderCase{"digitsByValue", "Deck 2", "Deck 10", -1},
-                    OrderCase{"fewerLeadingZerosFirstAtEqualValue", "a1", "a01", -1},
-                    OrderCase{"sevenBeforeZeroZeroSeven", "x7", "x007", -1},
-                    OrderCase{"parentBeforeChild", "A", "A::x", -1},
-                    OrderCase{"childBeforeNextParent", "A::x", "B", -1},
-                    OrderCase{"levelsDecideBeforeLength", "A::z", "AB", -1},
+    testing::Values(PickerOrderCase{"digitsByValue", "Deck 2", "Deck 10", -1},
+                    PickerOrderCase{"fewerLeadingZerosFirstAtEqualValue", "a1", "a01", -1},
+                    PickerOrderCase{"sevenBeforeZeroZeroSeven", "x7", "x007", -1},
+                    PickerOrderCase{"parentBeforeChild", "A", "A::x", -1},
+                    PickerOrderCase{"childBeforeNextParent", "A::x", "B", -1},
+                    PickerOrderCase{"levelsDecideBeforeLength", "A::z", "AB", -1},
                     // 二 (U+4E8C) sorts after 十 (U+5341) as characters; as numbers it would come first.
-                    OrderCase{"chineseNumeralsAsCharacters", "第二章", "第十章", -1},
-                    OrderCase{"equalNames", "A::Deck 3", "A::Deck 3", 0}),
+                    PickerOrderCase{"chineseNumeralsAsCharacters", "第二章", "第十章", -1},
+                    PickerOrderCase{"equalNames", "A::Deck 3", "A::Deck 3", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Stored order on purpose not sorted: the tree sorts what it shows.

@@ -8,6 +8,7 @@
 #include "MyApp.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
+#include "Utf8.h"
 #include "Wait.h"
 #include "common/TimeUtil.h"
 #include "component/CardGridArea.h"
@@ -28,11 +29,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class DirectoryTabFixture : public AppOverCollectionFixture
 {

@@ -7,6 +7,7 @@
 #include "MyApp.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
+#include "Utf8.h"
 #include "component/Route.h"
 #include "component/SwipeRow.h"
 #include "page/edit/QVSelectModelWidget.h"
@@ -22,11 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 constexpr qint64 kFirst = QVSelectModelWidgetState::kFirstBuiltInId;
 

@@ -5,6 +5,7 @@
 #include "CollectionFixture.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
+#include "Utf8.h"
 #include "Wait.h"
 #include "component/QVResourceDeckMenuWidget.h"
 #include "component/RouteStack.h"
@@ -26,11 +27,6 @@ namespace {
 const QChar kSep(0x1F);
 constexpr qint64 kBasic = 1000000000000LL;
 constexpr qint64 kChoice = 1000000000003LL;
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // The editor page as a script: it records what it is asked to run, answers onSavedH5() with its
 // field values, and holds the answers back while `hold` is set.

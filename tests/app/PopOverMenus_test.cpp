@@ -2,6 +2,7 @@
 
 #include "AppFixture.h"
 #include "QtPrinters.h"
+#include "Utf8.h"
 #include "component/ConfirmRoute.h"
 #include "component/PopoverRoute.h"
 #include "component/QVPopOverMoreWidget.h"
@@ -14,11 +15,6 @@
 #include <QTest>
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class PopOverMenus : public AppFixture
 {

@@ -8,6 +8,7 @@
 #include "MyApp.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
+#include "Utf8.h"
 #include "common/TimeUtil.h"
 #include "component/ConfirmRoute.h"
 #include "component/QVDeckCardInfoWidget.h"
@@ -37,11 +38,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class DeckPageFixture : public AppOverCollectionFixture
 {

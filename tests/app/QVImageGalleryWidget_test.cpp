@@ -4,6 +4,7 @@
 #include "FakeService.h"
 #include "QtPrinters.h"
 #include "TempHome.h"
+#include "Utf8.h"
 #include "Wait.h"
 #include "component/QVImageGalleryWidget.h"
 
@@ -28,11 +29,6 @@ void PrintTo(const GalleryCase& c, std::ostream* os)
 }
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QByteArray png(const QColor& color)
 {

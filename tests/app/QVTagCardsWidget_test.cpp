@@ -5,6 +5,7 @@
 #include "CollectionFixture.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
+#include "Utf8.h"
 #include "component/QVDeckCardWidget.h"
 #include "component/QVDeckCardWidgetState.h"
 #include "component/QVPlaceholderPage.h"
@@ -20,11 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class TagPages : public CollectionFixture
 {

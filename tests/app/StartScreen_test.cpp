@@ -6,6 +6,7 @@
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
 #include "SingleInstance.h"
+#include "Utf8.h"
 #include "Wait.h"
 #include "common/AppState.h"
 #include "common/EventBus.h"
@@ -26,11 +27,6 @@
 namespace {
 
 using Screen = MorvaneStartState::Screen;
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 void runSql(const QString& path, const char* sql)
 {

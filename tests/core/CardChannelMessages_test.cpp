@@ -1,6 +1,7 @@
 // What card pages may send through their channels, and which files they may reach.
 
 #include "QtPrinters.h"
+#include "Utf8.h"
 #include "service/CardChannelMessages.h"
 #include "service/CardFiles.h"
 
@@ -40,11 +41,6 @@ namespace {
 namespace M = CardChannelMessages;
 
 const QString kRoot = QStringLiteral("/home/u/support");
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class CardFileNames : public testing::TestWithParam<CardFileCase>
 {

@@ -2,6 +2,7 @@
 
 #include "CardRows.h"
 #include "QtPrinters.h"
+#include "Utf8.h"
 #include "common/StringUtil.h"
 #include "service/CardService.h"
 
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QVariantMap render(const Json& model, const QStringList& values, int ord, const ViewCardOptions& options)
 {

@@ -3,17 +3,13 @@
 #include "CardRows.h"
 #include "CollectionFixture.h"
 #include "QtPrinters.h"
+#include "Utf8.h"
 #include "service/CardService.h"
 
 #include <QRegularExpression>
 #include <QSet>
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class ViewCard : public CollectionFixture
 {

@@ -2,6 +2,7 @@
 
 #include "CardRows.h"
 #include "QtPrinters.h"
+#include "Utf8.h"
 #include "common/CryptoUtil.h"
 #include "common/StringUtil.h"
 #include "service/CardService.h"
@@ -24,11 +25,6 @@ FieldMap fieldMap(const Fields& fields)
     for (const auto& [name, value] : fields)
         map.insert(QString::fromUtf8(name), QString::fromUtf8(value));
     return map;
-}
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
 }
 
 // The markup a page should hold, written out independently of the renderer.

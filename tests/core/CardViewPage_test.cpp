@@ -1,6 +1,7 @@
 // The card view's page text: template, typed-answer comparison, and the results of its page scripts.
 
 #include "QtPrinters.h"
+#include "Utf8.h"
 #include "service/CardMarkup.h"
 #include "service/CardViewPage.h"
 
@@ -49,11 +50,6 @@ void PrintTo(const PageScrollCase& c, std::ostream* os)
 }
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // "g", "r" or "s" (grey) before each character: the spans of one comparison line.
 QString spans(const QString& marked)

@@ -244,7 +244,7 @@ class AdvancedOptionsTest : public DeckOptionsTest
 {
 };
 
-using AdvancedOptions::Row;
+using AdvancedRow = AdvancedOptions::Row;
 
 TEST_F(AdvancedOptionsTest, RowsShowTheFirstGroupAndAMidTermGroup)
 {
@@ -252,7 +252,7 @@ TEST_F(AdvancedOptionsTest, RowsShowTheFirstGroupAndAMidTermGroup)
     const char* fresh[] = {"1 10", "1", "4", "250", "365", "130", "100", "10", "0", "1", "0", "8"};
     for (int row = 1; row <= 12; ++row) {
         SCOPED_TRACE(row);
-        EXPECT_EQ(AdvancedOptions::shown(Row(row), options.group()), QString::fromUtf8(fresh[row - 1]));
+        EXPECT_EQ(AdvancedOptions::shown(AdvancedRow(row), options.group()), QString::fromUtf8(fresh[row - 1]));
     }
     ASSERT_TRUE(options.applyPlan(DeckOptions::MidTerm).ok());
     EXPECT_EQ(AdvancedOptions::shown(AdvancedOptions::LearningSteps, options.group()), "1 5 10");
@@ -274,7 +274,7 @@ TEST_F(AdvancedOptionsTest, TypedTextsAreConvertedIntoTheStoredForm)
     struct Case
     {
         const char* name;
-        Row row;
+        AdvancedRow row;
         const char* text;
         const char* section;
         const char* key;
@@ -319,7 +319,7 @@ TEST_F(AdvancedOptionsTest, TypedTextsAreConvertedIntoTheStoredForm)
 
 TEST_F(AdvancedOptionsTest, TextsThatDoNotParseStoreNothing)
 {
-    const std::pair<Row, const char*> cases[] = {
+    const std::pair<AdvancedRow, const char*> cases[] = {
         {AdvancedOptions::LearningSteps, "1 a"},
         {AdvancedOptions::GraduatingInterval, "3 x"},
         {AdvancedOptions::StartingEase, ""},

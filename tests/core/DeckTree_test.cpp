@@ -260,7 +260,7 @@ TEST_F(DeckTree, SubtreesNeverMatchSiblingsThatOnlyStartAlike)
     EXPECT_EQ(decks->getStepChildrenId(a).value(), (QList<qint64>{ab, ad}));
 }
 
-struct OrderCase
+struct DeckTreeOrderCase
 {
     const char* name;
     const char* a;
@@ -268,12 +268,12 @@ struct OrderCase
     int sign;
 };
 
-void PrintTo(const OrderCase& c, std::ostream* os)
+void PrintTo(const DeckTreeOrderCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class DeckOrder : public testing::TestWithParam<OrderCase>
+class DeckOrder : public testing::TestWithParam<DeckTreeOrderCase>
 {
 };
 
@@ -283,17 +283,19 @@ TEST_P(DeckOrder, ComparesLevelByLevelWithNumbersByValue)
     EXPECT_EQ((c > 0) - (c < 0), GetParam().sign);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DeckOrder,
-    testing::Values(OrderCase{"chineseTenAfterNine", "第十课", "第九课", 1},
-                    OrderCase{"parentBeforeChild", "A", "A::B", -1}, OrderCase{"otherParentAfter", "B", "A::B", 1},
-                    OrderCase{"digitsByValue", "第2章", "第10章", -1},
-                    OrderCase{"chineseTwelveAfterTwo", "第十二课", "第二课", 1},
-                    OrderCase{"fewerZerosFirst", "1", "01", -1}, OrderCase{"unit1BeforeUnit10", "Unit1", "Unit10", -1},
-                    OrderCase{"longerRunGreater", "a12", "a1b", 1}, OrderCase{"zeroBeforeOne", "v0", "v1", -1},
-                    OrderCase{"equal", "A::第一课", "A::第一课", 0},
-                    OrderCase{"mixedNumerals", "A::第一百零五", "A::第99", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DeckOrder,
+                         testing::Values(DeckTreeOrderCase{"chineseTenAfterNine", "第十课", "第九课", 1},
+                                         DeckTreeOrderCase{"parentBeforeChild", "A", "A::B", -1},
+                                         DeckTreeOrderCase{"otherParentAfter", "B", "A::B", 1},
+                                         DeckTreeOrderCase{"digitsByValue", "第2章", "第10章", -1},
+                                         DeckTreeOrderCase{"chineseTwelveAfterTwo", "第十二课", "第二课", 1},
+                                         DeckTreeOrderCase{"fewerZerosFirst", "1", "01", -1},
+                                         DeckTreeOrderCase{"unit1BeforeUnit10", "Unit1", "Unit10", -1},
+                                         DeckTreeOrderCase{"longerRunGreater", "a12", "a1b", 1},
+                                         DeckTreeOrderCase{"zeroBeforeOne", "v0", "v1", -1},
+                                         DeckTreeOrderCase{"equal", "A::第一课", "A::第一课", 0},
+                                         DeckTreeOrderCase{"mixedNumerals", "A::第一百零五", "A::第99", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChineseNumerals, RewritesRunsInDecimal)
 {

@@ -222,19 +222,19 @@ TEST_F(DirectoryLoadTree, PageDeckHeaderNeedsBothSubDecksAndCardsOfItsOwn)
 
 // A list is right when it holds exactly the expected cards and its keys run in order: the block key
 // (deck position or due block) always ascending, the sort key in the direction.
-struct OrderCase
+struct DirectoryOrderCase
 {
     std::string name;
     int view;
     int sort;
 };
 
-void PrintTo(const OrderCase& c, std::ostream* os)
+void PrintTo(const DirectoryOrderCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class DirectoryLoadCards : public DirectoryLoadFixture, public testing::WithParamInterface<OrderCase>
+class DirectoryLoadCards : public DirectoryLoadFixture, public testing::WithParamInterface<DirectoryOrderCase>
 {
 protected:
     void SetUp() override
@@ -303,7 +303,7 @@ protected:
 
 TEST_P(DirectoryLoadCards, ListsTheViewsCardsInItsOrderInBothDirections)
 {
-    const OrderCase& c = GetParam();
+    const DirectoryOrderCase& c = GetParam();
     const QList<qint64> deckOrder = DeckPageService::parseIds(modelOf(book).subIdsStr);
     for (const char* dir : {"ASC", "DESC"}) {
         SCOPED_TRACE(dir);
@@ -338,14 +338,14 @@ TEST_P(DirectoryLoadCards, ListsTheViewsCardsInItsOrderInBothDirections)
     }
 }
 
-std::vector<OrderCase> orderCases()
+std::vector<DirectoryOrderCase> orderCases()
 {
     static const char* const viewNames[] = {"",         "all",      "record",    "new",
                                             "learning", "mastered", "difficult", "suspended"};
     static const char* const allSorts[] = {"custom",  "created", "firstField", "cardMod",
                                            "noteMod", "due",     "reps",       "ivl"};
     static const char* const stateSorts[] = {"created", "firstField", "cardMod", "noteMod", "due", "reps", "ivl"};
-    std::vector<OrderCase> cases;
+    std::vector<DirectoryOrderCase> cases;
     for (int view = 1; view <= 7; ++view) {
         const int sorts = view == 1 ? 8 : 7;
         for (int sort = 0; sort < sorts; ++sort)

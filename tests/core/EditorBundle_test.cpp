@@ -3,6 +3,7 @@
 #include "QtPrinters.h"
 #include "TempHome.h"
 #include "TestFiles.h"
+#include "Utf8.h"
 #include "Wait.h"
 #include "service/FileService.h"
 #include "service/WebBaseService.h"
@@ -14,11 +15,6 @@
 #include <zip.h>
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // An archive with exactly these entries (names as given, "../x" included).
 bool writeZip(const QString& path, const QList<std::pair<QByteArray, QByteArray>>& entries)

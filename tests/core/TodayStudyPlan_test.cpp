@@ -3,8 +3,6 @@
 #include "service/FirstRows.h"
 #include "service/TodayStudyPlan.h"
 
-namespace {
-
 class TodayPlan : public CollectionFixture
 {
 protected:
@@ -43,6 +41,8 @@ protected:
 
     qint64 deck = 0;
 };
+
+namespace {
 
 TEST_F(TodayPlan, NewAllowanceFollowsTheDayCounter)
 {

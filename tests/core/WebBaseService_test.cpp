@@ -3,6 +3,7 @@
 #include "QtPrinters.h"
 #include "TempHome.h"
 #include "TestFiles.h"
+#include "Utf8.h"
 #include "Wait.h"
 #include "common/QVConst.h"
 #include "common/ZipUtil.h"
@@ -17,11 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class ViewerBundleInstall : public TempHome
 {

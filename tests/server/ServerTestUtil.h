@@ -17,6 +17,10 @@ struct ServiceAnswer
     const Json& data() const { return body.at("data"); }
 };
 
+// The account the tests sign in with unless they need a second one.
+inline const std::string kPhone = "13800138000";
+inline const std::string kEmail = "ada@example.org";
+
 // Requests over loopback to 127.0.0.1:port; `token` empty sends no token header.
 ServiceAnswer postJson(int port, const std::string& path, const Json& body, const std::string& token = {});
 ServiceAnswer postRaw(int port, const std::string& path, const std::string& body, const std::string& token = {},

@@ -8,9 +8,6 @@
 
 namespace {
 
-const std::string kPhone = "13800138000";
-const std::string kEmail = "ada@example.org";
-
 std::string nameIn(const std::string& address)
 {
     return address.substr(address.rfind('/') + 1);

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kPhone = "13800138001";
+const std::string kMediaPhone = "13800138001";
 const std::string kOther = "13800138002";
 
 // A zip whose entries are named exactly as given.
@@ -114,7 +114,7 @@ protected:
 
 TEST_F(ServiceMedia, TheFileListAsksForWhatItLacksAndOffersWhatTheDeviceLacks)
 {
-    const auto me = service.signIn(kPhone);
+    const auto me = service.signIn(kMediaPhone);
     ServiceAnswer first = list({"a.png", "b.mp3", "a.png"}, me);
     ASSERT_EQ(first.code(), 1) << first.body.dump();
     EXPECT_EQ(first.data()["upload"], (Json{"a.png", "b.mp3"}));
@@ -143,7 +143,7 @@ TEST_F(ServiceMedia, TheFileListAsksForWhatItLacksAndOffersWhatTheDeviceLacks)
 
 TEST_F(ServiceMedia, ArchivesHoldAboutTenMiBAndALargeFileGoesAlone)
 {
-    const auto me = service.signIn(kPhone);
+    const auto me = service.signIn(kMediaPhone);
     const std::string six(6 << 20, '6');
     const std::string twelve(12 << 20, 'c');
     ASSERT_EQ(upload(zipOf({{"a.bin", six}, {"b.bin", six}, {"c.bin", twelve}, {"d.png", "d"}}), me).code(), 1);
@@ -167,7 +167,7 @@ TEST_F(ServiceMedia, ArchivesHoldAboutTenMiBAndALargeFileGoesAlone)
 
 TEST_F(ServiceMedia, HostileNamesAreIgnoredInTheListAndInTheBatch)
 {
-    const auto me = service.signIn(kPhone);
+    const auto me = service.signIn(kMediaPhone);
     const Json hostile = {"../x", "a/b", "viewer.html", "C:x", "a\\b", "", "CON", "ok.png"};
     const ServiceAnswer reply = list(hostile, me);
     ASSERT_EQ(reply.code(), 1);
@@ -189,7 +189,7 @@ TEST_F(ServiceMedia, HostileNamesAreIgnoredInTheListAndInTheBatch)
 
 TEST_F(ServiceMedia, AnArchiveGoesOnlyToItsAccountsToken)
 {
-    const auto me = service.signIn(kPhone);
+    const auto me = service.signIn(kMediaPhone);
     const auto other = service.signIn(kOther);
     ASSERT_EQ(upload(zipOf({{"mine.png", "secret"}}), me).code(), 1);
     const std::string url = list(Json::array(), me).data()["download_url"][0];
@@ -207,7 +207,7 @@ TEST_F(ServiceMedia, AnArchiveGoesOnlyToItsAccountsToken)
 
 TEST_F(ServiceMedia, ClearingTheCloudDataAndCancellingTheAccountRemoveTheMedia)
 {
-    const auto me = service.signIn(kPhone);
+    const auto me = service.signIn(kMediaPhone);
     ASSERT_EQ(upload(zipOf({{"a.png", "a"}}), me).code(), 1);
     ASSERT_EQ(
         postJson(service.port(), "/api/sync/clearCloudSyncData", {{"user_id", std::to_string(me.userId)}}, me.token)
@@ -237,7 +237,7 @@ protected:
 
 TEST_F(ServiceMediaQuota, ABatchOverTheQuotaIsRefusedWhole)
 {
-    const auto me = service.signIn(kPhone);
+    const auto me = service.signIn(kMediaPhone);
     ASSERT_EQ(upload(zipOf({{"first.bin", std::string(600 << 10, 'f')}}), me).code(), 1);
     const ServiceAnswer over = upload(zipOf({{"small.png", "s"}, {"second.bin", std::string(600 << 10, 's')}}), me);
     EXPECT_EQ(over.code(), 10001);

@@ -11,7 +11,6 @@
 
 namespace {
 
-const std::string kPhone = "13800138000";
 const std::string kOtherPhone = "13900139000";
 const std::string kEmail = "ada@example.org";
 

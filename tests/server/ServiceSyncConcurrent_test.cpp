@@ -11,8 +11,6 @@ using namespace SyncTest;
 
 namespace {
 
-constexpr int64_t kDeck = 1700000000001;
-
 // One device's change-set sync, taken one step at a time.
 struct Device
 {

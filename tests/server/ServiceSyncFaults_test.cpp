@@ -11,8 +11,6 @@ using namespace SyncTest;
 
 namespace {
 
-constexpr int64_t kDeck = 1700000000001;
-
 struct World
 {
     LocalServiceFixture& service;

@@ -12,10 +12,6 @@ using namespace SyncTest;
 
 namespace {
 
-const std::string kPhone = "13800138000";
-const std::string kEmail = "ada@example.org";
-constexpr int64_t kDeck = 1700000000001;
-
 Collection smallCollection()
 {
     Collection c;

@@ -16,9 +16,6 @@ using namespace SyncTest;
 
 namespace {
 
-constexpr int64_t kDeck = 1700000000001;
-const std::string kPhone = "13800138000";
-
 Client signIn(LocalServiceProcess& service)
 {
     EXPECT_EQ(postJson(service.port(), "/api/user/sendSms", {{"mobile", kPhone}}).code(), 1);

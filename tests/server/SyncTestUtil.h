@@ -71,6 +71,9 @@ private:
     int64_t m_userId;
 };
 
+// The id of the deck "Words" that the sync tests' collections hold.
+inline constexpr int64_t kDeck = 1700000000001;
+
 // A deck "Words" holding one note and its card, all at mod 100: the smallest copy a sync test starts from.
 Collection oneCardCollection(int64_t deckId, int64_t noteId = 1, int64_t cardId = 1);
 

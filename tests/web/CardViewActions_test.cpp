@@ -6,6 +6,7 @@
 #include "FakeService.h"
 #include "QtPrinters.h"
 #include "SilentMp3.h"
+#include "Utf8.h"
 #include "Wait.h"
 #include "component/CardAtWidget.h"
 #include "component/CardAtWidgetState.h"
@@ -33,11 +34,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 const char* const kDictionaryVariables[] = {"MORVANE_DICT_YOUDAO_HOST", "MORVANE_DICT_HAICI_HOST",
                                             "MORVANE_DICT_BING_HOST", "MORVANE_DICT_BAIDU_HOST"};

@@ -4,6 +4,7 @@
 #include "CardViewFixture.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
+#include "Utf8.h"
 #include "Wait.h"
 #include "component/CardChannels.h"
 #include "component/CardSchemeHandler.h"
@@ -23,11 +24,6 @@
 #include <csignal>
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // `text` as a JavaScript string literal.
 QString literal(const QString& text)

@@ -4,6 +4,7 @@
 #include "CollectionFixture.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
+#include "Utf8.h"
 #include "Wait.h"
 #include "component/CardWebPage.h"
 #include "page/edit/EditorWebView.h"
@@ -19,11 +20,6 @@ namespace {
 
 constexpr int kTimeoutMs = 15000;
 const QChar kSep(0x1F);
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class EditorWeb : public CollectionFixture
 {

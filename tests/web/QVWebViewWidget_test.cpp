@@ -5,6 +5,7 @@
 #include "QVWebViewWidget.h"
 #include "QtPrinters.h"
 #include "TempHome.h"
+#include "Utf8.h"
 #include "Wait.h"
 
 #include <QJsonArray>
@@ -17,11 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 using QVWebViewWidgetTest = TempHome;
 

@@ -2,6 +2,10 @@
 # Not under the sanitizers: their instrumentation makes GCC warn about the standard library's own code.
 function(morvane_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+    # Sources are compiled several to a unit (below), where GCC takes all but the first for headers and
+    # warns about file-local types in them, and where deeper inlining makes std::variant's moves look
+    # uninitialized to it: both are artefacts of the batching, not of the code.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage -Wno-error=maybe-uninitialized)
     if(NOT MORVANE_SANITIZE)
         target_compile_options(${target} PRIVATE -Werror)
     endif()

@@ -1,6 +1,7 @@
 #include "QVStartErrorWidget.h"
 
 #include "App.h"
+#include "ShownText.h"
 #include "service/DbService.h"
 #include "service/FileService.h"
 
@@ -11,20 +12,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString translated(const QWidget* w, const char* text)
-{
-    return App::changeLangeString(w, QString::fromUtf8(text));
-}
-
-} // namespace
-
 QVStartErrorWidget::QVStartErrorWidget(const CollectionProblem& problem, std::function<void()> onRetry,
                                        std::function<void()> onQuit, QWidget* parent)
     : QWidget(parent), m_title(new QLabel(this)), m_cause(new QLabel(this)),
-      m_detail(new QLabel(problem.message, this)), m_retry(new QPushButton(translated(this, "重试"), this)),
-      m_quit(new QPushButton(translated(this, "退出"), this))
+      m_detail(new QLabel(problem.message, this)), m_retry(new QPushButton(t(this, "重试"), this)),
+      m_quit(new QPushButton(t(this, "退出"), this))
 {
     setObjectName(QStringLiteral("startError"));
     setAttribute(Qt::WA_StyledBackground, true);
@@ -40,35 +32,34 @@ QVStartErrorWidget::QVStartErrorWidget(const CollectionProblem& problem, std::fu
     QString cause;
     switch (problem.kind) {
     case CollectionProblem::Kind::NewerVersion:
-        m_title->setText(translated(this, "记忆库来自更新版本的 Morvane"));
-        cause =
-            translated(this, "记忆库文件 %1 由更新版本的 Morvane 写入，这个版本无法打开它。文件保持原样，未做任何改动。"
-                             "请安装最新版本后再试。")
-                .arg(file);
+        m_title->setText(t(this, "记忆库来自更新版本的 Morvane"));
+        cause = t(this, "记忆库文件 %1 由更新版本的 Morvane 写入，这个版本无法打开它。文件保持原样，未做任何改动。"
+                        "请安装最新版本后再试。")
+                    .arg(file);
         break;
     case CollectionProblem::Kind::NotACollection:
-        m_title->setText(translated(this, "这不是 Morvane 的记忆库"));
-        cause = translated(this, "文件 %1 是其他程序的数据库，不是记忆库。文件保持原样，未做任何改动。"
-                                 "请把它移走后重试。")
+        m_title->setText(t(this, "这不是 Morvane 的记忆库"));
+        cause = t(this, "文件 %1 是其他程序的数据库，不是记忆库。文件保持原样，未做任何改动。"
+                        "请把它移走后重试。")
                     .arg(file);
         break;
     case CollectionProblem::Kind::Unreadable:
-        m_title->setText(translated(this, "记忆库无法打开"));
-        cause = translated(this, "记忆库文件 %1 无法打开。文件保持原样，未做任何改动。").arg(file);
+        m_title->setText(t(this, "记忆库无法打开"));
+        cause = t(this, "记忆库文件 %1 无法打开。文件保持原样，未做任何改动。").arg(file);
         break;
     case CollectionProblem::Kind::CannotWrite:
-        m_title->setText(translated(this, "无法写入记忆库"));
+        m_title->setText(t(this, "无法写入记忆库"));
         // The collection file itself, or the folder it lives in (or would be made in).
         cause = (QFileInfo(file).fileName() != QLatin1String(FileService::kCollectionFileName)
-                     ? translated(this, "无法写入文件夹 %1，请检查这个文件夹的权限。"
-                                        "记忆库文件保持原样，未做任何改动。")
-                     : translated(this, "无法写入文件 %1，请检查这个文件的权限。"
-                                        "记忆库文件保持原样，未做任何改动。"))
+                     ? t(this, "无法写入文件夹 %1，请检查这个文件夹的权限。"
+                               "记忆库文件保持原样，未做任何改动。")
+                     : t(this, "无法写入文件 %1，请检查这个文件的权限。"
+                               "记忆库文件保持原样，未做任何改动。"))
                     .arg(file);
         break;
     case CollectionProblem::Kind::SetAside:
-        m_title->setText(translated(this, "记忆库已损坏，已移到备份文件夹"));
-        cause = translated(this, "记忆库文件缺少设置数据，无法使用。原文件已移到 %1，并已新建一个记忆库。")
+        m_title->setText(t(this, "记忆库已损坏，已移到备份文件夹"));
+        cause = t(this, "记忆库文件缺少设置数据，无法使用。原文件已移到 %1，并已新建一个记忆库。")
                     .arg(QDir::toNativeSeparators(problem.setAsidePath));
         break;
     }

@@ -14,6 +14,12 @@ class QPainter;
 // Pieces that both card cells draw alike.
 namespace CardCellParts {
 
+// The rows both cells lay out alike, in pixels, and their grey text.
+constexpr double kHeader = 20;
+constexpr double kTagLine = 14;
+constexpr double kBottom = 26;
+inline const QColor kGreyText{0x686868};
+
 // An icon that keeps its taps: a press and release on it run `onTap` when set and never reach the
 // host's gesture handler.
 class IconButton : public QWidget

@@ -12,12 +12,13 @@
 
 namespace {
 
+using CardCellParts::kBottom;
+using CardCellParts::kGreyText;
+using CardCellParts::kHeader;
+using CardCellParts::kTagLine;
+
 constexpr double kPad = 8;
-constexpr double kHeader = 20;
 constexpr double kTitle = 24;
-constexpr double kTagLine = 14;
-constexpr double kBottom = 26;
-const QColor kGreyText(0x686868);
 const QColor kDark(0x333333);
 
 } // namespace

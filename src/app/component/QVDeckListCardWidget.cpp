@@ -12,14 +12,15 @@
 
 namespace {
 
+using CardCellParts::kBottom;
+using CardCellParts::kGreyText;
+using CardCellParts::kHeader;
+using CardCellParts::kTagLine;
+
 constexpr double kInset = 2;
 constexpr double kGapBelow = 12;
-constexpr double kHeader = 20;
 constexpr double kSide = 6;
-constexpr double kTagLine = 14;
-constexpr double kBottom = 26;
 constexpr double kThumb = 76;
-const QColor kGreyText(0x686868);
 
 const ThemeState& theme()
 {

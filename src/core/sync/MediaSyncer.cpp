@@ -5,6 +5,7 @@
 #include "common/Notices.h"
 #include "common/QVConst.h"
 #include "common/Timers.h"
+#include "common/Translate.h"
 #include "common/ZipUtil.h"
 #include "common/net/DioManager.h"
 #include "common/net/request.h"
@@ -22,11 +23,6 @@
 #include <optional>
 
 namespace {
-
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("Morvane", text);
-}
 
 bool zh(const QString& languageCode)
 {

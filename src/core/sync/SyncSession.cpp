@@ -8,6 +8,7 @@
 #include "common/EventBus.h"
 #include "common/Log.h"
 #include "common/Notices.h"
+#include "common/Translate.h"
 #include "common/net/request.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
@@ -27,11 +28,6 @@ namespace {
 
 constexpr int kDefaultPageSize = 100;
 constexpr qint64 kMillisecondsAbove = 1000000000000LL;
-
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("Morvane", text);
-}
 
 QString text(const char* utf8)
 {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kWidth = 288;
 constexpr int kHeight = 400;
-constexpr int kRadius = 12;
+constexpr int kAgreementRadius = 12;
 
 QString linkHtml(const char* href, const char* text)
 {
@@ -106,6 +106,6 @@ void QVLoginAgreementDialog::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath card;
-    card.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+    card.addRoundedRect(QRectF(rect()), kAgreementRadius, kAgreementRadius);
     painter.fillPath(card, Qt::white);
 }

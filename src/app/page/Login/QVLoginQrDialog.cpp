@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kRadius = 12;
+constexpr int kQrRadius = 12;
 
 } // namespace
 
@@ -41,7 +41,7 @@ QVLoginQrDialog::QVLoginQrDialog(const QString& url, QWidget* parent)
             m_openExternal(request.requestedUrl());
     });
     m_webView->setPage(page);
-    RoundedCorners::keepClipped(m_webView, kRadius);
+    RoundedCorners::keepClipped(m_webView, kQrRadius);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -62,6 +62,6 @@ void QVLoginQrDialog::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath card;
-    card.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+    card.addRoundedRect(QRectF(rect()), kQrRadius, kQrRadius);
     painter.fillPath(card, Qt::white);
 }

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "QVLoginWidgetState.h"
+#include "ShownText.h"
 #include "component/ImageAssets.h"
 #include "component/Route.h"
 
@@ -23,11 +24,6 @@ const char* const kTicked = "assets/images/login_agreement_selected.png";
 const char* const kUnticked = "assets/images/login_agreement_no.png";
 
 constexpr int kFieldHeight = 50;
-
-QString translated(const QObject* context, const char* chinese)
-{
-    return App::changeLangeString(context, QString::fromUtf8(chinese));
-}
 
 QString linkHtml(const char* href, const QString& text)
 {
@@ -69,7 +65,7 @@ QVLoginWidget::QVLoginWidget(bool isRoot, QWidget* parent)
         m_heading->setStyleSheet(QStringLiteral("color: #222222; font-size: 26px; font-weight: 700;"));
     }
 
-    m_account = field(translated(this, "请输入手机号"), this);
+    m_account = field(t(this, "请输入手机号"), this);
     m_account->setInputMethodHints(chinese ? Qt::ImhDigitsOnly : Qt::ImhEmailCharactersOnly);
     connect(m_account, &QLineEdit::textChanged, m_state, &QVLoginWidgetState::setAccount);
 
@@ -129,7 +125,7 @@ QWidget* QVLoginWidget::buildCodeRow()
     row->setFixedHeight(kFieldHeight);
     row->setStyleSheet(QStringLiteral("#codeRow { background: #F5F6F8; border-radius: 25px; }"));
     m_code = new QLineEdit(row);
-    m_code->setPlaceholderText(translated(this, "请输入验证码"));
+    m_code->setPlaceholderText(t(this, "请输入验证码"));
     m_code->setInputMethodHints(Qt::ImhDigitsOnly);
     m_code->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; font-size: 16px;"
                                          " color: #333333; }"));
@@ -149,7 +145,7 @@ QWidget* QVLoginWidget::buildCodeRow()
 QWidget* QVLoginWidget::buildDivider()
 {
     auto* row = new QWidget(this);
-    m_divider = new QLabel(translated(this, "其他方式登录"), row);
+    m_divider = new QLabel(t(this, "其他方式登录"), row);
     m_divider->setStyleSheet(QStringLiteral("color: #999999; font-size: 13px;"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -172,10 +168,9 @@ QWidget* QVLoginWidget::buildConsentRow()
     m_tick->setCursor(Qt::PointingHandCursor);
     m_tick->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
     connect(m_tick, &QToolButton::clicked, m_state, &QVLoginWidgetState::togglePrivacy);
-    m_consent = new QLabel(
-        translated(this, "我已阅读并同意").toHtmlEscaped() + linkHtml("agreement", translated(this, "《用户协议》")) +
-            translated(this, "和").toHtmlEscaped() + linkHtml("privacy", translated(this, "《隐私协议》")),
-        row);
+    m_consent = new QLabel(t(this, "我已阅读并同意").toHtmlEscaped() + linkHtml("agreement", t(this, "《用户协议》")) +
+                               t(this, "和").toHtmlEscaped() + linkHtml("privacy", t(this, "《隐私协议》")),
+                           row);
     m_consent->setTextFormat(Qt::RichText);
     m_consent->setStyleSheet(QStringLiteral("color: #999999; font-size: 12px;"));
     connect(m_consent, &QLabel::linkActivated, m_state, [this](const QString& which) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QChar kSeparator(0x1F);
+const QChar kFieldSeparator(0x1F);
 const QString kTipsKey = QStringLiteral("hasShowEditorTips");
 const QString kBlur = QStringLiteral("document.activeElement.blur();");
 
@@ -144,7 +144,7 @@ QStringList QVCreatCardsWidgetState::readNote()
     if (!m_noteRow) return {};
     const QString tags = m_noteRow->value(QStringLiteral("tags")).toString();
     if (!tags.isEmpty()) m_tags = tags.split(QStringLiteral("::"));
-    return m_noteRow->value(QStringLiteral("flds")).toString().split(kSeparator);
+    return m_noteRow->value(QStringLiteral("flds")).toString().split(kFieldSeparator);
 }
 
 QString QVCreatCardsWidgetState::showDeckName() const

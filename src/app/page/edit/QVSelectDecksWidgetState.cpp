@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString kSeparator = QStringLiteral("::");
+const QString kDeckSeparator = QStringLiteral("::");
 
 QString nameOf(const Json& deck)
 {
@@ -31,8 +31,8 @@ QVSelectDecksWidgetState::QVSelectDecksWidgetState(ColRowOwner* owner, QList<Jso
 int QVSelectDecksWidgetState::compareDecks(const QString& a, const QString& b)
 {
     // Chinese numerals are compared as characters here, unlike the deck list's own order.
-    const QStringList left = a.split(kSeparator);
-    const QStringList right = b.split(kSeparator);
+    const QStringList left = a.split(kDeckSeparator);
+    const QStringList right = b.split(kDeckSeparator);
     for (qsizetype i = 0; i < qMin(left.size(), right.size()); ++i) {
         if (const int c = DeckNameOrder::compareNatural(left[i], right[i]); c != 0) return c < 0 ? -1 : 1;
     }
@@ -41,7 +41,7 @@ int QVSelectDecksWidgetState::compareDecks(const QString& a, const QString& b)
 
 int QVSelectDecksWidgetState::levelOf(const QString& name)
 {
-    return int(name.split(kSeparator).size());
+    return int(name.split(kDeckSeparator).size());
 }
 
 QList<QVSelectDecksWidgetState::DeckRow> QVSelectDecksWidgetState::deckRows() const
@@ -63,7 +63,7 @@ QList<QVSelectDecksWidgetState::DeckRow> QVSelectDecksWidgetState::deckRows() co
 void QVSelectDecksWidgetState::toggle(const QString& name)
 {
     const int level = levelOf(name);
-    const QString prefix = name + kSeparator;
+    const QString prefix = name + kDeckSeparator;
     if (!m_expandedDeckNames.contains(name)) {
         m_expandedDeckNames.append(name);
         for (const Json& deck : m_allDecks) {
@@ -129,7 +129,7 @@ void QVSelectDecksWidgetState::showTopLevel()
     m_shownDeckNames.clear();
     for (const Json& deck : m_allDecks) {
         const QString name = nameOf(deck);
-        if (!name.contains(kSeparator)) m_shownDeckNames.append(name);
+        if (!name.contains(kDeckSeparator)) m_shownDeckNames.append(name);
     }
     sortShown();
 }

@@ -4,6 +4,7 @@
 #include "PickerPage.h"
 #include "QVEditorModel.h"
 #include "QVSelectModelWidgetState.h"
+#include "ShownText.h"
 #include "common/AppState.h"
 #include "common/Timers.h"
 #include "component/ConfirmRoute.h"
@@ -28,11 +29,6 @@ constexpr double kCellRatio = 0.6044444444444445; // width : height
 constexpr int kGap = 16;
 constexpr int kRefreshStartMs = 500;
 constexpr int kRefreshShownMs = 1300;
-
-QString t(const QObject* context, const char* text)
-{
-    return App::changeLangeString(context, QString::fromUtf8(text));
-}
 
 // A cell of the grid: a tap anywhere on it chooses.
 class ModelCell : public QWidget

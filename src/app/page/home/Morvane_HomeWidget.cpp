@@ -4,6 +4,7 @@
 #include "QVDeckColorsPopWidget.h"
 #include "QVHomeDeckCellWidget.h"
 #include "QVSyncBtnWidget.h"
+#include "ShownText.h"
 #include "common/AppState.h"
 #include "component/ImageAssets.h"
 #include "component/SwipeRow.h"
@@ -23,11 +24,6 @@
 namespace {
 
 constexpr int kPullDistance = 80;
-
-QString t(const QObject* context, const char* text)
-{
-    return App::changeLangeString(context, QString::fromUtf8(text));
-}
 
 QToolButton* iconButton(const char* image, const QString& name, QWidget* parent)
 {

@@ -4,6 +4,7 @@
 #include "HomeDeckSettings.h"
 #include "QVCreatDeckWidget.h"
 #include "QVSynchProcessWidget.h"
+#include "ShownText.h"
 #include "common/AppState.h"
 #include "common/Log.h"
 #include "common/Notices.h"
@@ -51,11 +52,6 @@ struct Morvane_HomeWidgetState::Load
 };
 
 namespace {
-
-QString t(const QObject* context, const char* text)
-{
-    return App::changeLangeString(context, QString::fromUtf8(text));
-}
 
 struct TotalsReply
 {

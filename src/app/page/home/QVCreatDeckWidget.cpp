@@ -3,6 +3,7 @@
 #include "App.h"
 #include "HomeCoverPicture.h"
 #include "HomeDeckSettings.h"
+#include "ShownText.h"
 #include "component/ImageAssets.h"
 #include "component/Route.h"
 #include "component/SelectPhotoDialog.h"
@@ -20,11 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString t(const QObject* context, const char* text)
-{
-    return App::changeLangeString(context, QString::fromUtf8(text));
-}
 
 // A colour circle of the colour row; `index` 0 is the no-colour circle.
 class ColorCircle : public QAbstractButton

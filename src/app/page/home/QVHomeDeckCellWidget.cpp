@@ -4,6 +4,7 @@
 #include "HomeCoverPicture.h"
 #include "HomeDeckSettings.h"
 #include "QVHomeDecksPushWidget.h"
+#include "ShownText.h"
 #include "common/UserInfoSingleton.h"
 #include "service/DeckEntries.h"
 
@@ -18,11 +19,6 @@ namespace {
 constexpr int kPad = 12;
 constexpr int kCover = 76;
 constexpr int kTextLeft = kPad + kCover + 10;
-
-QString t(const QObject* context, const char* text)
-{
-    return App::changeLangeString(context, QString::fromUtf8(text));
-}
 
 } // namespace
 

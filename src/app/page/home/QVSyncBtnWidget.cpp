@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kLeadingSpace = 12;
 constexpr int kIconSize = 24;
-constexpr int kGap = 4;
+constexpr int kIconGap = 4;
 constexpr int kBadgeGap = 3;
 constexpr int kHeight = 32;
 
@@ -82,7 +82,7 @@ QFont QVSyncBtnWidget::badgeFont() const
 
 QSize QVSyncBtnWidget::sizeHint() const
 {
-    int width = kLeadingSpace + kIconSize + kGap;
+    int width = kLeadingSpace + kIconSize + kIconGap;
     const QString badge = m_state->pendingBadge();
     if (!badge.isEmpty()) width += QFontMetrics(badgeFont()).horizontalAdvance(badge) + 8 + kBadgeGap;
     width += QFontMetrics(textFont()).horizontalAdvance(shownLabel()) + 2;
@@ -109,7 +109,7 @@ void QVSyncBtnWidget::paintEvent(QPaintEvent*)
                  ImageAssets::pixmap(QString::fromLatin1(kIcon), QSize(kIconSize, kIconSize)));
     p.restore();
 
-    qreal x = icon.right() + kGap;
+    qreal x = icon.right() + kIconGap;
     const QString badge = m_state->pendingBadge();
     if (!badge.isEmpty()) {
         // The home screen's pending mark, beside the icon while no sync runs.

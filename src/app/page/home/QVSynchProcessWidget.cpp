@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kGap = 16;
+constexpr int kRowGap = 16;
 
 } // namespace
 
@@ -91,7 +91,7 @@ void QVSynchProcessWidget::paintEvent(QPaintEvent*)
     font.setPixelSize(16);
     font.setWeight(QFont::Normal);
     const QFontMetrics metrics(font);
-    const int columnHeight = kCloudSize.height() + kGap + metrics.height();
+    const int columnHeight = kCloudSize.height() + kRowGap + metrics.height();
     const QRect cloud((kBoxWidth - kCloudSize.width()) / 2, (kBoxHeight - columnHeight) / 2, kCloudSize.width(),
                       kCloudSize.height());
     p.drawPixmap(cloud, m_cloud);
@@ -105,7 +105,7 @@ void QVSynchProcessWidget::paintEvent(QPaintEvent*)
 
     p.setFont(font);
     p.setPen(Qt::black);
-    const QRect text(12, cloud.bottom() + 1 + kGap, kBoxWidth - 24, metrics.height());
+    const QRect text(12, cloud.bottom() + 1 + kRowGap, kBoxWidth - 24, metrics.height());
     p.drawText(text, Qt::AlignCenter, metrics.elidedText(m_state->statusText(), Qt::ElideRight, text.width()));
 }
 

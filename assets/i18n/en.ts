@@ -1587,5 +1587,69 @@
         <source>暂停卡片的阀值</source>
         <translation>Leech threshold</translation>
     </message>
+    <message>
+        <source>重置学习进度会导致记忆库所有卡片之前的学习记录被清除</source>
+        <translation>Resetting the study progress clears the earlier study records of every card in this deck</translation>
+    </message>
+    <message>
+        <source>确认重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>批量修改模板会将本记忆库中的所有卡片的模板都修改</source>
+        <translation>This changes the note type of every card in this deck</translation>
+    </message>
+    <message>
+        <source>确认修改</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>删除记忆库将会导致该记忆库下所有卡片被删除</source>
+        <translation>Deleting the deck deletes every card in it</translation>
+    </message>
+    <message>
+        <source>确认删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>移动后当前记忆库的所有卡牌将被移动到目标记忆库</source>
+        <translation>All cards of this deck move with it to the target deck</translation>
+    </message>
+    <message>
+        <source>复制后当前记忆库和它所有卡牌将被复制到目标记忆库</source>
+        <translation>This deck and all its cards are copied into the target deck</translation>
+    </message>
+    <message>
+        <source>确定要将当前记忆库移动到：</source>
+        <translation>Move this deck to: </translation>
+    </message>
+    <message>
+        <source>确定要将当前记忆库复制到：</source>
+        <translation>Copy this deck to: </translation>
+    </message>
+    <message>
+        <source>请不要移动记忆库到自己或自己的子目录中</source>
+        <translation>A deck cannot move into itself or one of its sub-decks</translation>
+    </message>
+    <message>
+        <source>目标记忆库下已有同名记忆库</source>
+        <translation>The target deck already has a deck of this name</translation>
+    </message>
+    <message>
+        <source>移动成功，请在首页刷新查看～</source>
+        <translation>Moved. Refresh the home page to see it</translation>
+    </message>
+    <message>
+        <source>复制成功，请在首页刷新查看～</source>
+        <translation>Copied. Refresh the home page to see it</translation>
+    </message>
+    <message>
+        <source>创建成功</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>创建失败</source>
+        <translation>Could not create the deck</translation>
+    </message>
 </context>
 </TS>

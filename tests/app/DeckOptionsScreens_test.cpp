@@ -17,11 +17,16 @@
 #include "page/deck/QVDeckDetailSettingWidgetState.h"
 #include "page/deck/QVDeckMoreSettingWidget.h"
 #include "page/deck/QVDeckMoreSettingWidgetState.h"
+#include "page/edit/QVSelectDecksWidget.h"
+#include "page/edit/QVSelectModelWidget.h"
+#include "page/edit/QVSelectModelWidgetState.h"
+#include "service/DeckEntries.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -54,6 +59,12 @@ protected:
     static QString titleOf(QPushButton* row) { return row->findChild<QLabel*>()->text(); }
 
     ConfirmRoute* topDialog() const { return qobject_cast<ConfirmRoute*>(window->routeStack()->top()); }
+    QString lastToast() const { return notices.toasts.isEmpty() ? QString() : notices.toasts.last(); }
+    static bool showsText(QWidget* route, const QString& text)
+    {
+        const auto labels = route->findChildren<QLabel*>();
+        return std::any_of(labels.begin(), labels.end(), [&](QLabel* label) { return label->text() == text; });
+    }
 
     Json groupOf(qint64 deckId)
     {
@@ -68,6 +79,7 @@ protected:
 
 using DeckOptionsScreen = OptionsScreenFixture;
 using AdvancedOptionsScreen = OptionsScreenFixture;
+using DeckMaintenanceScreen = OptionsScreenFixture;
 
 TEST_F(DeckOptionsScreen, RowsShowTheGroupTheQueueOrderAndTheTitleLine)
 {
@@ -211,6 +223,151 @@ TEST_F(AdvancedOptionsScreen, RowsEditThroughTheirDialogsAndTheSwitch)
     page->leechSwitch()->click();
     EXPECT_EQ(groupOf(parent)["lapse"]["leechAction"], 1);
     EXPECT_TRUE(page->leechSwitch()->isChecked());
+}
+
+TEST_F(DeckMaintenanceScreen, RenameAndSubDeckFollowTheNewNameAndRefusalsKeepIt)
+{
+    auto* page = openSettings(parent);
+    page->row("rename")->click();
+    ConfirmRoute* dialog = topDialog();
+    ASSERT_TRUE(dialog);
+    auto* field = dialog->card()->findChild<QPlainTextEdit*>("nameField");
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->toPlainText(), u("Words"));
+    field->setPlainText(u("Lexicon"));
+    dialog->confirmButton()->click();
+    EXPECT_EQ(page->findChild<QLabel*>("subtitle")->text(), u("Lexicon"));
+    EXPECT_EQ(DeckEntries::nameOf(deckEntry(child)), u("Lexicon::Verbs"));
+    EXPECT_EQ(changes, 1);
+
+    // The same name again: the service's refusal, and the screen keeps its deck.
+    page->row("rename")->click();
+    topDialog()->confirmButton()->click();
+    EXPECT_EQ(lastToast(), u("有同名记忆库了"));
+    EXPECT_EQ(page->findChild<QLabel*>("subtitle")->text(), u("Lexicon"));
+
+    page->row("subDeck")->click();
+    dialog = topDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->card()->findChild<QLabel*>("parentLine")->text(), u("上级记忆库：Lexicon"));
+    dialog->card()->findChild<QPlainTextEdit*>("nameField")->setPlainText(u("Nouns"));
+    dialog->confirmButton()->click();
+    EXPECT_EQ(lastToast(), u("创建成功"));
+    EXPECT_TRUE(decksDocument().dump().find("\"Lexicon::Nouns\"") != std::string::npos);
+
+    page->row("subDeck")->click();
+    topDialog()->card()->findChild<QPlainTextEdit*>("nameField")->setPlainText(u("   "));
+    topDialog()->confirmButton()->click();
+    EXPECT_EQ(lastToast(), u("创建失败"));
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(DeckMaintenanceScreen, MoveAndCopyCheckTheChosenDeckBeforeAsking)
+{
+    const qint64 target = addDeck("Target");
+    ASSERT_TRUE(app->colRowOwner()->reload().ok());
+    auto* page = openSettings(parent);
+    auto pick = [&](const char* row, qint64 deck) {
+        page->row(row)->click();
+        auto* picker = routes().top() ? routes().top()->findChild<QVSelectDecksWidget*>() : nullptr;
+        ASSERT_TRUE(picker);
+        picker->choose(deckEntry(deck));
+        QCoreApplication::processEvents();
+    };
+
+    pick("move", child);
+    EXPECT_EQ(lastToast(), u("请不要移动记忆库到自己或自己的子目录中"));
+    EXPECT_FALSE(topDialog()) << "a refusal asks nothing";
+
+    pick("move", target);
+    ConfirmRoute* dialog = topDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(showsText(dialog, u("确定要将当前记忆库移动到：Target")));
+    dialog->confirmButton()->click();
+    EXPECT_EQ(lastToast(), u("移动成功，请在首页刷新查看～"));
+    EXPECT_EQ(DeckEntries::nameOf(deckEntry(child)), u("Target::Words::Verbs"));
+    EXPECT_EQ(page->findChild<QLabel*>("subtitle")->text(), u("Target::Words"));
+
+    // The deck already sits under the target: refused before asking, nothing written.
+    const std::string before = decksDocument().dump();
+    pick("copy", target);
+    EXPECT_EQ(lastToast(), u("目标记忆库下已有同名记忆库"));
+    EXPECT_FALSE(topDialog());
+    EXPECT_EQ(decksDocument().dump(), before);
+
+    pick("copy", 1);
+    dialog = topDialog();
+    ASSERT_TRUE(dialog);
+    dialog->confirmButton()->click();
+    EXPECT_EQ(lastToast(), u("复制成功，请在首页刷新查看～"));
+    const std::string after = decksDocument().dump();
+    EXPECT_NE(after.find("\"Default::Words::Verbs\""), std::string::npos);
+    EXPECT_NE(after.find("\"Target::Words::Verbs\""), std::string::npos) << "the source stays";
+}
+
+TEST_F(DeckMaintenanceScreen, ResetAndNoteTypeChangeCloseTheScreenFirst)
+{
+    const qint64 card = addCard({.did = child, .queue = 2, .type = 2, .due = 5, .ivl = 10});
+    addReview(card);
+    ASSERT_TRUE(app->colRowOwner()->reload().ok());
+    QPointer<QVDeckDetailSettingWidget> page = openSettings(parent);
+
+    page->row("reset")->click();
+    ConfirmRoute* dialog = topDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->confirmButton()->text(), u("确认重置"));
+    dialog->confirmButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(page) << "the deck page shows again";
+    EXPECT_EQ(stored(card).value("type").toInt(), 0);
+    EXPECT_EQ(stored(card).value("ivl").toInt(), 0);
+    EXPECT_EQ(db->count("revlog", {}).value(), 1) << "the review log stays";
+    EXPECT_EQ(changes, 1);
+
+    page = openSettings(parent);
+    page->row("changeNoteType")->click();
+    dialog = topDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->confirmButton()->text(), u("确认修改"));
+    dialog->confirmButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(page);
+    auto* picker = routes().top() ? routes().top()->findChild<QVSelectModelWidget*>() : nullptr;
+    ASSERT_TRUE(picker) << "the note type picker opens over the deck page";
+    const QList<Json>& types = picker->state()->officialModels();
+    ASSERT_GE(types.size(), 2);
+    const Json chosen = types.at(1);
+    const QString noteWhere = QStringLiteral("id = %1").arg(stored(card).value("nid").toLongLong());
+    const QString fieldsBefore = db->queryOne(u("notes"), noteWhere)->value().value("flds").toString();
+    picker->choose(chosen);
+    QCoreApplication::processEvents();
+    const Row note = db->queryOne(u("notes"), noteWhere)->value();
+    EXPECT_EQ(note.value("mid").toLongLong(), DeckEntries::idOf(chosen));
+    EXPECT_EQ(note.value("flds").toString(), fieldsBefore);
+    EXPECT_EQ(lastToast(), u("操作成功"));
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(DeckMaintenanceScreen, DeleteRefusesTheLastTopDeckAndOtherwiseEndsOnTheFirstPage)
+{
+    auto* page = openSettings(parent);
+    page->row("delete")->click();
+    ConfirmRoute* dialog = topDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->confirmButton()->text(), u("确认删除"));
+    dialog->confirmButton()->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(routes().top()) << "back on the first page";
+    EXPECT_EQ(decksDocument().dump().find("\"Words"), std::string::npos);
+    EXPECT_EQ(changes, 1);
+
+    // Default is now the only top-level deck.
+    page = openSettings(1);
+    page->row("delete")->click();
+    EXPECT_EQ(lastToast(), u("请至少保留一个记忆库"));
+    EXPECT_FALSE(topDialog());
+    ASSERT_TRUE(routes().top());
+    EXPECT_TRUE(routes().top()->findChild<QVDeckDetailSettingWidget*>()) << "the screen stays";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "DeckEntries.h"
 
+#include "ColRowOwner.h"
+
 #include <QStringList>
 
 namespace DeckEntries {
@@ -33,6 +35,25 @@ QString joinIds(const QList<qint64>& ids)
     for (qint64 id : ids)
         parts.append(QString::number(id));
     return parts.join(QLatin1Char(','));
+}
+
+QList<Json> allEntries(const ColRowOwner& owner)
+{
+    QList<Json> decks;
+    if (auto doc = owner.cachedDocument(QStringLiteral("decks")); doc && (*doc)->is_object()) {
+        for (const auto& [key, entry] : (*doc)->items())
+            decks.append(entry);
+    }
+    return decks;
+}
+
+qint64 firstNoteTypeId(const ColRowOwner& owner)
+{
+    auto doc = owner.cachedDocument(QStringLiteral("models"));
+    if (!doc || !(*doc)->is_object() || (*doc)->empty()) return 0;
+    const Json& first = (*doc)->begin().value();
+    const Json id = first.is_object() ? first.value("id", Json()) : Json();
+    return id.is_number_integer() ? id.get<qint64>() : 0;
 }
 
 } // namespace DeckEntries

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class ColRowOwner;
+
 // Small readers of deck entries and id lists shared by the deck services.
 namespace DeckEntries {
 
@@ -16,5 +18,11 @@ std::string groupKey(const Json& conf);
 bool isCounter(const Json& value);
 // Decimal ids joined by "," for an IN condition (integers only, never text).
 QString joinIds(const QList<qint64>& ids);
+
+// Every deck entry of the cached col row in document order (what the deck pickers list).
+QList<Json> allEntries(const ColRowOwner& owner);
+// The id of the first note type of the cached col row (0 when there is none): the one the note type
+// picker marks.
+qint64 firstNoteTypeId(const ColRowOwner& owner);
 
 } // namespace DeckEntries

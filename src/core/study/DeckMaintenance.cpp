@@ -181,7 +181,7 @@ Result DeckMaintenance::rename(qint64 deckId, const QString& newName)
     return successWith({{QStringLiteral("name"), nameOf(**after)}});
 }
 
-Result DeckMaintenance::deleteDeck(qint64 deckId)
+Result DeckMaintenance::checkDelete(qint64 deckId)
 {
     auto tops = m_decks.getAllTopDecks();
     if (!tops) return Result::error(kDataError);
@@ -189,7 +189,14 @@ Result DeckMaintenance::deleteDeck(qint64 deckId)
     if (!deck || !deck->has_value()) return Result::error(kDataError);
     const QString name = nameOf(**deck);
     if (tops->size() <= 1 && !name.contains(kSeparator)) return Result::error(kLastTopDeck);
-    return m_decks.deletedecks(name);
+    return Result::success(QVariantMap{{QStringLiteral("name"), name}});
+}
+
+Result DeckMaintenance::deleteDeck(qint64 deckId)
+{
+    const Result check = checkDelete(deckId);
+    if (!check.ok()) return check;
+    return m_decks.deletedecks(check.data()->value(QStringLiteral("name")).toString());
 }
 
 Result DeckMaintenance::checkMove(qint64 deckId, qint64 targetDeckId)

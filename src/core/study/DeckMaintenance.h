@@ -35,7 +35,9 @@ public:
     // The last level of the deck's name becomes `newName`, with its sub-decks; the service's messages.
     // Data "name": the new full name.
     Result rename(qint64 deckId, const QString& newName);
-    // Refuses the last top-level deck with "请至少保留一个记忆库"; otherwise the service's delete.
+    // Refuses the last top-level deck with "请至少保留一个记忆库" (asked before the confirmation);
+    // otherwise the service's delete.
+    Result checkDelete(qint64 deckId);
     Result deleteDeck(qint64 deckId);
 
     // The checks made before any dialog: a target inside the deck's own subtree, and a result name

@@ -47,29 +47,25 @@ QLabel* caption(QWidget* parent, const QString& text)
 
 namespace DeckPageDialogs {
 
-ConfirmRoute* openRename(QObject* context, QVDeckDetailWidgetState& state)
+ConfirmRoute* openRename(QObject* context, const QString& lastLevel, std::function<void(const QString&)> onName)
 {
-    if (!state.decksModel()) return nullptr;
-    const QString name = DeckEntries::nameOf(state.decksModel()->deckMap).section(QStringLiteral("::"), -1);
-    auto* field = nameField(nullptr, name);
+    auto* field = nameField(nullptr, lastLevel);
     QPointer<QPlainTextEdit> text(field);
-    QPointer<QVDeckDetailWidgetState> target(&state);
     return App::app().confirm(
         context,
-        [text, target] {
-            if (text && target) target->renameDeck(text->toPlainText());
+        [text, onName = std::move(onName)] {
+            if (text) onName(text->toPlainText());
         },
         field, App::changeLangeString(context, QStringLiteral("重命名记忆库")));
 }
 
-ConfirmRoute* openSubDeck(QObject* context, QVDeckDetailWidgetState& state)
+ConfirmRoute* openSubDeck(QObject* context, const QString& parentName, std::function<void(const QString&)> onName)
 {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(20, 4, 20, 4);
-    // The parent as the page was opened: after a rename the line still shows the old name.
     auto* parentLine = caption(content, App::changeLangeString(content, QStringLiteral("上级记忆库")) +
-                                            QStringLiteral("：") + DeckEntries::nameOf(state.deckMap()));
+                                            QStringLiteral("：") + parentName);
     parentLine->setObjectName(QStringLiteral("parentLine"));
     parentLine->setMaximumWidth(280);
     parentLine->setText(parentLine->fontMetrics().elidedText(parentLine->text(), Qt::ElideRight, 280));
@@ -78,10 +74,9 @@ ConfirmRoute* openSubDeck(QObject* context, QVDeckDetailWidgetState& state)
     field->setStyleSheet(field->styleSheet() + QStringLiteral(" QPlainTextEdit { background: #F5F6F8; }"));
     column->addWidget(field, 1);
     QPointer<QPlainTextEdit> text(field);
-    QPointer<QVDeckDetailWidgetState> target(&state);
     return App::app().confirm(context,
-                              [text, target] {
-                                  if (text && target) target->createSubDeck(text->toPlainText());
+                              [text, onName = std::move(onName)] {
+                                  if (text) onName(text->toPlainText());
                               },
                               content, App::changeLangeString(context, QStringLiteral("创建子记忆库")),
                               {.defaultContent = true});

@@ -1,10 +1,14 @@
 #include "QVDeckDetailSettingWidget.h"
 
 #include "App.h"
+#include "DeckPageDialogs.h"
 #include "DeckSettingRows.h"
 #include "QVDeckDetailSettingWidgetState.h"
 #include "QVDeckMoreSettingWidget.h"
 #include "component/QVChoiceMenuWidget.h"
+#include "component/RouteStack.h"
+#include "page/edit/QVSelectDecksWidget.h"
+#include "page/edit/QVSelectModelWidget.h"
 #include "service/DeckEntries.h"
 
 #include <QLabel>
@@ -41,7 +45,6 @@ QVDeckDetailSettingWidget::QVDeckDetailSettingWidget(Json deckMap, DecksModel de
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(12, 8, 12, 20);
     column->setSpacing(12);
-    QPointer<QVDeckDetailSettingWidgetState> state(m_state);
     auto add = [this](QVBoxLayout* card, const QString& name, const QString& title, bool withValue,
                       std::function<void()> onTap) {
         QLabel* value = nullptr;
@@ -67,35 +70,23 @@ QVDeckDetailSettingWidget::QVDeckDetailSettingWidget(Json deckMap, DecksModel de
 
     QVBoxLayout* progress = DeckSettingRows::card(column, body);
     add(progress, QStringLiteral("reset"), App::changeLangeString(this, QStringLiteral("重置学习进度")), false,
-        [state] {
-            if (state) state->onResetRequested();
-        });
+        [this] { openResetConfirm(); });
     add(progress, QStringLiteral("pause"), QString(), false, [this] { openPauseConfirm(); });
     m_pauseTitle = m_rows.value(QStringLiteral("pause"))->findChild<QLabel*>();
 
     QVBoxLayout* deck = DeckSettingRows::card(column, body);
-    const std::pair<const char*, void (QVDeckDetailSettingWidgetState::*)()> operations[] = {
-        {"move", &QVDeckDetailSettingWidgetState::onMoveRequested},
-        {"copy", &QVDeckDetailSettingWidgetState::onCopyRequested},
-        {"changeNoteType", &QVDeckDetailSettingWidgetState::onChangeNoteTypeRequested},
-        {"subDeck", &QVDeckDetailSettingWidgetState::onCreateSubDeckRequested},
-        {"rename", &QVDeckDetailSettingWidgetState::onRenameRequested},
-        {"delete", &QVDeckDetailSettingWidgetState::onDeleteRequested},
-    };
-    const QString titles[] = {
-        App::changeLangeString(this, QStringLiteral("移动记忆库")),
-        App::changeLangeString(this, QStringLiteral("复制记忆库及卡片")),
-        App::changeLangeString(this, QStringLiteral("批量修改模板")),
-        App::changeLangeString(this, QStringLiteral("创建子记忆库")),
-        App::changeLangeString(this, QStringLiteral("重命名记忆库")),
-        App::changeLangeString(this, QStringLiteral("删除记忆库")),
-    };
-    for (size_t i = 0; i < std::size(operations); ++i) {
-        const auto hook = operations[i].second;
-        add(deck, QString::fromLatin1(operations[i].first), titles[i], false, [state, hook] {
-            if (state) (state.data()->*hook)();
-        });
-    }
+    add(deck, QStringLiteral("move"), App::changeLangeString(this, QStringLiteral("移动记忆库")), false,
+        [this] { openDeckPicker(true); });
+    add(deck, QStringLiteral("copy"), App::changeLangeString(this, QStringLiteral("复制记忆库及卡片")), false,
+        [this] { openDeckPicker(false); });
+    add(deck, QStringLiteral("changeNoteType"), App::changeLangeString(this, QStringLiteral("批量修改模板")), false,
+        [this] { openChangeNoteTypeConfirm(); });
+    add(deck, QStringLiteral("subDeck"), App::changeLangeString(this, QStringLiteral("创建子记忆库")), false,
+        [this] { openSubDeckDialog(); });
+    add(deck, QStringLiteral("rename"), App::changeLangeString(this, QStringLiteral("重命名记忆库")), false,
+        [this] { openRenameDialog(); });
+    add(deck, QStringLiteral("delete"), App::changeLangeString(this, QStringLiteral("删除记忆库")), false,
+        [this] { openDeleteConfirm(); });
     column->addStretch(1);
 
     DeckSettingRows::layOutPage(this, bar, body);
@@ -208,4 +199,104 @@ void QVDeckDetailSettingWidget::openPauseConfirm()
 void QVDeckDetailSettingWidget::openMoreSettings()
 {
     App::app().routerPush(this, new QVDeckMoreSettingWidget(m_state->deckMap()));
+}
+
+void QVDeckDetailSettingWidget::openResetConfirm()
+{
+    QPointer<QVDeckDetailSettingWidgetState> state(m_state);
+    App::app().confirm(
+        this,
+        [state] {
+            if (!state) return;
+            // The deck page shows again at once; the reset is written before it redraws.
+            state->resetProgress();
+            App::app().pop();
+        },
+        App::changeLangeString(this, QStringLiteral("重置学习进度会导致记忆库所有卡片之前的学习记录被清除")),
+        App::changeLangeString(this, QStringLiteral("重置学习进度")),
+        {.confirmText = App::changeLangeString(this, QStringLiteral("确认重置"))});
+}
+
+void QVDeckDetailSettingWidget::openChangeNoteTypeConfirm()
+{
+    const qint64 deckId = m_state->deckId();
+    const qint64 firstType = DeckEntries::firstNoteTypeId(*App::app().colRowOwner());
+    std::function<void()> onChanged = m_state->onChanged();
+    App::app().confirm(this,
+                       [deckId, firstType, onChanged] {
+                           // The picker opens over the deck page: this screen closes first and takes no part in the
+                           // change.
+                           App::app().pop();
+                           App::app().routerPush(
+                               App::app().navigator(),
+                               new QVSelectModelWidget(firstType, [deckId, onChanged](const Json& model) {
+                                   if (QVDeckDetailSettingWidgetState::changeNoteType(deckId, model) && onChanged)
+                                       onChanged();
+                               }));
+                       },
+                       App::changeLangeString(this, QStringLiteral("批量修改模板会将本记忆库中的所有卡片的模板都修改")),
+                       App::changeLangeString(this, QStringLiteral("批量修改模板")),
+                       {.confirmText = App::changeLangeString(this, QStringLiteral("确认修改"))});
+}
+
+void QVDeckDetailSettingWidget::openSubDeckDialog()
+{
+    QPointer<QVDeckDetailSettingWidgetState> state(m_state);
+    DeckPageDialogs::openSubDeck(this, DeckEntries::nameOf(m_state->targetDeckMap()), [state](const QString& name) {
+        if (state) state->createSubDeck(name);
+    });
+}
+
+void QVDeckDetailSettingWidget::openRenameDialog()
+{
+    QPointer<QVDeckDetailSettingWidgetState> state(m_state);
+    DeckPageDialogs::openRename(this, m_state->lastNameLevel(), [state](const QString& name) {
+        if (state) state->rename(name);
+    });
+}
+
+void QVDeckDetailSettingWidget::openDeleteConfirm()
+{
+    if (!m_state->checkDelete()) return;
+    QPointer<QVDeckDetailSettingWidgetState> state(m_state);
+    App::app().confirm(this,
+                       [state] {
+                           // A failed delete keeps this screen with its message.
+                           if (state && state->deleteDeck()) App::app().popToRoot();
+                       },
+                       App::changeLangeString(this, QStringLiteral("删除记忆库将会导致该记忆库下所有卡片被删除")),
+                       App::changeLangeString(this, QStringLiteral("删除记忆库")),
+                       {.confirmText = App::changeLangeString(this, QStringLiteral("确认删除"))});
+}
+
+void QVDeckDetailSettingWidget::openDeckPicker(bool move)
+{
+    const QList<Json> decks = DeckEntries::allEntries(*App::app().colRowOwner());
+    const qint64 first = decks.isEmpty() ? 0 : DeckEntries::idOf(decks.first());
+    QPointer<QVDeckDetailSettingWidget> self(this);
+    App::app().routerPush(this, new QVSelectDecksWidget(decks, first, std::nullopt, [self, move](const Json& target) {
+                              if (self) self->confirmDeckTarget(move, target);
+                          }));
+}
+
+void QVDeckDetailSettingWidget::confirmDeckTarget(bool move, const Json& target)
+{
+    // Refusals come before any dialog.
+    if (move ? !m_state->checkMove(target) : !m_state->checkCopy(target)) return;
+    const QString last = DeckEntries::nameOf(target).section(QStringLiteral("::"), -1);
+    QPointer<QVDeckDetailSettingWidgetState> state(m_state);
+    App::app().confirm(
+        this,
+        [state, move, target] {
+            if (!state) return;
+            if (move)
+                state->moveDeck(target);
+            else
+                state->copyDeck(target);
+        },
+        move ? App::changeLangeString(this, QStringLiteral("移动后当前记忆库的所有卡牌将被移动到目标记忆库"))
+             : App::changeLangeString(this, QStringLiteral("复制后当前记忆库和它所有卡牌将被复制到目标记忆库")),
+        (move ? App::changeLangeString(this, QStringLiteral("确定要将当前记忆库移动到："))
+              : App::changeLangeString(this, QStringLiteral("确定要将当前记忆库复制到："))) +
+            last);
 }

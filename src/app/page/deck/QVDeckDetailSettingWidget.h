@@ -33,6 +33,15 @@ public:
     void openQueueOrderSheet();
     void openPauseConfirm();
     void openMoreSettings();
+    void openResetConfirm();
+    void openChangeNoteTypeConfirm();
+    void openSubDeckDialog();
+    void openRenameDialog();
+    // Refuses the last top-level deck before asking.
+    void openDeleteConfirm();
+    // The deck picker for the move (true) or the copy; a chosen deck is checked, then confirmed.
+    void openDeckPicker(bool move);
+    void confirmDeckTarget(bool move, const Json& target);
 
 private:
     void showValues();

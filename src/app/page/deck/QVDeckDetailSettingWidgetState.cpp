@@ -1,11 +1,14 @@
 #include "QVDeckDetailSettingWidgetState.h"
 
 #include "App.h"
+#include "common/Notices.h"
+#include "service/DeckEntries.h"
 
 QVDeckDetailSettingWidgetState::QVDeckDetailSettingWidgetState(ColRowOwner& owner, Json deckMap, DecksModel decksModel,
                                                                std::function<void()> onChanged, QObject* parent)
-    : QObject(parent), m_options(owner, deckMap), m_deckMap(deckMap), m_decksModel(std::move(decksModel)),
-      m_targetDeckMap(std::move(deckMap)), m_onChanged(std::move(onChanged))
+    : QObject(parent), m_options(owner, deckMap), m_owner(owner), m_decks(owner), m_maintenance(owner, m_decks),
+      m_deckMap(deckMap), m_decksModel(std::move(decksModel)), m_targetDeckMap(std::move(deckMap)),
+      m_onChanged(std::move(onChanged))
 {
 }
 
@@ -104,4 +107,107 @@ void QVDeckDetailSettingWidgetState::pauseOrResume()
     if (!finish(m_options.setPaused(!resume))) return;
     App::app().toast(resume ? App::changeLangeString(this, QStringLiteral("恢复成功"))
                             : App::changeLangeString(this, QStringLiteral("暂停成功")));
+}
+
+qint64 QVDeckDetailSettingWidgetState::deckId() const
+{
+    return DeckEntries::idOf(m_deckMap);
+}
+
+QString QVDeckDetailSettingWidgetState::lastNameLevel() const
+{
+    return DeckEntries::nameOf(m_targetDeckMap).section(QStringLiteral("::"), -1);
+}
+
+bool QVDeckDetailSettingWidgetState::report(const Result& result)
+{
+    if (!result.ok()) {
+        if (!result.message().isEmpty()) App::app().toast(App::changeLangeString(this, result.message()));
+        return false;
+    }
+    const QString message = result.data() ? result.data()->value(QStringLiteral("message")).toString() : QString();
+    if (!message.isEmpty()) App::app().toast(App::changeLangeString(this, message));
+    return true;
+}
+
+void QVDeckDetailSettingWidgetState::followDeck()
+{
+    if (auto entry = m_maintenance.deckEntry(deckId()); entry && entry->has_value()) m_targetDeckMap = **entry;
+    if (m_onChanged) m_onChanged();
+    Q_EMIT changed();
+}
+
+bool QVDeckDetailSettingWidgetState::resetProgress()
+{
+    if (!report(m_maintenance.resetProgress(deckId()))) return false;
+    refreshStates();
+    if (m_onChanged) m_onChanged();
+    return true;
+}
+
+bool QVDeckDetailSettingWidgetState::changeNoteType(qint64 deckId, const Json& model)
+{
+    ColRowOwner* owner = App::app().colRowOwner();
+    if (!owner) return false;
+    DecksService decks(*owner);
+    DeckMaintenance maintenance(*owner, decks);
+    const Result done = maintenance.changeNoteType(deckId, DeckEntries::idOf(model));
+    if (!done.ok()) {
+        App::app().toast(done.message());
+        return false;
+    }
+    const QString message = done.data() ? done.data()->value(QStringLiteral("message")).toString() : QString();
+    if (!message.isEmpty()) App::app().toast(App::changeLangeString(&App::app(), message));
+    return true;
+}
+
+bool QVDeckDetailSettingWidgetState::createSubDeck(const QString& name)
+{
+    if (!report(m_maintenance.createSubDeck(deckId(), name))) return false;
+    if (m_onChanged) m_onChanged();
+    return true;
+}
+
+bool QVDeckDetailSettingWidgetState::rename(const QString& name)
+{
+    if (!report(m_maintenance.rename(deckId(), name))) return false;
+    followDeck();
+    return true;
+}
+
+bool QVDeckDetailSettingWidgetState::checkDelete()
+{
+    return report(m_maintenance.checkDelete(deckId()));
+}
+
+bool QVDeckDetailSettingWidgetState::deleteDeck()
+{
+    const Result done = m_maintenance.deleteDeck(deckId());
+    Notices::current().dismissLoading();
+    if (!report(done)) return false;
+    if (m_onChanged) m_onChanged();
+    return true;
+}
+
+bool QVDeckDetailSettingWidgetState::checkMove(const Json& target)
+{
+    return report(m_maintenance.checkMove(deckId(), DeckEntries::idOf(target)));
+}
+
+bool QVDeckDetailSettingWidgetState::checkCopy(const Json& target)
+{
+    return report(m_maintenance.checkCopy(deckId(), DeckEntries::idOf(target)));
+}
+
+bool QVDeckDetailSettingWidgetState::moveDeck(const Json& target)
+{
+    if (!report(m_maintenance.moveDeck(deckId(), DeckEntries::idOf(target)))) return false;
+    // The title line follows the deck to its new name.
+    followDeck();
+    return true;
+}
+
+bool QVDeckDetailSettingWidgetState::copyDeck(const Json& target)
+{
+    return report(m_maintenance.copyDeck(deckId(), DeckEntries::idOf(target)));
 }

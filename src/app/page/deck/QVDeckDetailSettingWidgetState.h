@@ -1,8 +1,11 @@
 #pragma once
 
 #include "common/Json.h"
+#include "common/Result.h"
 #include "service/DeckOptions.h"
 #include "service/DecksModel.h"
+#include "service/DecksService.h"
+#include "study/DeckMaintenance.h"
 
 #include <QObject>
 #include <QString>
@@ -49,24 +52,42 @@ public:
     // Pauses a running deck, resumes a paused one, across its subtree.
     void pauseOrResume();
 
-    // Deck operations that arrive with their own work; the rows call these and nothing happens yet.
-    void onResetRequested() {}
-    void onChangeNoteTypeRequested() {}
-    void onCreateSubDeckRequested() {}
-    void onRenameRequested() {}
-    void onDeleteRequested() {}
-    void onMoveRequested() {}
-    void onCopyRequested() {}
+    // The deck operations, each on the deck as stored now (found by its id, so a rename or move made
+    // on this screen is followed). A refusal or failure shows its message as a toast and returns false.
+    bool resetProgress();
+    bool createSubDeck(const QString& name);
+    bool rename(const QString& name);
+    // The checks made before the confirmations.
+    bool checkDelete();
+    bool checkMove(const Json& target);
+    bool checkCopy(const Json& target);
+    bool deleteDeck();
+    bool moveDeck(const Json& target);
+    bool copyDeck(const Json& target);
+    // Runs once this screen has closed, so it needs none of it.
+    static bool changeNoteType(qint64 deckId, const Json& model);
+
+    qint64 deckId() const;
+    // The last "::" level of the deck's name, as the rename dialog starts with it.
+    QString lastNameLevel() const;
+    const std::function<void()>& onChanged() const { return m_onChanged; }
 
 Q_SIGNALS:
     // The shown values changed.
     void changed();
 
 private:
+    // Shows a refusal, or the success's "message"; true on success.
+    bool report(const Result& result);
+    // The screen's deck entry read again after a rename or a move, and the screen redrawn.
+    void followDeck();
     // After a write: the notice of a failure, or onChanged; either way the screen redraws.
     bool finish(const Expected<void>& written);
 
     DeckOptions m_options;
+    ColRowOwner& m_owner;
+    DecksService m_decks;
+    DeckMaintenance m_maintenance;
     Json m_deckMap;
     DecksModel m_decksModel;
     Json m_targetDeckMap;

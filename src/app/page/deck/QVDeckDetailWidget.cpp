@@ -23,6 +23,7 @@
 #include "page/study/QVSelectedStudyWidget.h"
 #include "page/study/QVStudyWidget.h"
 #include "page/study/ReviewBrowserLauncher.h"
+#include "service/DeckEntries.h"
 #include "study/CardRowList.h"
 
 #include <QApplication>
@@ -107,7 +108,15 @@ QVDeckDetailWidget::QVDeckDetailWidget(Json deckMap, std::function<void()> onBac
                                         " }"));
     m_add->installEventFilter(this);
 
-    connect(m_study, &DeckStudyPage::renameTapped, this, [this] { DeckPageDialogs::openRename(this, *m_state); });
+    connect(m_study, &DeckStudyPage::renameTapped, this, [this] {
+        if (!m_state->decksModel()) return;
+        QPointer<QVDeckDetailWidgetState> state(m_state);
+        DeckPageDialogs::openRename(
+            this, DeckEntries::nameOf(m_state->decksModel()->deckMap).section(QStringLiteral("::"), -1),
+            [state](const QString& name) {
+                if (state) state->renameDeck(name);
+            });
+    });
     connect(m_study, &DeckStudyPage::studyTapped, this, &QVDeckDetailWidget::tapStudyButton);
     connect(m_study, &DeckStudyPage::tileTapped, this, &QVDeckDetailWidget::tapTile);
     connect(m_study, &DeckStudyPage::chipTapped, this, &QVDeckDetailWidget::tapChip);
@@ -154,7 +163,13 @@ QWidget* QVDeckDetailWidget::topBar()
     QPushButton* search = barButton("assets/images/home_top_search.png", QStringLiteral("searchButton"), bar);
     connect(search, &QPushButton::clicked, this, &QVDeckDetailWidget::openSearch);
     QPushButton* subDeck = barButton("assets/images/deck_detail_creat.png", QStringLiteral("subDeckButton"), bar);
-    connect(subDeck, &QPushButton::clicked, this, [this] { DeckPageDialogs::openSubDeck(this, *m_state); });
+    connect(subDeck, &QPushButton::clicked, this, [this] {
+        QPointer<QVDeckDetailWidgetState> state(m_state);
+        // The parent as the page was opened: after a rename the line still shows the old name.
+        DeckPageDialogs::openSubDeck(this, DeckEntries::nameOf(m_state->deckMap()), [state](const QString& name) {
+            if (state) state->createSubDeck(name);
+        });
+    });
     QPushButton* options = barButton("assets/images/deck_detail_more.png", QStringLiteral("optionsButton"), bar);
     connect(options, &QPushButton::clicked, this, &QVDeckDetailWidget::openOptions);
     line->addWidget(search);

@@ -331,21 +331,12 @@ void QVDeckDetailWidgetState::batchChangeNoteType(const Json& noteType)
 
 QList<Json> QVDeckDetailWidgetState::allDecks() const
 {
-    QList<Json> decks;
-    if (auto doc = m_owner.cachedDocument(QStringLiteral("decks")); doc && (*doc)->is_object()) {
-        for (const auto& [key, entry] : (*doc)->items())
-            decks.append(entry);
-    }
-    return decks;
+    return DeckEntries::allEntries(m_owner);
 }
 
 qint64 QVDeckDetailWidgetState::firstNoteTypeId() const
 {
-    auto doc = m_owner.cachedDocument(QStringLiteral("models"));
-    if (!doc || !(*doc)->is_object() || (*doc)->empty()) return 0;
-    const Json& first = (*doc)->begin().value();
-    const Json id = first.is_object() ? first.value("id", Json()) : Json();
-    return id.is_number_integer() ? id.get<qint64>() : 0;
+    return DeckEntries::firstNoteTypeId(m_owner);
 }
 
 std::optional<Json> QVDeckDetailWidgetState::deckOfCard(const Row& card)

@@ -198,7 +198,7 @@ void QVDeckDetailSettingWidget::openPauseConfirm()
 
 void QVDeckDetailSettingWidget::openMoreSettings()
 {
-    App::app().routerPush(this, new QVDeckMoreSettingWidget(m_state->deckMap()));
+    App::app().routerPush(this, new QVDeckMoreSettingWidget(m_state->targetDeckMap()));
 }
 
 void QVDeckDetailSettingWidget::openResetConfirm()

@@ -106,6 +106,18 @@ TEST_F(DbServiceTest, ValuesComeBackWithTheirTypes)
     EXPECT_EQ((*remark)->value("voices").toByteArray(), QByteArray("\x00\x01", 2));
 }
 
+TEST_F(DbServiceTest, RowsHoldEveryColumnByNameAndTheLaterOfTwoSameNamedColumns)
+{
+    auto rows = db->rawQuery("SELECT 3 AS zeta, 1 AS alpha, 'x' AS mid, 2 AS alpha UNION ALL SELECT 6, 4, 'y', 5");
+    ASSERT_TRUE(rows.ok());
+    ASSERT_EQ(rows->size(), 2);
+    EXPECT_EQ(rows->at(0).keys(), (QStringList{"alpha", "mid", "zeta"}));
+    EXPECT_EQ(rows->at(0).value("alpha").toInt(), 2) << "a join's later column wins, as before";
+    EXPECT_EQ(rows->at(0).value("zeta").toInt(), 3);
+    EXPECT_EQ(rows->at(1).value("mid").toString(), "y");
+    EXPECT_EQ(rows->at(1).value("alpha").toInt(), 5);
+}
+
 TEST_F(DbServiceTest, QueryCountAndWriteResults)
 {
     auto none = db->queryOne("cards", "id = -1");

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <list>
 #include <unordered_map>
 
@@ -438,17 +439,28 @@ Expected<RowList> DbService::run(const QString& sql, const QVariantList& args)
     if (auto bound = bindAll(stmt, args); !bound) return bound.error();
 
     RowList rows;
+    // The columns in key order, so that every row is built by appending at the map's end instead of
+    // searching it; of two columns with one name the later one counts, as a plain insert would have it.
     const int columns = sqlite3_column_count(stmt);
-    QStringList names;
+    std::vector<std::pair<QString, int>> order;
+    order.reserve(columns);
     for (int i = 0; i < columns; ++i)
-        names.append(QString::fromUtf8(sqlite3_column_name(stmt, i)));
+        order.emplace_back(QString::fromUtf8(sqlite3_column_name(stmt, i)), i);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<QString, int>> keyed;
+    for (auto& column : order) {
+        if (!keyed.empty() && keyed.back().first == column.first)
+            keyed.back().second = column.second;
+        else
+            keyed.push_back(std::move(column));
+    }
     for (;;) {
         const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) return lastError();
         Row row;
-        for (int i = 0; i < columns; ++i)
-            row.insert(names[i], columnValue(stmt, i));
+        for (const auto& [name, index] : keyed)
+            row.insert(row.cend(), name, columnValue(stmt, index));
         rows.append(std::move(row));
     }
     return rows;

@@ -1,5 +1,6 @@
 #include "Scheduler.h"
 
+#include "StoredValues.h"
 #include "service/FirstRows.h"
 
 #include <algorithm>
@@ -154,10 +155,12 @@ namespace Scheduler {
 
 int loadBtnCount(const Row& card, const SchedulerOptions& options)
 {
-    const qint64 queue = col(card, "queue");
-    const qint64 type = col(card, "type");
-    if (queue == 1 && type == 2 && truncated(double(col(card, "left")) / 1001.0) == options.stepCount()) return 2;
-    if (queue != 1 && type == 2) return 4;
+    const CardQueue queue = queueOf(card);
+    const CardType type = typeOf(card);
+    if (queue == CardQueue::Learning && type == CardType::Review &&
+        truncated(double(col(card, "left")) / 1001.0) == options.stepCount())
+        return 2;
+    if (queue != CardQueue::Learning && type == CardType::Review) return 4;
     return 3;
 }
 
@@ -170,9 +173,9 @@ qint64 daysLate(const Row& card, qint64 today)
 
 qint64 ivlTimeForBtn(const Row& card, const SchedulerOptions& o, int button, qint64 today)
 {
-    const qint64 queue = col(card, "queue");
-    const qint64 type = col(card, "type");
-    if (queue != 1 && type != 0) {
+    const CardQueue queue = queueOf(card);
+    const CardType type = typeOf(card);
+    if (queue != CardQueue::Learning && type != CardType::New) {
         if (button == 1)
             return o.lapseDelays.empty()
                        ? 600
@@ -190,10 +193,10 @@ qint64 ivlTimeForBtn(const Row& card, const SchedulerOptions& o, int button, qin
         return std::min(days, o.capDays) * kDay;
     }
     const qint64 steps = o.stepCount();
-    const qint64 left = (queue == 0 && type == 0) ? steps * 1001 : col(card, "left");
+    const qint64 left = (queue == CardQueue::New && type == CardType::New) ? steps * 1001 : col(card, "left");
     if (button == 1) return truncated(delayAt(o, 0) * 60);
     if (button == 2) {
-        if (type == 2) return truncated(intAt(o, 0) * kDay);
+        if (type == CardType::Review) return truncated(intAt(o, 0) * kDay);
         const qint64 i = steps - left / 1000 + 1;
         if (i > 0 && i < steps) return truncated(delayAt(o, size_t(i)) * 60);
         return truncated(intAt(o, 0) * kDay);
@@ -201,139 +204,193 @@ qint64 ivlTimeForBtn(const Row& card, const SchedulerOptions& o, int button, qin
     return truncated(intAt(o, 1) * kDay);
 }
 
+namespace {
+
+using List = AnswerEffect::List;
+using Counter = AnswerEffect::Counter;
+
+// What every answer row reads of the card before it rewrites it.
+struct Answering
+{
+    AnswerEffect& e;
+    Row& c;
+    const SchedulerOptions& o;
+    qint64 s;     // the button's seconds
+    qint64 b;     // the same in whole days
+    qint64 now;   // epoch seconds
+    qint64 today; // day number
+    qint64 steps;
+    CardQueue queue;
+    CardType type;
+    qint64 ivl;
+    qint64 n; // learning steps left
+    bool isNew;
+    bool isLearning;
+
+    void setQueue(CardQueue q) { set(c, "queue", int(q)); }
+    void setType(CardType t) { set(c, "type", int(t)); }
+    void toReview(qint64 days)
+    {
+        setQueue(CardQueue::Review);
+        set(c, "ivl", days);
+        set(c, "due", dueDay(today, days));
+    }
+};
+
+void answerAgain(Answering& a)
+{
+    Row& c = a.c;
+    if (a.isNew || a.isLearning) {
+        set(c, "due", a.now + a.s);
+        set(c, "reps", col(c, "reps") + 1);
+        set(c, "left", a.steps * 1001);
+        if (a.isNew) {
+            a.setQueue(CardQueue::Learning);
+            if (a.type == CardType::New) a.setType(CardType::Learning);
+            a.e.leaves = List::New;
+            a.e.counter = Counter::NewToday;
+        } else {
+            a.e.leaves = List::Learning;
+        }
+        a.e.joins = List::Learning;
+        return;
+    }
+    const qint64 lapses = col(c, "lapses") + 1;
+    set(c, "lapses", lapses);
+    const double product = std::floor(double(a.ivl) * a.o.mult);
+    const qint64 lapsedIvl = std::isnan(product) ? 0 : qint64(std::clamp(product, double(-kMaxDays), double(kMaxDays)));
+    set(c, "ivl", clampDays(std::max(a.o.minInt, lapsedIvl)));
+    const qint64 lowered = col(c, "factor") - 200;
+    set(c, "factor", lowered > kFactorFloor ? lowered : kFactorFloor);
+    set(c, "odue", col(c, "due"));
+    set(c, "left", a.steps * 1001);
+    a.setQueue(CardQueue::Learning);
+    const bool leech = a.o.leechAction == 1 && a.o.leechFails && lapses > *a.o.leechFails;
+    if (leech) {
+        a.setQueue(CardQueue::Suspended);
+    } else {
+        set(c, "due", a.now + a.s);
+        a.e.joins = List::Learning;
+    }
+    a.e.leaves = List::Review;
+    a.e.counter = Counter::RevToday;
+}
+
+void answerHard(Answering& a)
+{
+    Row& c = a.c;
+    set(c, "ivl", std::min(a.o.capDays, double(a.s) / double(kDay) > double(a.ivl + 1) ? a.b : a.ivl + 1));
+    // Never below the floor; a card that is already below it (from another program) keeps its factor.
+    const qint64 factor = col(c, "factor");
+    set(c, "factor", std::min(factor, std::max(kFactorFloor, factor - 150)));
+    set(c, "due", dueDay(a.today, a.b));
+    set(c, "left", a.steps * 1001);
+    a.e.leaves = List::Review;
+    a.e.counter = Counter::RevToday;
+}
+
+void answerGood(Answering& a)
+{
+    Row& c = a.c;
+    if (a.isNew) {
+        set(c, "reps", col(c, "reps") + 1);
+        if (a.steps == 1) {
+            a.setType(CardType::Review);
+            a.toReview(a.b);
+            set(c, "factor", a.o.initialFactor);
+            set(c, "left", 1001);
+        } else {
+            a.setQueue(CardQueue::Learning);
+            if (a.type == CardType::New) a.setType(CardType::Learning);
+            if (a.steps > 1) set(c, "left", (a.steps - 1) * 1001);
+            set(c, "due", a.now + a.s);
+            a.e.joins = List::Learning;
+        }
+        a.e.leaves = List::New;
+        a.e.counter = Counter::NewToday;
+    } else if (a.isLearning) {
+        a.e.leaves = List::Learning;
+        if (a.n > 1 && a.type != CardType::Review) {
+            set(c, "left", (col(c, "left") % 1000 - 1) * 1001);
+            // A step of a day or more still moves the card on by that step.
+            set(c, "due", a.now + a.s);
+            a.e.joins = List::Learning;
+        } else if (a.n <= 1 && a.type == CardType::Review) {
+            a.toReview(a.b);
+        } else {
+            a.setType(CardType::Review);
+            a.toReview(a.b);
+            set(c, "factor", a.o.initialFactor);
+            set(c, "left", a.steps * 1001);
+        }
+    } else {
+        a.toReview(std::min(a.o.capDays, std::max(a.b, a.ivl + 1)));
+        set(c, "due", dueDay(a.today, a.b));
+        set(c, "left", a.steps * 1001);
+        a.e.leaves = List::Review;
+        a.e.counter = Counter::RevToday;
+    }
+}
+
+void answerEasy(Answering& a)
+{
+    Row& c = a.c;
+    if (a.isNew || a.isLearning) {
+        a.setType(CardType::Review);
+        a.toReview(a.b);
+        set(c, "factor", a.o.initialFactor);
+        set(c, "left", a.steps * 1001);
+        a.e.leaves = a.isNew ? List::New : List::Learning;
+        if (a.isNew) a.e.counter = Counter::NewToday;
+        return;
+    }
+    set(c, "ivl", std::min(a.o.capDays, std::max(a.b, a.ivl + 1)));
+    set(c, "due", dueDay(a.today, a.b));
+    set(c, "left", truncated(delayAt(a.o, 0)));
+    if (a.queue == CardQueue::Review) {
+        a.e.leaves = List::Review;
+        a.e.counter = Counter::RevToday;
+    }
+}
+
+} // namespace
+
 AnswerEffect apply(const Row& input, const QString& label, qint64 s, const SchedulerOptions& o, qint64 now,
                    qint64 today)
 {
-    using List = AnswerEffect::List;
-    using Counter = AnswerEffect::Counter;
     AnswerEffect e;
     e.card = input;
     e.ease = Answer::easeOf(label);
     Row& c = e.card;
     s = std::clamp(s, -kMaxSeconds, kMaxSeconds);
-    const qint64 b = s / kDay;
-    const qint64 steps = o.stepCount();
-    const qint64 queue = col(c, "queue");
-    const qint64 type = col(c, "type");
-    const qint64 ivl = col(c, "ivl");
-    const qint64 n = col(c, "left") / 1000;
-    const bool isNew = queue == 0;
-    const bool isLearning = queue == 1 || queue == 3;
+    const CardQueue queue = queueOf(c);
+    Answering a{.e = e,
+                .c = c,
+                .o = o,
+                .s = s,
+                .b = s / kDay,
+                .now = now,
+                .today = today,
+                .steps = o.stepCount(),
+                .queue = queue,
+                .type = typeOf(c),
+                .ivl = col(c, "ivl"),
+                .n = col(c, "left") / 1000,
+                .isNew = queue == CardQueue::New,
+                .isLearning = queue == CardQueue::Learning || queue == CardQueue::DayLearning};
 
-    auto toReview = [&](qint64 days) {
-        set(c, "queue", 2);
-        set(c, "ivl", days);
-        set(c, "due", dueDay(today, days));
-    };
-
-    if (label == Answer::kAgain) {
-        if (isNew || isLearning) {
-            set(c, "due", now + s);
-            set(c, "reps", col(c, "reps") + 1);
-            set(c, "left", steps * 1001);
-            if (isNew) {
-                set(c, "queue", 1);
-                if (type == 0) set(c, "type", 1);
-                e.leaves = List::New;
-                e.counter = Counter::NewToday;
-            } else {
-                e.leaves = List::Learning;
-            }
-            e.joins = List::Learning;
-        } else {
-            const qint64 lapses = col(c, "lapses") + 1;
-            set(c, "lapses", lapses);
-            const double product = std::floor(double(ivl) * o.mult);
-            const qint64 lapsedIvl =
-                std::isnan(product) ? 0 : qint64(std::clamp(product, double(-kMaxDays), double(kMaxDays)));
-            set(c, "ivl", clampDays(std::max(o.minInt, lapsedIvl)));
-            const qint64 lowered = col(c, "factor") - 200;
-            set(c, "factor", lowered > kFactorFloor ? lowered : kFactorFloor);
-            set(c, "odue", col(c, "due"));
-            set(c, "left", steps * 1001);
-            set(c, "queue", 1);
-            const bool leech = o.leechAction == 1 && o.leechFails && lapses > *o.leechFails;
-            if (leech) {
-                set(c, "queue", -1);
-            } else {
-                set(c, "due", now + s);
-                e.joins = List::Learning;
-            }
-            e.leaves = List::Review;
-            e.counter = Counter::RevToday;
-        }
-    } else if (label == Answer::kHard) {
-        set(c, "ivl", std::min(o.capDays, double(s) / double(kDay) > double(ivl + 1) ? b : ivl + 1));
-        // Never below the floor; a card that is already below it (from another program) keeps its factor.
-        const qint64 factor = col(c, "factor");
-        set(c, "factor", std::min(factor, std::max(kFactorFloor, factor - 150)));
-        set(c, "due", dueDay(today, b));
-        set(c, "left", steps * 1001);
-        e.leaves = List::Review;
-        e.counter = Counter::RevToday;
-    } else if (label == Answer::kGood) {
-        if (isNew) {
-            set(c, "reps", col(c, "reps") + 1);
-            if (steps == 1) {
-                set(c, "type", 2);
-                toReview(b);
-                set(c, "factor", o.initialFactor);
-                set(c, "left", 1001);
-            } else {
-                set(c, "queue", 1);
-                if (type == 0) set(c, "type", 1);
-                if (steps > 1) set(c, "left", (steps - 1) * 1001);
-                set(c, "due", now + s);
-                e.joins = List::Learning;
-            }
-            e.leaves = List::New;
-            e.counter = Counter::NewToday;
-        } else if (isLearning) {
-            e.leaves = List::Learning;
-            if (n > 1 && type != 2) {
-                set(c, "left", (col(c, "left") % 1000 - 1) * 1001);
-                // A step of a day or more still moves the card on by that step.
-                set(c, "due", now + s);
-                e.joins = List::Learning;
-            } else if (n <= 1 && type == 2) {
-                toReview(b);
-            } else {
-                set(c, "type", 2);
-                toReview(b);
-                set(c, "factor", o.initialFactor);
-                set(c, "left", steps * 1001);
-            }
-        } else {
-            toReview(std::min(o.capDays, std::max(b, ivl + 1)));
-            set(c, "due", dueDay(today, b));
-            set(c, "left", steps * 1001);
-            e.leaves = List::Review;
-            e.counter = Counter::RevToday;
-        }
-    } else if (label == Answer::kEasy) {
-        if (isNew || isLearning) {
-            set(c, "type", 2);
-            toReview(b);
-            set(c, "factor", o.initialFactor);
-            set(c, "left", steps * 1001);
-            e.leaves = isNew ? List::New : List::Learning;
-            if (isNew) e.counter = Counter::NewToday;
-        } else {
-            const bool inReviewQueue = queue == 2;
-            set(c, "ivl", std::min(o.capDays, std::max(b, ivl + 1)));
-            set(c, "due", dueDay(today, b));
-            set(c, "left", truncated(delayAt(o, 0)));
-            if (inReviewQueue) {
-                e.leaves = List::Review;
-                e.counter = Counter::RevToday;
-            }
-        }
-    }
+    if (label == Answer::kAgain)
+        answerAgain(a);
+    else if (label == Answer::kHard)
+        answerHard(a);
+    else if (label == Answer::kGood)
+        answerGood(a);
+    else if (label == Answer::kEasy)
+        answerEasy(a);
     // A card in the review queue has no original due day left to count lateness from.
-    if (col(c, "queue") == 2) set(c, "odue", 0);
+    if (queueOf(c) == CardQueue::Review) set(c, "odue", 0);
     set(c, "mod", now);
-    const qint64 newQueue = col(c, "queue");
-    e.revlogType = newQueue < 0 ? 2 : (col(c, "type") == 2 ? 1 : 0);
+    e.revlogType = int(queueOf(c)) < 0 ? 2 : (typeOf(c) == CardType::Review ? 1 : 0);
     return e;
 }
 

@@ -1,14 +1,14 @@
 #include "StudySession.h"
 
-#include "service/TodayStudyPlan.h"
-
 #include "GraspSnapshot.h"
+#include "StoredValues.h"
 #include "common/Log.h"
 #include "common/TimeUtil.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/DeckEntries.h"
 #include "service/Preferences.h"
+#include "service/TodayStudyPlan.h"
 
 namespace {
 
@@ -29,7 +29,17 @@ qint64 colOf(const Row& row, const char* column)
 
 bool StudySession::isViewAction(int action)
 {
-    return action == 8 || action == 10 || action == 12 || action == 13 || action == 14 || action == 15;
+    switch (StudyAction(action)) {
+    case StudyAction::EditCard:
+    case StudyAction::ReadAloud:
+    case StudyAction::ScrollUp:
+    case StudyAction::ScrollDown:
+    case StudyAction::MemoryAid:
+    case StudyAction::RandomCloze:
+        return true;
+    default:
+        return false;
+    }
 }
 
 StudySession::StudySession(DecksModel model, Dependencies deps, QObject* parent)
@@ -194,26 +204,26 @@ void StudySession::onTapShowAnswer()
 void StudySession::flashActionsAction(int action)
 {
     if (!hasCard()) return;
-    switch (action) {
-    case 1:
+    switch (StudyAction(action)) {
+    case StudyAction::FlipCard:
         onTapShowAnswer();
         break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-        if (m_showAnswer) answerByNumber(action - 1);
+    case StudyAction::AnswerAgain:
+    case StudyAction::AnswerHard:
+    case StudyAction::AnswerGood:
+    case StudyAction::AnswerEasy:
+        if (m_showAnswer) answerByNumber(action - int(StudyAction::AnswerAgain) + 1);
         break;
-    case 6:
-        if (colOf(m_current, "queue") != -1) pauseCurrentCards();
+    case StudyAction::SuspendOrResume:
+        if (queueOf(m_current) != CardQueue::Suspended) pauseCurrentCards();
         break;
-    case 7:
+    case StudyAction::Undo:
         cancelLastAction();
         break;
-    case 9:
+    case StudyAction::DeleteCard:
         deleteCards();
         break;
-    case 11:
+    case StudyAction::ResetToNew:
         resetCurrentCard();
         break;
     default:

@@ -21,7 +21,7 @@ struct SpeechCase
     bool answerShown;
     bool cardInAnotherDeck;
     const char* voice;
-    int engine;
+    SpeechEngine engine;
 };
 
 void PrintTo(const SpeechCase& c, std::ostream* os)
@@ -173,15 +173,19 @@ TEST_P(LinkedCardSpeech, TheDecksVoiceForTheSideChoosesTheEngineByItsId)
     EXPECT_EQ(speech.engine, param.engine);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LinkedCardSpeech,
-    testing::Values(
-        SpeechCase{"chineseDefault", "zh", nullptr, nullptr, false, false, "BV001_streaming", 1},
-        SpeechCase{"otherDefault", "en", nullptr, nullptr, false, false, "BV503_streaming", 1},
-        SpeechCase{"cloudVoiceFront", "en", "en-US-AriaNeural", nullptr, false, false, "en-US-AriaNeural", 2},
-        SpeechCase{"streamingBack", "en", "en-US-AriaNeural", "BV700_streaming", true, false, "BV700_streaming", 1},
-        SpeechCase{"backHasNoFrontFallback", "zh", "en-US-AriaNeural", nullptr, true, false, "BV001_streaming", 1},
-        SpeechCase{"ownDeckNotTheFruitDeck", "en", "en-US-AriaNeural", nullptr, false, true, "BV503_streaming", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, LinkedCardSpeech,
+                         testing::Values(SpeechCase{"chineseDefault", "zh", nullptr, nullptr, false, false,
+                                                    "BV001_streaming", SpeechEngine::Http},
+                                         SpeechCase{"otherDefault", "en", nullptr, nullptr, false, false,
+                                                    "BV503_streaming", SpeechEngine::Http},
+                                         SpeechCase{"cloudVoiceFront", "en", "en-US-AriaNeural", nullptr, false, false,
+                                                    "en-US-AriaNeural", SpeechEngine::Cloud},
+                                         SpeechCase{"streamingBack", "en", "en-US-AriaNeural", "BV700_streaming", true,
+                                                    false, "BV700_streaming", SpeechEngine::Http},
+                                         SpeechCase{"backHasNoFrontFallback", "zh", "en-US-AriaNeural", nullptr, true,
+                                                    false, "BV001_streaming", SpeechEngine::Http},
+                                         SpeechCase{"ownDeckNotTheFruitDeck", "en", "en-US-AriaNeural", nullptr, false,
+                                                    true, "BV503_streaming", SpeechEngine::Http}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

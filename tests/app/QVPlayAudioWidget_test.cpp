@@ -81,8 +81,8 @@ TEST(PlayAudioWidget, OwnsTheReadAloudSlotWhileShownAndLeavesALaterOwnersSlot)
 
 TEST(PlayAudioWidget, StreamingVoicesGoToTheHttpEngine)
 {
-    EXPECT_EQ(ReadAloud::engineFor("BV001_streaming"), 1);
-    EXPECT_EQ(ReadAloud::engineFor("zh-CN-XiaoxiaoNeural"), 2);
+    EXPECT_EQ(ReadAloud::engineFor("BV001_streaming"), SpeechEngine::Http);
+    EXPECT_EQ(ReadAloud::engineFor("zh-CN-XiaoxiaoNeural"), SpeechEngine::Cloud);
 }
 
 class ReadAloudButtonTap : public ReadAloudButton, public testing::WithParamInterface<ButtonTapCase>

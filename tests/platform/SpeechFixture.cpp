@@ -51,7 +51,7 @@ void SpeechFixture::loadVoices(const Json& voices)
     ASSERT_TRUE(waitFor([&] { return loaded; }));
 }
 
-Expected<void> SpeechFixture::playAndWait(TTSPlayer& player, int engine, const QString& voice)
+Expected<void> SpeechFixture::playAndWait(TTSPlayer& player, SpeechEngine engine, const QString& voice)
 {
     std::optional<Expected<void>> result;
     player.play(engine, voice, [&](const Expected<void>& r) { result = r; });
@@ -59,8 +59,8 @@ Expected<void> SpeechFixture::playAndWait(TTSPlayer& player, int engine, const Q
     return result.value_or(Error{1, QStringLiteral("no answer")});
 }
 
-Expected<std::optional<QByteArray>> SpeechFixture::bytesAndWait(TTSPlayer& player, const QString& text, int engine,
-                                                                const QString& voice)
+Expected<std::optional<QByteArray>> SpeechFixture::bytesAndWait(TTSPlayer& player, const QString& text,
+                                                                SpeechEngine engine, const QString& voice)
 {
     std::optional<Expected<std::optional<QByteArray>>> result;
     player.getVoiceBytes(text, engine, voice, [&](const Expected<std::optional<QByteArray>>& r) { result = r; });

@@ -35,8 +35,8 @@ protected:
     // Serves `voices` as the cloud voice list and loads it into the store.
     void loadVoices(const Json& voices);
 
-    Expected<void> playAndWait(TTSPlayer& player, int engine, const QString& voice);
-    Expected<std::optional<QByteArray>> bytesAndWait(TTSPlayer& player, const QString& text, int engine,
+    Expected<void> playAndWait(TTSPlayer& player, SpeechEngine engine, const QString& voice);
+    Expected<std::optional<QByteArray>> bytesAndWait(TTSPlayer& player, const QString& text, SpeechEngine engine,
                                                      const QString& voice);
 
     QString cacheFolder() const;

@@ -14,7 +14,7 @@ struct SpeechLimitCase
 {
     const char* name;
     bool bytesCall; // getVoiceBytes instead of play
-    int engine;
+    SpeechEngine engine;
     int textBytes;
     bool cached;
     bool accepted;
@@ -28,7 +28,7 @@ void PrintTo(const SpeechLimitCase& c, std::ostream* os)
 struct SpeechFailureCase
 {
     const char* name;
-    int engine;
+    SpeechEngine engine;
     FakeReply reply;
 };
 
@@ -39,8 +39,8 @@ void PrintTo(const SpeechFailureCase& c, std::ostream* os)
 
 namespace {
 
-constexpr int kHttp = 1;
-constexpr int kCloud = 2;
+constexpr SpeechEngine kHttp = SpeechEngine::Http;
+constexpr SpeechEngine kCloud = SpeechEngine::Cloud;
 const QString kHttpVoice = QStringLiteral("BV001_streaming");
 const QString kCloudVoice = QStringLiteral("en-US-JennyNeural");
 
@@ -289,7 +289,7 @@ namespace {
 
 TEST_F(TTSPlayerTest, UnconfiguredEnginesSendNothingAndSayItOnce)
 {
-    auto expectOff = [&](int engine, const QString& voice) {
+    auto expectOff = [&](SpeechEngine engine, const QString& voice) {
         auto player = makePlayer();
         player->text = QStringLiteral("hello");
         EXPECT_EQ(errorOf(playAndWait(*player, engine, voice)), QStringLiteral("音频获取失败"));
@@ -388,8 +388,8 @@ TEST_F(TTSPlayerTest, APlayerDestroyedDuringAFetchIsNeverCalledBack)
     fake.reply("POST", FakeSpeechPaths::kHttpSpeech, delayed(FakeReply::speechAudio(silentMp3().toStdString()), 100));
     fake.reply("POST", FakeSpeechPaths::kSynthesis, delayed(FakeReply::audio(silentMp3().toStdString()), 100));
     int calls = 0;
-    for (int engine : {kHttp, kCloud}) {
-        SCOPED_TRACE(engine);
+    for (SpeechEngine engine : {kHttp, kCloud}) {
+        SCOPED_TRACE(int(engine));
         const size_t before = fake.requestCount();
         auto player = makePlayer();
         player->text = QStringLiteral("gone");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Row.h"
+#include "common/StoredValues.h"
 
 #include <QObject>
 #include <QStringList>
@@ -31,7 +32,7 @@ public:
     struct Speech
     {
         QString voice;
-        int engine = 1;
+        SpeechEngine engine = SpeechEngine::Http;
     };
 
     // Ids that are not whole numbers are left out; the back-link rows become the list the review

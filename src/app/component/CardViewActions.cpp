@@ -56,7 +56,7 @@ void CardViewActions::refreshRow()
 void CardViewActions::playWord(const QString& word)
 {
     m_player->text = word;
-    m_player->play(1, QString::fromLatin1(kWordVoice), [](const Expected<void>& played) {
+    m_player->play(SpeechEngine::Http, QString::fromLatin1(kWordVoice), [](const Expected<void>& played) {
         if (!played && App::exists()) App::app().toast(played.error().message);
     });
 }

@@ -129,7 +129,7 @@ Expected<TTSPlayer::CacheEntry> TTSPlayer::cacheEntry(const QString& text, const
     return CacheEntry{*folder, *name, *folder + QLatin1Char('/') + *name};
 }
 
-void TTSPlayer::play(int engine, const QString& voice, OnPlayed done)
+void TTSPlayer::play(SpeechEngine engine, const QString& voice, OnPlayed done)
 {
     auto finish = [this, done](const Expected<void>& result) {
         if (done) later([done, result] { done(result); });
@@ -146,7 +146,7 @@ void TTSPlayer::play(int engine, const QString& voice, OnPlayed done)
         return;
     }
     std::optional<CloudVoice> cloudVoice;
-    if (engine == kCloudEngine) {
+    if (engine == SpeechEngine::Cloud) {
         const CloudChoice choice = chooseCloudVoice(voice);
         if (choice.off || !choice.voice) {
             finish(choice.off ? Expected<void>(failure(kFetchFailed)) : success());
@@ -186,7 +186,7 @@ void TTSPlayer::play(int engine, const QString& voice, OnPlayed done)
     });
 }
 
-void TTSPlayer::getVoiceBytes(const QString& text, int engine, const QString& voice, OnBytes done)
+void TTSPlayer::getVoiceBytes(const QString& text, SpeechEngine engine, const QString& voice, OnBytes done)
 {
     auto finish = [this, done](const Expected<std::optional<QByteArray>>& result) {
         if (done) later([done, result] { done(result); });
@@ -206,7 +206,7 @@ void TTSPlayer::getVoiceBytes(const QString& text, int engine, const QString& vo
     }
     std::optional<CloudVoice> cloudVoice;
     qsizetype limit = kHttpBytesLimit;
-    if (engine == kCloudEngine) {
+    if (engine == SpeechEngine::Cloud) {
         const CloudChoice choice = chooseCloudVoice(voice);
         if (choice.off || !choice.voice) {
             finish(choice.off ? Expected<std::optional<QByteArray>>(failure(kFetchFailed))
@@ -235,10 +235,10 @@ void TTSPlayer::stop()
     if (m_player) m_player->stop();
 }
 
-void TTSPlayer::fetch(int engine, const QString& text, const QString& voice,
+void TTSPlayer::fetch(SpeechEngine engine, const QString& text, const QString& voice,
                       const std::optional<CloudVoice>& cloudVoice, OnFetched done)
 {
-    if (engine != kCloudEngine) {
+    if (engine != SpeechEngine::Cloud) {
         fetchHttp(text, voice, std::move(done));
         return;
     }

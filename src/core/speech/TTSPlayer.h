@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Expected.h"
+#include "common/StoredValues.h"
 #include "common/net/ReplyUtil.h"
 #include "service/ServiceSettings.h"
 #include "speech/CloudSpeechClient.h"
@@ -48,7 +49,6 @@ public:
     // nullopt: engine 2 has no voice of that name.
     using OnBytes = std::function<void(const Expected<std::optional<QByteArray>>&)>;
 
-    static constexpr int kCloudEngine = 2;
     static constexpr qsizetype kPlayLimitBytes = 1024;
     static constexpr qsizetype kHttpBytesLimit = 2024;
     static constexpr qsizetype kCloudBytesLimit = 1024;
@@ -71,9 +71,9 @@ public:
     // Speaks `text` with `voice` of `engine`. `done` follows once playback has started (or was
     // skipped: stopped meanwhile, or an engine-2 voice not in the list), or with an error whose
     // message is one of the texts above.
-    void play(int engine, const QString& voice, OnPlayed done = {});
+    void play(SpeechEngine engine, const QString& voice, OnPlayed done = {});
     // The MP3 bytes of `text`, from the cache or fetched; never plays and never writes the cache.
-    void getVoiceBytes(const QString& text, int engine, const QString& voice, OnBytes done);
+    void getVoiceBytes(const QString& text, SpeechEngine engine, const QString& voice, OnBytes done);
     // Stops playback; a fetch still running stores its recording but does not play it.
     void stop();
 
@@ -105,8 +105,8 @@ private:
     Expected<CacheEntry> cacheEntry(const QString& text, const QString& voice) const;
     CloudChoice chooseCloudVoice(const QString& voice) const;
     void stopForNewRequest();
-    void fetch(int engine, const QString& text, const QString& voice, const std::optional<CloudVoice>& cloudVoice,
-               OnFetched done);
+    void fetch(SpeechEngine engine, const QString& text, const QString& voice,
+               const std::optional<CloudVoice>& cloudVoice, OnFetched done);
     void fetchHttp(const QString& text, const QString& voice, OnFetched done);
     void startPlayback(const QString& path, const OnPlayed& done);
     void later(std::function<void()> fn);

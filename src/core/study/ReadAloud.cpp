@@ -26,9 +26,9 @@ QString defaultVoice(const QString& languageCode)
     return languageCode == QLatin1String("zh") ? QStringLiteral("BV001_streaming") : QStringLiteral("BV503_streaming");
 }
 
-int engineFor(const QString& voice)
+SpeechEngine engineFor(const QString& voice)
 {
-    return voice.contains(QStringLiteral("streaming")) ? 1 : TTSPlayer::kCloudEngine;
+    return voice.contains(QStringLiteral("streaming")) ? SpeechEngine::Http : SpeechEngine::Cloud;
 }
 
 QString voiceFor(const Preferences* preferences, const std::optional<Json>& topDeck, bool backShown,

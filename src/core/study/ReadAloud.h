@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Json.h"
+#include "common/StoredValues.h"
 
 #include <QString>
 
@@ -25,6 +26,6 @@ QString defaultVoice(const QString& languageCode);
 
 // The speech engine of a voice: the streaming service's voices go through the HTTP engine (1), all
 // others through the cloud one.
-int engineFor(const QString& voice);
+SpeechEngine engineFor(const QString& voice);
 
 } // namespace ReadAloud

@@ -1,6 +1,6 @@
 #include "Scheduler.h"
 
-#include "StoredValues.h"
+#include "common/StoredValues.h"
 #include "service/FirstRows.h"
 
 #include <algorithm>

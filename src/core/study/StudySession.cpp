@@ -1,8 +1,8 @@
 #include "StudySession.h"
 
 #include "GraspSnapshot.h"
-#include "StoredValues.h"
 #include "common/Log.h"
+#include "common/StoredValues.h"
 #include "common/TimeUtil.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"

@@ -45,6 +45,12 @@ enum class StudyAction : int {
     RandomCloze = 15,
 };
 
+// The engine that speaks a voice; stored with the read-aloud settings.
+enum class SpeechEngine : int {
+    Http = 1,  // the streaming service's voices
+    Cloud = 2, // the cloud voices
+};
+
 inline CardQueue queueOf(const Row& card)
 {
     return CardQueue(card.value(QStringLiteral("queue")).toInt());

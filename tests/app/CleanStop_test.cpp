@@ -19,6 +19,11 @@ struct StopCase
     int signal;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CleanStop : public TempHome, public testing::WithParamInterface<StopCase>
 {
 };

@@ -33,13 +33,18 @@ struct Prepared
 
 class StartErrors;
 
-struct Case
+struct StartErrorCase
 {
     const char* name;
     std::function<Prepared(StartErrors&)> setup;
 };
 
-class StartErrors : public TempHome, public testing::WithParamInterface<Case>
+void PrintTo(const StartErrorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StartErrors : public TempHome, public testing::WithParamInterface<StartErrorCase>
 {
 public:
     void TearDown() override
@@ -76,7 +81,7 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-const Case kCases[] = {
+const StartErrorCase kCases[] = {
     {"readOnlyFolder",
      [](StartErrors& t) {
          t.makeCollection();

@@ -191,6 +191,11 @@ struct MoveCase
     const char* refusal; // empty: the move is made
 };
 
+void PrintTo(const MoveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class DeckMoveCopy : public DeckMaintenanceBase
 {
 protected:

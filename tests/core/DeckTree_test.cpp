@@ -71,7 +71,7 @@ class DeckTree : public CollectionFixture
 {
 };
 
-TEST_F(DeckTree, FirstReadRepairsTheDefaultDeckAndEveryCallWritesTheRow)
+TEST_F(DeckTree, FirstReadRepairsTheDefaultDeckAndALaterReadWritesOnlyARepair)
 {
     const Json deck = deckEntry(1);
     EXPECT_EQ(deck["newToday"], Json::array({0, 0}));
@@ -79,10 +79,18 @@ TEST_F(DeckTree, FirstReadRepairsTheDefaultDeckAndEveryCallWritesTheRow)
     EXPECT_EQ(deck["mod"].get<qint64>(), 1639127379LL);
     EXPECT_EQ(owner->dayOfCycle(), 0);
 
+    // Nothing to repair: the row keeps its mod, so a read never looks like a change to sync.
+    const qint64 before = db->queryOne("col", "id = 1")->value().value("mod").toLongLong();
     clock.advance(5000);
     ASSERT_TRUE(decks->getAllTopDecks().ok());
-    EXPECT_EQ(owner->colRowCache()->value("mod").toLongLong(), clock.nowMilliseconds());
+    EXPECT_EQ(db->queryOne("col", "id = 1")->value().value("mod").toLongLong(), before);
+
+    // A new day repairs the counters, and that is written.
+    editDocument("decks", [&](Json& d) { d["1"]["newToday"] = Json::array({0, 7}); });
+    advanceDays(1);
+    ASSERT_TRUE(decks->getAllTopDecks().ok());
     EXPECT_EQ(db->queryOne("col", "id = 1")->value().value("mod").toLongLong(), clock.nowMilliseconds());
+    EXPECT_EQ(deckEntry(1)["newToday"], Json::array({1, 0}));
 }
 
 TEST_F(DeckTree, StaleCountersBecomeTodaysAndMissingGroupsAreCopied)

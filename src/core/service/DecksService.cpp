@@ -153,7 +153,9 @@ Expected<QList<Json>> DecksService::getAllTopDecks()
                                       topDecks = repaired->topDecks;
                                       return success();
                                   },
-                                  {.touch = true});
+                                  // A read that repaired nothing writes nothing: no disk sync per tree read,
+                                  // and no change for a sync to send.
+                                  {});
     if (!written) return written.error();
     qCDebug(lcDb) << "updateResult:" << written->changedRows;
     return topDecks;

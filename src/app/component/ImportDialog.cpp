@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kWidth = 246;
-constexpr int kHeight = 160;
+constexpr int kImportDialogWidth = 246;
+constexpr int kImportDialogHeight = 160;
 
 // The reason a package was refused, with the button that closes it.
 class ReasonNotice : public QWidget
@@ -69,7 +69,7 @@ ImportDialog::ImportDialog(std::function<void()> onDone, QString filePath, Impor
 {
     setObjectName(QStringLiteral("importDialog"));
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kImportDialogWidth, kImportDialogHeight);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 22, 16, 14);
@@ -102,7 +102,7 @@ ImportDialog::ImportDialog(std::function<void()> onDone, QString filePath, Impor
     // The merge's texts ("正在处理第 145 个媒体文件") can be wider than the card: they get smaller, never cut.
     const auto showStatus = [this](const QString& text) {
         QFont fitted = m_status->font();
-        const int room = kWidth - 32;
+        const int room = kImportDialogWidth - 32;
         for (int size = 16; size > 10; --size) {
             fitted.setPointSize(size);
             if (QFontMetrics(fitted).horizontalAdvance(text) <= room) break;

@@ -17,7 +17,7 @@ using CardCellParts::kGreyText;
 using CardCellParts::kHeader;
 using CardCellParts::kTagLine;
 
-constexpr double kInset = 2;
+constexpr double kListCellInset = 2;
 constexpr double kGapBelow = 12;
 constexpr double kSide = 6;
 constexpr double kThumb = 76;
@@ -42,9 +42,9 @@ QVDeckListCardWidget::QVDeckListCardWidget(const Row& cardMap, QVDeckCardWidgetO
     m_star->setOnTap([this] {
         if (m_options.collectionCallback) m_options.collectionCallback();
     });
-    const int top = int(kInset + 2);
-    m_flag->setGeometry(int(kInset), top, 24, int(kHeader));
-    m_star->setGeometry(int(kInset) + 24, top, 24, int(kHeader));
+    const int top = int(kListCellInset + 2);
+    m_flag->setGeometry(int(kListCellInset), top, 24, int(kHeader));
+    m_star->setGeometry(int(kListCellInset) + 24, top, 24, int(kHeader));
     connect(m_state, &QVDeckCardWidgetState::changed, this, &QVDeckListCardWidget::refresh);
     connect(&ThemeStateNotifier::themeProvider(), &ThemeStateNotifier::changed, this, &QVDeckListCardWidget::refresh);
     refresh();
@@ -87,7 +87,8 @@ void QVDeckListCardWidget::paintEvent(QPaintEvent*)
     const QColor text = theme().textColor;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF cardRect(kInset, kInset, width() - 2 * kInset, height() - kGapBelow - 2 * kInset);
+    const QRectF cardRect(kListCellInset, kListCellInset, width() - 2 * kListCellInset,
+                          height() - kGapBelow - 2 * kListCellInset);
     QPainterPath card;
     card.addRoundedRect(cardRect, 12, 12);
     p.fillPath(card, background);

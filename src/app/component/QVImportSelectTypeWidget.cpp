@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kSheetHeight = 560;
+constexpr int kImportTypeSheetHeight = 560;
 constexpr int kContentHeight = 515;
 constexpr int kTitleHeight = 55;
 constexpr int kTileHeight = 54;
@@ -123,7 +123,7 @@ QVImportSelectTypeWidget::QVImportSelectTypeWidget(std::function<void(int)> onSe
 Route* QVImportSelectTypeWidget::open(QObject* context, std::function<void(int)> onSelect)
 {
     return App::app().modalPage(context, new QVImportSelectTypeWidget(std::move(onSelect)),
-                                SheetOptions{.height = kSheetHeight});
+                                SheetOptions{.height = kImportTypeSheetHeight});
 }
 
 void QVImportSelectTypeWidget::choose(int code)

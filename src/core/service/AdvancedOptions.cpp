@@ -15,7 +15,7 @@ const char* sectionOf(Row row)
     return "lapse";
 }
 
-const Json* member(const Json& group, const char* section, const char* key)
+const Json* groupMember(const Json& group, const char* section, const char* key)
 {
     if (!group.is_object()) return nullptr;
     const auto s = group.find(section);
@@ -51,7 +51,7 @@ QString scaled(const Json* value, double factor)
 // Entry `index` of new.ints; a list shorter than two reads as padded with [1, 4].
 QString intsEntry(const Json& group, size_t index)
 {
-    const Json* ints = member(group, "new", "ints");
+    const Json* ints = groupMember(group, "new", "ints");
     if (ints && ints->is_array() && index < ints->size()) return asStored(&(*ints)[index]);
     return index == 0 ? QStringLiteral("1") : QStringLiteral("4");
 }
@@ -108,7 +108,7 @@ QString shown(Row row, const Json& group)
     const bool present = hasSection(group, sectionOf(row));
     switch (row) {
     case LearningSteps: {
-        const Json* delays = member(group, "new", "delays");
+        const Json* delays = groupMember(group, "new", "delays");
         if (!delays || !delays->is_array()) return QString();
         QStringList parts;
         for (const Json& step : *delays)
@@ -120,34 +120,34 @@ QString shown(Row row, const Json& group)
     case EasyInterval:
         return present ? intsEntry(group, 1) : QStringLiteral("1");
     case StartingEase:
-        return scaled(member(group, "new", "initialFactor"), 0.1);
+        return scaled(groupMember(group, "new", "initialFactor"), 0.1);
     case MaximumInterval:
-        return present ? scaled(member(group, "rev", "maxIvl"), 0.01) : QStringLiteral("365");
+        return present ? scaled(groupMember(group, "rev", "maxIvl"), 0.01) : QStringLiteral("365");
     case EasyBonus:
-        return present ? scaled(member(group, "rev", "ease4"), 100) : QStringLiteral("130");
+        return present ? scaled(groupMember(group, "rev", "ease4"), 100) : QStringLiteral("130");
     case IntervalFactor:
-        return present ? scaled(member(group, "rev", "ivlFct"), 100) : QStringLiteral("100");
+        return present ? scaled(groupMember(group, "rev", "ivlFct"), 100) : QStringLiteral("100");
     case RelearningStep: {
-        const Json* delays = member(group, "lapse", "delays");
+        const Json* delays = groupMember(group, "lapse", "delays");
         // No step at all reads as the first group's 10 minutes.
         if (!delays || !delays->is_array() || delays->empty()) return QStringLiteral("10");
         return scaled(&(*delays)[0], 1);
     }
     case NewInterval:
-        return present ? scaled(member(group, "lapse", "mult"), 100) : QStringLiteral("100");
+        return present ? scaled(groupMember(group, "lapse", "mult"), 100) : QStringLiteral("100");
     case MinimumInterval:
-        return asStored(member(group, "lapse", "minInt"));
+        return asStored(groupMember(group, "lapse", "minInt"));
     case LeechSwitch:
         return leechSwitchOn(group) ? QStringLiteral("1") : QStringLiteral("0");
     case LeechThreshold:
-        return asStored(member(group, "lapse", "leechFails"));
+        return asStored(groupMember(group, "lapse", "leechFails"));
     }
     return QString();
 }
 
 bool leechSwitchOn(const Json& group)
 {
-    const Json* action = member(group, "lapse", "leechAction");
+    const Json* action = groupMember(group, "lapse", "leechAction");
     return action && action->is_number() && action->get<double>() == 1;
 }
 

@@ -6,6 +6,7 @@
 #include "DeckEntries.h"
 #include "common/CryptoUtil.h"
 #include "common/Log.h"
+#include "common/Separators.h"
 #include "common/StringUtil.h"
 
 #include <QRandomGenerator>
@@ -13,7 +14,6 @@
 
 namespace {
 
-const QChar kFieldSeparator(0x1f);
 const QString kFrontSide = QStringLiteral("FrontSide");
 const QString kNoTemplate = QStringLiteral("找不到模版");
 

@@ -1,12 +1,11 @@
 #include "DeckNameOrder.h"
+#include "common/Separators.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
 namespace DeckNameOrder {
 namespace {
-
-const QString kSeparator = QStringLiteral("::");
 
 bool isDigit(QChar c)
 {
@@ -131,7 +130,7 @@ QString chineseNumberToArabic(const QString& text)
 
 QStringList sortKey(const QString& name)
 {
-    QStringList levels = name.split(kSeparator);
+    QStringList levels = name.split(kDeckSeparator);
     for (QString& level : levels)
         level = chineseNumberToArabic(level);
     return levels;
@@ -156,12 +155,12 @@ int compareDecks(const QString& a, const QString& b)
 bool inSubtree(const QString& name, const QString& root)
 {
     if (!name.startsWith(root)) return false;
-    return name.size() == root.size() || QStringView(name).mid(root.size()).startsWith(kSeparator);
+    return name.size() == root.size() || QStringView(name).mid(root.size()).startsWith(kDeckSeparator);
 }
 
 int levelCount(const QString& name)
 {
-    return int(name.count(kSeparator)) + 1;
+    return int(name.count(kDeckSeparator)) + 1;
 }
 
 } // namespace DeckNameOrder

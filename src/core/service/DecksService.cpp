@@ -9,6 +9,7 @@
 #include "common/AppState.h"
 #include "common/Log.h"
 #include "common/Notices.h"
+#include "common/Separators.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,6 @@ using namespace DeckEntries;
 namespace {
 
 constexpr qint64 kMillisecondMod = 1000000000000LL;
-const QString kSeparator = QStringLiteral("::");
 
 Error badEntry(const QString& why)
 {
@@ -92,7 +92,7 @@ Expected<DecksService::Repairs> DecksService::repair(Json& decks, Json& dconf, q
             entry["mod"] = mod / 1000;
             out.entriesChanged = true;
         }
-        if (!name.contains(kSeparator) && !seenTopNames.contains(name)) {
+        if (!name.contains(kDeckSeparator) && !seenTopNames.contains(name)) {
             seenTopNames.insert(name);
             out.topDecks.append(entry);
         }
@@ -214,8 +214,8 @@ Expected<std::optional<Json>> DecksService::getTopDecks(qint64 deckId) const
     const auto it = decks.find(std::to_string(deckId));
     if (it == decks.end()) return std::optional<Json>();
     const QString name = nameOf(*it);
-    if (!name.contains(kSeparator)) return std::optional<Json>(*it);
-    const QString top = name.section(kSeparator, 0, 0);
+    if (!name.contains(kDeckSeparator)) return std::optional<Json>(*it);
+    const QString top = name.section(kDeckSeparator, 0, 0);
     for (const auto& [key, entry] : decks.items()) {
         if (nameOf(entry) == top) return std::optional<Json>(entry);
     }
@@ -284,7 +284,8 @@ Expected<QList<qint64>> DecksService::getStepChildrenId(qint64 deckId)
     QList<Json> children;
     for (const Json& e : *entries) {
         const QString name = nameOf(e);
-        if (name.startsWith(*root + kSeparator) && DeckNameOrder::levelCount(name) == childLevels) children.append(e);
+        if (name.startsWith(*root + kDeckSeparator) && DeckNameOrder::levelCount(name) == childLevels)
+            children.append(e);
     }
     return idsInNameOrder(children);
 }
@@ -327,7 +328,7 @@ Result DecksService::createDecks(const QString& name, const QString& parentName)
 {
     const QString shortName = cleanName(name);
     if (blank(shortName)) return Result::error(QStringLiteral("最少1个有效字符"));
-    const QString fullName = parentName.isEmpty() ? shortName : parentName + kSeparator + shortName;
+    const QString fullName = parentName.isEmpty() ? shortName : parentName + kDeckSeparator + shortName;
     auto day = m_owner.ensureDayOfCycle();
     if (!day) return Result::error(day.error().message);
 
@@ -384,9 +385,9 @@ Result DecksService::renamedecks(const QString& oldFullName, const QString& newN
 {
     const QString shortName = cleanName(newName);
     if (blank(shortName)) return Result::error(QStringLiteral("最少1个字符"));
-    QStringList levels = oldFullName.split(kSeparator);
+    QStringList levels = oldFullName.split(kDeckSeparator);
     levels.last() = shortName;
-    const QString newFullName = levels.join(kSeparator);
+    const QString newFullName = levels.join(kDeckSeparator);
 
     const QString kDuplicate = QStringLiteral("有同名记忆库了");
     auto written = m_owner.modify({QStringLiteral("decks")},

@@ -2,6 +2,7 @@
 
 #include "DbService.h"
 #include "common/Log.h"
+#include "common/Separators.h"
 #include "common/TimeUtil.h"
 
 #include <QFile>
@@ -12,7 +13,6 @@ namespace FirstRows {
 namespace {
 
 constexpr qint64 kMaxAssetBytes = 32 * 1024 * 1024;
-const QChar kFieldSeparator(0x1f);
 
 QString compact(const Json& doc)
 {

@@ -1,5 +1,6 @@
 #include "service/NoteEditorService.h"
 
+#include "common/Separators.h"
 #include "common/StringUtil.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
@@ -10,8 +11,6 @@
 #include <iterator>
 
 namespace {
-
-const QChar kSeparator(0x1F);
 
 qint64 idOf(const Json& value)
 {
@@ -53,7 +52,7 @@ NoteEditorService::Composed NoteEditorService::compose(const Json& model, const 
     }
     for (qsizetype i = qsizetype(fields.size()); i < stored.size(); ++i)
         parts.append(stored[i]);
-    out.flds = parts.join(kSeparator);
+    out.flds = parts.join(kFieldSeparator);
     out.sfld = StringUtil::removeHtmlTags(sortCandidate);
     return out;
 }
@@ -72,7 +71,7 @@ Expected<NoteEditorService::Saved> NoteEditorService::save(const Draft& draft)
             auto note = tx->queryOne(QStringLiteral("notes"), QStringLiteral("id = ?"), {.whereArgs = {saved.noteId}});
             if (!note) return note.error();
             if (!*note) return Error{1, QStringLiteral("The note %1 is gone").arg(saved.noteId)};
-            const QStringList stored = (*note)->value(QStringLiteral("flds")).toString().split(kSeparator);
+            const QStringList stored = (*note)->value(QStringLiteral("flds")).toString().split(kFieldSeparator);
             const Composed text = compose(draft.model, draft.values, stored);
             if (text.empty) return Error{kNothingToSave, QStringLiteral("没有可以保存的内容")};
             auto card = tx->update(QStringLiteral("cards"),

@@ -1,12 +1,12 @@
 #include "TagService.h"
 
 #include "DbService.h"
+#include "common/Separators.h"
 #include "common/TimeUtil.h"
 
 #include <QStringList>
 
 namespace {
-const QString kSeparator = QStringLiteral("::");
 }
 
 QString TagService::escapeLike(const QString& text)
@@ -37,8 +37,8 @@ Result TagService::addTag(qint64 noteId, const QString& tag)
     if (!note) return Result::error(note.error().message);
     if (!note->has_value()) return Result::error(QStringLiteral("找不到笔记"));
     const QString tags = (**note).value(QStringLiteral("tags")).toString();
-    if (tags.split(kSeparator).contains(tag)) return Result::error(QStringLiteral("已添加相同标签"));
-    const QString updated = tags.isEmpty() ? tag : tag + kSeparator + tags;
+    if (tags.split(kDeckSeparator).contains(tag)) return Result::error(QStringLiteral("已添加相同标签"));
+    const QString updated = tags.isEmpty() ? tag : tag + kDeckSeparator + tags;
     const qint64 now = (m_clock ? m_clock->nowMilliseconds() : TimeUtil::nowMilliseconds()) / 1000;
     auto written =
         m_db.update(QStringLiteral("notes"), Row{{QStringLiteral("tags"), updated}, {QStringLiteral("mod"), now}},

@@ -23,7 +23,7 @@ constexpr qint64 kMaxVersionBytes = 4 * 1024;
 constexpr qint64 kMaxArchiveBytes = 64LL * 1024 * 1024;
 const QString kHtmlFolder = QStringLiteral("HTML");
 
-Expected<QByteArray> readCapped(const QString& path, qint64 cap)
+Expected<QByteArray> readBundleCapped(const QString& path, qint64 cap)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -113,7 +113,7 @@ Expected<void> installBundle(const QString& folder, const WebBundle& bundle, qin
     if (!staging.isValid())
         return Error{1, QStringLiteral("Cannot stage the web bundle: %1").arg(staging.errorString())};
 
-    auto bytes = readCapped(bundle.archivePath, kMaxArchiveBytes);
+    auto bytes = readBundleCapped(bundle.archivePath, kMaxArchiveBytes);
     if (!bytes) return bytes.error();
     qCInfo(lcApp) << "byteslength:" << bytes->size();
     const QString zipPath = staging.filePath(QStringLiteral("bundle.zip"));
@@ -190,7 +190,7 @@ void WebBaseService::install(QObject* context, OnFolder done)
     qCInfo(lcApp).noquote() << "initViewerFileDirectoryPath:" << path;
     const QString userFolder = path;
 
-    auto version = readCapped(m_bundle.versionPath, kMaxVersionBytes);
+    auto version = readBundleCapped(m_bundle.versionPath, kMaxVersionBytes);
     if (!version) return answer(context, std::move(done), version.error());
     const QString packaged = QString::fromUtf8(*version);
     const QString key = installedVersionKey(m_preferences, m_bundle.versionKey);

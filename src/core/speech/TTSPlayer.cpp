@@ -20,7 +20,7 @@
 namespace {
 
 // A Base64 MP3 of a text within the limits is well under a megabyte.
-constexpr qint64 kMaxReplyBytes = 32LL * 1024 * 1024;
+constexpr qint64 kMaxSpeechReplyBytes = 32LL * 1024 * 1024;
 
 Error failure(const char* message)
 {
@@ -301,7 +301,7 @@ void TTSPlayer::fetchHttp(const QString& text, const QString& voice, OnFetched d
         m_replies.removeAll(reply);
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         bool tooLarge = false;
-        const QByteArray body = ReplyUtil::readCapped(reply, kMaxReplyBytes, &tooLarge);
+        const QByteArray body = ReplyUtil::readCapped(reply, kMaxSpeechReplyBytes, &tooLarge);
         Expected<QByteArray> audio = Error{1, reply->errorString()};
         if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300)
             audio = tooLarge ? Expected<QByteArray>(Error{1, QStringLiteral("the answer is too large")})

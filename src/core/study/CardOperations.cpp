@@ -1,6 +1,7 @@
 #include "CardOperations.h"
 
 #include "common/Log.h"
+#include "common/Separators.h"
 #include "common/TimeUtil.h"
 #include "service/DbService.h"
 #include "service/DeckEntries.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-const QString kSeparator = QStringLiteral("::");
 // Day numbers are small; a due this large is a time in epoch seconds.
 constexpr qint64 kEpochSecondsFloor = 1000000000;
 
@@ -185,20 +185,20 @@ Result CardOperations::changeNoteType(const QList<qint64>& ids, qint64 mid)
 
 bool CardOperations::hasTag(const QString& tags, const QString& tag)
 {
-    return tags.split(kSeparator).contains(tag);
+    return tags.split(kDeckSeparator).contains(tag);
 }
 
 QString CardOperations::withTag(const QString& tags, const QString& tag)
 {
     if (hasTag(tags, tag)) return tags;
-    return tags.isEmpty() ? tag : tag + kSeparator + tags;
+    return tags.isEmpty() ? tag : tag + kDeckSeparator + tags;
 }
 
 QString CardOperations::withoutTag(const QString& tags, const QString& tag)
 {
-    QStringList kept = tags.split(kSeparator);
+    QStringList kept = tags.split(kDeckSeparator);
     kept.removeAll(tag);
-    return kept.join(kSeparator);
+    return kept.join(kDeckSeparator);
 }
 
 Result CardOperations::setFavourite(qint64 cardId, qint64 noteId, bool marked)

@@ -2,6 +2,7 @@
 
 #include "CardOperations.h"
 #include "common/Log.h"
+#include "common/Separators.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/DeckEntries.h"
@@ -19,7 +20,6 @@ const QString DeckMaintenance::kLastTopDeck = QStringLiteral("请至少保留一
 
 namespace {
 
-const QString kSeparator = QStringLiteral("::");
 const QString kDataError = QStringLiteral("数据出错");
 // Errors whose message is the refusal to show (apart from the database's own codes).
 constexpr int kRefused = 4101;
@@ -60,7 +60,7 @@ Expected<Relocation> relocate(const Json& decks, qint64 deckId, qint64 targetDec
     const QString targetName = nameOf(decks.at(*target));
     if (move && DeckNameOrder::inSubtree(targetName, root)) return Error{kRefused, DeckMaintenance::kIntoItself};
 
-    const QString top = targetName + kSeparator + root.section(kSeparator, -1);
+    const QString top = targetName + kDeckSeparator + root.section(kDeckSeparator, -1);
     QSet<QString> taken;
     for (const auto& [key, entry] : decks.items())
         taken.insert(nameOf(entry));
@@ -188,7 +188,7 @@ Result DeckMaintenance::checkDelete(qint64 deckId)
     auto deck = m_decks.reDeckMap(deckId);
     if (!deck || !deck->has_value()) return Result::error(kDataError);
     const QString name = nameOf(**deck);
-    if (tops->size() <= 1 && !name.contains(kSeparator)) return Result::error(kLastTopDeck);
+    if (tops->size() <= 1 && !name.contains(kDeckSeparator)) return Result::error(kLastTopDeck);
     return Result::success(QVariantMap{{QStringLiteral("name"), name}});
 }
 

@@ -1,5 +1,6 @@
 #include "FreeStudySession.h"
 
+#include "CardActions.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 
@@ -127,36 +128,36 @@ void FreeStudySession::refreshCurrent()
 void FreeStudySession::pauseCurrentCards()
 {
     if (!hasCard()) return;
-    const Result done = m_cards.suspend({currentId()});
-    if (!CardOperations::changedAny(done)) return;
-    Q_EMIT message(QStringLiteral("暂停成功"));
+    const CardActions::Outcome done = CardActions::suspend(m_cards, currentId());
+    if (!done.changed) return;
+    Q_EMIT message(done.message);
     showNextCard();
 }
 
 void FreeStudySession::resumeCurrentCard()
 {
     if (!hasCard()) return;
-    const Result done = m_cards.resume({currentId()});
-    if (!CardOperations::changedAny(done)) return;
-    Q_EMIT message(QStringLiteral("恢复成功"));
+    const CardActions::Outcome done = CardActions::resume(m_cards, currentId());
+    if (!done.changed) return;
+    Q_EMIT message(done.message);
     refreshCurrent();
 }
 
 void FreeStudySession::resetCurrentCard()
 {
     if (!hasCard()) return;
-    const Result done = m_cards.resetToNew({currentId()});
-    if (!done.ok()) return;
-    if (CardOperations::changedAny(done)) Q_EMIT message(QStringLiteral("重置成功"));
+    const CardActions::Outcome done = CardActions::resetToNew(m_cards, currentId());
+    if (!done.ok) return;
+    if (done.changed) Q_EMIT message(done.message);
     refreshCurrent();
 }
 
 void FreeStudySession::deleteCards()
 {
     if (!hasCard()) return;
-    const Result done = m_cards.deleteCards({currentId()});
-    if (!CardOperations::changedAny(done)) return;
-    Q_EMIT message(QStringLiteral("删除成功"));
+    const CardActions::Outcome done = CardActions::remove(m_cards, currentId());
+    if (!done.changed) return;
+    Q_EMIT message(done.message);
     showNextCard();
 }
 

@@ -1,6 +1,8 @@
 #include "ReviewBrowserSession.h"
 
+#include "CardActions.h"
 #include "CardRowList.h"
+#include "common/StoredValues.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 
@@ -150,10 +152,11 @@ void ReviewBrowserSession::reloadCurrentRow()
 void ReviewBrowserSession::pauseStudyCards()
 {
     if (!hasCard()) return;
-    const bool suspended = currentCard().value(QStringLiteral("queue")).toInt() == -1;
-    const Result done = suspended ? m_ops.resume({currentId()}) : m_ops.suspend({currentId()});
-    if (!CardOperations::changedAny(done)) return;
-    Q_EMIT message(suspended ? QStringLiteral("恢复成功") : QStringLiteral("暂停成功"));
+    const bool suspended = queueOf(currentCard()) == CardQueue::Suspended;
+    const CardActions::Outcome done =
+        suspended ? CardActions::resume(m_ops, currentId()) : CardActions::suspend(m_ops, currentId());
+    if (!done.changed) return;
+    Q_EMIT message(done.message);
     const std::optional<Row> row = m_ops.card(currentId());
     if (row)
         m_cards->updateRow(currentId(), Row{{QStringLiteral("queue"), row->value(QStringLiteral("queue"))},
@@ -164,9 +167,9 @@ void ReviewBrowserSession::pauseStudyCards()
 void ReviewBrowserSession::resetCurrentCard()
 {
     if (!hasCard()) return;
-    const Result done = m_ops.resetToNew({currentId()});
-    if (!CardOperations::changedAny(done)) return;
-    Q_EMIT message(QStringLiteral("重置成功"));
+    const CardActions::Outcome done = CardActions::resetToNew(m_ops, currentId());
+    if (!done.changed) return;
+    Q_EMIT message(done.message);
     reloadCurrentRow();
 }
 
@@ -174,9 +177,9 @@ void ReviewBrowserSession::deleteCards()
 {
     if (!hasCard()) return;
     const qint64 id = currentId();
-    const Result done = m_ops.deleteCards({id});
-    if (!CardOperations::changedAny(done)) return;
-    Q_EMIT message(QStringLiteral("删除成功"));
+    const CardActions::Outcome done = CardActions::remove(m_ops, id);
+    if (!done.changed) return;
+    Q_EMIT message(done.message);
     m_cards->removeRow(id);
     if (m_cards->isEmpty()) {
         Q_EMIT closeRequested();

@@ -1,5 +1,6 @@
 #include "StudySession.h"
 
+#include "CardActions.h"
 #include "GraspSnapshot.h"
 #include "common/Log.h"
 #include "common/StoredValues.h"
@@ -400,9 +401,9 @@ void StudySession::pauseCurrentCards()
 {
     if (!hasCard()) return;
     const qint64 id = idOf(m_current);
-    const Result done = m_cards.suspend({id});
-    if (!CardOperations::changedAny(done)) return;
-    Q_EMIT message(QStringLiteral("暂停成功"));
+    const CardActions::Outcome done = CardActions::suspend(m_cards, id);
+    if (!done.changed) return;
+    Q_EMIT message(done.message);
     removeEverywhere(id);
     showNextCard();
 }
@@ -411,10 +412,10 @@ void StudySession::resetCurrentCard()
 {
     if (!hasCard()) return;
     const qint64 id = idOf(m_current);
-    const Result done = m_cards.resetToNew({id});
-    if (!done.ok()) return;
+    const CardActions::Outcome done = CardActions::resetToNew(m_cards, id);
+    if (!done.ok) return;
     m_grasp.reset(); // counted again at the next answer
-    if (CardOperations::changedAny(done)) Q_EMIT message(QStringLiteral("重置成功"));
+    if (done.changed) Q_EMIT message(done.message);
     const std::optional<Row> row = m_cards.card(id);
     if (!row) return;
     m_current = *row;
@@ -426,10 +427,10 @@ void StudySession::deleteCards()
 {
     if (!hasCard()) return;
     const qint64 id = idOf(m_current);
-    const Result done = m_cards.deleteCards({id});
-    if (!CardOperations::changedAny(done)) return;
+    const CardActions::Outcome done = CardActions::remove(m_cards, id);
+    if (!done.changed) return;
     m_grasp.reset(); // counted again at the next answer
-    Q_EMIT message(QStringLiteral("删除成功"));
+    Q_EMIT message(done.message);
     if (m_undo && idOf(m_undo->before) == id) m_undo.reset();
     removeEverywhere(id);
     showNextCard();

@@ -29,7 +29,7 @@ namespace {
 constexpr int kDefaultPageSize = 100;
 constexpr qint64 kMillisecondsAbove = 1000000000000LL;
 
-QString text(const char* utf8)
+QString syncText(const char* utf8)
 {
     return QString::fromUtf8(utf8);
 }
@@ -192,7 +192,7 @@ void SyncSession::errrorCall(const QString& message)
 void SyncSession::cloudFullHandling()
 {
     if (m_finished) return;
-    Notices::current().toast(text("云空间不足～"));
+    Notices::current().toast(syncText("云空间不足～"));
     finish();
     Q_EMIT cloudFull();
 }
@@ -201,7 +201,7 @@ void SyncSession::succeed()
 {
     if (m_finished) return;
     m_action.clear();
-    Notices::current().toast(text("数据库同步成功！"));
+    Notices::current().toast(syncText("数据库同步成功！"));
     finish();
     Q_EMIT succeeded();
 }
@@ -227,7 +227,7 @@ bool SyncSession::routeCode(Step step, const Json& reply, const QString& otherCo
         return false;
     }
     if (code == 401 || !code) {
-        errrorCall(text(kSyncFailed));
+        errrorCall(syncText(kSyncFailed));
         return false;
     }
     errrorCall(code == -1 ? infoOf(reply) : otherCodeMessage);
@@ -250,7 +250,7 @@ void SyncSession::post(Step step, const QString& path, Json body, std::function<
                 succeed();
                 return;
             }
-            errrorCall(text(kSyncFailed));
+            errrorCall(syncText(kSyncFailed));
         });
 }
 
@@ -284,11 +284,11 @@ Json SyncSession::terminalDecks(bool forVerification)
 void SyncSession::getSyncKey()
 {
     ++m_generation;
-    setStatus(m_config.languageCode == QLatin1String("zh") ? text("检查数据中") : QStringLiteral("Check Data"));
+    setStatus(m_config.languageCode == QLatin1String("zh") ? syncText("检查数据中") : QStringLiteral("Check Data"));
     mark("open");
     auto row = m_owner.reload();
     if (!row) {
-        errrorCall(text(kSyncFailed));
+        errrorCall(syncText(kSyncFailed));
         return;
     }
     Json body = Json::object();
@@ -317,7 +317,7 @@ void SyncSession::onKey(const Json& reply)
     }
     const auto key = data.find("session_key");
     if (key == data.end() || !(key->is_string() || key->is_number_integer())) {
-        errrorCall(text(kSyncFailed));
+        errrorCall(syncText(kSyncFailed));
         return;
     }
     m_sessionKey = QString::fromStdString(key->is_string() ? key->get<std::string>() : key->dump());
@@ -355,7 +355,7 @@ void SyncSession::uploadWholeFile()
                 qCWarning(lcNet).noquote()
                     << "whole-file upload not made:"
                     << (prepared ? QStringLiteral("no service address") : prepared.error().message);
-                errrorCall(text(kUploadFailed));
+                errrorCall(syncText(kUploadFailed));
                 return;
             }
             m_sent = std::move(prepared->manifest);
@@ -380,12 +380,12 @@ void SyncSession::uploadWholeFile()
 void SyncSession::onUploaded(const std::optional<Json>& reply)
 {
     if (!reply) {
-        errrorCall(text(kUploadFailed));
+        errrorCall(syncText(kUploadFailed));
         return;
     }
     // This client is not the request layer, so a dead token signs out here.
     if (codeOf(*reply) == -1) EventBusUtils::getInstance().fire(QStringLiteral("loginOut"));
-    if (routeCode(Step::Upload, *reply, text(kUploadFailed))) pullDataFromServer();
+    if (routeCode(Step::Upload, *reply, syncText(kUploadFailed))) pullDataFromServer();
 }
 
 void SyncSession::uploadChangeSet()
@@ -395,7 +395,7 @@ void SyncSession::uploadChangeSet()
     auto built = m_tracker->buildChangeSet(m_pageSize);
     if (!built) {
         qCWarning(lcNet).noquote() << "change set not built:" << built.error().message;
-        errrorCall(text(kSyncFailed));
+        errrorCall(syncText(kSyncFailed));
         return;
     }
     m_postedNotePages = 0;
@@ -420,7 +420,7 @@ void SyncSession::onNotesPosted(const Json&)
     if (qint64(m_pageSize) * m_postedNotePages < m_tracker->noteIdsToUpload().size()) {
         auto page = m_tracker->notePage(m_postedNotePages, m_pageSize);
         if (!page) {
-            errrorCall(text(kSyncFailed));
+            errrorCall(syncText(kSyncFailed));
             return;
         }
         mark("notePage");
@@ -450,7 +450,7 @@ void SyncSession::fetchPullPage(const Json& lastId)
     if (!first) setStatus(translated("下载数据中") + QString::number(m_pulledNotePages + 1));
     const std::optional<QUrl> url = request::serviceUrl(QStringLiteral("api/sync/pullData"));
     if (!url) {
-        errrorCall(text(kSyncFailed));
+        errrorCall(syncText(kSyncFailed));
         return;
     }
     const QString file =
@@ -475,7 +475,7 @@ void SyncSession::onPullPage(bool first, const QString& file, const SyncTransfer
     auto transportFailure = [&](const QString& why) {
         qCWarning(lcNet).noquote() << "pull failed:" << why;
         Notices::current().toast(QString::fromUtf8(request::kPostFailure));
-        errrorCall(text(kSyncFailed));
+        errrorCall(syncText(kSyncFailed));
     };
     if (!fetched.transportOk) {
         transportFailure(fetched.error);
@@ -497,7 +497,7 @@ void SyncSession::onPullPage(bool first, const QString& file, const SyncTransfer
         return;
     }
     if (*code != 1) {
-        // The envelope rules of the request layer: its text first, and a dead token signs out.
+        // The envelope rules of the request layer: its syncText first, and a dead token signs out.
         Notices::current().toast(infoOf(reply));
         if (*code == -1) EventBusUtils::getInstance().fire(QStringLiteral("loginOut"));
         routeCode(step, reply, infoOf(reply));
@@ -508,14 +508,14 @@ void SyncSession::onPullPage(bool first, const QString& file, const SyncTransfer
     Json lastId;
     if (first) {
         if (!data.is_object() || !data.contains("notes") || !data["notes"].is_object()) {
-            errrorCall(text(kSyncFailed));
+            errrorCall(syncText(kSyncFailed));
             return;
         }
         lastId = data["notes"].value("last_id", Json());
         m_firstPullFile = file;
     } else {
         if (!data.is_object()) {
-            errrorCall(text(kSyncFailed));
+            errrorCall(syncText(kSyncFailed));
             return;
         }
         lastId = data.value("last_id", Json());
@@ -529,7 +529,7 @@ void SyncSession::onPullPage(bool first, const QString& file, const SyncTransfer
     }
     if (!lastId.is_number_integer() || m_seenLastIds.contains(lastId.get<qint64>())) {
         qCWarning(lcNet) << "the pull's last_id is not a new whole number";
-        errrorCall(text(kSyncFailed));
+        errrorCall(syncText(kSyncFailed));
         return;
     }
     m_seenLastIds.append(lastId.get<qint64>());
@@ -561,7 +561,7 @@ void SyncSession::applyPull()
             if (generation != m_generation || m_finished) return;
             if (!applied) {
                 qCWarning(lcNet).noquote() << "pull not applied:" << applied.error().message;
-                errrorCall(text(kSyncFailed));
+                errrorCall(syncText(kSyncFailed));
                 return;
             }
             m_pulled = std::move(*applied);

@@ -18,7 +18,7 @@
 namespace SyncTransfer {
 namespace {
 
-void applyHeaders(QNetworkRequest& request)
+void applyTransferHeaders(QNetworkRequest& request)
 {
     for (const auto& [name, value] : request::commonHeaders())
         request.setRawHeader(name, value);
@@ -46,7 +46,7 @@ void postFile(QObject* context, const QUrl& url, const QString& filePath, const 
     qCInfo(lcNet).noquote() << "sync upload" << name << file->size() << "bytes";
 
     QNetworkRequest request(url);
-    applyHeaders(request);
+    applyTransferHeaders(request);
     DioManager::prepare(request, dio.mainConfig);
     QNetworkReply* reply = dio.plainClient().post(request, form);
     form->setParent(reply);
@@ -88,7 +88,7 @@ void postToFile(QObject* context, const QUrl& url, const Json& body, const QStri
         return;
     }
     QNetworkRequest request(url);
-    applyHeaders(request);
+    applyTransferHeaders(request);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     DioManager::prepare(request, dio.mainConfig);
     QNetworkReply* reply = dio.mainClient().post(request, QByteArray::fromStdString(body.dump()));

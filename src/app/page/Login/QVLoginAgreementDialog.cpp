@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kWidth = 288;
-constexpr int kHeight = 400;
+constexpr int kAgreementWidth = 288;
+constexpr int kAgreementHeight = 400;
 constexpr int kAgreementRadius = 12;
 
 QString linkHtml(const char* href, const char* text)
@@ -39,7 +39,7 @@ QPushButton* button(const char* text, bool primary, QWidget* parent)
 
 QVLoginAgreementDialog::QVLoginAgreementDialog(const QString& notice, QWidget* parent) : QWidget(parent)
 {
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(kAgreementWidth, kAgreementHeight);
     setAttribute(Qt::WA_TranslucentBackground);
 
     auto* title = new QLabel(QStringLiteral("请阅读用户协议"), this);

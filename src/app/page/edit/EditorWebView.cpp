@@ -14,9 +14,9 @@
 
 namespace {
 
-const QString kBridgeName = QStringLiteral("morvaneEditor");
+const QString kEditorBridgeName = QStringLiteral("morvaneEditor");
 
-QString webChannelLibrary()
+QString editorChannelLibrary()
 {
     QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -51,11 +51,11 @@ EditorWebView::EditorWebView(QWidget* parent) : QWidget(parent)
 
     m_channel = new EditorChannel(this);
     auto* webChannel = new QWebChannel(m_page);
-    webChannel->registerObject(kBridgeName, m_channel);
+    webChannel->registerObject(kEditorBridgeName, m_channel);
     m_page->setWebChannel(webChannel, QWebEngineScript::MainWorld);
     // The channel library only; the bundle opens the channel itself. Never in sub-frames, which the
     // page's policy forbids anyway.
-    static const QString library = webChannelLibrary();
+    static const QString library = editorChannelLibrary();
     QWebEngineScript script;
     script.setName(QStringLiteral("morvane-editor-channel"));
     script.setSourceCode(library);

@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr int kPad = 12;
+constexpr int kDeckCellPad = 12;
 constexpr int kCover = 76;
-constexpr int kTextLeft = kPad + kCover + 10;
+constexpr int kTextLeft = kDeckCellPad + kCover + 10;
 
 } // namespace
 
@@ -99,7 +99,7 @@ void QVHomeDeckCellWidget::placePublishLink()
 {
     if (!m_publish) return;
     m_publish->adjustSize();
-    m_publish->move(width() - kPad - m_publish->width(), kPad - 4);
+    m_publish->move(width() - kDeckCellPad - m_publish->width(), kDeckCellPad - 4);
 }
 
 void QVHomeDeckCellWidget::paintCover(QPainter& painter, const QRectF& box)
@@ -122,15 +122,15 @@ void QVHomeDeckCellWidget::paintEvent(QPaintEvent*)
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()), 8, 8);
 
-    paintCover(p, QRectF(kPad, kPad, kCover, kCover));
+    paintCover(p, QRectF(kDeckCellPad, kDeckCellPad, kCover, kCover));
 
-    const int right = width() - kPad;
+    const int right = width() - kDeckCellPad;
     qreal x = kTextLeft;
     // Line 1: the colour dot and the name (two lines at most).
     if (const auto label = HomeDeckSettings::colorLabel(m_colorIndex)) {
         p.setBrush(label->first);
         p.setPen(QPen(label->second, 1));
-        p.drawRoundedRect(QRectF(x + 3, kPad + 7, 6, 6), 3, 3);
+        p.drawRoundedRect(QRectF(x + 3, kDeckCellPad + 7, 6, 6), 3, 3);
         x += 12;
     }
     QFont nameFont = font();
@@ -142,17 +142,18 @@ void QVHomeDeckCellWidget::paintEvent(QPaintEvent*)
     const QString name = DeckEntries::nameOf(m_model.deckMap);
     const QFontMetrics nameMetrics(nameFont);
     const QString shown = nameMetrics.elidedText(name, Qt::ElideRight, int(nameRight - x));
-    p.drawText(QRectF(x, kPad, nameRight - x, 22), Qt::AlignLeft | Qt::AlignVCenter, shown);
+    p.drawText(QRectF(x, kDeckCellPad, nameRight - x, 22), Qt::AlignLeft | Qt::AlignVCenter, shown);
 
     // Line 2: today's counts.
     QFont small = font();
     small.setPixelSize(12);
     p.setFont(small);
     p.setPen(QColor(0x666666));
-    p.drawText(QRectF(kTextLeft, kPad + 26, right - kTextLeft, 16), Qt::AlignLeft | Qt::AlignVCenter, countsText());
+    p.drawText(QRectF(kTextLeft, kDeckCellPad + 26, right - kTextLeft, 16), Qt::AlignLeft | Qt::AlignVCenter,
+               countsText());
 
     // Line 3: progress.
-    const QRectF track(kTextLeft, kPad + 48, right - kTextLeft, 8);
+    const QRectF track(kTextLeft, kDeckCellPad + 48, right - kTextLeft, 8);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xEEEEEE));
     p.drawRoundedRect(track, 4, 4);
@@ -162,7 +163,7 @@ void QVHomeDeckCellWidget::paintEvent(QPaintEvent*)
     }
 
     // Line 4: progress text and the start pill.
-    const QRectF pill(right - 64, kPad + 60, 64, 24);
+    const QRectF pill(right - 64, kDeckCellPad + 60, 64, 24);
     p.setPen(QColor(0xC9D2EA));
     p.drawText(QRectF(kTextLeft, pill.top(), pill.left() - kTextLeft - 4, 24), Qt::AlignLeft | Qt::AlignVCenter,
                progressText());

@@ -16,7 +16,7 @@ constexpr int kLeadingSpace = 12;
 constexpr int kIconSize = 24;
 constexpr int kIconGap = 4;
 constexpr int kBadgeGap = 3;
-constexpr int kHeight = 32;
+constexpr int kSyncButtonHeight = 32;
 
 const char* kIcon = "assets/images/home_top_synch_nw.png";
 
@@ -86,7 +86,7 @@ QSize QVSyncBtnWidget::sizeHint() const
     const QString badge = m_state->pendingBadge();
     if (!badge.isEmpty()) width += QFontMetrics(badgeFont()).horizontalAdvance(badge) + 8 + kBadgeGap;
     width += QFontMetrics(textFont()).horizontalAdvance(shownLabel()) + 2;
-    return QSize(width, kHeight);
+    return QSize(width, kSyncButtonHeight);
 }
 
 void QVSyncBtnWidget::mouseReleaseEvent(QMouseEvent* event)

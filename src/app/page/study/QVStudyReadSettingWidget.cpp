@@ -22,7 +22,7 @@ namespace {
 
 const QString kCycleEnable = QStringLiteral("audioReadCyclePlayEnable");
 const QString kCycleCount = QStringLiteral("audioReadCyclePlayCount");
-const QString kSpeed = QStringLiteral("ttsSpeed");
+const QString kReadSpeed = QStringLiteral("ttsSpeed");
 
 } // namespace
 
@@ -58,13 +58,13 @@ QVStudyReadSettingWidget::QVStudyReadSettingWidget(DecksModel model, VoiceListSt
     form->addRow(App::changeLangeString(this, QStringLiteral("循环次数")), m_cycleCount);
 
     m_speed = new QComboBox(this);
-    const double speed = prefs ? prefs->getDouble(kSpeed).value_or(1.0) : 1.0;
+    const double speed = prefs ? prefs->getDouble(kReadSpeed).value_or(1.0) : 1.0;
     for (double value : speeds()) {
         m_speed->addItem(QStringLiteral("%1x").arg(value), value);
         if (qFuzzyCompare(value, speed)) m_speed->setCurrentIndex(m_speed->count() - 1);
     }
     connect(m_speed, &QComboBox::currentIndexChanged, this, [this, prefs](int index) {
-        if (prefs && index >= 0) (void)prefs->setDouble(kSpeed, m_speed->itemData(index).toDouble());
+        if (prefs && index >= 0) (void)prefs->setDouble(kReadSpeed, m_speed->itemData(index).toDouble());
     });
     form->addRow(App::changeLangeString(this, QStringLiteral("朗读速度")), m_speed);
 

@@ -1587,5 +1587,17 @@
         <source>暂停卡片的阀值</source>
         <translation>Leech threshold</translation>
     </message>
+    <message>
+        <source>学习热力图</source>
+        <translation>Study heat map</translation>
+    </message>
+    <message>
+        <source> (点击查看当日学习卡片)</source>
+        <translation> (tap a day to see its cards)</translation>
+    </message>
+    <message>
+        <source>当日学习卡片</source>
+        <translation>Cards studied that day: </translation>
+    </message>
 </context>
 </TS>

@@ -135,7 +135,8 @@ int main(int argc, char** argv)
         tapped = tapped.addDays(-1);
     const QRect cell = page->heatMap()->dayRect(tapped);
     QTest::mouseClick(page->heatMap()->viewport(), Qt::LeftButton, {}, cell.center());
-    waitFor([page, tapped] { return page->state().day() == tapped && page->state().dayCards().size() > 0; });
+    const int expected = answersOnDay(int(tapped.daysTo(today)));
+    waitFor([page, expected] { return page->state().dayCards().size() == expected; });
     qInfo("tapped %s: %d cards", qPrintable(tapped.toString(Qt::ISODate)), int(page->state().dayCards().size()));
     saveWindow(window, QDir(output).filePath(QStringLiteral("study_record_tapped_day.png")));
     return 0;

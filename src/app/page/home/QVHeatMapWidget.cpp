@@ -113,6 +113,8 @@ void QVHeatMapWidget::paintEvent(QPaintEvent*)
     if (!m_first.isValid() || m_last < m_first) return;
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
+    // Weeks scrolled to the left pass under the weekday names.
+    p.setClipRect(QRect(kHeatLabelWidth, 0, viewport()->width() - kHeatLabelWidth, viewport()->height()));
     const int scroll = horizontalScrollBar()->value();
     const int firstColumn = std::max(0, (scroll - kHeatPitch) / kHeatPitch);
     const int lastColumn = (scroll + viewport()->width()) / kHeatPitch + 1;
@@ -136,7 +138,7 @@ void QVHeatMapWidget::paintEvent(QPaintEvent*)
                    QLocale::c().monthName(month.month(), QLocale::ShortFormat));
     }
     // The weekday names stay put while the weeks scroll.
-    p.fillRect(QRect(0, 0, kHeatLabelWidth, viewport()->height()), Qt::white);
+    p.setClipping(false);
     for (int row = 0; row < 7; ++row)
         p.drawText(QRect(0, kHeatMonthRow + row * kHeatPitch, kHeatLabelWidth - 4, kHeatPitch),
                    Qt::AlignRight | Qt::AlignVCenter, QLocale::c().dayName(row == 0 ? 7 : row, QLocale::ShortFormat));

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <numeric>
@@ -210,6 +211,36 @@ void BM_Baseline_RevlogByDay(benchmark::State& state)
     state.counters["days"] = double(days);
 }
 BENCHMARK(BM_Baseline_RevlogByDay)->Unit(benchmark::kMillisecond);
+
+// The floor of a day's cards: the local date's two id ranges (seconds and milliseconds) joined to the
+// cards, every column read, in review-log order.
+void BM_Baseline_RevlogDayCards(benchmark::State& state)
+{
+    auto db = openOrSkip(state, benchCollection().path);
+    if (!db) return;
+    Prepared cards(db->database(), "SELECT cards.* FROM revlog CROSS JOIN cards ON cards.id = revlog.cid"
+                                   " WHERE (revlog.id >= ? AND revlog.id < ?) OR (revlog.id >= ? AND revlog.id < ?)"
+                                   " ORDER BY revlog.id");
+    if (!cards) {
+        state.SkipWithError(sqlite3_errmsg(db->database()));
+        return;
+    }
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    const QDate day = QDateTime::fromMSecsSinceEpoch(collectionNow(*db), zone).date();
+    const auto ids = StudyHistoryService::dayIds(day, zone);
+    qint64 rows = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int64(cards.get(), 1, ids.sFrom);
+        sqlite3_bind_int64(cards.get(), 2, ids.sTo);
+        sqlite3_bind_int64(cards.get(), 3, ids.msFrom);
+        sqlite3_bind_int64(cards.get(), 4, ids.msTo);
+        rows = drain(cards.get());
+        sqlite3_reset(cards.get());
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["cards"] = double(rows);
+}
+BENCHMARK(BM_Baseline_RevlogDayCards)->Unit(benchmark::kMillisecond);
 
 // The floor of any search of note text: one LIKE over every note's fields.
 void BM_Baseline_FldsScan(benchmark::State& state)

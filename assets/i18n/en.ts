@@ -1650,6 +1650,16 @@
     <message>
         <source>创建失败</source>
         <translation>Could not create the deck</translation>
+        <source>学习热力图</source>
+        <translation>Study heat map</translation>
+    </message>
+    <message>
+        <source> (点击查看当日学习卡片)</source>
+        <translation> (tap a day to see its cards)</translation>
+    </message>
+    <message>
+        <source>当日学习卡片</source>
+        <translation>Cards studied that day: </translation>
     </message>
 </context>
 </TS>

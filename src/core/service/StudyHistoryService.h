@@ -1,6 +1,21 @@
 #pragma once
 
+#include "common/Clock.h"
 #include "common/Expected.h"
+#include "common/Row.h"
+
+#include <QDate>
+#include <QFutureWatcher>
+#include <QMap>
+#include <QObject>
+#include <QPromise>
+#include <QThreadPool>
+#include <QTimeZone>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
 
 class DbService;
 
@@ -13,20 +28,133 @@ struct StudyTotals
     qint64 studyDayCount = 0;
 };
 
-// Totals over the whole review log. They read every row, so the home screen runs them on a worker
-// connection.
+// The answers of each local date that has any, as the heat map colours them (19 + answers).
+using HeatData = QMap<QDate, int>;
+
+// One colour step of the heat map: a day whose value reaches `value` takes `rgb` (0xRRGGBB).
+struct HeatThreshold
+{
+    int value;
+    quint32 rgb;
+};
+
+// Aggregates over the review log. A review-log id of 99999999999 or less is a time in seconds (rows
+// written by older programs), a larger one in milliseconds; dates are local to the service's zone.
+// The whole log can hold millions of rows, so screens run these on a worker connection (see
+// StudyHistoryRequests); the per-date queries read only the rows of the dates they ask about.
 class StudyHistoryService
 {
 public:
-    explicit StudyHistoryService(DbService& db) : m_db(db) {}
+    explicit StudyHistoryService(DbService& db, const Clock* clock = nullptr,
+                                 QTimeZone zone = QTimeZone::systemTimeZone());
 
-    // An id of 99999999999 or less is a time in seconds (rows written by older programs), a larger one
-    // in milliseconds; dates are local.
+    // The lifetime totals; these follow SQLite's local time, that of the process.
     Expected<StudyTotals> totals();
+
+    // The heat value of every date of `year` with answers.
+    Expected<HeatData> heatData(int year);
+    // The cards answered on `day`, one row per answer in review-log order; answers of cards deleted since
+    // are skipped.
+    Expected<RowList> dayCards(const QDate& day);
+    // The run of consecutive study days of the current calendar year that ends today or yesterday.
+    Expected<int> studyStreak();
+    Expected<int> studyStreak(const QDate& today);
+
+    QDate today() const;
+    const QTimeZone& zone() const { return m_zone; }
+
+    // The review-log ids of a local date: [msFrom, msTo) among the millisecond ids, [sFrom, sTo) among
+    // the second ids. Either range may be empty.
+    struct DayIds
+    {
+        qint64 msFrom = 0;
+        qint64 msTo = 0;
+        qint64 sFrom = 0;
+        qint64 sTo = 0;
+    };
+    static DayIds dayIds(const QDate& day, const QTimeZone& zone);
+
+    static int heatValue(qint64 answers) { return answers > 0 ? int(19 + answers) : 0; }
+    static const std::array<HeatThreshold, 4> kHeatThresholds;
+    // The colour of the highest threshold `value` reaches; none below the first (the empty cell).
+    static std::optional<quint32> heatColour(int value);
+
+    // Counts the walk over distinct dates, newest first: a date more than one calendar day before the
+    // last one counted (at first today) ends the run.
+    static int streakOf(const QList<QDate>& datesNewestFirst, const QDate& today);
 
     static const char* const kStudiedCardsSql;
     static const char* const kStudyDaysSql;
 
 private:
+    Expected<QList<QDate>> studyDatesOf(int year);
+
     DbService& m_db;
+    const Clock* m_clock;
+    QTimeZone m_zone;
 };
+
+// Runs the service's queries on worker connections of a collection and hands each result to `onDone` on
+// the thread of `context`. A request supersedes the earlier requests of its kind made through the same
+// object: their results, and any result whose context is gone, are dropped.
+class StudyHistoryRequests
+{
+public:
+    explicit StudyHistoryRequests(DbService& db, const Clock* clock = nullptr,
+                                  QTimeZone zone = QTimeZone::systemTimeZone())
+        : m_db(db), m_clock(clock), m_zone(std::move(zone))
+    {
+    }
+
+    void heatData(QObject* context, int year, std::function<void(const Expected<HeatData>&)> onDone);
+    void dayCards(QObject* context, const QDate& day, std::function<void(const Expected<RowList>&)> onDone);
+    void studyStreak(QObject* context, std::function<void(const Expected<int>&)> onDone);
+
+    QDate today() const { return StudyHistoryService(m_db, m_clock, m_zone).today(); }
+
+private:
+    enum Kind { Heat, Cards, Streak, KindCount };
+
+    template <class T>
+    void run(Kind kind, QObject* context, std::function<Expected<T>(StudyHistoryService&)> query,
+             std::function<void(const Expected<T>&)> onDone);
+
+    Expected<std::shared_ptr<DbService>> openWorker() const;
+
+    DbService& m_db;
+    const Clock* m_clock;
+    QTimeZone m_zone;
+    // Shared with the deliveries, which may outlive this object.
+    std::shared_ptr<std::array<quint64, KindCount>> m_generations = std::make_shared<std::array<quint64, KindCount>>();
+};
+
+template <class T>
+void StudyHistoryRequests::run(Kind kind, QObject* context, std::function<Expected<T>(StudyHistoryService&)> query,
+                               std::function<void(const Expected<T>&)> onDone)
+{
+    const quint64 generation = ++(*m_generations)[kind];
+    using Reply = std::shared_ptr<Expected<T>>;
+    auto promise = std::make_shared<QPromise<Reply>>();
+    // The watcher lives on the context's thread and dies with it: a late result then reaches no one.
+    auto* watcher = new QFutureWatcher<Reply>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
+                     [watcher, generations = m_generations, kind, generation, onDone = std::move(onDone)] {
+                         watcher->deleteLater();
+                         if ((*generations)[kind] != generation || watcher->future().resultCount() == 0) return;
+                         onDone(*watcher->result());
+                     });
+    watcher->setFuture(promise->future());
+    promise->start();
+    auto connection = openWorker();
+    if (!connection) {
+        promise->addResult(std::make_shared<Expected<T>>(connection.error()));
+        promise->finish();
+        return;
+    }
+    QThreadPool::globalInstance()->start(
+        [promise, connection = *connection, clock = m_clock, zone = m_zone, query = std::move(query)]() mutable {
+            StudyHistoryService service(*connection, clock, zone);
+            promise->addResult(std::make_shared<Expected<T>>(query(service)));
+            promise->finish();
+        });
+}

@@ -65,6 +65,8 @@ Morvane_HomeWidget::Morvane_HomeWidget(QWidget* parent) : QWidget(parent), m_sta
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->installEventFilter(this);
     body->installEventFilter(this);
+    // A tap on the banner opens the study record.
+    m_banner->installEventFilter(this);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -133,6 +135,7 @@ QWidget* Morvane_HomeWidget::buildHeader()
     bannerRow->addWidget(speaker);
     bannerRow->addWidget(m_bannerText, 1);
     bannerRow->addWidget(close);
+    m_banner->setCursor(Qt::PointingHandCursor);
     column->addWidget(m_banner);
     column->addSpacing(12);
 
@@ -268,6 +271,10 @@ bool Morvane_HomeWidget::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         m_dragStartY = -1;
+        if (watched == m_banner && mouse->button() == Qt::LeftButton) {
+            m_state->openStudyRecord();
+            return true;
+        }
         break;
     }
     default:

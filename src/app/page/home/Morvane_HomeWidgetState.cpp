@@ -3,6 +3,7 @@
 #include "App.h"
 #include "HomeDeckSettings.h"
 #include "QVCreatDeckWidget.h"
+#include "QVEasyStudyDataWidget.h"
 #include "QVSynchProcessWidget.h"
 #include "ShownText.h"
 #include "common/AppState.h"
@@ -280,6 +281,11 @@ void Morvane_HomeWidgetState::openDeck(const Json& deckMap)
     App::app().routerPush(this, new QVDeckDetailWidget(deckMap, [self] {
                               if (self) self->loadData();
                           }));
+}
+
+void Morvane_HomeWidgetState::openStudyRecord()
+{
+    App::app().routerPush(this, new QVEasyStudyDataWidget(bannerText()));
 }
 
 void Morvane_HomeWidgetState::creatDecks(const std::optional<DecksModel>& deckModel)

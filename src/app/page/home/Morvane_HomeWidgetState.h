@@ -71,6 +71,8 @@ public:
     void creatDecks(const std::optional<DecksModel>& deckModel);
     void deleteDecks(const Json& deckMap);
     void openSearch();
+    // The study record, with the banner's sentence.
+    void openStudyRecord();
     void openImportSheet();
     void importSelected(int code);
     void importApkg();

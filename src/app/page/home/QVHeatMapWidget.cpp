@@ -1,0 +1,191 @@
+#include "QVHeatMapWidget.h"
+
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kHeatLabelWidth = 30;
+constexpr int kHeatMonthRow = 18;
+constexpr int kHeatEndPad = 8;
+constexpr int kHeatPitch = QVHeatMapWidget::kCellSize + QVHeatMapWidget::kCellGap;
+// A press that moves further scrolls the map instead of choosing a day.
+constexpr int kHeatSlop = 8;
+const QColor kHeatEmptyCell(0xEEEEEE);
+
+// Sunday is row 0.
+int heatRowOf(const QDate& day)
+{
+    return day.dayOfWeek() % 7;
+}
+
+} // namespace
+
+QVHeatMapWidget::QVHeatMapWidget(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setObjectName(QStringLiteral("heatMap"));
+    setFixedHeight(kHeight);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    horizontalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:horizontal { height: 6px; background: transparent; }"
+                       "QScrollBar::handle:horizontal { background: #D0D0D0;"
+                       " border-radius: 3px; min-width: 24px; }"
+                       "QScrollBar::add-line, QScrollBar::sub-line { width: 0; }"));
+    viewport()->setCursor(Qt::PointingHandCursor);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        m_atNewest = value >= horizontalScrollBar()->maximum();
+        viewport()->update();
+    });
+}
+
+void QVHeatMapWidget::setRange(const QDate& first, const QDate& last)
+{
+    m_first = first;
+    m_last = last;
+    m_data.clear();
+    updateScrollRange();
+    m_atNewest = true;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
+    viewport()->update();
+}
+
+void QVHeatMapWidget::setData(const HeatData& data)
+{
+    m_data = data;
+    viewport()->update();
+}
+
+int QVHeatMapWidget::columnOf(const QDate& day) const
+{
+    return int((heatRowOf(m_first) + m_first.daysTo(day)) / 7);
+}
+
+int QVHeatMapWidget::contentWidth() const
+{
+    if (!m_first.isValid() || !m_last.isValid() || m_last < m_first) return 0;
+    return kHeatLabelWidth + (columnOf(m_last) + 1) * kHeatPitch + kHeatEndPad;
+}
+
+void QVHeatMapWidget::updateScrollRange()
+{
+    QScrollBar* bar = horizontalScrollBar();
+    bar->setPageStep(viewport()->width());
+    bar->setSingleStep(kHeatPitch);
+    bar->setRange(0, std::max(0, contentWidth() - viewport()->width()));
+}
+
+QRect QVHeatMapWidget::dayRect(const QDate& day) const
+{
+    if (!day.isValid() || day < m_first || day > m_last) return {};
+    const int x = kHeatLabelWidth + columnOf(day) * kHeatPitch + kCellGap / 2 - horizontalScrollBar()->value();
+    const int y = kHeatMonthRow + heatRowOf(day) * kHeatPitch + kCellGap / 2;
+    return QRect(x, y, kCellSize, kCellSize);
+}
+
+QDate QVHeatMapWidget::dayAt(const QPoint& pos) const
+{
+    if (!m_first.isValid() || pos.x() < kHeatLabelWidth || pos.y() < kHeatMonthRow) return {};
+    const int column = (pos.x() - kHeatLabelWidth + horizontalScrollBar()->value()) / kHeatPitch;
+    const int row = (pos.y() - kHeatMonthRow) / kHeatPitch;
+    if (row > 6) return {};
+    const QDate day = m_first.addDays(qint64(column) * 7 + row - heatRowOf(m_first));
+    return dayRect(day).contains(pos) ? day : QDate();
+}
+
+QColor QVHeatMapWidget::dayColour(const QDate& day) const
+{
+    const auto rgb = StudyHistoryService::heatColour(m_data.value(day, 0));
+    return rgb ? QColor(QRgb(*rgb)) : kHeatEmptyCell;
+}
+
+void QVHeatMapWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(viewport());
+    p.fillRect(viewport()->rect(), Qt::white);
+    if (!m_first.isValid() || m_last < m_first) return;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    // Weeks scrolled to the left pass under the weekday names.
+    p.setClipRect(QRect(kHeatLabelWidth, 0, viewport()->width() - kHeatLabelWidth, viewport()->height()));
+    const int scroll = horizontalScrollBar()->value();
+    const int firstColumn = std::max(0, (scroll - kHeatPitch) / kHeatPitch);
+    const int lastColumn = (scroll + viewport()->width()) / kHeatPitch + 1;
+    for (QDate day = m_first.addDays(qint64(firstColumn) * 7 - heatRowOf(m_first)); day <= m_last;
+         day = day.addDays(1)) {
+        if (day < m_first) continue;
+        if (columnOf(day) > lastColumn) break;
+        p.setBrush(dayColour(day));
+        p.drawRoundedRect(dayRect(day), 4, 4);
+    }
+
+    QFont small = font();
+    small.setPixelSize(10);
+    p.setFont(small);
+    p.setPen(QColor(0x999999));
+    // Month names over the week of each month's first day.
+    for (QDate month(m_first.year(), m_first.month(), 1); month <= m_last; month = month.addMonths(1)) {
+        const QDate shown = std::max(month, m_first);
+        const int x = kHeatLabelWidth + columnOf(shown) * kHeatPitch + kCellGap / 2 - scroll;
+        p.drawText(QRect(x, 0, 40, kHeatMonthRow), Qt::AlignLeft | Qt::AlignVCenter,
+                   QLocale::c().monthName(month.month(), QLocale::ShortFormat));
+    }
+    // The weekday names stay put while the weeks scroll.
+    p.setClipping(false);
+    for (int row = 0; row < 7; ++row)
+        p.drawText(QRect(0, kHeatMonthRow + row * kHeatPitch, kHeatLabelWidth - 4, kHeatPitch),
+                   Qt::AlignRight | Qt::AlignVCenter, QLocale::c().dayName(row == 0 ? 7 : row, QLocale::ShortFormat));
+}
+
+void QVHeatMapWidget::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    const bool atNewest = m_atNewest;
+    updateScrollRange();
+    if (atNewest) horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
+}
+
+void QVHeatMapWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
+    m_pressed = true;
+    m_dragged = false;
+    m_pressAt = event->position().toPoint();
+    m_pressScroll = horizontalScrollBar()->value();
+}
+
+void QVHeatMapWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressed) return QAbstractScrollArea::mouseMoveEvent(event);
+    const int dx = event->position().toPoint().x() - m_pressAt.x();
+    if (std::abs(dx) > kHeatSlop) m_dragged = true;
+    if (m_dragged) horizontalScrollBar()->setValue(m_pressScroll - dx);
+}
+
+void QVHeatMapWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_pressed || event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
+    m_pressed = false;
+    if (m_dragged) return;
+    const QDate day = dayAt(event->position().toPoint());
+    if (day.isValid()) Q_EMIT dayTapped(day);
+}
+
+void QVHeatMapWidget::wheelEvent(QWheelEvent* event)
+{
+    // Sideways turns scroll the weeks; upright ones belong to the page.
+    const QPoint delta = event->angleDelta();
+    if (std::abs(delta.x()) <= std::abs(delta.y())) {
+        event->ignore();
+        return;
+    }
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() - delta.x() / 2);
+    event->accept();
+}

@@ -143,7 +143,7 @@ void App::openCollection()
         // The same service object stays, so screens holding it see the reopened file.
         if (auto reopened = m_db->reConnect(); !reopened) return failCollection(reopened.error());
     } else {
-        auto opened = DbService::getSingleton(
+        auto opened = DbService::openUserCollection(
             {.preferences = m_sp.get(), .languageCode = AppState::instance().languageCode, .clock = m_services.clock});
         if (!opened) return failCollection(opened.error());
         m_db = std::move(opened.value());

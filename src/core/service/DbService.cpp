@@ -130,7 +130,7 @@ QString DbService::collectionPathTried()
                              QString::fromLatin1(FileService::kCollectionFileName));
 }
 
-Expected<std::unique_ptr<DbService>> DbService::getSingleton(const CollectionEnvironment& env)
+Expected<std::unique_ptr<DbService>> DbService::openUserCollection(const CollectionEnvironment& env)
 {
     // Checked before SQLite opens the file: a folder it cannot write would otherwise be reported as a
     // damaged file, and nothing is written to a file that is refused.

@@ -101,9 +101,9 @@ public:
     DbService(const DbService&) = delete;
     DbService& operator=(const DbService&) = delete;
 
-    // The collection of the application: the documents folder's "collection.anki2", created with
-    // its first rows when new.
-    static Expected<std::unique_ptr<DbService>> getSingleton(const CollectionEnvironment& env);
+    // Opens a new connection to the application's collection, the documents folder's
+    // "collection.anki2", created with its first rows when new. Each call opens another one.
+    static Expected<std::unique_ptr<DbService>> openUserCollection(const CollectionEnvironment& env);
     static Expected<QString> getUserDatabasePath();
     // The collection file a start opens, named even when its folder cannot be made.
     static QString collectionPathTried();

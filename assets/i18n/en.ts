@@ -1587,5 +1587,17 @@
         <source>暂停卡片的阀值</source>
         <translation>Leech threshold</translation>
     </message>
+    <message>
+        <source>学习排行榜</source>
+        <translation>Study leaderboard</translation>
+    </message>
+    <message>
+        <source>连续学习天数</source>
+        <translation>consecutive study days</translation>
+    </message>
+    <message>
+        <source>年度连续学习天数前三名将在年尾获得精美礼品一份</source>
+        <translation>The top three of the year's consecutive study days get a fine gift at the end of the year</translation>
+    </message>
 </context>
 </TS>

@@ -1660,6 +1660,16 @@
     <message>
         <source>当日学习卡片</source>
         <translation>Cards studied that day: </translation>
+        <source>学习排行榜</source>
+        <translation>Study leaderboard</translation>
+    </message>
+    <message>
+        <source>连续学习天数</source>
+        <translation>consecutive study days</translation>
+    </message>
+    <message>
+        <source>年度连续学习天数前三名将在年尾获得精美礼品一份</source>
+        <translation>The top three of the year's consecutive study days get a fine gift at the end of the year</translation>
     </message>
 </context>
 </TS>

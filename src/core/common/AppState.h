@@ -43,6 +43,9 @@ struct AppState
     // Ids of the decks made on this device; absent when the preference was never written.
     std::optional<QStringList> selfCreatList = QStringList();
     std::optional<QString> deckSetJson;
+    // The current run of consecutive study days, set at each start of the home screen while signed in;
+    // the about page sends it.
+    int studyStreakDays = 0;
     // The home list's colour filter: 0 all decks, 1 to 7 one colour label. Lasts for the run only.
     int homeDeckColorFilter = 0;
     // Set by the sync button while it is shown: starts a sync as a tap on the button does.

@@ -87,8 +87,10 @@ QWidget* Morvane_HomeWidget::buildBar()
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 8, 12, 4);
     row->setSpacing(0);
-    // The leaderboard's drawer arrives with the study-days leaderboard.
-    row->addWidget(iconButton("assets/images/home_leaderboard.png", QStringLiteral("leaderboard"), bar));
+    auto* leaderboard = iconButton("assets/images/home_leaderboard.png", QStringLiteral("leaderboard"), bar);
+    connect(leaderboard, &QToolButton::clicked, m_state, &Morvane_HomeWidgetState::openStudyTrend);
+    m_leaderboard = leaderboard;
+    row->addWidget(leaderboard);
     row->addSpacing(12);
     m_sync = new QVSyncBtnWidget(
         m_state->syncLabel(), m_state->syncProcessStep(), [this] { m_state->onStartSync(); },
@@ -149,6 +151,8 @@ QWidget* Morvane_HomeWidget::buildHeader()
     m_totals->setTextFormat(Qt::RichText);
     m_totals->setMinimumHeight(72);
     m_totals->setStyleSheet(QStringLiteral("#totals { background: white; border-radius: 12px; padding: 0 16px; }"));
+    m_totals->setCursor(Qt::PointingHandCursor);
+    m_totals->installEventFilter(this);
     column->addWidget(m_totals);
     column->addSpacing(14);
 
@@ -248,6 +252,15 @@ void Morvane_HomeWidget::keyPressEvent(QKeyEvent* event)
 
 bool Morvane_HomeWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    // A tap on the totals card opens today's list.
+    if (watched == m_totals) {
+        if (event->type() != QEvent::MouseButtonRelease) return QWidget::eventFilter(watched, event);
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !m_totals->rect().contains(mouse->position().toPoint()))
+            return QWidget::eventFilter(watched, event);
+        m_state->openTodayList();
+        return true;
+    }
     const bool atTop = m_scroll->verticalScrollBar()->value() == 0;
     switch (event->type()) {
     case QEvent::Wheel: {

@@ -30,6 +30,7 @@ public:
     QList<SwipeRow*> rows() const { return m_rows; }
     QVSyncBtnWidget* syncButton() const { return m_sync; }
     QVDeckColorsPopWidget* colorFilterButton() const { return m_colorFilter; }
+    QAbstractButton* leaderboardButton() const { return m_leaderboard; }
     QAbstractButton* searchButton() const { return m_search; }
     QAbstractButton* createButton() const { return m_create; }
     QAbstractButton* importButton() const { return m_import; }
@@ -55,6 +56,7 @@ private:
 
     Morvane_HomeWidgetState* m_state;
     QVSyncBtnWidget* m_sync = nullptr;
+    QAbstractButton* m_leaderboard = nullptr;
     QAbstractButton* m_search = nullptr;
     QAbstractButton* m_create = nullptr;
     QAbstractButton* m_import = nullptr;

@@ -2,18 +2,25 @@
 
 #include "App.h"
 #include "HomeDeckSettings.h"
+#include "HomeDrawerRoute.h"
 #include "QVCreatDeckWidget.h"
 #include "QVEasyStudyDataWidget.h"
+#include "QVStudyTrendWidget.h"
 #include "QVSynchProcessWidget.h"
+#include "QVTodayStudyListWidget.h"
+#include "QVVersionShowWidget.h"
 #include "ShownText.h"
 #include "common/AppState.h"
 #include "common/Log.h"
 #include "common/Notices.h"
 #include "common/TimeUtil.h"
 #include "common/Timers.h"
+#include "common/UserInfoSingleton.h"
+#include "common/net/request.h"
 #include "component/FilePicker.h"
 #include "component/ImportDialog.h"
 #include "component/QVImportSelectTypeWidget.h"
+#include "component/RouteStack.h"
 #include "import/QVAICreatCardsWidget.h"
 #include "import/QVExcelImportWidget.h"
 #include "import/QVImageImportWidget.h"
@@ -69,8 +76,89 @@ Morvane_HomeWidgetState::~Morvane_HomeWidgetState() = default;
 
 std::function<void(QObject*)>& Morvane_HomeWidgetState::userCentreHook()
 {
-    static std::function<void(QObject*)> hook;
+    static std::function<void(QObject*)> hook = [](QObject* context) {
+        if (auto* state = qobject_cast<Morvane_HomeWidgetState*>(context)) state->getUserInfo();
+    };
     return hook;
+}
+
+Morvane_HomeWidgetState::StreakSource& Morvane_HomeWidgetState::studyStreakSource()
+{
+    // The run of study days from the review log, counted on a worker; 0 without a collection or on a failure.
+    static StreakSource source = [](QObject* context, std::function<void(int)> answer) {
+        DbService* db = App::exists() ? App::app().db() : nullptr;
+        if (!db) {
+            answer(0);
+            return;
+        }
+        StudyHistoryRequests(*db, &App::app().clock())
+            .studyStreak(context, [answer = std::move(answer)](const Expected<int>& run) { answer(run ? *run : 0); });
+    };
+    return source;
+}
+
+void Morvane_HomeWidgetState::getUserInfo()
+{
+    const AppState& app = AppState::instance();
+    if (app.tokenString.isEmpty() || app.userIdString.isEmpty()) return;
+    request::getRequestResponse(
+        this, QStringLiteral("api/user/userCenter"), Json{{"user_id", app.userIdString.toStdString()}},
+        [this](const Json& reply) {
+            const auto data = reply.find("data");
+            UserInfoSingleton& profile = UserInfoSingleton::getInstance();
+            const Json fields = data != reply.end() && data->is_object() ? *data : Json::object();
+            // The five profile fields; a key the reply lacks clears its field.
+            profile.username = std::nullopt;
+            profile.avatar = std::nullopt;
+            profile.isResourceCreator = std::nullopt;
+            profile.auditStatus = std::nullopt;
+            profile.wechatQrCode = std::nullopt;
+            profile.fillFrom(fields);
+            Q_EMIT changed();
+            getBanner();
+        },
+        [] {});
+}
+
+void Morvane_HomeWidgetState::conStudyDays(std::function<void(int)> answer)
+{
+    QPointer<Morvane_HomeWidgetState> self(this);
+    studyStreakSource()(this, [self, answer = std::move(answer)](int run) {
+        if (!self) return;
+        AppState::instance().studyStreakDays = run;
+        if (answer) answer(run);
+    });
+}
+
+void Morvane_HomeWidgetState::getBanner()
+{
+    conStudyDays([this](int run) {
+        const QString path = QStringLiteral("api/home/homePage?study_days=%1").arg(run);
+        request::getRequestResponse(
+            this, path, Json{{"user_id", AppState::instance().userIdString.toStdString()}},
+            [this](const Json& reply) {
+                const auto data = reply.find("data");
+                if (data != reply.end() && data->is_object()) showVersionNotice(*data);
+                Q_EMIT changed();
+            },
+            [] {});
+    });
+}
+
+void Morvane_HomeWidgetState::showVersionNotice(const Json& data)
+{
+    const auto notice = data.find("version_control");
+    if (notice == data.end() || !notice->is_object()) return;
+    const auto status = notice->find("status");
+    if (status == notice->end() || !status->is_number_integer()) return;
+    const qint64 code = status->get<qint64>();
+    if (code != 1 && code != 2) return;
+    const auto text = notice->find("message");
+    std::optional<QString> message;
+    if (text != notice->end() && text->is_string()) message = QString::fromStdString(text->get<std::string>());
+    App::app().timers().singleShot(kVersionNoticeDelayMs, this, [this, message, dismissible = code == 1] {
+        App::app().dialog(this, new QVVersionShowWidget(message), dismissible);
+    });
 }
 
 int Morvane_HomeWidgetState::colorFilter()
@@ -323,6 +411,17 @@ void Morvane_HomeWidgetState::deleteDecks(const Json& deckMap)
         t(this, "删除后所有的子记忆库和卡片均会被删除"),
         t(this, "删除") + QLatin1Char(' ') + name + QStringLiteral(" ?"),
         ConfirmOptions{.cancelText = t(this, "取消"), .confirmText = t(this, "删除")});
+}
+
+void Morvane_HomeWidgetState::openTodayList()
+{
+    App::app().routerPush(this, new QVTodayStudyListWidget(m_topDecks));
+}
+
+void Morvane_HomeWidgetState::openStudyTrend()
+{
+    // A new board, and a new request, at each opening.
+    if (RouteStack* navigator = App::app().navigator()) navigator->push(new HomeDrawerRoute(new QVStudyTrendWidget));
 }
 
 void Morvane_HomeWidgetState::openSearch()

@@ -46,8 +46,13 @@ public:
     int loadCount() const { return m_loadCount; }
     bool loading() const { return bool(m_load); }
 
-    // Runs after loadData at the screen's start: the user-centre chain, when it is wired.
+    // Runs after loadData at the screen's start: the user-centre chain (getUserInfo) unless replaced.
     static std::function<void(QObject* context)>& userCentreHook();
+    // Answers the current run of consecutive study days, on the UI thread while `context` lives.
+    using StreakSource = std::function<void(QObject* context, std::function<void(int)> answer)>;
+    // Answers 0 until the review-log count is wired in.
+    static StreakSource& studyStreakSource();
+    static constexpr int kVersionNoticeDelayMs = 2000;
 
     void initState();
     // Stores a local user id when none exists, then loads the decks.
@@ -66,7 +71,15 @@ public:
     // The colour filter in force (0 all).
     static int colorFilter();
 
+    // The user centre chain: the profile, then the run and the home-page call, then the version notice.
+    // Nothing is asked while signed out; a failed profile call ends the chain.
+    void getUserInfo();
+    void getBanner();
+    void conStudyDays(std::function<void(int)> answer);
+
     // Pages and sheets opened from the list.
+    void openTodayList();
+    void openStudyTrend();
     void openDeck(const Json& deckMap);
     void creatDecks(const std::optional<DecksModel>& deckModel);
     void deleteDecks(const Json& deckMap);
@@ -97,6 +110,7 @@ private:
     void finishLoad();
     void openImportDialog(const QString& path, std::function<void()> afterDone);
     QObject* context() { return this; }
+    void showVersionNotice(const Json& data);
 
     QList<DecksModel> m_deckModels;
     QList<Json> m_topDecks;

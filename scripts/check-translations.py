@@ -42,6 +42,12 @@ def shown_texts(root):
     return found
 
 
+def malformed_messages(root):
+    """Messages that do not hold exactly one source and one translation (a merge that cut a block)."""
+    return [message.findtext('source') for message in ET.parse(os.path.join(root, 'assets', 'i18n', 'en.ts')).iter('message')
+            if len(message.findall('source')) != 1 or len(message.findall('translation')) != 1]
+
+
 def english_entries(root):
     entries = set()
     for message in ET.parse(os.path.join(root, 'assets', 'i18n', 'en.ts')).iter('message'):
@@ -55,6 +61,11 @@ def english_entries(root):
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+    malformed = malformed_messages(root)
+    for source in malformed:
+        print(f'assets/i18n/en.ts: the message of "{source}" must hold one source and one translation')
+    if malformed:
+        return 1
     entries = english_entries(root)
     # A text written in English is its own English entry.
     missing = sorted((where, text) for text, where in shown_texts(root).items()

@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>请输入手机号</source>
-        <translation>Please enter your phone number</translation>
+        <translation>Please enter your e-mail address</translation>
     </message>
     <message>
         <source>请输入验证码</source>
@@ -1650,6 +1650,8 @@
     <message>
         <source>创建失败</source>
         <translation>Could not create the deck</translation>
+    </message>
+    <message>
         <source>学习热力图</source>
         <translation>Study heat map</translation>
     </message>
@@ -1660,6 +1662,8 @@
     <message>
         <source>当日学习卡片</source>
         <translation>Cards studied that day: </translation>
+    </message>
+    <message>
         <source>学习排行榜</source>
         <translation>Study leaderboard</translation>
     </message>

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <list>
+#include <map>
 #include <unordered_map>
 
 namespace {
@@ -458,10 +459,10 @@ Expected<RowList> DbService::run(const QString& sql, const QVariantList& args)
         const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) return lastError();
-        Row row;
+        std::map<QString, QVariant> row;
         for (const auto& [name, index] : keyed)
-            row.insert(row.cend(), name, columnValue(stmt, index));
-        rows.append(std::move(row));
+            row.emplace_hint(row.end(), name, columnValue(stmt, index));
+        rows.append(Row(std::move(row)));
     }
     return rows;
 }

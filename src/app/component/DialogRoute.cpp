@@ -7,6 +7,7 @@ DialogRoute::DialogRoute(QWidget* child, bool barrierDismissible, Kind kind)
 {
     setBarrierColor(QColor(0, 0, 0, 0x8A));
     m_fadeContent = true;
+    m_entranceMs = 180;
 }
 
 bool DialogRoute::accepts(CloseCause cause) const
@@ -34,12 +35,4 @@ void DialogRoute::layoutContent(qreal progress)
     const int rise = int((1.0 - progress) * m_slideFraction * height());
     content()->setGeometry((width() - size.width()) / 2, (height() - size.height()) / 2 + rise, size.width(),
                            size.height());
-}
-
-void DialogRoute::showEvent(QShowEvent* event)
-{
-    Route::showEvent(event);
-    if (m_entered) return;
-    m_entered = true;
-    animateEntrance(m_entranceMs);
 }

@@ -18,13 +18,10 @@ protected:
     bool accepts(CloseCause cause) const override;
     bool event(QEvent* event) override;
     void layoutContent(qreal progress) override;
-    void showEvent(QShowEvent* event) override;
 
-    // How far below its place the child starts, as a share of the window's height, and how long.
+    // How far below its place the child starts, as a share of the window's height.
     qreal m_slideFraction = 0.03;
-    int m_entranceMs = 180;
 
 private:
     bool m_barrierDismissible;
-    bool m_entered = false;
 };

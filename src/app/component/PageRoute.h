@@ -12,8 +12,4 @@ public:
 protected:
     bool accepts(CloseCause cause) const override;
     void layoutContent(qreal progress) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool m_entered = false;
 };

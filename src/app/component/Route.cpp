@@ -60,6 +60,14 @@ QRect Route::contentArea() const
     return m_content ? m_content->geometry() : QRect();
 }
 
+void Route::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_entered || m_entranceMs <= 0) return;
+    m_entered = true;
+    animateEntrance(m_entranceMs);
+}
+
 void Route::animateEntrance(int ms)
 {
     if (m_fadeContent && m_content) {

@@ -63,8 +63,8 @@ protected:
     // Taps outside this rectangle are taps on the barrier.
     virtual QRect contentArea() const;
 
-    // Slides and fades the route in over `ms`; without an entrance the route is in place at once.
-    void animateEntrance(int ms);
+    // How long the route slides (and fades) in when it is first shown; 0: in place at once.
+    int m_entranceMs = 0;
     void setBarrierColor(const QColor& color) { m_barrier = color; }
     void setContent(QWidget* content);
     qreal progress() const { return m_progress; }
@@ -72,6 +72,7 @@ protected:
     bool m_fadeContent = false;
 
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -79,6 +80,7 @@ protected:
 private:
     friend class RouteStack;
     void setProgress(qreal progress);
+    void animateEntrance(int ms);
 
     struct Handler
     {
@@ -92,6 +94,7 @@ private:
     RouteStack* m_stack = nullptr;
     QColor m_barrier = Qt::transparent;
     qreal m_progress = 1.0;
+    bool m_entered = false;
     QVariantAnimation* m_entrance = nullptr;
     QGraphicsOpacityEffect* m_fade = nullptr;
     bool m_closed = false;

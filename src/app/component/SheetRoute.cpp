@@ -64,6 +64,7 @@ SheetRoute::SheetRoute(QWidget* child, SheetOptions options)
       m_panel(new Panel(this, m_options.backgroundColor.value_or(QColor(Qt::white))))
 {
     setBarrierColor(QColor(0, 0, 0, 0x8A));
+    m_entranceMs = 200;
     auto* layout = new QVBoxLayout(m_panel);
     layout->setContentsMargins(0, 0, 0, 0);
     const bool asItIs = m_options.defaultKeyBoard.value_or(false);
@@ -114,14 +115,6 @@ void SheetRoute::layoutContent(qreal progress)
     const int h = panelHeight();
     const int hiddenBy = int((1.0 - progress) * h) + m_dragOffset;
     m_panel->setGeometry((width() - w) / 2, height() - h + hiddenBy, w, h);
-}
-
-void SheetRoute::showEvent(QShowEvent* event)
-{
-    Route::showEvent(event);
-    if (m_entered) return;
-    m_entered = true;
-    animateEntrance(200);
 }
 
 void SheetRoute::dragTo(int offset)

@@ -41,7 +41,6 @@ protected:
     bool accepts(CloseCause cause) const override;
     void aboutToClose(CloseCause cause) override;
     void layoutContent(qreal progress) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     class Panel;
@@ -54,5 +53,4 @@ private:
     QWidget* m_panel;
     QScrollArea* m_scroll = nullptr;
     int m_dragOffset = 0;
-    bool m_entered = false;
 };

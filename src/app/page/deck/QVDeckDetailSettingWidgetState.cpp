@@ -122,11 +122,11 @@ QString QVDeckDetailSettingWidgetState::lastNameLevel() const
 bool QVDeckDetailSettingWidgetState::report(const Result& result)
 {
     if (!result.ok()) {
-        if (!result.message().isEmpty()) App::app().toast(App::changeLangeString(this, result.message()));
+        if (!result.message().isEmpty()) App::app().toast(App::changeLangeString(&App::app(), result.message()));
         return false;
     }
     const QString message = result.data() ? result.data()->value(QStringLiteral("message")).toString() : QString();
-    if (!message.isEmpty()) App::app().toast(App::changeLangeString(this, message));
+    if (!message.isEmpty()) App::app().toast(App::changeLangeString(&App::app(), message));
     return true;
 }
 
@@ -151,14 +151,7 @@ bool QVDeckDetailSettingWidgetState::changeNoteType(qint64 deckId, const Json& m
     if (!owner) return false;
     DecksService decks(*owner);
     DeckMaintenance maintenance(*owner, decks);
-    const Result done = maintenance.changeNoteType(deckId, DeckEntries::idOf(model));
-    if (!done.ok()) {
-        App::app().toast(done.message());
-        return false;
-    }
-    const QString message = done.data() ? done.data()->value(QStringLiteral("message")).toString() : QString();
-    if (!message.isEmpty()) App::app().toast(App::changeLangeString(&App::app(), message));
-    return true;
+    return report(maintenance.changeNoteType(deckId, DeckEntries::idOf(model)));
 }
 
 bool QVDeckDetailSettingWidgetState::createSubDeck(const QString& name)

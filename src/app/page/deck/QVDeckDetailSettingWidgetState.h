@@ -78,7 +78,7 @@ Q_SIGNALS:
 
 private:
     // Shows a refusal, or the success's "message"; true on success.
-    bool report(const Result& result);
+    static bool report(const Result& result);
     // The screen's deck entry read again after a rename or a move, and the screen redrawn.
     void followDeck();
     // After a write: the notice of a failure, or onChanged; either way the screen redraws.

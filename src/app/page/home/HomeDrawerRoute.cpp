@@ -3,6 +3,7 @@
 HomeDrawerRoute::HomeDrawerRoute(QWidget* child) : Route(Kind::Sheet, child)
 {
     setBarrierColor(QColor(0, 0, 0, 0x8A));
+    m_entranceMs = 200;
 }
 
 bool HomeDrawerRoute::accepts(CloseCause) const
@@ -14,12 +15,4 @@ void HomeDrawerRoute::layoutContent(qreal progress)
 {
     if (!content()) return;
     content()->setGeometry(int(-(1.0 - progress) * kWidth), 0, kWidth, height());
-}
-
-void HomeDrawerRoute::showEvent(QShowEvent* event)
-{
-    Route::showEvent(event);
-    if (m_entered) return;
-    m_entered = true;
-    animateEntrance(200);
 }

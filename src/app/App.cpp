@@ -1,4 +1,5 @@
 #include "App.h"
+#include "AppCallbacks.h"
 
 #include "AppTranslator.h"
 #include "common/AppState.h"
@@ -130,7 +131,7 @@ void App::init()
         // One subscription for the run: clearing local data runs init again.
         m_gamepadSubscribed = true;
         m_services.gamepad->subscribe(
-            [](const GamepadEvent& event) { routeGamepadEvent(AppState::instance(), event); });
+            [](const GamepadEvent& event) { AppCallbacks::instance().routeGamepadEvent(event); });
     }
     state.appVersion = QStringLiteral(MORVANE_VERSION);
 }

@@ -1,4 +1,5 @@
 #include "MorvaneStartState.h"
+#include "AppCallbacks.h"
 
 #include "App.h"
 #include "WebEnvironment.h"
@@ -142,7 +143,7 @@ void MorvaneStartState::onMethodCall(const QString& method, const QVariant& argu
             EventFn::Map{{QStringLiteral("name"), wechat ? QStringLiteral("wxlogin") : QStringLiteral("openUrl")},
                          {QStringLiteral("urlString"), text}});
     } else if (method == QStringLiteral("apple_pay_back")) {
-        AppState::instance().payResultCallback.call(
+        AppCallbacks::instance().payResultCallback.call(
             EventFn::Map{{QStringLiteral("name"), QStringLiteral("apple_pay_back")},
                          {QStringLiteral("urlString"), argument.toString()}});
     }

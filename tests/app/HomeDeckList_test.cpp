@@ -2,6 +2,7 @@
 // pending sync, overlapping loads, opened files, deletion, the sync hand-off, the import sheet and the
 // banner.
 
+#include "AppCallbacks.h"
 #include "HomeFixture.h"
 #include "Wait.h"
 #include "common/EventBus.h"
@@ -170,7 +171,7 @@ TEST_P(HomeDeckListPendingSync, MarksThePendingSyncAndStartsItOnlyWhenAutomatic)
     AppState::instance().languageCode = QString::fromLatin1(c.language);
     QObject button;
     int started = 0;
-    AppState::instance().startSyncCallback.set(&button, [&] { ++started; });
+    AppCallbacks::instance().startSyncCallback.set(&button, [&] { ++started; });
     Morvane_HomeWidgetState state;
     state.loadDecks();
     finishBatches();
@@ -284,7 +285,7 @@ TEST_F(HomeDeckList, TheSyncStepsFollowTheDialogAndTheButton)
 {
     Morvane_HomeWidget& home = *showHome();
     Morvane_HomeWidgetState& state = home.state();
-    ASSERT_TRUE(AppState::instance().startSyncCallback.isSet()) << "the button offers the start";
+    ASSERT_TRUE(AppCallbacks::instance().startSyncCallback.isSet()) << "the button offers the start";
 
     // No service answers here: the dialog's sync fails, it closes and the step goes back to idle.
     home.syncButton()->tap();

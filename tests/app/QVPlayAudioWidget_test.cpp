@@ -1,3 +1,4 @@
+#include "AppCallbacks.h"
 #include "FakeService.h"
 #include "QtPrinters.h"
 #include "ReadAloudFixture.h"
@@ -38,11 +39,12 @@ protected:
     std::unique_ptr<QVPlayAudioWidget> button()
     {
         return std::make_unique<QVPlayAudioWidget>(
-            state(), QVPlayAudioWidget::Source{.text = [this] { return text; },
-                                               .voice = [] { return QString::fromLatin1(kVoice); },
-                                               .frontShown = [this] { return front; },
-                                               .onFinished = [this] { ++finished; },
-                                               .onPlayerBar = [this] { ++barCalls; }});
+            state(), AppCallbacks::instance(),
+            QVPlayAudioWidget::Source{.text = [this] { return text; },
+                                      .voice = [] { return QString::fromLatin1(kVoice); },
+                                      .frontShown = [this] { return front; },
+                                      .onFinished = [this] { ++finished; },
+                                      .onPlayerBar = [this] { ++barCalls; }});
     }
 
     QString text;
@@ -54,29 +56,30 @@ protected:
 TEST(PlayAudioWidget, OwnsTheReadAloudSlotWhileShownAndLeavesALaterOwnersSlot)
 {
     AppState state;
+    AppCallbacks callbacks;
     int reads = 0;
     {
-        QVPlayAudioWidget button(state, {.text = [&] {
+        QVPlayAudioWidget button(state, callbacks, {.text = [&] {
                                      ++reads;
                                      return QString();
                                  }});
         reads = 0;
-        EXPECT_FALSE(state.playAudioAction.isSet()) << "not before it is on screen";
+        EXPECT_FALSE(callbacks.playAudioAction.isSet()) << "not before it is on screen";
         button.show();
-        ASSERT_TRUE(state.playAudioAction.call());
+        ASSERT_TRUE(callbacks.playAudioAction.call());
         EXPECT_EQ(reads, 1) << "the action reads the screen's current text";
         button.close();
-        EXPECT_FALSE(state.playAudioAction.isSet());
+        EXPECT_FALSE(callbacks.playAudioAction.isSet());
 
         button.show();
         QObject later;
-        state.playAudioAction.set(&later, [] {});
+        callbacks.playAudioAction.set(&later, [] {});
         button.close();
-        EXPECT_TRUE(state.playAudioAction.isSet()) << "a later screen keeps its own slot";
-        state.playAudioAction.reset();
+        EXPECT_TRUE(callbacks.playAudioAction.isSet()) << "a later screen keeps its own slot";
+        callbacks.playAudioAction.reset();
         button.show();
     }
-    EXPECT_FALSE(state.playAudioAction.isSet()) << "gone with the button";
+    EXPECT_FALSE(callbacks.playAudioAction.isSet()) << "gone with the button";
 }
 
 TEST(PlayAudioWidget, StreamingVoicesGoToTheHttpEngine)

@@ -1,3 +1,4 @@
+#include "AppCallbacks.h"
 #include "CollectionFixture.h"
 #include "ManualTimers.h"
 #include "QtPrinters.h"
@@ -32,7 +33,8 @@ protected:
     {
         state = std::make_unique<QVReviewCardsWidgetState>(
             list, start,
-            CardScreenState::Services{*db, *owner, *decks, AppState::instance(), timers, &preferences(), &clock},
+            CardScreenState::Services{*db, *owner, *decks, AppState::instance(), AppCallbacks::instance(), timers,
+                                      &preferences(), &clock},
             [this] { ++backs; });
         QObject::connect(state.get(), &CardScreenState::message, [this](const QString& m) { messages.append(m); });
         QObject::connect(state.get(), &CardScreenState::finished, [this] { ++finishes; });
@@ -184,7 +186,7 @@ TEST_F(ReviewStateTest, ReadAloudChainTurnsReadsAgainAndMovesOnWithAScriptedFini
     auto& s = open(list, 0);
     int reads = 0;
     QObject owner;
-    AppState::instance().playAudioAction.set(&owner, [&] { ++reads; });
+    AppCallbacks::instance().playAudioAction.set(&owner, [&] { ++reads; });
 
     s.readAloudFinished();
     EXPECT_FALSE(s.answerShown()) << "without the preference the reading ends there";

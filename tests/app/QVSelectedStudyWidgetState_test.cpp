@@ -1,3 +1,4 @@
+#include "AppCallbacks.h"
 #include "CollectionFixture.h"
 #include "ManualTimers.h"
 #include "QtPrinters.h"
@@ -31,7 +32,8 @@ protected:
     QVSelectedStudyWidgetState& open(const RowList& rows)
     {
         state = std::make_unique<QVSelectedStudyWidgetState>(
-            rows, CardScreenState::Services{*db, *owner, *decks, AppState::instance(), timers, &preferences(), &clock});
+            rows, CardScreenState::Services{*db, *owner, *decks, AppState::instance(), AppCallbacks::instance(), timers,
+                                            &preferences(), &clock});
         QObject::connect(state.get(), &CardScreenState::message, [this](const QString& m) { messages.append(m); });
         QObject::connect(state.get(), &CardScreenState::finished, [this] { ++finishes; });
         state->open();

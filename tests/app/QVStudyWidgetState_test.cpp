@@ -1,3 +1,4 @@
+#include "AppCallbacks.h"
 #include "CollectionFixture.h"
 #include "ManualTimers.h"
 #include "QtPrinters.h"
@@ -33,6 +34,7 @@ protected:
     }
 
     AppState& app() { return AppState::instance(); }
+    AppCallbacks& callbacks() { return AppCallbacks::instance(); }
 
     QVStudyWidgetState& open(qint64 deckId)
     {
@@ -40,7 +42,7 @@ protected:
         EXPECT_TRUE(model.ok());
         state = std::make_unique<QVStudyWidgetState>(
             *model,
-            QVStudyWidgetState::Dependencies{*db, *owner, *decks, app(), timers, &preferences(), &clock,
+            QVStudyWidgetState::Dependencies{*db, *owner, *decks, app(), callbacks(), timers, &preferences(), &clock,
                                              [](int) { return 0; }, "2024-05-15"},
             [this] { ++pops; });
         QObject::connect(state.get(), &QVStudyWidgetState::message, [this](const QString& m) { messages.append(m); });
@@ -142,7 +144,7 @@ TEST_F(StudyStateTest, DragAnswersByTheThresholdOfTheBarOnScreen)
         auto& s = open(deck);
         EXPECT_FALSE(s.panUpdate({30, 0})) << "the front does not move";
         s.session().onTapShowAnswer();
-        app().answerButtonCount = c.buttons;
+        callbacks().answerButtonCount = c.buttons;
         ASSERT_TRUE(s.panUpdate({c.dx, 5}));
         EXPECT_EQ(s.answerLabel(), c.label);
         EXPECT_DOUBLE_EQ(s.dragAngle(), c.dx / 300);
@@ -277,25 +279,25 @@ TEST_F(StudyStateTest, AfterClosingNothingReachesTheSession)
     app().gamepadControlEnabled = true;
     app().gamepadBindings = AppState::Bindings{{"A", 1}};
     app().jiaozhunMap.insert(GamepadMapping::calibrationKey("a", 1), "A");
-    EXPECT_TRUE(routeGamepadEvent(app(), {"a", 1}));
+    EXPECT_TRUE(callbacks().routeGamepadEvent({"a", 1}));
     EXPECT_TRUE(s.session().showAnswer());
-    ASSERT_TRUE(app().selectAnswerCallback.isSet());
+    ASSERT_TRUE(callbacks().selectAnswerCallback.isSet());
     app().randomCoverMode = true;
 
     s.close();
     s.close();
     EXPECT_EQ(pops, 1) << "on-pop runs once";
     EXPECT_FALSE(app().randomCoverMode);
-    EXPECT_FALSE(routeGamepadEvent(app(), {"a", 1}));
-    EXPECT_FALSE(app().selectAnswerCallback.call(1));
+    EXPECT_FALSE(callbacks().routeGamepadEvent({"a", 1}));
+    EXPECT_FALSE(callbacks().selectAnswerCallback.call(1));
     EXPECT_FALSE(key(Qt::Key_1, "1"));
     EXPECT_EQ(reviews(), 0);
 
     // A later screen's slot survives an earlier screen's close.
     QObject later;
-    app().studyGamepadHandler.set(&later, [](const GamepadEvent&) {});
+    callbacks().studyGamepadHandler.set(&later, [](const GamepadEvent&) {});
     state.reset();
-    EXPECT_TRUE(app().studyGamepadHandler.isSet());
+    EXPECT_TRUE(callbacks().studyGamepadHandler.isSet());
     EXPECT_EQ(pops, 1);
 }
 
@@ -426,7 +428,7 @@ TEST_F(StudyStateTest, TheStoredGamepadCalibrationIsReadWhenTheMapIsEmpty)
     app().gamepadBindings = AppState::Bindings{{"B", 1}};
     app().jiaozhunMap.clear();
     ASSERT_TRUE(preferences().setString("jiaozhunMap", R"({"a.circle1.0":"B"})").ok());
-    EXPECT_TRUE(routeGamepadEvent(app(), {"a.circle", 1}));
+    EXPECT_TRUE(callbacks().routeGamepadEvent({"a.circle", 1}));
     EXPECT_TRUE(s.session().showAnswer());
     EXPECT_EQ(app().jiaozhunMap.value("a.circle1.0"), "B");
 }
@@ -454,7 +456,7 @@ TEST_F(StudyStateTest, ReadAloudTakesTheTopLevelDecksVoiceAfterThePageSettles)
     // Action 10 reaches whoever holds the read-aloud slot.
     int reads = 0;
     QObject button;
-    app().playAudioAction.set(&button, [&] { ++reads; });
+    callbacks().playAudioAction.set(&button, [&] { ++reads; });
     s.session().flashActionsAction(10);
     EXPECT_EQ(reads, 1);
 }

@@ -1,3 +1,4 @@
+#include "AppCallbacks.h"
 #include "AppFixture.h"
 #include "LogCapture.h"
 #include "QVLuanchWidget.h"
@@ -309,7 +310,7 @@ TEST_F(StartScreen, InitRunAgainKeepsOneGamepadSubscription)
     app->init();
     int received = 0;
     QObject studyScreen;
-    AppState::instance().studyGamepadHandler.set(&studyScreen, [&](const GamepadEvent&) { ++received; });
+    AppCallbacks::instance().studyGamepadHandler.set(&studyScreen, [&](const GamepadEvent&) { ++received; });
     gamepad.press(QStringLiteral("a.circle"));
     EXPECT_EQ(received, 1);
     EXPECT_EQ(gamepad.subscribers(), 1);
@@ -374,7 +375,7 @@ TEST_F(StartScreen, APurchaseAnswerReachesTheTopUpPageWhileItIsOpen)
     QList<EventFn::Map> answers;
     {
         QObject topUpPage;
-        AppState::instance().payResultCallback.set(&topUpPage, [&](const EventFn::Map& m) { answers.append(m); });
+        AppCallbacks::instance().payResultCallback.set(&topUpPage, [&](const EventFn::Map& m) { answers.append(m); });
         App::channel().receive(QStringLiteral("apple_pay_back"), QStringLiteral("receipt-1"));
     }
     App::channel().receive(QStringLiteral("apple_pay_back"), QStringLiteral("after the page closed"));

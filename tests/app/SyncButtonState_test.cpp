@@ -1,3 +1,4 @@
+#include "AppCallbacks.h"
 #include "AppFixture.h"
 #include "FakeService.h"
 #include "QtPrinters.h"
@@ -102,7 +103,7 @@ TEST_F(SyncButtonState, TwoTapsStartOneSyncAndTheSecondShowsTheToast)
 TEST_F(SyncButtonState, TheApplicationsStartGoesThroughTheSameGuardAndBelongsToItsButton)
 {
     QVSyncBtnWidget* first = makeButton();
-    CallbackSlot<>& slot = AppState::instance().startSyncCallback;
+    CallbackSlot<>& slot = AppCallbacks::instance().startSyncCallback;
     ASSERT_TRUE(slot.call());
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(first->isBusy());
@@ -206,7 +207,7 @@ TEST_F(SyncButtonState, AButtonDestroyedDuringTheMediaSyncIsNeverCalledBack)
     timers.fire(MediaSyncer::kUploadLabelDelayMs);
     timers.fire(MediaSyncer::kAfterUploadsDelayMs);
     EXPECT_EQ(mediaDone, 0);
-    EXPECT_FALSE(AppState::instance().startSyncCallback.isSet());
+    EXPECT_FALSE(AppCallbacks::instance().startSyncCallback.isSet());
     EXPECT_FALSE(QDir(scratch).exists());
 }
 

@@ -1,3 +1,4 @@
+#include "AppCallbacksReset.h"
 #include "page/edit/QVCreatCardsWidget.h"
 
 #include <QApplication>
@@ -13,5 +14,6 @@ int main(int argc, char** argv)
     // The web engine is the web tests' business: editor pages here show nothing unless a test says so.
     QVCreatCardsWidget::setPageFactory([](QWidget*, const QString&) { return QVCreatCardsWidget::EditorPage{}; });
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new AppCallbacksReset);
     return RUN_ALL_TESTS();
 }

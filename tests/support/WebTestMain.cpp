@@ -1,3 +1,4 @@
+#include "AppCallbacksReset.h"
 #include "CardUrlScheme.h"
 
 #include <QApplication>
@@ -14,5 +15,6 @@ int main(int argc, char** argv)
     CardUrlScheme::registerScheme();
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new AppCallbacksReset);
     return RUN_ALL_TESTS();
 }

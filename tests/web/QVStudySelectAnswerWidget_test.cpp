@@ -1,3 +1,4 @@
+#include "AppCallbacks.h"
 #include "CollectionFixture.h"
 #include "ManualTimers.h"
 #include "QtPrinters.h"
@@ -46,8 +47,8 @@ TEST_F(AnswerBarWidget, ShowsTheButtonsAndIntervalsOfTheCardsKind)
         addCard(c.card);
         auto model = decks->todayDeckInfoMap(deckEntry(deck));
         ASSERT_TRUE(model.ok());
-        QVStudyWidgetState state(*model, {*db, *owner, *decks, AppState::instance(), timers, &preferences(), &clock,
-                                          [](int) { return 0; }, "2024-05-15"});
+        QVStudyWidgetState state(*model, {*db, *owner, *decks, AppState::instance(), AppCallbacks::instance(), timers,
+                                          &preferences(), &clock, [](int) { return 0; }, "2024-05-15"});
         state.open();
         state.session().onTapShowAnswer();
         QList<std::tuple<qint64, QString, qint64>> chosen;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "CallbackSlot.h"
-#include "EventBus.h"
-#include "Gamepad.h"
 #include "Json.h"
 
 #include <QMap>
@@ -11,7 +8,9 @@
 
 #include <optional>
 
-// The application-wide values of the run. One instance; tests reset it.
+// The application-wide values of the run: the signed-in user, the device and the settings mirrored
+// from the preferences. The core may read it; the screens' callback slots live in the app layer
+// (AppCallbacks). One instance; tests reset it.
 struct AppState
 {
     // Input name → study action number (the index into the action names).
@@ -48,8 +47,6 @@ struct AppState
     int studyStreakDays = 0;
     // The home list's colour filter: 0 all decks, 1 to 7 one colour label. Lasts for the run only.
     int homeDeckColorFilter = 0;
-    // Set by the sync button while it is shown: starts a sync as a tap on the button does.
-    CallbackSlot<> startSyncCallback;
     std::optional<bool> virtualStickEnabled;
     std::optional<bool> gestureControlEnabled;
     bool keyboardControlEnabled = true;
@@ -58,23 +55,10 @@ struct AppState
     std::optional<Bindings> gestureBindings;
     Bindings keyboardBindings = defaultKeyboardBindings();
     std::optional<Bindings> gamepadBindings;
-
-    // Gamepad routing: the binding screen's handler while it waits for a button, else the card
-    // screen's.
-    bool gamepadBindingMode = false;
-    CallbackSlot<const GamepadEvent&> bindingGamepadHandler;
-    CallbackSlot<const GamepadEvent&> studyGamepadHandler;
-    // The answer bar on screen: its button count (the card drag reads it) and its answer by number.
-    int answerButtonCount = 3;
-    CallbackSlot<int> selectAnswerCallback;
-    // The read-aloud button on screen: reads the shown card's text.
-    CallbackSlot<> playAudioAction;
     // The card screen's random cover; off again whenever a study screen is left.
     bool randomCoverMode = false;
     std::optional<bool> doubleTapFlipEnabled;
     bool fullScreenStudy = false;
-    // The coin top-up page's receiver of purchase answers.
-    CallbackSlot<const EventFn::Map&> payResultCallback;
     bool wxSdkInited = false;
     // The user accepted the user agreement and the privacy policy in this run (never stored).
     bool privacyAgreed = false;

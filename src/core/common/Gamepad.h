@@ -4,8 +4,6 @@
 
 #include <functional>
 
-struct AppState;
-
 // One gamepad event: a button or an axis direction and its value (1.0 pressed, -1.0 for the negative
 // direction of an axis).
 struct GamepadEvent
@@ -24,7 +22,3 @@ public:
     // The listener receives every event from now on, on the UI thread.
     virtual void subscribe(Listener listener) = 0;
 };
-
-// Hands the event to the binding screen's handler while binding mode is on, else to the open card
-// screen's handler. Binding mode never falls back to the study handler. Returns false when dropped.
-bool routeGamepadEvent(const AppState& state, const GamepadEvent& event);

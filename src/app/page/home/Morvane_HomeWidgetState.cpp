@@ -1,4 +1,5 @@
 #include "Morvane_HomeWidgetState.h"
+#include "AppCallbacks.h"
 
 #include "App.h"
 #include "HomeDeckSettings.h"
@@ -334,7 +335,7 @@ void Morvane_HomeWidgetState::loadStudyDayCount()
 
 void Morvane_HomeWidgetState::autoSyncCard()
 {
-    AppState::instance().startSyncCallback.call();
+    AppCallbacks::instance().startSyncCallback.call();
 }
 
 QString Morvane_HomeWidgetState::bannerText() const

@@ -1,4 +1,5 @@
 #include "QVSyncBtnWidgetState.h"
+#include "AppCallbacks.h"
 
 #include "App.h"
 #include "common/AppState.h"
@@ -24,12 +25,12 @@ QVSyncBtnWidgetState::QVSyncBtnWidgetState(std::function<void()> onStartSync, st
 QVSyncBtnWidgetState::~QVSyncBtnWidgetState()
 {
     // A later button keeps its own start action.
-    AppState::instance().startSyncCallback.clear(this);
+    AppCallbacks::instance().startSyncCallback.clear(this);
 }
 
 void QVSyncBtnWidgetState::initState()
 {
-    AppState::instance().startSyncCallback.set(this, [this] { startAction(); });
+    AppCallbacks::instance().startSyncCallback.set(this, [this] { startAction(); });
 }
 
 bool QVSyncBtnWidgetState::isTurning() const

@@ -1,5 +1,7 @@
 #include "CardScreenState.h"
 
+#include "AppCallbacks.h"
+
 #include "common/Log.h"
 #include "common/StringUtil.h"
 #include "common/Timers.h"
@@ -28,14 +30,14 @@ void CardScreenState::openScreen()
 {
     if (m_open) return;
     m_open = true;
-    m_services.appState.studyGamepadHandler.set(this, [this](const GamepadEvent& e) { gamepad(e); });
+    m_services.callbacks.studyGamepadHandler.set(this, [this](const GamepadEvent& e) { gamepad(e); });
 }
 
 bool CardScreenState::closeScreen()
 {
     if (!m_open || m_closed) return false;
     m_closed = true;
-    m_services.appState.studyGamepadHandler.clear(this);
+    m_services.callbacks.studyGamepadHandler.clear(this);
     m_services.appState.randomCoverMode = false;
     return true;
 }
@@ -95,7 +97,7 @@ void CardScreenState::runViewAction(int action)
     CardViewController* controller = viewController();
     switch (action) {
     case 10:
-        m_services.appState.playAudioAction.call();
+        m_services.callbacks.playAudioAction.call();
         break;
     case 12:
         if (controller) controller->scrollUp();

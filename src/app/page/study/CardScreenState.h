@@ -18,6 +18,7 @@ class DbService;
 class DecksService;
 class Preferences;
 class Timers;
+struct AppCallbacks;
 
 // What the three card screens (study, free study, review browser) share without widgets: the input
 // routing onto one action table, the note data of the card in view (favourite, own note), the
@@ -33,6 +34,7 @@ public:
         ColRowOwner& owner;
         DecksService& decks;
         AppState& appState;
+        AppCallbacks& callbacks;
         Timers& timers;
         Preferences* preferences = nullptr;
         const Clock* clock = nullptr;

@@ -1,4 +1,5 @@
 #include "CardScreenTopBar.h"
+#include "AppCallbacks.h"
 
 #include "App.h"
 #include "common/AppState.h"
@@ -68,7 +69,7 @@ CardScreenTopBar::CardScreenTopBar(Actions actions, QVPlayAudioWidget::Source au
     });
     row->addWidget(m_randomCover);
     setRandomCoverOn(false);
-    m_audio = new QVPlayAudioWidget(AppState::instance(), std::move(audio), this);
+    m_audio = new QVPlayAudioWidget(AppState::instance(), AppCallbacks::instance(), std::move(audio), this);
     row->addWidget(m_audio);
     auto* more = toolButton(this, QStringLiteral("⋯"));
     more->setStyleSheet(QStringLiteral("QPushButton { font-size: 24px; border: none; color: #333; }"));

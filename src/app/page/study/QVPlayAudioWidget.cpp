@@ -1,4 +1,5 @@
 #include "QVPlayAudioWidget.h"
+#include "AppCallbacks.h"
 
 #include "ReadAloudPlayback.h"
 
@@ -9,8 +10,8 @@
 #include <QCloseEvent>
 #include <QStyle>
 
-QVPlayAudioWidget::QVPlayAudioWidget(AppState& appState, Source source, QWidget* parent)
-    : QPushButton(parent), m_appState(appState), m_source(std::move(source)),
+QVPlayAudioWidget::QVPlayAudioWidget(AppState& appState, AppCallbacks& callbacks, Source source, QWidget* parent)
+    : QPushButton(parent), m_appState(appState), m_callbacks(callbacks), m_source(std::move(source)),
       m_playback(new ReadAloudPlayback(appState, this))
 {
     setFlat(true);
@@ -46,7 +47,7 @@ QVPlayAudioWidget::QVPlayAudioWidget(AppState& appState, Source source, QWidget*
 
 QVPlayAudioWidget::~QVPlayAudioWidget()
 {
-    m_appState.playAudioAction.clear(this);
+    m_callbacks.playAudioAction.clear(this);
 }
 
 bool QVPlayAudioWidget::isPlaying() const
@@ -102,12 +103,12 @@ void QVPlayAudioWidget::setStatus(const QString& text)
 void QVPlayAudioWidget::showEvent(QShowEvent* event)
 {
     QPushButton::showEvent(event);
-    m_appState.playAudioAction.set(this, [this] { playAction(); });
+    m_callbacks.playAudioAction.set(this, [this] { playAction(); });
 }
 
 void QVPlayAudioWidget::closeEvent(QCloseEvent* event)
 {
     m_playback->stop();
-    m_appState.playAudioAction.clear(this);
+    m_callbacks.playAudioAction.clear(this);
     QPushButton::closeEvent(event);
 }

@@ -5,9 +5,10 @@
 #include <functional>
 
 class AppState;
+struct AppCallbacks;
 class ReadAloudPlayback;
 
-// The top bar's read-aloud button. While it is on screen it owns AppState's playAudioAction, so the
+// The top bar's read-aloud button. While it is on screen it owns the playAudioAction slot, so the
 // read-aloud action of every input reaches it. It reads the text and voice the screen hands it; the
 // screen calls rebuild() at every redraw, and a new text is read at once when "audioReadPlayEnable"
 // asks for it.
@@ -29,7 +30,7 @@ public:
     // Between writing a fetched reading and playing it.
     static constexpr int kSettleMs = 200;
 
-    QVPlayAudioWidget(AppState& appState, Source source, QWidget* parent = nullptr);
+    QVPlayAudioWidget(AppState& appState, AppCallbacks& callbacks, Source source, QWidget* parent = nullptr);
     ~QVPlayAudioWidget() override;
 
     // Takes up the screen's current text: a different one is a new card side.
@@ -51,6 +52,7 @@ private:
     QString text() const;
 
     AppState& m_appState;
+    AppCallbacks& m_callbacks;
     Source m_source;
     ReadAloudPlayback* m_playback;
     QString m_lastContent;

@@ -1,4 +1,5 @@
 #include "QVReviewCardsWidget.h"
+#include "AppCallbacks.h"
 
 #include "App.h"
 #include "CardScreenFullScreenBar.h"
@@ -32,8 +33,8 @@ QVReviewCardsWidget::QVReviewCardsWidget(std::function<void()> onBack, CardRowLi
     m_decks = std::make_unique<DecksService>(*app.colRowOwner());
     m_state = std::make_unique<QVReviewCardsWidgetState>(
         cards, startIndex,
-        CardScreenState::Services{*app.db(), *app.colRowOwner(), *m_decks, AppState::instance(), app.timers(), app.sp(),
-                                  &app.clock()},
+        CardScreenState::Services{*app.db(), *app.colRowOwner(), *m_decks, AppState::instance(),
+                                  AppCallbacks::instance(), app.timers(), app.sp(), &app.clock()},
         std::move(onBack));
 
     buildHead(*m_state);

@@ -1,4 +1,5 @@
 #include "QVSelectedStudyWidget.h"
+#include "AppCallbacks.h"
 
 #include "App.h"
 #include "CardScreenFullScreenBar.h"
@@ -23,7 +24,7 @@ QVSelectedStudyWidget::QVSelectedStudyWidget(RowList cardList, QWidget* parent)
     m_decks = std::make_unique<DecksService>(*app.colRowOwner());
     m_state = std::make_unique<QVSelectedStudyWidgetState>(
         std::move(cardList), CardScreenState::Services{*app.db(), *app.colRowOwner(), *m_decks, AppState::instance(),
-                                                       app.timers(), app.sp(), &app.clock()});
+                                                       AppCallbacks::instance(), app.timers(), app.sp(), &app.clock()});
 
     buildHead(*m_state);
     QVBoxLayout* column = this->column();

@@ -1,4 +1,5 @@
 #include "QVStudyWidget.h"
+#include "AppCallbacks.h"
 
 #include "App.h"
 #include "CardScreenFullScreenBar.h"
@@ -42,8 +43,8 @@ QVStudyWidget::QVStudyWidget(DecksModel model, std::function<void()> onPop, QWid
     m_decks = std::make_unique<DecksService>(*app.colRowOwner());
     m_state = std::make_unique<QVStudyWidgetState>(
         std::move(model),
-        QVStudyWidgetState::Dependencies{*app.db(), *app.colRowOwner(), *m_decks, AppState::instance(), app.timers(),
-                                         app.sp(), &app.clock(),
+        QVStudyWidgetState::Dependencies{*app.db(), *app.colRowOwner(), *m_decks, AppState::instance(),
+                                         AppCallbacks::instance(), app.timers(), app.sp(), &app.clock(),
                                          [](int bound) { return int(QRandomGenerator::global()->bounded(bound)); },
                                          AppState::instance().todayDateString},
         std::move(onPop));

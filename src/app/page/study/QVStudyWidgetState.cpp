@@ -1,4 +1,5 @@
 #include "QVStudyWidgetState.h"
+#include "AppCallbacks.h"
 
 #include "common/Timers.h"
 #include "component/CardViewState.h"
@@ -77,15 +78,15 @@ void QVStudyWidgetState::open()
 void QVStudyWidgetState::close()
 {
     if (!closeScreen()) return;
-    m_deps.appState.selectAnswerCallback.clear(this);
+    m_deps.callbacks.selectAnswerCallback.clear(this);
     if (m_onPop) m_onPop();
 }
 
 void QVStudyWidgetState::publishAnswerBar()
 {
     if (!isOpen() || !m_session->showAnswer() || !m_session->hasCard()) return;
-    m_deps.appState.answerButtonCount = m_session->answerBar().buttonCount();
-    m_deps.appState.selectAnswerCallback.set(this, [this](int number) {
+    m_deps.callbacks.answerButtonCount = m_session->answerBar().buttonCount();
+    m_deps.callbacks.selectAnswerCallback.set(this, [this](int number) {
         if (isOpen()) m_session->answerByNumber(number);
     });
 }
@@ -114,7 +115,7 @@ bool QVStudyWidgetState::panUpdate(QPointF delta)
     if (!isOpen() || !m_session->showAnswer() || !m_deps.appState.gestureControlEnabled.value_or(false)) return false;
     m_dragging = true;
     m_dragOffset += delta;
-    setAnswerLabel(StudyInput::dragLabel(m_dragOffset.x(), m_deps.appState.answerButtonCount, m_answerLabel));
+    setAnswerLabel(StudyInput::dragLabel(m_dragOffset.x(), m_deps.callbacks.answerButtonCount, m_answerLabel));
     Q_EMIT changed();
     return true;
 }
@@ -124,7 +125,7 @@ QPointF QVStudyWidgetState::panEnd(double screenWidth)
     if (!m_dragging) return {};
     const double dx = m_dragOffset.x();
     if (std::abs(dx) <= StudyInput::kDragAnswerDistance) return {};
-    if (m_answerLabel) m_deps.appState.selectAnswerCallback.call(answerNumber(*m_answerLabel));
+    if (m_answerLabel) m_deps.callbacks.selectAnswerCallback.call(answerNumber(*m_answerLabel));
     return {dx > 0 ? screenWidth : -screenWidth, m_dragOffset.y()};
 }
 

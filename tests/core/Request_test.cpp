@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <memory>
 #include <stdexcept>
@@ -143,7 +145,7 @@ TEST_F(RequestTest, EnvelopeRulesForPostAndGet)
         auto calls = c.isGet ? get(QString::fromStdString(path.substr(1)), Json{{"k", 1}})
                              : post(QString::fromStdString(path.substr(1)), Json{{"k", 1}});
         ASSERT_TRUE(waitFor([&] { return ended(calls); }));
-        spin(30); // a second callback or a late event would show up here
+        settle(); // a second callback or a late event would show up here
         EXPECT_EQ(calls->success, c.success);
         EXPECT_EQ(calls->error, c.error);
         EXPECT_EQ(notices.toasts, c.toasts);
@@ -263,8 +265,12 @@ TEST_F(RequestTest, ClosedScreenIsNeverCalledBack)
     request::getRequestResponse(
         screen.get(), "api/delayed", Json::object(), [&](const Json&) { ++calls; }, [&] { ++calls; });
     ASSERT_TRUE(waitFor([&] { return fake.requestCount() == 1; }));
+    int ended = 0;
+    QObject::connect(&DioManager::getInstance().mainClient(), &QNetworkAccessManager::finished, &context,
+                     [&] { ++ended; });
     screen.reset();
-    spin(500);
+    EXPECT_EQ(ended, 1) << "closing the screen ends its request at once";
+    settle();
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(notices.toasts.isEmpty());
 }

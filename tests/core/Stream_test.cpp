@@ -98,7 +98,7 @@ TEST_F(StreamTest, EventsArriveInOrderThroughTheFake)
         &context, endpoint(), {{"Authorization", "tkn"}}, QVNetWork::chatBody("你好"),
         [&](const Json& e) { events.push_back(e); }, [&] { ++errors; });
     ASSERT_TRUE(waitFor([&] { return events.size() == 3; }));
-    spin(30);
+    settle();
     EXPECT_EQ(events, expectedEvents());
     EXPECT_EQ(errors, 0);
     const LoggedRequest r = fake.requests().back();
@@ -119,7 +119,7 @@ TEST_F(StreamTest, ErrorReplyIsDeliveredOnceAndAnUnreachableHostFailsOnce)
         &context, endpoint(), {}, QVNetWork::chatBody("x"), [&](const Json& e) { events.push_back(e); },
         [&] { ++errors; });
     ASSERT_TRUE(waitFor([&] { return !events.empty(); }));
-    spin(30);
+    settle();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["error"]["code"], "1000");
     EXPECT_EQ(errors, 0);
@@ -134,7 +134,7 @@ TEST_F(StreamTest, ErrorReplyIsDeliveredOnceAndAnUnreachableHostFailsOnce)
         &context, QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort)), {}, QVNetWork::chatBody("x"),
         [&](const Json& e) { events.push_back(e); }, [&] { ++errors; });
     ASSERT_TRUE(waitFor([&] { return errors > 0; }));
-    spin(30);
+    settle();
     EXPECT_EQ(errors, 1);
     EXPECT_TRUE(events.empty());
 }
@@ -149,7 +149,7 @@ TEST_F(StreamTest, StreamEndingBeforeItsAnswerFailsOnceAfterItsEvents)
         &context, endpoint(), {}, QVNetWork::chatBody("x"), [&](const Json& e) { events.push_back(e); },
         [&] { ++errors; });
     ASSERT_TRUE(waitFor([&] { return errors > 0; }));
-    spin(30);
+    settle();
     EXPECT_EQ(errors, 1);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_FALSE(events.back().contains("stop"));
@@ -166,7 +166,8 @@ TEST_F(StreamTest, ClosingTheOwnerStopsTheStream)
         owner.get(), endpoint(), {}, QVNetWork::chatBody("x"), [&](const Json&) { ++calls; }, [&] { ++calls; });
     ASSERT_TRUE(waitFor([&] { return calls == 1; }));
     owner.reset();
-    spin(600);
+    ASSERT_TRUE(waitFor([&] { return fake.cutStreams() == 1; })) << "the stream went on after its owner closed";
+    settle();
     EXPECT_EQ(calls, 1);
 }
 

@@ -187,6 +187,12 @@ size_t FakeService::requestCount() const
     return m_log.size();
 }
 
+size_t FakeService::cutStreams() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_cutStreams;
+}
+
 bool FakeService::waitOrStop(int ms)
 {
     std::unique_lock lock(m_mutex);
@@ -238,7 +244,11 @@ void FakeService::serve(const std::string& method, const void* request, void* re
         const int gap = reply.chunkGapMs;
         res.set_chunked_content_provider(reply.contentType, [this, chunks, gap](size_t, httplib::DataSink& sink) {
             for (const std::string& chunk : chunks) {
-                if (!sink.write(chunk.data(), chunk.size())) return false;
+                if (!sink.write(chunk.data(), chunk.size()) || !sink.is_writable()) {
+                    std::lock_guard lock(m_mutex);
+                    ++m_cutStreams;
+                    return false;
+                }
                 if (waitOrStop(gap)) return false;
             }
             sink.done();

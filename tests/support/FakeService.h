@@ -102,6 +102,9 @@ public:
 
     std::vector<LoggedRequest> requests() const;
     size_t requestCount() const;
+    // Streamed replies whose client went away before their last chunk: the step a test waits for
+    // to know that a closed stream really stopped.
+    size_t cutStreams() const;
 
 private:
     void serve(const std::string& method, const void* request, void* response);
@@ -115,6 +118,7 @@ private:
     bool m_stopping = false;
     std::map<std::pair<std::string, std::string>, Handler> m_handlers;
     std::vector<LoggedRequest> m_log;
+    size_t m_cutStreams = 0;
 };
 
 // The two deck display settings endpoints as a correct service answers them: POST

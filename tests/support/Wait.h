@@ -19,6 +19,16 @@ inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000)
     return true;
 }
 
+// Delivers every event already posted, and those they post in turn. After a reply has ended, a
+// second callback or a late event of it would arrive here.
+inline void settle()
+{
+    for (int round = 0; round < 20; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
 // Runs the event loop for `ms` (to show that something does not happen).
 inline void spin(int ms)
 {

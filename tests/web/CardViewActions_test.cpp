@@ -135,7 +135,11 @@ TEST_F(CardViewActionsWeb, WordsAreReadWithTheFixedVoiceAndLookedUpInTheSheet)
     QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(10, 20));
     QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(10, 60));
     ASSERT_TRUE(waitFor([&] { return !opened.isEmpty(); }, kTimeoutMs));
-    spin(200);
+    // A round trip through the page: whatever the page did before it has reached us when it returns.
+    bool pageAnswered = false;
+    sheet->webView()->page()->runJavaScript(u("0"), [&](const QVariant&) { pageAnswered = true; });
+    ASSERT_TRUE(waitFor([&] { return pageAnswered; }, kTimeoutMs));
+    settle();
     EXPECT_EQ(opened, QStringList{u("https://127.0.0.1/more")});
 
     sheet->chips()[2]->click();

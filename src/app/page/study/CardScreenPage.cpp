@@ -134,3 +134,29 @@ void CardScreenPage::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (m_input) m_input->layout();
 }
+
+void CardScreenPage::openMoreSheet()
+{
+    CardScreenState& state = *m_screenState;
+    const Row card = state.viewedCard();
+    if (card.isEmpty()) return;
+    CardScreenState::MoreSheet more = state.moreSheet();
+    QVStudyMoreSettingWidget::Callbacks callbacks{
+        .deleteCard = std::move(more.deleteCard),
+        .redraw = [this] { rebuild(); },
+        .suspend = std::move(more.suspend),
+        .readSettings = [this,
+                         &state] { CardScreenSheets::openReadSettings(this, state.decks(), state.topLevelDeck()); },
+        .reset = std::move(more.reset),
+        .styleSettings = [this, &state] { CardScreenSheets::openStyleSettings(this, state.viewController()); },
+        .share = [this, &state,
+                  deckName = more.shareDeckName] { CardScreenSheets::openShare(this, state.noteMap(), deckName); },
+        .cancelCallBack = std::move(more.undo),
+    };
+    if (more.playerBarSwitch)
+        callbacks.showMediaCallBack = [this](bool on) {
+            AppState::instance().mediaPlayControlEnabled = on;
+            rebuild();
+        };
+    CardScreenSheets::openMore(this, card, std::move(callbacks), more.height);
+}

@@ -43,7 +43,10 @@ protected:
     void buildFoot(std::function<void(int)> flagChosen, std::function<void()> edit);
     // Redraws what the frame shows of the state; full screen keeps `fullScreenText` and the more icon.
     void redrawFrame(const QString& title, const QString& fullScreenText, int flags, bool hasCard);
-    virtual void openMoreSheet() = 0;
+    // The more sheet on the card in view, with the screen's own actions (CardScreenState::moreSheet).
+    void openMoreSheet();
+    // Draws the screen again from its state.
+    virtual void rebuild() = 0;
     void resizeEvent(QResizeEvent* event) override;
 
     QVBoxLayout* column() const { return m_column; }

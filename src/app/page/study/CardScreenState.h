@@ -53,6 +53,23 @@ public:
     virtual CardViewController* viewController() = 0;
     // Runs one action of the screen's action table.
     virtual void runAction(int action) = 0;
+
+    // What the more sheet does on this screen. The sheet is wired once (CardScreenPage); the screens
+    // differ only in these.
+    struct MoreSheet
+    {
+        std::function<void()> deleteCard;
+        std::function<void()> suspend;
+        std::function<void()> reset;
+        // Empty where the screen keeps nothing to undo.
+        std::function<void()> undo;
+        // The sheet's player-bar switch writes the setting and redraws the screen.
+        bool playerBarSwitch = false;
+        QString shareDeckName;
+        double height = 576;
+    };
+    virtual MoreSheet moreSheet() = 0;
+    DecksService& decks() const { return m_services.decks; }
     bool hasViewedCard() const { return !viewedCard().isEmpty(); }
 
     // Input. Each returns whether it reached the action table.

@@ -160,29 +160,6 @@ void QVReviewCardsWidget::rebuild()
     redrawFrame(session.positionText(), session.positionText(), m_state->currentFlags(), hasCard);
 }
 
-void QVReviewCardsWidget::openMoreSheet()
-{
-    if (!m_state->session().hasCard()) return;
-    ReviewBrowserSession& session = m_state->session();
-    // No undo and no player-bar callback: the browser keeps nothing to undo.
-    CardScreenSheets::openMore(
-        this, session.currentCard(),
-        {
-            .deleteCard = [&session] { session.deleteCards(); },
-            .redraw = [this] { rebuild(); },
-            .suspend = [&session] { session.pauseStudyCards(); },
-            .readSettings = [this] { CardScreenSheets::openReadSettings(this, *m_decks, m_state->topLevelDeck()); },
-            .reset = [&session] { session.resetCurrentCard(); },
-            .styleSettings = [this] { CardScreenSheets::openStyleSettings(this, m_state->viewController()); },
-            .share =
-                [this] {
-                    CardScreenSheets::openShare(this, m_state->noteMap(),
-                                                CardScreenState::lastSegment(m_state->cardDeckEntry()));
-                },
-        },
-        620);
-}
-
 bool QVReviewCardsWidget::eventFilter(QObject* watched, QEvent* event)
 {
     // The page fills the pager whenever the bars around it come or go.

@@ -37,10 +37,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void openMoreSheet() override;
 
 private:
-    void rebuild();
+    void rebuild() override;
     void showPage(int index, bool animate);
     QWidget* makePage(int index);
 

@@ -156,3 +156,14 @@ void QVReviewCardsWidgetState::readAgainAfter(int delayMs)
     // The read-aloud controls read the new text by themselves ("audioReadPlayEnable" is on here).
     scheduleReadText(delayMs, {});
 }
+
+CardScreenState::MoreSheet QVReviewCardsWidgetState::moreSheet()
+{
+    ReviewBrowserSession* session = m_session.get();
+    // No undo: the browser keeps nothing to undo.
+    return {.deleteCard = [session] { session->deleteCards(); },
+            .suspend = [session] { session->pauseStudyCards(); },
+            .reset = [session] { session->resetCurrentCard(); },
+            .shareDeckName = lastSegment(cardDeckEntry()),
+            .height = 620};
+}

@@ -40,6 +40,7 @@ public:
     bool answerShown() const override { return m_session->showAnswer(); }
     CardViewController* viewController() override;
     void runAction(int action) override;
+    MoreSheet moreSheet() override;
 
     // The arrows move and scroll before any binding; the joystick's left and right move without one.
     bool keyReleased(int qtKey, const QString& text, bool autoRepeat) override;

@@ -75,26 +75,3 @@ void QVSelectedStudyWidget::rebuild()
     redrawFrame(session.topBarText(false, App::changeLangeString(this, QStringLiteral("答对"))),
                 session.topBarText(true), m_state->currentFlags(), session.hasCard());
 }
-
-void QVSelectedStudyWidget::openMoreSheet()
-{
-    if (!m_state->session().hasCard()) return;
-    FreeStudySession& session = m_state->session();
-    CardScreenSheets::openMore(
-        this, session.currentCard(),
-        {
-            .deleteCard = [&session] { session.deleteCards(); },
-            .redraw = [this] { rebuild(); },
-            .suspend = [this] { m_state->suspendOrResume(); },
-            .readSettings = [this] { CardScreenSheets::openReadSettings(this, *m_decks, m_state->topLevelDeck()); },
-            .reset = [&session] { session.resetCurrentCard(); },
-            .styleSettings = [this] { CardScreenSheets::openStyleSettings(this, &m_state->cardViewController()); },
-            .share =
-                [this] {
-                    CardScreenSheets::openShare(this, m_state->noteMap(),
-                                                CardScreenState::lastSegment(m_state->topLevelDeck()));
-                },
-            .cancelCallBack = [&session] { session.cancelLastAction(); },
-        },
-        576);
-}

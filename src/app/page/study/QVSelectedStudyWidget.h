@@ -33,10 +33,8 @@ public:
     QVStudyeasyAnswerWidget* verdictBar() const { return m_verdictBar; }
 
 protected:
-    void openMoreSheet() override;
-
 private:
-    void rebuild();
+    void rebuild() override;
 
     std::unique_ptr<DecksService> m_decks;
     std::unique_ptr<QVSelectedStudyWidgetState> m_state;

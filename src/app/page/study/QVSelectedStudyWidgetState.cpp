@@ -63,3 +63,14 @@ void QVSelectedStudyWidgetState::suspendOrResume()
     else
         m_session->pauseCurrentCards();
 }
+
+CardScreenState::MoreSheet QVSelectedStudyWidgetState::moreSheet()
+{
+    FreeStudySession* session = m_session.get();
+    // The sheet's suspend toggles here, while the key action only suspends.
+    return {.deleteCard = [session] { session->deleteCards(); },
+            .suspend = [this] { suspendOrResume(); },
+            .reset = [session] { session->resetCurrentCard(); },
+            .undo = [session] { session->cancelLastAction(); },
+            .shareDeckName = lastSegment(topLevelDeck())};
+}

@@ -31,6 +31,7 @@ public:
     bool answerShown() const override { return m_session->showAnswer(); }
     CardViewController* viewController() override { return m_session->hasCard() ? &m_controller : nullptr; }
     void runAction(int action) override { m_session->flashActionsAction(action); }
+    MoreSheet moreSheet() override;
 
     RowList playerCardRows() const override { return m_cardList; }
     std::optional<int> playerCardIndex() const override { return m_session->position() - 1; }

@@ -134,29 +134,6 @@ void QVStudyWidget::animateCardTo(QPointF target)
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void QVStudyWidget::openMoreSheet()
-{
-    StudySession& session = m_state->session();
-    CardScreenSheets::openMore(
-        this, session.currentCard(),
-        {
-            .deleteCard = [&session] { session.deleteCards(); },
-            .redraw = [this] { rebuild(); },
-            .suspend = [&session] { session.pauseCurrentCards(); },
-            .readSettings = [this] { CardScreenSheets::openReadSettings(this, *m_decks, m_state->topLevelDeck()); },
-            .reset = [&session] { session.resetCurrentCard(); },
-            .styleSettings = [this] { CardScreenSheets::openStyleSettings(this, &m_state->cardViewController()); },
-            .share = [this] { CardScreenSheets::openShare(this, m_state->noteMap(), m_state->studiedDeckName()); },
-            .cancelCallBack = [&session] { session.cancelLastAction(); },
-            .showMediaCallBack =
-                [this](bool on) {
-                    AppState::instance().mediaPlayControlEnabled = on;
-                    rebuild();
-                },
-        },
-        576);
-}
-
 void QVStudyWidget::placeBadge()
 {
     const auto& label = m_state->answerLabel();

@@ -33,10 +33,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
-    void openMoreSheet() override;
-
 private:
-    void rebuild();
+    void rebuild() override;
     void placeBadge();
     void onCardMouse(QObject* watched, QEvent* event);
     // Moves the dragged card to `target` (back home, or out), then lets the drag settle.

@@ -184,3 +184,14 @@ bool QVStudyWidgetState::setFlag(int flag)
     Q_EMIT changed();
     return true;
 }
+
+CardScreenState::MoreSheet QVStudyWidgetState::moreSheet()
+{
+    StudySession* session = m_session.get();
+    return {.deleteCard = [session] { session->deleteCards(); },
+            .suspend = [session] { session->pauseCurrentCards(); },
+            .reset = [session] { session->resetCurrentCard(); },
+            .undo = [session] { session->cancelLastAction(); },
+            .playerBarSwitch = true,
+            .shareDeckName = studiedDeckName()};
+}

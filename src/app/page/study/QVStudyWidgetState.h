@@ -58,6 +58,7 @@ public:
     bool answerShown() const override { return m_session->showAnswer(); }
     CardViewController* viewController() override { return m_session->hasCard() ? &m_controller : nullptr; }
     void runAction(int action) override { m_session->flashActionsAction(action); }
+    MoreSheet moreSheet() override;
 
     // "新 n 学 n 复 n" of the lists as they are now.
     QString counterLine() const;

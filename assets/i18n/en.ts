@@ -240,6 +240,18 @@
         <translation>Layout style</translation>
     </message>
     <message>
+        <source>布局</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>对齐</source>
+        <translation>Align</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>Background</translation>
+    </message>
+    <message>
         <source>删除卡片</source>
         <translation>Delete card</translation>
     </message>

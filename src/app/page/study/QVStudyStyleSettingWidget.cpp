@@ -1,142 +1,239 @@
 #include "QVStudyStyleSettingWidget.h"
 
-#include "StudySheetUtil.h"
-
 #include "App.h"
 #include "service/Preferences.h"
 
-#include <QButtonGroup>
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QSlider>
 #include <QVBoxLayout>
 
 namespace {
 
-const QString kFontSize = QStringLiteral("settingFontSize");
-const QString kAlign = QStringLiteral("settingAlignStr");
-const QString kBackColor = QStringLiteral("settingBackColorStr");
-const QString kLayout = QStringLiteral("settingLayoutStr");
+const QString kStyleKeyLayout = QStringLiteral("settingLayoutStr");
+const QString kStyleKeyAlign = QStringLiteral("settingAlignStr");
+const QString kStyleKeyColor = QStringLiteral("settingBackColorStr");
 
-QLabel* rowTitle(QWidget* parent, const QString& text)
+// One icon of the sheet, drawn here: a layout, an alignment, the no-colour mark or a colour swatch.
+class StyleChoiceButton : public QAbstractButton
+{
+public:
+    StyleChoiceButton(QString key, QString value, QWidget* parent)
+        : QAbstractButton(parent), m_key(std::move(key)), m_value(std::move(value))
+    {
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+        setFixedSize(m_key == kStyleKeyColor ? QSize(24, 24) : QSize(32, 32));
+        setProperty("styleKey", m_key);
+        setProperty("styleValue", m_value);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor ink(isChecked() ? QVStudyStyleSettingWidget::kChosenColor
+                                     : QVStudyStyleSettingWidget::kPlainColor);
+        if (m_key == kStyleKeyColor)
+            paintColor(p);
+        else if (m_key == kStyleKeyLayout)
+            paintLayout(p, ink);
+        else
+            paintAlign(p, ink);
+    }
+
+private:
+    void paintLayout(QPainter& p, const QColor& ink)
+    {
+        const QRectF frame = QRectF(rect()).adjusted(5, 5, -5, -5);
+        p.setPen(QPen(ink, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(frame, 3, 3);
+        const double barHeight = 5;
+        double top = frame.top() + 3;
+        if (m_value == QLatin1String("center")) top = frame.center().y() - barHeight / 2;
+        if (m_value == QLatin1String("bottom")) top = frame.bottom() - 3 - barHeight;
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawRoundedRect(QRectF(frame.left() + 4, top, frame.width() - 8, barHeight), 1.5, 1.5);
+    }
+
+    void paintAlign(QPainter& p, const QColor& ink)
+    {
+        p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap));
+        const double left = 7, right = width() - 7, full = right - left;
+        const double lengths[] = {full, full * 0.6, full, full * 0.6};
+        for (int line = 0; line < 4; ++line) {
+            const double y = 9 + line * 5;
+            const double length = lengths[line];
+            double x = left;
+            if (m_value == QLatin1String("center")) x = left + (full - length) / 2;
+            if (m_value == QLatin1String("right")) x = right - length;
+            p.drawLine(QPointF(x, y), QPointF(x + length, y));
+        }
+    }
+
+    void paintColor(QPainter& p)
+    {
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (m_value.isEmpty()) {
+            // No colour: an empty circle struck through.
+            p.setPen(QPen(QColor(QVStudyStyleSettingWidget::kPlainColor), 1.4));
+            p.setBrush(Qt::white);
+            p.drawEllipse(box.adjusted(1, 1, -1, -1));
+            p.drawLine(QPointF(box.left() + 5, box.bottom() - 5), QPointF(box.right() - 5, box.top() + 5));
+            return;
+        }
+        p.setPen(QPen(QColor(0xDD, 0xDD, 0xDD), 1));
+        p.setBrush(QColor(m_value));
+        p.drawRoundedRect(box, 4, 4);
+        if (!isChecked()) return;
+        QPainterPath tick;
+        tick.moveTo(6, 12.5);
+        tick.lineTo(10.5, 17);
+        tick.lineTo(18, 8);
+        p.setPen(QPen(QColor(QVStudyStyleSettingWidget::kPlainColor), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(tick);
+    }
+
+    QString m_key;
+    QString m_value;
+};
+
+QLabel* styleRowTitle(QWidget* parent, const QString& text)
 {
     auto* label = new QLabel(App::changeLangeString(parent, text), parent);
-    label->setStyleSheet(QStringLiteral("font-size: 14px; color: #666666;"));
+    label->setStyleSheet(QStringLiteral("font-size: 14px; color: #333333;"));
+    label->setFixedWidth(44);
+    return label;
+}
+
+QLabel* styleAa(QWidget* parent, int pixels)
+{
+    auto* label = new QLabel(QStringLiteral("Aa"), parent);
+    label->setStyleSheet(QStringLiteral("font-size: %1px; color: #333333;").arg(pixels));
     return label;
 }
 
 } // namespace
 
-QVStudyStyleSettingWidget::QVStudyStyleSettingWidget(std::function<void()> onChanged, QWidget* parent)
-    : QWidget(parent), m_onChanged(std::move(onChanged))
+QVStudyStyleSettingWidget::QVStudyStyleSettingWidget(std::function<void()> changeCallBack, QWidget* parent)
+    : QWidget(parent), m_state(App::exists() ? App::app().sp() : nullptr), m_changeCallBack(std::move(changeCallBack))
 {
-    auto* column = StudySheetUtil::titledColumn(this, QStringLiteral("布局样式"));
-    column->setSpacing(10);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 16);
+    column->setSpacing(18);
 
-    auto* sizeRow = new QHBoxLayout;
-    sizeRow->addWidget(rowTitle(this, QStringLiteral("字体大小")));
-    m_fontSize = new QSpinBox(this);
-    m_fontSize->setRange(10, 40);
-    m_fontSize->setSuffix(QStringLiteral(" px"));
-    sizeRow->addWidget(m_fontSize);
-    sizeRow->addStretch();
-    column->addLayout(sizeRow);
-    connect(m_fontSize, &QSpinBox::valueChanged, this, [this](int value) {
-        Preferences* prefs = App::app().sp();
-        changed(prefs && prefs->setDouble(kFontSize, value).ok());
-    });
-
-    // The values are the ones the card page's style sheet understands.
-    addChoices(column, QStringLiteral("卡片布局"), kLayout,
-               {{QStringLiteral("顶部"), QStringLiteral("top")},
-                {QStringLiteral("居中"), QStringLiteral("center")},
-                {QStringLiteral("底部"), QStringLiteral("bottom")}});
-    addChoices(column, QStringLiteral("文字对齐"), kAlign,
-               {{QStringLiteral("左对齐"), QStringLiteral("left")},
-                {QStringLiteral("居中"), QStringLiteral("center")},
-                {QStringLiteral("右对齐"), QStringLiteral("right")}});
-    addChoices(column, QStringLiteral("背景颜色"), kBackColor,
-               {{QStringLiteral("白色"), QStringLiteral("#FFFFFF")},
-                {QStringLiteral("米黄"), QStringLiteral("#F7F1E3")},
-                {QStringLiteral("浅绿"), QStringLiteral("#E9F5E9")},
-                {QStringLiteral("夜间"), QStringLiteral("#000000")}});
-
+    auto* head = new QHBoxLayout;
+    auto* title = new QLabel(App::changeLangeString(this, QStringLiteral("布局样式")), this);
+    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600; color: #333333;"));
+    head->addWidget(title);
+    head->addStretch();
     auto* reset = new QPushButton(App::changeLangeString(this, QStringLiteral("重置")), this);
     reset->setCursor(Qt::PointingHandCursor);
-    reset->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #DDDDDD; border-radius: 16px; padding: 6px;"
-                                        " font-size: 14px; color: #333333; }"));
+    reset->setFlat(true);
+    reset->setStyleSheet(QStringLiteral("QPushButton { border: none; font-size: 14px; color: #666666; }"));
+    connect(reset, &QPushButton::clicked, this, [this] { act(m_state.reset()); });
     m_reset = reset;
-    connect(reset, &QPushButton::clicked, this, [this] {
-        Preferences* prefs = App::app().sp();
-        if (!prefs) return;
-        bool stored = true;
-        for (const QString& key : {kFontSize, kAlign, kBackColor, kLayout})
-            stored = prefs->remove(key).ok() && stored;
-        showStored();
-        changed(stored);
-    });
-    column->addWidget(reset);
+    head->addWidget(reset);
+    column->addLayout(head);
+
+    auto* sizeRow = new QHBoxLayout;
+    sizeRow->setSpacing(12);
+    sizeRow->addWidget(styleAa(this, 12));
+    m_slider = new QSlider(Qt::Horizontal, this);
+    m_slider->setRange(int(QVStudyStyleSettingWidgetState::kMinFontSize * kSliderScale),
+                       int(QVStudyStyleSettingWidgetState::kMaxFontSize * kSliderScale));
+    m_slider->setStyleSheet(
+        QStringLiteral("QSlider::groove:horizontal { height: 4px; background: #E5E5E5; border-radius: 2px; }"
+                       " QSlider::sub-page:horizontal { background: #76E00E; border-radius: 2px; }"
+                       " QSlider::handle:horizontal { width: 18px; height: 18px; margin: -7px 0; border-radius: 9px;"
+                       " background: white; border: 1px solid #CCCCCC; }"));
+    connect(m_slider, &QSlider::valueChanged, this,
+            [this](int position) { act(m_state.setFontSize(double(position) / kSliderScale)); });
+    sizeRow->addWidget(m_slider, 1);
+    sizeRow->addWidget(styleAa(this, 22));
+    column->addLayout(sizeRow);
+
+    addIconRow(column, QStringLiteral("布局"), kStyleKeyLayout,
+               {QStringLiteral("top"), QStringLiteral("center"), QStringLiteral("bottom")});
+    addIconRow(column, QStringLiteral("对齐"), kStyleKeyAlign,
+               {QStringLiteral("left"), QStringLiteral("center"), QStringLiteral("right")});
+    addColorRow(column);
     column->addStretch();
-    showStored();
+    showState();
 }
 
-void QVStudyStyleSettingWidget::addChoices(QVBoxLayout* column, const QString& title, const QString& key,
-                                           const QList<std::pair<QString, QString>>& options)
+void QVStudyStyleSettingWidget::addIconRow(QVBoxLayout* column, const QString& title, const QString& key,
+                                           const QStringList& values)
 {
-    column->addWidget(rowTitle(this, title));
     auto* row = new QHBoxLayout;
-    row->setSpacing(8);
-    auto* group = new QButtonGroup(this);
-    group->setExclusive(true);
-    for (const auto& [label, value] : options) {
-        auto* button = new QPushButton(App::changeLangeString(this, label), this);
-        button->setCheckable(true);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setProperty("value", value);
-        const bool swatch = value.startsWith(QLatin1Char('#'));
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { border: 1px solid #DDDDDD; border-radius: 8px; padding: 6px 10px;"
-                           " font-size: 13px; background: %1; color: %2; }"
-                           " QPushButton:checked { border: 2px solid #4A7BF7; }")
-                .arg(swatch ? value : QStringLiteral("white"),
-                     value == QStringLiteral("#000000") ? QStringLiteral("white") : QStringLiteral("#333333")));
-        group->addButton(button);
-        row->addWidget(button, 1);
-        connect(button, &QPushButton::clicked, this, [this, key, value] {
-            Preferences* prefs = App::app().sp();
-            changed(prefs && prefs->setString(key, value).ok());
+    row->setSpacing(16);
+    row->addWidget(styleRowTitle(this, title));
+    for (const QString& value : values) {
+        auto* button = new StyleChoiceButton(key, value, this);
+        connect(button, &QAbstractButton::clicked, this, [this, key, value] {
+            act(key == kStyleKeyLayout ? m_state.chooseLayout(value) : m_state.chooseAlign(value));
         });
+        m_choices.append(button);
+        row->addWidget(button);
     }
+    row->addStretch();
     column->addLayout(row);
-    m_groups.insert(key, group);
+}
+
+void QVStudyStyleSettingWidget::addColorRow(QVBoxLayout* column)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(16);
+    row->addWidget(styleRowTitle(this, QStringLiteral("背景")));
+    auto* none = new StyleChoiceButton(kStyleKeyColor, QString(), this);
+    connect(none, &QAbstractButton::clicked, this, [this] { act(m_state.clearColor()); });
+    m_choices.append(none);
+    row->addWidget(none);
+    for (const QString& color : QVStudyStyleSettingWidgetState::swatches()) {
+        auto* swatch = new StyleChoiceButton(kStyleKeyColor, color, this);
+        connect(swatch, &QAbstractButton::clicked, this, [this, color] { act(m_state.chooseColor(color)); });
+        m_choices.append(swatch);
+        row->addWidget(swatch);
+    }
+    row->addStretch();
+    column->addLayout(row);
 }
 
 QAbstractButton* QVStudyStyleSettingWidget::choice(const QString& key, const QString& value) const
 {
-    const QButtonGroup* group = m_groups.value(key);
-    if (!group) return nullptr;
-    for (QAbstractButton* button : group->buttons())
-        if (button->property("value").toString() == value) return button;
+    for (QAbstractButton* button : m_choices)
+        if (button->property("styleKey").toString() == key && button->property("styleValue").toString() == value)
+            return button;
     return nullptr;
 }
 
-void QVStudyStyleSettingWidget::showStored()
+void QVStudyStyleSettingWidget::act(bool changed)
 {
-    const Preferences* prefs = App::app().sp();
-    const QSignalBlocker block(m_fontSize);
-    m_fontSize->setValue(prefs ? int(prefs->getDouble(kFontSize).value_or(kDefaultFontSize)) : kDefaultFontSize);
-    for (auto it = m_groups.cbegin(); it != m_groups.cend(); ++it) {
-        const QString stored = prefs ? prefs->getString(it.key()).value_or(QString()) : QString();
-        // An unset preference leaves every option unmarked: the card keeps its own style.
-        it.value()->setExclusive(false);
-        for (QAbstractButton* button : it.value()->buttons())
-            button->setChecked(button->property("value").toString() == stored);
-        it.value()->setExclusive(true);
-    }
+    showState();
+    if (changed && m_changeCallBack) m_changeCallBack();
 }
 
-void QVStudyStyleSettingWidget::changed(bool stored)
+void QVStudyStyleSettingWidget::showState()
 {
-    if (stored && m_onChanged) m_onChanged();
+    {
+        const QSignalBlocker block(m_slider);
+        m_slider->setValue(int(std::lround(m_state.fontSize() * kSliderScale)));
+    }
+    for (QAbstractButton* button : m_choices) {
+        const QString key = button->property("styleKey").toString();
+        const QString value = button->property("styleValue").toString();
+        const QString& chosen = key == kStyleKeyLayout  ? m_state.layoutStr()
+                                : key == kStyleKeyAlign ? m_state.alignStr()
+                                                        : m_state.backColorStr();
+        // The no-colour icon is never marked; it only clears the colour.
+        button->setChecked(!value.isEmpty() && value == chosen);
+    }
 }

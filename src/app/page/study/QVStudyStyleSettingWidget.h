@@ -1,38 +1,44 @@
 #pragma once
 
-#include <QMap>
+#include "QVStudyStyleSettingWidgetState.h"
+
 #include <QWidget>
 
 #include <functional>
 
 class QAbstractButton;
-class QButtonGroup;
-class QSpinBox;
+class QSlider;
 
 // The "布局样式" sheet: the card's font size, vertical layout, text alignment and background colour,
 // stored as the preferences every card page's style sheet is built from, and a reset of all four.
-// `onChanged` follows every change it stores, so the host can redraw the card.
+// `changeCallBack` follows every change, so the host can redraw the card.
 class QVStudyStyleSettingWidget : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kDefaultFontSize = 18;
+    // The slider's positions per pixel of font size: the slider is integral, the size is not.
+    static constexpr int kSliderScale = 100;
+    static constexpr const char* kChosenColor = "#76E00E";
+    static constexpr const char* kPlainColor = "#333333";
 
-    explicit QVStudyStyleSettingWidget(std::function<void()> onChanged, QWidget* parent = nullptr);
+    explicit QVStudyStyleSettingWidget(std::function<void()> changeCallBack, QWidget* parent = nullptr);
 
-    QSpinBox* fontSizeBox() const { return m_fontSize; }
-    // The button that stores `value` under the text preference `key`, or nullptr.
+    const QVStudyStyleSettingWidgetState& state() const { return m_state; }
+    QSlider* fontSlider() const { return m_slider; }
+    // The icon or swatch for a value of "settingLayoutStr", "settingAlignStr" or "settingBackColorStr"
+    // (an empty colour is the no-colour icon), or nullptr.
     QAbstractButton* choice(const QString& key, const QString& value) const;
     QAbstractButton* resetButton() const { return m_reset; }
 
 private:
-    void addChoices(class QVBoxLayout* column, const QString& title, const QString& key,
-                    const QList<std::pair<QString, QString>>& options);
-    void showStored();
-    void changed(bool stored);
+    void addIconRow(class QVBoxLayout* column, const QString& title, const QString& key, const QStringList& values);
+    void addColorRow(class QVBoxLayout* column);
+    void act(bool changed);
+    void showState();
 
-    std::function<void()> m_onChanged;
-    QSpinBox* m_fontSize;
-    QMap<QString, QButtonGroup*> m_groups;
-    QAbstractButton* m_reset;
+    QVStudyStyleSettingWidgetState m_state;
+    std::function<void()> m_changeCallBack;
+    QSlider* m_slider = nullptr;
+    QAbstractButton* m_reset = nullptr;
+    QList<QAbstractButton*> m_choices;
 };

@@ -4,6 +4,7 @@
 #include "service/Preferences.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -110,7 +111,6 @@ QLabel* styleRowTitle(QWidget* parent, const QString& text)
 {
     auto* label = new QLabel(App::changeLangeString(parent, text), parent);
     label->setStyleSheet(QStringLiteral("font-size: 14px; color: #333333;"));
-    label->setFixedWidth(44);
     return label;
 }
 
@@ -150,6 +150,9 @@ QVStudyStyleSettingWidget::QVStudyStyleSettingWidget(std::function<void()> chang
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setRange(int(QVStudyStyleSettingWidgetState::kMinFontSize * kSliderScale),
                        int(QVStudyStyleSettingWidgetState::kMaxFontSize * kSliderScale));
+    // A click beside the handle or an arrow key moves by whole pixels, not by slider positions.
+    m_slider->setSingleStep(kSliderScale);
+    m_slider->setPageStep(5 * kSliderScale);
     m_slider->setStyleSheet(
         QStringLiteral("QSlider::groove:horizontal { height: 4px; background: #E5E5E5; border-radius: 2px; }"
                        " QSlider::sub-page:horizontal { background: #76E00E; border-radius: 2px; }"
@@ -161,21 +164,28 @@ QVStudyStyleSettingWidget::QVStudyStyleSettingWidget(std::function<void()> chang
     sizeRow->addWidget(styleAa(this, 22));
     column->addLayout(sizeRow);
 
-    addIconRow(column, QStringLiteral("布局"), kStyleKeyLayout,
+    // One grid, so that the icons of the three rows line up whatever the titles' lengths.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(18);
+    addIconRow(grid, QStringLiteral("布局"), kStyleKeyLayout,
                {QStringLiteral("top"), QStringLiteral("center"), QStringLiteral("bottom")});
-    addIconRow(column, QStringLiteral("对齐"), kStyleKeyAlign,
+    addIconRow(grid, QStringLiteral("对齐"), kStyleKeyAlign,
                {QStringLiteral("left"), QStringLiteral("center"), QStringLiteral("right")});
-    addColorRow(column);
+    addColorRow(grid);
+    grid->setColumnStretch(1, 1);
+    column->addLayout(grid);
     column->addStretch();
     showState();
 }
 
-void QVStudyStyleSettingWidget::addIconRow(QVBoxLayout* column, const QString& title, const QString& key,
+void QVStudyStyleSettingWidget::addIconRow(QGridLayout* grid, const QString& title, const QString& key,
                                            const QStringList& values)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
-    row->addWidget(styleRowTitle(this, title));
+    const int line = grid->count() == 0 ? 0 : grid->rowCount();
+    grid->addWidget(styleRowTitle(this, title), line, 0);
     for (const QString& value : values) {
         auto* button = new StyleChoiceButton(key, value, this);
         connect(button, &QAbstractButton::clicked, this, [this, key, value] {
@@ -185,14 +195,15 @@ void QVStudyStyleSettingWidget::addIconRow(QVBoxLayout* column, const QString& t
         row->addWidget(button);
     }
     row->addStretch();
-    column->addLayout(row);
+    grid->addLayout(row, line, 1);
 }
 
-void QVStudyStyleSettingWidget::addColorRow(QVBoxLayout* column)
+void QVStudyStyleSettingWidget::addColorRow(QGridLayout* grid)
 {
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
-    row->addWidget(styleRowTitle(this, QStringLiteral("背景")));
+    const int line = grid->count() == 0 ? 0 : grid->rowCount();
+    grid->addWidget(styleRowTitle(this, QStringLiteral("背景")), line, 0);
     auto* none = new StyleChoiceButton(kStyleKeyColor, QString(), this);
     connect(none, &QAbstractButton::clicked, this, [this] { act(m_state.clearColor()); });
     m_choices.append(none);
@@ -204,7 +215,7 @@ void QVStudyStyleSettingWidget::addColorRow(QVBoxLayout* column)
         row->addWidget(swatch);
     }
     row->addStretch();
-    column->addLayout(row);
+    grid->addLayout(row, line, 1);
 }
 
 QAbstractButton* QVStudyStyleSettingWidget::choice(const QString& key, const QString& value) const

@@ -31,8 +31,8 @@ public:
     QAbstractButton* resetButton() const { return m_reset; }
 
 private:
-    void addIconRow(class QVBoxLayout* column, const QString& title, const QString& key, const QStringList& values);
-    void addColorRow(class QVBoxLayout* column);
+    void addIconRow(class QGridLayout* grid, const QString& title, const QString& key, const QStringList& values);
+    void addColorRow(class QGridLayout* grid);
     void act(bool changed);
     void showState();
 

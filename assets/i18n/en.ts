@@ -252,6 +252,30 @@
         <translation>Background</translation>
     </message>
     <message>
+        <source>分屏画板</source>
+        <translation>Split drawing board</translation>
+    </message>
+    <message>
+        <source>正反面互换</source>
+        <translation>Swap front and back</translation>
+    </message>
+    <message>
+        <source>自动播放内置音频</source>
+        <translation>Play card audio automatically</translation>
+    </message>
+    <message>
+        <source>双击切换正反面</source>
+        <translation>Double tap turns the card</translation>
+    </message>
+    <message>
+        <source>翻转动画</source>
+        <translation>Flip animation</translation>
+    </message>
+    <message>
+        <source>背面自动显示挖空</source>
+        <translation>Show cloze answers on the back</translation>
+    </message>
+    <message>
         <source>删除卡片</source>
         <translation>Delete card</translation>
     </message>

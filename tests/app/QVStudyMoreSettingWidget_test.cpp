@@ -1,8 +1,12 @@
 #include "AppFixture.h"
 #include "QtPrinters.h"
+#include "common/AppState.h"
 #include "component/ConfirmRoute.h"
+#include "component/QVSwitchButton.h"
 #include "page/study/QVStudyMoreSettingWidget.h"
 #include "page/study/QVStudyRemarkWidget.h"
+#include "service/Preferences.h"
+#include "service/StartupPreferences.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -80,6 +84,86 @@ TEST_F(MoreSheet, OwnNoteSheetSavesTheTextAsTypedOnlyThroughItsButton)
     settle();
     EXPECT_EQ(saved, QStringList{"  new note "}) << "not trimmed";
     EXPECT_EQ(routes().top(), nullptr);
+}
+
+struct SettingsSwitchCase
+{
+    const char* label;
+    std::function<bool()> value; // the application-wide value the switch shows
+    const char* preference;      // nullptr: kept for the run only
+    const char* callback;        // what the host hears of a change, or ""
+};
+
+void PrintTo(const SettingsSwitchCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
+TEST_F(MoreSheet, StudySettingsSheetSwitchesSetTheirValueStoreTheirPreferenceAndTellTheHost)
+{
+    app->init();
+    AppState& state = AppState::instance();
+    QVStudyMoreSettingWidget* sheet = nullptr;
+    const SettingsSwitchCase cases[] = {
+        {"分屏画板", [&] { return state.splitBoardEnabled; }, nullptr, ""},
+        {"朗读显示播放控制器", [&] { return state.mediaPlayControlEnabled; }, "showMediaPlayControl", "media"},
+        {"正反面互换", [&] { return state.backToFrontEnabled; }, "changeBackToFront", ""},
+        {"自动播放内置音频", [&] { return sheet->autoPlayEnabled(); }, "audioAutoPlayEnable", ""},
+        {"内置音频显示播放器", [&] { return state.audioPlayControlEnabled; }, "showAudioPlayControl", "redraw"},
+        {"双击切换正反面", [&] { return state.doubleTapFlipEnabled.value_or(false); }, "doubleChangeFront", ""},
+        {"全屏学习", [&] { return state.fullScreenStudy; }, nullptr, "redraw"},
+        {"翻转动画", [&] { return state.flipAnimationEnabled; }, "fanZhuanAnimation", ""},
+        {"背面自动显示挖空", [&] { return state.backCoverEnabled; }, "backCoverShow", ""},
+    };
+    QStringList heard;
+    for (const bool browser : {false, true}) {
+        // The review browser passes neither the undo nor the player-bar callback.
+        QVStudyMoreSettingWidget::Callbacks callbacks{.redraw = [&] { heard.append("redraw"); }};
+        if (!browser) callbacks.showMediaCallBack = [&](bool) { heard.append("media"); };
+        QVStudyMoreSettingWidget shown(Row{{"queue", 0}}, callbacks);
+        sheet = &shown;
+        for (const SettingsSwitchCase& c : cases) {
+            SCOPED_TRACE(testing::PrintToString(c) + (browser ? " (browser)" : ""));
+            QVSwitchButton* toggle = shown.switchFor(QString::fromUtf8(c.label));
+            ASSERT_TRUE(toggle);
+            EXPECT_EQ(toggle->isChecked(), c.value());
+            for (const bool on : {!c.value(), c.value()}) {
+                heard.clear();
+                toggle->click();
+                EXPECT_EQ(c.value(), on);
+                if (c.preference) {
+                    EXPECT_EQ(app->sp()->getBool(QString::fromLatin1(c.preference)), on);
+                }
+                const QString expected = QString::fromLatin1(c.callback);
+                EXPECT_EQ(heard, expected.isEmpty() || (browser && expected == "media") ? QStringList()
+                                                                                        : QStringList{expected});
+            }
+        }
+    }
+    EXPECT_EQ(app->sp()->getBool("showMediaPlayControl"), state.mediaPlayControlEnabled)
+        << "the browser's change is stored without a callback";
+}
+
+TEST_F(MoreSheet, OpeningTakesOnlyAStoredOnAndARestartForgetsFullScreenButKeepsTheFlip)
+{
+    app->init();
+    AppState& state = AppState::instance();
+    ASSERT_TRUE(app->sp()->setBool("audioAutoPlayEnable", true).ok());
+    ASSERT_TRUE(app->sp()->setBool("doubleChangeFront", false).ok());
+    state.doubleTapFlipEnabled = true;
+    {
+        QVStudyMoreSettingWidget sheet(Row{}, {});
+        EXPECT_TRUE(sheet.autoPlayEnabled());
+        EXPECT_EQ(state.doubleTapFlipEnabled, true) << "a stored false changes nothing";
+        sheet.switchFor("全屏学习")->click();
+        if (state.flipAnimationEnabled) sheet.switchFor("翻转动画")->click();
+        ASSERT_TRUE(state.fullScreenStudy);
+        ASSERT_FALSE(state.flipAnimationEnabled);
+    }
+    AppState restarted;
+    (void)StartupPreferences::load(*app->sp(), restarted);
+    EXPECT_FALSE(restarted.fullScreenStudy);
+    EXPECT_FALSE(restarted.flipAnimationEnabled);
 }
 
 } // namespace

@@ -59,6 +59,8 @@ struct AppState
     bool randomCoverMode = false;
     std::optional<bool> doubleTapFlipEnabled;
     bool fullScreenStudy = false;
+    // The study settings' split-board switch: kept for the run only, read by nothing else yet.
+    bool splitBoardEnabled = false;
     bool wxSdkInited = false;
     // The user accepted the user agreement and the privacy policy in this run (never stored).
     bool privacyAgreed = false;

@@ -3,102 +3,192 @@
 #include "App.h"
 #include "common/AppState.h"
 #include "component/ConfirmRoute.h"
+#include "component/QVSwitchButton.h"
 #include "service/Preferences.h"
 
-#include <QCheckBox>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+namespace {
+
+// Stores a switch's preference; the switch keeps its new value even when the write fails, as the
+// application-wide value has already changed for this run.
+void storeSwitch(const QString& key, bool on)
+{
+    if (Preferences* sp = App::exists() ? App::app().sp() : nullptr) (void)sp->setBool(key, on);
+}
+
+bool storedTrue(const QString& key)
+{
+    const Preferences* sp = App::exists() ? App::app().sp() : nullptr;
+    return sp && sp->getBool(key) == true;
+}
+
+} // namespace
 
 QVStudyMoreSettingWidget::QVStudyMoreSettingWidget(const Row& card, Callbacks callbacks, QWidget* parent)
     : QWidget(parent), m_callbacks(std::move(callbacks))
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->setSpacing(10);
+    AppState& state = AppState::instance();
+    // Three switches take their stored value on opening, and only a stored "on".
+    if (storedTrue(QStringLiteral("audioAutoPlayEnable"))) m_autoPlayEnabled = true;
+    if (storedTrue(QStringLiteral("doubleChangeFront"))) state.doubleTapFlipEnabled = true;
+    if (storedTrue(QStringLiteral("changeBackToFront"))) state.backToFrontEnabled = true;
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 16, 0, 0);
+    outer->setSpacing(8);
     auto* title = new QLabel(App::changeLangeString(this, QStringLiteral("学习设置")), this);
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600; color: #333333;"));
-    column->addWidget(title);
+    outer->addWidget(title);
 
-    auto* grid = new QGridLayout;
-    grid->setSpacing(10);
-    column->addLayout(grid);
+    // The content scrolls when the window is too short for it.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget(scroll);
+    content->setObjectName(QStringLiteral("moreSheetContent"));
+    content->setStyleSheet(QStringLiteral("#moreSheetContent { background: white; }"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 4, 16, 16);
+    column->setSpacing(12);
+    scroll->setWidget(content);
+    outer->addWidget(scroll, 1);
+
+    QVBoxLayout* switches = addGroup(column);
+    addSwitch(switches, QStringLiteral("分屏画板"), state.splitBoardEnabled,
+              [](bool on) { AppState::instance().splitBoardEnabled = on; });
+    addSwitch(switches, QStringLiteral("朗读显示播放控制器"), state.mediaPlayControlEnabled, [this](bool on) {
+        AppState::instance().mediaPlayControlEnabled = on;
+        if (m_callbacks.showMediaCallBack) m_callbacks.showMediaCallBack(on);
+        storeSwitch(QStringLiteral("showMediaPlayControl"), on);
+    });
+    addSwitch(switches, QStringLiteral("正反面互换"), state.backToFrontEnabled, [](bool on) {
+        AppState::instance().backToFrontEnabled = on;
+        storeSwitch(QStringLiteral("changeBackToFront"), on);
+    });
+    addSwitch(switches, QStringLiteral("自动播放内置音频"), m_autoPlayEnabled, [this](bool on) {
+        m_autoPlayEnabled = on;
+        storeSwitch(QStringLiteral("audioAutoPlayEnable"), on);
+    });
+    addSwitch(switches, QStringLiteral("内置音频显示播放器"), state.audioPlayControlEnabled, [this](bool on) {
+        AppState::instance().audioPlayControlEnabled = on;
+        storeSwitch(QStringLiteral("showAudioPlayControl"), on);
+        if (m_callbacks.redraw) m_callbacks.redraw();
+    });
+    addSwitch(switches, QStringLiteral("双击切换正反面"), state.doubleTapFlipEnabled.value_or(false), [](bool on) {
+        AppState::instance().doubleTapFlipEnabled = on;
+        storeSwitch(QStringLiteral("doubleChangeFront"), on);
+    });
+    addSwitch(switches, QStringLiteral("全屏学习"), state.fullScreenStudy, [this](bool on) {
+        AppState::instance().fullScreenStudy = on;
+        if (m_callbacks.redraw) m_callbacks.redraw();
+    });
+    addSwitch(switches, QStringLiteral("翻转动画"), state.flipAnimationEnabled, [](bool on) {
+        AppState::instance().flipAnimationEnabled = on;
+        storeSwitch(QStringLiteral("fanZhuanAnimation"), on);
+    });
+    addSwitch(switches, QStringLiteral("背面自动显示挖空"), state.backCoverEnabled, [](bool on) {
+        AppState::instance().backCoverEnabled = on;
+        storeSwitch(QStringLiteral("backCoverShow"), on);
+    });
+
     const auto close = [] { App::app().pop(); };
     const bool suspended = card.value(QStringLiteral("queue")).toInt() == -1;
-    addEntry(QStringLiteral("撤销"), [this, close] {
+    QVBoxLayout* history = addGroup(column);
+    addEntry(history, QStringLiteral("撤销"), [this, close] {
         if (m_callbacks.cancelCallBack) m_callbacks.cancelCallBack();
         close();
     });
-    addEntry(QStringLiteral("分享知识卡片"), [this, close] {
+    addEntry(history, QStringLiteral("分享知识卡片"), [this, close] {
         close();
         if (m_callbacks.share) m_callbacks.share();
     });
-    addEntry(QStringLiteral("朗读设置"), [this, close] {
-        close();
-        if (m_callbacks.readSettings) m_callbacks.readSettings();
-    });
-    addEntry(QStringLiteral("布局样式"), [this, close] {
-        close();
-        if (m_callbacks.styleSettings) m_callbacks.styleSettings();
-    });
-    addEntry(QStringLiteral("删除卡片"), [this] {
+    QVBoxLayout* commands = addGroup(column);
+    addEntry(commands, QStringLiteral("删除卡片"), [this] {
         confirmThen(App::changeLangeString(this, QStringLiteral("删除这张卡片")) + QStringLiteral("?"),
                     QStringLiteral("删除这张卡片这张卡片相关的笔记均会被删除"), QStringLiteral("删除"),
                     m_callbacks.deleteCard);
     });
-    addEntry(suspended ? QStringLiteral("恢复学习") : QStringLiteral("暂停学习"), [this, suspended] {
+    addEntry(commands, suspended ? QStringLiteral("恢复学习") : QStringLiteral("暂停学习"), [this, suspended] {
         confirmThen(App::changeLangeString(this, suspended ? QStringLiteral("恢复学习此卡？")
                                                            : QStringLiteral("暂停学习此卡片?")),
                     suspended ? QStringLiteral("恢复学习卡片将重新安排学习此卡")
                               : QStringLiteral("暂停学习会导致不再安排本卡片的学习"),
                     suspended ? QStringLiteral("确认恢复") : QStringLiteral("确认暂停"), m_callbacks.suspend);
     });
-    addEntry(QStringLiteral("重置为新卡"), [this] {
+    addEntry(commands, QStringLiteral("重置为新卡"), [this] {
         confirmThen(App::changeLangeString(this, QStringLiteral("重置为新卡")),
                     QStringLiteral("重置为新卡会导致此卡之前的学习记录清空"), QStringLiteral("重置"),
                     m_callbacks.reset);
     });
-    for (int i = 0; i < m_entries.size(); ++i)
-        grid->addWidget(m_entries[i], i / 2, i % 2);
-
-    // The switches write their setting and preference at once.
-    AppState& state = AppState::instance();
-    const auto addSwitch = [&](const QString& text, bool on, std::function<void(bool)> changed) {
-        auto* box = new QCheckBox(App::changeLangeString(this, text), this);
-        box->setChecked(on);
-        box->setStyleSheet(QStringLiteral("font-size: 15px; color: #333333; padding: 6px 0;"));
-        connect(box, &QCheckBox::toggled, this, std::move(changed));
-        column->addWidget(box);
-    };
-    addSwitch(QStringLiteral("全屏学习"), state.fullScreenStudy, [this](bool on) {
-        AppState::instance().fullScreenStudy = on;
-        if (m_callbacks.redraw) m_callbacks.redraw();
+    QVBoxLayout* sheets = addGroup(column);
+    addEntry(sheets, QStringLiteral("朗读设置"), [this, close] {
+        close();
+        if (m_callbacks.readSettings) m_callbacks.readSettings();
     });
-    addSwitch(QStringLiteral("内置音频显示播放器"), state.audioPlayControlEnabled, [this](bool on) {
-        AppState::instance().audioPlayControlEnabled = on;
-        if (Preferences* sp = App::app().sp()) (void)sp->setBool(QStringLiteral("showAudioPlayControl"), on);
-        if (m_callbacks.redraw) m_callbacks.redraw();
-    });
-    addSwitch(QStringLiteral("朗读显示播放控制器"), state.mediaPlayControlEnabled, [this](bool on) {
-        AppState::instance().mediaPlayControlEnabled = on;
-        if (Preferences* sp = App::app().sp()) (void)sp->setBool(QStringLiteral("showMediaPlayControl"), on);
-        if (m_callbacks.showMediaCallBack) m_callbacks.showMediaCallBack(on);
+    addEntry(sheets, QStringLiteral("布局样式"), [this, close] {
+        close();
+        if (m_callbacks.styleSettings) m_callbacks.styleSettings();
     });
     column->addStretch();
 }
 
-QPushButton* QVStudyMoreSettingWidget::addEntry(const QString& text, std::function<void()> onTap)
+QVBoxLayout* QVStudyMoreSettingWidget::addGroup(QVBoxLayout* column)
+{
+    auto* box = new QWidget(this);
+    box->setObjectName(QStringLiteral("moreSheetGroup"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#moreSheetGroup { background: #F5F6F8; border-radius: 12px; }"));
+    auto* rows = new QVBoxLayout(box);
+    rows->setContentsMargins(16, 0, 16, 0);
+    rows->setSpacing(0);
+    column->addWidget(box);
+    return rows;
+}
+
+void QVStudyMoreSettingWidget::addSwitch(QVBoxLayout* group, const QString& label, bool on,
+                                         std::function<void(bool)> changed)
+{
+    auto* row = new QWidget(this);
+    row->setFixedHeight(kRowHeight);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* text = new QLabel(App::changeLangeString(this, label), row);
+    text->setStyleSheet(QStringLiteral("font-size: 15px; color: #333333;"));
+    line->addWidget(text, 1, Qt::AlignVCenter);
+    auto* toggle = new QVSwitchButton(row);
+    toggle->setObjectName(label);
+    toggle->setChecked(on);
+    connect(toggle, &QAbstractButton::toggled, this, std::move(changed));
+    line->addWidget(toggle, 0, Qt::AlignVCenter);
+    group->addWidget(row);
+    m_switches.append(toggle);
+}
+
+QVSwitchButton* QVStudyMoreSettingWidget::switchFor(const QString& label) const
+{
+    for (QVSwitchButton* s : m_switches)
+        if (s->objectName() == label) return s;
+    return nullptr;
+}
+
+QPushButton* QVStudyMoreSettingWidget::addEntry(QVBoxLayout* group, const QString& text, std::function<void()> onTap)
 {
     auto* button = new QPushButton(App::changeLangeString(this, text), this);
     button->setObjectName(text);
-    button->setFixedHeight(52);
+    button->setFixedHeight(kRowHeight);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: #F3F6FB; border: none; border-radius: 10px; "
-                                         "font-size: 15px; color: #333333; }"));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; text-align: left;"
+                                         " font-size: 15px; color: #333333; }"));
     connect(button, &QPushButton::clicked, this, std::move(onTap));
+    group->addWidget(button);
     m_entries.append(button);
     return button;
 }

@@ -7,9 +7,12 @@
 #include <functional>
 
 class QPushButton;
+class QVBoxLayout;
+class QVSwitchButton;
 
-// The "学习设置" sheet of the card screens (a stand-in until the settings screens exist): the card
-// operations, each destructive one behind a confirmation, and the display switches.
+// The "学习设置" sheet of the card screens: nine display and audio switches that take effect at once
+// (and persist where they have a preference), then the card commands, each destructive one behind a
+// confirmation. The sheet does no card operation itself: every command goes back to the host.
 class QVStudyMoreSettingWidget : public QWidget
 {
     Q_OBJECT
@@ -27,16 +30,23 @@ public:
         Callback cancelCallBack;
         std::function<void(bool)> showMediaCallBack;
     };
+    static constexpr int kRowHeight = 54;
 
     QVStudyMoreSettingWidget(const Row& card, Callbacks callbacks, QWidget* parent = nullptr);
 
-    // The entry with this text (for tests and the screenshots).
+    // The command row or the switch with this (untranslated) label, or nullptr.
     QPushButton* entry(const QString& text) const;
+    QVSwitchButton* switchFor(const QString& label) const;
+    bool autoPlayEnabled() const { return m_autoPlayEnabled; }
 
 private:
-    QPushButton* addEntry(const QString& text, std::function<void()> onTap);
+    QVBoxLayout* addGroup(QVBoxLayout* column);
+    QPushButton* addEntry(QVBoxLayout* group, const QString& text, std::function<void()> onTap);
+    void addSwitch(QVBoxLayout* group, const QString& label, bool on, std::function<void(bool)> changed);
     void confirmThen(const QString& title, const QString& text, const QString& confirmText, const Callback& then);
 
     Callbacks m_callbacks;
+    bool m_autoPlayEnabled = false;
     QList<QPushButton*> m_entries;
+    QList<QVSwitchButton*> m_switches;
 };

@@ -1711,5 +1711,37 @@
         <source>年度连续学习天数前三名将在年尾获得精美礼品一份</source>
         <translation>The top three of the year's consecutive study days get a fine gift at the end of the year</translation>
     </message>
+    <message>
+        <source>朗读背面时正面内容也朗读</source>
+        <translation>Also read the front when reading the back</translation>
+    </message>
+    <message>
+        <source>朗读完自动切换背面</source>
+        <translation>Show the back after reading</translation>
+    </message>
+    <message>
+        <source>洗脑循环</source>
+        <translation>Loop reading</translation>
+    </message>
+    <message>
+        <source>洗脑循环播放次数</source>
+        <translation>Loop count</translation>
+    </message>
+    <message>
+        <source>正面朗读</source>
+        <translation>Front voice</translation>
+    </message>
+    <message>
+        <source>背面朗读</source>
+        <translation>Back voice</translation>
+    </message>
+    <message>
+        <source>设置循环次数</source>
+        <translation>Set the loop count</translation>
+    </message>
+    <message>
+        <source>选择朗读人物</source>
+        <translation>Choose a voice</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "QtPrinters.h"
 #include "ReadAloudFixture.h"
+#include "component/QVPlaySpeedWidget.h"
 #include "page/study/QVPlayAudioSectionWidget.h"
 #include "page/study/ReadAloudPlayback.h"
 #include "service/Preferences.h"
@@ -8,8 +9,8 @@
 #include "speech/VoiceListStore.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 
 // A cloud voice service that is set up but whose voice list has none of the voices asked for.
@@ -65,7 +66,7 @@ TEST_F(PlayerBar, SwitchesMirrorAndWriteTheReadAloudPreferences)
     auto b = bar();
     EXPECT_EQ(b->statusText(), "Audio");
     EXPECT_TRUE(b->sequenceSwitch()->isChecked());
-    EXPECT_EQ(b->speedBox()->currentData().toDouble(), 0.75);
+    EXPECT_EQ(b->speedPicker()->text(), "0.75x");
 
     b->sequenceSwitch()->click();
     EXPECT_EQ(app->sp()->getBool("audioReadPlayEnable"), false);
@@ -80,9 +81,15 @@ TEST_F(PlayerBar, SwitchesMirrorAndWriteTheReadAloudPreferences)
     EXPECT_EQ(state().readCyclePlayEnabled, false);
     EXPECT_EQ(app->sp()->getBool("audioReadCyclePlayEnable"), false);
 
-    b->speedBox()->setCurrentIndex(b->speedBox()->findData(1.5));
-    EXPECT_EQ(app->sp()->getDouble("ttsSpeed"), 1.5);
-    EXPECT_EQ(player().rates.last(), 1.5) << "applied to the bar's player at once";
+    b->setParent(plainRoot()); // the pop-over opens over the window
+    b->speedPicker()->open();
+    const QList<QPushButton*> rows = b->speedPicker()->rows();
+    ASSERT_EQ(rows.size(), 4);
+    rows[2]->click();
+    EXPECT_EQ(app->sp()->getDouble("ttsSpeed"), 2.0);
+    EXPECT_EQ(player().rates.last(), 2.0) << "applied to the bar's player at once";
+    EXPECT_EQ(b->playbackRate(), 2.0);
+    EXPECT_EQ(b->speedPicker()->text(), "2.0x");
 }
 
 class PlayerBarTime : public testing::TestWithParam<BarTimeCase>

@@ -2,6 +2,7 @@
 #include "AppTranslator.h"
 #include "LogCapture.h"
 #include "QtPrinters.h"
+#include "Utf8.h"
 #include "common/AppState.h"
 #include "page/study/QVPlayAudioSectionWidget.h"
 #include "page/study/QVStudyAIRememberWidget.h"
@@ -12,10 +13,8 @@
 #include "speech/VoiceListStore.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QSpinBox>
+#include <QSlider>
 
 namespace {
 
@@ -54,6 +53,7 @@ public:
 
 TEST_F(SettingSheets, ReadAloudSwitchesAndEachDecksVoices)
 {
+    using Side = QVStudyReadSettingWidget::Side;
     ListedVoices client;
     VoiceListStore voices(&client);
     const auto sheetFor = [&](qint64 deckId) {
@@ -63,36 +63,36 @@ TEST_F(SettingSheets, ReadAloudSwitchesAndEachDecksVoices)
     };
     auto first = sheetFor(1700000000001);
     settle();
-    ASSERT_GE(first->voiceBox("front")->findData("ja-JP-NanamiNeural"), 0) << "the cloud voices are offered";
-    EXPECT_EQ(first->voiceBox("front")->currentData().toString(), "BV001_streaming") << "the language default";
+    EXPECT_EQ(first->state()->voiceValue(Side::Front), "BV001_streaming") << "the language default";
     EXPECT_FALSE(prefs().contains("huoShanPerson_1700000000001_front")) << "showing stores nothing";
 
-    first->voiceBox("front")->setCurrentIndex(first->voiceBox("front")->findData("ja-JP-NanamiNeural"));
-    first->voiceBox("back")->setCurrentIndex(first->voiceBox("back")->findData("en-US-AvaNeural"));
+    first->state()->chooseVoice(Side::Front, "ja-JP-NanamiNeural");
+    first->state()->chooseVoice(Side::Back, "en-US-AvaNeural");
     auto second = sheetFor(1700000000002);
     settle();
-    second->voiceBox("back")->setCurrentIndex(second->voiceBox("back")->findData("BV503_streaming"));
+    second->state()->chooseVoice(Side::Back, "BV503_streaming");
     EXPECT_EQ(prefs().getString("huoShanPerson_1700000000001_front"), "ja-JP-NanamiNeural");
     EXPECT_EQ(prefs().getString("huoShanPerson_1700000000001_back"), "en-US-AvaNeural");
     EXPECT_EQ(prefs().getString("huoShanPerson_1700000000002_back"), "BV503_streaming");
     EXPECT_FALSE(prefs().contains("huoShanPerson_1700000000002_front"));
-    EXPECT_EQ(sheetFor(1700000000001)->voiceBox("back")->currentData().toString(), "en-US-AvaNeural");
+    EXPECT_EQ(sheetFor(1700000000001)->state()->voiceValue(Side::Back), "en-US-AvaNeural");
+    EXPECT_EQ(second->state()->voiceNameOf(Side::Back), u("英语(美)-女声"));
 
     AppState& state = AppState::instance();
     for (const char* key : {"audioReadPlayEnable", "audioReadAutoToBackEnable", "audioReadPlayContentBackEnable",
                             "audioReadCyclePlayEnable"}) {
         SCOPED_TRACE(key);
-        QCheckBox* box = first->switchFor(key);
-        ASSERT_TRUE(box);
-        const bool on = !box->isChecked();
-        box->setChecked(on);
+        QAbstractButton* toggle = first->switchFor(key);
+        ASSERT_TRUE(toggle);
+        const bool on = !toggle->isChecked();
+        toggle->click();
         EXPECT_EQ(prefs().getBool(key), on);
     }
     EXPECT_EQ(state.readCyclePlayEnabled, prefs().getBool("audioReadCyclePlayEnable"));
-    first->cycleCountBox()->setValue(3);
+    ASSERT_TRUE(first->state()->setCycleCountText("3"));
     EXPECT_EQ(prefs().getInt("audioReadCyclePlayCount"), 3);
     EXPECT_EQ(state.readCyclePlayCount, 3);
-    first->speedBox()->setCurrentIndex(first->speedBox()->findData(1.5));
+    first->speedSlider()->setValue(150);
     EXPECT_EQ(prefs().getDouble("ttsSpeed"), 1.5);
 }
 

@@ -12,6 +12,9 @@ class Preferences;
 // How the card screens choose what reads a card aloud: the voice is kept per top-level deck.
 namespace ReadAloud {
 
+// The repetitions of the read-aloud loop before a count is stored.
+inline constexpr int kDefaultCyclePlayCount = 1;
+
 // The deck entry of `did`; for a sub-deck, the entry named like its first level (when several are,
 // the last one in document order). nullopt when the card's deck is not in the document.
 std::optional<Json> topLevelDeckOf(const Json& decks, qint64 did);

@@ -4,14 +4,13 @@
 
 #include "App.h"
 #include "common/AppState.h"
+#include "component/QVPlaySpeedWidget.h"
 #include "service/Preferences.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -61,11 +60,9 @@ QVPlayAudioSectionWidget::QVPlayAudioSectionWidget(AppState& appState, Args args
     m_status->setStyleSheet(QStringLiteral("font-size: 12px; color: #888888;"));
     first->addWidget(m_status);
     first->addStretch();
-    m_speed = new QComboBox(this);
-    m_speed->setFocusPolicy(Qt::NoFocus);
-    for (double value : {0.5, 0.75, 1.0, 1.25, 1.5, 2.0})
-        m_speed->addItem(QStringLiteral("%1x").arg(value), value);
-    first->addWidget(m_speed);
+    m_speed = new QVPlaySpeedWidget(
+        m_playbackRate, [this](double speed) { changeSpeed(speed); }, this);
+    first->addWidget(m_speed, 0, Qt::AlignVCenter);
     m_sequence = toggle(this, QStringLiteral("顺序"));
     first->addWidget(m_sequence);
     m_loop = toggle(this, QStringLiteral("循环"));
@@ -88,11 +85,6 @@ QVPlayAudioSectionWidget::QVPlayAudioSectionWidget(AppState& appState, Args args
     second->addWidget(play);
     outer->addLayout(second);
 
-    connect(m_speed, &QComboBox::currentIndexChanged, this, [this](int index) {
-        const double rate = m_speed->itemData(index).toDouble();
-        m_playback->setRate(rate);
-        if (Preferences* sp = ReadAloudPlayback::preferences()) (void)sp->setDouble(kSpeed, rate);
-    });
     connect(m_sequence, &QAbstractButton::clicked, this, [this] {
         m_sequentialPlay = !m_sequentialPlay;
         if (Preferences* sp = ReadAloudPlayback::preferences()) (void)sp->setBool(kSequential, m_sequentialPlay);
@@ -122,13 +114,18 @@ void QVPlayAudioSectionWidget::restart()
     m_cardIndex = index.value_or(0);
     const Preferences* prefs = ReadAloudPlayback::preferences();
     m_sequentialPlay = prefs && prefs->getBool(kSequential).value_or(false);
-    const double speed = prefs ? prefs->getDouble(kSpeed).value_or(1.0) : 1.0;
-    // Showing the stored speed is no choice of the user's.
-    const QSignalBlocker quiet(m_speed);
-    for (int i = 0; i < m_speed->count(); ++i)
-        if (qFuzzyCompare(m_speed->itemData(i).toDouble(), speed)) m_speed->setCurrentIndex(i);
+    m_playbackRate = prefs ? prefs->getDouble(kSpeed).value_or(1.0) : 1.0;
+    m_speed->setPlaySpeed(m_playbackRate);
     setStatus(QStringLiteral("Audio"));
     redraw();
+}
+
+void QVPlayAudioSectionWidget::changeSpeed(double speed)
+{
+    m_playbackRate = speed;
+    m_speed->setPlaySpeed(speed);
+    m_playback->setRate(speed);
+    if (Preferences* sp = ReadAloudPlayback::preferences()) (void)sp->setDouble(kSpeed, speed);
 }
 
 bool QVPlayAudioSectionWidget::isPlaying() const

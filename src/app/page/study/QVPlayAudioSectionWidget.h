@@ -9,9 +9,9 @@
 
 class AppState;
 class QAbstractButton;
-class QComboBox;
 class QLabel;
 class QSlider;
+class QVPlaySpeedWidget;
 class ReadAloudPlayback;
 
 // The read-aloud player bar under a card screen's top bar: its speed, reading each new card side by
@@ -55,7 +55,8 @@ public:
     QAbstractButton* playButton() const { return m_play; }
     QAbstractButton* loopSwitch() const { return m_loop; }
     QAbstractButton* sequenceSwitch() const { return m_sequence; }
-    QComboBox* speedBox() const { return m_speed; }
+    QVPlaySpeedWidget* speedPicker() const { return m_speed; }
+    double playbackRate() const { return m_playbackRate; }
     QSlider* positionSlider() const { return m_slider; }
     QLabel* timeLabel() const { return m_time; }
 
@@ -73,6 +74,7 @@ private:
     void getVoiceData();
     void redraw();
     void setStatus(const QString& text);
+    void changeSpeed(double speed);
 
     AppState& m_appState;
     Args m_args;
@@ -81,8 +83,9 @@ private:
     QString m_statusText;
     bool m_sequentialPlay = false;
     int m_cardIndex = 0;
+    double m_playbackRate = 1.0;
     QLabel* m_status;
-    QComboBox* m_speed;
+    QVPlaySpeedWidget* m_speed;
     QAbstractButton* m_sequence;
     QAbstractButton* m_loop;
     QLabel* m_time;

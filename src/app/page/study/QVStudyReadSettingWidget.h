@@ -1,45 +1,68 @@
 #pragma once
 
+#include "QVStudyReadSettingWidgetState.h"
 #include "service/DecksModel.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QWidget>
 
-class QCheckBox;
-class QComboBox;
-class QFormLayout;
-class QSpinBox;
+class ConfirmRoute;
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QSlider;
 class VoiceListStore;
 
-// The "朗读设置" sheet of one top-level deck: the read-aloud switches, the loop, the speed and that
-// deck's front and back voices. Every change is stored at once (with its application-wide setting
-// where the start-up keeps one).
+// The "朗读设置" sheet of one top-level deck: the read-aloud switches, the loop and its count, the
+// voices of the deck's front and back (chosen on the voice chooser page) and the speed. Every change
+// is stored at once.
 class QVStudyReadSettingWidget : public QWidget
 {
     Q_OBJECT
 public:
+    using Side = QVStudyReadSettingWidgetState::Side;
+
+    static constexpr int kRowHeight = 54;
+    // The slider moves in hundredths of the speed.
+    static constexpr int kSliderScale = 100;
+
     // `voices`: the run's list when null.
     explicit QVStudyReadSettingWidget(DecksModel model, VoiceListStore* voices = nullptr, QWidget* parent = nullptr);
 
-    const DecksModel& model() const { return m_model; }
-    // The preference that holds the voice of a side ("front" or "back") of this deck.
-    QString voiceKey(const QString& side) const;
+    QVStudyReadSettingWidgetState* state() const { return m_state; }
+    const DecksModel& model() const { return m_state->deckModel(); }
+    QString voiceKey(Side side) const { return m_state->voiceKey(side); }
 
-    QCheckBox* switchFor(const QString& key) const { return m_switches.value(key); }
-    QSpinBox* cycleCountBox() const { return m_cycleCount; }
-    QComboBox* speedBox() const { return m_speed; }
-    QComboBox* voiceBox(const QString& side) const { return m_voiceBoxes.value(side); }
+    // The switch of a preference: "audioReadPlayEnable", "audioReadPlayContentBackEnable",
+    // "audioReadAutoToBackEnable" or "audioReadCyclePlayEnable".
+    QAbstractButton* switchFor(const QString& key) const { return m_switches.value(key); }
+    // The row label of a switch or a tappable row.
+    QLabel* labelFor(const QString& key) const { return m_labels.value(key); }
+    QLabel* cycleCountLabel() const { return m_cycleCount; }
+    QLabel* voiceNameLabel(Side side) const { return side == Side::Front ? m_frontName : m_backName; }
+    QLabel* speedLabel() const { return m_speedText; }
+    QSlider* speedSlider() const { return m_slider; }
 
-    static const QList<double>& speeds();
+    // The loop-count row: the dialog "设置循环次数".
+    ConfirmRoute* openCycleCount();
+    // The field of the open loop-count dialog.
+    QLineEdit* cycleCountField() const { return m_countField; }
+    // A voice row: the voice chooser on that side's voice.
+    void openVoiceChooser(Side side);
 
 private:
-    void addSwitch(QFormLayout* form, const QString& label, const QString& key, bool unsetValue);
-    void fillVoices();
+    void redraw();
+    QWidget* addSwitchRow(QWidget* panel, const QString& title, const QString& key, std::function<void(bool)> onChange);
 
-    DecksModel m_model;
+    QVStudyReadSettingWidgetState* m_state;
     VoiceListStore* m_voices;
-    QMap<QString, QCheckBox*> m_switches;
-    QSpinBox* m_cycleCount;
-    QComboBox* m_speed;
-    QMap<QString, QComboBox*> m_voiceBoxes;
+    QMap<QString, QAbstractButton*> m_switches;
+    QMap<QString, QLabel*> m_labels;
+    QLabel* m_cycleCount = nullptr;
+    QLabel* m_frontName = nullptr;
+    QLabel* m_backName = nullptr;
+    QLabel* m_speedText = nullptr;
+    QSlider* m_slider = nullptr;
+    QPointer<QLineEdit> m_countField;
 };

@@ -5,18 +5,40 @@
 #include "common/AudioPlayer.h"
 #include "common/Log.h"
 #include "common/Timers.h"
+#include "service/FileService.h"
 #include "service/Preferences.h"
 #include "speech/SpeechCache.h"
 #include "speech/TTSPlayer.h"
 #include "study/ReadAloud.h"
 
 #include <QFile>
+#include <QTemporaryFile>
 
 namespace {
 
 Timers& timers()
 {
     return App::exists() ? App::app().timers() : Timers::system();
+}
+
+// A reading with a piece missing is never cached: it is played from a file of its own under
+// "<temp>/Morvane/", so that the missing piece is asked for again next time.
+Expected<QString> readAloudWriteScratch(const QByteArray& bytes)
+{
+    const Expected<QString> temp = FileService::getTempPath();
+    if (!temp) return temp;
+    const Expected<QString> folder = FileService::ensureFolder(FileService::join(*temp, QStringLiteral("Morvane")));
+    if (!folder) return folder;
+    QTemporaryFile file(FileService::join(*folder, QStringLiteral("read-aloud-XXXXXX.mp3")));
+    file.setAutoRemove(false);
+    if (!file.open()) return Error{1, file.errorString()};
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written) {
+        QFile::remove(file.fileName());
+        return Error{1, QStringLiteral("cannot write %1").arg(file.fileName())};
+    }
+    return file.fileName();
 }
 
 } // namespace
@@ -42,6 +64,19 @@ ReadAloudPlayback::ReadAloudPlayback(AppState& appState, QObject* parent)
 ReadAloudPlayback::~ReadAloudPlayback()
 {
     if (m_audio) m_audio->stop();
+    removeScratch();
+}
+
+void ReadAloudPlayback::dropAudio()
+{
+    m_audioFilePath.clear();
+    removeScratch();
+}
+
+void ReadAloudPlayback::removeScratch()
+{
+    // A file the player still holds may refuse to go: it is tried again with the next one.
+    m_scratchFiles.removeIf([](const QString& path) { return QFile::remove(path) || !QFile::exists(path); });
 }
 
 Preferences* ReadAloudPlayback::preferences()
@@ -52,8 +87,16 @@ Preferences* ReadAloudPlayback::preferences()
 QStringList ReadAloudPlayback::splitTextByLength(const QString& text)
 {
     QStringList pieces;
-    for (qsizetype at = 0; at < text.size(); at += kPieceLength)
-        pieces.append(text.mid(at, kPieceLength));
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype length = qMin<qsizetype>(kPieceLength, text.size() - at);
+        // Half a character is invalid text to the speech services: the pair goes to the next piece.
+        if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate() &&
+            text.at(at + length).isLowSurrogate())
+            --length;
+        pieces.append(text.mid(at, length));
+        at += length;
+    }
     return pieces;
 }
 
@@ -65,7 +108,7 @@ double ReadAloudPlayback::speed() const
 
 void ReadAloudPlayback::textShown(const QString& text, bool front)
 {
-    m_audioFilePath.clear();
+    dropAudio();
     m_readingContent = text;
     if (front) m_oldReadContent = text;
 }
@@ -76,7 +119,7 @@ void ReadAloudPlayback::getVoiceData(const QString& text, const QString& voice, 
     if (m_playing || m_paused) stop();
     const int generation = ++m_generation;
     m_cyclePlayCount = 0;
-    m_audioFilePath.clear();
+    dropAudio();
     m_readingContent = text;
     m_voice = voice;
     m_settleMs = settleMs;
@@ -105,43 +148,56 @@ void ReadAloudPlayback::getVoiceData(const QString& text, const QString& voice, 
         playFile(path);
         return;
     }
-    fetchPieces(splitTextByLength(m_readingContent), 0, {}, generation);
+    fetchPieces(splitTextByLength(m_readingContent), 0, {}, true, generation);
 }
 
-void ReadAloudPlayback::fetchPieces(const QStringList& pieces, int at, QByteArray gathered, int generation)
+void ReadAloudPlayback::fetchPieces(const QStringList& pieces, int at, QByteArray gathered, bool whole, int generation)
 {
     if (at >= pieces.size()) {
         if (gathered.isEmpty())
             Q_EMIT failed(QString::fromUtf8(TTSPlayer::kFetchFailed));
         else
-            storeAndPlay(gathered, generation);
+            storeAndPlay(gathered, whole, generation);
         return;
     }
-    m_tts->getVoiceBytes(pieces.at(at), ReadAloud::engineFor(m_voice), m_voice,
-                         [this, pieces, at, gathered, generation](const Expected<std::optional<QByteArray>>& bytes) {
-                             if (generation != m_generation) return;
-                             if (!bytes) {
-                                 qCWarning(lcSpeech).noquote() << "read aloud:" << bytes.error().message;
-                                 Q_EMIT failed(bytes.error().message);
-                                 return;
-                             }
-                             QByteArray all = gathered;
-                             if (*bytes)
-                                 all.append(**bytes);
-                             else
-                                 Q_EMIT pieceWithoutAudio();
-                             fetchPieces(pieces, at + 1, all, generation);
-                         });
+    m_tts->getVoiceBytes(
+        pieces.at(at), ReadAloud::engineFor(m_voice), m_voice,
+        [this, pieces, at, gathered, whole, generation](const Expected<std::optional<QByteArray>>& bytes) {
+            if (generation != m_generation) return;
+            if (!bytes) {
+                qCWarning(lcSpeech).noquote() << "read aloud:" << bytes.error().message;
+                Q_EMIT failed(bytes.error().message);
+                return;
+            }
+            QByteArray all = gathered;
+            if (*bytes)
+                all.append(**bytes);
+            else
+                Q_EMIT pieceWithoutAudio();
+            fetchPieces(pieces, at + 1, all, whole && bytes->has_value(), generation);
+        });
 }
 
-void ReadAloudPlayback::storeAndPlay(const QByteArray& bytes, int generation)
+void ReadAloudPlayback::storeAndPlay(const QByteArray& bytes, bool whole, int generation)
 {
-    if (const Expected<void> stored = SpeechCache::store(m_cacheFolder, m_cacheName, bytes); !stored) {
-        qCWarning(lcSpeech).noquote() << "read aloud:" << stored.error().message;
-        Q_EMIT failed(stored.error().message);
-        return;
+    QString path;
+    if (whole) {
+        if (const Expected<void> stored = SpeechCache::store(m_cacheFolder, m_cacheName, bytes); !stored) {
+            qCWarning(lcSpeech).noquote() << "read aloud:" << stored.error().message;
+            Q_EMIT failed(stored.error().message);
+            return;
+        }
+        path = m_cacheFolder + QLatin1Char('/') + m_cacheName;
+    } else {
+        const Expected<QString> scratch = readAloudWriteScratch(bytes);
+        if (!scratch) {
+            qCWarning(lcSpeech).noquote() << "read aloud:" << scratch.error().message;
+            Q_EMIT failed(scratch.error().message);
+            return;
+        }
+        path = *scratch;
+        m_scratchFiles.append(path);
     }
-    const QString path = m_cacheFolder + QLatin1Char('/') + m_cacheName;
     timers().singleShot(m_settleMs, this, [this, path, generation] {
         if (generation != m_generation) return;
         m_audioFilePath = path;
@@ -202,7 +258,7 @@ void ReadAloudPlayback::onCompleted()
 {
     if (!m_audio || m_audio->state() != AudioPlayer::State::Completed) return;
     if (m_appState.readCyclePlayEnabled.value_or(false) &&
-        m_cyclePlayCount < m_appState.readCyclePlayCount.value_or(0)) {
+        m_cyclePlayCount < m_appState.readCyclePlayCount.value_or(ReadAloud::kDefaultCyclePlayCount)) {
         const int generation = m_generation;
         timers().singleShot(kRoundGapMs, this, [this, generation] {
             // Stopped or started anew during the gap.

@@ -25,7 +25,8 @@ public:
     ReadAloudPlayback(AppState& appState, QObject* parent = nullptr);
     ~ReadAloudPlayback() override;
 
-    // The pieces asked for one after the other: kPieceLength UTF-16 units each, the rest in the last.
+    // The pieces asked for one after the other: kPieceLength UTF-16 units each, the rest in the last;
+    // a piece that would end inside a surrogate pair ends one unit early.
     static QStringList splitTextByLength(const QString& text);
 
     // A new text on screen that is not read now: the front text is remembered, so that the back's
@@ -47,7 +48,7 @@ public:
     bool isPaused() const { return m_paused; }
     bool hasAudio() const { return !m_audioFilePath.isEmpty(); }
     // Forgets the loaded file, so that the next play fetches the current text.
-    void dropAudio() { m_audioFilePath.clear(); }
+    void dropAudio();
     const QString& readingContent() const { return m_readingContent; }
     qint64 positionMs() const { return m_positionMs; }
     qint64 durationMs() const { return m_durationMs; }
@@ -67,8 +68,10 @@ Q_SIGNALS:
     void failed(const QString& message);
 
 private:
-    void fetchPieces(const QStringList& pieces, int at, QByteArray gathered, int generation);
-    void storeAndPlay(const QByteArray& bytes, int generation);
+    // `whole`: every piece so far gave audio.
+    void fetchPieces(const QStringList& pieces, int at, QByteArray gathered, bool whole, int generation);
+    void storeAndPlay(const QByteArray& bytes, bool whole, int generation);
+    void removeScratch();
     void playFile(const QString& path);
     void onCompleted();
     double speed() const;
@@ -83,6 +86,8 @@ private:
     QString m_audioFilePath;
     QString m_cacheFolder;
     QString m_cacheName;
+    // Readings with a piece missing, played from outside the cache; removed once dropped.
+    QStringList m_scratchFiles;
     int m_settleMs = 0;
     bool m_playing = false;
     bool m_paused = false;

@@ -1675,5 +1675,17 @@
         <source>年度连续学习天数前三名将在年尾获得精美礼品一份</source>
         <translation>The top three of the year's consecutive study days get a fine gift at the end of the year</translation>
     </message>
+    <message>
+        <source>删除卡片链接</source>
+        <translation>Remove card link</translation>
+    </message>
+    <message>
+        <source>删除链接将移除卡片之间的链接关系</source>
+        <translation>Removing the link takes away the relation between the cards</translation>
+    </message>
+    <message>
+        <source>选择卡片</source>
+        <translation>Choose a card</translation>
+    </message>
 </context>
 </TS>

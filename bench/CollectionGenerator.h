@@ -7,7 +7,7 @@
 
 // Raised whenever the generator would write a different file for the same options, so that cached
 // collections named after it are made again.
-inline constexpr int kGeneratorVersion = 2;
+inline constexpr int kGeneratorVersion = 3;
 
 inline constexpr const char* kBigDeckName = "Bench::Big";
 // The guide notes that every new collection starts with, one card each.
@@ -35,6 +35,9 @@ struct StateCounts
     qint64 flagged = 0;
     qint64 marked = 0;
     qint64 customOrder = 0;
+    // Notes whose first field links to other cards, and the links they hold.
+    qint64 linkingNotes = 0;
+    qint64 links = 0;
 };
 
 struct GeneratorReport

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -256,6 +257,9 @@ Expected<std::vector<qint64>> writeNotesAndCards(sqlite3* db, Rng& rng, const Ti
     qint64 subjectIndex = 0;
     std::vector<qint64> studied;
     studied.reserve(size_t(cards));
+    std::vector<qint64> made;
+    made.reserve(size_t(cards));
+    std::unordered_map<qint64, std::vector<qint64>> cardsByDeck;
 
     for (qint64 i = 0; i < cards; ++i) {
         // Bench::Big's notes are spread evenly among the others.
@@ -277,7 +281,22 @@ Expected<std::vector<qint64>> writeNotesAndCards(sqlite3* db, Rng& rng, const Ti
         const qint64 noteId = time.historyStartMs + i * slot + rng.below(slot);
         const qint64 cardId = noteId + kCardIdOffset;
         const qint64 noteSeconds = noteId / 1000;
-        const NoteText text = noteText(rng, deck->shortName, i + 1);
+        NoteText text = noteText(rng, deck->shortName, i + 1);
+        // About one note in a hundred links to one to three earlier cards, mostly of its own deck.
+        std::vector<qint64>& deckCards = cardsByDeck[deck->id];
+        if (rng.percent() < 1 && !made.empty()) {
+            const qint64 linkCount = rng.between(1, 3);
+            std::string spans;
+            for (qint64 k = 0; k < linkCount; ++k) {
+                const std::vector<qint64>& pool = !deckCards.empty() && rng.percent() < 80 ? deckCards : made;
+                const qint64 target = pool[size_t(rng.below(qint64(pool.size())))];
+                spans += "<span class=\"qz-card\" data-card-id=\"" + std::to_string(target) + "\">@card " +
+                         std::to_string(target) + "</span>";
+            }
+            text.flds.insert(text.flds.find(kFieldSeparator), spans);
+            ++counts.linkingNotes;
+            counts.links += linkCount;
+        }
         const std::string guid = FirstRows::newGuid().toStdString();
         const std::string tags = pickTags(rng, counts);
 
@@ -298,6 +317,8 @@ Expected<std::vector<qint64>> writeNotesAndCards(sqlite3* db, Rng& rng, const Ti
         card.bind(13, fields.odue).bind(14, flags).bind(15, data);
         if (auto inserted = card.run(); !inserted) return inserted.error();
         if (fields.reps > 0) studied.push_back(cardId);
+        made.push_back(cardId);
+        deckCards.push_back(cardId);
     }
     return studied;
 }

@@ -2,7 +2,10 @@
 
 #include "BenchSupport.h"
 
+#include "service/CardLinkGraph.h"
 #include "service/CardService.h"
+#include "service/DeckEntries.h"
+#include "service/DecksService.h"
 
 #include <QStringList>
 
@@ -121,6 +124,46 @@ void BM_BackLinks(benchmark::State& state)
     state.counters["found"] = double(found);
 }
 BENCHMARK(BM_BackLinks)->Unit(benchmark::kMillisecond);
+
+// The knowledge graph's load over the subtree of the top-level deck with the most cards, without the
+// layout.
+void BM_CardLinkGraph(benchmark::State& state)
+{
+    CardBench bench = openCardBench(state);
+    if (!bench.db) return;
+    // The cached file is shared: read only, never through the tree's repairing reads.
+    DecksService decks(*bench.owner);
+    const auto document = bench.owner->cachedDocument(QStringLiteral("decks"));
+    QString largest;
+    qint64 most = -1;
+    const Json empty = Json::object();
+    const Json& entries = document && *document ? **document : empty;
+    for (const auto& [key, top] : entries.items()) {
+        if (DeckEntries::nameOf(top).contains(QStringLiteral("::"))) continue;
+        const auto ids = decks.getChildrenIdsString(DeckEntries::idOf(top));
+        if (!ids) continue;
+        const auto count =
+            bench.db->rawQuery(QStringLiteral("SELECT count(*) AS n FROM cards WHERE did IN (%1)").arg(*ids));
+        const qint64 n = count && !count->isEmpty() ? count->first().value(QStringLiteral("n")).toLongLong() : 0;
+        if (n > most) most = n, largest = *ids;
+    }
+    if (largest.isEmpty()) return state.SkipWithError("no top-level deck");
+    qsizetype nodes = 0, edges = 0;
+    for (auto _ : state) {
+        auto graph = CardLinkGraph::load(*bench.db, largest);
+        if (!graph) {
+            state.SkipWithError(qPrintable(graph.error().message));
+            break;
+        }
+        nodes = graph->graph.nodes().size();
+        edges = graph->graph.edges().size();
+        benchmark::DoNotOptimize(nodes);
+    }
+    state.counters["cards"] = double(most);
+    state.counters["nodes"] = double(nodes);
+    state.counters["edges"] = double(edges);
+}
+BENCHMARK(BM_CardLinkGraph)->Unit(benchmark::kMillisecond);
 
 void BM_GetViewCard(benchmark::State& state)
 {

@@ -112,9 +112,10 @@ void printReport(const QString& path, const GeneratorReport& report, qint64 elap
     std::printf("  %lld notes, %lld cards (%d guide cards among them), %lld review-log rows, %d decks\n",
                 qlonglong(report.notes), qlonglong(report.cards), kGuideCards, qlonglong(report.revlog), report.decks);
     std::printf("  generated cards: new %lld, learning %lld, review %lld, relearning %lld, suspended %lld;"
-                " flagged %lld, in custom order %lld; marked notes %lld\n",
+                " flagged %lld, in custom order %lld; marked notes %lld; notes with card links %lld (%lld links)\n",
                 qlonglong(s.fresh), qlonglong(s.learning), qlonglong(s.review), qlonglong(s.relearning),
-                qlonglong(s.suspended), qlonglong(s.flagged), qlonglong(s.customOrder), qlonglong(s.marked));
+                qlonglong(s.suspended), qlonglong(s.flagged), qlonglong(s.customOrder), qlonglong(s.marked),
+                qlonglong(s.linkingNotes), qlonglong(s.links));
     std::printf("  %s (id %lld): %d review cards due today, collection day %d\n", kBigDeckName,
                 qlonglong(report.bigDeckId), report.bigDeckCards, report.today);
 }

@@ -1743,5 +1743,17 @@
         <source>选择朗读人物</source>
         <translation>Choose a voice</translation>
     </message>
+    <message>
+        <source>删除卡片链接</source>
+        <translation>Remove card link</translation>
+    </message>
+    <message>
+        <source>删除链接将移除卡片之间的链接关系</source>
+        <translation>Removing the link takes away the relation between the cards</translation>
+    </message>
+    <message>
+        <source>选择卡片</source>
+        <translation>Choose a card</translation>
+    </message>
 </context>
 </TS>

@@ -52,7 +52,9 @@ void QtAudioPlayer::loadIfReleased()
 void QtAudioPlayer::setSource(const QString& filePath)
 {
     m_player->stop();
-    m_source = QUrl::fromLocalFile(filePath);
+    // Card audio may name a web address, which the backend streams itself.
+    const bool web = filePath.startsWith(QLatin1String("http://")) || filePath.startsWith(QLatin1String("https://"));
+    m_source = web ? QUrl(filePath) : QUrl::fromLocalFile(filePath);
     m_player->setSource(m_source);
     setState(State::Stopped);
 }

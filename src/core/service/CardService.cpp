@@ -1,5 +1,6 @@
 #include "CardService.h"
 
+#include "CardLinkSpan.h"
 #include "CardMarkup.h"
 #include "ColRowOwner.h"
 #include "DbService.h"
@@ -412,10 +413,8 @@ QString CardService::renderHint(const QString& name, const QString& value)
 
 QStringList CardService::findCardLinks(const QString& flds)
 {
-    static const QRegularExpression link(
-        QStringLiteral("<span class=\"qz-card\" data-card-id=\"(\\d+)\"[^>]*>@[^<]*<\\/span>"));
     QStringList ids;
-    QRegularExpressionMatchIterator it = link.globalMatch(flds);
+    QRegularExpressionMatchIterator it = CardLinkSpan::readerPattern().globalMatch(flds);
     while (it.hasNext())
         ids.append(it.next().captured(1));
     return ids;

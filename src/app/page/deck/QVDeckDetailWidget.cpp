@@ -5,10 +5,12 @@
 #include "DeckCardMenu.h"
 #include "DeckPageDialogs.h"
 #include "DeckStudyPage.h"
+#include "QVDeckDetailCardLinkWidget.h"
 #include "QVDeckDetailCollectionWidget.h"
 #include "QVDeckDetailMenuWidget.h"
 #include "QVDeckDetailNoteWidget.h"
 #include "QVDeckDetailSettingWidget.h"
+#include "QVDeckDetailTreeViewWidget.h"
 #include "component/CardViewState.h"
 #include "component/ImageAssets.h"
 #include "component/QVCardBatchBarWidget.h"
@@ -292,7 +294,8 @@ void QVDeckDetailWidget::tapTile(int tile)
 {
     const auto& model = m_state->decksModel();
     if (!model) return;
-    // The mind map and the knowledge graph have no pages yet.
+    if (tile == DeckStudyPage::MindMapTile) App::app().routerPush(this, new QVDeckDetailTreeViewWidget(*model));
+    if (tile == DeckStudyPage::GraphTile) App::app().routerPush(this, new QVDeckDetailCardLinkWidget(*model));
     if (tile == DeckStudyPage::GraspTile) App::app().routerPush(this, new QVDeckAnswerTypeWidget(*model, 2));
     if (tile == DeckStudyPage::RandomTile)
         App::app().routerPush(this, new QVSelectedStudyWidget(m_state->randomPractice()));

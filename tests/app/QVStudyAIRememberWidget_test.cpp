@@ -394,6 +394,17 @@ TEST(SelectionToolbar, HoldsTheGivenCommandsInTheirOrderAndOnlyOverASelection)
         ASSERT_TRUE(again);
         view.setTextCursor(QTextCursor(view.document()));
         EXPECT_EQ(CustomTextSelectionToolbar::shownFor(&view), nullptr);
+        // Nor does it stay on the window once its view is hidden (its sheet closed).
+        QTextCursor reselect(view.document());
+        reselect.setPosition(0);
+        reselect.setPosition(5, QTextCursor::KeepAnchor);
+        view.setTextCursor(reselect);
+        CustomTextSelectionToolbar::showFor(&view);
+        QPointer<CustomTextSelectionToolbar> shown = CustomTextSelectionToolbar::shownFor(&view);
+        ASSERT_TRUE(shown);
+        view.hide();
+        EXPECT_EQ(CustomTextSelectionToolbar::shownFor(&view), nullptr);
+        EXPECT_TRUE(!shown || !shown->isVisible());
     }
 }
 

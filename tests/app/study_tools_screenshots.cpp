@@ -14,6 +14,7 @@
 #include "common/AppState.h"
 #include "component/CustomTextSelectionToolbar.h"
 #include "component/RouteStack.h"
+#include "component/SelectionToolBarButton.h"
 #include "component/SheetRoute.h"
 #include "page/study/QVStudyAIRememberWidget.h"
 #include "page/study/QVStudyAIRememberWidgetState.h"
@@ -108,7 +109,8 @@ int main(int argc, char** argv)
                FakeReply::events({toolsDelta("**苹果** (apple /ˈæp.əl/)\n\n"),
                                   toolsDelta("词意：一种常见的水果。\n例句：I eat an apple every day.\n"),
                                   "data: [DONE]\n\n"}));
-    ai->openWordSheet(QStringLiteral("苹果"));
+    if (CustomTextSelectionToolbar* toolbar = CustomTextSelectionToolbar::shownFor(ai->cardPane()))
+        toolbar->buttons().back()->press();
     spin(800);
     toolsSave(window, output.filePath(QStringLiteral("word_sheet.png")));
     app.popToRoot();

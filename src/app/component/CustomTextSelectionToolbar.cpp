@@ -27,7 +27,11 @@ public:
         connect(view, &QTextEdit::selectionChanged, this, [this] {
             if (!m_view->textCursor().hasSelection()) close();
         });
+        view->installEventFilter(this);
     }
+
+    // The toolbar belongs to the window, not to the view: it goes with the view.
+    ~SelectionToolbarWatcher() override { close(); }
 
     void show()
     {
@@ -57,6 +61,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == m_view && event->type() == QEvent::Hide) close();
         if (watched == m_view->viewport()) {
             if (event->type() == QEvent::MouseButtonPress) close();
             if (event->type() == QEvent::MouseButtonRelease &&

@@ -13,6 +13,8 @@ PACKAGES=(
     qt6-declarative-dev qt6-positioning-dev
     # Qt Multimedia's playback on Linux: without these its player cannot even be created
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    # its recorder's AAC encoders (MPEG-4 audio files)
+    gstreamer1.0-plugins-bad gstreamer1.0-libav
     # data and archives
     libsqlite3-dev sqlite3 libzip-dev libzstd-dev nlohmann-json3-dev
     # platform layers

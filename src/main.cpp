@@ -7,6 +7,7 @@
 #include "MyApp.h"
 #include "QVTabBarWidgetState.h"
 #include "QtAudioPlayer.h"
+#include "QtAudioRecorder.h"
 #include "QuitOnTerminate.h"
 #include "SdlGamepad.h"
 #include "SingleInstance.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
     // Speech: both engines play through Qt Multimedia; the cloud voice list is reloaded at every
     // start of the tab shell, when the preferences (and so the speech settings) are open.
     QtAudioPlayer::install();
+    QtAudioRecorder::install();
     std::unique_ptr<AzureSpeechClient> cloudSpeech;
     const auto startSpeech = [&cloudSpeech] {
         const ServiceSettings settings = ServiceSettings::load(App::app().sp());

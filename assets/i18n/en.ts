@@ -372,6 +372,38 @@
         <translation>Could not get an explanation. Please try again later.</translation>
     </message>
     <message>
+        <source>内容精学</source>
+        <translation>Card text</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>复制成功</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>开始录音</source>
+        <translation>Record audio</translation>
+    </message>
+    <message>
+        <source>无法开始录音</source>
+        <translation>Cannot start recording</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>扫描二维码</source>
+        <translation>Scan the QR code</translation>
+    </message>
+    <message>
+        <source>保存图片</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
         <source>AI服务未配置</source>
         <translation>The AI service is not set up</translation>
     </message>

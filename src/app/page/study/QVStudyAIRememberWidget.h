@@ -2,49 +2,58 @@
 
 #include <QWidget>
 
-class QBoxLayout;
+class CustomTextSelectionToolbar;
 class QLabel;
+class QPushButton;
+class QStackedWidget;
 class QTextBrowser;
+class QTextEdit;
 class QVStudyAIRememberWidgetState;
-class TTSPlayer;
+class Route;
 
-// The AI memory-aid sheet "智能助记": the card's text beside the explanation streamed in for it. The
-// request starts with the sheet and stops when it closes; a selection in either pane is read aloud
-// with the deck's voice.
+// The AI memory-aid sheet: a switch between the explanation of the card (Markdown, from the answer
+// cache or streamed in) and the card's own text, whose selection can be copied, read aloud with the
+// deck's voice or looked up in the word sheet.
 class QVStudyAIRememberWidget : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int kHeaderHeight = 56;
+    static constexpr int kWordSheetHeight = 320;
+
     QVStudyAIRememberWidget(const QString& deckName, const QString& text, const QString& voice,
                             QWidget* parent = nullptr);
     ~QVStudyAIRememberWidget() override;
 
-    const QString& voice() const { return m_voice; }
     QVStudyAIRememberWidgetState& state() const { return *m_state; }
-    QTextBrowser* cardPane() const { return m_card; }
     QTextBrowser* answerPane() const { return m_answer; }
+    QTextBrowser* cardPane() const { return m_card; }
     QLabel* statusLabel() const { return m_status; }
-    TTSPlayer& player() const { return *m_player; }
+    QPushButton* copyButton() const { return m_copy; }
+    QPushButton* segment(int tab) const { return tab == 0 ? m_segments[0] : m_segments[1]; }
+    QStackedWidget* body() const { return m_body; }
 
-    // Reads the selection of the pane last selected in; nothing without one.
-    void readSelection();
+    // The card-text tab's toolbar for the current selection of `view`, or nullptr when there is none.
+    CustomTextSelectionToolbar* buildContextMenu(QTextEdit* view);
+    // Opens the word sheet for `selected`; nothing (nullptr) for an empty selection.
+    Route* openWordSheet(const QString& selected);
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void stop();
     void showAnswer(const QString& answer);
-    void showStatus(const QString& text, bool isError);
+    void showStatus(const QString& text);
+    void markSegments(int selected);
+    void copyCardText();
 
-    QString m_voice;
     QVStudyAIRememberWidgetState* m_state;
-    TTSPlayer* m_player;
-    QBoxLayout* m_panes;
-    QTextBrowser* m_card;
+    QPushButton* m_segments[2];
+    QPushButton* m_copy;
+    QStackedWidget* m_body;
     QTextBrowser* m_answer;
-    QTextBrowser* m_lastSelected = nullptr;
+    QTextBrowser* m_card;
     QLabel* m_status;
     bool m_watchingRoute = false;
 };

@@ -128,7 +128,8 @@ TEST_F(AiMemoryAid, AStoredAnswerIsShownWithoutARequestAlsoFromAnotherDeck)
         app->pop();
         settle();
     }
-    spin(100);
+    // A sheet that asked would not be done at once; what it might have sent has had its turn here.
+    settle();
     EXPECT_EQ(fake.requestCount(), 0u);
 }
 

@@ -261,6 +261,34 @@ void GraphPageFrame::showCanvas()
     m_stack->setCurrentWidget(m_canvas);
 }
 
+void GraphPageFrame::showGraph(const GraphModel& graph, int orientation, const QList<GraphNodeItem*>& items,
+                               const GraphLayout& layout, bool arrows)
+{
+    QHash<qint64, QSizeF> sizes;
+    QStringList texts;
+    for (const GraphNodeItem* item : items) {
+        sizes.insert(item->id(), item->look().size);
+        texts.append(item->text());
+    }
+    const QString signature = GraphCanvas::signatureOf(graph, orientation, texts);
+    if (m_canvas->showing(signature)) {
+        // Only the selection changed: the nodes keep their items.
+        for (GraphNodeItem* fresh : items) {
+            if (GraphNodeItem* shown = m_canvas->item(fresh->id())) shown->setLook(fresh->look());
+        }
+        qDeleteAll(items);
+        return;
+    }
+    const auto placed = layout.layout(graph, sizes);
+    if (!placed) {
+        qDeleteAll(items);
+        return showError(placed.error().message);
+    }
+    m_canvas->setSignature(signature);
+    m_canvas->show(graph, *placed, items, arrows);
+    showCanvas();
+}
+
 bool GraphPageFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_pill) return QWidget::eventFilter(watched, event);

@@ -71,6 +71,10 @@ public:
     void showLoading();
     void showError(const QString& description);
     void showCanvas();
+    // Shows `graph` with its node items (taken over): when only their looks changed, the shown items
+    // take the new looks in place; otherwise `layout` places them anew. A failed layout shows its error.
+    void showGraph(const GraphModel& graph, int orientation, const QList<GraphNodeItem*>& items,
+                   const GraphLayout& layout, bool arrows);
 
 Q_SIGNALS:
     void backTapped();

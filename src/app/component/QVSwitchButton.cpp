@@ -1,11 +1,14 @@
 #include "QVSwitchButton.h"
 
+#include "App.h"
+
 #include <QPainter>
 
 QVSwitchButton::QVSwitchButton(QWidget* parent) : QAbstractButton(parent)
 {
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
     setFixedSize(sizeHint());
 }
 
@@ -15,7 +18,7 @@ void QVSwitchButton::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
-    p.setBrush(isChecked() ? QColor(0x76, 0xE0, 0x0E) : QColor(0xDD, 0xDD, 0xDD));
+    p.setBrush(isChecked() ? App::appTinColor : QColor(0xE3, 0xE5, 0xE8));
     p.drawRoundedRect(track, track.height() / 2, track.height() / 2);
     const double knob = track.height() - 4;
     const double x = isChecked() ? track.right() - 2 - knob : track.left() + 2;

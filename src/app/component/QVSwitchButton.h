@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-// A round on/off switch, 44 × 26, green when on. Checkable: `toggled` reports every change.
+// A round on/off switch, 44 × 26, in the application colour when on. Checkable: `toggled` reports every change.
 class QVSwitchButton : public QAbstractButton
 {
     Q_OBJECT

@@ -89,34 +89,11 @@ void QVDeckDetailTreeViewWidget::redraw()
     if (m_state->loading()) return m_frame->showLoading();
     if (m_state->error()) return m_frame->showError(*m_state->error());
 
-    const GraphModel& graph = m_state->graph();
-    QHash<qint64, QSizeF> sizes;
     QList<GraphNodeItem*> items;
-    QStringList texts;
-    for (qint64 id : graph.nodes()) {
-        GraphNodeItem* item = rectangleWidget(id);
-        sizes.insert(id, item->look().size);
-        items.append(item);
-        texts.append(item->text());
-    }
-    GraphCanvas* canvas = m_frame->canvas();
-    const QString signature = GraphCanvas::signatureOf(graph, m_state->layoutSettings().orientation, texts);
-    if (canvas->showing(signature)) {
-        // Only the selection changed: the nodes keep their items.
-        for (GraphNodeItem* fresh : items) {
-            if (GraphNodeItem* shown = canvas->item(fresh->id())) shown->setLook(fresh->look());
-        }
-        qDeleteAll(items);
-        return;
-    }
-    const auto layout = TidyTreeLayout(m_state->layoutSettings()).layout(graph, sizes);
-    if (!layout) {
-        qDeleteAll(items);
-        return m_frame->showError(layout.error().message);
-    }
-    canvas->setSignature(signature);
-    canvas->show(graph, *layout, items, false);
-    m_frame->showCanvas();
+    for (qint64 id : m_state->graph().nodes())
+        items.append(rectangleWidget(id));
+    m_frame->showGraph(m_state->graph(), m_state->layoutSettings().orientation, items,
+                       TidyTreeLayout(m_state->layoutSettings()), false);
 }
 
 GraphNodeItem* QVDeckDetailTreeViewWidget::rectangleWidget(qint64 deckId)

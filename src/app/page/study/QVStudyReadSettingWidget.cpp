@@ -6,6 +6,7 @@
 #include "common/AppState.h"
 #include "component/ConfirmRoute.h"
 #include "component/ImageAssets.h"
+#include "component/QVSwitchButton.h"
 #include "speech/TTSPlayer.h"
 #include "speech/VoiceListStore.h"
 
@@ -28,34 +29,6 @@ const QString kReadSwitchCycle = QStringLiteral("audioReadCyclePlayEnable");
 const QString kReadRowCycleCount = QStringLiteral("audioReadCyclePlayCount");
 const QString kReadRowFront = QStringLiteral("front");
 const QString kReadRowBack = QStringLiteral("back");
-
-// An on-off switch drawn as a pill with a knob; it takes the row's height centre.
-class ReadSettingSwitch : public QAbstractButton
-{
-public:
-    explicit ReadSettingSwitch(QWidget* parent) : QAbstractButton(parent)
-    {
-        setCheckable(true);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::NoFocus);
-        setFixedSize(44, 26);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(isChecked() ? App::appTinColor : QColor(0xE3, 0xE5, 0xE8));
-        const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
-        painter.drawRoundedRect(track, track.height() / 2, track.height() / 2);
-        const qreal knob = track.height() - 4;
-        const qreal x = isChecked() ? track.right() - 2 - knob : track.left() + 2;
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
-    }
-};
 
 // A row of 54 whose whole width is one tap target.
 class ReadSettingTapRow : public QWidget
@@ -253,7 +226,7 @@ QWidget* QVStudyReadSettingWidget::addSwitchRow(QWidget* panel, const QString& t
     QLabel* label = readSettingTitle(title, row);
     label->setWordWrap(true);
     line->addWidget(label, 1, Qt::AlignVCenter);
-    auto* toggle = new ReadSettingSwitch(row);
+    auto* toggle = new QVSwitchButton(row);
     line->addWidget(toggle, 0, Qt::AlignVCenter);
     connect(toggle, &QAbstractButton::clicked, this, std::move(onChange));
     m_switches.insert(key, toggle);

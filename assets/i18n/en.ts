@@ -1787,5 +1787,25 @@
         <source>选择卡片</source>
         <translation>Choose a card</translation>
     </message>
+    <message>
+        <source>@卡片</source>
+        <translation>@Card</translation>
+    </message>
+    <message>
+        <source>目录/卡片</source>
+        <translation>Deck/Card</translation>
+    </message>
+    <message>
+        <source>点击添加卡片</source>
+        <translation>Tap to add a card</translation>
+    </message>
+    <message>
+        <source>本页面旨在方便大家快速建立卡片关系，让用户形成自己的知识图谱。单击选中卡片，双击查看卡片详情，长按卡片可以删除双链关系。单击+号给选中的卡片添加双链卡片。</source>
+        <translation>This page helps you link cards into your own knowledge graph. Tap a card to select it, double tap it to see the card, press and hold it to remove its link. Tap + to link a card to the selected one.</translation>
+    </message>
+    <message>
+        <source>单击目录，选中要操作的目录，双击目录查看目录的卡片，长按目录删除目录。单击+号按钮创建子目录，双击给选中的目录添加卡片。</source>
+        <translation>Tap a deck to select it, double tap it to see its cards, press and hold it to delete it. Tap + to make a sub-deck, double tap + to add a card to the selected deck.</translation>
+    </message>
 </context>
 </TS>

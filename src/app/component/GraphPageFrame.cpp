@@ -163,7 +163,7 @@ GraphPageFrame::GraphPageFrame(const QColor& background, const QString& pillText
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_header = header());
-    m_pill->setText(pillText);
+    m_pill->setText(App::changeLangeString(this, pillText));
     column->addWidget(m_banner = tipsBanner(tips));
 
     m_stack = new QStackedWidget(this);
@@ -223,10 +223,11 @@ QWidget* GraphPageFrame::tipsBanner(const QString& tips)
 {
     auto* banner = new QWidget(this);
     banner->setObjectName(QStringLiteral("graphTips"));
-    banner->setFixedHeight(66);
+    // At least 66 high; a narrow window or a longer translation wraps to more lines.
+    banner->setMinimumHeight(66);
     auto* row = new QHBoxLayout(banner);
     row->setContentsMargins(16, 6, 10, 6);
-    auto* label = new QLabel(tips, banner);
+    auto* label = new QLabel(App::changeLangeString(this, tips), banner);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: #F89706; font-size: 12pt;"));
     row->addWidget(label, 1);

@@ -89,7 +89,7 @@ GraphNodeItem* QVDeckDetailCardLinkWidget::rectangleWidget(qint64 cardId)
         look.alignment = Qt::AlignCenter;
         handlers.onTap = [this, cardId] { m_state->tapNode(cardId); };
     }
-    return new GraphNodeItem(cardId, label.value_or(QStringLiteral("点击添加卡片")), look, std::move(handlers),
+    return new GraphNodeItem(cardId, label.value_or(t(this, "点击添加卡片")), look, std::move(handlers),
                              App::app().timers());
 }
 

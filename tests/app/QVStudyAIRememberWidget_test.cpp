@@ -65,7 +65,7 @@ protected:
         AppFixture::SetUp();
         app->init();
         AppState::instance().languageCode = QStringLiteral("zh");
-        QVStudyAIRememberWidgetState::aiMarkdownOutput = false;
+        AppState::instance().aiMarkdownOutput = false;
         for (const auto& [key, value] : {std::pair{"aiServiceBaseUrl", fake.baseUrl()},
                                          std::pair{"aiApiKeyId", QStringLiteral("0123456789abcdef0123456789abcdef")},
                                          std::pair{"aiSigningSecret", QStringLiteral("secret0123456789")}})
@@ -211,7 +211,7 @@ TEST_F(AiMemoryAid, ThePromptFollowsTheLanguageAndTheMarkdownSwitch)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AppState::instance().languageCode = QString::fromLatin1(c.language);
-        QVStudyAIRememberWidgetState::aiMarkdownOutput = c.markdown;
+        AppState::instance().aiMarkdownOutput = c.markdown;
         const size_t before = fake.requestCount();
         QVStudyAIRememberWidget* sheet = open();
         ASSERT_TRUE(waitFor([&] { return sheet->state().isDone(); }));

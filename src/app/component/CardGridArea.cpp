@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,21 @@ const char* const kIndexProperty = "cardGridIndex";
 constexpr int kListGap = 10;
 
 } // namespace
+
+QScrollArea* CardGridArea::scrolled(CardRowList& rows, QWidget* parent, CardGridArea** grid)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    *grid = new CardGridArea(rows, scroll, content);
+    column->addWidget(*grid);
+    column->addStretch(1);
+    scroll->setWidget(content);
+    return scroll;
+}
 
 CardGridArea::CardGridArea(CardRowList& rows, QScrollArea* scroll, QWidget* parent)
     : QWidget(parent), m_rows(rows), m_scroll(scroll)

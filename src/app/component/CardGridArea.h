@@ -18,6 +18,8 @@ class CardGridArea : public QWidget
     Q_OBJECT
 public:
     CardGridArea(CardRowList& rows, QScrollArea* scroll, QWidget* parent = nullptr);
+    // A frameless scroll area holding only a grid of `rows`, top-aligned; the grid is `*grid`.
+    static QScrollArea* scrolled(CardRowList& rows, QWidget* parent, CardGridArea** grid);
 
     // Drops every cell and lays the grid out again.
     void rebuild();

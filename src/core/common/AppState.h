@@ -61,6 +61,8 @@ struct AppState
     bool fullScreenStudy = false;
     // The study settings' split-board switch: kept for the run only, read by nothing else yet.
     bool splitBoardEnabled = false;
+    // The Chinese AI prompt also asks for Markdown. Nothing changes it yet.
+    bool aiMarkdownOutput = false;
     bool wxSdkInited = false;
     // The user accepted the user agreement and the privacy policy in this run (never stored).
     bool privacyAgreed = false;

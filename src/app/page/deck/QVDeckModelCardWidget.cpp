@@ -28,15 +28,5 @@ QVDeckModelCardWidget::QVDeckModelCardWidget(const Json& deckMap, QWidget* paren
     : QVPlaceholderPage(DeckEntries::nameOf(deckMap), parent), m_rows(new CardRowList(deckModelCards(deckMap), this))
 {
     setMinimumHeight(520);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget(scroll);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    m_grid = new CardGridArea(*m_rows, scroll, content);
-    column->addWidget(m_grid);
-    column->addStretch(1);
-    scroll->setWidget(content);
-    body()->addWidget(scroll);
+    body()->addWidget(CardGridArea::scrolled(*m_rows, this, &m_grid));
 }

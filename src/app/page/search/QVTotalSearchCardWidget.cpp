@@ -40,17 +40,7 @@ QVTotalSearchCardWidget::QVTotalSearchCardWidget(const Json& deckMap, OnPicked o
     : QVPlaceholderPage(QStringLiteral("选择卡片"), parent), m_onPicked(std::move(onPicked)),
       m_rows(new CardRowList(totalSearchCards(deckMap, deckScope), this))
 {
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget(scroll);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    m_grid = new CardGridArea(*m_rows, scroll, content);
-    column->addWidget(m_grid);
-    column->addStretch(1);
-    scroll->setWidget(content);
-    body()->addWidget(scroll);
+    body()->addWidget(CardGridArea::scrolled(*m_rows, this, &m_grid));
     connect(m_grid, &CardGridArea::tapped, this, &QVTotalSearchCardWidget::pick);
 }
 

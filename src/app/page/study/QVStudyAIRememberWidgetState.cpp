@@ -132,7 +132,8 @@ void QVStudyAIRememberWidgetState::getAIDescription(const ServiceSettings& setti
     const char* failure = settings.hasAiCredentials() ? kRequestFailed : kNotConfigured;
     // Without a cache folder the answer is shown and not kept: an empty path is never written.
     AiAnswerSaver* saver = AiAnswerSaver::start(
-        settings.ai(), prompt(m_deckName, m_cardText, AppState::instance().languageCode, aiMarkdownOutput),
+        settings.ai(),
+        prompt(m_deckName, m_cardText, AppState::instance().languageCode, AppState::instance().aiMarkdownOutput),
         path ? *path : QString(), QString::fromUtf8(failure), clock);
     m_saver = saver;
     connect(saver, &AiAnswerSaver::answerChanged, this, [this](const QString& answer) {

@@ -22,8 +22,6 @@ public:
     static constexpr const char* kNotConfigured = "AI服务未配置";
     static constexpr const char* kRequestFailed = "智能助记获取失败，请稍后重试";
     static constexpr const char* kCacheFolderName = "ai_cache";
-    // Application-wide: the Chinese prompt also asks for Markdown. Nothing changes it yet.
-    static inline bool aiMarkdownOutput = false;
 
     QVStudyAIRememberWidgetState(QString deckName, QString cardText, QString voice, QObject* parent = nullptr);
 

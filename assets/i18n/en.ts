@@ -268,6 +268,214 @@
         <translation>Double tap turns the card</translation>
     </message>
     <message>
+        <source>快捷键设置</source>
+        <translation>Shortcut settings</translation>
+    </message>
+    <message>
+        <source>快捷键操作列表</source>
+        <translation>Shortcut actions</translation>
+    </message>
+    <message>
+        <source>手势控制</source>
+        <translation>Gestures</translation>
+    </message>
+    <message>
+        <source>虚拟摇杆</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>键盘控制</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>游戏手柄</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>启用手势快捷控制</source>
+        <translation>Enable gesture shortcuts</translation>
+    </message>
+    <message>
+        <source>启用虚拟遥感控制</source>
+        <translation>Enable the on-screen joystick</translation>
+    </message>
+    <message>
+        <source>启用键盘按键控制</source>
+        <translation>Enable keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>启用游戏手柄控制</source>
+        <translation>Enable gamepad control</translation>
+    </message>
+    <message>
+        <source>校准按键</source>
+        <translation>Calibrate buttons</translation>
+    </message>
+    <message>
+        <source>（已有默认配置，如无效请校准）</source>
+        <translation>(defaults are set; calibrate if they don't work)</translation>
+    </message>
+    <message>
+        <source>校准</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>已校准</source>
+        <translation>Calibrated</translation>
+    </message>
+    <message>
+        <source>当前默认操作不能修改</source>
+        <translation>This default action cannot be changed</translation>
+    </message>
+    <message>
+        <source>请确定连接好手柄后，在3秒内按</source>
+        <translation>Make sure the gamepad is connected, then within 3 seconds press the </translation>
+    </message>
+    <message>
+        <source>键</source>
+        <translation> button</translation>
+    </message>
+    <message>
+        <source>左滑低角度</source>
+        <translation>Swipe left, low angle</translation>
+    </message>
+    <message>
+        <source>左滑高角度</source>
+        <translation>Swipe left, high angle</translation>
+    </message>
+    <message>
+        <source>右滑低角度</source>
+        <translation>Swipe right, low angle</translation>
+    </message>
+    <message>
+        <source>右滑高角度</source>
+        <translation>Swipe right, high angle</translation>
+    </message>
+    <message>
+        <source>卡片左侧双击</source>
+        <translation>Double-tap the card's left edge</translation>
+    </message>
+    <message>
+        <source>卡片右侧双击</source>
+        <translation>Double-tap the card's right edge</translation>
+    </message>
+    <message>
+        <source>卡片底部双击</source>
+        <translation>Double-tap the card's bottom</translation>
+    </message>
+    <message>
+        <source>单击</source>
+        <translation>Tap</translation>
+    </message>
+    <message>
+        <source>双击</source>
+        <translation>Double tap</translation>
+    </message>
+    <message>
+        <source>左移动</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>上移动</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>右移动</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>下移动</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>空格</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>左箭头</source>
+        <translation>Left arrow</translation>
+    </message>
+    <message>
+        <source>右箭头</source>
+        <translation>Right arrow</translation>
+    </message>
+    <message>
+        <source>上箭头</source>
+        <translation>Up arrow</translation>
+    </message>
+    <message>
+        <source>下箭头</source>
+        <translation>Down arrow</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>无操作</source>
+        <translation>No action</translation>
+    </message>
+    <message>
+        <source>切换正反面</source>
+        <translation>Flip the card</translation>
+    </message>
+    <message>
+        <source>回答忘记</source>
+        <translation>Answer Again</translation>
+    </message>
+    <message>
+        <source>回答困难</source>
+        <translation>Answer Hard</translation>
+    </message>
+    <message>
+        <source>回答一般</source>
+        <translation>Answer Good</translation>
+    </message>
+    <message>
+        <source>回答简单</source>
+        <translation>Answer Easy</translation>
+    </message>
+    <message>
+        <source>停学/恢复卡片</source>
+        <translation>Suspend/resume the card</translation>
+    </message>
+    <message>
+        <source>撤销上一步</source>
+        <translation>Undo the last step</translation>
+    </message>
+    <message>
+        <source>编辑卡片</source>
+        <translation>Edit the card</translation>
+    </message>
+    <message>
+        <source>朗读卡片</source>
+        <translation>Read the card aloud</translation>
+    </message>
+    <message>
+        <source>向上滚动页面</source>
+        <translation>Scroll up</translation>
+    </message>
+    <message>
+        <source>向下滚动页面</source>
+        <translation>Scroll down</translation>
+    </message>
+    <message>
+        <source>随机挖空</source>
+        <translation>Random cloze cover</translation>
+    </message>
+    <message>
         <source>翻转动画</source>
         <translation>Flip animation</translation>
     </message>

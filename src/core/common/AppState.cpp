@@ -1,5 +1,7 @@
 #include "AppState.h"
 
+#include "study/StudyBindings.h"
+
 #include <QLocale>
 
 AppState& AppState::instance()
@@ -26,10 +28,5 @@ void AppState::setLanguageFromSystem()
 
 AppState::Bindings AppState::defaultKeyboardBindings()
 {
-    return {
-        {QStringLiteral("空格"), 1},    {QStringLiteral("1"), 2},       {QStringLiteral("2"), 3},
-        {QStringLiteral("3"), 4},       {QStringLiteral("4"), 5},       {QStringLiteral("E"), 8},
-        {QStringLiteral("D"), 9},       {QStringLiteral("C"), 7},       {QStringLiteral("L"), 10},
-        {QStringLiteral("上箭头"), 12}, {QStringLiteral("下箭头"), 13},
-    };
+    return StudyBindings::toBindings(StudyBindings::defaultDocument(StudyBindings::Kind::Keyboard));
 }

@@ -2,6 +2,7 @@
 
 #include "Preferences.h"
 #include "common/Log.h"
+#include "study/StudyBindings.h"
 
 namespace StartupPreferences {
 namespace {
@@ -16,20 +17,9 @@ void writeDefault(Preferences& prefs, const char* key, bool value)
 
 std::optional<AppState::Bindings> readBindings(const Preferences& prefs, const QString& key)
 {
-    const auto text = prefs.getString(key);
-    if (!text) return std::nullopt;
-    const QByteArray bytes = text->toUtf8();
-    const Json doc = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
-    if (!doc.is_object()) {
-        qCWarning(lcPrefs).noquote()
-            << QStringLiteral("preference \"%1\" is not a JSON object: taken as unset").arg(key);
-        return std::nullopt;
-    }
-    AppState::Bindings bindings;
-    for (const auto& [name, action] : doc.items()) {
-        if (action.is_number_integer()) bindings.insert(QString::fromStdString(name), action.get<int>());
-    }
-    return bindings;
+    const auto document = StudyBindings::storedDocument(prefs, key);
+    if (!document) return std::nullopt;
+    return StudyBindings::toBindings(*document);
 }
 
 Session load(Preferences& prefs, AppState& state)

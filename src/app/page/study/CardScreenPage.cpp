@@ -9,6 +9,7 @@
 #include "CardScreenTopBar.h"
 #include "QVPlayAudioSectionWidget.h"
 #include "QVPlayAudioWidget.h"
+#include "QVStudyFlashActionWidget.h"
 #include "common/AppState.h"
 
 #include "App.h"
@@ -152,6 +153,7 @@ void CardScreenPage::openMoreSheet()
         .share = [this, &state,
                   deckName = more.shareDeckName] { CardScreenSheets::openShare(this, state.noteMap(), deckName); },
         .cancelCallBack = std::move(more.undo),
+        .bindingSettings = [this] { QVStudyFlashActionWidget::open(this); },
     };
     if (more.playerBarSwitch)
         callbacks.showMediaCallBack = [this](bool on) {

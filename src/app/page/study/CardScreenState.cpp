@@ -16,6 +16,7 @@
 #include "study/GamepadMapping.h"
 #include "study/ReadAloud.h"
 #include "study/RemarkService.h"
+#include "study/StudyBindings.h"
 #include "study/StudyInput.h"
 
 CardScreenState::CardScreenState(Services services, int readTextDelayMs, QObject* parent)
@@ -47,7 +48,7 @@ bool CardScreenState::runBinding(const std::optional<AppState::Bindings>& map, c
     if (!isOpen() || !map || name.isEmpty()) return false;
     const auto it = map->constFind(name);
     if (it == map->constEnd()) return false;
-    runAction(*it);
+    runAction(StudyBindings::actionOf(map, name));
     return true;
 }
 

@@ -100,6 +100,11 @@ QVStudyMoreSettingWidget::QVStudyMoreSettingWidget(const Row& card, Callbacks ca
 
     const auto close = [] { App::app().pop(); };
     const bool suspended = card.value(QStringLiteral("queue")).toInt() == -1;
+    QVBoxLayout* bindings = addGroup(column);
+    addEntry(bindings, QStringLiteral("快捷键设置"), [this, close] {
+        close();
+        if (m_callbacks.bindingSettings) m_callbacks.bindingSettings();
+    });
     QVBoxLayout* history = addGroup(column);
     addEntry(history, QStringLiteral("撤销"), [this, close] {
         if (m_callbacks.cancelCallBack) m_callbacks.cancelCallBack();

@@ -29,6 +29,8 @@ public:
         Callback share;
         Callback cancelCallBack;
         std::function<void(bool)> showMediaCallBack;
+        // Opens the binding settings over the host once the sheet has closed.
+        Callback bindingSettings;
     };
     static constexpr int kRowHeight = 54;
 

@@ -15,19 +15,24 @@ void BM_HomeDeckList(benchmark::State& state)
     qint64 due = 0;
     qsizetype topDecks = 0;
     for (auto _ : state) {
-        const Row row = *bench.owner->colRowCache();
-        Json dconf = ColRowOwner::decode(row, QStringLiteral("dconf")).value();
-        const Json conf = ColRowOwner::decode(row, QStringLiteral("conf")).value();
-        Json decks = ColRowOwner::decode(row, QStringLiteral("decks")).value();
+        // As the home screen loads: a fresh read of the row, the documents it decodes once per change,
+        // one pass of card sums, then each top deck's figures.
+        if (auto row = bench.owner->reload(); !row) {
+            state.SkipWithError(qPrintable(row.error().message));
+            break;
+        }
+        Json dconf = **bench.owner->cachedDocument(QStringLiteral("dconf"));
+        Json decks = **bench.owner->cachedDocument(QStringLiteral("decks"));
         auto top = bench.decks->getHomeAllTopDecks(dconf, decks);
-        if (!top) {
-            state.SkipWithError(qPrintable(top.error().message));
+        auto sums = bench.decks->deckCardSums();
+        if (!top || !sums) {
+            state.SkipWithError("cannot read the deck list");
             break;
         }
         due = 0;
         topDecks = top->size();
         for (const Json& deck : *top) {
-            auto model = bench.decks->todayDeckCountInfoMap(deck, dconf, conf, decks);
+            auto model = bench.decks->todayDeckCountInfoMap(deck, dconf, decks, *sums);
             if (!model) {
                 state.SkipWithError(qPrintable(model.error().message));
                 return;

@@ -1,6 +1,7 @@
 #include "CollectionFixture.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
+#include "service/DeckEntries.h"
 #include "service/FileService.h"
 #include "service/FirstRows.h"
 
@@ -223,6 +224,84 @@ TEST_F(DeckTree, ConcurrentWriterOnAnotherConnectionIsNotLost)
     auto row = owner->reload();
     EXPECT_EQ(ColRowOwner::decode(*row, "models").value()["1000000000001"]["edits"], 19);
     EXPECT_EQ(ColRowOwner::decode(*row, "decks").value()["1"]["revToday"], Json::array({0, 19}));
+}
+
+TEST_F(DeckTree, DecodedDocumentsAlwaysMatchTheStoredRow)
+{
+    ASSERT_TRUE(decks->getAllTopDecks().ok());
+    auto storedDecks = [&] { return ColRowOwner::decode(db->queryOne("col", "id = 1")->value(), "decks").value(); };
+    auto cachedDecks = [&] { return **owner->cachedDocument("decks"); };
+    auto rename = [](const char* name) {
+        return [name](ColDocuments& docs) -> Expected<void> {
+            docs.doc("decks")["1"]["name"] = name;
+            return success();
+        };
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> step;
+        const char* storedName;
+    } cases[] = {
+        {"a write", [&] { ASSERT_TRUE(owner->modify({"decks"}, rename("Written"), {}).ok()); }, "Written"},
+        {"a failed change",
+         [&] {
+             EXPECT_FALSE(owner
+                              ->modify({"decks"},
+                                       [](ColDocuments& docs) -> Expected<void> {
+                                           docs.doc("decks")["1"]["name"] = "Lost";
+                                           return Error{1, "refused"};
+                                       },
+                                       {})
+                              .ok());
+         },
+         "Written"},
+        {"another writer, then a fresh read",
+         [&] {
+             Json changed = storedDecks();
+             changed["1"]["name"] = "Elsewhere";
+             ASSERT_TRUE(db->update("col", {{"decks", QString::fromStdString(changed.dump())}}, "id = 1").ok());
+             ASSERT_TRUE(decks->getAllTopDecks().ok());
+         },
+         "Elsewhere"},
+        {"another writer, then a change of another key",
+         [&] {
+             Json changed = storedDecks();
+             changed["1"]["name"] = "Kept";
+             ASSERT_TRUE(db->update("col", {{"decks", QString::fromStdString(changed.dump())}}, "id = 1").ok());
+             ASSERT_TRUE(owner
+                             ->modify({"decks"},
+                                      [](ColDocuments& docs) -> Expected<void> {
+                                          docs.doc("decks")["1"]["desc"] = "x";
+                                          return success();
+                                      },
+                                      {})
+                             .ok());
+         },
+         "Kept"},
+        {"a write in a transaction that rolls back, then a fresh read",
+         [&] {
+             auto rolledBack = db->transaction([&](Transaction&) -> Expected<void> {
+                 if (auto written = owner->modify({"decks"}, rename("Never"), {}); !written) return written.error();
+                 return Error{1, "later step failed"};
+             });
+             EXPECT_FALSE(rolledBack.ok());
+             ASSERT_TRUE(owner->reload().ok());
+         },
+         "Kept"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.step();
+        EXPECT_EQ(storedDecks()["1"]["name"], c.storedName);
+        EXPECT_EQ(cachedDecks(), storedDecks());
+        auto all = decks->getAllDecks();
+        ASSERT_TRUE(all.ok());
+        const auto first =
+            std::find_if(all->cbegin(), all->cend(), [](const Json& e) { return DeckEntries::idOf(e) == 1; });
+        ASSERT_NE(first, all->cend());
+        EXPECT_EQ(DeckEntries::nameOf(*first), QString::fromUtf8(c.storedName));
+    }
 }
 
 TEST_F(DeckTree, QueriesBeforeTheFirstReadOrWithUnknownIdsAreErrors)

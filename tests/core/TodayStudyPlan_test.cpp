@@ -198,21 +198,33 @@ TEST_F(TodayPlan, CountsOnlyMatchTheFullPlanWithoutListsOrWrites)
     const qint64 sub = addDeck("Study::Sub");
     for (int i = 0; i < 3; ++i)
         addCard({.did = sub});
+    // Every queue the list must sort: due and later reviews, learning, day learning, buried, suspended.
     addCard({.did = deck, .queue = 2, .type = 2, .due = 1, .ivl = 4});
+    addCard({.did = sub, .queue = 2, .type = 2, .due = 2, .ivl = 12});
+    addCard({.did = sub, .queue = 2, .type = 2, .due = 50, .ivl = 30});
     addCard({.did = deck, .queue = 1, .type = 1, .due = nowSeconds()});
+    addCard({.did = sub, .queue = 3, .type = 3, .due = 1, .ivl = 1});
+    addCard({.did = deck, .queue = -1, .type = 2, .due = 1, .ivl = 5});
+    addCard({.did = sub, .queue = -2, .type = 0});
+    addCard({.did = deck, .queue = -3, .type = 2, .due = 1, .ivl = 8});
+    addCard({.did = addDeck("Other")});
 
     auto row = owner->reload();
     Json dconf = ColRowOwner::decode(*row, "dconf").value();
-    const Json conf = ColRowOwner::decode(*row, "conf").value();
     const Json deckDoc = ColRowOwner::decode(*row, "decks").value();
     const qint64 modBefore = row->value("mod").toLongLong();
-    auto counts = decks->todayDeckCountInfoMap(deckDoc[std::to_string(deck)], dconf, conf, deckDoc);
+    auto sums = decks->deckCardSums();
+    ASSERT_TRUE(sums.ok()) << sums.error().message.toStdString();
+    auto counts = decks->todayDeckCountInfoMap(deckDoc[std::to_string(deck)], dconf, deckDoc, *sums);
     ASSERT_TRUE(counts.ok()) << counts.error().message.toStdString();
     const DecksModel full = plan(deck);
     EXPECT_EQ(counts->todayNwCount, full.todayNwCount);
     EXPECT_EQ(counts->todayRevCout, full.todayRevCout);
     EXPECT_EQ(counts->totalCount, full.totalCount);
-    EXPECT_EQ(counts->totalLearning, full.totalLearning);
+    EXPECT_EQ(counts->totalLearned, full.totalLearned);
+    EXPECT_EQ(counts->totalNwCount, full.totalNwCount);
+    EXPECT_EQ(counts->subIdsStr, full.subIdsStr);
+    EXPECT_EQ(full.totalCount, 11) << "the other deck's card is not counted";
     EXPECT_TRUE(counts->todayNwCardList.isEmpty());
     EXPECT_EQ(db->queryOne("col", "id = 1")->value().value("mod").toLongLong(), modBefore);
 }

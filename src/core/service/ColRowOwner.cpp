@@ -41,9 +41,16 @@ Expected<Row> ColRowOwner::reload()
 
 void ColRowOwner::setCache(Row row)
 {
+    // A document whose stored text has not changed keeps its decoded form: most reads of the row find
+    // it as it was, and decoding the deck and option documents is the dearest part of a read.
+    for (auto it = m_decoded.begin(); it != m_decoded.end();) {
+        if (m_cache && m_cache->value(it->first) == row.value(it->first))
+            ++it;
+        else
+            it = m_decoded.erase(it);
+    }
+    if (!m_cache || m_cache->value(QStringLiteral("decks")) != row.value(QStringLiteral("decks"))) m_decksText.clear();
     m_cache = std::move(row);
-    m_decksText.clear();
-    m_decoded.clear();
 }
 
 void ColRowOwner::clear()
@@ -174,22 +181,40 @@ Expected<ColRowOwner::Modified> ColRowOwner::modify(const QStringList& columns,
                                                     const std::function<Expected<void>(ColDocuments&)>& change,
                                                     ModifyOptions options)
 {
-    auto written = m_db.transaction([&](Transaction& tx) -> Expected<Modified> {
+    // The decoded form of each asked-for document of the row this ends with.
+    std::map<QString, std::shared_ptr<Json>> decodedNow;
+    auto done = m_db.transaction([&](Transaction& tx) -> Expected<Modified> {
+        decodedNow.clear();
         auto row = readRow();
         if (!row) return row.error();
         ColDocuments docs;
         docs.m_row = *row;
+        // What each document was before the change: the decoded copy of the cache when the stored text
+        // is the one the cache holds (no decoding), else a copy of the fresh decode.
+        std::map<QString, std::shared_ptr<Json>> before;
         for (const QString& column : columns) {
+            const auto cached = m_decoded.find(column);
+            if (cached != m_decoded.end() && m_cache && m_cache->value(column) == row->value(column)) {
+                before.emplace(column, cached->second);
+                docs.m_docs.emplace(column, *cached->second);
+                continue;
+            }
             auto doc = decode(*row, column);
             if (!doc) return doc.error();
+            before.emplace(column, std::make_shared<Json>(*doc));
             docs.m_docs.emplace(column, std::move(*doc));
         }
-        const std::map<QString, Json> before = docs.m_docs;
         if (auto changed = change(docs); !changed) return changed.error();
 
         Row values;
-        for (const auto& [column, doc] : docs.m_docs) {
-            if (doc != before.at(column)) values.insert(column, QString::fromStdString(doc.dump()));
+        for (auto& [column, doc] : docs.m_docs) {
+            if (doc == *before.at(column)) {
+                decodedNow.emplace(column, before.at(column));
+                continue;
+            }
+            values.insert(column, QString::fromStdString(doc.dump()));
+            // The written text is the dump of this document, so it is that text's decoded form.
+            decodedNow.emplace(column, std::make_shared<Json>(std::move(doc)));
         }
         if (values.isEmpty() && !options.touch && !options.structural) return Modified{0, *row};
         const qint64 now = clock().nowMilliseconds();
@@ -204,6 +229,9 @@ Expected<ColRowOwner::Modified> ColRowOwner::modify(const QStringList& columns,
         if (!fresh) return fresh.error();
         return Modified{*updated, *fresh};
     });
-    if (written) setCache(written->row);
-    return written;
+    if (!done) return done;
+    setCache(done->row);
+    for (auto& [column, doc] : decodedNow)
+        m_decoded[column] = std::move(doc);
+    return done;
 }

@@ -9,7 +9,7 @@ namespace DeckEntries {
 QString nameOf(const Json& entry)
 {
     const auto it = entry.find("name");
-    return it != entry.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+    return it != entry.end() && it->is_string() ? QString::fromStdString(it->get_ref<const std::string&>()) : QString();
 }
 
 qint64 idOf(const Json& entry)

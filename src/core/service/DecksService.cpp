@@ -59,9 +59,14 @@ QString DecksService::chineseNumberToArabic(const QString& text)
     return DeckNameOrder::chineseNumberToArabic(text);
 }
 
-Expected<DecksService::Repairs> DecksService::repair(Json& decks, Json& dconf, qint64 day)
+namespace {
+
+// The repairs of the deck tree, applied to `decks` and `dconf` or, for const documents, only found: a
+// read that finds nothing to repair needs no copy of the documents.
+template <class J> Expected<DecksService::Repairs> repairTree(J& decks, J& dconf, qint64 day)
 {
-    Repairs out;
+    constexpr bool apply = !std::is_const_v<J>;
+    DecksService::Repairs out;
     if (!dconf.is_object() || dconf.empty())
         return Error{ColRowOwner::kBadDocument, QStringLiteral("The collection has no options group")};
     QSet<QString> seenTopNames;
@@ -76,20 +81,22 @@ Expected<DecksService::Repairs> DecksService::repair(Json& decks, Json& dconf, q
         const Json conf = entry.value("conf", Json(1));
         const std::string group = groupKey(conf);
         if (!dconf.contains(group)) {
-            dconf[group] = TodayStudyPlan::optionsGroupFor(entry, dconf);
+            if constexpr (apply) dconf[group] = TodayStudyPlan::optionsGroupFor(entry, dconf);
             out.groupAdded = true;
         }
         for (const char* counter : {"newToday", "revToday"}) {
-            if (entry[counter][0].get<qint64>() != day) {
-                entry[counter] = Json::array({day, 0});
+            if (entry[counter][0].template get<qint64>() != day) {
+                if constexpr (apply) entry[counter] = Json::array({day, 0});
                 out.entriesChanged = true;
             }
         }
         const QString name = nameOf(entry);
-        const qint64 mod = entry["mod"].get<qint64>();
+        const qint64 mod = entry["mod"].template get<qint64>();
         if (mod > kMillisecondMod) {
-            qCInfo(lcDb) << "deckmod不一致,mod:" << mod << "--name:" << name;
-            entry["mod"] = mod / 1000;
+            if constexpr (apply) {
+                qCInfo(lcDb) << "deckmod不一致,mod:" << mod << "--name:" << name;
+                entry["mod"] = mod / 1000;
+            }
             out.entriesChanged = true;
         }
         if (!name.contains(kDeckSeparator) && !seenTopNames.contains(name)) {
@@ -98,6 +105,13 @@ Expected<DecksService::Repairs> DecksService::repair(Json& decks, Json& dconf, q
         }
     }
     return out;
+}
+
+} // namespace
+
+Expected<DecksService::Repairs> DecksService::repair(Json& decks, Json& dconf, qint64 day)
+{
+    return repairTree(decks, dconf, day);
 }
 
 Expected<QString> DecksService::setAsideAndRecreate()
@@ -144,6 +158,17 @@ Expected<QList<Json>> DecksService::getAllTopDecks()
     auto day = m_owner.refreshDayOfCycle();
     if (!day) return day.error();
 
+    // Most reads find nothing to repair: the fresh row's decoded documents are only looked at.
+    {
+        auto cachedDecks = m_owner.cachedDocument(QStringLiteral("decks"));
+        if (!cachedDecks) return cachedDecks.error();
+        auto cachedDconf = m_owner.cachedDocument(QStringLiteral("dconf"));
+        if (!cachedDconf) return cachedDconf.error();
+        auto found = repairTree(**cachedDecks, **cachedDconf, *day);
+        if (!found) return found.error();
+        if (!found->groupAdded && !found->entriesChanged) return found->topDecks;
+    }
+
     QList<Json> topDecks;
     auto written = m_owner.modify({QStringLiteral("decks"), QStringLiteral("dconf")},
                                   [&](ColDocuments& docs) -> Expected<void> {
@@ -153,8 +178,7 @@ Expected<QList<Json>> DecksService::getAllTopDecks()
                                       topDecks = repaired->topDecks;
                                       return success();
                                   },
-                                  // A read that repaired nothing writes nothing: no disk sync per tree read,
-                                  // and no change for a sync to send.
+                                  // Written only when the fresh row still needs a repair.
                                   {});
     if (!written) return written.error();
     qCDebug(lcDb) << "updateResult:" << written->changedRows;
@@ -224,15 +248,9 @@ Expected<std::optional<Json>> DecksService::getTopDecks(qint64 deckId) const
 
 Expected<QList<Json>> DecksService::getAllDecks()
 {
-    auto row = m_owner.db().queryOne(QStringLiteral("col"), QStringLiteral("id = 1"));
-    if (!row) return row.error();
-    if (!row->has_value()) return Error{ColRowOwner::kNoColRow, QStringLiteral("The collection has no col row")};
-    auto decks = ColRowOwner::decode(**row, QStringLiteral("decks"));
-    if (!decks) return decks.error();
-    QList<Json> entries;
-    for (const auto& [key, entry] : decks->items())
-        entries.append(entry);
-    return entries;
+    // Read fresh; the owner keeps the decoded document while the stored text is unchanged.
+    if (auto row = m_owner.reload(); !row) return row.error();
+    return cachedEntries();
 }
 
 namespace {
@@ -244,19 +262,48 @@ Expected<QString> nameOfKnownDeck(const Expected<std::optional<Json>>& found, qi
     return nameOf(**found);
 }
 
-QList<qint64> idsInNameOrder(const QList<Json>& entries)
+using DeckNameKeys = std::vector<std::pair<QStringList, qint64>>;
+
+// The entry's name as stored, without a conversion; null when it has none.
+const std::string* storedNameOf(const Json& entry)
 {
-    std::vector<std::pair<QStringList, qint64>> keyed;
-    keyed.reserve(size_t(entries.size()));
-    for (const Json& e : entries)
-        keyed.emplace_back(DeckNameOrder::sortKey(nameOf(e)), idOf(e));
+    const auto it = entry.find("name");
+    return it != entry.end() && it->is_string() ? &it->get_ref<const std::string&>() : nullptr;
+}
+
+// The deck itself or one below it, compared on the UTF-8 bytes: a byte prefix that ends at "::" or at
+// the end of the name is a prefix of whole characters.
+bool inStoredSubtree(const std::string* name, const std::string& root)
+{
+    if (!name || name->compare(0, root.size(), root) != 0) return false;
+    return name->size() == root.size() || name->compare(root.size(), 2, "::") == 0;
+}
+
+void addSubtreeEntry(DeckNameKeys& keyed, const Json& entry, const std::string& root)
+{
+    const std::string* name = storedNameOf(entry);
+    if (inStoredSubtree(name, root))
+        keyed.emplace_back(DeckNameOrder::sortKey(QString::fromStdString(*name)), idOf(entry));
+}
+
+QList<qint64> sortedDeckIds(DeckNameKeys& keyed)
+{
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return DeckNameOrder::compareKeys(a.first, b.first) < 0; });
     QList<qint64> ids;
-    ids.reserve(entries.size());
+    ids.reserve(qsizetype(keyed.size()));
     for (const auto& [key, id] : keyed)
         ids.append(id);
     return ids;
+}
+
+QList<qint64> idsInNameOrder(const QList<Json>& entries)
+{
+    DeckNameKeys keyed;
+    keyed.reserve(size_t(entries.size()));
+    for (const Json& e : entries)
+        keyed.emplace_back(DeckNameOrder::sortKey(nameOf(e)), idOf(e));
+    return sortedDeckIds(keyed);
 }
 
 } // namespace
@@ -267,11 +314,27 @@ Expected<QList<qint64>> DecksService::getChildrenId(qint64 deckId, const std::op
     if (!root) return root.error();
     Expected<QList<Json>> candidates = cacheAllDecks ? Expected<QList<Json>>(*cacheAllDecks) : getAllDecks();
     if (!candidates) return candidates.error();
-    QList<Json> subtree;
-    for (const Json& e : *candidates) {
-        if (DeckNameOrder::inSubtree(nameOf(e), *root)) subtree.append(e);
+    const std::string rootName = root->toStdString();
+    DeckNameKeys keyed;
+    for (const Json& e : *candidates)
+        addSubtreeEntry(keyed, e, rootName);
+    return sortedDeckIds(keyed);
+}
+
+Expected<QList<qint64>> DecksService::childrenIdsIn(qint64 deckId, const Json& decks)
+{
+    std::optional<std::string> root;
+    for (const auto& [key, entry] : decks.items()) {
+        if (idOf(entry) != deckId) continue;
+        const std::string* name = storedNameOf(entry);
+        root = name ? *name : std::string();
+        break;
     }
-    return idsInNameOrder(subtree);
+    if (!root) return Error{1, QStringLiteral("No deck has the id %1").arg(deckId)};
+    DeckNameKeys keyed;
+    for (const auto& [key, entry] : decks.items())
+        addSubtreeEntry(keyed, entry, *root);
+    return sortedDeckIds(keyed);
 }
 
 Expected<QList<qint64>> DecksService::getStepChildrenId(qint64 deckId)
@@ -318,10 +381,17 @@ Expected<DecksModel> DecksService::todayDeckInfoMap(const Json& deck)
     return TodayStudyPlan::forDeck(*this, m_owner, deck);
 }
 
-Expected<DecksModel> DecksService::todayDeckCountInfoMap(const Json& deck, Json& dconf, const Json& conf,
-                                                         const Json& decks)
+Expected<DecksModel> DecksService::todayDeckCountInfoMap(const Json& deck, Json& dconf, const Json& decks,
+                                                         const TodayStudyPlan::DeckCardSumMap& sums)
 {
-    return TodayStudyPlan::countsOnly(*this, m_owner, deck, dconf, conf, decks);
+    return TodayStudyPlan::countsOnly(m_owner, deck, dconf, decks, sums);
+}
+
+Expected<TodayStudyPlan::DeckCardSumMap> DecksService::deckCardSums()
+{
+    auto day = m_owner.ensureDayOfCycle();
+    if (!day) return day.error();
+    return TodayStudyPlan::deckCardSums(m_owner.db(), *day);
 }
 
 Result DecksService::createDecks(const QString& name, const QString& parentName)

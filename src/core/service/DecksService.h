@@ -2,6 +2,7 @@
 
 #include "ColRowOwner.h"
 #include "DecksModel.h"
+#include "TodayStudyPlan.h"
 #include "common/Expected.h"
 #include "common/Json.h"
 #include "common/Result.h"
@@ -18,8 +19,8 @@ class DecksService
 public:
     explicit DecksService(ColRowOwner& owner) : m_owner(owner) {}
 
-    // Reads the row, sets the cache and the day number, repairs the documents and writes the row (on
-    // every call, so col.mod moves), and returns the top-level decks: the first of each name, in
+    // Reads the row, sets the cache and the day number, repairs the documents (writing the row only
+    // when something needed a repair), and returns the top-level decks: the first of each name, in
     // document order. A collection without a col row is set aside and made anew.
     Expected<QList<Json>> getAllTopDecks();
     // The same repairs on the caller's decoded documents (changed in place); the row is written, from
@@ -40,6 +41,8 @@ public:
     // else a fresh read. An id not in the cached tree is an error.
     Expected<QList<qint64>> getChildrenId(qint64 deckId,
                                           const std::optional<QList<Json>>& cacheAllDecks = std::nullopt);
+    // The same over a decoded decks document, without copying its entries.
+    static Expected<QList<qint64>> childrenIdsIn(qint64 deckId, const Json& decks);
     // The direct sub-decks only, in deck-name order.
     Expected<QList<qint64>> getStepChildrenId(qint64 deckId);
     // The deck and its descendants in document order.
@@ -51,8 +54,12 @@ public:
 
     // Today's counters and the three study lists of a deck's subtree.
     Expected<DecksModel> todayDeckInfoMap(const Json& deck);
-    // Counters only, over documents the caller decoded once (no read of the col row).
-    Expected<DecksModel> todayDeckCountInfoMap(const Json& deck, Json& dconf, const Json& conf, const Json& decks);
+    // Counters only, over documents the caller decoded once and the card sums of deckCardSums (no read
+    // of the col row, no query).
+    Expected<DecksModel> todayDeckCountInfoMap(const Json& deck, Json& dconf, const Json& decks,
+                                               const TodayStudyPlan::DeckCardSumMap& sums);
+    // The home list's card sums of every deck, in one pass over the cards.
+    Expected<TodayStudyPlan::DeckCardSumMap> deckCardSums();
 
     Result createDecks(const QString& name, const QString& parentName);
     Result renamedecks(const QString& oldFullName, const QString& newName);
@@ -63,13 +70,15 @@ public:
     // Where the last unusable collection file was moved (empty when none was).
     const QString& lastSetAsidePath() const { return m_setAsidePath; }
 
-private:
+    // What a read of the tree repaired (or, on const documents, would repair).
     struct Repairs
     {
         bool groupAdded = false;
         bool entriesChanged = false;
         QList<Json> topDecks;
     };
+
+private:
     static Expected<Repairs> repair(Json& decks, Json& dconf, qint64 day);
     Expected<QList<Json>> cachedEntries() const;
     Expected<QString> setAsideAndRecreate();

@@ -121,15 +121,17 @@ Expected<Subtree> subtreeOf(const QList<qint64>& ids, qint64 chosenId, const Jso
     out.ids = ids;
     for (qint64 id : ids) {
         const auto entry = decks.find(std::to_string(id));
-        Json found;
+        const Json* foundEntry = nullptr;
         if (entry != decks.end()) {
-            found = *entry;
+            foundEntry = &*entry;
         } else {
             // Entries are stored under their id's text; fall back to a search for hand-edited documents.
             for (const auto& [key, e] : decks.items())
-                if (e.is_object() && e.value("id", Json()) == Json(id)) found = e;
+                if (e.is_object() && e.value("id", Json()) == Json(id)) foundEntry = &e;
         }
-        if (found.is_null()) return typeError(QStringLiteral("the deck %1 of the subtree is missing").arg(id));
+        if (!foundEntry || foundEntry->is_null())
+            return typeError(QStringLiteral("the deck %1 of the subtree is missing").arg(id));
+        const Json& found = *foundEntry;
         Json group;
         if (id == chosenId) {
             group = chosenGroup;
@@ -277,8 +279,25 @@ Expected<DecksModel> forDeck(DecksService& decksService, ColRowOwner& owner, con
     return model;
 }
 
-Expected<DecksModel> countsOnly(DecksService& decksService, ColRowOwner& owner, const Json& deckIn, Json& dconf,
-                                const Json& conf, const Json& allDecks)
+Expected<DeckCardSumMap> deckCardSums(DbService& db, qint64 day)
+{
+    auto rows = db.rawQuery(QStringLiteral("SELECT did, COUNT(*) AS total, SUM(queue > 0) AS learned, "
+                                           "SUM(queue = 0) AS fresh, SUM(queue = 2 AND due <= ?) AS due "
+                                           "FROM cards GROUP BY did"),
+                            {day});
+    if (!rows) return rows.error();
+    DeckCardSumMap sums;
+    sums.reserve(rows->size());
+    for (const Row& r : *rows) {
+        sums.insert(r.value(QStringLiteral("did")).toLongLong(),
+                    {r.value(QStringLiteral("total")).toLongLong(), r.value(QStringLiteral("learned")).toLongLong(),
+                     r.value(QStringLiteral("fresh")).toLongLong(), r.value(QStringLiteral("due")).toLongLong()});
+    }
+    return sums;
+}
+
+Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deckIn, Json& dconf, const Json& allDecks,
+                                const DeckCardSumMap& sums)
 {
     if (!owner.colRowCache())
         return Error{ColRowOwner::kNoColRow, QStringLiteral("The deck tree has not been read yet")};
@@ -292,26 +311,30 @@ Expected<DecksModel> countsOnly(DecksService& decksService, ColRowOwner& owner, 
     if (dconf.is_object() && !dconf.contains(groupKey(confId))) dconf[groupKey(confId)] = group;
     auto allowed = allowance(deck, group, *day);
     if (!allowed) return allowed.error();
-    QList<Json> entries;
-    for (const auto& [key, entry] : allDecks.items())
-        entries.append(entry);
     const qint64 deckId = deck.value("id", Json(0)).is_number_integer() ? deck["id"].get<qint64>() : 0;
-    auto ids = decksService.getChildrenId(deckId, entries);
+    auto ids = DecksService::childrenIdsIn(deckId, allDecks);
     if (!ids) return ids.error();
     auto tree = subtreeOf(*ids, deckId, group, allDecks, dconf);
     if (!tree) return tree.error();
-    auto window = collapseWindow(conf, owner);
-    if (!window) return window.error();
-    auto counts = countCards(owner.db(), *tree, *window, *day);
-    if (!counts) return counts.error();
 
     DecksModel model;
     model.deckMap = deck;
     model.subIdsStr = joinIds(tree->ids);
-    fillTotals(model, *counts);
+    for (qint64 id : std::as_const(tree->ids)) {
+        const DeckCardSums s = sums.value(id);
+        model.totalCount += s.total;
+        model.totalLearned += s.learned;
+        model.totalNwCount += s.fresh;
+    }
+    qint64 freshToday = 0;
+    for (qint64 id : std::as_const(tree->newIds))
+        freshToday += sums.value(id).fresh;
+    qint64 dueToday = 0;
+    for (qint64 id : std::as_const(tree->revIds))
+        dueToday += sums.value(id).dueReviews;
     model.todayStudyedCount = allowed->done;
-    model.todayNwCount = std::min(counts->totalTodayNwCardCount, allowed->remainingNew);
-    model.todayRevCout = std::min(allowed->remainingRev, counts->todayRevCount);
+    model.todayNwCount = std::min(freshToday, allowed->remainingNew);
+    model.todayRevCout = std::min(allowed->remainingRev, dueToday);
     return model;
 }
 

@@ -4,7 +4,10 @@
 #include "common/Expected.h"
 #include "common/Json.h"
 
+#include <QHash>
+
 class ColRowOwner;
+class DbService;
 class DecksService;
 
 // What a deck's subtree holds for today: the counters and the three study lists. The daily limits
@@ -15,9 +18,24 @@ namespace TodayStudyPlan {
 // Reads the col row; the day number must come from an earlier read of the deck tree (or is computed
 // now when none has been made).
 Expected<DecksModel> forDeck(DecksService& decks, ColRowOwner& owner, const Json& deck);
-// One aggregate query over the caller's decoded documents; no list queries, no read of the col row.
-Expected<DecksModel> countsOnly(DecksService& decks, ColRowOwner& owner, const Json& deck, Json& dconf,
-                                const Json& conf, const Json& allDecks);
+// The cards of one deck (not its subtree) as the home list counts them.
+struct DeckCardSums
+{
+    qint64 total = 0;
+    // Cards out of the new queue (learning, review, buried or suspended).
+    qint64 learned = 0;
+    qint64 fresh = 0;
+    // Review cards due by `day`.
+    qint64 dueReviews = 0;
+};
+using DeckCardSumMap = QHash<qint64, DeckCardSums>;
+// One pass over the cards, grouped by deck on the deck/queue/due index.
+Expected<DeckCardSumMap> deckCardSums(DbService& db, qint64 day);
+// The list's figures of a deck's subtree from the sums and the caller's decoded documents: the total,
+// the learned and new totals, and today's new and due counts within the daily limits. No query, no
+// read of the col row; the other totals and the lists stay empty.
+Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deck, Json& dconf, const Json& allDecks,
+                                const DeckCardSumMap& sums);
 // The deck's options group: its own when it is an object, else the first object of `dconf`, else the
 // built-in default; stand-ins carry the deck's conf id. Never throws, whatever `dconf` holds.
 Json optionsGroupFor(const Json& deck, const Json& dconf);

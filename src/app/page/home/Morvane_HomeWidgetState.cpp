@@ -53,8 +53,8 @@ struct Morvane_HomeWidgetState::Load
     int filter = 0;
     std::optional<Json> deckSet;
     Json dconf;
-    Json conf;
     Json decks;
+    TodayStudyPlan::DeckCardSumMap sums;
     qsizetype next = 0;
     // The collection file was moved aside during this load: its notice stays up.
     bool setAside = false;
@@ -218,16 +218,16 @@ void Morvane_HomeWidgetState::loadDecks()
     };
     if (!ensured) return fail(ensured.error().message);
     load->setAside = !ensured->isEmpty();
-    const Row row = *owner->colRowCache();
-    auto dconf = ColRowOwner::decode(row, QStringLiteral("dconf"));
-    auto conf = ColRowOwner::decode(row, QStringLiteral("conf"));
-    auto decksDoc = ColRowOwner::decode(row, QStringLiteral("decks"));
-    if (!dconf || !conf || !decksDoc) return fail(QStringLiteral("a document of the col row is damaged"));
-    load->dconf = std::move(*dconf);
-    load->conf = std::move(*conf);
-    load->decks = std::move(*decksDoc);
+    auto dconf = owner->cachedDocument(QStringLiteral("dconf"));
+    auto decksDoc = owner->cachedDocument(QStringLiteral("decks"));
+    if (!dconf || !decksDoc) return fail(QStringLiteral("a document of the col row is damaged"));
+    load->dconf = **dconf;
+    load->decks = **decksDoc;
     auto top = decks.getHomeAllTopDecks(load->dconf, load->decks);
     if (!top) return fail(top.error().message);
+    auto sums = decks.deckCardSums();
+    if (!sums) return fail(sums.error().message);
+    load->sums = std::move(*sums);
     m_topDecks = *top;
     m_dayOfCycle = owner->dayOfCycle().value_or(0);
     m_load = std::move(load);
@@ -245,7 +245,7 @@ void Morvane_HomeWidgetState::countNextBatch(quint64 generation)
     const qsizetype end = std::min<qsizetype>(load.next + kBatchSize, m_topDecks.size());
     for (qsizetype i = load.next; i < end; ++i) {
         const Json& deck = m_topDecks.at(i);
-        auto model = decks.todayDeckCountInfoMap(deck, load.dconf, load.conf, load.decks);
+        auto model = decks.todayDeckCountInfoMap(deck, load.dconf, load.decks, load.sums);
         if (!model) {
             qCWarning(lcApp) << "deck not counted:" << DeckEntries::nameOf(deck) << model.error().message;
             continue;

@@ -1580,6 +1580,34 @@
         <translation>Current order</translation>
     </message>
     <message>
+        <source>卡片排序</source>
+        <translation>Card order</translation>
+    </message>
+    <message>
+        <source>目录：</source>
+        <translation>Deck: </translation>
+    </message>
+    <message>
+        <source>卡片排序只支持同目录下的卡片进行排序，排序后返回目录界面下拉刷新显示</source>
+        <translation>Only cards of the same deck can be ordered here. Pull down in the directory afterwards to see the new order</translation>
+    </message>
+    <message>
+        <source>排序设置中</source>
+        <translation>Setting the order</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>Order set</translation>
+    </message>
+    <message>
+        <source>按照此排序学习？</source>
+        <translation>Study in this order?</translation>
+    </message>
+    <message>
+        <source>使用此排序学习将会按照当前排序来重新排序卡片</source>
+        <translation>Studying in this order renumbers the cards in the order shown</translation>
+    </message>
+    <message>
         <source>共 </source>
         <translation>Total </translation>
     </message>

@@ -1,8 +1,10 @@
 #include "CardGridArea.h"
 
+#include "App.h"
 #include "QVDeckCardWidget.h"
 #include "QVDeckListCardWidget.h"
 #include "common/CardGrid.h"
+#include "common/Timers.h"
 #include "study/CardRowList.h"
 
 #include <QMouseEvent>
@@ -138,8 +140,10 @@ void CardGridArea::fillVisible()
         const QRect r = cellRect(i);
         if (r.top() > view.bottom()) break;
         if (!r.intersects(view) || m_cells.contains(i)) continue;
-        QWidget* cell = m_listMode ? static_cast<QWidget*>(new QVDeckListCardWidget(m_rows.at(i), {}, this))
-                                   : new QVDeckCardWidget(m_rows.at(i), r.width(), {}, this);
+        const QVDeckCardWidgetOptions options =
+            m_cellOptions ? m_cellOptions(i, m_listMode) : QVDeckCardWidgetOptions{};
+        QWidget* cell = m_listMode ? static_cast<QWidget*>(new QVDeckListCardWidget(m_rows.at(i), options, this))
+                                   : new QVDeckCardWidget(m_rows.at(i), r.width(), options, this);
         cell->setGeometry(r);
         cell->setProperty(kIndexProperty, i);
         cell->setCursor(Qt::PointingHandCursor);
@@ -155,11 +159,35 @@ bool CardGridArea::eventFilter(QObject* watched, QEvent* event)
         auto* press = static_cast<QMouseEvent*>(event);
         m_pressedCell = press->button() == Qt::LeftButton ? watched : nullptr;
         m_pressAt = press->globalPosition().toPoint();
+        m_longPressed = false;
+        const quint64 pressNumber = ++m_press;
+        if (m_longPressEnabled) {
+            const int index = watched->property(kIndexProperty).toInt();
+            Q_EMIT pressedDown(index, m_pressAt);
+            if (press->button() == Qt::RightButton) {
+                Q_EMIT longPressed(index, m_pressAt);
+                return true;
+            }
+            if (press->button() == Qt::LeftButton) {
+                QPointer<QObject> cell(watched);
+                App::app().timers().singleShot(kLongPressMs, this, [this, cell, pressNumber, index] {
+                    if (pressNumber != m_press || !cell || m_pressedCell != cell) return;
+                    m_longPressed = true;
+                    Q_EMIT longPressed(index, m_pressAt);
+                });
+            }
+        }
+    } else if (event->type() == QEvent::MouseMove) {
+        auto* move = static_cast<QMouseEvent*>(event);
+        // A drag (a scroll or a swipe) is no long press.
+        if (m_pressedCell == watched && (move->globalPosition().toPoint() - m_pressAt).manhattanLength() > kSlop)
+            ++m_press;
     } else if (event->type() == QEvent::MouseButtonRelease) {
         auto* release = static_cast<QMouseEvent*>(event);
-        const bool tap = m_pressedCell == watched && release->button() == Qt::LeftButton &&
+        const bool tap = m_pressedCell == watched && release->button() == Qt::LeftButton && !m_longPressed &&
                          (release->globalPosition().toPoint() - m_pressAt).manhattanLength() <= kSlop;
         m_pressedCell = nullptr;
+        ++m_press;
         if (tap) Q_EMIT tapped(watched->property(kIndexProperty).toInt());
     }
     return QWidget::eventFilter(watched, event);

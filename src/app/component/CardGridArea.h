@@ -5,14 +5,18 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "QVDeckCardWidget.h"
+
+#include <functional>
+
 class CardRowList;
 class QScrollArea;
-class QVDeckCardWidget;
 
 // A grid of card cells over a shared row list, as tall as all its rows, inside a scroll area. A list
 // may hold thousands of cards, so cells are made only for the rows in view (and a screen around it)
-// and dropped when they leave it. The cells carry no flag or favourite callbacks; a tap on a cell is
-// reported with its row's index. In list mode the same rows show as list cells, one per line.
+// and dropped when they leave it. The cells carry no flag or favourite callbacks unless the host gives
+// options for them; a tap on a cell is reported with its row's index, and so is a long press (held or
+// a right click) once the host turns it on. In list mode the same rows show as list cells, one per line.
 class CardGridArea : public QWidget
 {
     Q_OBJECT
@@ -24,6 +28,11 @@ public:
     // Drops every cell and lays the grid out again.
     void rebuild();
     void setListMode(bool listMode);
+    // The selection marks and the icon callbacks of each cell made from now on (rebuild to apply).
+    using CellOptions = std::function<QVDeckCardWidgetOptions(int index, bool listMode)>;
+    void setCellOptions(CellOptions options) { m_cellOptions = std::move(options); }
+    // Reports long presses: a press held 500 ms within the slop, or a right click at once.
+    void setLongPressEnabled(bool enabled) { m_longPressEnabled = enabled; }
     bool listMode() const { return m_listMode; }
     int columns() const;
     QRect cellRect(int index) const;
@@ -37,6 +46,9 @@ public:
 
 Q_SIGNALS:
     void tapped(int index);
+    // The press point, in global coordinates, as a press starts and when it has become a long press.
+    void pressedDown(int index, QPoint global);
+    void longPressed(int index, QPoint global);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -51,6 +63,11 @@ private:
     bool m_listMode = false;
     // A press that moves further is a drag (a swipe between the deck page's tabs), not a tap.
     static constexpr int kSlop = 8;
+    static constexpr int kLongPressMs = 500;
     QPointer<QObject> m_pressedCell;
     QPoint m_pressAt;
+    CellOptions m_cellOptions;
+    bool m_longPressEnabled = false;
+    bool m_longPressed = false;
+    quint64 m_press = 0;
 };

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DeckCardMenu::DeckCardMenu(bool selecting, QSize windowSize, QPoint at, QWidget* parent)
+DeckCardMenu::DeckCardMenu(bool selecting, QSize windowSize, QPoint at, QWidget* parent, bool orderRow)
     : QWidget(parent), m_panel(new QFrame(this))
 {
     setFixedSize(windowSize);
@@ -30,13 +30,14 @@ DeckCardMenu::DeckCardMenu(bool selecting, QSize windowSize, QPoint at, QWidget*
     auto* column = new QVBoxLayout(m_panel);
     column->setContentsMargins(0, 6, 0, 6);
     column->setSpacing(0);
-    // Rows 1 to 4 are shown as written; only the delete row goes through the table.
-    const struct
+    // Only the delete row goes through the table.
+    struct MenuRowText
     {
         Row row;
         QString text;
         QPixmap icon;
-    } rows[] = {
+    };
+    QList<MenuRowText> rows = {
         {EditRow, QStringLiteral("编辑卡片"), ImageAssets::pixmap(QStringLiteral("assets/images/pop_edit_card.png"))},
         {FlagRow, QStringLiteral("标记颜色"), QVStudyFlagMenuWidget::iconOf(0).pixmap(QSize(20, 20))},
         {SelectRow, selecting ? QStringLiteral("退出选择") : QStringLiteral("批量选中"),
@@ -45,6 +46,9 @@ DeckCardMenu::DeckCardMenu(bool selecting, QSize windowSize, QPoint at, QWidget*
         {DeleteRow, App::changeLangeString(this, QStringLiteral("删除卡片")),
          ImageAssets::pixmap(QStringLiteral("assets/images/card_pop_delete.png"))},
     };
+    if (orderRow)
+        rows.insert(rows.size() - 1, {OrderRow, QStringLiteral("卡片排序"),
+                                      ImageAssets::pixmap(QStringLiteral("assets/images/card_menu_paixu.png"))});
     for (const auto& r : rows) {
         auto* button = new QPushButton(m_panel);
         button->setObjectName(QStringLiteral("menuRow%1").arg(int(r.row)));
@@ -78,6 +82,13 @@ void DeckCardMenu::choose(Row row)
 int DeckCardMenu::listMenuTop(int pressY, int pageHeight)
 {
     return pressY >= pageHeight / 2.0 ? pressY - kLowerHalfLift : pressY;
+}
+
+QPoint DeckCardMenu::placeFor(const QWidget* page, const QWidget* window, QPoint global, bool listLayout)
+{
+    if (!listLayout) return window->mapFromGlobal(global);
+    const int top = listMenuTop(page->mapFromGlobal(global).y(), page->height());
+    return page->mapTo(window, QPoint((page->width() - kPanelWidth) / 2, top));
 }
 
 void DeckCardMenu::mousePressEvent(QMouseEvent* event)

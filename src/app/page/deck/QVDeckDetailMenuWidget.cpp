@@ -1,5 +1,6 @@
 #include "QVDeckDetailMenuWidget.h"
 
+#include "CardListMenus.h"
 #include "DeckTabFrame.h"
 
 #include "App.h"
@@ -11,6 +12,8 @@
 #include "component/CardViewState.h"
 #include "component/ImageAssets.h"
 #include "component/PullToRefresh.h"
+#include "component/QVCardBatchBarWidget.h"
+#include "component/QVDeckCardWidget.h"
 #include "component/QVPopOverSortWidget.h"
 #include "page/study/QVSelectedStudyWidget.h"
 #include "page/study/ReviewBrowserLauncher.h"
@@ -58,6 +61,11 @@ QVDeckDetailMenuWidget::QVDeckDetailMenuWidget(DecksModel model, QWidget* parent
         QStringLiteral("QPushButton { border: 1px solid #333333; border-radius: 27px; font-size: 16px; color: #333333;"
                        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #CAFF6C, stop:1 #9DFF4A); }"));
     connect(m_practice, &QPushButton::clicked, this, &QVDeckDetailMenuWidget::tapPractice);
+
+    m_batchBar = CardListMenus::makeBatchBar(this, m_state->actions(),
+                                             [this] { return std::optional<Json>(m_state->decksModel().deckMap); });
+    m_batchBar->setObjectName(QStringLiteral("directoryBatchBar"));
+    m_batchBar->hide();
 
     m_pullGesture = new PullToRefresh(m_scroll, [this] { pullToRefresh(); });
     m_pullGesture->setParent(this);
@@ -123,11 +131,12 @@ QWidget* QVDeckDetailMenuWidget::headerRow()
     connect(m_direction, &QPushButton::clicked, m_state, &QVDeckDetailMenuWidgetState::flipDirection);
     row->addWidget(m_direction);
 
-    // Shown untranslated; its action arrives with the custom order.
+    // Shown untranslated.
     m_useOrder = new QPushButton(QStringLiteral("使用排序"), header);
     m_useOrder->setObjectName(QStringLiteral("useOrderChip"));
     m_useOrder->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 9px; padding: 2px 8px;"
                                              " background: #76E00E; color: white; font-size: 10px; }"));
+    connect(m_useOrder, &QPushButton::clicked, this, &QVDeckDetailMenuWidget::tapUseOrder);
     row->addWidget(m_useOrder);
 
     m_layout = new QPushButton(header);
@@ -183,7 +192,10 @@ void QVDeckDetailMenuWidget::redraw()
                                   QSize(20, 20))));
     m_state->gridColumns = QVDeckDetailMenuWidgetState::gridColumnsFor(width());
     rebuildItems();
-    m_practice->setVisible(!s.isSelecting && s.viewIndex != 0);
+    const CardListActions& actions = m_state->actions();
+    m_practice->setVisible(!actions.isSelecting && s.viewIndex != 0);
+    m_batchBar->setSelection(int(actions.selectedCardIds.size()), actions.isAllSelected);
+    m_batchBar->setVisible(actions.isSelecting);
     placePractice();
 }
 
@@ -255,7 +267,13 @@ void QVDeckDetailMenuWidget::rebuildItems()
             CardRowList* rows = m_state->sectionCards(i);
             if (!rows) continue;
             area = new CardGridArea(*rows, m_scroll, slot);
+            area->setCellOptions([this, i](int index, bool listMode) { return cellOptions(i, index, listMode); });
+            area->setLongPressEnabled(true);
             connect(area, &CardGridArea::tapped, this, [this, i](int index) { tapCard(i, index); });
+            connect(area, &CardGridArea::pressedDown, this,
+                    [this](int, QPoint global) { m_state->actions().pressPosition = global; });
+            connect(area, &CardGridArea::longPressed, this,
+                    [this, i](int index, QPoint global) { openCardMenu(i, index, global); });
             slot->layout()->addWidget(area);
             m_areas[i] = area;
         } else if (!shown[i].cards && area) {
@@ -264,7 +282,11 @@ void QVDeckDetailMenuWidget::rebuildItems()
             m_areas[i] = nullptr;
             area = nullptr;
         }
-        if (area) area->setListMode(s.isListMode);
+        if (area) {
+            // The marks of the selection are drawn when the cells are made.
+            if (area->listMode() == s.isListMode) area->rebuild();
+            area->setListMode(s.isListMode);
+        }
         slot->setVisible(shown[i].cards);
     }
 }
@@ -282,10 +304,58 @@ CardGridArea* QVDeckDetailMenuWidget::cardArea(int itemIndex) const
     return itemIndex >= 0 && itemIndex < m_areas.size() ? m_areas[itemIndex].data() : nullptr;
 }
 
+QVDeckCardWidgetOptions QVDeckDetailMenuWidget::cellOptions(int itemIndex, int index, bool listMode) const
+{
+    const CardListActions& actions = m_state->actions();
+    CardRowList* rows = m_state->sectionCards(itemIndex);
+    QVDeckCardWidgetOptions options{.selectMode = actions.isSelecting};
+    if (!rows || index < 0 || index >= rows->size()) return options;
+    const Row card = rows->at(index);
+    options.selected = actions.selectedCardIds.contains(card.value(QStringLiteral("id")).toLongLong());
+    // The grid cells here carry neither icon action.
+    if (!listMode) return options;
+    QPointer<QVDeckDetailMenuWidget> tab(const_cast<QVDeckDetailMenuWidget*>(this));
+    const qint64 cardId = card.value(QStringLiteral("id")).toLongLong();
+    options.flagCallback = [tab, cardId] {
+        if (tab) CardListMenus::openFlagMenu(tab, tab->m_state->actions(), cardId);
+    };
+    options.collectionCallback = [tab, card] {
+        if (tab) tab->m_state->actions().toggleFavourite(card);
+    };
+    return options;
+}
+
+void QVDeckDetailMenuWidget::openCardMenu(int itemIndex, int index, QPoint global)
+{
+    CardRowList* rows = m_state->sectionCards(itemIndex);
+    if (!rows || index < 0 || index >= rows->size()) return;
+    QPointer<QVDeckDetailMenuWidgetState> state(m_state);
+    CardListMenus::openCardMenu(
+        this, m_state->actions(), rows->at(index), global,
+        {.listLayout = m_state->isListMode, .orderRow = true, .listClearsSelection = true, .reload = [state] {
+             if (state) state->loadData();
+         }});
+}
+
+void QVDeckDetailMenuWidget::tapUseOrder()
+{
+    QPointer<QVDeckDetailMenuWidgetState> state(m_state);
+    App::app().confirm(
+        this,
+        [state] {
+            if (state) state->sortCardList(state->cardList());
+        },
+        tr_(this, "使用此排序学习将会按照当前排序来重新排序卡片"), tr_(this, "按照此排序学习？"));
+}
+
 void QVDeckDetailMenuWidget::tapCard(int itemIndex, int index)
 {
     CardRowList* rows = m_state->sectionCards(itemIndex);
     if (!rows || index < 0 || index >= rows->size()) return;
+    if (m_state->actions().isSelecting) {
+        m_state->actions().tapCard(rows->at(index).value(QStringLiteral("id")).toLongLong());
+        return;
+    }
     QPointer<QVDeckDetailMenuWidgetState> state(m_state);
     openReviewBrowser(this, *rows, index, [state] {
         if (state) state->loadData();
@@ -338,6 +408,8 @@ void QVDeckDetailMenuWidget::placePractice()
 {
     m_practice->move((width() - m_practice->width()) / 2, height() - m_practice->height() - 20);
     m_practice->raise();
+    m_batchBar->setGeometry(0, height() - QVCardBatchBarWidget::kHeight, width(), QVCardBatchBarWidget::kHeight);
+    m_batchBar->raise();
 }
 
 bool QVDeckDetailMenuWidget::eventFilter(QObject* watched, QEvent* event)

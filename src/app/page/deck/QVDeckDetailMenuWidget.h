@@ -15,8 +15,10 @@ class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
+class QVCardBatchBarWidget;
 class QVDeckDetailDckTitleWidget;
 class QVPopOverSortWidget;
+struct QVDeckCardWidgetOptions;
 
 // The deck page's directory tab: the page deck's sub-deck tree as sections of cards, or one card list
 // per card view, with the view chips, the sort pop-over, the direction, the layout toggle,
@@ -40,6 +42,7 @@ public:
     QPushButton* useOrderChip() const { return m_useOrder; }
     QPushButton* layoutToggle() const { return m_layout; }
     QPushButton* practiceButton() const { return m_practice; }
+    QVCardBatchBarWidget* batchBar() const { return m_batchBar; }
     QScrollArea* scrollArea() const { return m_scroll; }
     // The header rows made for the items, by item index (hidden ones included).
     QList<QVDeckDetailDckTitleWidget*> headerRows() const;
@@ -48,6 +51,10 @@ public:
     bool refreshing() const { return m_refreshing; }
 
     void tapCard(int itemIndex, int index);
+    // The card menu of the card at `index` of the item's list, pressed at `global`.
+    void openCardMenu(int itemIndex, int index, QPoint global);
+    // The "使用排序" chip: asks, then numbers the listed cards.
+    void tapUseOrder();
     void tapPractice();
     void pullToRefresh();
     void openDeck(const Json& deck, bool reloadOnReturn);
@@ -62,6 +69,7 @@ private:
     void redraw();
     void rebuildItems();
     void placePractice();
+    QVDeckCardWidgetOptions cellOptions(int itemIndex, int index, bool listMode) const;
 
     QVDeckDetailMenuWidgetState* m_state;
     QScrollArea* m_scroll;
@@ -76,6 +84,7 @@ private:
     QPushButton* m_useOrder = nullptr;
     QPushButton* m_layout = nullptr;
     QPushButton* m_practice = nullptr;
+    QVCardBatchBarWidget* m_batchBar = nullptr;
     QVBoxLayout* m_items = nullptr;
     // One slot per item of the load built for; a card slot holds its area while the list shows.
     QList<QWidget*> m_slots;

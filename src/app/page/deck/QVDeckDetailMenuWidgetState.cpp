@@ -3,7 +3,9 @@
 #include "App.h"
 #include "common/CardGrid.h"
 #include "common/Log.h"
+#include "common/Notices.h"
 #include "common/Timers.h"
+#include "service/CustomCardOrder.h"
 #include "service/DbService.h"
 #include "service/DeckEntries.h"
 #include "study/CardRowList.h"
@@ -18,6 +20,16 @@
 QVDeckDetailMenuWidgetState::QVDeckDetailMenuWidgetState(DecksModel model, QObject* parent)
     : QObject(parent), m_model(std::move(model))
 {
+    m_actions = new CardListActions({.reload = [this] { loadData(); },
+                                     .listedIds =
+                                         [this] {
+                                             QList<qint64> ids;
+                                             for (const Row& row : viewCards())
+                                                 ids.append(row.value(QStringLiteral("id")).toLongLong());
+                                             return ids;
+                                         }},
+                                    this);
+    connect(m_actions, &CardListActions::changed, this, &QVDeckDetailMenuWidgetState::changed);
 }
 
 CardRowList* QVDeckDetailMenuWidgetState::sectionCards(int itemIndex) const
@@ -193,6 +205,26 @@ int QVDeckDetailMenuWidgetState::countNumber() const
 bool QVDeckDetailMenuWidgetState::showsUseOrder() const
 {
     return viewIndex == 1 && cardSortType >= 1 && cardSortType <= 4;
+}
+
+void QVDeckDetailMenuWidgetState::sortCardList(const RowList& cards)
+{
+    DbService* db = App::app().db();
+    if (!db) return;
+    QList<qint64> ids;
+    for (const Row& row : cards)
+        ids.append(row.value(QStringLiteral("id")).toLongLong());
+    Notices& notices = Notices::current();
+    notices.loadingStatus(App::changeLangeString(this, QStringLiteral("排序设置中")));
+    const auto written = CustomCardOrder::writePositions(*db, App::app().clock(), ids);
+    notices.dismissLoading();
+    if (!written) {
+        notices.toast(written.error().message);
+        return;
+    }
+    notices.success(App::changeLangeString(this, QStringLiteral("设置成功")));
+    cardSortType = 0;
+    Q_EMIT changed();
 }
 
 QList<QVDeckDetailMenuWidgetState::ItemShown> QVDeckDetailMenuWidgetState::visibility(const QList<DirectoryItem>& items,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardListActions.h"
 #include "service/DirectoryState.h"
 
 #include <QObject>
@@ -40,10 +41,10 @@ public:
     QStringList expandedDeckNames;
     bool isListMode = false;
     int gridColumns = 2;
-    bool isSelecting = false;
-    QList<qint64> selectedCardIds;
-    bool isAllSelected = false;
-    std::optional<QPoint> pressPosition;
+
+    // The selection (isSelecting, selectedCardIds, isAllSelected, pressPosition) and the card
+    // operations; those that change rows reload the tab.
+    CardListActions& actions() const { return *m_actions; }
 
     const DecksModel& decksModel() const { return m_model; }
     const DirectoryState& load() const { return m_load; }
@@ -88,6 +89,9 @@ public:
     int countNumber() const;
     // "使用排序" shows in view 1 for sorts 1 to 4.
     bool showsUseOrder() const;
+    // Numbers `cards` in their order under the loading notice, then "设置成功" and the current order
+    // (sort 0) without a reload: the list already stands in that order.
+    void sortCardList(const RowList& cards);
 
     // Which headers and card lists of `items` show, given the top names and the expanded ones.
     static QList<ItemShown> visibility(const QList<DirectoryItem>& items, const QStringList& topDeckNames,
@@ -106,6 +110,7 @@ private:
 
     DecksModel m_model;
     DirectoryState m_load;
+    CardListActions* m_actions;
     QList<CardRowList*> m_sections;
     QHash<int, int> m_sectionOfItem;
     int m_pending = 0;

@@ -326,13 +326,7 @@ void QVDeckDetailWidget::openCardMenu(int index, QPoint global)
     const Row card = m_state->cardList().at(index);
     RouteStack* stack = App::app().navigator();
     QWidget* window = stack ? static_cast<QWidget*>(stack) : this->window();
-    QPoint at = window->mapFromGlobal(global);
-    if (m_state->isListLayout) {
-        const QPoint inPage = mapFromGlobal(global);
-        const int top = DeckCardMenu::listMenuTop(inPage.y(), height());
-        at = QPoint((width() - DeckCardMenu::kPanelWidth) / 2, top);
-        at = mapTo(window, at);
-    }
+    const QPoint at = DeckCardMenu::placeFor(this, window, global, m_state->isListLayout);
     QPointer<QVDeckDetailWidget> page(this);
     App::app().dialog(this, new DeckCardMenu(m_state->isSelecting, window->size(), at), true,
                       [page, card](const QVariant& result) {

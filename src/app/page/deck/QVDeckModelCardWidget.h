@@ -1,23 +1,48 @@
 #pragma once
 
-#include "common/Json.h"
-#include "component/QVPlaceholderPage.h"
+#include "QVDeckModelCardWidgetState.h"
+
+#include <QWidget>
 
 class CardGridArea;
-class CardRowList;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QVCardBatchBarWidget;
+struct QVDeckCardWidgetOptions;
 
-// The card sheet of one deck until the directory brings its own: the deck's cards as grid cells, in id
-// order. It gives nothing back.
-class QVDeckModelCardWidget : public QVPlaceholderPage
+// The sub-deck card sheet the mind map opens: every card of a deck and the decks below it as a grid or
+// a list, with the directory tab's card menu (without the ordering entry) and batch bar. Both cells
+// offer their flag and favourite icons. It gives nothing back.
+class QVDeckModelCardWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit QVDeckModelCardWidget(const Json& deckMap, QWidget* parent = nullptr);
 
-    CardRowList& rows() const { return *m_rows; }
-    QSize sizeHint() const override { return QSize(375, 520); }
+    QVDeckModelCardWidgetState& state() const { return *m_state; }
+    CardRowList& rows() const { return m_state->rows(); }
+    CardGridArea* grid() const { return m_grid; }
+    QPushButton* layoutToggle() const { return m_layout; }
+    QVCardBatchBarWidget* batchBar() const { return m_batchBar; }
+    QWidget* emptyView() const { return m_empty; }
+
+    void tapCard(int index);
+    void openCardMenu(int index, QPoint global);
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    CardRowList* m_rows;
-    CardGridArea* m_grid;
+    void redraw();
+    QVDeckCardWidgetOptions cellOptions(int index, bool listMode) const;
+
+    QVDeckModelCardWidgetState* m_state;
+    CardGridArea* m_grid = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_empty = nullptr;
+    QPushButton* m_layout = nullptr;
+    QVCardBatchBarWidget* m_batchBar = nullptr;
 };

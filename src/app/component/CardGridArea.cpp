@@ -138,8 +138,10 @@ void CardGridArea::fillVisible()
         const QRect r = cellRect(i);
         if (r.top() > view.bottom()) break;
         if (!r.intersects(view) || m_cells.contains(i)) continue;
-        QWidget* cell = m_listMode ? static_cast<QWidget*>(new QVDeckListCardWidget(m_rows.at(i), {}, this))
-                                   : new QVDeckCardWidget(m_rows.at(i), r.width(), {}, this);
+        QWidget* cell = m_listMode
+                            ? static_cast<QWidget*>(new QVDeckListCardWidget(
+                                  m_rows.at(i), m_listActions ? m_listActions(i) : QVDeckCardWidgetOptions{}, this))
+                            : new QVDeckCardWidget(m_rows.at(i), r.width(), {}, this);
         cell->setGeometry(r);
         cell->setProperty(kIndexProperty, i);
         cell->setCursor(Qt::PointingHandCursor);

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "QVDeckCardWidget.h"
+
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class CardRowList;
 class QScrollArea;
-class QVDeckCardWidget;
 
 // A grid of card cells over a shared row list, as tall as all its rows, inside a scroll area. A list
 // may hold thousands of cards, so cells are made only for the rows in view (and a screen around it)
@@ -24,6 +27,11 @@ public:
     // Drops every cell and lays the grid out again.
     void rebuild();
     void setListMode(bool listMode);
+    // The callbacks of the list cell of a row (none by default); takes effect at the next rebuild.
+    void setListActions(std::function<QVDeckCardWidgetOptions(int index)> actions)
+    {
+        m_listActions = std::move(actions);
+    }
     bool listMode() const { return m_listMode; }
     int columns() const;
     QRect cellRect(int index) const;
@@ -49,6 +57,7 @@ private:
     QPointer<QScrollArea> m_scroll;
     QMap<int, QPointer<QWidget>> m_cells;
     bool m_listMode = false;
+    std::function<QVDeckCardWidgetOptions(int index)> m_listActions;
     // A press that moves further is a drag (a swipe between the deck page's tabs), not a tap.
     static constexpr int kSlop = 8;
     QPointer<QObject> m_pressedCell;

@@ -24,7 +24,12 @@ QVTagCardsWidget::QVTagCardsWidget(const RowList& rows, QWidget* parent)
     title->setStyleSheet(QStringLiteral("#tagCardsTitle { background: white; color: #333333; font-size: 17px; "
                                         "font-weight: 600; }"));
     column->addWidget(title);
-    column->addWidget(CardGridArea::scrolled(*m_rows, this, &m_grid), 1);
+    QScrollArea* scroll = CardGridArea::scrolled(*m_rows, this, &m_grid);
+    // The cells lie on the page's colour, not on a grey viewport.
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->widget()->setAutoFillBackground(false);
+    column->addWidget(scroll, 1);
     connect(m_grid, &CardGridArea::tapped, this, &QVTagCardsWidget::openAt);
 }
 

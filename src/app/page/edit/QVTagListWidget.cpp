@@ -67,6 +67,10 @@ QVTagListWidget::QVTagListWidget(std::function<void(const QString&)> onChosen, s
     m_flow = new QWidget(m_scroll);
     m_flow->installEventFilter(this);
     m_scroll->setWidget(m_flow);
+    // The chips lie on the white sheet, not on a grey viewport.
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_flow->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
     m_empty = new QLabel(QStringLiteral("暂无标签"), this);
     m_empty->setAlignment(Qt::AlignCenter);

@@ -95,6 +95,8 @@ QVTotalSearchCardWidget::QVTotalSearchCardWidget(const Json& deckMap, OnPicked o
     m_scroll = CardGridArea::scrolled(m_state->rows(), this, &m_grid);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->widget()->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
     new PullToRefresh(m_scroll, [this] { pullToRefresh(); });
 

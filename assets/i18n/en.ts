@@ -728,6 +728,34 @@
         <translation>Add tag</translation>
     </message>
     <message>
+        <source>标签已移除～</source>
+        <translation>Tag removed</translation>
+    </message>
+    <message>
+        <source>没找到对应的笔记</source>
+        <translation>The note was not found</translation>
+    </message>
+    <message>
+        <source>搜索/添加</source>
+        <translation>Search/Add</translation>
+    </message>
+    <message>
+        <source>管理</source>
+        <translation>Manage</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>编辑模板</source>
+        <translation>Edit template</translation>
+    </message>
+    <message>
+        <source>保存成功</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
         <source>已添加相同标签</source>
         <translation>This tag has been added already</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "AppOverCollectionFixture.h"
 #include "QtPrinters.h"
 #include "Utf8.h"
+#include "Wait.h"
 #include "common/EventBus.h"
 #include "component/ConfirmRoute.h"
 #include "component/GraphPageFrame.h"
@@ -98,7 +99,7 @@ TEST_F(KnowledgeGraph, TapSelectsACardAndTheAddNodeAsksForThePicker)
     // The add node's picker lists the top-level deck's tree; a pick hands the row over and closes it.
     auto* sheet = routes().top()->findChild<QVTotalSearchCardWidget*>();
     ASSERT_TRUE(sheet);
-    EXPECT_EQ(sheet->rows().size(), 3);
+    ASSERT_TRUE(waitFor([sheet] { return sheet->rows().size() == 3; }));
     sheet->pick(sheet->rows().indexOfId(c));
     QCoreApplication::processEvents();
     EXPECT_EQ(state.selectedCardId(), c);

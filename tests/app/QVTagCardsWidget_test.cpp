@@ -6,9 +6,9 @@
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
 #include "Utf8.h"
+#include "component/CardGridArea.h"
 #include "component/QVDeckCardWidget.h"
 #include "component/QVDeckCardWidgetState.h"
-#include "component/QVPlaceholderPage.h"
 #include "component/RouteStack.h"
 #include "page/edit/QVTagCardsWidget.h"
 #include "page/edit/QVTagListWidget.h"
@@ -16,7 +16,6 @@
 #include "study/CardRowList.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +38,7 @@ protected:
     std::unique_ptr<AppWindow> ui;
 };
 
-TEST_F(TagPages, TheTagSheetHandsOnATypedTagAndRefusesAnEmptyOne)
+TEST_F(TagPages, TheTagSheetHandsOnATypedTagUnchangedAndRefusesAnEmptyOne)
 {
     QStringList chosen;
     auto* sheet = new QVTagListWidget([&](const QString& tag) { chosen.append(tag); }, nullptr);
@@ -47,15 +46,16 @@ TEST_F(TagPages, TheTagSheetHandsOnATypedTagAndRefusesAnEmptyOne)
     ASSERT_TRUE(route);
     RecordingNotices notices;
 
-    sheet->entry()->setText(u("   "));
+    sheet->entry()->setText(u(""));
     sheet->confirm();
     EXPECT_EQ(notices.toasts, QStringList{u("请输入标签")});
     EXPECT_TRUE(chosen.isEmpty());
     EXPECT_TRUE(route->isOpen());
 
+    // The text goes over as typed: the caller decides what to make of it.
     sheet->entry()->setText(u(" verbs "));
     sheet->confirm();
-    EXPECT_EQ(chosen, QStringList{u("verbs")});
+    EXPECT_EQ(chosen, QStringList{u(" verbs ")});
     EXPECT_FALSE(route->isOpen());
 }
 
@@ -72,8 +72,9 @@ TEST_F(TagPages, SameTagCardsListTheWholeTagsCardsAndOpenTheBrowserOnThatList)
     ASSERT_EQ(page->rows().size(), 2);
     EXPECT_EQ(page->rows().at(0).value(u("id")).toLongLong(), first);
     EXPECT_EQ(page->rows().at(1).value(u("id")).toLongLong(), second);
-    ASSERT_EQ(page->list()->count(), 2);
-    EXPECT_EQ(page->list()->item(0)->text(), u("q%1").arg(first - 1));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(page->grid()->cells().size(), 2);
+    EXPECT_TRUE(page->grid()->cells().value(0)->state().plainText().startsWith(u("q%1").arg(first - 1)));
 
     page->openAt(1);
     ASSERT_EQ(ui->window.routeStack()->routes().size(), 2);
@@ -81,7 +82,8 @@ TEST_F(TagPages, SameTagCardsListTheWholeTagsCardsAndOpenTheBrowserOnThatList)
 
     // The browser shares the page's rows: a card it deletes leaves the list.
     page->rows().removeRow(first);
-    ASSERT_EQ(page->list()->count(), 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(page->grid()->cells().size(), 1);
 }
 
 TEST_F(TagPages, TheCardCellReadsItsNoteAgainOnlyWhenTheRowsIdOrModChanges)

@@ -140,8 +140,11 @@ void CardGridArea::fillVisible()
         const QRect r = cellRect(i);
         if (r.top() > view.bottom()) break;
         if (!r.intersects(view) || m_cells.contains(i)) continue;
-        const QVDeckCardWidgetOptions options =
-            m_cellOptions ? m_cellOptions(i, m_listMode) : QVDeckCardWidgetOptions{};
+        QVDeckCardWidgetOptions options;
+        if (m_cellOptions)
+            options = m_cellOptions(i, m_listMode);
+        else if (m_listMode && m_listActions)
+            options = m_listActions(i);
         QWidget* cell = m_listMode ? static_cast<QWidget*>(new QVDeckListCardWidget(m_rows.at(i), options, this))
                                    : new QVDeckCardWidget(m_rows.at(i), r.width(), options, this);
         cell->setGeometry(r);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "QVDeckCardWidget.h"
+
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
-
-#include "QVDeckCardWidget.h"
 
 #include <functional>
 
@@ -31,6 +31,12 @@ public:
     // The selection marks and the icon callbacks of each cell made from now on (rebuild to apply).
     using CellOptions = std::function<QVDeckCardWidgetOptions(int index, bool listMode)>;
     void setCellOptions(CellOptions options) { m_cellOptions = std::move(options); }
+    // The callbacks of the list cell of a row only, grid cells staying inert (none by default); takes
+    // effect at the next rebuild. Cell options, when set, win.
+    void setListActions(std::function<QVDeckCardWidgetOptions(int index)> actions)
+    {
+        m_listActions = std::move(actions);
+    }
     // Reports long presses: a press held 500 ms within the slop, or a right click at once.
     void setLongPressEnabled(bool enabled) { m_longPressEnabled = enabled; }
     bool listMode() const { return m_listMode; }
@@ -61,6 +67,7 @@ private:
     QPointer<QScrollArea> m_scroll;
     QMap<int, QPointer<QWidget>> m_cells;
     bool m_listMode = false;
+    std::function<QVDeckCardWidgetOptions(int index)> m_listActions;
     // A press that moves further is a drag (a swipe between the deck page's tabs), not a tap.
     static constexpr int kSlop = 8;
     static constexpr int kLongPressMs = 500;

@@ -4,10 +4,8 @@
 #include "common/Separators.h"
 #include "common/TimeUtil.h"
 
+#include <QSet>
 #include <QStringList>
-
-namespace {
-}
 
 QString TagService::escapeLike(const QString& text)
 {
@@ -54,4 +52,45 @@ Expected<RowList> TagService::tagCards(const QString& tag)
             .arg(wholeTagCondition(QStringLiteral("notes.tags")))
             .arg(kTagCardsLimit),
         {wholeTagArgument(tag)});
+}
+
+Expected<QStringList> TagService::collectionTags()
+{
+    auto rows = m_db.rawQuery(QStringLiteral("SELECT tags FROM notes WHERE tags != '' AND tags IS NOT NULL"));
+    if (!rows) return rows.error();
+    QStringList tags;
+    QSet<QString> seen;
+    for (const Row& row : *rows) {
+        for (const QString& tag : row.value(QStringLiteral("tags")).toString().split(kDeckSeparator)) {
+            if (seen.contains(tag)) continue;
+            seen.insert(tag);
+            tags.append(tag);
+        }
+    }
+    return tags;
+}
+
+Expected<qint64> TagService::removeTagEverywhere(const QString& tag)
+{
+    const qint64 now = (m_clock ? m_clock->nowMilliseconds() : TimeUtil::nowMilliseconds()) / 1000;
+    return m_db.transaction([&](Transaction& tx) -> Expected<qint64> {
+        auto notes = tx->rawQuery(
+            QStringLiteral("SELECT id, tags FROM notes WHERE %1").arg(wholeTagCondition(QStringLiteral("tags"))),
+            {wholeTagArgument(tag)});
+        if (!notes) return notes.error();
+        qint64 changed = 0;
+        for (const Row& note : *notes) {
+            const QString tags = note.value(QStringLiteral("tags")).toString();
+            QStringList kept = tags.split(kDeckSeparator);
+            kept.removeAll(tag);
+            const QString updated = kept.join(kDeckSeparator);
+            if (updated == tags) continue;
+            auto written = tx->update(QStringLiteral("notes"),
+                                      Row{{QStringLiteral("tags"), updated}, {QStringLiteral("mod"), now}},
+                                      QStringLiteral("id = ?"), {note.value(QStringLiteral("id"))});
+            if (!written) return written.error();
+            changed += *written;
+        }
+        return changed;
+    });
 }

@@ -23,6 +23,11 @@ public:
     Result addTag(qint64 noteId, const QString& tag);
     // The cards of the notes that carry `tag`, at most 10000.
     Expected<RowList> tagCards(const QString& tag);
+    // Every tag of the collection's notes once, in the order the notes come and their tags stand.
+    Expected<QStringList> collectionTags();
+    // Takes `tag` off every note that carries it, in one transaction; only those notes are written,
+    // with their mod. Returns the number of notes changed.
+    Expected<qint64> removeTagEverywhere(const QString& tag);
 
     // A LIKE pattern that matches `text` literally, with "\" as the escape character.
     static QString escapeLike(const QString& text);

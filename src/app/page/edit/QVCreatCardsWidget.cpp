@@ -5,9 +5,12 @@
 #include "QVCreatCardsWidgetState.h"
 #include "QVSelectDecksWidget.h"
 #include "QVSelectModelWidget.h"
+#include "QVTagCardsWidget.h"
+#include "QVTagListWidget.h"
 #include "common/Log.h"
 #include "component/ImageAssets.h"
 #include "component/RouteStack.h"
+#include "page/search/QVTotalSearchCardWidget.h"
 #include "service/ColRowOwner.h"
 
 #include <QHBoxLayout>
@@ -112,6 +115,7 @@ QVCreatCardsWidget::QVCreatCardsWidget(std::optional<Json> deck, std::optional<R
     connect(m_state, &QVCreatCardsWidgetState::editorReady, this, &QVCreatCardsWidget::showEditor);
     connect(m_state, &QVCreatCardsWidgetState::closeRequested, this, &QVCreatCardsWidget::closePage);
     connect(m_state, &QVCreatCardsWidgetState::backRequested, this, &QVCreatCardsWidget::closePage);
+    connect(m_state, &QVCreatCardsWidgetState::cardPickerRequested, this, &QVCreatCardsWidget::openCardPicker);
     setFocusPolicy(Qt::StrongFocus);
     refresh();
     m_state->loadWebViewContent();
@@ -226,6 +230,10 @@ void QVCreatCardsWidget::buildBottom()
                                   App::changeLangeString(this, QString::fromUtf8(spec.label)));
         // Their sheets and the card picker come later.
         button->setEnabled(QVCreatCardsWidgetState::kToolsAvailable);
+        if (QLatin1String(spec.label) == QLatin1String("双链")) {
+            button->setEnabled(true);
+            connect(button, &QToolButton::clicked, m_state, &QVCreatCardsWidgetState::handleAtCards);
+        }
         toolRow->addWidget(button);
     }
     column->addWidget(tools);
@@ -251,12 +259,11 @@ void QVCreatCardsWidget::refresh()
         delete item->widget();
         delete item;
     }
-    for (const QString& tag : m_state->tagList()) {
-        auto* chip = new QLabel(tag, m_tagRow);
-        chip->setStyleSheet(QStringLiteral("background: #F3F6FB; color: #333333; border-radius: 12px; "
-                                           "padding: 3px 10px; font-size: 12px;"));
-        m_tagLayout->insertWidget(m_tagLayout->count() - 1, chip);
-    }
+    m_tagChips.clear();
+    m_tagDeletes.clear();
+    for (const QString& tag : m_state->tagList())
+        m_tagLayout->insertWidget(m_tagLayout->count() - 1, tagChip(tag));
+    m_tagLayout->insertWidget(m_tagLayout->count() - 1, tagChip(QString()));
 
     const QString problem = m_state->problem();
     if (!problem.isEmpty()) {
@@ -356,4 +363,87 @@ void QVCreatCardsWidget::closePage()
 void QVCreatCardsWidget::routeClosed(const QVariant&)
 {
     if (m_onClose) m_onClose();
+}
+
+QWidget* QVCreatCardsWidget::tagChip(const QString& tag)
+{
+    // An empty tag stands for the add button.
+    const bool add = tag.isNull();
+    auto* box = new QWidget(m_tagRow);
+    box->setFixedHeight(36);
+    auto* chip = new QPushButton(ImageAssets::pixmap(QStringLiteral("assets/images/study_addtag.png"), QSize(14, 14)),
+                                 add ? App::changeLangeString(this, QStringLiteral("添加标签")) : tag, box);
+    chip->setCursor(Qt::PointingHandCursor);
+    chip->setFixedHeight(28);
+    chip->setStyleSheet(QStringLiteral("QPushButton { background: #F3F6FB; color: #333333; border: none; "
+                                       "border-radius: 14px; padding: 0 12px; font-size: 12px; }"));
+    chip->adjustSize();
+    chip->move(0, 6);
+    int width = chip->width();
+    if (add) {
+        m_addTag = chip;
+        connect(chip, &QPushButton::clicked, this, &QVCreatCardsWidget::openTagList);
+    } else {
+        m_tagChips.append(chip);
+        connect(chip, &QPushButton::clicked, this, [this, tag] { openTagCards(tag); });
+        auto* remove = iconButton(box, QStringLiteral("assets/images/tag_delete.png"), QSize(14, 14), QSize(12, 12));
+        remove->move(width - 8, 0);
+        width += 6;
+        m_tagDeletes.append(remove);
+        connect(remove, &QPushButton::clicked, this, [this, tag] { askRemoveTag(tag); });
+    }
+    box->setFixedWidth(width);
+    return box;
+}
+
+double QVCreatCardsWidget::windowHeight() const
+{
+    const QWidget* frame = App::app().navigator() ? static_cast<QWidget*>(App::app().navigator()) : window();
+    return frame->height();
+}
+
+void QVCreatCardsWidget::openTagCards(const QString& tag)
+{
+    App::app().modalPage(this, new QVTagCardsWidget(m_state->tagCards(tag)),
+                         SheetOptions{.height = windowHeight() - 44});
+}
+
+void QVCreatCardsWidget::askRemoveTag(const QString& tag)
+{
+    QPointer<QVCreatCardsWidgetState> state(m_state);
+    App::app().confirm(
+        this,
+        [state, tag] {
+            if (state) state->removeTag(tag);
+        },
+        QStringLiteral("删除此标签，此卡片将不再包含此标签"), QStringLiteral("确定要删除此标签吗？"));
+}
+
+void QVCreatCardsWidget::openTagList()
+{
+    QPointer<QVCreatCardsWidgetState> state(m_state);
+    const double height = windowHeight() - 64;
+    auto* sheet = new QVTagListWidget(
+        [state](const QString& tag) {
+            if (state) state->addTag(tag);
+        },
+        [] {});
+    sheet->setFixedHeight(qMax(0, int(height)));
+    App::app().modalPage(
+        this, sheet,
+        SheetOptions{
+            .backgroundColor = QColor(Qt::transparent), .defaultKeyBoard = true, .drawAble = true, .height = height});
+}
+
+void QVCreatCardsWidget::openCardPicker()
+{
+    QPointer<QVCreatCardsWidgetState> state(m_state);
+    App::app().modalPage(this,
+                         new QVTotalSearchCardWidget(
+                             m_state->currentDeck(),
+                             [state](const Row& card) {
+                                 if (state) state->linkCard(card);
+                             },
+                             false),
+                         SheetOptions{.height = windowHeight() - 66});
 }

@@ -54,6 +54,15 @@ public:
     void changeModel();
     void changeDeck();
 
+    // The tags row: a chip per tag with its delete icon, then the add button.
+    const QList<QPushButton*>& tagChips() const { return m_tagChips; }
+    const QList<QPushButton*>& tagDeleteIcons() const { return m_tagDeletes; }
+    QPushButton* addTagButton() const { return m_addTag; }
+    void openTagCards(const QString& tag);
+    void askRemoveTag(const QString& tag);
+    void openTagList();
+    void openCardPicker();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -64,6 +73,8 @@ private:
     void showEditor(const QString& userFolder);
     void openMoreMenu(const QPoint& globalPos);
     void closePage();
+    QWidget* tagChip(const QString& tag);
+    double windowHeight() const;
 
     QVCreatCardsWidgetState* m_state;
     std::function<void()> m_onClose;
@@ -82,4 +93,7 @@ private:
     QLabel* m_tipsText = nullptr;
     QWidget* m_tagRow = nullptr;
     QHBoxLayout* m_tagLayout = nullptr;
+    QList<QPushButton*> m_tagChips;
+    QList<QPushButton*> m_tagDeletes;
+    QPushButton* m_addTag = nullptr;
 };

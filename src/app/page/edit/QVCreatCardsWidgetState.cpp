@@ -4,11 +4,13 @@
 #include "common/AppState.h"
 #include "common/Log.h"
 #include "common/Notices.h"
+#include "common/StringUtil.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/NoteEditorService.h"
 #include "service/Preferences.h"
 #include "service/ServiceSettings.h"
+#include "service/TagService.h"
 #include "service/WebBaseService.h"
 
 #include <QDir>
@@ -426,10 +428,15 @@ void QVCreatCardsWidgetState::coverText()
     Json style = Json::object();
     style["style"] = "cover";
     style["value"] = "cover";
-    runScript(call("onStyleSet", style), [this](const QVariant& value) {
-        qCInfo(lcApp).noquote() << "onStyleSet:" << value.toString().left(64);
-        blurEditor();
-    });
+    setStyle(style);
+    Q_EMIT changed();
+    blurEditor();
+}
+
+void QVCreatCardsWidgetState::setStyle(const Json& style)
+{
+    runScript(call("onStyleSet", style),
+              [](const QVariant& value) { qCInfo(lcApp).noquote() << "onStyleSet:" << value.toString().left(64); });
 }
 
 void QVCreatCardsWidgetState::selectImage()
@@ -441,7 +448,53 @@ void QVCreatCardsWidgetState::selectImage()
 void QVCreatCardsWidgetState::handleAtCards()
 {
     blurEditor();
-    qCInfo(lcApp) << "handleAtCards: the card picker is not available yet";
+    Q_EMIT cardPickerRequested();
+}
+
+QString QVCreatCardsWidgetState::cardLinkContent(const QString& sfld)
+{
+    return QStringLiteral("@") + StringUtil::removeHtmlTags(sfld.section(QLatin1Char('@'), 0, 0));
+}
+
+void QVCreatCardsWidgetState::linkCard(const Row& card)
+{
+    if (!m_services.colRow) return;
+    auto note = m_services.colRow->db().queryOne(QStringLiteral("notes"), QStringLiteral("id = ?"),
+                                                 {.whereArgs = {card.value(QStringLiteral("nid"))}});
+    if (!note || !note->has_value()) {
+        if (!note) qCWarning(lcApp).noquote() << "linked note not read:" << note.error().message;
+        Notices::current().toast(App::changeLangeString(this, QStringLiteral("没找到对应的笔记")));
+        return;
+    }
+    Json link = Json::object();
+    link["card_id"] = utf8(QString::number(card.value(QStringLiteral("id")).toLongLong()));
+    link["content"] = utf8(cardLinkContent((*note)->value(QStringLiteral("sfld")).toString()));
+    runScript(call("insertHtmlContentView", link));
+}
+
+void QVCreatCardsWidgetState::addTag(const QString& tag)
+{
+    if (m_tags.contains(tag)) {
+        Notices::current().toast(App::changeLangeString(this, QStringLiteral("已添加相同标签")));
+        return;
+    }
+    m_tags.append(tag);
+    Q_EMIT changed();
+}
+
+void QVCreatCardsWidgetState::removeTag(const QString& tag)
+{
+    if (!m_tags.removeOne(tag)) return;
+    Notices::current().toast(App::changeLangeString(this, QStringLiteral("标签已移除～")));
+    Q_EMIT changed();
+}
+
+RowList QVCreatCardsWidgetState::tagCards(const QString& tag) const
+{
+    if (!m_services.colRow) return {};
+    auto rows = TagService(m_services.colRow->db(), m_services.clock).tagCards(tag);
+    if (!rows) qCWarning(lcApp).noquote() << "tag cards not read:" << rows.error().message;
+    return rows.valueOr(RowList());
 }
 
 void QVCreatCardsWidgetState::insertImageBytes(const QByteArray& bytes)

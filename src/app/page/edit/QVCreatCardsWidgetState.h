@@ -76,8 +76,10 @@ public:
 
     // Unfocuses the page's field before a dialog, sheet or picker covers it.
     void blurEditor();
-    // Covers the selected text.
+    // Covers the selected text: the cover style without waiting for it, then the blur.
     void coverText();
+    // Hands a style map to the page; its text reply is logged.
+    void setStyle(const Json& style);
     // Tool operations whose sheets come later: each only blurs the page and logs for now.
     void selectImage();
     void handleAtCards();
@@ -95,6 +97,16 @@ public:
     const std::optional<Row>& cardMap() const { return m_card; }
     const QStringList& tagList() const { return m_tags; }
     void setTagList(const QStringList& tags);
+    // The tags row: a tag already listed is refused with a toast; a removal changes only the list, the
+    // stored note follows at the save.
+    void addTag(const QString& tag);
+    void removeTag(const QString& tag);
+    // The cards of the notes that carry the whole tag, at most 10000.
+    RowList tagCards(const QString& tag) const;
+    // Links the picked card at the page's caret: "@" and its note's title.
+    void linkCard(const Row& card);
+    // "@" and the sort text before its first "@", without markup.
+    static QString cardLinkContent(const QString& sfld);
     const Json& commandStatus() const { return m_commandStatus; }
     bool imageCoverMode() const { return m_imageCoverMode; }
     bool tipsClosed() const { return m_tipsClosed; }
@@ -110,6 +122,8 @@ Q_SIGNALS:
     void closeRequested();
     // Escape inside the editor's page: the page goes back as its back arrow does.
     void backRequested();
+    // A card link was started: the page opens the card picker, whose pick goes to linkCard.
+    void cardPickerRequested();
 
 private:
     Expected<Json> cachedDocument(const QString& column) const;

@@ -1,26 +1,25 @@
 #pragma once
 
 #include "common/Row.h"
-#include "component/QVPlaceholderPage.h"
 
+#include <QWidget>
+
+class CardGridArea;
 class CardRowList;
-class QListWidget;
 
-// The page "同标签卡片" until the card editor brings its own: the cards of one tag as simple cells; a
-// tap opens the review browser on the list at that cell. The page owns the list the browser shares.
-class QVTagCardsWidget : public QVPlaceholderPage
+// The page "同标签卡片": the cards of one tag as a grid of card cells; a tap opens the review browser
+// on the whole list at that cell. The page owns the list the browser shares and never reloads it.
+class QVTagCardsWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit QVTagCardsWidget(const RowList& rows, QWidget* parent = nullptr);
 
     CardRowList& rows() const { return *m_rows; }
-    QListWidget* list() const { return m_list; }
+    CardGridArea* grid() const { return m_grid; }
     void openAt(int index);
 
 private:
-    void fill();
-
     CardRowList* m_rows;
-    QListWidget* m_list;
+    CardGridArea* m_grid = nullptr;
 };

@@ -4,11 +4,15 @@
 
 #include <functional>
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QVTagListWidgetState;
 
-// The tag sheet, until the card editor brings its tag list: a typed tag is confirmed (an empty entry
-// is refused with "请输入标签"), handed to the chosen callback, and the sheet closes itself. The
-// tags-changed callback is for the editor's manage mode, which removes tags from every note.
+// The tag sheet: the collection's tags as chips under a search-and-add field. A tapped chip or an added
+// text goes to the chosen callback and the sheet closes itself; in manage mode a chip's delete icon
+// removes the tag from every note, after which the tags-changed callback runs.
 class QVTagListWidget : public QWidget
 {
     Q_OBJECT
@@ -16,15 +20,35 @@ public:
     QVTagListWidget(std::function<void(const QString& tag)> onChosen, std::function<void()> onTagsChanged,
                     QWidget* parent = nullptr);
 
+    QVTagListWidgetState& state() const { return *m_state; }
     QLineEdit* entry() const { return m_entry; }
-    // The confirm button's action.
+    QPushButton* manageButton() const { return m_manage; }
+    // The chips shown, in order, and (in manage mode) their delete icons.
+    QList<QPushButton*> chips() const;
+    QList<QPushButton*> deleteIcons() const;
+    // The "添加" button's action.
     void confirm();
+    // The field's search action.
+    void search();
+    // A chip's delete icon: asks first.
+    void askDelete(const QString& tag);
 
     // A sheet of fixed height asks for exactly that height.
     QSize sizeHint() const override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    std::function<void(const QString&)> m_onChosen;
-    std::function<void()> m_onTagsChanged;
+    void choose(const QString& tag);
+    void rebuild();
+    void placeChips();
+
+    QVTagListWidgetState* m_state;
     QLineEdit* m_entry;
+    QPushButton* m_manage;
+    QScrollArea* m_scroll;
+    QWidget* m_flow;
+    QLabel* m_empty;
+    QList<QWidget*> m_chipBoxes;
 };

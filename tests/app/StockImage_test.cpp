@@ -226,9 +226,8 @@ TEST_F(StockImageSheet, TheKeyNeverAppearsInTheLog)
     ASSERT_TRUE(waitForCells(sheet, 3));
     fake.reply("GET", "/api/", FakeReply::raw("down", 503));
     Q_EMIT sheet->keywordField()->returnPressed();
-    ASSERT_TRUE(waitForSearches(2));
-    settle();
-    ASSERT_FALSE(log.lines().isEmpty()) << "the failure was logged";
+    ASSERT_TRUE(waitFor([&] { return log.lines().join(u("\n")).contains(u("search failed")); }))
+        << "the failure was logged";
     for (const QString& line : log.lines())
         EXPECT_FALSE(line.contains(u(kStockKey))) << line.toStdString();
 }

@@ -113,6 +113,7 @@ int main(int argc, char** argv)
 
     // The stock image sheet on its default list.
     auto* stock = new QVSelectImageResourceWidget([](const QByteArray&) {});
+    stock->setFixedHeight(window.height() - 66);
     app.modalPage(home, stock,
                   SheetOptions{.backgroundColor = QColor(Qt::transparent),
                                .defaultKeyBoard = true,

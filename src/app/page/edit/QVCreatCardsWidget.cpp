@@ -360,9 +360,12 @@ void QVCreatCardsWidget::openStockImages()
     m_state->prepareStockSheet([this, state] {
         if (!state) return;
         const int height = App::app().navigator() ? App::app().navigator()->height() - 66 : 600;
-        App::app().modalPage(this, new QVSelectImageResourceWidget([state](const QByteArray& bytes) {
-                                 if (state) state->insertImageBytes(bytes);
-                             }),
+        auto* sheet = new QVSelectImageResourceWidget([state](const QByteArray& bytes) {
+            if (state) state->insertImageBytes(bytes);
+        });
+        // The sheet keeps its child's own height: the grid gets the window less the top strip.
+        sheet->setFixedHeight(height);
+        App::app().modalPage(this, sheet,
                              SheetOptions{.backgroundColor = QColor(Qt::transparent),
                                           .defaultKeyBoard = true,
                                           .drawAble = true,

@@ -8,6 +8,7 @@
 #include "QVTabBarWidgetState.h"
 #include "QtAudioPlayer.h"
 #include "QtAudioRecorder.h"
+#include "QtCameraCapture.h"
 #include "QuitOnTerminate.h"
 #include "SdlGamepad.h"
 #include "SingleInstance.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     // start of the tab shell, when the preferences (and so the speech settings) are open.
     QtAudioPlayer::install();
     QtAudioRecorder::install();
+    QtCameraCapture::install();
     std::unique_ptr<AzureSpeechClient> cloudSpeech;
     const auto startSpeech = [&cloudSpeech] {
         const ServiceSettings settings = ServiceSettings::load(App::app().sp());

@@ -2071,5 +2071,93 @@
         <source>单击目录，选中要操作的目录，双击目录查看目录的卡片，长按目录删除目录。单击+号按钮创建子目录，双击给选中的目录添加卡片。</source>
         <translation>Tap a deck to select it, double tap it to see its cards, press and hold it to delete it. Tap + to make a sub-deck, double tap + to add a card to the selected deck.</translation>
     </message>
+    <message>
+        <source>英语</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>日语</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>韩语</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
+        <source>法语</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>意大利语</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>阿拉伯语</source>
+        <translation>Arabic</translation>
+    </message>
+    <message>
+        <source>德语</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>西班牙语</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>俄语</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>泰语</source>
+        <translation>Thai</translation>
+    </message>
+    <message>
+        <source>插入失败～</source>
+        <translation>Could not insert the file</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>转换</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>获取音频中～</source>
+        <translation>Fetching the audio…</translation>
+    </message>
+    <message>
+        <source>还没有生成任何语音</source>
+        <translation>No speech has been made yet</translation>
+    </message>
+    <message>
+        <source>图片下载中</source>
+        <translation>Downloading the picture</translation>
+    </message>
+    <message>
+        <source>文本太长,最多支持150字符</source>
+        <translation>The text is too long: at most 150 characters</translation>
+    </message>
+    <message>
+        <source>图库服务未配置</source>
+        <translation>The stock image service is not set up</translation>
+    </message>
+    <message>
+        <source>未找到摄像头</source>
+        <translation>No camera found</translation>
+    </message>
+    <message>
+        <source>请打开相册权限</source>
+        <translation>Please allow access to the photo library</translation>
+    </message>
+    <message>
+        <source>无相册访问权限</source>
+        <translation>No access to the photo library</translation>
+    </message>
 </context>
 </TS>

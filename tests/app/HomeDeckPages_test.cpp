@@ -7,6 +7,7 @@
 #include "common/net/DioManager.h"
 #include "component/PopoverRoute.h"
 #include "component/SelectPhotoDialog.h"
+#include "component/SelectPhotoDialogState.h"
 #include "page/home/Morvane_HomeWidget.h"
 #include "page/home/QVCreatDeckWidget.h"
 #include "page/home/QVDeckColorMenuWidget.h"
@@ -316,7 +317,8 @@ TEST_P(CreateDeckPageUpload, SendsATempCopyAndRemovesIt)
     page->uploadTile()->click();
     auto* picker = qobject_cast<SelectPhotoDialog*>(routes().top()->content());
     ASSERT_TRUE(picker);
-    picker->choose(0);
+    // The library choice hands a picture over as picked.
+    picker->state().selectImage(SelectPhotoDialogState::Media);
     settle();
     EXPECT_EQ(routes().top()->content(), page) << "the picker closed";
     // A dropped connection can end the upload while the picker still settles: the logged request

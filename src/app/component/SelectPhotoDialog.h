@@ -4,21 +4,29 @@
 
 #include <functional>
 
-// The photo picker: "相册选择" (a picture) and "视频选择" (a video) through the open-file dialog; the
-// camera choice is off on the desktop. A choice closes the dialog and hands the file's path to
-// `onPath`. Until the editor's media picker arrives there is no cropping, so `onCropStart` is not called.
+class QPushButton;
+class SelectPhotoDialogState;
+
+// The photo and video chooser, shown with App::dialog: "相册选择" (a picture, then cropped), "视频选择"
+// (a picture or a video, as picked) and "拍照获取" (a camera shot, then cropped). A choice closes the
+// dialog and hands the file's path to `onPicked`; `onCropStart` runs just before the crop step. The
+// third callback is never called.
 class SelectPhotoDialog : public QWidget
 {
     Q_OBJECT
 public:
-    SelectPhotoDialog(std::function<void(const QString&)> onPath, std::function<void()> onCropStart = {},
+    SelectPhotoDialog(std::function<void(const QString&)> onPicked, std::function<void()> onCropStart = {},
                       std::function<void()> onOther = {}, QWidget* parent = nullptr);
 
-    // "相册选择" is 0, "视频选择" 1, "拍照获取" 2.
-    void choose(int choice);
+    SelectPhotoDialogState& state() const { return *m_state; }
+    // The options top to bottom: gallery, library, camera.
+    QPushButton* option(int row) const { return m_options.value(row); }
+
+protected:
+    // A tap on the box between the options closes it as a tap outside does.
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    std::function<void(const QString&)> m_onPath;
-    std::function<void()> m_onCropStart;
-    std::function<void()> m_onOther;
+    SelectPhotoDialogState* m_state;
+    QList<QPushButton*> m_options;
 };

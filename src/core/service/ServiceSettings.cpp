@@ -44,6 +44,8 @@ ServiceSettings ServiceSettings::load(const Preferences* preferences)
     s.bingHost = settingOr("MORVANE_DICT_BING_HOST", "dictBingHost", preferences, "cn.bing.com");
     s.baiduHost = settingOr("MORVANE_DICT_BAIDU_HOST", "dictBaiduHost", preferences, "fanyi.baidu.com");
     s.webSiteHost = setting("MORVANE_WEB_HOST", "webSiteHost", preferences);
+    s.stockImageUrl = setting("MORVANE_STOCK_IMAGE_URL", "stockImageUrl", preferences);
+    s.stockImageKey = setting("MORVANE_STOCK_IMAGE_KEY", "stockImageKey", preferences);
     return s;
 }
 

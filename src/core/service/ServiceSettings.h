@@ -41,6 +41,10 @@ struct ServiceSettings
     // banner, which stays hidden while it is unset).
     QString webSiteHost; // MORVANE_WEB_HOST, "webSiteHost"
 
+    // The stock-image search service of the note editor: its search address and key.
+    QString stockImageUrl; // MORVANE_STOCK_IMAGE_URL, "stockImageUrl"
+    QString stockImageKey; // MORVANE_STOCK_IMAGE_KEY, "stockImageKey"
+
     AiCredentials ai() const { return {aiBaseUrl, aiKeyId, aiSecret}; }
     bool hasAiCredentials() const { return ai().complete(); }
     bool hasTtsCredentials() const { return !ttsHost.isEmpty() && !ttsToken.isEmpty(); }

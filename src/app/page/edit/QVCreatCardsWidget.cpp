@@ -3,7 +3,9 @@
 #include "App.h"
 #include "EditorWebView.h"
 #include "QVCreatCardsWidgetState.h"
+#include "QVCreatTTSWidget.h"
 #include "QVSelectDecksWidget.h"
+#include "QVSelectImageResourceWidget.h"
 #include "QVSelectModelWidget.h"
 #include "QVTagCardsWidget.h"
 #include "QVTagListWidget.h"
@@ -11,6 +13,7 @@
 #include "component/ImageAssets.h"
 #include "component/RouteStack.h"
 #include "page/search/QVTotalSearchCardWidget.h"
+#include "page/study/QVStudyRecordWidget.h"
 #include "service/ColRowOwner.h"
 
 #include <QHBoxLayout>
@@ -225,15 +228,15 @@ void QVCreatCardsWidget::buildBottom()
                    {"assets/images/edit_tools_record_voice.png", " 录音 "},
                    {"assets/images/creat_card_tts2.png", "TTS"},
                    {"assets/images/creatcard_aiat.png", "双链"}};
+    const std::function<void()> actions[] = {[this] { openStockImages(); }, [this] { openRecorder(); },
+                                             [this] { openSpeechClips(); }, [this] { m_state->handleAtCards(); }};
+    int index = 0;
     for (const auto& spec : buttons) {
         auto* button = toolButton(tools, QString::fromLatin1(spec.image),
                                   App::changeLangeString(this, QString::fromUtf8(spec.label)));
-        // Their sheets and the card picker come later.
-        button->setEnabled(QVCreatCardsWidgetState::kToolsAvailable);
-        if (QLatin1String(spec.label) == QLatin1String("双链")) {
-            button->setEnabled(true);
-            connect(button, &QToolButton::clicked, m_state, &QVCreatCardsWidgetState::handleAtCards);
-        }
+        const std::function<void()>& action = actions[index++];
+        button->setObjectName(QStringLiteral("editorTool%1").arg(index - 1));
+        connect(button, &QToolButton::clicked, this, action);
         toolRow->addWidget(button);
     }
     column->addWidget(tools);
@@ -347,6 +350,48 @@ void QVCreatCardsWidget::changeDeck()
     App::app().routerPush(this, new QVSelectDecksWidget(decks, selected, std::nullopt, [state](const Json& deck) {
                               if (state) state->chooseDeck(deck);
                           }));
+}
+
+void QVCreatCardsWidget::openStockImages()
+{
+    QPointer<QVCreatCardsWidgetState> state(m_state);
+    m_state->prepareStockSheet([this, state] {
+        if (!state) return;
+        const int height = App::app().navigator() ? App::app().navigator()->height() - 66 : 600;
+        auto* sheet = new QVSelectImageResourceWidget([state](const QByteArray& bytes) {
+            if (state) state->insertImageBytes(bytes);
+        });
+        // The sheet keeps its child's own height: the grid gets the window less the top strip.
+        sheet->setFixedHeight(height);
+        App::app().modalPage(this, sheet,
+                             SheetOptions{.backgroundColor = QColor(Qt::transparent),
+                                          .defaultKeyBoard = true,
+                                          .drawAble = true,
+                                          .height = double(height)});
+    });
+}
+
+void QVCreatCardsWidget::openRecorder()
+{
+    m_state->blurEditor();
+    QPointer<QVCreatCardsWidgetState> state(m_state);
+    App::app().modalPage(this,
+                         new QVStudyRecordWidget(std::nullopt,
+                                                 [state](const QString& path) {
+                                                     if (state) state->insertAudioFile(path);
+                                                 },
+                                                 {}),
+                         SheetOptions{.height = QVStudyRecordWidget::kSheetHeight});
+}
+
+void QVCreatCardsWidget::openSpeechClips()
+{
+    m_state->blurEditor();
+    QPointer<QVCreatCardsWidgetState> state(m_state);
+    App::app().modalPage(this, new QVCreatTTSWidget([state](const QString& path) {
+                             if (state) state->insertAudioFile(path);
+                         }),
+                         SheetOptions{.height = QVCreatTTSWidget::kSheetHeight});
 }
 
 void QVCreatCardsWidget::closePage()

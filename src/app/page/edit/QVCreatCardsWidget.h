@@ -53,6 +53,10 @@ public:
     // Opens the note type / deck picker (the "more" menu's two items).
     void changeModel();
     void changeDeck();
+    // The tool bar's sheets; each hands its file or bytes to the state, which places and inserts them.
+    void openStockImages();
+    void openRecorder();
+    void openSpeechClips();
 
     // The tags row: a chip per tag with its delete icon, then the add button.
     const QList<QPushButton*>& tagChips() const { return m_tagChips; }

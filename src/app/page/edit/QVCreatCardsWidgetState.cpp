@@ -1,12 +1,17 @@
 #include "QVCreatCardsWidgetState.h"
 
 #include "App.h"
+#include "EditorMedia.h"
 #include "common/AppState.h"
+#include "common/CryptoUtil.h"
 #include "common/Log.h"
 #include "common/Notices.h"
 #include "common/StringUtil.h"
+#include "common/TimeUtil.h"
+#include "component/FilePicker.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
+#include "service/FileService.h"
 #include "service/NoteEditorService.h"
 #include "service/Preferences.h"
 #include "service/ServiceSettings.h"
@@ -415,11 +420,16 @@ void QVCreatCardsWidgetState::chooseDeck(const Json& deck)
     Q_EMIT changed();
 }
 
-void QVCreatCardsWidgetState::blurEditor()
+void QVCreatCardsWidgetState::blurEditor(std::function<void()> then)
 {
+    if (!m_page) {
+        if (then) then();
+        return;
+    }
     runScript(QStringLiteral("try { ") + kBlur + QStringLiteral(" } catch (e) { String(e); }"),
-              [](const QVariant& value) {
+              [then = std::move(then)](const QVariant& value) {
                   if (value.typeId() == QMetaType::QString) qCInfo(lcApp).noquote() << "blur:" << value.toString();
+                  if (then) then();
               });
 }
 
@@ -441,8 +451,59 @@ void QVCreatCardsWidgetState::setStyle(const Json& style)
 
 void QVCreatCardsWidgetState::selectImage()
 {
-    blurEditor();
-    qCInfo(lcApp) << "selectImage: the picture chooser is not available yet";
+    QPointer<QVCreatCardsWidgetState> guard(this);
+    blurEditor([guard] {
+        if (!guard) return;
+        FilePicker::openFile(guard, QString(), [guard](const QString& path) {
+            if (guard) guard->insertChosenFile(path);
+        });
+    });
+}
+
+void QVCreatCardsWidgetState::insertChosenFile(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    // Tested before copying: a refused file leaves nothing behind in the folder that the media sync uploads.
+    const EditorMedia::Kind kind = EditorMedia::kindOf(name);
+    if (kind == EditorMedia::Kind::None) {
+        Notices::current().toast(QStringLiteral("不支持的文件格式"));
+        return;
+    }
+    const auto folder = FileService::getUserFilePath();
+    const auto placed = folder ? EditorMedia::placeFile(*folder, name, path) : Expected<QString>(folder.error());
+    if (!placed) {
+        qCWarning(lcApp).noquote() << "chosen file not placed:" << placed.error().message;
+        Notices::current().toast(App::changeLangeString(this, QStringLiteral("插入失败～")));
+        return;
+    }
+    runScript(EditorMedia::insertScript(kind, *placed));
+}
+
+void QVCreatCardsWidgetState::insertAudioFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    const QString name =
+        QString::number(nowMilliseconds()) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    const auto folder = FileService::getUserFilePath();
+    const auto placed = folder ? EditorMedia::placeFile(*folder, name, path) : Expected<QString>(folder.error());
+    if (!placed) {
+        qCWarning(lcApp).noquote() << "audio not placed:" << placed.error().message;
+        return;
+    }
+    runScript(EditorMedia::insertScript(EditorMedia::Kind::Audio, *placed));
+}
+
+void QVCreatCardsWidgetState::prepareStockSheet(std::function<void()> then)
+{
+    runScript(QStringLiteral("setCkeditorFirstPosition()"));
+    blurEditor(std::move(then));
+}
+
+qint64 QVCreatCardsWidgetState::nowMilliseconds() const
+{
+    if (m_services.clock) return m_services.clock->nowMilliseconds();
+    if (m_services.colRow) return m_services.colRow->clock().nowMilliseconds();
+    return TimeUtil::nowMilliseconds();
 }
 
 void QVCreatCardsWidgetState::handleAtCards()
@@ -499,5 +560,12 @@ RowList QVCreatCardsWidgetState::tagCards(const QString& tag) const
 
 void QVCreatCardsWidgetState::insertImageBytes(const QByteArray& bytes)
 {
-    qCInfo(lcApp) << "insertImageBytes:" << bytes.size() << "bytes; pictures are not inserted yet";
+    const QString name = CryptoUtil::generateMd5(QString::number(nowMilliseconds())) + QStringLiteral(".jpg");
+    const auto folder = FileService::getUserFilePath();
+    const auto placed = folder ? EditorMedia::placeBytes(*folder, name, bytes) : Expected<QString>(folder.error());
+    if (!placed) {
+        qCWarning(lcApp).noquote() << "image not placed:" << placed.error().message;
+        return;
+    }
+    runScript(EditorMedia::insertScript(EditorMedia::Kind::Image, *placed));
 }

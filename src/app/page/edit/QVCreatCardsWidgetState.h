@@ -74,18 +74,23 @@ public:
     void chooseModel(const Json& model);
     void chooseDeck(const Json& deck);
 
-    // Unfocuses the page's field before a dialog, sheet or picker covers it.
-    void blurEditor();
+    // Unfocuses the page's field before a dialog, sheet or picker covers it; `then` follows the answer.
+    void blurEditor(std::function<void()> then = {});
     // Covers the selected text: the cover style without waiting for it, then the blur.
     void coverText();
     // Hands a style map to the page; its text reply is logged.
     void setStyle(const Json& style);
-    // Tool operations whose sheets come later: each only blurs the page and logs for now.
+    // The open-file dialog: the chosen image, audio or video goes into the user files folder and the page.
     void selectImage();
-    void handleAtCards();
+    void insertChosenFile(const QString& path);
+    // Pasted and stock images: stored as "<md5 of the time>.jpg" and inserted.
     void insertImageBytes(const QByteArray& bytes);
-    // Whether the tool bar's buttons have anything to open yet.
-    static constexpr bool kToolsAvailable = false;
+    // Recordings and speech clips: copied as "<time>.<their extension>" and inserted; the source stays.
+    void insertAudioFile(const QString& path);
+    // Before the stock image sheet: the cursor to the page's first position and the blur, then `then`.
+    void prepareStockSheet(std::function<void()> then);
+    // The card picker: blurs the page, then asks the page to open the picker.
+    void handleAtCards();
 
     // The payloads, as sent.
     QString userParamScript() const;
@@ -131,6 +136,7 @@ private:
     void finishSave(const QVariant& reply);
     void runScript(const QString& script, std::function<void(const QVariant&)> done = {});
     Expected<QVariant> pastedFiles(const QVariant& argument);
+    qint64 nowMilliseconds() const;
 
     std::optional<Row> m_card;
     std::function<void()> m_onSaved;

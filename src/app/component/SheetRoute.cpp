@@ -103,7 +103,8 @@ void SheetRoute::aboutToClose(CloseCause)
 
 int SheetRoute::panelHeight() const
 {
-    const int childHeight = m_child->sizeHint().height();
+    // A child with a fixed (or least) height keeps it even when its layout would ask for less.
+    const int childHeight = std::max(m_child->sizeHint().height(), m_child->minimumHeight());
     const bool ownHeight = m_options.height == 0 || m_options.defaultKeyBoard.value_or(false);
     const int wanted = ownHeight ? childHeight : int(m_options.height);
     return qBound(0, wanted, height());

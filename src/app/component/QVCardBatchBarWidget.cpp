@@ -26,7 +26,8 @@ QVCardBatchBarWidget::QVCardBatchBarWidget(Actions actions, QWidget* parent)
 {
     setObjectName(QStringLiteral("cardBatchBar"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#cardBatchBar { background: white; border-top: 1px solid #EEEEEE; }"));
+    // By class, not by name: a host may name its bar.
+    setStyleSheet(QStringLiteral("QVCardBatchBarWidget { background: white; border-top: 1px solid #EEEEEE; }"));
     setFixedHeight(kHeight);
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(16, 0, 12, 0);

@@ -120,9 +120,13 @@ void QVStudyFlashActionWidget::redraw()
     column->setContentsMargins(16, 0, 16, 16);
     column->setSpacing(12);
     column->addWidget(buildTabs());
-    column->addWidget(buildEnableRow());
     const auto kind = m_state->kind();
-    if (kind == StudyBindings::Kind::Gamepad) column->addWidget(buildCalibrationRow());
+    column->addWidget(buildSwitchRow(QString::fromUtf8(StudyBindings::info(kind).enableLabel), QString(),
+                                     m_state->switchOn(), &QVStudyFlashActionWidgetState::setSwitch, m_enableSwitch));
+    if (kind == StudyBindings::Kind::Gamepad)
+        column->addWidget(buildSwitchRow(QStringLiteral("校准按键"), QStringLiteral("（已有默认配置，如无效请校准）"),
+                                         m_state->calibrationOn(), &QVStudyFlashActionWidgetState::setCalibrationOn,
+                                         m_calibrationSwitch));
     QVBoxLayout* rows = nullptr;
     column->addWidget(bindingGroup(content, &rows));
     for (const QString& trigger : StudyBindings::triggers(kind))
@@ -154,26 +158,9 @@ QWidget* QVStudyFlashActionWidget::buildTabs()
     return bar;
 }
 
-QWidget* QVStudyFlashActionWidget::buildEnableRow()
-{
-    QVBoxLayout* rows = nullptr;
-    QWidget* group = bindingGroup(nullptr, &rows);
-    auto* row = new QWidget(group);
-    row->setFixedHeight(kBindingRowHeight);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    const QString label = QString::fromUtf8(StudyBindings::info(m_state->kind()).enableLabel);
-    line->addWidget(
-        bindingText(App::changeLangeString(this, label), QStringLiteral("font-size: 15px; color: #333333;"), row), 1);
-    m_enableSwitch = new QVSwitchButton(row);
-    m_enableSwitch->setChecked(m_state->switchOn());
-    connect(m_enableSwitch, &QAbstractButton::toggled, m_state, &QVStudyFlashActionWidgetState::setSwitch);
-    line->addWidget(m_enableSwitch, 0, Qt::AlignVCenter);
-    rows->addWidget(row);
-    return group;
-}
-
-QWidget* QVStudyFlashActionWidget::buildCalibrationRow()
+QWidget* QVStudyFlashActionWidget::buildSwitchRow(const QString& label, const QString& caption, bool on,
+                                                  void (QVStudyFlashActionWidgetState::*changed)(bool),
+                                                  QPointer<QVSwitchButton>& toggle)
 {
     QVBoxLayout* rows = nullptr;
     QWidget* group = bindingGroup(nullptr, &rows);
@@ -182,16 +169,16 @@ QWidget* QVStudyFlashActionWidget::buildCalibrationRow()
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(4);
-    line->addWidget(bindingText(App::changeLangeString(this, QStringLiteral("校准按键")),
-                                QStringLiteral("font-size: 15px; color: #333333;"), row));
-    auto* caption = bindingText(App::changeLangeString(this, QStringLiteral("（已有默认配置，如无效请校准）")),
-                                QStringLiteral("font-size: 12px; color: #999999;"), row);
-    caption->setWordWrap(true);
-    line->addWidget(caption, 1);
-    m_calibrationSwitch = new QVSwitchButton(row);
-    m_calibrationSwitch->setChecked(m_state->calibrationOn());
-    connect(m_calibrationSwitch, &QAbstractButton::toggled, m_state, &QVStudyFlashActionWidgetState::setCalibrationOn);
-    line->addWidget(m_calibrationSwitch, 0, Qt::AlignVCenter);
+    line->addWidget(
+        bindingText(App::changeLangeString(this, label), QStringLiteral("font-size: 15px; color: #333333;"), row));
+    auto* note = bindingText(caption.isEmpty() ? QString() : App::changeLangeString(this, caption),
+                             QStringLiteral("font-size: 12px; color: #999999;"), row);
+    note->setWordWrap(true);
+    line->addWidget(note, 1);
+    toggle = new QVSwitchButton(row);
+    toggle->setChecked(on);
+    connect(toggle, &QAbstractButton::toggled, m_state, changed);
+    line->addWidget(toggle, 0, Qt::AlignVCenter);
     rows->addWidget(row);
     return group;
 }

@@ -35,8 +35,9 @@ public:
 private:
     void redraw();
     QWidget* buildTabs();
-    QWidget* buildEnableRow();
-    QWidget* buildCalibrationRow();
+    // A grouped row of a label, an optional grey caption and a switch.
+    QWidget* buildSwitchRow(const QString& label, const QString& caption, bool on,
+                            void (QVStudyFlashActionWidgetState::*changed)(bool), QPointer<QVSwitchButton>& toggle);
     QWidget* buildRow(const QString& trigger, bool editable);
     void tapRow(const QString& trigger);
 

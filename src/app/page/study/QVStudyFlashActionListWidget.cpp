@@ -1,5 +1,7 @@
 #include "QVStudyFlashActionListWidget.h"
 
+#include "StudySheetUtil.h"
+
 #include "App.h"
 #include "component/ImageAssets.h"
 
@@ -20,26 +22,9 @@ QVStudyFlashActionListWidget::QVStudyFlashActionListWidget(int currentAction, st
                                                            QWidget* parent)
     : QWidget(parent), m_currentAction(currentAction), m_onSelected(std::move(onSelected))
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 16, 0, 0);
-    outer->setSpacing(8);
-    auto* title = new QLabel(App::changeLangeString(this, QStringLiteral("快捷键操作列表")), this);
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600; color: #333333;"));
-    outer->addWidget(title);
-
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget(scroll);
-    content->setObjectName(QStringLiteral("actionListContent"));
-    content->setStyleSheet(QStringLiteral("#actionListContent { background: white; }"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 4, 16, 16);
-    column->setSpacing(12);
-    scroll->setWidget(content);
-    outer->addWidget(scroll, 1);
+    QVBoxLayout* column =
+        StudySheetUtil::scrollContent(StudySheetUtil::titledScroll(this, QStringLiteral("快捷键操作列表")), 4);
+    QWidget* content = column->parentWidget();
 
     const QList<QPair<int, int>> groups = {{0, 0}, {1, 5}, {6, 15}};
     for (const auto& [first, last] : groups) {

@@ -4,6 +4,7 @@
 #include "AppCallbacks.h"
 #include "QVStudyFlashActionListWidget.h"
 #include "QVStudyFlashActionWidgetState.h"
+#include "StudySheetUtil.h"
 #include "component/QVSwitchButton.h"
 #include "component/SheetRoute.h"
 
@@ -78,18 +79,7 @@ QVStudyFlashActionWidget::QVStudyFlashActionWidget(QWidget* parent)
     : QWidget(parent), m_state(new QVStudyFlashActionWidgetState(AppState::instance(), AppCallbacks::instance(),
                                                                  App::exists() ? App::app().sp() : nullptr, this))
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 16, 0, 0);
-    outer->setSpacing(8);
-    auto* title = new QLabel(App::changeLangeString(this, QStringLiteral("快捷键设置")), this);
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600; color: #333333;"));
-    outer->addWidget(title);
-    m_scroll = new QScrollArea(this);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    outer->addWidget(m_scroll, 1);
+    m_scroll = StudySheetUtil::titledScroll(this, QStringLiteral("快捷键设置"));
     connect(m_state, &QVStudyFlashActionWidgetState::changed, this, &QVStudyFlashActionWidget::redraw);
     redraw();
 }
@@ -132,7 +122,8 @@ void QVStudyFlashActionWidget::redraw()
     for (const QString& trigger : StudyBindings::triggers(kind))
         rows->addWidget(buildRow(trigger, !StudyBindings::isFixed(kind, trigger)));
     column->addStretch();
-    // The old content may be the sender of the tap that led here: it goes once the event is done.
+    // Built before it is shown, so the kept scroll position finds its full height; the old content may
+    // be the sender of the tap that led here, so it goes once the event is done.
     if (QWidget* old = m_scroll->takeWidget()) old->deleteLater();
     m_scroll->setWidget(content);
     m_content = content;

@@ -1,5 +1,7 @@
 #include "QVStudyMoreSettingWidget.h"
 
+#include "StudySheetUtil.h"
+
 #include "App.h"
 #include "common/AppState.h"
 #include "component/ConfirmRoute.h"
@@ -38,27 +40,9 @@ QVStudyMoreSettingWidget::QVStudyMoreSettingWidget(const Row& card, Callbacks ca
     if (storedTrue(QStringLiteral("doubleChangeFront"))) state.doubleTapFlipEnabled = true;
     if (storedTrue(QStringLiteral("changeBackToFront"))) state.backToFrontEnabled = true;
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 16, 0, 0);
-    outer->setSpacing(8);
-    auto* title = new QLabel(App::changeLangeString(this, QStringLiteral("学习设置")), this);
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600; color: #333333;"));
-    outer->addWidget(title);
-
     // The content scrolls when the window is too short for it.
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget(scroll);
-    content->setObjectName(QStringLiteral("moreSheetContent"));
-    content->setStyleSheet(QStringLiteral("#moreSheetContent { background: white; }"));
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 4, 16, 16);
-    column->setSpacing(12);
-    scroll->setWidget(content);
-    outer->addWidget(scroll, 1);
+    QVBoxLayout* column =
+        StudySheetUtil::scrollContent(StudySheetUtil::titledScroll(this, QStringLiteral("学习设置")), 4);
 
     QVBoxLayout* switches = addGroup(column);
     addSwitch(switches, QStringLiteral("分屏画板"), state.splitBoardEnabled,

@@ -81,4 +81,35 @@ TEST(JsonMemberEdit, RefusesTextItCannotEditSafely)
     }
 }
 
+// The answer path keeps one index over many edits: every later edit must land where a fresh scan of the
+// edited text would put it, whether the earlier edits grew, shrank or appended to entries before it.
+TEST(JsonMemberEdit, AKeptIndexFollowsItsOwnEdits)
+{
+    QByteArray text(R"({"1":{"name":"A","newToday":[3,9]},"\u0032":{"mod":1},"3":{},"4":{"mod":100}})");
+    std::optional<JsonMemberEdit::EntryIndex> index = JsonMemberEdit::EntryIndex::of(text);
+    ASSERT_TRUE(index.has_value());
+    const std::vector<std::vector<Change>> steps = {
+        {{"1", "newToday", "[3,10]"}, {"4", "mod", "101"}},          // grows before a later entry
+        {{"3", "revToday", "[3,1]"}, {"3", "mod", "7"}},             // appends to an empty entry
+        {{"1", "newToday", "[3,9]"}, {"3", "revToday", "[3,2]"}},    // shrinks the first entry
+        {{"4", "mod", "5"}, {"1", "mod", "123456789"}, {"3", "x", "null"}},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto fresh = JsonMemberEdit::apply(text, steps[i]);
+        const auto kept = JsonMemberEdit::apply(text, *index, steps[i]);
+        ASSERT_TRUE(fresh.has_value());
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(kept->toStdString(), fresh->toStdString());
+        text = *kept;
+    }
+    // The entry whose key is escaped is never edited, and a failed edit leaves the index usable.
+    EXPECT_FALSE(JsonMemberEdit::apply(text, *index, {{"2", "mod", "2"}}).has_value());
+    EXPECT_FALSE(JsonMemberEdit::apply(text, *index, {{"4", "mod", "1"}, {"9", "mod", "1"}}).has_value());
+    const auto last = JsonMemberEdit::apply(text, *index, {{"4", "mod", "6"}});
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(Json::parse(last->toStdString())["4"]["mod"], 6);
+    EXPECT_EQ(Json::parse(last->toStdString())["3"], Json::parse(R"({"revToday":[3,2],"mod":7,"x":null})"));
+}
+
 } // namespace

@@ -7,6 +7,24 @@
 
 #include <QDateTime>
 
+#include <sqlite3.h>
+
+namespace {
+
+// Whether two values of a row column hold the same text. After a write of deck entries the cache holds
+// the decks as the UTF-8 bytes that were written, while a fresh read of the row holds text.
+bool sameColValue(const QVariant& a, const QVariant& b)
+{
+    const bool aBytes = a.typeId() == QMetaType::QByteArray;
+    const bool bBytes = b.typeId() == QMetaType::QByteArray;
+    if (aBytes == bBytes) return a == b;
+    const QByteArray& bytes = *static_cast<const QByteArray*>(aBytes ? a.constData() : b.constData());
+    const QVariant& other = aBytes ? b : a;
+    return other.typeId() == QMetaType::QString && bytes == other.toString().toUtf8();
+}
+
+} // namespace
+
 Json& ColDocuments::doc(const QString& column)
 {
     auto it = m_docs.find(column);
@@ -44,12 +62,15 @@ void ColRowOwner::setCache(Row row)
     // A document whose stored text has not changed keeps its decoded form: most reads of the row find
     // it as it was, and decoding the deck and option documents is the dearest part of a read.
     for (auto it = m_decoded.begin(); it != m_decoded.end();) {
-        if (m_cache && m_cache->value(it->first) == row.value(it->first))
+        if (m_cache && sameColValue(m_cache->value(it->first), row.value(it->first)))
             ++it;
         else
             it = m_decoded.erase(it);
     }
-    if (!m_cache || m_cache->value(QStringLiteral("decks")) != row.value(QStringLiteral("decks"))) m_decksText.clear();
+    if (!m_cache || !sameColValue(m_cache->value(QStringLiteral("decks")), row.value(QStringLiteral("decks")))) {
+        m_decksText.clear();
+        m_decksIndex.reset();
+    }
     m_cache = std::move(row);
 }
 
@@ -57,6 +78,7 @@ void ColRowOwner::clear()
 {
     m_cache.reset();
     m_decksText.clear();
+    m_decksIndex.reset();
     m_decoded.clear();
     m_dayOfCycle.reset();
 }
@@ -93,8 +115,9 @@ qint64 ColRowOwner::computeDayOfCycle(qint64 crtSeconds, qint64 nowMilliseconds,
 
 Expected<Json> ColRowOwner::decode(const Row& row, const QString& column)
 {
-    const std::string text = row.value(column).toString().toStdString();
-    Json doc = Json::parse(text, nullptr, false);
+    const QVariant value = row.value(column);
+    const QByteArray text = value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
+    Json doc = Json::parse(text.constData(), text.constData() + text.size(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
         return Error{kBadDocument, QStringLiteral("col.%1 is not a JSON object").arg(column)};
     return doc;
@@ -149,25 +172,43 @@ ColRowOwner::changeDeckEntries(const std::function<std::vector<DeckEntryChange>(
     }
     if (changes.empty()) return 0;
 
-    if (m_decksText.isNull()) m_decksText = m_cache->value(decksColumn).toString().toUtf8();
+    if (m_decksText.isNull()) {
+        const QVariant stored = m_cache->value(decksColumn);
+        m_decksText = stored.typeId() == QMetaType::QByteArray ? stored.toByteArray() : stored.toString().toUtf8();
+        m_decksIndex = JsonMemberEdit::EntryIndex::of(m_decksText);
+    }
+    if (!m_decksIndex) return throughModify();
     std::vector<JsonMemberEdit::Change> edits;
     edits.reserve(changes.size());
     for (const DeckEntryChange& change : changes)
         edits.push_back({change.deck, change.key, change.value.dump()});
-    const std::optional<QByteArray> text = JsonMemberEdit::apply(m_decksText, edits);
+    const std::optional<QByteArray> text = JsonMemberEdit::apply(m_decksText, *m_decksIndex, edits);
     if (!text) return throughModify();
-    const QString decksValue = QString::fromUtf8(*text);
+    // The index now describes the new text: a write that fails drops both, to be taken again from the row.
+    auto forgetText = [this] {
+        m_decksText.clear();
+        m_decksIndex.reset();
+    };
     const qint64 now = clock().nowMilliseconds();
     // Written only over the row the cache holds: another writer's change is never overwritten with
-    // counters computed from an older document; that case takes the fresh read of modify instead.
-    auto written = m_db.update(QStringLiteral("col"), {{decksColumn, decksValue}, {QStringLiteral("mod"), now}},
-                               QStringLiteral("id = 1 AND mod = ? AND decks = CAST(? AS TEXT)"),
-                               {m_cache->value(QStringLiteral("mod")), m_decksText});
-    if (!written) return written.error();
-    if (*written == 0) return throughModify();
+    // counters computed from an older document; that case takes the fresh read of modify instead. The
+    // text goes in as the UTF-8 it already is.
+    auto written = m_db.rawQuery(QStringLiteral("UPDATE col SET decks = CAST(? AS TEXT), mod = ?"
+                                                " WHERE id = 1 AND mod = ? AND decks = CAST(? AS TEXT)"),
+                                 {*text, now, m_cache->value(QStringLiteral("mod")), m_decksText});
+    if (!written) {
+        forgetText();
+        return written.error();
+    }
+    if (sqlite3_changes64(m_db.database()) == 0) {
+        forgetText();
+        return throughModify();
+    }
 
     m_decksText = *text;
-    m_cache->insert(decksColumn, decksValue);
+    // Kept as the bytes written: turning the whole document into text on every answer would cost more
+    // than the rest of the write, and readers convert the rare time they need the text.
+    m_cache->insert(decksColumn, m_decksText);
     m_cache->insert(QStringLiteral("mod"), now);
     // Readers keep the document they were handed; a shared one is copied before the change.
     std::shared_ptr<Json>& doc = m_decoded[decksColumn];
@@ -194,7 +235,7 @@ Expected<ColRowOwner::Modified> ColRowOwner::modify(const QStringList& columns,
         std::map<QString, std::shared_ptr<Json>> before;
         for (const QString& column : columns) {
             const auto cached = m_decoded.find(column);
-            if (cached != m_decoded.end() && m_cache && m_cache->value(column) == row->value(column)) {
+            if (cached != m_decoded.end() && m_cache && sameColValue(m_cache->value(column), row->value(column))) {
                 before.emplace(column, cached->second);
                 docs.m_docs.emplace(column, *cached->second);
                 continue;

@@ -4,6 +4,7 @@
 #include "common/Expected.h"
 #include "common/Json.h"
 #include "common/Row.h"
+#include "service/JsonMemberEdit.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -52,6 +53,8 @@ public:
     const Clock& clock() const;
     const QTimeZone& zone() const { return m_zone; }
 
+    // The cached row. After a write of deck entries its "decks" holds the written UTF-8 bytes (a
+    // QByteArray) instead of text; `toString()` reads either.
     const std::optional<Row>& colRowCache() const { return m_cache; }
     // Reads the row into the cache (after a worker job or another connection wrote it).
     Expected<Row> reload();
@@ -117,8 +120,10 @@ private:
     void setCache(Row row);
 
     std::optional<Row> m_cache;
-    // The stored bytes of the cached row's decks, kept after a write of deck entries (null: not taken).
+    // The stored bytes of the cached row's decks, kept after a write of deck entries (null: not taken),
+    // and where its entries lie (none: not built, or the text cannot be edited in place).
     QByteArray m_decksText;
+    std::optional<JsonMemberEdit::EntryIndex> m_decksIndex;
     mutable std::map<QString, std::shared_ptr<Json>> m_decoded;
     std::optional<qint64> m_dayOfCycle;
 };

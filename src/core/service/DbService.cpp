@@ -6,7 +6,6 @@
 #include "common/Log.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <sqlite3.h>
@@ -22,10 +21,16 @@ constexpr int kBusyTimeoutMs = 5000;
 constexpr size_t kStatementCacheSize = 64;
 constexpr const char* kCacheSizePragma = "PRAGMA cache_size = -32768"; // KiB
 
+// Every insert and update checks its names, so this stays a plain loop rather than a pattern match.
 bool isIdentifier(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return pattern.match(name).hasMatch();
+    if (name.isEmpty()) return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+        if (!letter && (i == 0 || c < u'0' || c > u'9')) return false;
+    }
+    return true;
 }
 
 Error identifierError(const QString& name)
@@ -406,8 +411,10 @@ Expected<void> DbService::bindAll(sqlite3_stmt* stmt, const QVariantList& args)
                 rc = sqlite3_bind_double(stmt, n, v.toDouble());
                 break;
             case QMetaType::QByteArray: {
-                const QByteArray bytes = v.toByteArray();
-                rc = sqlite3_bind_blob64(stmt, n, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+                // The arguments outlive the step and `run` clears the bindings before it returns, so the
+                // bytes are bound where they lie instead of copied.
+                const auto* bytes = static_cast<const QByteArray*>(v.constData());
+                rc = sqlite3_bind_blob64(stmt, n, bytes->constData(), sqlite3_uint64(bytes->size()), SQLITE_STATIC);
                 break;
             }
             default: {

@@ -148,7 +148,30 @@ bool editEntry(Scanner& in, const std::vector<const Change*>& changes, std::vect
 
 } // namespace
 
-std::optional<QByteArray> apply(const QByteArray& text, const std::vector<Change>& changes)
+std::optional<EntryIndex> EntryIndex::of(const QByteArray& text)
+{
+    EntryIndex index;
+    Scanner in(text);
+    if (!in.take('{')) return std::nullopt;
+    if (!in.peek('}')) {
+        do {
+            std::string_view key;
+            bool escaped = false;
+            if (!in.string(key, escaped) || !in.take(':')) return std::nullopt;
+            in.skipSpace();
+            const qsizetype begin = in.pos;
+            if (!in.value()) return std::nullopt;
+            if (escaped) continue;
+            if (!index.m_entries.emplace(std::string(key), Range{begin, in.pos}).second) return std::nullopt;
+        } while (in.take(','));
+    }
+    if (!in.take('}')) return std::nullopt;
+    in.skipSpace();
+    if (in.pos != text.size()) return std::nullopt;
+    return index;
+}
+
+std::optional<QByteArray> apply(const QByteArray& text, EntryIndex& index, const std::vector<Change>& changes)
 {
     std::map<std::string_view, std::vector<const Change*>> byEntry;
     for (const Change& change : changes)
@@ -162,27 +185,12 @@ std::optional<QByteArray> apply(const QByteArray& text, const std::vector<Change
 
     Scanner in(text);
     std::vector<Edit> edits;
-    size_t entriesSeen = 0;
-    if (!in.take('{')) return std::nullopt;
-    if (!in.peek('}')) {
-        do {
-            std::string_view key;
-            bool escaped = false;
-            if (!in.string(key, escaped) || !in.take(':')) return std::nullopt;
-            const auto wanted = escaped ? byEntry.end() : byEntry.find(key);
-            if (wanted == byEntry.end()) {
-                if (!in.value()) return std::nullopt;
-                continue;
-            }
-            if (wanted->second.empty()) return std::nullopt; // the entry key appears twice
-            if (!editEntry(in, wanted->second, edits)) return std::nullopt;
-            wanted->second.clear();
-            ++entriesSeen;
-        } while (in.take(','));
+    for (const auto& [entry, list] : byEntry) {
+        const auto found = index.m_entries.find(std::string(entry));
+        if (found == index.m_entries.end()) return std::nullopt;
+        in.pos = found->second.begin;
+        if (!editEntry(in, list, edits) || in.pos != found->second.end) return std::nullopt;
     }
-    if (!in.take('}') || entriesSeen != byEntry.size()) return std::nullopt;
-    in.skipSpace();
-    if (in.pos != text.size()) return std::nullopt;
 
     std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at < b.at; });
     QByteArray out;
@@ -194,7 +202,26 @@ std::optional<QByteArray> apply(const QByteArray& text, const std::vector<Change
         copied = edit.at + edit.length;
     }
     out.append(text.constData() + copied, text.size() - copied);
+
+    // Every offset moves by the growth of the edits before it; an edit inside an entry moves only its end.
+    auto moved = [&edits](qsizetype offset) {
+        qsizetype shift = 0;
+        for (const Edit& edit : edits) {
+            if (edit.at >= offset) break;
+            shift += qsizetype(edit.text.size()) - edit.length;
+        }
+        return offset + shift;
+    };
+    for (auto& [key, range] : index.m_entries)
+        range = {moved(range.begin), moved(range.end)};
     return out;
+}
+
+std::optional<QByteArray> apply(const QByteArray& text, const std::vector<Change>& changes)
+{
+    std::optional<EntryIndex> index = EntryIndex::of(text);
+    if (!index) return std::nullopt;
+    return apply(text, *index, changes);
 }
 
 } // namespace JsonMemberEdit

@@ -89,9 +89,9 @@ TEST(JsonMemberEdit, AKeptIndexFollowsItsOwnEdits)
     std::optional<JsonMemberEdit::EntryIndex> index = JsonMemberEdit::EntryIndex::of(text);
     ASSERT_TRUE(index.has_value());
     const std::vector<std::vector<Change>> steps = {
-        {{"1", "newToday", "[3,10]"}, {"4", "mod", "101"}},          // grows before a later entry
-        {{"3", "revToday", "[3,1]"}, {"3", "mod", "7"}},             // appends to an empty entry
-        {{"1", "newToday", "[3,9]"}, {"3", "revToday", "[3,2]"}},    // shrinks the first entry
+        {{"1", "newToday", "[3,10]"}, {"4", "mod", "101"}},       // grows before a later entry
+        {{"3", "revToday", "[3,1]"}, {"3", "mod", "7"}},          // appends to an empty entry
+        {{"1", "newToday", "[3,9]"}, {"3", "revToday", "[3,2]"}}, // shrinks the first entry
         {{"4", "mod", "5"}, {"1", "mod", "123456789"}, {"3", "x", "null"}},
     };
     for (size_t i = 0; i < steps.size(); ++i) {

@@ -255,7 +255,7 @@ void expectCacheMatchesStoredRow(ColRowOwner& owner, DbService& db)
     ASSERT_TRUE(row.ok() && row->has_value());
     ASSERT_TRUE(owner.colRowCache().has_value());
     EXPECT_EQ(owner.colRowCache()->value("mod"), (*row)->value("mod"));
-    EXPECT_EQ(owner.colRowCache()->value("decks"), (*row)->value("decks"));
+    EXPECT_EQ(owner.colRowCache()->value("decks").toString(), (*row)->value("decks").toString());
     auto cached = owner.cachedDocument("decks");
     ASSERT_TRUE(cached.ok());
     EXPECT_EQ(**cached, ColRowOwner::decode(**row, "decks").value());
@@ -384,6 +384,7 @@ TEST_F(SessionTest, MasterySnapshotAfterADayOfAnswersEqualsAFullRecount)
         ASSERT_TRUE(s->answerByNumber(a.answer));
         if (a.undo) {
             s->cancelLastAction();
+            clock.advance(StudySession::kSnapshotWriteGapMs); // a later answer writes what the undo changed
             s->onTapShowAnswer();
             ASSERT_TRUE(s->answerByNumber(a.answer == 1 ? 3 : 1)) << "answered the other way after the undo";
         }
@@ -393,6 +394,33 @@ TEST_F(SessionTest, MasterySnapshotAfterADayOfAnswersEqualsAFullRecount)
         EXPECT_EQ(entry["totalCount"], recount->total);
         EXPECT_EQ(entry["graspCount"], recount->grasp);
     }
+}
+
+TEST_F(SessionTest, QuickAnswersShareOneSnapshotWriteAndTheSessionsEndWritesTheLast)
+{
+    for (int i = 0; i < 3; ++i)
+        addCard({.did = deck, .queue = 2, .type = 2, .due = 0, .ivl = 9});
+    addCard({.did = addDeck("Elsewhere"), .queue = 2, .type = 2, .due = 50, .ivl = 30}); // mastered, not studied
+    auto graspWritten = [&] { return GraspSnapshot::read(preferences())["2024-05-15"].value("graspCount", -1); };
+    setSpread(1);
+    {
+        auto s = open(deck);
+        s->start();
+        auto answerGood = [&](qint64 afterMs) {
+            clock.advance(afterMs);
+            s->onTapShowAnswer();
+            ASSERT_TRUE(s->answerByNumber(3));
+        };
+        answerGood(10);
+        EXPECT_EQ(graspWritten(), 2) << "the first answer writes at once";
+        answerGood(10);
+        EXPECT_EQ(graspWritten(), 2) << "held: the last write is 10 ms old";
+        answerGood(StudySession::kSnapshotWriteGapMs);
+        EXPECT_EQ(graspWritten(), 4);
+        s->cancelLastAction();
+        EXPECT_EQ(graspWritten(), 4) << "the undo is held";
+    }
+    EXPECT_EQ(graspWritten(), 3) << "the session's end writes what it held";
 }
 
 TEST_F(SessionTest, OneCardAnsweredGoodComesDueOnTheRightDays)

@@ -137,6 +137,11 @@ void StudySession::show(const Row& card, std::optional<ListPosition> from)
     Q_EMIT cardShown(m_current);
 }
 
+StudySession::~StudySession()
+{
+    writeSnapshot();
+}
+
 void StudySession::finish()
 {
     m_finished = true;
@@ -359,11 +364,29 @@ void StudySession::recordSnapshot(const Row& before, const Row& after)
         m_grasp = *counted;
     }
     if (m_grasp == m_graspSaved) return;
+    if (!m_finished && m_graspSavedAt && nowMs() - *m_graspSavedAt < kSnapshotWriteGapMs) return;
+    writeSnapshot();
+}
+
+void StudySession::writeSnapshot()
+{
+    if (!m_deps.preferences || m_deps.todayDateString.isEmpty()) return;
+    // A reset or delete dropped the counts after a write: what was written is no longer the day's state.
+    if (!m_grasp && m_graspSaved) {
+        auto counted = GraspSnapshot::count(m_deps.db);
+        if (!counted) {
+            qCWarning(lcDb) << "mastery snapshot not counted:" << counted.error().message;
+            return;
+        }
+        m_grasp = *counted;
+    }
+    if (!m_grasp || m_grasp == m_graspSaved) return;
     if (auto saved = GraspSnapshot::save(*m_deps.preferences, m_deps.todayDateString, *m_grasp); !saved) {
         qCWarning(lcDb) << "mastery snapshot not saved:" << saved.error().message;
         return;
     }
     m_graspSaved = m_grasp;
+    m_graspSavedAt = nowMs();
 }
 
 void StudySession::cancelLastAction()

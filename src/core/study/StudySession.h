@@ -41,6 +41,8 @@ public:
     static bool isViewAction(int action);
 
     StudySession(DecksModel model, Dependencies deps, QObject* parent = nullptr);
+    // Writes the mastery snapshot it still holds.
+    ~StudySession() override;
 
     // Picks the first card (by newSpread alone); with nothing to study the session ends at once.
     void start();
@@ -68,6 +70,12 @@ public:
     void pauseCurrentCards();
     void resetCurrentCard();
     void deleteCards();
+    // The mastery snapshot is derived from the cards, so answers in quick succession share one write of
+    // the preference file: it is written at the first answer, then at an answer at least this long after
+    // the last write, when the session ends, and by `writeSnapshot`. A crash loses at most this much of
+    // the day's change, which the next session's count restores.
+    static constexpr qint64 kSnapshotWriteGapMs = 1000;
+    void writeSnapshot();
 
 Q_SIGNALS:
     // A card's front is to be shown (a new current card, or the same card restored).
@@ -128,4 +136,5 @@ private:
     // The mastery counts, taken once and then kept up to date from each answer's own change.
     std::optional<GraspSnapshot::Counts> m_grasp;
     std::optional<GraspSnapshot::Counts> m_graspSaved;
+    std::optional<qint64> m_graspSavedAt;
 };

@@ -312,11 +312,18 @@ Expected<QList<qint64>> DecksService::getChildrenId(qint64 deckId, const std::op
 {
     auto root = nameOfKnownDeck(reDeckMap(deckId), deckId);
     if (!root) return root.error();
-    Expected<QList<Json>> candidates = cacheAllDecks ? Expected<QList<Json>>(*cacheAllDecks) : getAllDecks();
-    if (!candidates) return candidates.error();
+    // Read through a const list: iterating a shared copy that is not const would detach it and copy
+    // every entry.
+    std::optional<QList<Json>> read;
+    if (!cacheAllDecks) {
+        auto all = getAllDecks();
+        if (!all) return all.error();
+        read = std::move(*all);
+    }
+    const QList<Json>& candidates = cacheAllDecks ? *cacheAllDecks : *read;
     const std::string rootName = root->toStdString();
     DeckNameKeys keyed;
-    for (const Json& e : *candidates)
+    for (const Json& e : candidates)
         addSubtreeEntry(keyed, e, rootName);
     return sortedDeckIds(keyed);
 }

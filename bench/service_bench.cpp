@@ -140,12 +140,33 @@ std::string ingest(benchmark::State& state, const Account& account)
     httplib::Client client("127.0.0.1", serviceBench().service->port());
     client.set_read_timeout(600, 0);
     client.set_write_timeout(600, 0);
-    const httplib::MultipartFormDataItems items = {
-        {"user_id", account.userId, "", ""},
-        {"session_key", session, "", ""},
-        {"file", serviceBench().zip, "tempMedia.zip", "application/octet-stream"},
+    // The body is streamed from the zip as the application streams its file: building it as one string
+    // would copy 45 MB several times over in the client, time that is not the service's.
+    const std::string boundary = "----MorvaneBenchBoundary7MA4YWxkTrZu0gW";
+    auto field = [&](const std::string& name, const std::string& value) {
+        return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
     };
-    const auto upload = client.Post("/api/sync/postData", httplib::Headers{{"token", account.token}}, items);
+    const std::string head = field("user_id", account.userId) + field("session_key", session) + "--" + boundary +
+                             "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"tempMedia.zip\"\r\n"
+                             "Content-Type: application/octet-stream\r\n\r\n";
+    const std::string tail = "\r\n--" + boundary + "--\r\n";
+    const std::string& zip = serviceBench().zip;
+    const size_t length = head.size() + zip.size() + tail.size();
+    const auto upload = client.Post(
+        "/api/sync/postData", httplib::Headers{{"token", account.token}}, length,
+        [&](size_t offset, size_t size, httplib::DataSink& sink) {
+            const std::string* parts[] = {&head, &zip, &tail};
+            size_t start = 0;
+            for (const std::string* part : parts) {
+                if (offset < start + part->size()) {
+                    const size_t from = offset - start;
+                    return sink.write(part->data() + from, std::min(size, part->size() - from));
+                }
+                start += part->size();
+            }
+            return false;
+        },
+        "multipart/form-data; boundary=" + boundary);
     if (!upload || codeOf(Json::parse(upload->body, nullptr, false)) != 1) {
         static std::string why;
         why = "upload refused: " + (upload ? upload->body.substr(0, 300) : httplib::to_string(upload.error()));

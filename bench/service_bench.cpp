@@ -212,7 +212,12 @@ void BM_ServiceIngestWholeFile(benchmark::State& state)
     state.counters["zipMB"] = double(bench.zip.size()) / 1e6;
     state.counters["peakRssMB"] = peak;
 }
-BENCHMARK(BM_ServiceIngestWholeFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// CPU is the whole process's: the service works on threads of its own.
+BENCHMARK(BM_ServiceIngestWholeFile)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(1);
 
 // The download pull of the same copy by a second device: every page of it.
 void BM_ServiceDownloadPull(benchmark::State& state)
@@ -255,7 +260,7 @@ void BM_ServiceDownloadPull(benchmark::State& state)
     state.counters["replyMB"] = double(bytes) / 1e6 / double(state.iterations());
     state.counters["peakRssMB"] = peak;
 }
-BENCHMARK(BM_ServiceDownloadPull)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ServiceDownloadPull)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
 
 // Bare SQL: the same rows copied into an empty database of the client's tables.
 void BM_Baseline_CopyCollectionRows(benchmark::State& state)
@@ -287,6 +292,10 @@ void BM_Baseline_CopyCollectionRows(benchmark::State& state)
         sqlite3_close(db);
     }
 }
-BENCHMARK(BM_Baseline_CopyCollectionRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Baseline_CopyCollectionRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(1);
 
 } // namespace

@@ -219,6 +219,42 @@ BENCHMARK(BM_ServiceIngestWholeFile)
     ->MeasureProcessCPUTime()
     ->Iterations(1);
 
+// The "last_id" of a pull reply, read without building the reply in memory, so that the peak is the
+// service's and not the parsed copy's.
+struct BenchLastIdReader : nlohmann::json_sax<Json>
+{
+    bool wanted = false;
+    bool found = false;
+    Json value;
+
+    bool take(Json v)
+    {
+        if (wanted) {
+            value = std::move(v);
+            found = true;
+        }
+        wanted = false;
+        return true;
+    }
+    bool null() override { return take(nullptr); }
+    bool boolean(bool v) override { return take(v); }
+    bool number_integer(number_integer_t v) override { return take(v); }
+    bool number_unsigned(number_unsigned_t v) override { return take(v); }
+    bool number_float(number_float_t v, const string_t&) override { return take(v); }
+    bool string(string_t& v) override { return take(v); }
+    bool binary(binary_t&) override { return take(nullptr); }
+    bool start_object(std::size_t) override { return take(nullptr); }
+    bool key(string_t& name) override
+    {
+        wanted = name == "last_id";
+        return true;
+    }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return take(nullptr); }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+};
+
 // The download pull of the same copy by a second device: every page of it.
 void BM_ServiceDownloadPull(benchmark::State& state)
 {
@@ -240,7 +276,7 @@ void BM_ServiceDownloadPull(benchmark::State& state)
         Json request{{"user_id", account->userId}, {"session_key", session}, {"last_id", "0"}};
         httplib::Client client("127.0.0.1", bench.service->port());
         client.set_read_timeout(600, 0);
-        for (int page = 0;; ++page) {
+        while (true) {
             const auto reply = client.Post("/api/sync/pullData", httplib::Headers{{"token", account->token}},
                                            request.dump(), "application/json");
             if (!reply) {
@@ -248,10 +284,13 @@ void BM_ServiceDownloadPull(benchmark::State& state)
                 return;
             }
             bytes += int64_t(reply->body.size());
-            const Json data = Json::parse(reply->body)["data"];
-            const Json next = page == 0 ? data["notes"]["last_id"] : data["last_id"];
-            if (next.is_null()) break;
-            request["last_id"] = next;
+            BenchLastIdReader reader;
+            if (!Json::sax_parse(reply->body, &reader) || !reader.found) {
+                state.SkipWithError("a pull reply without last_id");
+                return;
+            }
+            if (reader.value.is_null()) break;
+            request["last_id"] = reader.value;
         }
         post("/api/sync/commit", {{"user_id", account->userId}, {"session_key", session}}, account->token);
         peak = std::max(peak, peakMb());

@@ -140,12 +140,33 @@ std::string ingest(benchmark::State& state, const Account& account)
     httplib::Client client("127.0.0.1", serviceBench().service->port());
     client.set_read_timeout(600, 0);
     client.set_write_timeout(600, 0);
-    const httplib::MultipartFormDataItems items = {
-        {"user_id", account.userId, "", ""},
-        {"session_key", session, "", ""},
-        {"file", serviceBench().zip, "tempMedia.zip", "application/octet-stream"},
+    // The body is streamed from the zip as the application streams its file: building it as one string
+    // would copy 45 MB several times over in the client, time that is not the service's.
+    const std::string boundary = "----MorvaneBenchBoundary7MA4YWxkTrZu0gW";
+    auto field = [&](const std::string& name, const std::string& value) {
+        return "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
     };
-    const auto upload = client.Post("/api/sync/postData", httplib::Headers{{"token", account.token}}, items);
+    const std::string head = field("user_id", account.userId) + field("session_key", session) + "--" + boundary +
+                             "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"tempMedia.zip\"\r\n"
+                             "Content-Type: application/octet-stream\r\n\r\n";
+    const std::string tail = "\r\n--" + boundary + "--\r\n";
+    const std::string& zip = serviceBench().zip;
+    const size_t length = head.size() + zip.size() + tail.size();
+    const auto upload = client.Post(
+        "/api/sync/postData", httplib::Headers{{"token", account.token}}, length,
+        [&](size_t offset, size_t size, httplib::DataSink& sink) {
+            const std::string* parts[] = {&head, &zip, &tail};
+            size_t start = 0;
+            for (const std::string* part : parts) {
+                if (offset < start + part->size()) {
+                    const size_t from = offset - start;
+                    return sink.write(part->data() + from, std::min(size, part->size() - from));
+                }
+                start += part->size();
+            }
+            return false;
+        },
+        "multipart/form-data; boundary=" + boundary);
     if (!upload || codeOf(Json::parse(upload->body, nullptr, false)) != 1) {
         static std::string why;
         why = "upload refused: " + (upload ? upload->body.substr(0, 300) : httplib::to_string(upload.error()));
@@ -191,7 +212,48 @@ void BM_ServiceIngestWholeFile(benchmark::State& state)
     state.counters["zipMB"] = double(bench.zip.size()) / 1e6;
     state.counters["peakRssMB"] = peak;
 }
-BENCHMARK(BM_ServiceIngestWholeFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// CPU is the whole process's: the service works on threads of its own.
+BENCHMARK(BM_ServiceIngestWholeFile)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(1);
+
+// The "last_id" of a pull reply, read without building the reply in memory, so that the peak is the
+// service's and not the parsed copy's.
+struct BenchLastIdReader : nlohmann::json_sax<Json>
+{
+    bool wanted = false;
+    bool found = false;
+    Json value;
+
+    bool take(Json v)
+    {
+        if (wanted) {
+            value = std::move(v);
+            found = true;
+        }
+        wanted = false;
+        return true;
+    }
+    bool null() override { return take(nullptr); }
+    bool boolean(bool v) override { return take(v); }
+    bool number_integer(number_integer_t v) override { return take(v); }
+    bool number_unsigned(number_unsigned_t v) override { return take(v); }
+    bool number_float(number_float_t v, const string_t&) override { return take(v); }
+    bool string(string_t& v) override { return take(v); }
+    bool binary(binary_t&) override { return take(nullptr); }
+    bool start_object(std::size_t) override { return take(nullptr); }
+    bool key(string_t& name) override
+    {
+        wanted = name == "last_id";
+        return true;
+    }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return take(nullptr); }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+};
 
 // The download pull of the same copy by a second device: every page of it.
 void BM_ServiceDownloadPull(benchmark::State& state)
@@ -214,7 +276,7 @@ void BM_ServiceDownloadPull(benchmark::State& state)
         Json request{{"user_id", account->userId}, {"session_key", session}, {"last_id", "0"}};
         httplib::Client client("127.0.0.1", bench.service->port());
         client.set_read_timeout(600, 0);
-        for (int page = 0;; ++page) {
+        while (true) {
             const auto reply = client.Post("/api/sync/pullData", httplib::Headers{{"token", account->token}},
                                            request.dump(), "application/json");
             if (!reply) {
@@ -222,10 +284,13 @@ void BM_ServiceDownloadPull(benchmark::State& state)
                 return;
             }
             bytes += int64_t(reply->body.size());
-            const Json data = Json::parse(reply->body)["data"];
-            const Json next = page == 0 ? data["notes"]["last_id"] : data["last_id"];
-            if (next.is_null()) break;
-            request["last_id"] = next;
+            BenchLastIdReader reader;
+            if (!Json::sax_parse(reply->body, &reader) || !reader.found) {
+                state.SkipWithError("a pull reply without last_id");
+                return;
+            }
+            if (reader.value.is_null()) break;
+            request["last_id"] = reader.value;
         }
         post("/api/sync/commit", {{"user_id", account->userId}, {"session_key", session}}, account->token);
         peak = std::max(peak, peakMb());
@@ -234,7 +299,7 @@ void BM_ServiceDownloadPull(benchmark::State& state)
     state.counters["replyMB"] = double(bytes) / 1e6 / double(state.iterations());
     state.counters["peakRssMB"] = peak;
 }
-BENCHMARK(BM_ServiceDownloadPull)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ServiceDownloadPull)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
 
 // Bare SQL: the same rows copied into an empty database of the client's tables.
 void BM_Baseline_CopyCollectionRows(benchmark::State& state)
@@ -266,6 +331,10 @@ void BM_Baseline_CopyCollectionRows(benchmark::State& state)
         sqlite3_close(db);
     }
 }
-BENCHMARK(BM_Baseline_CopyCollectionRows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Baseline_CopyCollectionRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(1);
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <vector>
 
 Reply tooLargeReply()
 {
@@ -21,7 +22,10 @@ bool receiveMultipart(Call& call, const std::string& filePrefix, const std::map<
 {
     const int64_t limit = call.service.config.maxUploadBytes;
     std::string part;
+    // The body comes in pieces of a few KB; a large buffer writes them in a few calls.
+    std::vector<char> buffer(size_t(1) << 20);
     std::ofstream out;
+    out.rdbuf()->pubsetbuf(buffer.data(), std::streamsize(buffer.size()));
     const bool read = (*call.reader)(
         [&](const httplib::MultipartFormData& header) {
             part = header.name;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -115,6 +116,9 @@ CREATE INDEX media_archives_user ON media_archives(user_id);
 )sql"};
 static_assert(std::size(kMigrations) == ServiceStore::kSchemaVersion);
 
+// SQLite's own threshold for copying the log into the file.
+constexpr int kStoreCheckpointPages = 1000;
+
 } // namespace
 
 Statement::Statement(sqlite3* db, const char* sql) : m_db(db)
@@ -197,8 +201,9 @@ std::string Statement::text(int column) const
 
 ServiceStore::ServiceStore(const std::string& path)
 {
+    // The connection is only ever used under m_mutex: SQLite's own locking of each call would be spent twice.
     if (sqlite3_open_v2(path.c_str(), &m_db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_URI,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
                         nullptr) != SQLITE_OK) {
         const std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
         sqlite3_close(m_db);
@@ -217,11 +222,68 @@ ServiceStore::ServiceStore(const std::string& path)
         sqlite3_close(m_db);
         throw;
     }
+    startCheckpoints(path);
 }
 
 ServiceStore::~ServiceStore()
 {
+    if (m_checkpointer.joinable()) {
+        {
+            std::lock_guard lock(m_checkpointMutex);
+            m_stopping = true;
+        }
+        m_checkpointWake.notify_one();
+        m_checkpointer.join();
+    }
     sqlite3_close(m_db);
+}
+
+void ServiceStore::startCheckpoints(const std::string& path)
+{
+    // Copying a large commit's log into the file rewrites every page it holds; a second connection does
+    // it after the reply. Its failure costs nothing but speed: the commit hook stays SQLite's own.
+    sqlite3* checkpoints = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &checkpoints, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close(checkpoints);
+        return;
+    }
+    sqlite3_busy_timeout(checkpoints, 5000);
+    // A connection knows the file is in WAL mode only once it has read it; until then a checkpoint is a no-op.
+    if (sqlite3_exec(checkpoints, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(checkpoints);
+        return;
+    }
+    sqlite3_wal_hook(m_db, &ServiceStore::onWalCommit, this);
+    m_checkpointer = std::thread([this, checkpoints] { runCheckpoints(checkpoints); });
+}
+
+int ServiceStore::onWalCommit(void* self, sqlite3*, const char* schema, int pages)
+{
+    if (pages < kStoreCheckpointPages || std::string_view(schema) != "main") return SQLITE_OK;
+    auto* store = static_cast<ServiceStore*>(self);
+    {
+        std::lock_guard lock(store->m_checkpointMutex);
+        store->m_checkpointDue = true;
+    }
+    store->m_checkpointWake.notify_one();
+    return SQLITE_OK;
+}
+
+void ServiceStore::runCheckpoints(sqlite3* db)
+{
+    std::unique_lock lock(m_checkpointMutex);
+    while (true) {
+        m_checkpointWake.wait(lock, [this] { return m_checkpointDue || m_stopping; });
+        if (m_stopping) break;
+        m_checkpointDue = false;
+        lock.unlock();
+        // Passive: it never holds up a writer; frames it cannot copy yet go with the next one.
+        sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
+    lock.unlock();
+    sqlite3_close(db);
 }
 
 void ServiceStore::exec(const char* sql)
@@ -263,20 +325,24 @@ void ServiceStore::write(const std::function<void(sqlite3*)>& work)
     }
 }
 
-void ServiceStore::writeAttached(const std::vector<std::pair<std::string, std::string>>& attachments,
+void ServiceStore::writeAttached(const std::vector<std::pair<std::string, std::string>>& attachments, Owners owners,
                                  const std::function<void(sqlite3*)>& work)
 {
     std::lock_guard lock(m_mutex);
     std::vector<std::string> attached;
+    const bool unchecked = owners == Owners::Known;
     auto detachAll = [&] {
         for (const std::string& name : attached)
             sqlite3_exec(m_db, ("DETACH DATABASE " + name).c_str(), nullptr, nullptr, nullptr);
+        if (unchecked) sqlite3_exec(m_db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
     };
     try {
         for (const auto& [name, uri] : attachments) {
             Statement(m_db, ("ATTACH DATABASE ? AS " + name).c_str()).bind(1, uri).run();
             attached.push_back(name);
         }
+        // Only outside a transaction does the setting take; it is restored before the lock is let go.
+        if (unchecked) exec("PRAGMA foreign_keys=OFF");
         write(work);
     } catch (...) {
         detachAll();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -54,6 +56,7 @@ private:
 // The service's own database, `service.db` in the data folder: accounts, tokens, codes, files and
 // settings. One connection; every handler's work runs under its lock in one transaction, so a request
 // sees and leaves the database whole, and a kill loses at most a transaction that never answered.
+// The write-ahead log is copied into the file by a thread of its own, so that no reply waits for it.
 class ServiceStore
 {
 public:
@@ -67,9 +70,18 @@ public:
 
     // Runs `work` in one write transaction; an exception rolls it back and is passed on.
     void write(const std::function<void(sqlite3*)>& work);
+    // Whether the rows a write adds need their account looked up. `Known`: the work has read the account's
+    // own rows under the lock and writes for that account only, so the lookup per row (a tenth of a bulk
+    // copy) is skipped; cascades on delete are not affected, since no row of `accounts` is deleted.
+    enum class Owners { Checked, Known };
     // Attaches each (schema name, URI) before the transaction and detaches after it; names are ours.
-    void writeAttached(const std::vector<std::pair<std::string, std::string>>& attachments,
+    void writeAttached(const std::vector<std::pair<std::string, std::string>>& attachments, Owners owners,
                        const std::function<void(sqlite3*)>& work);
+    void writeAttached(const std::vector<std::pair<std::string, std::string>>& attachments,
+                       const std::function<void(sqlite3*)>& work)
+    {
+        writeAttached(attachments, Owners::Checked, work);
+    }
     // Runs `work` under the lock without a write transaction.
     void read(const std::function<void(sqlite3*)>& work);
 
@@ -79,7 +91,16 @@ public:
 private:
     void migrate();
     void exec(const char* sql);
+    void startCheckpoints(const std::string& path);
+    void runCheckpoints(sqlite3* db);
+    static int onWalCommit(void* self, sqlite3* db, const char* schema, int pages);
 
     std::recursive_mutex m_mutex;
     sqlite3* m_db = nullptr;
+
+    std::mutex m_checkpointMutex;
+    std::condition_variable m_checkpointWake;
+    bool m_checkpointDue = false;
+    bool m_stopping = false;
+    std::thread m_checkpointer;
 };

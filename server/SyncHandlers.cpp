@@ -396,7 +396,9 @@ Reply commit(Call& call, sqlite3*)
         toApply = session;
     });
     if (!toApply) return reply;
-    call.service.store.writeAttached(attachmentsOf(call.service, *toApply), [&](sqlite3* db) {
+    // The session, read first under the lock, is the account's own: its account row exists.
+    const auto owners = ServiceStore::Owners::Known;
+    call.service.store.writeAttached(attachmentsOf(call.service, *toApply), owners, [&](sqlite3* db) {
         const auto session = loadSession(db, call.userId, key);
         if (!session) refuse(400, kNoSession);
         if (session->commitSeq) return;

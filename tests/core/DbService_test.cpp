@@ -118,6 +118,64 @@ TEST_F(DbServiceTest, RowsHoldEveryColumnByNameAndTheLaterOfTwoSameNamedColumns)
     EXPECT_EQ(rows->at(1).value("alpha").toInt(), 5);
 }
 
+TEST_F(DbServiceTest, BlockRowsAreTheRowsOfTheSameQuery)
+{
+    struct Case
+    {
+        const char* name;
+        const char* sql;
+        QVariantList args;
+        qsizetype rows;
+        QList<QMetaType::Type> types; // of the first row, in key order
+    };
+    const QList<Case> cases = {
+        {"integers",
+         "SELECT 7 AS b, -600 AS a, 1700000000000123 AS c",
+         {},
+         1,
+         {QMetaType::LongLong, QMetaType::LongLong, QMetaType::LongLong}},
+        {"real", "SELECT 1.5 AS a", {}, 1, {QMetaType::Double}},
+        {"texts",
+         "SELECT 'x' AS a, '' AS b, '中文' AS c",
+         {},
+         1,
+         {QMetaType::QString, QMetaType::QString, QMetaType::QString}},
+        {"blob", "SELECT x'0001' AS a", {}, 1, {QMetaType::QByteArray}},
+        {"null", "SELECT NULL AS a, 1 AS b", {}, 1, {QMetaType::UnknownType, QMetaType::LongLong}},
+        {"later of two same-named columns",
+         "SELECT 'x' AS a, 2 AS a UNION ALL SELECT 'y', 3",
+         {},
+         2,
+         {QMetaType::LongLong}},
+        {"no rows", "SELECT id FROM cards WHERE id < ?", {0}, 0, {}},
+        {"whole table rows", "SELECT * FROM cards WHERE id > ? ORDER BY id", {0}, 3, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto expected = db->rawQuery(QString::fromUtf8(c.sql), c.args);
+        auto block = db->rawBlock(QString::fromUtf8(c.sql), c.args);
+        ASSERT_TRUE(expected.ok() && block.ok());
+        ASSERT_EQ(block->size(), c.rows);
+        ASSERT_EQ(expected->size(), c.rows);
+        const RowList rows = block->toRows();
+        for (qsizetype i = 0; i < c.rows; ++i) {
+            EXPECT_EQ(block->row(i), expected->at(i));
+            EXPECT_EQ(rows.at(i).keys(), expected->at(i).keys());
+            int column = 0;
+            for (auto it = expected->at(i).cbegin(); it != expected->at(i).cend(); ++it, ++column) {
+                EXPECT_EQ(rows.at(i).value(it.key()).typeId(), it.value().typeId()) << it.key().toStdString();
+                EXPECT_EQ(block->value(i, block->columnIndex(it.key())), it.value());
+                if (i == 0 && column < c.types.size()) {
+                    EXPECT_EQ(it.value().typeId(), int(c.types.at(column)));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(db->rawBlock("SELECT 'x' AS a, 2 AS a")->row(0).value("a"), QVariant(qint64(2)));
+    EXPECT_FALSE(db->rawBlock("SELECT * FROM missing").ok());
+    EXPECT_FALSE(db->rawBlock("SELECT ?", {}).ok()) << "a placeholder without its argument";
+}
+
 TEST_F(DbServiceTest, QueryCountAndWriteResults)
 {
     auto none = db->queryOne("cards", "id = -1");

@@ -36,10 +36,10 @@ protected:
     }
     static QDate date(const char* iso) { return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate); }
 
-    static QList<qint64> ids(const RowList& rows)
+    static QList<qint64> ids(const RowBlock& block)
     {
         QList<qint64> out;
-        for (const Row& row : rows)
+        for (const Row& row : block.toRows())
             out.append(row.value(QStringLiteral("id")).toLongLong());
         return out;
     }
@@ -135,7 +135,7 @@ TEST_F(StudyHistoryServiceDayCards, OneRowPerAnswerInLogOrderWithoutDeletedCards
     auto cards = history.dayCards(date("2024-05-14"));
     ASSERT_TRUE(cards.ok()) << cards.error().message.toStdString();
     EXPECT_EQ(ids(*cards), (QList<qint64>{thrice, once, thrice, thrice}));
-    EXPECT_EQ(cards->first(), stored(thrice)) << "whole card rows";
+    EXPECT_EQ(cards->row(0), stored(thrice)) << "whole card rows";
     auto none = history.dayCards(date("2024-05-16"));
     ASSERT_TRUE(none.ok());
     EXPECT_TRUE(none->isEmpty());
@@ -223,7 +223,7 @@ TEST_F(StudyHistoryServiceRequests, ANewerRequestSupersedesAnOlderOneOfItsKindAn
     };
     std::optional<qsizetype> dayCards;
     requests.heatData(&screen, 2023, yearOf(2023));
-    requests.dayCards(&screen, date("2024-05-14"), [&](const Expected<RowList>& rows) {
+    requests.dayCards(&screen, date("2024-05-14"), [&](const Expected<RowBlock>& rows) {
         ASSERT_TRUE(rows.ok());
         dayCards = rows->size();
     });

@@ -77,6 +77,29 @@ QVariant columnValue(sqlite3_stmt* stmt, int i)
     }
 }
 
+// The columns in key order, so that every row is built by appending at the map's end instead of
+// searching it; of two columns with one name the later one counts, as a plain insert would have it.
+using DbKeyedColumns = std::vector<std::pair<QString, int>>;
+
+DbKeyedColumns keyedResultColumns(sqlite3_stmt* stmt)
+{
+    const int columns = sqlite3_column_count(stmt);
+    DbKeyedColumns order;
+    order.reserve(columns);
+    for (int i = 0; i < columns; ++i)
+        order.emplace_back(QString::fromUtf8(sqlite3_column_name(stmt, i)), i);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    DbKeyedColumns keyed;
+    keyed.reserve(order.size());
+    for (auto& column : order) {
+        if (!keyed.empty() && keyed.back().first == column.first)
+            keyed.back().second = column.second;
+        else
+            keyed.push_back(std::move(column));
+    }
+    return keyed;
+}
+
 } // namespace
 
 // Prepared statements by SQL text, least recently used dropped first.
@@ -429,7 +452,8 @@ Expected<void> DbService::bindAll(sqlite3_stmt* stmt, const QVariantList& args)
     return success();
 }
 
-Expected<RowList> DbService::run(const QString& sql, const QVariantList& args)
+Expected<void> DbService::stepRows(const QString& sql, const QVariantList& args,
+                                   const std::function<void(sqlite3_stmt*)>& onRow)
 {
     auto prepared = prepare(sql);
     if (!prepared) return prepared.error();
@@ -445,33 +469,46 @@ Expected<RowList> DbService::run(const QString& sql, const QVariantList& args)
         }
     } reset{stmt};
     if (auto bound = bindAll(stmt, args); !bound) return bound.error();
-
-    RowList rows;
-    // The columns in key order, so that every row is built by appending at the map's end instead of
-    // searching it; of two columns with one name the later one counts, as a plain insert would have it.
-    const int columns = sqlite3_column_count(stmt);
-    std::vector<std::pair<QString, int>> order;
-    order.reserve(columns);
-    for (int i = 0; i < columns; ++i)
-        order.emplace_back(QString::fromUtf8(sqlite3_column_name(stmt, i)), i);
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::pair<QString, int>> keyed;
-    for (auto& column : order) {
-        if (!keyed.empty() && keyed.back().first == column.first)
-            keyed.back().second = column.second;
-        else
-            keyed.push_back(std::move(column));
-    }
     for (;;) {
         const int rc = sqlite3_step(stmt);
-        if (rc == SQLITE_DONE) break;
+        if (rc == SQLITE_DONE) return {};
         if (rc != SQLITE_ROW) return lastError();
+        onRow(stmt);
+    }
+}
+
+Expected<RowList> DbService::run(const QString& sql, const QVariantList& args)
+{
+    RowList rows;
+    DbKeyedColumns keyed;
+    auto done = stepRows(sql, args, [&](sqlite3_stmt* stmt) {
+        if (keyed.empty()) keyed = keyedResultColumns(stmt);
         std::map<QString, QVariant> row;
         for (const auto& [name, index] : keyed)
             row.emplace_hint(row.end(), name, columnValue(stmt, index));
         rows.append(Row(std::move(row)));
-    }
+    });
+    if (!done) return done.error();
     return rows;
+}
+
+Expected<RowBlock> DbService::rawBlock(const QString& sql, const QVariantList& args)
+{
+    QStringList names;
+    QList<int> sources;
+    QList<QVariant> values;
+    auto done = stepRows(sql, args, [&](sqlite3_stmt* stmt) {
+        if (sources.isEmpty()) {
+            for (auto& [name, index] : keyedResultColumns(stmt)) {
+                names.append(std::move(name));
+                sources.append(index);
+            }
+        }
+        for (const int index : std::as_const(sources))
+            values.append(columnValue(stmt, index));
+    });
+    if (!done) return done.error();
+    return RowBlock(std::move(names), std::move(values));
 }
 
 Expected<qint64> DbService::change(const QString& sql, const QVariantList& args)

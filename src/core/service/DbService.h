@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/Expected.h"
 #include "common/Row.h"
+#include "common/RowBlock.h"
 
 #include <QString>
 #include <QStringList>
@@ -130,6 +131,8 @@ public:
     Expected<std::optional<Row>> queryOne(const QString& table, const QString& where, QueryArgs args = {});
     Expected<qint64> count(const QString& table, const CountArgs& args = {});
     Expected<RowList> rawQuery(const QString& sql, const QVariantList& args = {});
+    // The same rows as rawQuery, kept as one table until each row is asked for.
+    Expected<RowBlock> rawBlock(const QString& sql, const QVariantList& args = {});
     Expected<qint64> insert(const QString& table, const Row& values, Conflict conflict = Conflict::None);
     Expected<qint64> update(const QString& table, const Row& values, const QString& where = QString(),
                             const QVariantList& whereArgs = {});
@@ -170,6 +173,8 @@ private:
     Expected<void> requireOpen() const;
     Expected<sqlite3_stmt*> prepare(const QString& sql);
     Expected<void> bindAll(sqlite3_stmt* stmt, const QVariantList& args);
+    Expected<void> stepRows(const QString& sql, const QVariantList& args,
+                            const std::function<void(sqlite3_stmt*)>& onRow);
     Expected<RowList> run(const QString& sql, const QVariantList& args);
     Expected<qint64> change(const QString& sql, const QVariantList& args);
     Expected<void> executeStatement(const QString& sql);

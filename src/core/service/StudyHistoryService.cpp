@@ -116,12 +116,12 @@ Expected<HeatData> StudyHistoryService::heatData(int year)
     return out;
 }
 
-Expected<RowList> StudyHistoryService::dayCards(const QDate& day)
+Expected<RowBlock> StudyHistoryService::dayCards(const QDate& day)
 {
-    if (!day.isValid()) return RowList{};
+    if (!day.isValid()) return RowBlock{};
     const DayIds ids = dayIds(day, m_zone);
     // Seconds ids all lie below millisecond ids, so id order is the table's order over both ranges.
-    return m_db.rawQuery(
+    return m_db.rawBlock(
         QStringLiteral("SELECT cards.* FROM revlog CROSS JOIN cards ON cards.id = revlog.cid"
                        " WHERE (revlog.id >= ? AND revlog.id < ?) OR (revlog.id >= ? AND revlog.id < ?)"
                        " ORDER BY revlog.id"),
@@ -185,9 +185,9 @@ void StudyHistoryRequests::heatData(QObject* context, int year, std::function<vo
 }
 
 void StudyHistoryRequests::dayCards(QObject* context, const QDate& day,
-                                    std::function<void(const Expected<RowList>&)> onDone)
+                                    std::function<void(const Expected<RowBlock>&)> onDone)
 {
-    run<RowList>(
+    run<RowBlock>(
         Cards, context, [day](StudyHistoryService& service) { return service.dayCards(day); }, std::move(onDone));
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/Expected.h"
-#include "common/Row.h"
+#include "common/RowBlock.h"
 
 #include <QDate>
 #include <QFutureWatcher>
@@ -55,7 +55,7 @@ public:
     Expected<HeatData> heatData(int year);
     // The cards answered on `day`, one row per answer in review-log order; answers of cards deleted since
     // are skipped.
-    Expected<RowList> dayCards(const QDate& day);
+    Expected<RowBlock> dayCards(const QDate& day);
     // The run of consecutive study days of the current calendar year that ends today or yesterday.
     Expected<int> studyStreak();
     Expected<int> studyStreak(const QDate& today);
@@ -107,7 +107,7 @@ public:
     }
 
     void heatData(QObject* context, int year, std::function<void(const Expected<HeatData>&)> onDone);
-    void dayCards(QObject* context, const QDate& day, std::function<void(const Expected<RowList>&)> onDone);
+    void dayCards(QObject* context, const QDate& day, std::function<void(const Expected<RowBlock>&)> onDone);
     void studyStreak(QObject* context, std::function<void(const Expected<int>&)> onDone);
 
     QDate today() const { return StudyHistoryService(m_db, m_clock, m_zone).today(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Row.h"
+#include "common/RowBlock.h"
 
 #include <QObject>
 
@@ -13,16 +14,18 @@ class CardRowList : public QObject
 public:
     explicit CardRowList(RowList rows = {}, QObject* parent = nullptr);
 
-    const RowList& rows() const { return m_rows; }
+    const RowList& rows() const;
     int size() const { return int(m_rows.size()); }
     bool isEmpty() const { return m_rows.isEmpty(); }
-    const Row& at(int index) const { return m_rows.at(index); }
+    const Row& at(int index) const;
     int indexOfId(qint64 cardId) const;
 
     // Writes the given columns into the row of `cardId`; false when no row has that id.
     bool updateRow(qint64 cardId, const Row& columns);
     bool removeRow(qint64 cardId);
     void setRows(RowList rows);
+    // The rows of a long result: a grid reads only the rows it shows, so each is built when first read.
+    void setRowBlock(RowBlock block);
 
 Q_SIGNALS:
     void rowChanged(int index, const Row& row);
@@ -30,5 +33,11 @@ Q_SIGNALS:
     void reset();
 
 private:
-    RowList m_rows;
+    void buildAll() const;
+
+    mutable RowList m_rows;
+    RowBlock m_block;
+    // Per row, its index in m_block while it is not built yet, else -1; empty when no row waits.
+    mutable QList<qsizetype> m_unbuilt;
+    qsizetype m_idColumn = -1;
 };

@@ -54,12 +54,12 @@ void QVEasyStudyDataWidgetState::getDayCards(const QDate& day)
 {
     m_day = day;
     if (!m_requests) return;
-    m_requests->dayCards(this, day, [this](const Expected<RowList>& rows) {
+    m_requests->dayCards(this, day, [this](const Expected<RowBlock>& rows) {
         if (!rows) {
             qCWarning(lcApp) << "day cards not read:" << rows.error().message;
             return;
         }
-        m_dayCards->setRows(*rows);
+        m_dayCards->setRowBlock(*rows);
         m_dayCardsLoaded = true;
         Q_EMIT dayCardsChanged();
     });

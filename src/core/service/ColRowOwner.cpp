@@ -23,6 +23,12 @@ bool sameColValue(const QVariant& a, const QVariant& b)
     return other.typeId() == QMetaType::QString && bytes == other.toString().toUtf8();
 }
 
+// A document column's stored UTF-8, whichever form the row holds it in.
+QByteArray utf8Of(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
+}
+
 } // namespace
 
 Json& ColDocuments::doc(const QString& column)
@@ -115,8 +121,7 @@ qint64 ColRowOwner::computeDayOfCycle(qint64 crtSeconds, qint64 nowMilliseconds,
 
 Expected<Json> ColRowOwner::decode(const Row& row, const QString& column)
 {
-    const QVariant value = row.value(column);
-    const QByteArray text = value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
+    const QByteArray text = utf8Of(row.value(column));
     Json doc = Json::parse(text.constData(), text.constData() + text.size(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object())
         return Error{kBadDocument, QStringLiteral("col.%1 is not a JSON object").arg(column)};
@@ -173,8 +178,7 @@ ColRowOwner::changeDeckEntries(const std::function<std::vector<DeckEntryChange>(
     if (changes.empty()) return 0;
 
     if (m_decksText.isNull()) {
-        const QVariant stored = m_cache->value(decksColumn);
-        m_decksText = stored.typeId() == QMetaType::QByteArray ? stored.toByteArray() : stored.toString().toUtf8();
+        m_decksText = utf8Of(m_cache->value(decksColumn));
         m_decksIndex = JsonMemberEdit::EntryIndex::of(m_decksText);
     }
     if (!m_decksIndex) return throughModify();

@@ -349,6 +349,20 @@ Expected<qint64> StudySession::freeRevlogId(Transaction& tx)
     }
 }
 
+namespace {
+
+std::optional<GraspSnapshot::Counts> countedSnapshot(DbService& db)
+{
+    auto counted = GraspSnapshot::count(db);
+    if (!counted) {
+        qCWarning(lcDb) << "mastery snapshot not counted:" << counted.error().message;
+        return std::nullopt;
+    }
+    return *counted;
+}
+
+} // namespace
+
 void StudySession::recordSnapshot(const Row& before, const Row& after)
 {
     if (!m_deps.preferences || m_deps.todayDateString.isEmpty()) return;
@@ -356,12 +370,8 @@ void StudySession::recordSnapshot(const Row& before, const Row& after)
         m_grasp->grasp += int(GraspSnapshot::isGrasp(after)) - int(GraspSnapshot::isGrasp(before));
     } else {
         // The first count of the session already holds the change just written.
-        auto counted = GraspSnapshot::count(m_deps.db);
-        if (!counted) {
-            qCWarning(lcDb) << "mastery snapshot not counted:" << counted.error().message;
-            return;
-        }
-        m_grasp = *counted;
+        m_grasp = countedSnapshot(m_deps.db);
+        if (!m_grasp) return;
     }
     if (m_grasp == m_graspSaved) return;
     if (!m_finished && m_graspSavedAt && nowMs() - *m_graspSavedAt < kSnapshotWriteGapMs) return;
@@ -373,12 +383,8 @@ void StudySession::writeSnapshot()
     if (!m_deps.preferences || m_deps.todayDateString.isEmpty()) return;
     // A reset or delete dropped the counts after a write: what was written is no longer the day's state.
     if (!m_grasp && m_graspSaved) {
-        auto counted = GraspSnapshot::count(m_deps.db);
-        if (!counted) {
-            qCWarning(lcDb) << "mastery snapshot not counted:" << counted.error().message;
-            return;
-        }
-        m_grasp = *counted;
+        m_grasp = countedSnapshot(m_deps.db);
+        if (!m_grasp) return;
     }
     if (!m_grasp || m_grasp == m_graspSaved) return;
     if (auto saved = GraspSnapshot::save(*m_deps.preferences, m_deps.todayDateString, *m_grasp); !saved) {

@@ -136,6 +136,36 @@ TEST_F(SessionTest, AnswerWritesCardReviewLogAndCountersOfTheSubtreeOnly)
     EXPECT_EQ(log.dump(), R"({"2024-05-15":{"totalCount":4,"graspCount":0}})");
 }
 
+TEST_F(SessionTest, AnAnswerAssignsOnlyTheColumnsThatDifferFromTheStoredRow)
+{
+    // Assigning a column rewrites the index entries over it even when its value stays.
+    const qint64 card = addCard({.did = deck, .queue = 2, .type = 2, .due = 0, .ivl = 3});
+    auto s = open(deck);
+    s->start();
+    // Changed while the card is shown: the answer writes the session's copy over it, as it always has.
+    ASSERT_TRUE(db->rawQuery("UPDATE cards SET flags = 3 WHERE id = ?", {card}).ok());
+    ASSERT_TRUE(db->execute("CREATE TEMP TABLE assigned (name TEXT)").ok());
+    for (const char* column : {"nid", "did", "ord", "odid", "data", "flags", "due", "ivl"}) {
+        const QString trigger = QStringLiteral("CREATE TEMP TRIGGER assigned_%1 AFTER UPDATE OF %1 ON cards "
+                                               "BEGIN INSERT INTO assigned VALUES ('%1'); END")
+                                    .arg(QLatin1String(column));
+        ASSERT_TRUE(db->execute(trigger).ok());
+    }
+    s->onTapShowAnswer();
+    ASSERT_TRUE(s->answerByNumber(3));
+
+    auto assigned = db->rawQuery("SELECT name FROM assigned ORDER BY name");
+    ASSERT_TRUE(assigned.ok());
+    QStringList names;
+    for (const Row& row : *assigned)
+        names.append(row.value("name").toString());
+    EXPECT_EQ(names, (QStringList{"due", "flags", "ivl"}));
+    const Row row = stored(card);
+    EXPECT_EQ(row.value("flags").toInt(), 0);
+    EXPECT_EQ(row.value("queue").toInt(), 2);
+    EXPECT_GT(row.value("ivl").toInt(), 3);
+}
+
 TEST_F(SessionTest, ReviewLogIdMovesPastATakenMillisecond)
 {
     const qint64 card = addCard({.did = deck});
@@ -346,6 +376,58 @@ TEST_F(SessionTest, AnotherWritersChangeToColBetweenTwoAnswersSurvives)
         s->cancelLastAction();
         EXPECT_EQ(deckEntry(studied)["newToday"], Json::array({0, 6}));
         EXPECT_EQ(deckEntry(studied)["desc"], "written elsewhere");
+        expectCacheMatchesStoredRow(*owner, *db);
+    }
+}
+
+TEST_F(SessionTest, CountersFollowTheSubtreeWhenADeckIsRenamedBetweenAnswers)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(qint64 moved, const QString& to)> rename;
+    } ways[] = {
+        {"through the owner's modify",
+         [this](qint64 moved, const QString& to) {
+             editDocument("decks", [&](Json& d) { d[std::to_string(moved)]["name"] = to.toStdString(); });
+         }},
+        {"as a change of deck entries",
+         [this](qint64 moved, const QString& to) {
+             auto done = owner->changeDeckEntries([&](const Json&) {
+                 return std::vector<ColRowOwner::DeckEntryChange>{{std::to_string(moved), "name", to.toStdString()}};
+             });
+             ASSERT_TRUE(done.ok());
+         }},
+        {"by another connection",
+         [this](qint64 moved, const QString& to) {
+             Json d = decksDocument();
+             d[std::to_string(moved)]["name"] = to.toStdString();
+             auto worker = db->openWorkerConnection();
+             ASSERT_TRUE(worker.ok());
+             ASSERT_TRUE((*worker)->rawQuery("UPDATE col SET decks = ?", {QString::fromStdString(d.dump())}).ok());
+         }},
+    };
+    int round = 0;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ++round;
+        const qint64 joining = addDeck(QStringLiteral("Joining %1").arg(round));
+        const qint64 leaving = addDeck(QStringLiteral("Eng::Leaving %1").arg(round));
+        for (int i = 0; i < 2; ++i)
+            addCard({.did = deck});
+        auto s = open(deck);
+        s->start();
+        s->onTapShowAnswer();
+        ASSERT_TRUE(s->answerByNumber(3));
+        EXPECT_EQ(deckEntry(leaving)["newToday"], Json::array({0, 1}));
+
+        way.rename(joining, QStringLiteral("Eng::Joined %1").arg(round));
+        way.rename(leaving, QStringLiteral("Left %1").arg(round));
+        clock.advance(1000);
+        s->onTapShowAnswer();
+        ASSERT_TRUE(s->answerByNumber(3));
+        EXPECT_EQ(deckEntry(joining)["newToday"], Json::array({0, 1}));
+        EXPECT_EQ(deckEntry(leaving)["newToday"], Json::array({0, 1}));
         expectCacheMatchesStoredRow(*owner, *db);
     }
 }

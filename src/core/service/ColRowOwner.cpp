@@ -152,6 +152,31 @@ Expected<std::shared_ptr<const Json>> ColRowOwner::cachedDocument(const QString&
     return std::shared_ptr<const Json>(shared);
 }
 
+std::vector<std::string> ColRowOwner::subtreeKeys(const Json& decks, const std::string& name)
+{
+    auto scan = [&] {
+        // Compared as UTF-8, as stored: the test of DeckNameOrder::inSubtree without a conversion per deck.
+        std::vector<std::string> keys;
+        for (const auto& [key, entry] : decks.items()) {
+            const auto found = entry.find("name");
+            if (found == entry.end() || !found->is_string()) continue;
+            const std::string_view text = found->get_ref<const std::string&>();
+            if (text.starts_with(name) && (text.size() == name.size() || text.substr(name.size()).starts_with("::")))
+                keys.push_back(key);
+        }
+        return keys;
+    };
+    const auto ours = m_decoded.find(QStringLiteral("decks"));
+    if (ours == m_decoded.end() || ours->second.get() != &decks) return scan();
+    if (m_subtreesOf.lock() != ours->second) {
+        m_subtrees.clear();
+        m_subtreesOf = ours->second;
+    }
+    auto kept = m_subtrees.find(name);
+    if (kept == m_subtrees.end()) kept = m_subtrees.emplace(name, scan()).first;
+    return kept->second;
+}
+
 Expected<qint64>
 ColRowOwner::changeDeckEntries(const std::function<std::vector<DeckEntryChange>(const Json& decks)>& plan)
 {
@@ -217,8 +242,10 @@ ColRowOwner::changeDeckEntries(const std::function<std::vector<DeckEntryChange>(
     // Readers keep the document they were handed; a shared one is copied before the change.
     std::shared_ptr<Json>& doc = m_decoded[decksColumn];
     if (doc.use_count() > 1) doc = std::make_shared<Json>(*doc);
-    for (DeckEntryChange& change : changes)
+    for (DeckEntryChange& change : changes) {
+        if (change.key == "name") m_subtrees.clear();
         (*doc)[change.deck][change.key] = std::move(change.value);
+    }
     return 1;
 }
 

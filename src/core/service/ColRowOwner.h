@@ -99,6 +99,11 @@ public:
     // (no cache, another writer changed the row) it goes through modify.
     Expected<qint64> changeDeckEntries(const std::function<std::vector<DeckEntryChange>(const Json& decks)>& plan);
 
+    // The object keys of the entries in the subtree of the deck named `name` (the deck and the decks whose
+    // names start with it and "::") in `decks`, in document order. For the owner's own decoded decks the
+    // list is kept until that document is replaced or a name in it changes; counters never change a name.
+    std::vector<std::string> subtreeKeys(const Json& decks, const std::string& name);
+
     // One document of the cached row, decoded once per cached row.
     Expected<std::shared_ptr<const Json>> cachedDocument(const QString& column) const;
 
@@ -125,5 +130,8 @@ private:
     QByteArray m_decksText;
     std::optional<JsonMemberEdit::EntryIndex> m_decksIndex;
     mutable std::map<QString, std::shared_ptr<Json>> m_decoded;
+    // The subtrees found in one decoded decks document, by the name of their root.
+    std::weak_ptr<const Json> m_subtreesOf;
+    std::map<std::string, std::vector<std::string>> m_subtrees;
     std::optional<qint64> m_dayOfCycle;
 };

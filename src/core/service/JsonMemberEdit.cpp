@@ -204,6 +204,10 @@ std::optional<QByteArray> apply(const QByteArray& text, EntryIndex& index, const
     out.append(text.constData() + copied, text.size() - copied);
 
     // Every offset moves by the growth of the edits before it; an edit inside an entry moves only its end.
+    // A counter keeps its width on most answers, and then no offset moves.
+    if (std::all_of(edits.begin(), edits.end(),
+                    [](const Edit& edit) { return qsizetype(edit.text.size()) == edit.length; }))
+        return out;
     auto moved = [&edits](qsizetype offset) {
         qsizetype shift = 0;
         for (const Edit& edit : edits) {

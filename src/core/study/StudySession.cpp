@@ -26,6 +26,38 @@ qint64 colOf(const Row& row, const char* column)
     return row.value(QString::fromLatin1(column)).toLongLong();
 }
 
+// Whether a value read from the row and a value about to be written store the same thing: the same type
+// and value, or two whole numbers of the same value. Anything else counts as a change and is written.
+bool sameStored(const QVariant& stored, const QVariant& written)
+{
+    auto whole = [](const QVariant& v) {
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return true;
+        default:
+            return false;
+        }
+    };
+    if (whole(stored) && whole(written)) return stored.toLongLong() == written.toLongLong();
+    return stored.typeId() == written.typeId() && stored == written;
+}
+
+// The columns of `card` whose values differ from the stored row, without the id. Assigning a column
+// makes SQLite rewrite the index entries over it even when the value stays, a page of the log each.
+Row changedColumns(const Row& stored, const Row& card)
+{
+    Row values;
+    for (auto it = card.cbegin(); it != card.cend(); ++it) {
+        if (it.key() == QLatin1String("id")) continue;
+        const auto old = stored.constFind(it.key());
+        if (old == stored.cend() || !sameStored(*old, *it)) values.insert(it.key(), *it);
+    }
+    return values;
+}
+
 } // namespace
 
 bool StudySession::isViewAction(int action)
@@ -251,23 +283,13 @@ Expected<void> StudySession::bumpCounter(AnswerEffect::Counter counter, int delt
 {
     if (counter == AnswerEffect::Counter::None) return success();
     const char* key = counter == AnswerEffect::Counter::NewToday ? "newToday" : "revToday";
-    // Compared as UTF-8, as stored: the same test as DeckNameOrder::inSubtree without a conversion per deck.
     const std::string studied = DeckEntries::nameOf(m_model.deckMap).toStdString();
-    auto inSubtree = [&studied](const Json& entry) {
-        const auto name = entry.find("name");
-        const std::string_view text = name != entry.end() && name->is_string()
-                                          ? std::string_view(name->get_ref<const std::string&>())
-                                          : std::string_view();
-        return text.starts_with(studied) &&
-               (text.size() == studied.size() || text.substr(studied.size()).starts_with("::"));
-    };
     const qint64 today = m_today;
     const qint64 now = nowSecond();
     auto done = m_deps.owner.changeDeckEntries([&](const Json& decks) {
         std::vector<ColRowOwner::DeckEntryChange> changes;
-        for (const auto& [id, entry] : decks.items()) {
-            if (!inSubtree(entry)) continue;
-            const Json pair = entry.value(key, Json());
+        for (const std::string& id : m_deps.owner.subtreeKeys(decks, studied)) {
+            const Json pair = decks.at(id).value(key, Json());
             const bool current = DeckEntries::isCounter(pair) && pair[0].get<qint64>() == today;
             if (delta < 0 && !current) continue; // an undo after the day turned has nothing of today's to take back
             const qint64 count = current ? pair[1].get<qint64>() + delta : delta;
@@ -296,10 +318,11 @@ bool StudySession::updateCardInfo(qint64 seconds, const QString& label, qint64 r
         if (!stored) return stored.error();
         if (!stored->has_value()) return Error{1, QStringLiteral("卡片不存在")};
         slot.before = **stored;
-        Row values = effect.card;
-        values.remove(QStringLiteral("id"));
-        if (auto updated = tx->update(QStringLiteral("cards"), values, QStringLiteral("id = ?"), {cardId}); !updated)
-            return updated.error();
+        const Row values = changedColumns(slot.before, effect.card);
+        if (!values.isEmpty()) {
+            auto updated = tx->update(QStringLiteral("cards"), values, QStringLiteral("id = ?"), {cardId});
+            if (!updated) return updated.error();
+        }
         auto freeId = freeRevlogId(tx);
         if (!freeId) return freeId.error();
         const qint64 revlogId = *freeId;

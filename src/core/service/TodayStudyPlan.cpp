@@ -281,17 +281,26 @@ Expected<DecksModel> forDeck(DecksService& decksService, ColRowOwner& owner, con
 
 Expected<DeckCardSumMap> deckCardSums(DbService& db, qint64 day)
 {
-    auto rows = db.rawQuery(QStringLiteral("SELECT did, COUNT(*) AS total, SUM(queue > 0) AS learned, "
-                                           "SUM(queue = 0) AS fresh, SUM(queue = 2 AND due <= ?) AS due "
-                                           "FROM cards GROUP BY did"),
-                            {day});
-    if (!rows) return rows.error();
+    // Grouped by deck and queue, in the order of the deck/queue/due index: one count and one comparison
+    // per card, where four sums per deck cost half as much again. The queues are summed up here.
+    auto block = db.rawBlock(QStringLiteral("SELECT did, queue, COUNT(*) AS cards, SUM(due <= ?) AS due "
+                                            "FROM cards GROUP BY did, queue"),
+                             {day});
+    if (!block) return block.error();
+    const qsizetype didAt = block->columnIndex(QStringLiteral("did"));
+    const qsizetype queueAt = block->columnIndex(QStringLiteral("queue"));
+    const qsizetype cardsAt = block->columnIndex(QStringLiteral("cards"));
+    const qsizetype dueAt = block->columnIndex(QStringLiteral("due"));
     DeckCardSumMap sums;
-    sums.reserve(rows->size());
-    for (const Row& r : *rows) {
-        sums.insert(r.value(QStringLiteral("did")).toLongLong(),
-                    {r.value(QStringLiteral("total")).toLongLong(), r.value(QStringLiteral("learned")).toLongLong(),
-                     r.value(QStringLiteral("fresh")).toLongLong(), r.value(QStringLiteral("due")).toLongLong()});
+    for (qsizetype i = 0; i < block->size(); ++i) {
+        DeckCardSums& deck = sums[block->value(i, didAt).toLongLong()];
+        const qint64 cards = block->value(i, cardsAt).toLongLong();
+        deck.total += cards;
+        const QVariant& queue = block->value(i, queueAt);
+        if (queue.isNull()) continue;
+        if (queue.toLongLong() > 0) deck.learned += cards;
+        if (queue.toLongLong() == 0) deck.fresh += cards;
+        if (queue.toLongLong() == 2) deck.dueReviews += block->value(i, dueAt).toLongLong();
     }
     return sums;
 }

@@ -22,7 +22,7 @@ Expected<DecksModel> forDeck(DecksService& decks, ColRowOwner& owner, const Json
 struct DeckCardSums
 {
     qint64 total = 0;
-    // Cards out of the new queue (learning, review, buried or suspended).
+    // Cards in a queue above 0 (learning and review; not new, buried or suspended).
     qint64 learned = 0;
     qint64 fresh = 0;
     // Review cards due by `day`.

@@ -17,6 +17,14 @@ Json decodedWithChanges(const char* text, const std::vector<Change>& changes)
     return doc;
 }
 
+// An edit of a text without a kept index: the index is built for it.
+std::optional<QByteArray> applyOnce(const QByteArray& text, const std::vector<Change>& changes)
+{
+    std::optional<JsonMemberEdit::EntryIndex> index = JsonMemberEdit::EntryIndex::of(text);
+    if (!index) return std::nullopt;
+    return JsonMemberEdit::apply(text, *index, changes);
+}
+
 TEST(JsonMemberEdit, ChangesOnlyTheValuesAndKeepsEveryOtherByte)
 {
     const struct
@@ -49,7 +57,7 @@ TEST(JsonMemberEdit, ChangesOnlyTheValuesAndKeepsEveryOtherByte)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto edited = JsonMemberEdit::apply(QByteArray(c.text), c.changes);
+        const auto edited = applyOnce(QByteArray(c.text), c.changes);
         ASSERT_TRUE(edited.has_value());
         EXPECT_EQ(edited->toStdString(), c.expected);
         EXPECT_EQ(Json::parse(edited->toStdString()), decodedWithChanges(c.text, c.changes));
@@ -77,7 +85,7 @@ TEST(JsonMemberEdit, RefusesTextItCannotEditSafely)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_FALSE(JsonMemberEdit::apply(QByteArray(c.text), c.changes).has_value());
+        EXPECT_FALSE(applyOnce(QByteArray(c.text), c.changes).has_value());
     }
 }
 
@@ -92,11 +100,12 @@ TEST(JsonMemberEdit, AKeptIndexFollowsItsOwnEdits)
         {{"1", "newToday", "[3,10]"}, {"4", "mod", "101"}},       // grows before a later entry
         {{"3", "revToday", "[3,1]"}, {"3", "mod", "7"}},          // appends to an empty entry
         {{"1", "newToday", "[3,9]"}, {"3", "revToday", "[3,2]"}}, // shrinks the first entry
+        {{"1", "newToday", "[3,8]"}, {"4", "mod", "102"}},        // keeps every width
         {{"4", "mod", "5"}, {"1", "mod", "123456789"}, {"3", "x", "null"}},
     };
     for (size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(i);
-        const auto fresh = JsonMemberEdit::apply(text, steps[i]);
+        const auto fresh = applyOnce(text, steps[i]);
         const auto kept = JsonMemberEdit::apply(text, *index, steps[i]);
         ASSERT_TRUE(fresh.has_value());
         ASSERT_TRUE(kept.has_value());

@@ -1,6 +1,7 @@
 #include "ColRowOwner.h"
 
 #include "DbService.h"
+#include "DeckNameOrder.h"
 #include "JsonMemberEdit.h"
 #include "common/Log.h"
 #include "common/TimeUtil.h"
@@ -155,13 +156,11 @@ Expected<std::shared_ptr<const Json>> ColRowOwner::cachedDocument(const QString&
 std::vector<std::string> ColRowOwner::subtreeKeys(const Json& decks, const std::string& name)
 {
     auto scan = [&] {
-        // Compared as UTF-8, as stored: the test of DeckNameOrder::inSubtree without a conversion per deck.
         std::vector<std::string> keys;
         for (const auto& [key, entry] : decks.items()) {
             const auto found = entry.find("name");
-            if (found == entry.end() || !found->is_string()) continue;
-            const std::string_view text = found->get_ref<const std::string&>();
-            if (text.starts_with(name) && (text.size() == name.size() || text.substr(name.size()).starts_with("::")))
+            if (found != entry.end() && found->is_string() &&
+                DeckNameOrder::inSubtree(std::string_view(found->get_ref<const std::string&>()), name))
                 keys.push_back(key);
         }
         return keys;

@@ -158,6 +158,11 @@ bool inSubtree(const QString& name, const QString& root)
     return name.size() == root.size() || QStringView(name).mid(root.size()).startsWith(kDeckSeparator);
 }
 
+bool inSubtree(std::string_view name, std::string_view root)
+{
+    return name.starts_with(root) && (name.size() == root.size() || name.substr(root.size()).starts_with("::"));
+}
+
 int levelCount(const QString& name)
 {
     return int(name.count(kDeckSeparator)) + 1;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 // The order of deck names: level by level ("::"), Chinese numerals read as numbers, digit runs
 // compared by value, and a deck directly before its own descendants.
 namespace DeckNameOrder {
@@ -19,6 +21,8 @@ qint64 parseChineseNumber(const QString& run);
 
 // True when `name` is `root` or lies below it ("A::B" is below "A"; "AB" is not).
 bool inSubtree(const QString& name, const QString& root);
+// The same test on names as stored (UTF-8), for scans over every deck entry.
+bool inSubtree(std::string_view name, std::string_view root);
 int levelCount(const QString& name);
 
 } // namespace DeckNameOrder

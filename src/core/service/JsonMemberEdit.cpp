@@ -221,11 +221,4 @@ std::optional<QByteArray> apply(const QByteArray& text, EntryIndex& index, const
     return out;
 }
 
-std::optional<QByteArray> apply(const QByteArray& text, const std::vector<Change>& changes)
-{
-    std::optional<EntryIndex> index = EntryIndex::of(text);
-    if (!index) return std::nullopt;
-    return apply(text, *index, changes);
-}
-
 } // namespace JsonMemberEdit

@@ -44,7 +44,5 @@ private:
 // entry or in `changes`; the caller then takes the decoding route. On success `index` describes the
 // returned text; on failure it is unchanged.
 std::optional<QByteArray> apply(const QByteArray& text, EntryIndex& index, const std::vector<Change>& changes);
-// The same for a text without an index yet.
-std::optional<QByteArray> apply(const QByteArray& text, const std::vector<Change>& changes);
 
 } // namespace JsonMemberEdit

@@ -296,11 +296,11 @@ Expected<DeckCardSumMap> deckCardSums(DbService& db, qint64 day)
         DeckCardSums& deck = sums[block->value(i, didAt).toLongLong()];
         const qint64 cards = block->value(i, cardsAt).toLongLong();
         deck.total += cards;
-        const QVariant& queue = block->value(i, queueAt);
-        if (queue.isNull()) continue;
-        if (queue.toLongLong() > 0) deck.learned += cards;
-        if (queue.toLongLong() == 0) deck.fresh += cards;
-        if (queue.toLongLong() == 2) deck.dueReviews += block->value(i, dueAt).toLongLong();
+        if (block->value(i, queueAt).isNull()) continue;
+        const qint64 queue = block->value(i, queueAt).toLongLong();
+        if (queue > 0) deck.learned += cards;
+        if (queue == 0) deck.fresh += cards;
+        if (queue == 2) deck.dueReviews += block->value(i, dueAt).toLongLong();
     }
     return sums;
 }

@@ -58,6 +58,16 @@ Row changedColumns(const Row& stored, const Row& card)
     return values;
 }
 
+std::optional<GraspSnapshot::Counts> countedSnapshot(DbService& db)
+{
+    auto counted = GraspSnapshot::count(db);
+    if (!counted) {
+        qCWarning(lcDb) << "mastery snapshot not counted:" << counted.error().message;
+        return std::nullopt;
+    }
+    return *counted;
+}
+
 } // namespace
 
 bool StudySession::isViewAction(int action)
@@ -371,20 +381,6 @@ Expected<qint64> StudySession::freeRevlogId(Transaction& tx)
         ++revlogId;
     }
 }
-
-namespace {
-
-std::optional<GraspSnapshot::Counts> countedSnapshot(DbService& db)
-{
-    auto counted = GraspSnapshot::count(db);
-    if (!counted) {
-        qCWarning(lcDb) << "mastery snapshot not counted:" << counted.error().message;
-        return std::nullopt;
-    }
-    return *counted;
-}
-
-} // namespace
 
 void StudySession::recordSnapshot(const Row& before, const Row& after)
 {

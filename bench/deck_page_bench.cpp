@@ -180,7 +180,7 @@ void BM_Baseline_FavouriteCards(benchmark::State& state)
     sqlite3* raw = bench.db->database();
     const QByteArray in = DeckEntries::joinIds(DeckPageService::parseIds(bench.subIds)).toLatin1();
     const QByteArray sql = "SELECT cards.* FROM cards INNER JOIN notes ON notes.id = cards.nid WHERE cards.did IN (" +
-                           in + ") AND ('::' || notes.tags || '::') LIKE ? ESCAPE '\\'";
+                           in + ") AND instr('::' || notes.tags || '::', ?) > 0";
     Prepared statement(raw, sql.constData());
     if (!statement) {
         state.SkipWithError(sqlite3_errmsg(raw));

@@ -840,6 +840,18 @@
         <translation>Due in %1 days</translation>
     </message>
     <message>
+        <source>该模板下还有%1条笔记，无法删除</source>
+        <translation>%1 notes still use this note type, so it cannot be deleted</translation>
+    </message>
+    <message>
+        <source>清除成功，%1个仍有笔记在用的模板已保留</source>
+        <translation>Cleared; %1 note types that notes still use were kept</translation>
+    </message>
+    <message>
+        <source>请输入有效的数值</source>
+        <translation>Please enter a valid value</translation>
+    </message>
+    <message>
         <source>云同步中...</source>
         <translation>Syncing...</translation>
     </message>

@@ -16,6 +16,7 @@
 #include "component/PageRoute.h"
 #include "component/PopoverRoute.h"
 #include "component/RouteStack.h"
+#include "service/BackupService.h"
 #include "service/CardStyleSheet.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
@@ -24,6 +25,8 @@
 #include "service/Preferences.h"
 #include "service/ServiceSettings.h"
 #include "service/WebBaseService.h"
+#include "service/import/ImportJournal.h"
+#include "service/import/ImportWorkspace.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -126,7 +129,13 @@ void App::init()
             i(opened.error().message);
     }
     DioManager::getInstance().setBaseUrl(ServiceSettings::load(m_sp.get()).serviceBaseUrl);
+    if (!m_startSwept) sweepUnfinishedWork();
     openCollection();
+    if (!m_startSwept && m_db && !m_problem) {
+        // Files of an import that was killed: before any screen, any sync or the next import sees them.
+        if (auto userFiles = FileService::getUserFilePath()) ImportJournal::recover(*m_db, *userFiles);
+    }
+    m_startSwept = true;
     if (m_services.gamepad && !m_gamepadSubscribed) {
         // One subscription for the run: clearing local data runs init again.
         m_gamepadSubscribed = true;
@@ -134,6 +143,13 @@ void App::init()
             [](const GamepadEvent& event) { AppCallbacks::instance().routeGamepadEvent(event); });
     }
     state.appVersion = QStringLiteral(MORVANE_VERSION);
+}
+
+void App::sweepUnfinishedWork()
+{
+    // Once a run, by the one instance that runs: what a killed import or backup left is nobody's now.
+    ImportWorkspace::sweep();
+    if (auto backups = FileService::getBackupPath()) BackupService::removeUnfinished(*backups);
 }
 
 void App::openCollection()

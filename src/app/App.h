@@ -134,6 +134,7 @@ public:
 private:
     Route* open(Route* route, QObject* context, Route::OnClosed onClosed);
     void openCollection();
+    void sweepUnfinishedWork();
     void failCollection(const Error& error);
 
     AppServices m_services;
@@ -146,4 +147,5 @@ private:
     std::optional<CollectionProblem> m_problem;
     RouteStack* m_navigator = nullptr;
     bool m_gamepadSubscribed = false;
+    bool m_startSwept = false;
 };

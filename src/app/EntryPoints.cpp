@@ -207,7 +207,7 @@ bool openImport(MyApp& window, const QString& path, const std::function<void()>&
     window.resize(480, 790);
     window.show();
     auto* dialog = new ImportDialog(
-        [shell] {
+        [shell](ImportDialogState::Outcome) {
             App::app().timers().singleShot(1500, shell, [] {
                 App::app().pop();
                 EventBusUtils::getInstance().fire(QStringLiteral("refreshDecks"));

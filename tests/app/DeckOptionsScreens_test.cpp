@@ -145,6 +145,8 @@ TEST_F(DeckOptionsScreen, LimitDialogStoresWholeNumbersAcrossTheSubtreeAndRefuse
     EXPECT_EQ(notices.toasts, QStringList{u("请输入数字")});
     EXPECT_EQ(groupOf(parent)["new"]["perDay"], 20);
     EXPECT_EQ(changes, 0);
+    EXPECT_EQ(topDialog(), dialog) << "a refused text keeps its dialog";
+    dialog->cancelButton()->click();
 
     page->row("revLimit")->click();
     dialog = topDialog();
@@ -156,6 +158,21 @@ TEST_F(DeckOptionsScreen, LimitDialogStoresWholeNumbersAcrossTheSubtreeAndRefuse
     EXPECT_EQ(groupOf(child)["new"]["delays"].dump(), "[3,30]");
     EXPECT_EQ(valueOf(page->row("revLimit")), u("30"));
     EXPECT_EQ(changes, 1);
+
+    // Below 0 is refused with the dialog left open; 0 is a limit (pause relies on it).
+    page->row("newLimit")->click();
+    dialog = topDialog();
+    ASSERT_TRUE(dialog);
+    field = dialog->card()->findChild<QLineEdit*>("numberField");
+    field->setText(u("-5"));
+    dialog->confirmButton()->click();
+    EXPECT_EQ(topDialog(), dialog);
+    EXPECT_EQ(notices.toasts.last(), u("请输入有效的数值"));
+    EXPECT_EQ(groupOf(parent)["new"]["perDay"], 20);
+    field->setText(u("0"));
+    dialog->confirmButton()->click();
+    EXPECT_NE(topDialog(), dialog);
+    EXPECT_EQ(groupOf(parent)["new"]["perDay"], 0);
 }
 
 TEST_F(DeckOptionsScreen, PauseAndResumeAskFirstAndSaySo)
@@ -209,7 +226,7 @@ TEST_F(AdvancedOptionsScreen, RowsEditThroughTheirDialogsAndTheSwitch)
     EXPECT_EQ(groupOf(parent)["lapse"]["mult"].dump(), "0.5");
     EXPECT_EQ(page->row(9)->findChild<QLabel*>("value")->text(), u("50"));
 
-    // Cancel and a text that does not parse store nothing and say nothing.
+    // Cancel stores nothing and says nothing; a text that does not parse stores nothing and says so.
     const Json before = groupOf(parent);
     page->row(5)->click();
     topDialog()->card()->findChild<QLineEdit*>("numberField")->setText(u("99"));
@@ -218,7 +235,18 @@ TEST_F(AdvancedOptionsScreen, RowsEditThroughTheirDialogsAndTheSwitch)
     topDialog()->card()->findChild<QLineEdit*>("numberField")->setText(u("9 9"));
     topDialog()->confirmButton()->click();
     EXPECT_EQ(groupOf(parent), before);
-    EXPECT_TRUE(notices.toasts.isEmpty());
+    EXPECT_EQ(notices.toasts, QStringList{u("请输入有效的数值")});
+
+    // A refused value keeps its dialog open for another try.
+    page->row(1)->click();
+    dialog = topDialog();
+    dialog->card()->findChild<QLineEdit*>("numberField")->setText(u(""));
+    dialog->confirmButton()->click();
+    EXPECT_EQ(topDialog(), dialog);
+    dialog->card()->findChild<QLineEdit*>("numberField")->setText(u("2 20"));
+    dialog->confirmButton()->click();
+    EXPECT_NE(topDialog(), dialog);
+    EXPECT_EQ(groupOf(parent)["new"]["delays"].dump(), "[2,20]");
 
     page->leechSwitch()->click();
     EXPECT_EQ(groupOf(parent)["lapse"]["leechAction"], 1);

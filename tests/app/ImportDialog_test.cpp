@@ -73,7 +73,12 @@ protected:
         o.timers = &timers;
         o.clock = &clock;
         o.workerStatusProbe = probe;
-        state = std::make_unique<ImportDialogState>([this] { ++doneCalls; }, path, o);
+        state = std::make_unique<ImportDialogState>(
+            [this](ImportDialogState::Outcome outcome) {
+                ++doneCalls;
+                doneOutcome = outcome;
+            },
+            path, o);
         statuses = QStringList{state->status()};
         QObject::connect(state.get(), &ImportDialogState::statusChanged,
                          [this](const QString& text) { statuses.append(text); });
@@ -110,6 +115,7 @@ protected:
     QStringList statuses;
     QStringList reasons;
     int doneCalls = 0;
+    Outcome doneOutcome = Outcome::Running;
 };
 
 TEST_F(ImportDialogTest, EveryPathCallsOnDoneOnceAndTellsItsOutcome)
@@ -137,7 +143,8 @@ TEST_F(ImportDialogTest, EveryPathCallsOnDoneOnceAndTellsItsOutcome)
              EXPECT_TRUE(entries.ok() && writeArchive(path, *entries).ok());
              return path;
          },
-         Ending::Error, QStringLiteral("此文件为新版Anki格式，暂不支持导入。请在Anki导出时勾选“支持旧版本Anki”后重试~"),
+         Ending::Reason,
+         QStringLiteral("此文件为新版Anki格式，暂不支持导入。请在Anki导出时勾选“支持旧版本Anki”后重试~"),
          Outcome::Refused},
         {"success", [this] { return samplePackage(QStringLiteral("good.colpkg")); }, Ending::Done, QString(),
          Outcome::Imported},
@@ -169,6 +176,7 @@ TEST_F(ImportDialogTest, EveryPathCallsOnDoneOnceAndTellsItsOutcome)
         state->reasonNoticeClosed();
         settle();
         EXPECT_EQ(doneCalls, 1);
+        EXPECT_EQ(doneOutcome, c.outcome) << "onDone is told the outcome";
         EXPECT_FALSE(ImportDialogState::importRunning());
         const qint64 added = scalar(QStringLiteral("SELECT count(*) FROM notes")) - notesBefore;
         EXPECT_EQ(added, c.outcome == Outcome::Imported ? 3 : 0);
@@ -274,8 +282,9 @@ TEST_F(ImportDialogTest, ARefreshDuringTheImportReloadsOnlyAfterOnDone)
     o.userFilesFolder = userFiles;
     o.timers = &timers;
     o.clock = &clock;
-    state = std::make_unique<ImportDialogState>([&] { order.append(QStringLiteral("onDone")); },
-                                                samplePackage(QStringLiteral("sample.apkg")), o);
+    state =
+        std::make_unique<ImportDialogState>([&](ImportDialogState::Outcome) { order.append(QStringLiteral("onDone")); },
+                                            samplePackage(QStringLiteral("sample.apkg")), o);
     state->onCreate();
     EventBusUtils::getInstance().fire(QStringLiteral("refreshDecks"));
     settle();
@@ -344,7 +353,7 @@ TEST_F(ImportDialogTest, TheDialogShowsTheReasonNoticeAndItsButtonEndsTheImport)
 {
     int done = 0;
     auto* dialog = new ImportDialog(
-        [&done] {
+        [&done](ImportDialogState::Outcome) {
             ++done;
             App::app().pop();
         },

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr qint64 kFirst = QVSelectModelWidgetState::kFirstBuiltInId;
+constexpr qint64 kFirst = FirstRows::kFirstBuiltInModelId;
 
 Json packaged()
 {
@@ -89,7 +89,7 @@ TEST_F(ModelPicker, ShowsThePackagedGridAndMarksOnlyAnOtherRow)
 TEST_F(ModelPicker, DeletingRemovesOnlyThatTypeAndMarksTheSchemaChanged)
 {
     const qint64 note = addNote();
-    ASSERT_TRUE(db->update(u("notes"), Row{{"mid", 42}}, u("id = %1").arg(note)).ok());
+    ASSERT_TRUE(db->update(u("notes"), Row{{"mid", 43}}, u("id = %1").arg(note)).ok());
     const qint64 before = colRow().value(u("mod")).toLongLong();
     clock.advance(5000);
     auto state = picker(42);
@@ -100,15 +100,37 @@ TEST_F(ModelPicker, DeletingRemovesOnlyThatTypeAndMarksTheSchemaChanged)
     const Json stored = models();
     EXPECT_FALSE(stored.contains("42"));
     EXPECT_TRUE(stored.contains("43"));
-    for (qint64 id = kFirst; id <= QVSelectModelWidgetState::kLastBuiltInId; ++id)
+    for (qint64 id = kFirst; id <= FirstRows::kLastBuiltInModelId; ++id)
         EXPECT_TRUE(stored.contains(std::to_string(id))) << id;
     EXPECT_EQ(ids(state->otherModels()), QList<qint64>{43});
     const Row row = colRow();
     EXPECT_EQ(row.value(u("ls")).toLongLong(), before);
     EXPECT_EQ(row.value(u("scm")).toLongLong(), row.value(u("mod")).toLongLong());
     EXPECT_EQ(row.value(u("mod")).toLongLong(), clock.nowMilliseconds());
-    EXPECT_EQ(db->queryOne(u("notes"), u("id = %1").arg(note))->value().value(u("mid")).toLongLong(), 42);
+    EXPECT_EQ(db->queryOne(u("notes"), u("id = %1").arg(note))->value().value(u("mid")).toLongLong(), 43);
     EXPECT_TRUE(notices.toasts.isEmpty());
+}
+
+TEST_F(ModelPicker, TypesThatNotesUseAreNeverRemoved)
+{
+    for (int i = 0; i < 2; ++i) {
+        const qint64 note = addNote();
+        ASSERT_TRUE(db->update(u("notes"), Row{{"mid", 42}}, u("id = %1").arg(note)).ok());
+    }
+    auto state = picker(42);
+    RecordingNotices notices;
+    const Json before = models();
+
+    EXPECT_FALSE(state->deleteModel(state->otherModels()[0]).ok());
+    EXPECT_EQ(models(), before);
+    EXPECT_EQ(notices.toasts, QStringList{u("该模板下还有2条笔记，无法删除")});
+
+    EXPECT_TRUE(state->clearOtherModels().ok());
+    const Json stored = models();
+    EXPECT_TRUE(stored.contains("42")) << "in use";
+    EXPECT_FALSE(stored.contains("43")) << "unused";
+    EXPECT_EQ(notices.successes, QStringList{u("清除成功，1个仍有笔记在用的模板已保留")});
+    EXPECT_EQ(ids(state->otherModels()), QList<qint64>{42});
 }
 
 TEST_F(ModelPicker, ClearingLeavesExactlyThePackagedTypes)

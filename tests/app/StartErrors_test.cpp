@@ -6,9 +6,12 @@
 #include "QVStartErrorWidget.h"
 #include "QtPrinters.h"
 #include "TempHome.h"
+#include "TestFiles.h"
 #include "common/TimeUtil.h"
 #include "service/DbService.h"
 #include "service/FileService.h"
+#include "service/import/ImportJournal.h"
+#include "service/import/ImportWorkspace.h"
 
 #include <QDir>
 #include <QFile>
@@ -169,5 +172,41 @@ TEST_P(StartErrors, NamesThePlaceAndLeavesTheFileAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Table, StartErrors, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class StartSweep : public TempHome
+{
+};
+
+TEST_F(StartSweep, LeftoversOfKilledImportsAndBackupsAreGoneAfterAStart)
+{
+    // What kills left: unpacked packages, a partial backup copy with its journal, an import's journal.
+    const QString imports = *ImportWorkspace::parentFolder();
+    ASSERT_TRUE(QDir(imports).mkpath(QStringLiteral("run-abc/sub")));
+    ASSERT_TRUE(writeFile(QDir(imports).filePath(QStringLiteral("run-abc/sub/collection.anki2")), "x"));
+    const QString backups = *FileService::getBackupPath();
+    for (const char* name : {"1715767200000.anki2.part", "1715767200000.anki2.part-journal"})
+        ASSERT_TRUE(writeFile(QDir(backups).filePath(QString::fromLatin1(name)), "partial"));
+    ASSERT_TRUE(writeFile(QDir(backups).filePath(QStringLiteral("1715767100000.anki2")), "a whole copy"));
+    const QString userFiles = *FileService::getUserFilePath();
+    ASSERT_TRUE(writeFile(QDir(userFiles).filePath(QStringLiteral("orphan.jpg")), "1234"));
+    ASSERT_TRUE(writeFile(QDir(userFiles).filePath(QStringLiteral("mine.jpg")), "5678"));
+    QDir().mkpath(QFileInfo(ImportJournal::pathFor(userFiles)).absolutePath());
+    ASSERT_TRUE(writeFile(ImportJournal::pathFor(userFiles), "morvane import journal 1\n4 orphan.jpg\n"));
+
+    ManualClock clock(1715767200000LL);
+    const TimeUtil::ScopedClock scopedClock(clock);
+    ManualTimers timers;
+    {
+        App app(AppServices{.clock = &clock, .timers = &timers});
+        app.init();
+        ASSERT_FALSE(app.collectionProblem());
+    }
+
+    EXPECT_TRUE(QDir(imports).isEmpty());
+    EXPECT_EQ(QDir(backups).entryList(QDir::Files), QStringList{QStringLiteral("1715767100000.anki2")});
+    EXPECT_FALSE(QFileInfo::exists(QDir(userFiles).filePath(QStringLiteral("orphan.jpg"))));
+    EXPECT_TRUE(QFileInfo::exists(QDir(userFiles).filePath(QStringLiteral("mine.jpg"))));
+    EXPECT_FALSE(QFileInfo::exists(ImportJournal::pathFor(userFiles)));
+}
 
 } // namespace

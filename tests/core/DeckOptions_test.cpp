@@ -288,13 +288,13 @@ TEST_F(AdvancedOptionsTest, TypedTextsAreConvertedIntoTheStoredForm)
         {"intervalFactorBecomesAReal", AdvancedOptions::IntervalFactor, "100", "rev", "ivlFct", "1.0"},
         {"newIntervalWithoutRounding", AdvancedOptions::NewInterval, "50", "lapse", "mult", "0.5"},
         {"stepsWithTwoBlanks", AdvancedOptions::LearningSteps, "1  5", "new", "delays", "[1,5]"},
-        {"blankStepsAreNone", AdvancedOptions::LearningSteps, "   ", "new", "delays", "[]"},
         {"graduatingTakesTheLastPiece", AdvancedOptions::GraduatingInterval, "3 5", "new", "ints", "[5,4,7]"},
         {"emptyGraduatingIsOne", AdvancedOptions::GraduatingInterval, "", "new", "ints", "[1,4,7]"},
         {"easyInterval", AdvancedOptions::EasyInterval, "6", "new", "ints", "[1,6,7]"},
         {"relearningStepReplacesAll", AdvancedOptions::RelearningStep, "5", "lapse", "delays", "[5]"},
-        {"negativeMinimum", AdvancedOptions::MinimumInterval, "-3", "lapse", "minInt", "-3"},
         {"leechThreshold", AdvancedOptions::LeechThreshold, "0", "lapse", "leechFails", "0"},
+        {"zeroMinimum", AdvancedOptions::MinimumInterval, "0", "lapse", "minInt", "0"},
+        {"zeroMinuteStep", AdvancedOptions::LearningSteps, "0 10", "new", "delays", "[0,10]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -317,9 +317,21 @@ TEST_F(AdvancedOptionsTest, TypedTextsAreConvertedIntoTheStoredForm)
     EXPECT_EQ(AdvancedOptions::shown(AdvancedOptions::RelearningStep, options.group()), "5");
 }
 
-TEST_F(AdvancedOptionsTest, TextsThatDoNotParseStoreNothing)
+TEST_F(AdvancedOptionsTest, RefusedTextsStoreNothing)
 {
     const std::pair<AdvancedRow, const char*> cases[] = {
+        // out of range
+        {AdvancedOptions::LearningSteps, "   "},
+        {AdvancedOptions::LearningSteps, "1 -5"},
+        {AdvancedOptions::GraduatingInterval, "-1"},
+        {AdvancedOptions::MaximumInterval, "0"},
+        {AdvancedOptions::MaximumInterval, "-365"},
+        {AdvancedOptions::MinimumInterval, "-3"},
+        {AdvancedOptions::StartingEase, "-250"},
+        {AdvancedOptions::EasyBonus, "-130"},
+        {AdvancedOptions::RelearningStep, "-10"},
+        {AdvancedOptions::LeechThreshold, "-1"},
+        // not numbers
         {AdvancedOptions::LearningSteps, "1 a"},
         {AdvancedOptions::GraduatingInterval, "3 x"},
         {AdvancedOptions::StartingEase, ""},

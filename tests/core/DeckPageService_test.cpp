@@ -2,6 +2,7 @@
 #include "QtPrinters.h"
 #include "service/DbService.h"
 #include "service/DeckPageService.h"
+#include "study/CardOperations.h"
 #include "study/RemarkService.h"
 
 #include <QDateTime>
@@ -275,6 +276,8 @@ TEST_F(FavouritesTabQuery, OnlyCardsOfTheSubtreeWhoseNoteCarriesTheWholeTagMarke
         {"marked2", "marked2", deck, false},
         {"untagged", "", deck, false},
         {"otherDeck", "marked", unit1, false},
+        {"otherCase", "Marked", deck, false},
+        {"otherCaseAmongOthers", "vocab::MARKED", deck, false},
     };
     QList<qint64> cards;
     for (const auto& c : cases)
@@ -286,6 +289,11 @@ TEST_F(FavouritesTabQuery, OnlyCardsOfTheSubtreeWhoseNoteCarriesTheWholeTagMarke
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
         EXPECT_EQ(listed.contains(cards[int(i)]), cases[i].favourite);
+        // The card's star takes the same test.
+        if (cases[i].did == deck || cases[i].did == sub) {
+            EXPECT_EQ(CardOperations::hasTag(QString::fromUtf8(cases[i].tags), QStringLiteral("marked")),
+                      cases[i].favourite);
+        }
     }
 
     auto none = page->favouriteCards({});

@@ -5,6 +5,8 @@
 #include "Wait.h"
 
 #include "service/FileService.h"
+#include "service/FirstRows.h"
+#include "service/import/ImportJournal.h"
 #include "service/import/PackageMergeService.h"
 #include "service/import/PackageReader.h"
 
@@ -295,6 +297,139 @@ TEST_F(PackageMerge, NotesMatchByIdAndGuidOnly)
     EXPECT_EQ(scalar("SELECT count(*) FROM cards WHERE nid = ?", {moved}).toInt(), 2);
 }
 
+TEST_F(PackageMerge, NotesFoundByGuidAfterAnIdClashAreNeverAddedTwice)
+{
+    // A local note holds the package note's id, so the first import gives that note a fresh id.
+    Collection c = small(3);
+    ASSERT_TRUE(db->rawUpdate(QStringLiteral("INSERT INTO notes (id, guid, mid, mod, usn, tags, flds, sfld, csum, "
+                                             "flags, data) SELECT %1, 'localguid', mid, 1, 0, '', 'x', 'x', 0, 0, '' "
+                                             "FROM notes LIMIT 1")
+                                  .arg(c.notes[0].id))
+                    .ok());
+    c.notes[1].guid = QString();
+    c.notes[2].guid = QStringLiteral("0");
+    mergeOk(c);
+    const auto counts = [&] {
+        return std::pair(scalar("SELECT count(*) FROM notes").toInt(), scalar("SELECT count(*) FROM cards").toInt());
+    };
+    const auto first = counts();
+
+    const auto again = mergeOk(c);
+
+    EXPECT_EQ(scalar("SELECT count(*) FROM notes WHERE guid = ?", {c.notes[0].guid}).toInt(), 1);
+    EXPECT_EQ(again.cardsKept, 2) << "the matched note keeps its two cards";
+    // Empty and "0" guids name no note in particular: those two come in again.
+    EXPECT_EQ(again.notesAdded, 2);
+    EXPECT_EQ(counts(), std::pair(first.first + 2, first.second + 4));
+}
+
+TEST_F(PackageMerge, NoteTypesAreReplacedOnlyByNewerVersionsThatAreNoBuiltIns)
+{
+    const Json localBuiltIn = modelsDocument()[std::to_string(FirstRows::kFirstBuiltInModelId)];
+    ASSERT_TRUE(localBuiltIn.is_object());
+    const std::string sample = std::to_string(kSampleModelId);
+    const auto templateOf = [](const Json& model) { return model["tmpls"][0]["qfmt"].get<std::string>(); };
+    const struct
+    {
+        const char* name;
+        bool builtIn;
+        qint64 modShift;  // package type's mod against the local one
+        bool otherFields; // the package type's field names differ
+        bool replaced;    // the local type takes the package's content
+        bool copied;      // the package's notes use a copy under a fresh id
+    } cases[] = {
+        {"newerReplaces", false, 100, false, true, false},
+        {"olderKeepsTheLocalEdit", false, -100, false, false, false},
+        {"sameAgeKeepsIt", false, 0, false, false, false},
+        {"otherFieldsMakeACopy", false, 100, true, false, true},
+        {"builtInNeverReplaced", true, 100, false, false, false},
+        {"builtInWithOtherFieldsMakesACopy", true, 100, true, false, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string key = k.builtIn ? std::to_string(FirstRows::kFirstBuiltInModelId) : sample;
+        if (!k.builtIn) {
+            mergeOk(small(1)); // the sample type arrives, then the user edits it
+            editDocument(QStringLiteral("models"), [&](Json& models) {
+                models[sample]["tmpls"][0]["qfmt"] = "local edit";
+                models[sample]["mod"] = 5000;
+            });
+        }
+        const Json local = modelsDocument()[key];
+        Collection c = small(1);
+        c.notes[0].guid = QStringLiteral("guid-%1").arg(k.name);
+        c.notes[0].id += 7;
+        for (CardRow& card : c.cards) {
+            card.nid = c.notes[0].id;
+            card.id += 7;
+        }
+        Json theirs = k.builtIn ? localBuiltIn : c.models[sample];
+        theirs["tmpls"][0]["qfmt"] = "package version";
+        theirs["mod"] = local.value("mod", qint64(0)) + k.modShift;
+        if (k.otherFields) theirs["flds"][0]["name"] = "Renamed";
+        c.models = Json::object();
+        c.models[key] = theirs;
+        c.notes[0].mid = std::stoll(key);
+        if (k.builtIn) c.notes[0].fields = QStringList(int(theirs["flds"].size()), QStringLiteral("f"));
+        mergeOk(c);
+
+        const Json after = modelsDocument();
+        EXPECT_EQ(templateOf(after[key]), k.replaced ? "package version" : templateOf(local));
+        const qint64 mid = scalar("SELECT mid FROM notes WHERE guid = ?", {c.notes[0].guid}).toLongLong();
+        if (k.copied) {
+            EXPECT_NE(mid, std::stoll(key));
+            EXPECT_EQ(after[std::to_string(mid)]["flds"][0]["name"], "Renamed");
+        } else {
+            EXPECT_EQ(mid, std::stoll(key));
+        }
+    }
+}
+
+TEST_F(PackageMerge, CardsOfAFilteredDeckComeHomeAndTheDeckStaysBehind)
+{
+    Collection c = small(2);
+    c.crt = kCreated / 1000; // the same day count as the collection: no shift
+    const qint64 filtered = 1600000000999;
+    Json deck = plainDeck(filtered, "Cram");
+    deck["dyn"] = 1;
+    c.decks[std::to_string(filtered)] = deck;
+    const struct
+    {
+        size_t card;
+        int type;
+        int queue;
+        qint64 odue;
+    } moved[] = {{0, 2, 2, 777}, {1, 0, 0, 5}};
+    QMap<qint64, qint64> home;
+    for (const auto& m : moved) {
+        CardRow& card = c.cards[m.card];
+        home.insert(card.id, card.did);
+        card.odid = card.did;
+        card.did = filtered;
+        card.type = m.type;
+        card.queue = m.queue;
+        card.odue = m.odue;
+        card.due = -100000;
+    }
+    mergeOk(c);
+
+    const auto byName = decksByName();
+    EXPECT_FALSE(byName.contains("Cram"));
+    for (const auto& m : moved) {
+        const CardRow& card = c.cards[m.card];
+        SCOPED_TRACE(card.id);
+        auto row = db->rawQuery("SELECT did, due, odid, odue FROM cards WHERE id = ?", {card.id});
+        ASSERT_TRUE(row.ok() && row->size() == 1);
+        const qint64 packageHome = home.value(card.id);
+        const QString homeName =
+            QString::fromStdString(c.decks[std::to_string(packageHome)]["name"].get<std::string>());
+        EXPECT_EQ(row->first().value("did").toLongLong(), byName.value(homeName));
+        EXPECT_EQ(row->first().value("due").toLongLong(), m.odue);
+        EXPECT_EQ(row->first().value("odid").toLongLong(), 0);
+        EXPECT_EQ(row->first().value("odue").toLongLong(), 0);
+    }
+}
+
 TEST_F(PackageMerge, TagsStepsAndReviewDaysTakeTheLocalForm)
 {
     Collection c = small(3);
@@ -473,6 +608,99 @@ TEST_F(PackageMerge, RunsOnAWorkerWhileTheUiThreadKeepsTurning)
     EXPECT_GT(ticks, 0);
     const qint64 first = SampleOptions{}.firstNoteId;
     EXPECT_EQ(scalar("SELECT count(*) FROM notes WHERE id BETWEEN ? AND ?", {first, first + 1999}).toInt(), 2000);
+}
+
+class ImportKill : public PackageMerge
+{
+protected:
+    QString journal() const { return ImportJournal::pathFor(m_userFiles); }
+    QStringList userFiles() const { return QDir(m_userFiles).entryList(QDir::Files, QDir::Name); }
+};
+
+TEST_F(ImportKill, FilesOfAnAbandonedRunGoUnlessANoteNamesThem)
+{
+    // A local note names a file the collection lacks; the package brings a file of that name.
+    ASSERT_TRUE(db->rawUpdate(QStringLiteral("INSERT INTO notes (id, guid, mid, mod, usn, tags, flds, sfld, csum, "
+                                             "flags, data) SELECT 42, 'mine', mid, 1, 0, '', "
+                                             "'<img src=\"wanted.jpg\">', '', 0, 0, '' FROM notes LIMIT 1"))
+                    .ok());
+    const MediaList media{{"a.jpg", "aa"}, {"wanted.jpg", "ww"}, {"b.jpg", "bb"}, {"c.jpg", "cc"}};
+    const struct
+    {
+        const char* name;
+        bool byNextImport; // else by a start's recovery
+    } cases[] = {{"atStart", false}, {"beforeTheNextImport", true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        for (const QString& name : userFiles())
+            QFile::remove(QDir(m_userFiles).filePath(name));
+        PackageMergeService::Options o = options();
+        o.placedProbe = [](int placed) { return placed < 3; }; // dies right after the third file
+        const int notesBefore = scalar("SELECT count(*) FROM notes").toInt();
+        auto report = merge(small(2), media, o);
+        ASSERT_FALSE(report.ok());
+        ASSERT_TRUE(QFileInfo::exists(journal())) << "the killed run leaves its journal";
+        EXPECT_EQ(userFiles(), QStringList({"a.jpg", "b.jpg", "wanted.jpg"}));
+        EXPECT_EQ(scalar("SELECT count(*) FROM notes").toInt(), notesBefore) << "its rows rolled back";
+
+        if (k.byNextImport) {
+            mergeOk(small(1));
+        } else {
+            const auto recovery = ImportJournal::recover(*db, m_userFiles);
+            EXPECT_TRUE(recovery.found);
+            EXPECT_EQ(recovery.removed, 2);
+            EXPECT_EQ(recovery.kept, 1);
+        }
+        EXPECT_EQ(userFiles(), QStringList{"wanted.jpg"});
+        EXPECT_FALSE(QFileInfo::exists(journal()));
+    }
+}
+
+TEST_F(ImportKill, ADamagedJournalRemovesNothing)
+{
+    writeFile(QDir(m_userFiles).filePath("placed.jpg"), "12345");
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"headerCut", "morvane import jour"},
+        {"lineCut", "morvane import journal 1\n5 placed.jpg"},
+        {"badSize", "morvane import journal 1\nfive placed.jpg\n"},
+        {"nameWithAFolder", "morvane import journal 1\n5 ../placed.jpg\n"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        QDir().mkpath(QFileInfo(journal()).absolutePath());
+        writeFile(journal(), k.bytes);
+        const auto recovery = ImportJournal::recover(*db, m_userFiles);
+        EXPECT_TRUE(recovery.damaged);
+        EXPECT_EQ(recovery.removed, 0);
+        EXPECT_TRUE(QFileInfo::exists(QDir(m_userFiles).filePath("placed.jpg")));
+        EXPECT_FALSE(QFileInfo::exists(journal()));
+    }
+    // Whole, it would have gone; a file whose size changed since is not the one the run placed.
+    writeFile(journal(), "morvane import journal 1\n4 placed.jpg\n");
+    EXPECT_EQ(ImportJournal::recover(*db, m_userFiles).kept, 1);
+    writeFile(journal(), "morvane import journal 1\n5 placed.jpg\n");
+    EXPECT_EQ(ImportJournal::recover(*db, m_userFiles).removed, 1);
+}
+
+TEST_F(ImportKill, AFinishedOrFailedRunLeavesNoJournal)
+{
+    mergeOk(small(1), {{"x.jpg", "x"}});
+    EXPECT_FALSE(QFileInfo::exists(journal()));
+    PackageMergeService::Options o = options();
+    std::atomic_bool cancel = false;
+    o.cancel = &cancel;
+    o.placedProbe = [&cancel](int) {
+        cancel = true; // an ordinary stop: the run cleans up after itself
+        return true;
+    };
+    ASSERT_FALSE(merge(small(1), {{"y.jpg", "y"}, {"z.jpg", "z"}}, o).ok());
+    EXPECT_FALSE(QFileInfo::exists(journal()));
+    EXPECT_FALSE(QFileInfo::exists(QDir(m_userFiles).filePath("y.jpg")));
 }
 
 } // namespace

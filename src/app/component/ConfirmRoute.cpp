@@ -115,6 +115,7 @@ QWidget* ConfirmRoute::buildCard(const ConfirmContent& content, const QString& t
             close();
     });
     connect(m_confirm, &QPushButton::clicked, this, [this] {
+        if (m_options.acceptConfirm && !m_options.acceptConfirm()) return;
         const auto onConfirm = m_onConfirm;
         if (close() && onConfirm) onConfirm();
     });

@@ -15,6 +15,8 @@ struct ConfirmOptions
 {
     // Runs instead of closing when cancel is tapped (the callback closes the dialog when it wants).
     std::function<void()> cancelPressed;
+    // Asked when confirm is tapped: false keeps the dialog open and runs nothing (a refused value).
+    std::function<bool()> acceptConfirm;
     // The buttons' labels; the translations of "取消" and "确定" when empty.
     QString cancelText;
     QString confirmText;

@@ -58,12 +58,12 @@ protected:
 
 } // namespace
 
-ImportDialog::ImportDialog(std::function<void()> onDone, QString filePath, QWidget* parent)
+ImportDialog::ImportDialog(ImportDialogState::OnDone onDone, QString filePath, QWidget* parent)
     : ImportDialog(std::move(onDone), std::move(filePath), ImportDialogState::Options{}, parent)
 {
 }
 
-ImportDialog::ImportDialog(std::function<void()> onDone, QString filePath, ImportDialogState::Options options,
+ImportDialog::ImportDialog(ImportDialogState::OnDone onDone, QString filePath, ImportDialogState::Options options,
                            QWidget* parent)
     : QWidget(parent), m_state(new ImportDialogState(std::move(onDone), std::move(filePath), std::move(options), this))
 {

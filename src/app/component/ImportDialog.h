@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class QProgressBar;
 
@@ -16,9 +14,9 @@ class ImportDialog : public QWidget
 {
     Q_OBJECT
 public:
-    ImportDialog(std::function<void()> onDone, QString filePath, QWidget* parent = nullptr);
+    ImportDialog(ImportDialogState::OnDone onDone, QString filePath, QWidget* parent = nullptr);
     // The same with the state's outside parts given (tests).
-    ImportDialog(std::function<void()> onDone, QString filePath, ImportDialogState::Options options,
+    ImportDialog(ImportDialogState::OnDone onDone, QString filePath, ImportDialogState::Options options,
                  QWidget* parent = nullptr);
 
     ImportDialogState& state() const { return *m_state; }

@@ -66,7 +66,7 @@ struct ImportDialogState::Job
     std::unique_ptr<OpenedPackage> package;
 };
 
-ImportDialogState::ImportDialogState(std::function<void()> onDone, QString filePath, Options options, QObject* parent)
+ImportDialogState::ImportDialogState(OnDone onDone, QString filePath, Options options, QObject* parent)
     : QObject(parent), m_onDone(std::move(onDone)), m_filePath(std::move(filePath)), m_options(std::move(options))
 {
     if (!m_options.db && App::exists()) m_options.db = App::app().db();
@@ -203,7 +203,8 @@ void ImportDialogState::readFinished(bool ok, const QString& notice)
     if (!ok) {
         stopThread();
         m_outcome = Outcome::Refused;
-        if (notice == PackageNotices::kNotAnArchive) {
+        // Refusals the user has to act on stay until closed.
+        if (notice == PackageNotices::kNotAnArchive || notice == PackageNotices::kNewerFormat) {
             m_waitingForNotice = true;
             Q_EMIT reasonNotice(translated(notice));
             return;
@@ -302,7 +303,7 @@ void ImportDialogState::finish(Outcome outcome)
     Q_EMIT finished(outcome);
     // The gate opens after onDone, so a reload waiting for it sees the caller's own reload first.
     auto onDone = std::exchange(m_onDone, nullptr);
-    if (onDone) onDone();
+    if (onDone) onDone(outcome);
     if (m_holdsGate) {
         m_holdsGate = false;
         releaseGate();

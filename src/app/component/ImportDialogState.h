@@ -32,7 +32,7 @@ struct ImportDialogStateOptions
 // The package import behind ImportDialog: checks the file, unpacks and opens it, then merges it into
 // the collection, all on one worker thread with its own connection, while the status text and the
 // phase's progress reach the dialog through queued signals. `onDone` runs exactly once when the work
-// has ended, whatever the outcome. Destroyed while it runs (the application closing), it stops the job
+// has ended, with its outcome. Destroyed while it runs (the application closing), it stops the job
 // at its next row: the merge rolls back and removes the files it placed.
 class ImportDialogState : public QObject
 {
@@ -41,8 +41,10 @@ public:
     enum class Outcome { Running, Imported, Refused, Failed };
 
     using Options = ImportDialogStateOptions;
+    // Told how the import ended, so a caller can tell an import from a refusal or a failure.
+    using OnDone = std::function<void(Outcome)>;
 
-    ImportDialogState(std::function<void()> onDone, QString filePath, Options options = {}, QObject* parent = nullptr);
+    ImportDialogState(OnDone onDone, QString filePath, Options options = {}, QObject* parent = nullptr);
     ~ImportDialogState() override;
 
     // Runs the import once; later calls do nothing.
@@ -92,7 +94,7 @@ private:
     // The store's cover for the deck the merge named, through the one deck settings writer.
     void writeStoreCover(qint64 deckId);
 
-    std::function<void()> m_onDone;
+    OnDone m_onDone;
     QString m_filePath;
     Options m_options;
     QString m_status = QStringLiteral("Loading~");

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace AdvancedOptions {
@@ -65,6 +66,11 @@ std::optional<std::vector<qint64>> pieces(const QString& text)
         out.push_back(*n);
     }
     return out;
+}
+
+bool allNonNegative(const std::vector<qint64>& values)
+{
+    return std::all_of(values.begin(), values.end(), [](qint64 v) { return v >= 0; });
 }
 
 std::optional<qint64> times(qint64 value, qint64 factor)
@@ -156,20 +162,20 @@ std::optional<DeckOptions::GroupEdit> edit(Row row, const QString& text)
     switch (row) {
     case LearningSteps: {
         auto steps = pieces(text);
-        if (!steps) return std::nullopt;
+        if (!steps || steps->empty() || !allNonNegative(*steps)) return std::nullopt;
         return set("new", "delays", Json(*steps));
     }
     case GraduatingInterval:
     case EasyInterval: {
         auto steps = pieces(text);
-        if (!steps) return std::nullopt;
+        if (!steps || !allNonNegative(*steps)) return std::nullopt;
         return setIntsEntry(row == GraduatingInterval ? 0 : 1, steps->empty() ? 1 : steps->back());
     }
     case EasyBonus:
     case IntervalFactor: {
         bool ok = false;
         const double value = text.trimmed().toDouble(&ok);
-        if (!ok || !std::isfinite(value)) return std::nullopt;
+        if (!ok || !std::isfinite(value) || value < 0) return std::nullopt;
         const double rounded = QString::number(value / 100, 'f', 2).toDouble();
         return set("rev", row == EasyBonus ? "ease4" : "ivlFct", Json(rounded));
     }
@@ -179,7 +185,8 @@ std::optional<DeckOptions::GroupEdit> edit(Row row, const QString& text)
         break;
     }
     const auto n = DeckOptions::wholeNumber(text);
-    if (!n) return std::nullopt;
+    // No option has a meaning below zero, and a maximum interval of 0 days would stop every review.
+    if (!n || *n < 0 || (row == MaximumInterval && *n == 0)) return std::nullopt;
     switch (row) {
     case StartingEase:
         if (auto v = times(*n, 10)) return set("new", "initialFactor", Json(*v));

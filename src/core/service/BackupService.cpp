@@ -40,4 +40,18 @@ Expected<QString> backUp(DbService& connection, const QString& folder, qint64 no
     return target;
 }
 
+int removeUnfinished(const QString& folder)
+{
+    int removed = 0;
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.part"), QStringLiteral("*.part-journal")},
+                                                     QDir::Files | QDir::System);
+    for (const QString& name : names) {
+        if (QFile::remove(FileService::join(folder, name)))
+            ++removed;
+        else
+            qCWarning(lcDb) << "cannot remove an unfinished backup" << name;
+    }
+    return removed;
+}
+
 } // namespace BackupService

@@ -20,6 +20,9 @@ inline constexpr int kKeep = 20;
 Expected<QString> backUp(DbService& connection, const QString& folder, qint64 nowMs, int keep = kKeep);
 
 bool isBackupName(const QString& fileName);
+// Removes the partial copies ("*.part" and their "*.part-journal") that a copy stopped by a kill left;
+// only at a start, before this run makes a copy. Returns how many files went.
+int removeUnfinished(const QString& folder);
 // The backup copies in `folder`, oldest first.
 QStringList backupNames(const QString& folder);
 

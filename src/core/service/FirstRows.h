@@ -15,6 +15,13 @@ namespace FirstRows {
 
 inline constexpr const char* kDefaultModelVersion = "2025032908";
 inline constexpr qint64 kGuideNoteTypeId = 1000000000000LL;
+// The packaged note types hold the ids from the first to the last; no other source may replace them.
+inline constexpr qint64 kFirstBuiltInModelId = 1000000000000LL;
+inline constexpr qint64 kLastBuiltInModelId = 1000000000006LL;
+inline constexpr bool isBuiltInModelId(qint64 id)
+{
+    return id >= kFirstBuiltInModelId && id <= kLastBuiltInModelId;
+}
 
 struct GuidePair
 {

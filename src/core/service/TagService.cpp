@@ -18,15 +18,21 @@ QString TagService::escapeLike(const QString& text)
     return out;
 }
 
+bool TagService::hasTag(const QString& tags, const QString& tag)
+{
+    return tags.split(kDeckSeparator).contains(tag);
+}
+
 QString TagService::wholeTagCondition(const QString& tagsColumn)
 {
-    // The note's tags wrapped in separators, matched with the tag between two.
-    return QStringLiteral("('::' || %1 || '::') LIKE ? ESCAPE '\\'").arg(tagsColumn);
+    // The note's tags wrapped in separators, holding the tag between two; instr compares exactly, as
+    // hasTag does, where LIKE would ignore the case of ASCII letters.
+    return QStringLiteral("instr('::' || %1 || '::', ?) > 0").arg(tagsColumn);
 }
 
 QString TagService::wholeTagArgument(const QString& tag)
 {
-    return QStringLiteral("%::") + escapeLike(tag) + QStringLiteral("::%");
+    return QStringLiteral("::") + tag + QStringLiteral("::");
 }
 
 Result TagService::addTag(qint64 noteId, const QString& tag)
@@ -35,7 +41,7 @@ Result TagService::addTag(qint64 noteId, const QString& tag)
     if (!note) return Result::error(note.error().message);
     if (!note->has_value()) return Result::error(QStringLiteral("找不到笔记"));
     const QString tags = (**note).value(QStringLiteral("tags")).toString();
-    if (tags.split(kDeckSeparator).contains(tag)) return Result::error(QStringLiteral("已添加相同标签"));
+    if (hasTag(tags, tag)) return Result::error(QStringLiteral("已添加相同标签"));
     const QString updated = tags.isEmpty() ? tag : tag + kDeckSeparator + tags;
     const qint64 now = (m_clock ? m_clock->nowMilliseconds() : TimeUtil::nowMilliseconds()) / 1000;
     auto written =

@@ -31,8 +31,11 @@ public:
 
     // A LIKE pattern that matches `text` literally, with "\" as the escape character.
     static QString escapeLike(const QString& text);
-    // The whole-tag test as SQL: a condition on the tags column `tagsColumn` (fixed text of the
-    // caller's statement, never input) with one "?" that takes wholeTagArgument(tag).
+    // Whether the "::"-joined `tags` hold `tag` whole, with its case: the one tag test of the
+    // application (the favourite star, the favourites list, the same-tag cards).
+    static bool hasTag(const QString& tags, const QString& tag);
+    // The same test as SQL: a condition on the tags column `tagsColumn` (fixed text of the caller's
+    // statement, never input) with one "?" that takes wholeTagArgument(tag).
     static QString wholeTagCondition(const QString& tagsColumn);
     static QString wholeTagArgument(const QString& tag);
 

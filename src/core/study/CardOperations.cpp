@@ -7,6 +7,7 @@
 #include "service/DeckEntries.h"
 #include "service/FirstRows.h"
 #include "service/IdAllocator.h"
+#include "service/TagService.h"
 
 #include <QStringList>
 
@@ -185,7 +186,7 @@ Result CardOperations::changeNoteType(const QList<qint64>& ids, qint64 mid)
 
 bool CardOperations::hasTag(const QString& tags, const QString& tag)
 {
-    return tags.split(kDeckSeparator).contains(tag);
+    return TagService::hasTag(tags, tag);
 }
 
 QString CardOperations::withTag(const QString& tags, const QString& tag)

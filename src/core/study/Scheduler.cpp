@@ -294,11 +294,12 @@ void answerGood(Answering& a)
     Row& c = a.c;
     if (a.isNew) {
         set(c, "reps", col(c, "reps") + 1);
-        if (a.steps == 1) {
+        // One step, or none at all (a list emptied by another program): it graduates at once.
+        if (a.steps <= 1) {
             a.setType(CardType::Review);
             a.toReview(a.b);
             set(c, "factor", a.o.initialFactor);
-            set(c, "left", 1001);
+            set(c, "left", a.steps * 1001);
         } else {
             a.setQueue(CardQueue::Learning);
             if (a.type == CardType::New) a.setType(CardType::Learning);

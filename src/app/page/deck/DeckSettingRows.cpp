@@ -123,7 +123,7 @@ void header(QVBoxLayout* column, const QString& text)
 }
 
 QLineEdit* numberDialog(QObject* context, const QString& title, const QString& text, const QString& hint,
-                        std::function<void(const QString&)> onConfirm)
+                        std::function<bool(const QString&)> onConfirm)
 {
     auto* field = new QLineEdit(text);
     field->setObjectName(QStringLiteral("numberField"));
@@ -131,12 +131,10 @@ QLineEdit* numberDialog(QObject* context, const QString& title, const QString& t
     field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     field->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; font-size: 15px; }"));
     QPointer<QLineEdit> guard(field);
-    App::app().confirm(
-        context,
-        [guard, onConfirm = std::move(onConfirm)] {
-            if (guard) onConfirm(guard->text());
-        },
-        field, title);
+    // The value is saved before the dialog closes, so a refused one leaves it open for another try.
+    App::app().confirm(context, [] {}, field, title, {.acceptConfirm = [guard, onConfirm = std::move(onConfirm)] {
+                           return guard && onConfirm(guard->text());
+                       }});
     return field;
 }
 

@@ -28,8 +28,9 @@ QPushButton* row(QVBoxLayout* card, const QString& name, const QString& title, c
                  std::function<void()> onTap);
 // A section header above a card.
 void header(QVBoxLayout* column, const QString& text);
-// A confirmation whose content is one single-line field; Enter saves nothing.
+// A confirmation whose content is one single-line field; Enter saves nothing. `onConfirm` saves the
+// text and says whether it was taken: a refused text keeps the dialog open.
 QLineEdit* numberDialog(QObject* context, const QString& title, const QString& text, const QString& hint,
-                        std::function<void(const QString&)> onConfirm);
+                        std::function<bool(const QString&)> onConfirm);
 
 } // namespace DeckSettingRows

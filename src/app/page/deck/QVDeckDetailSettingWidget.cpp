@@ -174,7 +174,7 @@ void QVDeckDetailSettingWidget::openLimitDialog(int type)
     const Json map = type == 0 ? m_state->deckSettingNwConfMap() : m_state->deckSettingRevConfMap();
     DeckSettingRows::numberDialog(this, type == 0 ? QStringLiteral("每日新卡上限") : QStringLiteral("每日复习卡上限"),
                                   perDayText(map), QStringLiteral("请输入名称"), [state, type](const QString& text) {
-                                      if (state) state->reMaxNewRevCount(type, text);
+                                      return state && state->reMaxNewRevCount(type, text);
                                   });
 }
 

@@ -91,14 +91,20 @@ void QVDeckDetailSettingWidgetState::chooseQueueOrder(int index)
     if (finish(m_options.setNewSpread(index))) loadMemoType();
 }
 
-void QVDeckDetailSettingWidgetState::reMaxNewRevCount(int type, const QString& text)
+bool QVDeckDetailSettingWidgetState::reMaxNewRevCount(int type, const QString& text)
 {
     const auto value = DeckOptions::wholeNumber(text);
     if (!value) {
         App::app().toast(App::changeLangeString(this, QStringLiteral("请输入数字")));
-        return;
+        return false;
+    }
+    // 0 is a limit (a paused deck has two); below it there is none.
+    if (*value < 0) {
+        App::app().toast(App::changeLangeString(this, QStringLiteral("请输入有效的数值")));
+        return false;
     }
     if (finish(m_options.setDailyLimit(type, *value))) loadMemoType();
+    return true;
 }
 
 void QVDeckDetailSettingWidgetState::pauseOrResume()

@@ -46,9 +46,9 @@ public:
     void chooseMemoType(int index);
     void chooseNewOrder(int index);
     void chooseQueueOrder(int index);
-    // A daily limit typed into the dialog (type 0 new cards, 1 reviews); anything but a whole number
-    // stores nothing and shows "请输入数字".
-    void reMaxNewRevCount(int type, const QString& text);
+    // A daily limit typed into the dialog (type 0 new cards, 1 reviews). False when the text is refused
+    // with its notice (not a whole number: "请输入数字"; below 0): nothing is stored.
+    bool reMaxNewRevCount(int type, const QString& text);
     // Pauses a running deck, resumes a paused one, across its subtree.
     void pauseOrResume();
 

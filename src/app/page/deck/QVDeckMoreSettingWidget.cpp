@@ -144,8 +144,7 @@ QLineEdit* QVDeckMoreSettingWidget::openEditor(int number)
 {
     const RowTexts& texts = m_texts[number];
     QPointer<QVDeckMoreSettingWidgetState> state(m_state);
-    return DeckSettingRows::numberDialog(this, texts.dialogTitle, shownValue(number), texts.hint,
-                                         [state, number](const QString& text) {
-                                             if (state) state->save(AdvancedOptions::Row(number), text);
-                                         });
+    return DeckSettingRows::numberDialog(
+        this, texts.dialogTitle, shownValue(number), texts.hint,
+        [state, number](const QString& text) { return state && state->save(AdvancedOptions::Row(number), text); });
 }

@@ -21,6 +21,10 @@ void QVDeckMoreSettingWidgetState::refreshData()
 
 bool QVDeckMoreSettingWidgetState::save(AdvancedOptions::Row row, const QString& text)
 {
+    if (row != AdvancedOptions::LeechSwitch && !AdvancedOptions::edit(row, text)) {
+        App::app().toast(App::changeLangeString(this, QStringLiteral("请输入有效的数值")));
+        return false;
+    }
     auto saved = AdvancedOptions::save(m_options, row, text);
     if (!saved) {
         App::app().toast(saved.error().message);

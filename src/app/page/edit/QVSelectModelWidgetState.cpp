@@ -33,7 +33,7 @@ QVSelectModelWidgetState::QVSelectModelWidgetState(ColRowOwner* owner, Preferenc
 bool QVSelectModelWidgetState::isBuiltIn(const Json& model)
 {
     const auto id = idOf(model);
-    return id && *id >= kFirstBuiltInId && *id <= kLastBuiltInId;
+    return id && FirstRows::isBuiltInModelId(*id);
 }
 
 int QVSelectModelWidgetState::columnCount(double width)
@@ -141,10 +141,32 @@ bool QVSelectModelWidgetState::choose(const Json& model)
     return true;
 }
 
+Expected<QHash<qint64, qint64>> QVSelectModelWidgetState::notesPerType() const
+{
+    auto rows = m_owner->db().rawQuery(QStringLiteral("SELECT mid, count(*) AS n FROM notes GROUP BY mid"));
+    if (!rows) return rows.error();
+    QHash<qint64, qint64> counts;
+    for (const Row& row : std::as_const(*rows))
+        counts.insert(row.value(QStringLiteral("mid")).toLongLong(), row.value(QStringLiteral("n")).toLongLong());
+    return counts;
+}
+
 Result QVSelectModelWidgetState::deleteModel(const Json& model)
 {
     const auto id = idOf(model);
     if (!id || !m_owner) return Result::error(QString());
+    // A type that notes still use would leave their cards with nothing to show.
+    auto counts = notesPerType();
+    if (!counts) {
+        App::app().toast(counts.error().message);
+        return Result::error(counts.error().message);
+    }
+    if (const qint64 used = counts->value(*id); used > 0) {
+        const QString refusal =
+            App::changeLangeString(this, QStringLiteral("该模板下还有%1条笔记，无法删除")).arg(used);
+        App::app().toast(refusal);
+        return Result::error(refusal);
+    }
     auto written = m_owner->modify({kModels},
                                    [&](ColDocuments& docs) -> Expected<void> {
                                        Json& stored = docs.doc(kModels);
@@ -166,7 +188,7 @@ Result QVSelectModelWidgetState::deleteModel(const Json& model)
 }
 
 Result QVSelectModelWidgetState::replaceModels(const std::function<void(Json&, const Json&)>& edit,
-                                               const QString& notice)
+                                               const std::function<QString()>& notice)
 {
     const auto packaged = asset();
     if (!packaged) return Result::error(packaged.error().message);
@@ -191,7 +213,7 @@ Result QVSelectModelWidgetState::replaceModels(const std::function<void(Json&, c
     if (!written) {
         App::app().toast(written.error().message);
     } else if (*written > 0) {
-        Notices::current().success(notice);
+        Notices::current().success(notice());
     }
     loadDefaultModel();
     return written ? Result::success() : Result::error(written.error().message);
@@ -206,9 +228,31 @@ void QVSelectModelWidgetState::writeModelVersion()
 
 Result QVSelectModelWidgetState::clearOtherModels()
 {
+    if (!m_owner) return Result::error(QString());
+    auto counts = notesPerType();
+    if (!counts) {
+        App::app().toast(counts.error().message);
+        return Result::error(counts.error().message);
+    }
     writeModelVersion();
-    return replaceModels([](Json& stored, const Json& packaged) { stored = packaged; },
-                         App::changeLangeString(this, QStringLiteral("清除成功")));
+    // Counted while the edit runs, on the document it edits.
+    int kept = 0;
+    const auto edit = [&](Json& stored, const Json& packaged) {
+        Json result = packaged;
+        for (const auto& [key, model] : stored.items()) {
+            const auto id = idOf(model);
+            if (isBuiltIn(model) || !id || counts->value(*id) == 0) continue;
+            result[key] = model;
+            ++kept;
+        }
+        stored = std::move(result);
+    };
+    // The notice is chosen after the edit, so it is handed over as a function of the count.
+    return replaceModels(edit, [this, &kept] {
+        return kept == 0
+                   ? App::changeLangeString(this, QStringLiteral("清除成功"))
+                   : App::changeLangeString(this, QStringLiteral("清除成功，%1个仍有笔记在用的模板已保留")).arg(kept);
+    });
 }
 
 Result QVSelectModelWidgetState::calibrateModels()
@@ -219,5 +263,5 @@ Result QVSelectModelWidgetState::calibrateModels()
             for (const auto& [key, model] : packaged.items())
                 stored[key] = model;
         },
-        App::changeLangeString(this, QStringLiteral("校准成功")));
+        [this] { return App::changeLangeString(this, QStringLiteral("校准成功")); });
 }

@@ -4,6 +4,7 @@
 #include "common/Json.h"
 #include "common/Result.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -18,8 +19,6 @@ class QVSelectModelWidgetState : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr qint64 kFirstBuiltInId = 1000000000000LL;
-    static constexpr qint64 kLastBuiltInId = 1000000000006LL;
     static constexpr const char* kModelVersion = "2025032908";
 
     QVSelectModelWidgetState(ColRowOwner* owner, Preferences* sp, QString languageCode, qint64 selectedModelId,
@@ -46,9 +45,9 @@ public:
     // Takes the note type as the choice; false (nothing chosen) without an integer id or when a
     // packaged type the collection lacks cannot be put into it.
     bool choose(const Json& model);
-    // The other note types keep their notes; a refusal is shown.
+    // Removes a note type that no note uses; one in use is refused with the count of its notes.
     Result deleteModel(const Json& model);
-    // Leaves exactly the packaged note types; "清除成功" once written.
+    // Leaves the packaged note types and the ones notes still use, and says how many of those it kept.
     Result clearOtherModels();
     // Puts the packaged note types back over their stored forms, keeping the user's own; "校准成功" once
     // written.
@@ -61,7 +60,10 @@ private:
     Expected<Json> asset() const;
     void writeModelVersion();
     // Writes the col row's models through its owner; ls records the write as the last full one.
-    Result replaceModels(const std::function<void(Json& stored, const Json& asset)>& edit, const QString& notice);
+    Result replaceModels(const std::function<void(Json& stored, const Json& asset)>& edit,
+                         const std::function<QString()>& notice);
+    // How many notes each note type id has.
+    Expected<QHash<qint64, qint64>> notesPerType() const;
 
     ColRowOwner* m_owner;
     Preferences* m_sp;

@@ -495,7 +495,7 @@ void Morvane_HomeWidgetState::openImportDialog(const QString& path, std::functio
     auto route = std::make_shared<QPointer<Route>>();
     *route = App::app().dialog(this,
                                new ImportDialog(
-                                   [route, afterDone] {
+                                   [route, afterDone](ImportDialogState::Outcome) {
                                        if (*route) (*route)->close();
                                        if (afterDone) afterDone();
                                    },

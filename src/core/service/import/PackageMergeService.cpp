@@ -1,10 +1,12 @@
 #include "PackageMergeService.h"
 
+#include "ImportJournal.h"
 #include "PackageReader.h"
 #include "common/Log.h"
 #include "common/TimeUtil.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
+#include "service/FirstRows.h"
 #include "service/IdAllocator.h"
 #include "service/MediaFiles.h"
 
@@ -28,7 +30,8 @@ const QString PackageMergeService::kMediaStart = QStringLiteral("正在导入媒
 
 namespace {
 
-using namespace PackageColumns;
+using enum PackageColumns::Note;
+using enum PackageColumns::Card;
 
 struct Statement
 {
@@ -85,6 +88,33 @@ std::optional<qint64> integer(const Json& value)
     return std::nullopt;
 }
 
+qint64 memberInteger(const Json& entry, const char* key)
+{
+    if (!entry.is_object()) return 0;
+    const auto it = entry.find(key);
+    return it != entry.end() ? integer(*it).value_or(0) : 0;
+}
+
+// A filtered deck is a view of other decks' cards: its cards go home and the deck itself stays behind.
+bool isFilteredDeck(const Json& deck)
+{
+    return memberInteger(deck, "dyn") != 0;
+}
+
+// Guids that can never name one note: empty, or the "0" that some programs wrote for every note.
+bool matchableGuid(const QString& guid)
+{
+    return !guid.isEmpty() && guid != QLatin1String("0");
+}
+
+struct LocalNote
+{
+    qint64 id = 0;
+    qint64 mod = 0;
+};
+
+constexpr int kAbandoned = -2;
+
 // A deck of the package (or an ancestor made for it) and where it lands.
 struct PlannedDeck
 {
@@ -119,9 +149,12 @@ struct PackageMergeService::Run
     QHash<qint64, qint64> deckMap;
     QHash<qint64, qint64> modelMap;
     QHash<qint64, qint64> noteMap;   // package note id → local id, for notes written or matched
+    QSet<qint64> matchedNotes;       // local notes that a package note matched by guid
+    QSet<qint64> packageNotes;       // every note id of the package
     QHash<QString, QString> renamed; // media name in the package → name it got
     std::vector<PlannedMedia> media;
     QStringList placedFiles;
+    std::unique_ptr<ImportJournal> journal;
     qint64 packageToday = 0;
     qint64 localToday = 0;
     QElapsedTimer sinceStatus;
@@ -137,6 +170,7 @@ struct PackageMergeService::Run
 
     Expected<void> planMedia();
     Expected<void> mergeDocuments(ColDocuments& docs, IdAllocator& ids);
+    Expected<QHash<QString, LocalNote>> localNotesByGuid();
     Expected<void> copyNotes(IdAllocator& ids);
     Expected<void> copyCards(IdAllocator& ids);
     Expected<void> copyMedia();
@@ -175,6 +209,9 @@ Expected<PackageMergeService::Report> PackageMergeService::merge(OpenedPackage& 
     const qint64 now = clock.nowMilliseconds();
     run.packageToday = ColRowOwner::computeDayOfCycle(package.crt(), now, m_options.zone);
 
+    // Files that an import killed earlier left behind go first, while this run has placed none.
+    ImportJournal::recover(m_db, m_options.userFilesFolder);
+
     auto planned = run.planMedia();
     if (!planned) {
         qCWarning(lcApp).noquote() << "package merge failed:" << planned.error().message;
@@ -196,11 +233,13 @@ Expected<PackageMergeService::Report> PackageMergeService::merge(OpenedPackage& 
         if (auto cards = run.copyCards(ids); !cards) return cards;
         return run.copyMedia();
     });
+    if (!merged && merged.error().code == kAbandoned) return Error{1, kFailed}; // as if killed: no clean-up
     if (!merged) {
         run.removePlaced();
         qCWarning(lcApp).noquote() << "package merge failed, rolled back:" << merged.error().message;
         return Error{1, kFailed};
     }
+    if (run.journal) run.journal->clear();
 
     Report& report = run.report;
     if (package.hasMediaMap()) run.status(kDone, 1.0, true);
@@ -246,7 +285,10 @@ Expected<void> PackageMergeService::Run::mergeDocuments(ColDocuments& docs, IdAl
     // The deck list: the package's decks in order, then every ancestor level the package lacks.
     std::vector<PlannedDeck> list;
     QSet<QString> names;
+    const Json* templateDeck = nullptr;
     for (const auto& [k, deck] : package.decks().items()) {
+        if (isFilteredDeck(deck)) continue;
+        if (!templateDeck) templateDeck = &deck;
         list.push_back({deck, deck["id"].get<qint64>(), 0, false});
         names.insert(QString::fromStdString(deck["name"].get<std::string>()));
     }
@@ -256,7 +298,7 @@ Expected<void> PackageMergeService::Run::mergeDocuments(ColDocuments& docs, IdAl
         for (int level = 1; level < parts.size(); ++level) {
             const QString ancestor = parts.mid(0, level).join(QStringLiteral("::"));
             if (names.contains(ancestor)) continue;
-            Json entry = package.decks().begin().value();
+            Json entry = *templateDeck;
             entry["name"] = ancestor.toStdString();
             list.push_back({entry, 0, 0, false});
             names.insert(ancestor);
@@ -316,8 +358,9 @@ Expected<void> PackageMergeService::Run::mergeDocuments(ColDocuments& docs, IdAl
                 group[section]["delays"] = PackageMergeService::wholeSteps(group[section]["delays"]);
     }
 
-    // Note types: the package's version replaces a local one whose field names agree; otherwise it
-    // comes in under a fresh id.
+    // Note types: a local one is replaced only by a newer version with the same fields, and never when it
+    // is a built-in; otherwise the package's notes use the local one when the fields agree, or a copy
+    // under a fresh id when they differ.
     qint64 largest = 0;
     for (const auto& [k, model] : models.items())
         largest = std::max(largest, QString::fromStdString(k).toLongLong());
@@ -329,9 +372,18 @@ Expected<void> PackageMergeService::Run::mergeDocuments(ColDocuments& docs, IdAl
         if (entry.contains("did") && entry["did"].is_number_integer())
             entry["did"] = deckMap.value(entry["did"].get<qint64>(), 1);
         qint64 target = id;
-        if (models.contains(k) && fieldNames(models[k]) != fieldNames(model)) {
-            target = ++largest;
-            entry["id"] = target;
+        if (models.contains(k)) {
+            const Json& local = models[k];
+            const bool sameFields = fieldNames(local) == fieldNames(model);
+            const bool newer = memberInteger(model, "mod") > memberInteger(local, "mod");
+            if (sameFields && (!newer || FirstRows::isBuiltInModelId(id))) {
+                modelMap.insert(id, id); // the local type stays as it is
+                continue;
+            }
+            if (!sameFields) {
+                target = ++largest;
+                entry["id"] = target;
+            }
         }
         models[jsonKey(target)] = entry;
         modelMap.insert(id, target);
@@ -364,17 +416,48 @@ QString PackageMergeService::Run::rewriteReferences(const QString& fields) const
     return out;
 }
 
+// The local notes whose guid some package note carries: one pass over each side, whatever their size.
+Expected<QHash<QString, LocalNote>> PackageMergeService::Run::localNotesByGuid()
+{
+    QSet<QString> wanted;
+    {
+        PackageRows notes = package.notes();
+        while (notes.next()) {
+            packageNotes.insert(notes.integer(NoteId));
+            if (const QString guid = notes.text(NoteGuid); matchableGuid(guid)) wanted.insert(guid);
+        }
+        if (auto read = notes.status(); !read) return read.error();
+    }
+    QHash<QString, LocalNote> found;
+    if (wanted.isEmpty()) return found;
+    sqlite3* local = db.database();
+    Statement scan;
+    if (auto prepared = prepare(local, scan, "SELECT id, guid, mod FROM notes"); !prepared) return prepared.error();
+    int step;
+    while ((step = sqlite3_step(scan.handle)) == SQLITE_ROW) {
+        const QString guid = columnText(scan.handle, 1);
+        // The first local note of a guid wins, as it would for the editor's own lookups.
+        if (wanted.contains(guid) && !found.contains(guid))
+            found.insert(guid, {sqlite3_column_int64(scan.handle, 0), sqlite3_column_int64(scan.handle, 2)});
+    }
+    if (step != SQLITE_DONE) return sqliteError(local, "reading the notes");
+    return found;
+}
+
 Expected<void> PackageMergeService::Run::copyNotes(IdAllocator& ids)
 {
     sqlite3* local = db.database();
-    Statement find, insert, update;
+    Statement idTaken, insert, update;
     for (auto [statement, sql] :
-         {std::pair{&find, "SELECT guid, mod FROM notes WHERE id = ?1"},
+         {std::pair{&idTaken, "SELECT 1 FROM notes WHERE id = ?1"},
           std::pair{&insert, "INSERT INTO notes (id, guid, mid, mod, usn, tags, flds, sfld, csum, flags, data) "
                              "VALUES (?1, ?2, ?3, ?4, -1, ?5, ?6, ?7, ?8, ?9, ?10)"},
           std::pair{&update, "UPDATE notes SET flds = ?1, sfld = ?2, mid = ?3, mod = ?4, csum = ?5, usn = -1 "
                              "WHERE id = ?6"}})
         if (auto prepared = prepare(local, *statement, sql); !prepared) return prepared;
+
+    auto byGuid = localNotesByGuid();
+    if (!byGuid) return byGuid.error();
 
     PackageRows rows = package.notes();
     const double total = std::max<qint64>(1, package.noteCount());
@@ -396,31 +479,35 @@ Expected<void> PackageMergeService::Run::copyNotes(IdAllocator& ids)
         const qint64 mod = sqlite3_column_int64(row, NoteMod);
         const QString fields = rewriteReferences(columnText(row, NoteFlds));
 
-        sqlite3_reset(find.handle);
-        sqlite3_bind_int64(find.handle, 1, id);
-        const int found = sqlite3_step(find.handle);
-        if (found != SQLITE_ROW && found != SQLITE_DONE) return sqliteError(local, "reading a note");
+        if (const auto match = matchableGuid(guid) ? byGuid->constFind(guid) : byGuid->cend();
+            match != byGuid->cend()) {
+            noteMap.insert(id, match->id);
+            matchedNotes.insert(match->id);
+            if (mod <= match->mod) continue;
+            sqlite3_reset(update.handle);
+            bindText(update.handle, 1, fields);
+            sqlite3_bind_value(update.handle, 2, sqlite3_column_value(row, NoteSfld));
+            sqlite3_bind_int64(update.handle, 3, *mid);
+            sqlite3_bind_int64(update.handle, 4, mod);
+            sqlite3_bind_value(update.handle, 5, sqlite3_column_value(row, NoteCsum));
+            sqlite3_bind_int64(update.handle, 6, match->id);
+            if (sqlite3_step(update.handle) != SQLITE_DONE) return sqliteError(local, "updating a note");
+            (*byGuid)[guid].mod = mod;
+            ++report.notesUpdated;
+            continue;
+        }
+
+        sqlite3_reset(idTaken.handle);
+        sqlite3_bind_int64(idTaken.handle, 1, id);
+        const int taken = sqlite3_step(idTaken.handle);
+        if (taken != SQLITE_ROW && taken != SQLITE_DONE) return sqliteError(local, "reading a note");
         qint64 target = id;
-        if (found == SQLITE_ROW) {
-            if (columnText(find.handle, 0) == guid) {
-                noteMap.insert(id, id);
-                if (mod <= sqlite3_column_int64(find.handle, 1)) continue;
-                sqlite3_reset(update.handle);
-                bindText(update.handle, 1, fields);
-                sqlite3_bind_value(update.handle, 2, sqlite3_column_value(row, NoteSfld));
-                sqlite3_bind_int64(update.handle, 3, *mid);
-                sqlite3_bind_int64(update.handle, 4, mod);
-                sqlite3_bind_value(update.handle, 5, sqlite3_column_value(row, NoteCsum));
-                sqlite3_bind_int64(update.handle, 6, id);
-                if (sqlite3_step(update.handle) != SQLITE_DONE) return sqliteError(local, "updating a note");
-                ++report.notesUpdated;
-                continue;
-            }
+        if (taken == SQLITE_ROW) {
             auto fresh = ids.nextNoteId();
             if (!fresh) return fresh.error();
             target = *fresh;
         }
-        sqlite3_reset(find.handle);
+        sqlite3_reset(idTaken.handle);
         sqlite3_reset(insert.handle);
         sqlite3_bind_int64(insert.handle, 1, target);
         bindText(insert.handle, 2, guid);
@@ -434,6 +521,8 @@ Expected<void> PackageMergeService::Run::copyNotes(IdAllocator& ids)
         bindText(insert.handle, 10, columnText(row, NoteData));
         if (sqlite3_step(insert.handle) != SQLITE_DONE) return sqliteError(local, "writing a note");
         noteMap.insert(id, target);
+        // A second package note of the same guid finds this one.
+        if (matchableGuid(guid)) byGuid->insert(guid, {target, mod});
         ++report.notesAdded;
     }
     return rows.status();
@@ -442,23 +531,25 @@ Expected<void> PackageMergeService::Run::copyNotes(IdAllocator& ids)
 Expected<void> PackageMergeService::Run::copyCards(IdAllocator& ids)
 {
     sqlite3* local = db.database();
-    Statement findCard, findNote, insert;
+    Statement findCard, findSibling, findNote, insert;
     for (auto [statement, sql] :
          {std::pair{&findCard, "SELECT nid FROM cards WHERE id = ?1"},
+          std::pair{&findSibling, "SELECT 1 FROM cards WHERE nid = ?1 AND ord = ?2"},
           std::pair{&findNote, "SELECT 1 FROM notes WHERE id = ?1"},
           std::pair{&insert, "INSERT INTO cards (id, nid, did, ord, mod, usn, type, queue, due, ivl, factor, reps, "
                              "lapses, left, odue, odid, flags, data) VALUES (?1, ?2, ?3, ?4, ?5, -1, ?6, ?7, ?8, ?9, "
                              "?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)"}})
         if (auto prepared = prepare(local, *statement, sql); !prepared) return prepared;
 
-    // Notes skipped for their note type take their cards with them.
-    QSet<qint64> packageNotes;
-    {
-        PackageRows notes = package.notes();
-        while (notes.next())
-            packageNotes.insert(notes.integer(NoteId));
-        if (auto read = notes.status(); !read) return read;
-    }
+    const auto step = [&](Statement& statement, std::initializer_list<qint64> values) -> Expected<bool> {
+        sqlite3_reset(statement.handle);
+        int index = 0;
+        for (qint64 value : values)
+            sqlite3_bind_int64(statement.handle, ++index, value);
+        const int found = sqlite3_step(statement.handle);
+        if (found != SQLITE_ROW && found != SQLITE_DONE) return sqliteError(local, "reading the collection");
+        return found == SQLITE_ROW;
+    };
 
     PackageRows rows = package.cards();
     const double total = std::max<qint64>(1, package.cardCount());
@@ -470,6 +561,7 @@ Expected<void> PackageMergeService::Run::copyCards(IdAllocator& ids)
         status(QStringLiteral("正在导入第%1个卡片").arg(counter), counter / total,
                counter == 1 || counter == package.cardCount());
 
+        // Notes skipped for their note type take their cards with them.
         const qint64 packageNid = sqlite3_column_int64(row, CardNid);
         qint64 nid = 0;
         bool newNote = false;
@@ -477,15 +569,24 @@ Expected<void> PackageMergeService::Run::copyCards(IdAllocator& ids)
             nid = *mapped;
             newNote = nid != packageNid;
         } else if (!packageNotes.contains(packageNid)) {
-            sqlite3_reset(findNote.handle);
-            sqlite3_bind_int64(findNote.handle, 1, packageNid);
-            const int found = sqlite3_step(findNote.handle);
-            if (found != SQLITE_ROW && found != SQLITE_DONE) return sqliteError(local, "reading a note");
-            if (found == SQLITE_ROW) nid = packageNid;
+            auto found = step(findNote, {packageNid});
+            if (!found) return found.error();
+            if (*found) nid = packageNid;
         }
         if (nid == 0) {
             ++report.skippedCards;
             continue;
+        }
+
+        // A note found by its guid keeps the cards it has: one per template, with their scheduling.
+        const qint64 ord = sqlite3_column_int64(row, CardOrd);
+        if (matchedNotes.contains(nid)) {
+            auto sibling = step(findSibling, {nid, ord});
+            if (!sibling) return sibling.error();
+            if (*sibling) {
+                ++report.cardsKept;
+                continue;
+            }
         }
 
         qint64 id = sqlite3_column_int64(row, CardId);
@@ -508,19 +609,17 @@ Expected<void> PackageMergeService::Run::copyCards(IdAllocator& ids)
         const int queue = sqlite3_column_int(row, CardQueue);
         const bool review = type == 2 || queue == 2 || queue == 3;
         const qint64 shift = localToday - packageToday;
+        // A card in a filtered deck comes home, with the due it had before it was pulled in.
         const qint64 odid = sqlite3_column_int64(row, CardOdid);
-        qint64 due = sqlite3_column_int64(row, CardDue);
-        qint64 odue = sqlite3_column_int64(row, CardOdue);
-        if (review) {
-            due += shift;
-            if (odid != 0) odue += shift;
-        }
+        const qint64 did = odid != 0 ? odid : sqlite3_column_int64(row, CardDid);
+        qint64 due = odid != 0 ? sqlite3_column_int64(row, CardOdue) : sqlite3_column_int64(row, CardDue);
+        if (review) due += shift;
 
         sqlite3_stmt* out = insert.handle;
         sqlite3_reset(out);
         sqlite3_bind_int64(out, 1, id);
         sqlite3_bind_int64(out, 2, nid);
-        sqlite3_bind_int64(out, 3, deckMap.value(sqlite3_column_int64(row, CardDid), 1));
+        sqlite3_bind_int64(out, 3, deckMap.value(did, 1));
         sqlite3_bind_value(out, 4, sqlite3_column_value(row, CardOrd));
         sqlite3_bind_value(out, 5, sqlite3_column_value(row, CardMod));
         sqlite3_bind_int(out, 6, type);
@@ -528,8 +627,8 @@ Expected<void> PackageMergeService::Run::copyCards(IdAllocator& ids)
         sqlite3_bind_int64(out, 8, due);
         for (int column = CardIvl; column <= CardLeft; ++column)
             sqlite3_bind_value(out, column, sqlite3_column_value(row, column));
-        sqlite3_bind_int64(out, 14, odue);
-        sqlite3_bind_int64(out, 15, odid == 0 ? 0 : deckMap.value(odid, 1));
+        sqlite3_bind_int64(out, 14, 0);
+        sqlite3_bind_int64(out, 15, 0);
         sqlite3_bind_value(out, 16, sqlite3_column_value(row, CardFlags));
         bindText(out, 17, columnText(row, CardData));
         if (sqlite3_step(out) != SQLITE_DONE) return sqliteError(local, "writing a card");
@@ -552,6 +651,11 @@ Expected<void> PackageMergeService::Run::copyMedia()
             ++report.mediaReused;
             continue;
         }
+        if (!journal) {
+            journal = std::make_unique<ImportJournal>(ImportJournal::pathFor(options.userFilesFolder));
+            if (auto begun = journal->begin(); !begun) return begun;
+        }
+        if (auto listed = journal->add(file.name, QFileInfo(file.source).size()); !listed) return listed;
         auto copied = MediaFiles::copyNew(file.source, options.userFilesFolder, file.name);
         if (!copied) {
             qCWarning(lcApp).noquote() << "package media not copied:" << copied.error().message;
@@ -560,6 +664,8 @@ Expected<void> PackageMergeService::Run::copyMedia()
         }
         placedFiles.append(QDir(options.userFilesFolder).filePath(file.name));
         ++report.mediaCopied;
+        if (options.placedProbe && !options.placedProbe(report.mediaCopied))
+            return Error{kAbandoned, QStringLiteral("abandoned")};
     }
     report.mediaRenamed = int(renamed.size());
     return success();
@@ -570,4 +676,5 @@ void PackageMergeService::Run::removePlaced()
     for (const QString& path : placedFiles)
         QFile::remove(path);
     placedFiles.clear();
+    if (journal) journal->clear();
 }

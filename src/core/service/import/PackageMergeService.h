@@ -9,6 +9,7 @@
 #include <QTimeZone>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 
 class DbService;
@@ -40,6 +41,9 @@ public:
         int statusIntervalMs = 50;
         // Set from another thread to stop at the next row.
         const std::atomic_bool* cancel = nullptr;
+        // Tests: told the count after each placed file; false abandons the run where it stands, without
+        // any clean-up, as a kill would.
+        std::function<bool(int placed)> placedProbe;
     };
 
     struct Report

@@ -1,5 +1,6 @@
 #include "PackageReader.h"
 
+#include "ImportWorkspace.h"
 #include "common/FileUtil.h"
 #include "common/Log.h"
 #include "service/DbService.h"
@@ -202,7 +203,8 @@ ZipUtil::Limits PackageReader::defaultLimits()
 
 std::optional<quint64> PackageReader::metaVersion(const QByteArray& bytes)
 {
-    std::optional<quint64> version;
+    // An absent field holds the format's default, 0.
+    std::optional<quint64> version = 0;
     int at = 0;
     while (at < bytes.size()) {
         const auto key = readVarint(bytes, at);
@@ -250,14 +252,14 @@ Expected<std::unique_ptr<OpenedPackage>> PackageReader::open(const QString& path
 
     QString root = options.tempRoot;
     if (root.isEmpty()) {
-        auto temp = FileService::getTempPath();
-        if (!temp) return refuse(path, kBadContent, temp.error().message);
-        root = QDir(*temp).filePath(QStringLiteral("Morvane"));
+        auto parent = ImportWorkspace::parentFolder();
+        if (!parent) return refuse(path, kBadContent, parent.error().message);
+        root = *parent;
     }
     if (!QDir().mkpath(root)) return refuse(path, kBadContent, QStringLiteral("cannot create %1").arg(root));
 
     std::unique_ptr<OpenedPackage> package(new OpenedPackage);
-    package->m_dir = std::make_unique<QTemporaryDir>(QDir(root).filePath(QStringLiteral("import-XXXXXX")));
+    package->m_dir = std::make_unique<QTemporaryDir>(QDir(root).filePath(QStringLiteral("run-XXXXXX")));
     if (!package->m_dir->isValid())
         return refuse(path, kBadContent, QStringLiteral("no working folder: %1").arg(package->m_dir->errorString()));
     const QDir folder(package->m_dir->path());
@@ -278,9 +280,10 @@ Expected<std::unique_ptr<OpenedPackage>> PackageReader::open(const QString& path
         auto bytes = readCapped(folder.filePath(kMeta), options.maxMetaBytes);
         if (!bytes) return refuse(path, kBadContent, bytes.error().message);
         version = metaVersion(*bytes);
-        if (!version) return refuse(path, kBadContent, QStringLiteral("meta does not parse or lacks its version"));
+        if (!version) return refuse(path, kBadContent, QStringLiteral("meta does not parse"));
     }
-    if (written.contains(kAnki21b) || (version && *version >= 3))
+    // The format reads 0 as an unknown version: only a newer program could have written it.
+    if (written.contains(kAnki21b) || (version && (*version == 0 || *version >= 3)))
         return refuse(path, kNewerFormat, QStringLiteral("newer package format (meta %1)").arg(version.value_or(0)));
 
     QString entry;

@@ -137,7 +137,7 @@ public:
     struct Options
     {
         ZipUtil::Limits limits = defaultLimits();
-        // Where the working folder is made; empty: "<temp>/Morvane".
+        // Where the working folder is made; empty: ImportWorkspace's parent.
         QString tempRoot;
         ZipUtil::Progress progress;
         qint64 maxMetaBytes = 1024;
@@ -148,7 +148,7 @@ public:
     static Expected<std::unique_ptr<OpenedPackage>> open(const QString& path, const Options& options);
     static Expected<std::unique_ptr<OpenedPackage>> open(const QString& path);
 
-    // The version field of a `meta` entry (protobuf field 1, a varint); empty when it does not parse
-    // or lacks the field.
+    // The version field of a `meta` entry (protobuf field 1, a varint; 0 when absent); empty when it does
+    // not parse.
     static std::optional<quint64> metaVersion(const QByteArray& bytes);
 };

@@ -1,0 +1,166 @@
+#include "ImportJournal.h"
+
+#include "common/Log.h"
+#include "service/DbService.h"
+#include "service/MediaFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <sqlite3.h>
+
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+const QByteArray kJournalHeader = QByteArrayLiteral("morvane import journal 1\n");
+constexpr qint64 kMaxJournalBytes = qint64(16) << 20;
+
+// A start-up recovery and the next import's own may overlap; one at a time.
+std::mutex& recoveryMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+struct JournalEntry
+{
+    QString name;
+    qint64 size = 0;
+};
+
+// Each line is "<size> <name>\n"; a line that lacks its newline was cut by the kill that left it.
+std::optional<QList<JournalEntry>> parseJournal(const QByteArray& bytes)
+{
+    if (!bytes.startsWith(kJournalHeader) || !bytes.endsWith('\n')) return std::nullopt;
+    QList<JournalEntry> entries;
+    const QList<QByteArray> lines = bytes.mid(kJournalHeader.size()).split('\n');
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        const QByteArray& line = lines[i];
+        const qsizetype space = line.indexOf(' ');
+        bool sized = false;
+        const qint64 size = space > 0 ? line.left(space).toLongLong(&sized) : 0;
+        const QString name = QString::fromUtf8(line.mid(space + 1));
+        if (!sized || size < 0 || !MediaFiles::isPlainName(name)) return std::nullopt;
+        entries.append({name, size});
+    }
+    return entries;
+}
+
+// Which of `names` some note's fields hold; one pass over the notes, whatever their number.
+Expected<QSet<QString>> namedByNotes(DbService& db, const QList<JournalEntry>& entries)
+{
+    QSet<QString> named;
+    if (entries.isEmpty()) return named;
+    std::vector<std::pair<QString, QByteArray>> pending;
+    for (const JournalEntry& entry : entries)
+        pending.emplace_back(entry.name, entry.name.toUtf8());
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db.database(), "SELECT flds FROM notes", -1, &statement, nullptr) != SQLITE_OK)
+        return Error{1, QString::fromUtf8(sqlite3_errmsg(db.database()))};
+    int step = SQLITE_ROW;
+    while (!pending.empty() && (step = sqlite3_step(statement)) == SQLITE_ROW) {
+        const std::string_view fields(reinterpret_cast<const char*>(sqlite3_column_blob(statement, 0)),
+                                      size_t(sqlite3_column_bytes(statement, 0)));
+        for (auto it = pending.begin(); it != pending.end();) {
+            if (fields.find(std::string_view(it->second.constData(), size_t(it->second.size()))) !=
+                std::string_view::npos) {
+                named.insert(it->first);
+                it = pending.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    const bool failed = step != SQLITE_ROW && step != SQLITE_DONE;
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db.database()));
+    sqlite3_finalize(statement);
+    if (failed) return Error{1, message};
+    return named;
+}
+
+} // namespace
+
+QString ImportJournal::pathFor(const QString& userFilesFolder)
+{
+    return QDir(userFilesFolder).filePath(QStringLiteral("import_journal/placed"));
+}
+
+ImportJournal::ImportJournal(QString path) : m_path(std::move(path)) {}
+
+ImportJournal::~ImportJournal()
+{
+    m_file.close();
+}
+
+Expected<void> ImportJournal::begin()
+{
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        return Error{1, QStringLiteral("cannot create the folder of %1").arg(m_path)};
+    m_file.setFileName(m_path);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        m_file.write(kJournalHeader) != kJournalHeader.size() || !m_file.flush())
+        return Error{1, QStringLiteral("cannot write %1: %2").arg(m_path, m_file.errorString())};
+    return success();
+}
+
+Expected<void> ImportJournal::add(const QString& name, qint64 size)
+{
+    const QByteArray line = QByteArray::number(size) + ' ' + name.toUtf8() + '\n';
+    // Flushed to the system before the file is placed, so a kill of the process cannot lose the line.
+    if (!m_file.isOpen() || m_file.write(line) != line.size() || !m_file.flush())
+        return Error{1, QStringLiteral("cannot write %1: %2").arg(m_path, m_file.errorString())};
+    return success();
+}
+
+void ImportJournal::clear()
+{
+    m_file.close();
+    QFile::remove(m_path);
+}
+
+ImportJournal::Recovery ImportJournal::recover(DbService& db, const QString& userFilesFolder)
+{
+    std::lock_guard lock(recoveryMutex());
+    Recovery recovery;
+    const QString path = pathFor(userFilesFolder);
+    QFile file(path);
+    if (!file.exists()) return recovery;
+    recovery.found = true;
+
+    std::optional<QList<JournalEntry>> entries;
+    if (file.size() <= kMaxJournalBytes && file.open(QIODevice::ReadOnly)) entries = parseJournal(file.readAll());
+    file.close();
+    if (!entries) {
+        recovery.damaged = true;
+        qCWarning(lcApp).noquote() << "import journal damaged, nothing removed:" << path;
+        QFile::remove(path);
+        return recovery;
+    }
+
+    auto named = namedByNotes(db, *entries);
+    if (!named) {
+        // Kept for the next try: without the notes nothing can be told apart.
+        qCWarning(lcApp).noquote() << "import journal not recovered:" << named.error().message;
+        return recovery;
+    }
+    const QDir folder(userFilesFolder);
+    for (const JournalEntry& entry : std::as_const(*entries)) {
+        const QFileInfo placed(folder.filePath(entry.name));
+        if (!placed.exists() && !placed.isSymLink()) continue;
+        if (named->contains(entry.name) || !placed.isFile() || placed.isSymLink() || placed.size() != entry.size) {
+            ++recovery.kept;
+            continue;
+        }
+        if (QFile::remove(placed.filePath()))
+            ++recovery.removed;
+        else
+            qCWarning(lcApp).noquote() << "import journal: cannot remove" << placed.filePath();
+    }
+    qCInfo(lcApp) << "unfinished import recovered:" << recovery.removed << "files removed," << recovery.kept << "kept";
+    QFile::remove(path);
+    return recovery;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/Expected.h"
+
+#include <QFile>
+#include <QString>
+
+class DbService;
+
+// The files an import places in the user files folder, each listed (and flushed) before it is placed.
+// A run that ends, by commit or by rollback, clears its journal; a journal that is still there belongs
+// to a run that was killed, and `recover` removes the files it placed that no note names, so that the
+// next media sync never uploads them.
+class ImportJournal
+{
+public:
+    // Where the journal of imports into `userFilesFolder` lives: a sub-folder, which no media listing reads.
+    static QString pathFor(const QString& userFilesFolder);
+
+    explicit ImportJournal(QString path);
+    ~ImportJournal();
+
+    // Starts the run's journal; an import that cannot keep one places no file.
+    Expected<void> begin();
+    // Lists a file about to be placed under `name` with `size` bytes.
+    Expected<void> add(const QString& name, qint64 size);
+    // The run has ended and no longer needs its list.
+    void clear();
+
+    struct Recovery
+    {
+        bool found = false;
+        bool damaged = false;
+        int removed = 0;
+        int kept = 0;
+    };
+    // Removes the files an unfinished run placed: those a note names, or whose size changed since, stay.
+    // A damaged journal (empty, truncated, malformed) removes nothing. The journal goes either way.
+    static Recovery recover(DbService& db, const QString& userFilesFolder);
+
+private:
+    QString m_path;
+    QFile m_file;
+};

@@ -1,0 +1,40 @@
+#include "ImportWorkspace.h"
+
+#include "common/Log.h"
+#include "service/FileService.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace ImportWorkspace {
+
+Expected<QString> parentFolder()
+{
+    auto temp = FileService::getTempPath();
+    if (!temp) return temp.error();
+    return FileService::ensureFolder(QDir(*temp).filePath(QStringLiteral("Morvane/import")));
+}
+
+void sweep()
+{
+    auto parent = parentFolder();
+    if (!parent) {
+        qCWarning(lcApp).noquote() << "import folders not swept:" << parent.error().message;
+        return;
+    }
+    const QDir folder(*parent);
+    int removed = 0;
+    for (const QFileInfo& entry :
+         folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        // A link is removed as a link; removeRecursively never follows one out of the folder.
+        const bool gone = entry.isDir() && !entry.isSymLink() ? QDir(entry.filePath()).removeRecursively()
+                                                              : QFile::remove(entry.filePath());
+        if (gone)
+            ++removed;
+        else
+            qCWarning(lcApp).noquote() << "cannot remove a left-over import folder:" << entry.filePath();
+    }
+    if (removed > 0) qCInfo(lcApp) << "left-over import folders removed:" << removed;
+}
+
+} // namespace ImportWorkspace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/Expected.h"
+
+#include <QString>
+
+// Every import unpacks into a folder of its own under one parent, "<temp>/Morvane/import", and removes
+// it when the run ends. A run that was killed cannot, so a start empties the parent: nothing of an
+// earlier import reaches a later one, and no unpacked package stays on the disk.
+namespace ImportWorkspace {
+
+// "<temp>/Morvane/import", created when missing.
+Expected<QString> parentFolder();
+
+// Removes everything inside the parent. Only at a start, while this instance alone runs.
+void sweep();
+
+} // namespace ImportWorkspace

@@ -160,11 +160,18 @@ void addFileRoute(httplib::Server& server, ServiceDispatcher& dispatcher)
 
 bool isIssuedAddress(const Call& call, sqlite3* db, const std::string& address)
 {
-    static const std::regex kAddress(R"(^http://(127\.0\.0\.1|localhost):([0-9]+)/files/([^/?#]+)$)");
+    // Handed out on this request's address, or on our loopback address before a proxy stood between.
+    static const std::regex kLoopback(R"(^http://(127\.0\.0\.1|localhost):([0-9]+)/files/([^/?#]+)$)");
+    const std::string prefix = call.baseUrl + "files/";
+    std::string name;
     std::smatch m;
-    if (!std::regex_match(address, m, kAddress)) return false;
-    if (m[2].str() != std::to_string(call.service.port.load())) return false;
-    const std::string name = m[3].str();
+    if (address.size() > prefix.size() && address.compare(0, prefix.size(), prefix) == 0) {
+        name = address.substr(prefix.size());
+    } else if (std::regex_match(address, m, kLoopback) && m[2].str() == std::to_string(call.service.port.load())) {
+        name = m[3].str();
+    } else {
+        return false;
+    }
     if (!std::regex_match(name, kStoredName)) return false;
     Statement s(db, "SELECT 1 FROM files WHERE name=?");
     s.bind(1, name);

@@ -11,6 +11,9 @@ struct ServiceConfig
     std::string dataDir;
     // 0: the previous start's port when it is free, else one the system picks.
     int port = 0;
+    // The address devices reach the service at, when a proxy stands between ("https://host[:port]/");
+    // empty: the one each request came in on.
+    std::string publicUrl;
     // Empty: no log file (lines still reach the console when `console` is set).
     std::string logFile;
     bool console = true;

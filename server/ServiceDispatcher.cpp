@@ -66,12 +66,17 @@ void drain(const httplib::ContentReader* reader)
 
 namespace {
 
-std::string hostOf(const httplib::Request& request)
+// Where devices reach us: the configured public address, else the host and port the request came in
+// on (a proxy or a forwarded port may stand between), else our own loopback address. The scheme is
+// never taken from a header.
+std::string baseUrlOf(const ServiceContext& service, const httplib::Request& request)
 {
-    std::string host = request.get_header_value("Host");
-    if (const auto colon = host.rfind(':'); colon != std::string::npos && host.find(']') == std::string::npos)
-        host.resize(colon);
-    return host;
+    if (!service.config.publicUrl.empty()) {
+        if (const auto base = ServiceUtil::publicBaseUrl(service.config.publicUrl)) return *base;
+    }
+    const std::string host = request.get_header_value("Host");
+    if (ServiceUtil::isHostAndPort(host)) return "http://" + host + "/";
+    return "http://127.0.0.1:" + std::to_string(service.port.load()) + "/";
 }
 
 bool namesUser(const Json& value, int64_t userId)
@@ -157,9 +162,7 @@ Reply ServiceDispatcher::dispatch(const ServiceRoute& route, const httplib::Requ
                                   httplib::Response& response, const httplib::ContentReader* reader)
 {
     Call call{request, response, m_service};
-    const std::string host = hostOf(request);
-    call.baseUrl = "http://" + std::string(host == "localhost" ? "localhost" : "127.0.0.1") + ":" +
-                   std::to_string(m_service.port.load()) + "/";
+    call.baseUrl = baseUrlOf(m_service, request);
 
     if ((route.body == BodyKind::Json || route.body == BodyKind::JsonOwn) && reader) {
         std::string text;

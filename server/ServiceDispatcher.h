@@ -30,7 +30,8 @@ struct Call
     // The token's user on a signed-in route; 0 on a public one.
     int64_t userId = 0;
     std::string tokenHash;
-    // "http://<host>:<port>/" as the client reached us (a loopback name, else 127.0.0.1).
+    // The address the client reached us at, ending in "/": the configured public address, else
+    // "http://" and the request's Host when that is a host and port only, else our loopback address.
     std::string baseUrl;
     // An upload route's body, unread.
     const httplib::ContentReader* reader = nullptr;

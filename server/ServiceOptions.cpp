@@ -1,5 +1,7 @@
 #include "ServiceOptions.h"
 
+#include "ServiceUtil.h"
+
 #include <charconv>
 
 namespace {
@@ -18,8 +20,11 @@ bool toNumber(const std::string& text, long long min, long long max, long long* 
 const char* ServiceOptions::usage()
 {
     return "usage: morvane-service --data DIR [--port N] [--port-file FILE] [--log FILE] [--exit-with PID]\n"
-           "                       [--max-body-mb 256] [--max-upload-mb 1024] [--quota-mb 2048] [--page-size 100]\n"
-           "Serves on 127.0.0.1 only. --port 0 (the default) takes the previous start's port when it is free.\n";
+           "                       [--public-url URL] [--max-body-mb 256] [--max-upload-mb 1024] [--quota-mb 2048] "
+           "[--page-size 100]\n"
+           "Serves on 127.0.0.1 only. --port 0 (the default) takes the previous start's port when it is free.\n"
+           "--public-url: the http(s) address devices reach the service at through a proxy; file and archive\n"
+           "addresses are built from it instead of from each request's Host.\n";
 }
 
 std::optional<ServiceOptions> ServiceOptions::parse(const std::vector<std::string>& args, std::string* error)
@@ -49,6 +54,13 @@ std::optional<ServiceOptions> ServiceOptions::parse(const std::vector<std::strin
             options.config.port = int(number);
         } else if (name == "--port-file") {
             options.portFile = value;
+        } else if (name == "--public-url") {
+            const auto base = ServiceUtil::publicBaseUrl(value);
+            if (!base) {
+                *error = "bad value for " + name + ": " + value;
+                return std::nullopt;
+            }
+            options.config.publicUrl = *base;
         } else if (name == "--log") {
             options.config.logFile = value;
         } else if (name == "--exit-with") {

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 
+#include <cctype>
 #include <stdexcept>
+#include <string_view>
 #include <sys/random.h>
 
 namespace ServiceUtil {
@@ -49,6 +51,63 @@ bool sameSecret(const std::string& a, const std::string& b)
     for (size_t i = 0; i < a.size(); ++i)
         diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
+}
+
+bool isHostAndPort(const std::string& value)
+{
+    if (value.empty() || value.size() > 300) return false;
+    std::string host = value;
+    std::string port;
+    if (value.front() == '[') {
+        const auto close = value.find(']');
+        if (close == std::string::npos || close < 2) return false;
+        for (size_t i = 1; i < close; ++i) {
+            if (!std::isxdigit(static_cast<unsigned char>(value[i])) && value[i] != ':' && value[i] != '.')
+                return false;
+        }
+        if (close + 1 < value.size()) {
+            if (value[close + 1] != ':') return false;
+            port = value.substr(close + 2);
+            if (port.empty()) return false;
+        }
+    } else {
+        if (const auto colon = value.find(':'); colon != std::string::npos) {
+            host = value.substr(0, colon);
+            port = value.substr(colon + 1);
+            if (port.empty()) return false;
+        }
+        if (host.empty()) return false;
+        for (char c : host) {
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.') return false;
+        }
+    }
+    if (port.empty()) return true;
+    if (port.size() > 5) return false;
+    for (char c : port) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    const int number = std::stoi(port);
+    return number >= 1 && number <= 65535;
+}
+
+std::optional<std::string> publicBaseUrl(const std::string& address)
+{
+    std::string scheme;
+    for (const char* known : {"http://", "https://"}) {
+        if (address.rfind(known, 0) == 0) scheme = known;
+    }
+    if (scheme.empty()) return std::nullopt;
+    const std::string rest = address.substr(scheme.size());
+    const auto slash = rest.find('/');
+    const std::string authority = rest.substr(0, slash);
+    if (!isHostAndPort(authority)) return std::nullopt;
+    std::string path = slash == std::string::npos ? "/" : rest.substr(slash);
+    for (char c : path) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && std::string_view("-._~/%").find(c) == std::string::npos)
+            return std::nullopt;
+    }
+    if (path.back() != '/') path += '/';
+    return scheme + authority + path;
 }
 
 } // namespace ServiceUtil

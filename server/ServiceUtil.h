@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace ServiceUtil {
@@ -13,5 +14,12 @@ std::string sha256Hex(const std::string& bytes);
 std::string randomDigits(int digits);
 // Equal length and bytes, in time that does not depend on where they differ.
 bool sameSecret(const std::string& a, const std::string& b);
+
+// A Host header that names a host and an optional port and nothing else: a name of letters, digits,
+// '-' and '.', or an address in brackets, then ":" and a port from 1 to 65535.
+bool isHostAndPort(const std::string& value);
+// "http://host[:port][/path]/" (or https) from an address configured as the one devices reach the
+// service at; nothing when it is not such an address.
+std::optional<std::string> publicBaseUrl(const std::string& address);
 
 } // namespace ServiceUtil

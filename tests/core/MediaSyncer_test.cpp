@@ -278,6 +278,28 @@ INSTANTIATE_TEST_SUITE_P(
                                {u8("媒体同步完成")},
                                0,
                                2},
+                    EndingCase{"aRefusedArchiveEndsTheSyncAndFetchesNoMore",
+                               [](MediaSyncEndings& e) {
+                                   e.replyList(Json::array(), Json{e.archiveUrl("a1"), e.archiveUrl("a2")});
+                                   e.service().reply("GET", "/archives/a1", FakeReply::raw("", 403));
+                                   e.service().reply("GET", "/archives/a2",
+                                                     FakeReply::raw(zipOf({{"two.png", "2"}}), 200, "application/zip"));
+                               },
+                               MediaSyncer::Ending::Refused,
+                               "云同步",
+                               {},
+                               0,
+                               1},
+                    EndingCase{"anUnreachableArchiveEndsTheSync",
+                               [](MediaSyncEndings& e) {
+                                   const std::string nowhere = "http://127.0.0.1:1/archives/a1";
+                                   e.replyList(Json::array(), Json{nowhere});
+                               },
+                               MediaSyncer::Ending::Refused,
+                               "云同步",
+                               {},
+                               0,
+                               0},
                     EndingCase{"cloudFullAtTheList",
                                [](MediaSyncEndings& e) {
                                    e.put("a.png", "a");
@@ -464,6 +486,36 @@ TEST_F(MediaSyncScripted, HostileNamesAndEntriesStayOutOfTheFolder)
     EXPECT_EQ(snapshot(homePath(), support), before) << "nothing outside the folder changed";
     EXPECT_TRUE(log.lines().filter(QStringLiteral("unlisted.png")).size() > 0) << "a refused name is logged";
     EXPECT_TRUE(log.lines().filter(QStringLiteral("taken.png")).size() > 0);
+}
+
+TEST_F(MediaSyncScripted, ARefusedArchiveKeepsWhatCameBeforeAndTheNextSyncAsksAgain)
+{
+    replyList(Json::array(), Json{archiveUrl("a1"), archiveUrl("a2"), archiveUrl("a3")});
+    fake.reply("GET", "/archives/a1", FakeReply::raw(zipOf({{"one.png", "1"}}), 200, "application/zip"));
+    fake.reply("GET", "/archives/a2", FakeReply::raw("", 403));
+    fake.reply("GET", "/archives/a3", FakeReply::raw(zipOf({{"three.png", "3"}}), 200, "application/zip"));
+    start();
+    ASSERT_TRUE(finish());
+    ASSERT_EQ(endings, QList<MediaSyncer::Ending>{MediaSyncer::Ending::Refused});
+    EXPECT_EQ(endLabel, u8("云同步"));
+    EXPECT_FALSE(notices.toasts.contains(u8("媒体同步完成")));
+    EXPECT_EQ(held(QStringLiteral("one.png")), QByteArray("1")) << "a whole archive fetched before stays";
+    EXPECT_FALSE(QFileInfo::exists(QDir(support).filePath(QStringLiteral("three.png"))));
+    EXPECT_TRUE(requestsTo("/archives/a3").empty()) << "nothing is fetched after a refusal";
+    EXPECT_FALSE(QDir(syncer->scratchFolder()).exists());
+
+    // The next sync lists the folder as it is now and is offered the rest again.
+    fake.reply("GET", "/archives/a2", FakeReply::raw(zipOf({{"two.png", "2"}}), 200, "application/zip"));
+    replyList(Json::array(), Json{archiveUrl("a2"), archiveUrl("a3")});
+    endings.clear();
+    start();
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(endings, QList<MediaSyncer::Ending>{MediaSyncer::Ending::Normal});
+    const Json listed =
+        Json::parse(Json::parse(requestsTo("/api/sync/postFileInfo").back().body)["file_list"].get<std::string>());
+    EXPECT_EQ(listed, Json{"one.png"});
+    EXPECT_EQ(held(QStringLiteral("two.png")), QByteArray("2"));
+    EXPECT_EQ(held(QStringLiteral("three.png")), QByteArray("3"));
 }
 
 TEST_F(MediaSyncScripted, TheTokenGoesOnlyToTheServicesOwnAddress)

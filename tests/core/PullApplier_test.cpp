@@ -30,6 +30,79 @@ TEST_F(SyncApply, NullColReplaceKeepsTheColumnsAndStampsMod)
     EXPECT_EQ(after["mod"].toLongLong(), clock.nowMilliseconds());
 }
 
+// A pulled col row's options against the ones of the last committed sync.
+TEST_F(SyncApply, PulledOptionsKeepTheKeysChangedHereAndTakeTheServicesForTheRest)
+{
+    const Json base = {{"a", 1}, {"b", 2}, {"c", {1, 2}}};
+    struct Case
+    {
+        const char* name;
+        Json local;
+        Json service; // a text that is no JSON object is written as it came
+        Json recorded;
+        const char* action;
+        Json expected; // null: the service's as it came
+    };
+    const Case cases[] = {
+        {"noRecordTakesTheService", {{"a", 10}, {"b", 2}, {"c", {1, 2}}}, {{"a", 1}, {"b", 20}}, nullptr, "", nullptr},
+        {"nothingChangedHereTakesTheService", base, {{"a", 1}, {"b", 20}, {"d", 4}}, base, "", nullptr},
+        {"aKeyChangedHereIsKept",
+         {{"a", 10}, {"b", 2}, {"c", {1, 2}}},
+         {{"a", 1}, {"b", 20}, {"c", {1, 2}}},
+         base,
+         "",
+         {{"a", 10}, {"b", 20}, {"c", {1, 2}}}},
+        {"aKeyChangedOnBothSidesKeepsThisOne",
+         {{"a", 10}, {"b", 2}, {"c", {1, 3}}},
+         {{"a", 11}, {"b", 2}, {"c", {1, 4}}},
+         base,
+         "",
+         {{"a", 10}, {"b", 2}, {"c", {1, 3}}}},
+        {"aKeyAddedHereIsKept",
+         {{"a", 1}, {"b", 2}, {"c", {1, 2}}, {"x", "here"}},
+         {{"a", 1}, {"b", 20}, {"c", {1, 2}}},
+         base,
+         "",
+         {{"a", 1}, {"b", 20}, {"c", {1, 2}}, {"x", "here"}}},
+        {"aKeyRemovedHereStaysRemoved",
+         {{"a", 1}, {"b", 2}},
+         {{"a", 1}, {"b", 20}, {"c", {1, 2}}},
+         base,
+         "",
+         {{"a", 1}, {"b", 20}}},
+        {"aKeyTheServiceRemovedGoes", base, {{"a", 1}, {"b", 2}}, base, "", nullptr},
+        {"aDownloadTakesTheServiceWhole", {{"a", 10}, {"b", 2}, {"c", {1, 2}}}, {{"a", 1}}, base, "download", nullptr},
+        {"aServiceTextThatIsNoObject", {{"a", 10}, {"b", 2}, {"c", {1, 2}}}, "not json", base, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(db->update(QStringLiteral("col"),
+                               Row{{QStringLiteral("conf"), QString::fromStdString(c.local.dump())}},
+                               QStringLiteral("id = 1"))
+                        .ok());
+        clock.advance(1000);
+        const qint64 serviceMod = clock.nowMilliseconds() + 600000;
+        const std::string serviceText = c.service.is_string() ? c.service.get<std::string>() : c.service.dump();
+        Json pull = emptyPull();
+        pull["col"]["replace"] = {{"conf", serviceText}, {"mod", serviceMod}};
+
+        auto applied = applyPull(pull, QString::fromLatin1(c.action), {}, c.recorded);
+        ASSERT_TRUE(applied.ok()) << applied.error().message.toStdString();
+        const Row after = colRow();
+        const bool kept = !c.expected.is_null();
+        if (kept) {
+            EXPECT_EQ(Json::parse(after["conf"].toString().toStdString()), c.expected);
+            EXPECT_GT(after["mod"].toLongLong(), serviceMod) << "the merged row is the newer one at the next sync";
+        } else {
+            EXPECT_EQ(after["conf"].toString().toStdString(), serviceText);
+            EXPECT_EQ(after["mod"].toLongLong(), clock.nowMilliseconds());
+        }
+        EXPECT_EQ(applied->confKeptLocal, kept);
+        EXPECT_EQ(applied->conf, c.service.is_object() ? c.service : Json()) << "the record is the service's";
+        expectNoTransaction();
+    }
+}
+
 TEST_F(SyncApply, DownloadLeavesExactlyTheServersRowsAndACopyOfTheOldCollection)
 {
     addDeck(QStringLiteral("Local only"));

@@ -95,10 +95,11 @@ protected:
     }
 
     Expected<SyncManifest> applyPull(const Json& first, const QString& action = QString(),
-                                     const QList<Json>& pages = {})
+                                     const QList<Json>& pages = {}, const Json& confBase = Json())
     {
         PullApplier::Input input;
         input.action = action;
+        input.confBase = confBase;
         input.firstReply = spool(first);
         for (qsizetype i = 0; i < pages.size(); ++i)
             input.notePages << spool(pages[i], QStringLiteral("pull-%1.json").arg(i + 1));

@@ -555,6 +555,64 @@ TEST_F(SyncSessionScripted, ADirectionAskedForInTheMiddleOfThePullAppliesNothing
     EXPECT_TRUE(statuses.contains(QString::fromUtf8("下载数据中2")));
 }
 
+// First pull replies of every shape the protocol allows, and a few it does not.
+TEST_F(SyncSessionScripted, AFirstPullWithNullMembersEndsNormallyAndOtherShapesStillFail)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Json&)> shape;
+        bool succeeds;
+    };
+    const Case cases[] = {
+        {"notesNull", [](Json& data) { data["notes"] = nullptr; }, true},
+        {"everyMemberNull",
+         [](Json& data) {
+             for (auto& [key, member] : data.items())
+                 member = nullptr;
+         },
+         true},
+        {"notesMissing", [](Json& data) { data.erase("notes"); }, false},
+        {"notesANumber", [](Json& data) { data["notes"] = 5; }, false},
+        {"notesAnArray", [](Json& data) { data["notes"] = Json::array(); }, false},
+        {"dataNull", [](Json& data) { data = nullptr; }, false},
+    };
+    recordEarlierSync();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        firstPull = emptyPull();
+        firstPull["cards"]["replace"] = Json::array({cardRow(1715738500001LL, 1715738500000LL)});
+        c.shape(firstPull);
+        // A page the reply would have to announce: none is ever asked for.
+        pages[5000] = Json{{"replace", Json::array({noteRow(1715738500010LL)})}, {"last_id", nullptr}};
+        const qsizetype pullsBefore = requestsTo("/api/sync/pullData").size();
+        const qsizetype commitsBefore = requestsTo("/api/sync/commit").size();
+        const auto keyBefore = preferences().getString(SyncPrefs::lastSyncKey);
+        const QStringList before = dump();
+        outcomes.clear();
+        notices.toasts.clear();
+
+        run();
+
+        EXPECT_EQ(requestsTo("/api/sync/pullData").size(), pullsBefore + 1) << "one page only";
+        EXPECT_EQ(db->count("notes", {.where = QStringLiteral("id = 1715738500010")}).value(), 0);
+        if (c.succeeds) {
+            EXPECT_EQ(outcomes, QStringList{QStringLiteral("succeeded")});
+            EXPECT_EQ(requestsTo("/api/sync/commit").size(), commitsBefore + 1);
+            const bool cardsSent = firstPull["cards"].is_object();
+            EXPECT_EQ(db->count("cards", {.where = QStringLiteral("id = 1715738500001")}).value(), cardsSent ? 1 : 0);
+        } else {
+            EXPECT_EQ(outcomes, QStringList{QString::fromUtf8("failed:同步失败")});
+            EXPECT_EQ(dump(), before);
+            EXPECT_EQ(preferences().getString(SyncPrefs::lastSyncKey), keyBefore);
+            EXPECT_EQ(requestsTo("/api/sync/commit").size(), commitsBefore);
+        }
+        EXPECT_EQ(sqlite3_get_autocommit(db->database()), 1);
+        EXPECT_TRUE(scratchEmpty());
+        ASSERT_TRUE(db->rawUpdate(QStringLiteral("DELETE FROM cards WHERE id = 1715738500001")).ok());
+    }
+}
+
 TEST_F(SyncSessionScripted, ARepeatedLastIdEndsThePullWithNothingApplied)
 {
     recordEarlierSync();

@@ -66,6 +66,46 @@ TEST_F(SyncRecords, ARecordedSyncWritesWhatItSentAndPulled)
     EXPECT_TRUE(next["decks"]["replace"].empty());
 }
 
+TEST_F(SyncRecords, TheOptionsOfTheLastCommittedSyncAreTheServicesAndBelongToItsKeyAndUser)
+{
+    const auto setConf = [&](const Json& conf) {
+        ASSERT_TRUE(db->update(QStringLiteral("col"),
+                               Row{{QStringLiteral("conf"), QString::fromStdString(conf.dump())}},
+                               QStringLiteral("id = 1"))
+                        .ok());
+    };
+    const Json sent = {{"a", 1}, {"b", 2}};
+    setConf(sent);
+    syncOnce(QStringLiteral("key-1"));
+    EXPECT_EQ(store->confBase(QStringLiteral("u1")), sent) << "the service took the options this sync sent";
+    EXPECT_TRUE(store->confBase(QStringLiteral("u2")).is_null()) << "another user's sync has no base here";
+
+    // A pull that carried the service's options: those are what the service holds now.
+    setConf({{"a", 10}, {"b", 2}});
+    SyncTracker tracker(*store);
+    ASSERT_TRUE(tracker.buildChangeSet(100).ok());
+    const Json service = {{"a", 1}, {"b", 20}};
+    Json pull = emptyPull();
+    pull["col"]["replace"] = {{"conf", service.dump()}, {"mod", clock.nowMilliseconds() + 1000}};
+    auto pulled = applyPull(pull, QString(), {}, store->confBase(QStringLiteral("u1")));
+    ASSERT_TRUE(pulled.ok());
+    EXPECT_TRUE(pulled->confKeptLocal);
+    ASSERT_TRUE(store->recordCommitted(tracker.sent(), *pulled, QStringLiteral("key-2"), QStringLiteral("u1")).ok());
+    EXPECT_EQ(store->confBase(QStringLiteral("u1")), service);
+    EXPECT_EQ(preferences().getBool(SyncPrefs::syncStates), true) << "the kept option still has to go up";
+    const Json next = changeSet();
+    EXPECT_EQ(Json::parse(next["col"]["replace"]["conf"].get<std::string>()), (Json{{"a", 10}, {"b", 20}}));
+
+    // A key written without its record is not this sync's base; nor is anything after a clearing.
+    ASSERT_TRUE(preferences().setString(SyncPrefs::lastSyncKey, QStringLiteral("key-3")).ok());
+    EXPECT_TRUE(store->confBase(QStringLiteral("u1")).is_null());
+    ASSERT_TRUE(preferences().setString(SyncPrefs::lastSyncKey, QStringLiteral("key-2")).ok());
+    ASSERT_FALSE(store->confBase(QStringLiteral("u1")).is_null());
+    ASSERT_TRUE(store->clearForFirstSync().ok());
+    EXPECT_FALSE(QFile::exists(store->cacheFilePath(SyncCacheKeys::syncConfCacheKey)));
+    EXPECT_TRUE(store->confBase(QStringLiteral("u1")).is_null());
+}
+
 TEST_F(SyncRecords, AWriteBetweenTheChangeSetAndTheRecordingGoesOutNextTime)
 {
     const qint64 card = addCard({});

@@ -1,8 +1,16 @@
+#include "LocalService.h"
 #include "LocalServiceFixture.h"
+#include "LocalServiceProcess.h"
+#include "ServerTestUtil.h"
+#include "ServiceContext.h"
 #include "SyncTestUtil.h"
+#include "common/ZipUtil.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -384,6 +392,145 @@ TEST(ServiceSyncProtocol, ClearingTheCopyEmptiesItAndCancellingTheAccountRemoves
               1);
     EXPECT_EQ(service.inspect().syncCopy(neighbour.userId())["cards"].size(), 0u);
     EXPECT_EQ(service.inspect().sessionCount(neighbour.userId()), 0);
+}
+
+// A signed-in POST that arrives with `host` as its Host header, as through a proxy.
+ServiceAnswer postWithHost(int port, const std::string& host, const std::string& path, const Json& body,
+                           const std::string& token)
+{
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(30, 0);
+    const httplib::Result r =
+        client.Post(path.c_str(), {{"Host", host}, {"token", token}}, body.dump(), "application/json");
+    ServiceAnswer answer;
+    if (!r) return answer;
+    answer.httpStatus = r->status;
+    answer.body = Json::parse(r->body, nullptr, false);
+    return answer;
+}
+
+// One media file stored for the account, so that every file list offers one archive.
+void storeOneMediaFile(int port, const LocalServiceFixture::SignedIn& who)
+{
+    QTemporaryDir dir;
+    const QString media = dir.filePath(QStringLiteral("a.png"));
+    QFile out(media);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("png bytes");
+    out.close();
+    const auto zipped = ZipUtil::createZipArchive({media}, dir.filePath(QStringLiteral("batch.zip")));
+    ASSERT_TRUE(zipped.ok());
+    QFile zip(*zipped);
+    ASSERT_TRUE(zip.open(QIODevice::ReadOnly));
+    httplib::Client client("127.0.0.1", port);
+    const httplib::MultipartFormDataItems items = {
+        {"file", zip.readAll().toStdString(), "tempMedia.zip", "application/octet-stream"},
+        {"user_id", std::to_string(who.userId), "", ""}};
+    const httplib::Result r = client.Post("/api/sync/uploadFile", {{"token", who.token}}, items);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(Json::parse(r->body, nullptr, false).value("result_code", 0), 1) << r->body;
+}
+
+TEST(ServiceSyncProtocol, ArchiveAddressesFollowTheHostTheDeviceReachedAndIgnoreAnyOtherHost)
+{
+    LocalServiceFixture service;
+    const auto me = service.signIn(kPhone);
+    storeOneMediaFile(service.port(), me);
+    const std::string own = "http://127.0.0.1:" + std::to_string(service.port()) + "/";
+    struct Case
+    {
+        const char* name;
+        std::string host;
+        std::string base; // empty: our own address
+    };
+    const Case cases[] = {
+        {"anotherPort", "127.0.0.1:8443", "http://127.0.0.1:8443/"},
+        {"aProxyName", "sync.example.org", "http://sync.example.org/"},
+        {"aProxyNameAndPort", "sync.example.org:8080", "http://sync.example.org:8080/"},
+        {"anAddressInBrackets", "[::1]:9000", "http://[::1]:9000/"},
+        {"aPath", "sync.example.org/evil", ""},
+        {"aScheme", "https://sync.example.org", ""},
+        {"spaces", "sync example.org:80", ""},
+        {"userInfo", "me@sync.example.org", ""},
+        {"aQuery", "sync.example.org?x=1", ""},
+        {"anEmptyPort", "sync.example.org:", ""},
+        {"aPortTooLarge", "sync.example.org:70000", ""},
+        {"portZero", "sync.example.org:0", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ServiceAnswer listed =
+            postWithHost(service.port(), c.host, "/api/sync/postFileInfo",
+                         {{"user_id", std::to_string(me.userId)}, {"file_list", "[]"}}, me.token);
+        ASSERT_EQ(listed.code(), 1) << listed.body.dump();
+        ASSERT_EQ(listed.data()["download_url"].size(), 1u);
+        const std::string address = listed.data()["download_url"][0];
+        const std::string base = c.base.empty() ? own : c.base;
+        EXPECT_EQ(address.rfind(base + "archives/", 0), 0u) << address;
+        // The address leads to the archive whatever host it names.
+        const auto [status, bytes] = [&] {
+            httplib::Client client("127.0.0.1", service.port());
+            httplib::Result r = client.Get(address.substr(base.size() - 1).c_str(), {{"token", me.token}});
+            return r ? std::make_pair(r->status, r->body) : std::make_pair(0, std::string());
+        }();
+        EXPECT_EQ(status, 200);
+        EXPECT_FALSE(bytes.empty());
+    }
+
+    // A profile photo keeps the address it was handed out on, and no other host's.
+    const ServiceAnswer photo = [&] {
+        httplib::Client client("127.0.0.1", service.port());
+        const httplib::MultipartFormDataItems items = {{"file", pngBytes(), "me.png", "image/png"},
+                                                       {"uploaded_type", "1", "", ""}};
+        const httplib::Result r =
+            client.Post("/api/element/uploadedFile", {{"Host", "sync.example.org:8080"}, {"token", me.token}}, items);
+        ServiceAnswer answer;
+        if (r) answer.body = Json::parse(r->body, nullptr, false);
+        return answer;
+    }();
+    ASSERT_EQ(photo.code(), 1) << photo.body.dump();
+    const std::string path = photo.data()["filePath"];
+    ASSERT_EQ(path.rfind("http://sync.example.org:8080/files/", 0), 0u) << path;
+    const auto setPhoto = [&](const std::string& host, const std::string& address) {
+        return postWithHost(service.port(), host, "/api/user/updateUserInfo",
+                            {{"user_id", std::to_string(me.userId)}, {"username", "Ada"}, {"avatar", address}},
+                            me.token)
+            .code();
+    };
+    EXPECT_EQ(setPhoto("sync.example.org:8080", path), 1);
+    EXPECT_EQ(
+        setPhoto("127.0.0.1:" + std::to_string(service.port()), own + "files/" + path.substr(path.rfind('/') + 1)), 1);
+    EXPECT_EQ(
+        setPhoto("sync.example.org:8080", "http://elsewhere.example:8080/files/" + path.substr(path.rfind('/') + 1)),
+        400);
+}
+
+TEST(ServiceSyncProtocol, AConfiguredPublicAddressWinsOverTheHost)
+{
+    LocalServiceFixture service(
+        {}, [](LocalService& s) { s.context().config.publicUrl = "https://cards.example.org/sync"; });
+    const auto me = service.signIn(kPhone);
+    storeOneMediaFile(service.port(), me);
+    const ServiceAnswer listed = postWithHost(service.port(), "127.0.0.1:8443", "/api/sync/postFileInfo",
+                                              {{"user_id", std::to_string(me.userId)}, {"file_list", "[]"}}, me.token);
+    ASSERT_EQ(listed.code(), 1) << listed.body.dump();
+    const std::string address = listed.data()["download_url"][0];
+    EXPECT_EQ(address.rfind("https://cards.example.org/sync/archives/", 0), 0u) << address;
+
+    // The program takes an http(s) address of a host and port, with a path at most, and nothing else.
+    const std::pair<const char*, bool> options[] = {{"https://cards.example.org:8443/sync", true},
+                                                    {"http://127.0.0.1:9000", true},
+                                                    {"ftp://cards.example.org/", false},
+                                                    {"https://me@cards.example.org/", false},
+                                                    {"https://cards.example.org/a b", false},
+                                                    {"https://cards.example.org/?x=1", false},
+                                                    {"cards.example.org", false}};
+    for (const auto& [given, taken] : options) {
+        SCOPED_TRACE(given);
+        LocalServiceProcess program({}, {"--public-url", given});
+        const std::optional<int> exited = program.start();
+        EXPECT_EQ(exited, taken ? std::nullopt : std::optional<int>(2)) << program.console();
+    }
 }
 
 } // namespace

@@ -1,8 +1,83 @@
 #include "SyncDevices.h"
+#include "sync/SyncStateStore.h"
 
 namespace {
 
 using SyncTwoDevices = SyncDevices;
+
+// A collection option as a person changes it on one device.
+void setOption(SyncHome& home, const char* key, const Json& value)
+{
+    const auto changed = home.owner().modify({QStringLiteral("conf")},
+                                             [&](ColDocuments& documents) -> Expected<void> {
+                                                 documents.doc(QStringLiteral("conf"))[key] = value;
+                                                 return success();
+                                             },
+                                             {});
+    ASSERT_TRUE(changed.ok()) << changed.error().message.toStdString();
+}
+
+Json optionsOf(SyncHome& home)
+{
+    const auto row = home.owner().reload();
+    EXPECT_TRUE(row.ok());
+    return row ? Json::parse(row->value(QStringLiteral("conf")).toString().toStdString(), nullptr, false) : Json();
+}
+
+bool pending(SyncHome& home)
+{
+    return home.preferences().getBool(QString::fromLatin1(SyncPrefs::syncStates)).value_or(false);
+}
+
+TEST_F(SyncTwoDevices, AnOptionChangedOnOneDeviceSurvivesTheOthersAnswersAndABothSidesChangeKeepsTheLastSyncers)
+{
+    const qint64 deck = a->addDeckWithCards(QStringLiteral("Alpha"), 30);
+    firstSyncs();
+    const Json timeLimitBefore = optionsOf(*b)["timeLim"];
+
+    // A changes two options; B answers and changes one of the same options, and syncs first.
+    clock.advance(1000);
+    setOption(*a, "collapseTime", 600);
+    setOption(*a, "timeLim", 1800);
+    const QList<qint64> answeredOnB = b->answer(deck, 4);
+    clock.advance(1000);
+    setOption(*b, "timeLim", 900);
+    syncOk(*b, onB);
+    EXPECT_FALSE(pending(*b));
+
+    // A's sync takes B's answers and keeps its own options, which still have to go up.
+    syncOk(*a, onA);
+    Json options = optionsOf(*a);
+    EXPECT_EQ(options["collapseTime"], 600);
+    EXPECT_EQ(options["timeLim"], 1800);
+    EXPECT_TRUE(pending(*a)) << "the merged options wait for the next sync";
+    for (qint64 id : answeredOnB)
+        EXPECT_TRUE(a->revlogIds().contains(id)) << id;
+
+    // The next sync of A (the automatic one that a pending sync starts) carries them up; B takes them.
+    syncOk(*a, onA);
+    EXPECT_FALSE(pending(*a));
+    syncOk(*b, onB);
+    for (SyncHome* home : {a.get(), b.get()}) {
+        SCOPED_TRACE(home->name().toStdString());
+        options = optionsOf(*home);
+        EXPECT_EQ(options["collapseTime"], 600);
+        EXPECT_EQ(options["timeLim"], 1800) << "changed on both: the last to sync its change wins";
+        EXPECT_NE(options["timeLim"], timeLimitBefore);
+        for (qint64 id : answeredOnB)
+            EXPECT_TRUE(home->revlogIds().contains(id)) << id;
+    }
+    EXPECT_EQ(optionsOf(*a), optionsOf(*b));
+    expectConverged();
+
+    // Nothing is left to settle: another round changes no option.
+    syncRound();
+    EXPECT_EQ(optionsOf(*a), options);
+    EXPECT_EQ(optionsOf(*b), options);
+    EXPECT_FALSE(pending(*a));
+    EXPECT_FALSE(pending(*b));
+    expectVerifiedEachTime();
+}
 
 TEST_F(SyncTwoDevices, ConvergeOnOneAccountAndAnotherUsersSyncStartsAfresh)
 {

@@ -319,11 +319,15 @@ void MediaSyncer::downloadNext()
 
 void MediaSyncer::onArchiveEnded(const QString& localPath, bool downloaded)
 {
-    bool unpacked = false;
-    if (downloaded)
-        unpacked = unpack(localPath);
-    else
-        qCWarning(lcNet) << "media sync: an archive could not be downloaded";
+    if (!downloaded) {
+        // A refused or broken download is no success: the archives after it are not fetched either,
+        // and the next sync's listing asks for the missing files again.
+        qCWarning(lcNet) << "media sync: an archive could not be downloaded; the media sync stops";
+        QFile::remove(localPath);
+        end(Ending::Refused, syncLabel(m_config.languageCode));
+        return;
+    }
+    const bool unpacked = unpack(localPath);
     QFile::remove(localPath);
     m_downloadUrls.removeFirst();
     if (!m_downloadUrls.isEmpty()) {

@@ -10,6 +10,7 @@
 
 #include <sqlite3.h>
 
+#include <optional>
 #include <set>
 
 using SyncRows::Table;
@@ -145,6 +146,22 @@ SyncManifest::Rows& rowsRecord(SyncManifest& manifest, Table table)
     return manifest.cards;
 }
 
+// The merged `conf` to write in place of the service's, or null when the service's is written as it
+// came: no recorded base, no local document to keep, or nothing kept.
+Expected<Json> mergedConf(sqlite3* db, const Json& base, const Json& service)
+{
+    if (!base.is_object() || !service.is_object()) return Json();
+    SyncRows::Statement read(db, "SELECT conf FROM col WHERE id = 1");
+    if (!read.ok()) return read.error();
+    if (read.step() != SQLITE_ROW) return Json();
+    const Json local = SyncRows::document(read.column(0));
+    if (!local.is_object()) return Json();
+    Json merged = PullApplier::mergeConf(local, base, service);
+    if (merged == service) return Json();
+    qCInfo(lcDb) << "pulled options merged: options changed here since the last sync are kept";
+    return merged;
+}
+
 } // namespace
 
 const QStringList& PullApplier::colColumns()
@@ -208,6 +225,28 @@ Expected<void> PullApplier::checkPage(const Json& data)
     return checkLastId(member(data, "last_id"), QStringLiteral("note page's last_id"));
 }
 
+Json PullApplier::mergeConf(const Json& local, const Json& base, const Json& service)
+{
+    auto changedHere = [&](const std::string& key) {
+        const auto here = local.find(key);
+        const auto before = base.find(key);
+        if (here == local.end() || before == base.end()) return (here == local.end()) != (before == base.end());
+        return *here != *before;
+    };
+    Json merged = Json::object();
+    for (const auto& [key, value] : service.items()) {
+        if (!changedHere(key)) {
+            merged[key] = value;
+        } else if (const auto here = local.find(key); here != local.end()) {
+            merged[key] = *here;
+        }
+    }
+    for (const auto& [key, value] : local.items()) {
+        if (!service.contains(key) && changedHere(key)) merged[key] = value;
+    }
+    return merged;
+}
+
 Expected<Json> PullApplier::readData(const QString& path)
 {
     QFile file(path);
@@ -257,7 +296,20 @@ Expected<SyncManifest> PullApplier::apply(const Input& input, const Progress& pr
         const Json& data = *first;
         // col: only the fixed columns; reply keys never become SQL text.
         const Json& colReplace = member(member(data, "col"), "replace");
+        std::optional<qint64> serviceColMod;
         if (colReplace.is_object()) {
+            const Json& serviceMod = member(colReplace, "mod");
+            if (serviceMod.is_number_integer()) serviceColMod = serviceMod.get<qint64>();
+            std::optional<Json> conf;
+            if (colReplace.contains("conf")) {
+                pulled.conf = SyncRows::document(member(colReplace, "conf"));
+                auto merged = mergedConf(db, download ? Json() : input.confBase, pulled.conf);
+                if (!merged) return merged.error();
+                if (!merged->is_null()) {
+                    conf = SyncRows::dump(*merged);
+                    pulled.confKeptLocal = true;
+                }
+            }
             std::string sets;
             std::vector<Json> values;
             for (const auto& [key, value] : colReplace.items()) {
@@ -269,7 +321,7 @@ Expected<SyncManifest> PullApplier::apply(const Input& input, const Progress& pr
                 }
                 sets +=
                     (sets.empty() ? "" : ", ") + colColumns().at(colColumns().indexOf(column)).toStdString() + " = ?";
-                values.push_back(value);
+                values.push_back(column == QLatin1String("conf") && conf ? Json(*conf) : value);
             }
             sets += std::string(sets.empty() ? "" : ", ") + "mod = ?";
             values.emplace_back(m_clock.nowMilliseconds());
@@ -311,6 +363,12 @@ Expected<SyncManifest> PullApplier::apply(const Input& input, const Progress& pr
                          },
                          {.touch = true});
         if (!docs) return docs.error();
+        if (pulled.confKeptLocal && serviceColMod && *serviceColMod >= m_clock.nowMilliseconds()) {
+            // The merged row must be the newer one at the next sync, whatever the other device's clock said.
+            SyncRows::Statement stamp(db, "UPDATE col SET mod = ? WHERE id = 1");
+            if (!stamp.ok() || !stamp.bindInt(1, *serviceColMod + 1) || stamp.step() != SQLITE_DONE)
+                return stamp.error();
+        }
         report(0.1);
 
         if (download) {

@@ -26,6 +26,9 @@ public:
         QStringList notePages;
         // Where the copy made before a download goes ("<ms>.anki2").
         QString backupFolder;
+        // The `conf` document of the last committed sync, or null when none is recorded: a pulled
+        // `conf` then replaces the local one whole.
+        Json confBase;
     };
     using Progress = std::function<void(double)>;
 
@@ -40,6 +43,9 @@ public:
     // The checks made before a reply is written; the error names the member.
     static Expected<void> checkFirst(const Json& data);
     static Expected<void> checkPage(const Json& data);
+    // The option document a pulled `conf` leaves: every key changed here since `base` (its value,
+    // its addition or its removal) as it is here, every other key as the service has it.
+    static Json mergeConf(const Json& local, const Json& base, const Json& service);
     // The `data` of a reply body read from a scratch file.
     static Expected<Json> readData(const QString& path);
 

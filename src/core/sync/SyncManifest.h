@@ -32,4 +32,11 @@ struct SyncManifest
 
     Rows cards, notes, remarks, revlog;
     Entries decks, dconf, models;
+
+    // The `conf` document of the col row this direction carried, as the service holds it after the
+    // commit when it came from there; null when none was carried or it was no JSON object.
+    Json conf;
+    // The pulled col row kept local option values that differ from the service's: the collection
+    // has changes of its own again.
+    bool confKeptLocal = false;
 };

@@ -214,6 +214,13 @@ std::string insertOrReplace(Table table)
     return "INSERT OR REPLACE INTO " + std::string(name(table)) + " (" + columnList(table) + ") VALUES (" + marks + ")";
 }
 
+Json document(const Json& text)
+{
+    if (!text.is_string()) return Json();
+    Json parsed = Json::parse(text.get_ref<const std::string&>(), nullptr, false);
+    return parsed.is_object() ? parsed : Json();
+}
+
 std::string dump(const Json& value)
 {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);

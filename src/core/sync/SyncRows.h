@@ -68,6 +68,8 @@ Expected<Json> readRow(Statement& byId, qint64 id);
 std::string selectById(Table table);
 // "INSERT OR REPLACE INTO <table> (<columns>) VALUES (?, …)"
 std::string insertOrReplace(Table table);
+// A stored document column's JSON object, or null when the value is no text holding one.
+Json document(const Json& text);
 // Text of the JSON, with invalid UTF-8 replaced rather than thrown on.
 std::string dump(const Json& value);
 QString dumpText(const Json& value);

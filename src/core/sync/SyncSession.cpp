@@ -507,11 +507,13 @@ void SyncSession::onPullPage(bool first, const QString& file, const SyncTransfer
     const Json& data = dataOf(reply);
     Json lastId;
     if (first) {
-        if (!data.is_object() || !data.contains("notes") || !data["notes"].is_object()) {
+        // Any member may be null: nothing of that kind, and for notes no further page either.
+        const auto notes = data.is_object() ? data.find("notes") : data.end();
+        if (!data.is_object() || notes == data.end() || !(notes->is_object() || notes->is_null())) {
             errrorCall(syncText(kSyncFailed));
             return;
         }
-        lastId = data["notes"].value("last_id", Json());
+        if (notes->is_object()) lastId = notes->value("last_id", Json());
         m_firstPullFile = file;
     } else {
         if (!data.is_object()) {
@@ -544,6 +546,7 @@ void SyncSession::applyPull()
     input.firstReply = m_firstPullFile;
     input.notePages = m_pullPages;
     input.backupFolder = m_config.backupFolder;
+    input.confBase = m_store->confBase(m_config.userId);
     const int generation = m_generation;
     DbService* db = &m_db;
     const Clock* clock = m_config.clock;

@@ -57,7 +57,9 @@ QString SyncStateStore::cacheFilePath(const char* baseName) const
 Expected<void> SyncStateStore::clearForFirstSync()
 {
     if (auto removed = m_preferences.remove(QString::fromLatin1(SyncPrefs::lastSyncKey)); !removed) return removed;
-    for (const QString& name : SyncCacheKeys::all()) {
+    QStringList files = SyncCacheKeys::all();
+    files << QString::fromLatin1(SyncCacheKeys::syncConfCacheKey);
+    for (const QString& name : files) {
         const QString path = cacheFilePath(name.toLatin1().constData());
         if (QFile::exists(path) && !QFile::remove(path))
             return Error{1, QStringLiteral("Cannot remove %1").arg(QDir::toNativeSeparators(path))};
@@ -82,6 +84,17 @@ QString SyncStateStore::lastSessionKey(const QString& userId) const
 bool SyncStateStore::newSyncCache() const
 {
     return m_preferences.getBool(QString::fromLatin1(SyncPrefs::newSyncCache)).value_or(false);
+}
+
+Json SyncStateStore::confBase(const QString& userId) const
+{
+    if (needsFirstSync(userId)) return Json();
+    // Written before the key: a record of a sync whose key never got written is not this one's.
+    const Json record = readCacheFile(SyncCacheKeys::syncConfCacheKey);
+    const Json key = record.value("session_key", Json());
+    if (!key.is_string() || QString::fromStdString(key.get<std::string>()) != lastSessionKey(userId)) return Json();
+    const Json conf = record.value("conf", Json());
+    return conf.is_object() ? conf : Json();
 }
 
 Expected<void> SyncStateStore::ensureShadowTables()
@@ -176,8 +189,13 @@ Expected<void> SyncStateStore::recordCommitted(const SyncManifest& sent, const S
     if (auto shadows = foldShadows(sent, pulled); !shadows) return shadows;
     if (afterShadows) afterShadows();
     if (auto files = foldCacheFiles(sent, pulled); !files) return files;
+    // The service keeps its own col row when it sent it, else it took ours.
+    const Json& conf = pulled.conf.is_object() ? pulled.conf : sent.conf;
+    const Json confRecord =
+        conf.is_object() ? Json{{"session_key", sessionKey.toStdString()}, {"conf", conf}} : Json::object();
+    if (auto written = writeCacheFile(SyncCacheKeys::syncConfCacheKey, confRecord); !written) return written;
     if (auto key = m_preferences.setString(QString::fromLatin1(SyncPrefs::lastSyncKey), sessionKey); !key) return key;
     if (auto user = m_preferences.setString(QString::fromLatin1(SyncPrefs::lastSyncUserId), userId); !user) return user;
     if (auto cache = m_preferences.setBool(QString::fromLatin1(SyncPrefs::newSyncCache), true); !cache) return cache;
-    return m_preferences.setBool(QString::fromLatin1(SyncPrefs::syncStates), false);
+    return m_preferences.setBool(QString::fromLatin1(SyncPrefs::syncStates), pulled.confKeptLocal);
 }

@@ -23,6 +23,8 @@ inline constexpr const char* syncCardsCacheKey = "kMVSyncCardsDicKey";
 inline constexpr const char* syncNotesCacheKey = "kMVSyncNotesDicKey";
 // In the order the clearing deletes them.
 QStringList all();
+// The options document of the last committed sync, beside the seven (cleared with them).
+inline constexpr const char* syncConfCacheKey = "kMVSyncConfKey";
 } // namespace SyncCacheKeys
 
 namespace SyncPrefs {
@@ -51,6 +53,8 @@ public:
     // The key to open with: the recorded one, or "0" for a first sync.
     QString lastSessionKey(const QString& userId) const;
     bool newSyncCache() const;
+    // The `conf` document of `userId`'s last committed sync, or null when none is recorded for it.
+    Json confBase(const QString& userId) const;
 
     Expected<void> ensureShadowTables();
     QString cacheFilePath(const char* baseName) const;
@@ -59,8 +63,9 @@ public:
     Expected<void> writeCacheFile(const char* baseName, const Json& object) const;
 
     // After the service accepted the commit of `sessionKey`: folds what the sync sent, then what it
-    // pulled, into the shadow tables (one transaction), then the cache files, then the preferences.
-    // `afterShadows` runs once the shadow tables are written.
+    // pulled, into the shadow tables (one transaction), then the cache files and the options document
+    // the service now holds, then the preferences. `syncStates` stays set when the pull kept options
+    // of this collection's own. `afterShadows` runs once the shadow tables are written.
     Expected<void> recordCommitted(const SyncManifest& sent, const SyncManifest& pulled, const QString& sessionKey,
                                    const QString& userId, const std::function<void()>& afterShadows = {});
 

@@ -179,6 +179,7 @@ Expected<Json> SyncTracker::documentsPart(Json& changeSet)
             col[column] = colRow.column(i);
         }
     }
+    m_sent.conf = SyncRows::document(col.value("conf", Json()));
     changeSet["col"] = Json{{"replace", std::move(col)}};
 
     const char* cacheKeys[] = {SyncCacheKeys::syncDecksCacheKey, SyncCacheKeys::syncDconfCacheKey,

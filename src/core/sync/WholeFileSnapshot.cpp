@@ -38,7 +38,7 @@ Expected<SyncManifest> manifestOf(DbService& connection)
           std::pair{Table::Remarks, &manifest.remarks}, std::pair{Table::Revlog, &manifest.revlog}}) {
         if (auto read = readPairs(db, table, *rows); !read) return read.error();
     }
-    SyncRows::Statement col(db, "SELECT decks, dconf, models FROM col WHERE id = 1");
+    SyncRows::Statement col(db, "SELECT decks, dconf, models, conf FROM col WHERE id = 1");
     if (!col.ok()) return col.error();
     if (col.step() != SQLITE_ROW) return Error{1, QStringLiteral("the collection has no col row")};
     SyncManifest::Entries* entries[] = {&manifest.decks, &manifest.dconf, &manifest.models};
@@ -49,6 +49,7 @@ Expected<SyncManifest> manifestOf(DbService& connection)
         for (const auto& [key, entry] : doc.items())
             entries[i]->mods[key] = entry.is_object() ? entry.value("mod", Json()) : Json();
     }
+    manifest.conf = SyncRows::document(col.column(3));
     return manifest;
 }
 

@@ -318,9 +318,70 @@ TEST_F(PackageMerge, NotesFoundByGuidAfterAnIdClashAreNeverAddedTwice)
 
     EXPECT_EQ(scalar("SELECT count(*) FROM notes WHERE guid = ?", {c.notes[0].guid}).toInt(), 1);
     EXPECT_EQ(again.cardsKept, 2) << "the matched note keeps its two cards";
-    // Empty and "0" guids name no note in particular: those two come in again.
-    EXPECT_EQ(again.notesAdded, 2);
-    EXPECT_EQ(counts(), std::pair(first.first + 2, first.second + 4));
+    // A note without a guid is skipped each time; "0" names no note in particular and comes in again.
+    EXPECT_EQ(again.skippedNotes, 1);
+    EXPECT_EQ(again.notesAdded, 1);
+    EXPECT_EQ(counts(), std::pair(first.first + 1, first.second + 2));
+}
+
+TEST_F(PackageMerge, OnlyCardsOfThisPackagesNotesThatTheirTypeCanShowArePlaced)
+{
+    const qint64 localNote = addNote();
+    const qint64 localCards = scalar("SELECT count(*) FROM cards WHERE nid = ?", {localNote}).toLongLong();
+    const struct
+    {
+        const char* name;
+        std::function<void(Collection&, MediaList&)> edit;
+        int skippedNotes;
+        int skippedCards;
+        int skippedMedia;
+    } cases[] = {
+        {"aCardOnALocalNote",
+         [&](Collection& c, MediaList&) {
+             c.notes.clear();
+             c.cards.resize(1);
+             c.cards[0].nid = localNote;
+             c.cards[0].ord = 7;
+         },
+         0, 1, 0},
+        {"anOrdPastTheTemplates", [](Collection& c, MediaList&) { c.cards[1].ord = 7; }, 0, 1, 0},
+        {"aNoteWithIdZero",
+         [](Collection& c, MediaList&) {
+             c.notes[0].id = 0;
+             c.cards[0].nid = 0;
+         },
+         1, 1, 0},
+        {"aMediumNamedLikeTheApplicationsOwnFiles",
+         [](Collection&, MediaList& media) {
+             media = {{"card_template.html", "<script>"}, {"ok.jpg", "ok"}};
+         },
+         0, 0, 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Collection c = small(1);
+        c.notes.push_back(c.notes[0]);
+        c.notes[0].guid = QStringLiteral("first-%1").arg(k.name);
+        c.notes[1].guid = QStringLiteral("second-%1").arg(k.name);
+        c.notes[0].id = 1610000000000 + 10 * (&k - cases);
+        c.notes[1].id = c.notes[0].id + 1;
+        c.cards = {c.cards[0], c.cards[1]};
+        c.cards[0].nid = c.notes[0].id;
+        c.cards[1].nid = c.notes[1].id;
+        c.cards[0].id = c.notes[0].id + 100;
+        c.cards[1].id = c.notes[1].id + 100;
+        c.cards[1].ord = 0;
+        MediaList media;
+        k.edit(c, media);
+        const auto report = mergeOk(c, media);
+        EXPECT_EQ(report.skippedNotes, k.skippedNotes);
+        EXPECT_EQ(report.skippedCards, k.skippedCards);
+        EXPECT_EQ(report.skippedMedia, k.skippedMedia);
+        EXPECT_EQ(report.notice, PackageMergeService::kPartly);
+        EXPECT_EQ(scalar("SELECT count(*) FROM cards WHERE nid = ?", {localNote}).toLongLong(), localCards);
+        EXPECT_EQ(scalar("SELECT count(*) FROM cards WHERE ord >= 2").toInt(), 0);
+        EXPECT_FALSE(QFileInfo::exists(QDir(m_userFiles).filePath("card_template.html")));
+    }
 }
 
 TEST_F(PackageMerge, NoteTypesAreReplacedOnlyByNewerVersionsThatAreNoBuiltIns)

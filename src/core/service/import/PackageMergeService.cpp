@@ -3,6 +3,7 @@
 #include "ImportJournal.h"
 #include "PackageReader.h"
 #include "common/Log.h"
+#include "common/QVConst.h"
 #include "common/TimeUtil.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
@@ -111,6 +112,15 @@ struct LocalNote
 {
     qint64 id = 0;
     qint64 mod = 0;
+    qint64 mid = 0;
+};
+
+// Which card ordinals a note type can show: one per template, or any for a cloze type.
+struct TypeShape
+{
+    bool cloze = false;
+    qint64 templates = 0;
+    bool shows(qint64 ord) const { return ord >= 0 && (cloze || ord < templates); }
 };
 
 constexpr int kAbandoned = -2;
@@ -150,7 +160,8 @@ struct PackageMergeService::Run
     QHash<qint64, qint64> modelMap;
     QHash<qint64, qint64> noteMap;   // package note id → local id, for notes written or matched
     QSet<qint64> matchedNotes;       // local notes that a package note matched by guid
-    QSet<qint64> packageNotes;       // every note id of the package
+    QHash<qint64, qint64> noteTypes; // local note id → its note type, for the notes the package maps to
+    QHash<qint64, TypeShape> shapes; // merged note types
     QHash<QString, QString> renamed; // media name in the package → name it got
     std::vector<PlannedMedia> media;
     QStringList placedFiles;
@@ -262,7 +273,9 @@ Expected<void> PackageMergeService::Run::planMedia()
         const QString number = QString::fromStdString(entry);
         const QString name = QString::fromStdString(value.get<std::string>());
         const QString source = package.mediaFile(number);
-        if (!MediaFiles::isPlainName(name) || !ZipUtil::isPlainName(number) || !QFileInfo(source).isFile()) {
+        // The application's own files share the folder; a package never places one of their names.
+        const bool ownName = QVConst::appMedialList.contains(name, Qt::CaseInsensitive);
+        if (ownName || !MediaFiles::isPlainName(name) || !ZipUtil::isPlainName(number) || !QFileInfo(source).isFile()) {
             qCWarning(lcApp) << "package media entry skipped:" << number << name;
             ++report.skippedMedia;
             continue;
@@ -388,6 +401,13 @@ Expected<void> PackageMergeService::Run::mergeDocuments(ColDocuments& docs, IdAl
         models[jsonKey(target)] = entry;
         modelMap.insert(id, target);
     }
+    for (const auto& [k, model] : models.items()) {
+        if (!model.is_object()) continue;
+        const auto templates = model.find("tmpls");
+        shapes.insert(QString::fromStdString(k).toLongLong(),
+                      {memberInteger(model, "type") == 1,
+                       templates != model.end() && templates->is_array() ? qint64(templates->size()) : 0});
+    }
 
     if (!options.pendingCover.isEmpty()) {
         for (auto it = list.rbegin(); it != list.rend(); ++it) {
@@ -423,7 +443,6 @@ Expected<QHash<QString, LocalNote>> PackageMergeService::Run::localNotesByGuid()
     {
         PackageRows notes = package.notes();
         while (notes.next()) {
-            packageNotes.insert(notes.integer(NoteId));
             if (const QString guid = notes.text(NoteGuid); matchableGuid(guid)) wanted.insert(guid);
         }
         if (auto read = notes.status(); !read) return read.error();
@@ -432,13 +451,15 @@ Expected<QHash<QString, LocalNote>> PackageMergeService::Run::localNotesByGuid()
     if (wanted.isEmpty()) return found;
     sqlite3* local = db.database();
     Statement scan;
-    if (auto prepared = prepare(local, scan, "SELECT id, guid, mod FROM notes"); !prepared) return prepared.error();
+    if (auto prepared = prepare(local, scan, "SELECT id, guid, mod, mid FROM notes"); !prepared)
+        return prepared.error();
     int step;
     while ((step = sqlite3_step(scan.handle)) == SQLITE_ROW) {
         const QString guid = columnText(scan.handle, 1);
         // The first local note of a guid wins, as it would for the editor's own lookups.
         if (wanted.contains(guid) && !found.contains(guid))
-            found.insert(guid, {sqlite3_column_int64(scan.handle, 0), sqlite3_column_int64(scan.handle, 2)});
+            found.insert(guid, {sqlite3_column_int64(scan.handle, 0), sqlite3_column_int64(scan.handle, 2),
+                                sqlite3_column_int64(scan.handle, 3)});
     }
     if (step != SQLITE_DONE) return sqliteError(local, "reading the notes");
     return found;
@@ -470,12 +491,13 @@ Expected<void> PackageMergeService::Run::copyNotes(IdAllocator& ids)
                counter == 1 || counter == package.noteCount());
 
         const qint64 id = sqlite3_column_int64(row, NoteId);
+        const QString guid = columnText(row, NoteGuid);
         const auto mid = modelMap.constFind(sqlite3_column_int64(row, NoteMid));
-        if (mid == modelMap.cend()) {
+        // A note without an id or a guid names nothing a later import or another program could find.
+        if (mid == modelMap.cend() || id == 0 || guid.isEmpty()) {
             ++report.skippedNotes;
             continue;
         }
-        const QString guid = columnText(row, NoteGuid);
         const qint64 mod = sqlite3_column_int64(row, NoteMod);
         const QString fields = rewriteReferences(columnText(row, NoteFlds));
 
@@ -483,6 +505,7 @@ Expected<void> PackageMergeService::Run::copyNotes(IdAllocator& ids)
             match != byGuid->cend()) {
             noteMap.insert(id, match->id);
             matchedNotes.insert(match->id);
+            noteTypes.insert(match->id, match->mid);
             if (mod <= match->mod) continue;
             sqlite3_reset(update.handle);
             bindText(update.handle, 1, fields);
@@ -493,6 +516,8 @@ Expected<void> PackageMergeService::Run::copyNotes(IdAllocator& ids)
             sqlite3_bind_int64(update.handle, 6, match->id);
             if (sqlite3_step(update.handle) != SQLITE_DONE) return sqliteError(local, "updating a note");
             (*byGuid)[guid].mod = mod;
+            (*byGuid)[guid].mid = *mid;
+            noteTypes.insert(match->id, *mid);
             ++report.notesUpdated;
             continue;
         }
@@ -521,8 +546,9 @@ Expected<void> PackageMergeService::Run::copyNotes(IdAllocator& ids)
         bindText(insert.handle, 10, columnText(row, NoteData));
         if (sqlite3_step(insert.handle) != SQLITE_DONE) return sqliteError(local, "writing a note");
         noteMap.insert(id, target);
+        noteTypes.insert(target, *mid);
         // A second package note of the same guid finds this one.
-        if (matchableGuid(guid)) byGuid->insert(guid, {target, mod});
+        if (matchableGuid(guid)) byGuid->insert(guid, {target, mod, *mid});
         ++report.notesAdded;
     }
     return rows.status();
@@ -531,11 +557,10 @@ Expected<void> PackageMergeService::Run::copyNotes(IdAllocator& ids)
 Expected<void> PackageMergeService::Run::copyCards(IdAllocator& ids)
 {
     sqlite3* local = db.database();
-    Statement findCard, findSibling, findNote, insert;
+    Statement findCard, findSibling, insert;
     for (auto [statement, sql] :
          {std::pair{&findCard, "SELECT nid FROM cards WHERE id = ?1"},
           std::pair{&findSibling, "SELECT 1 FROM cards WHERE nid = ?1 AND ord = ?2"},
-          std::pair{&findNote, "SELECT 1 FROM notes WHERE id = ?1"},
           std::pair{&insert, "INSERT INTO cards (id, nid, did, ord, mod, usn, type, queue, due, ivl, factor, reps, "
                              "lapses, left, odue, odid, flags, data) VALUES (?1, ?2, ?3, ?4, ?5, -1, ?6, ?7, ?8, ?9, "
                              "?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)"}})
@@ -561,25 +586,19 @@ Expected<void> PackageMergeService::Run::copyCards(IdAllocator& ids)
         status(QStringLiteral("正在导入第%1个卡片").arg(counter), counter / total,
                counter == 1 || counter == package.cardCount());
 
-        // Notes skipped for their note type take their cards with them.
+        // A card goes only onto a note of this package (skipped notes take their cards with them, and a
+        // local note the package lacks is never given cards), and only for an ordinal its type can show.
         const qint64 packageNid = sqlite3_column_int64(row, CardNid);
-        qint64 nid = 0;
-        bool newNote = false;
-        if (const auto mapped = noteMap.constFind(packageNid); mapped != noteMap.cend()) {
-            nid = *mapped;
-            newNote = nid != packageNid;
-        } else if (!packageNotes.contains(packageNid)) {
-            auto found = step(findNote, {packageNid});
-            if (!found) return found.error();
-            if (*found) nid = packageNid;
-        }
-        if (nid == 0) {
+        const auto mapped = noteMap.constFind(packageNid);
+        const qint64 ord = sqlite3_column_int64(row, CardOrd);
+        if (mapped == noteMap.cend() || !shapes.value(noteTypes.value(*mapped)).shows(ord)) {
             ++report.skippedCards;
             continue;
         }
+        const qint64 nid = *mapped;
+        const bool newNote = nid != packageNid;
 
         // A note found by its guid keeps the cards it has: one per template, with their scheduling.
-        const qint64 ord = sqlite3_column_int64(row, CardOrd);
         if (matchedNotes.contains(nid)) {
             auto sibling = step(findSibling, {nid, ord});
             if (!sibling) return sibling.error();

@@ -14,6 +14,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString kAnki2 = QStringLiteral("collection.anki2");
@@ -88,9 +90,18 @@ Expected<void> checkDocuments(const Json& decks, const Json& models, const Json&
             return Error{1,
                          QStringLiteral("deck %1 lacks an integer id or a text name").arg(QString::fromStdString(key))};
     }
+    // A card of a note type without named fields and templates could never be shown.
+    const auto namedObjects = [](const Json& model, const char* member) {
+        const auto list = model.find(member);
+        if (list == model.end() || !list->is_array()) return false;
+        return std::all_of(list->begin(), list->end(), [](const Json& entry) {
+            return entry.is_object() && entry.contains("name") && entry["name"].is_string();
+        });
+    };
     for (const auto& [key, model] : models.items())
-        if (!model.is_object())
-            return Error{1, QStringLiteral("note type %1 is not an object").arg(QString::fromStdString(key))};
+        if (!model.is_object() || !namedObjects(model, "flds") || !namedObjects(model, "tmpls"))
+            return Error{
+                1, QStringLiteral("note type %1 lacks named fields or templates").arg(QString::fromStdString(key))};
     for (const auto& [key, group] : dconf.items()) {
         if (!group.is_object() || !group.contains("new") || !group["new"].is_object() ||
             !group["new"].contains("delays") || !group["new"]["delays"].is_array())

@@ -176,7 +176,7 @@ Reply ServiceDispatcher::dispatch(const ServiceRoute& route, const httplib::Requ
         });
         if (over || response.status == 413) return tooLargeReply();
         if (!read) refuse(400, ServiceText::kBadRequest);
-        Json body = Json::parse(text, nullptr, false);
+        Json body = parseJson(text);
         if (body.is_discarded() || !body.is_object()) refuse(400, ServiceText::kBadRequest);
         call.body = std::move(body);
     }

@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 const QString PackageMergeService::kFailed = QStringLiteral("导入失败，未写入任何内容~");
@@ -29,6 +30,17 @@ const QString PackageMergeService::kMediaStart = QStringLiteral("正在导入媒
 namespace {
 
 using namespace PackageColumns;
+
+// A review day moved onto the local day count; one that would leave the integer range stays at its end.
+qint64 shiftedDay(qint64 day, qint64 shift, qint64 cardId)
+{
+    qint64 moved = 0;
+    if (!__builtin_add_overflow(day, shift, &moved)) return moved;
+    moved = shift > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    qCWarning(lcApp) << "package card" << cardId << "day" << day << "cannot move by" << shift << "days; set to"
+                     << moved;
+    return moved;
+}
 
 struct Statement
 {
@@ -199,7 +211,7 @@ Expected<PackageMergeService::Report> PackageMergeService::merge(OpenedPackage& 
     if (!merged) {
         run.removePlaced();
         qCWarning(lcApp).noquote() << "package merge failed, rolled back:" << merged.error().message;
-        return Error{1, kFailed};
+        return Error{1, merged.error().code == IdAllocator::kNoFreeId ? PackageNotices::kBadContent : kFailed};
     }
 
     Report& report = run.report;
@@ -512,8 +524,8 @@ Expected<void> PackageMergeService::Run::copyCards(IdAllocator& ids)
         qint64 due = sqlite3_column_int64(row, CardDue);
         qint64 odue = sqlite3_column_int64(row, CardOdue);
         if (review) {
-            due += shift;
-            if (odid != 0) odue += shift;
+            due = shiftedDay(due, shift, id);
+            if (odid != 0) odue = shiftedDay(odue, shift, id);
         }
 
         sqlite3_stmt* out = insert.handle;

@@ -91,8 +91,6 @@ Reply upload(Call& call, sqlite3*)
 
     const std::string name = ServiceUtil::hex(ServiceUtil::randomBytes(16)) + (ext.empty() ? "" : "." + ext);
     const std::string stored = call.service.filesDir + "/" + name;
-    fs::rename(got.tempPath, stored);
-    cleanup.path.clear();
     try {
         call.service.store.write([&](sqlite3* db) {
             Statement(db, "INSERT INTO files(name, user_id, size, created_ms) VALUES(?, ?, ?, ?)")
@@ -101,12 +99,15 @@ Reply upload(Call& call, sqlite3*)
                 .bind(3, got.size)
                 .bind(4, call.service.nowMs())
                 .run();
+            // Last, inside the transaction: the file lands only together with its row.
+            fs::rename(got.tempPath, stored);
         });
     } catch (...) {
         std::error_code ignored;
         fs::remove(stored, ignored);
         throw;
     }
+    cleanup.path.clear();
     Json data = Json::object();
     data["filePath"] = call.baseUrl + "files/" + name;
     data["fileSize"] = got.size;

@@ -51,7 +51,7 @@ Reply coverSetup(Call& call, sqlite3* db)
 {
     const auto param = call.body.find("param");
     if (param == call.body.end() || !param->is_string()) refuse(400, kBadCoverSettings);
-    const Json settings = Json::parse(param->get<std::string>(), nullptr, false);
+    const Json settings = parseJson(param->get<std::string>());
     if (settings.is_discarded() || !settings.is_object()) refuse(400, kBadCoverSettings);
     for (const auto& [key, entry] : settings.items()) {
         if (!isDeckId(key) || !entry.is_object() || !entry.contains("cover") || !entry.contains("colorIndex"))
@@ -70,7 +70,7 @@ Reply coverContent(Call& call, sqlite3* db)
     s.bind(1, call.userId);
     Json data = Json::object();
     if (s.step()) {
-        const Json settings = Json::parse(s.text(0), nullptr, false);
+        const Json settings = parseJson(s.text(0));
         if (settings.is_object()) {
             for (const auto& [key, entry] : settings.items()) {
                 Json value = Json::object();

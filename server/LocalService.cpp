@@ -2,6 +2,7 @@
 
 #include "AccountHandlers.h"
 #include "FileHandlers.h"
+#include "GuardedServer.h"
 #include "HomeHandlers.h"
 #include "MediaHandlers.h"
 #include "ServiceContext.h"
@@ -84,7 +85,12 @@ bool LocalService::start(std::string* error)
     fs::create_directories(m_context->tempDir);
     SyncHandlers::dropUncommitted(*m_context);
 
-    m_server = std::make_unique<httplib::Server>();
+    GuardedServer::Limits limits;
+    limits.connectionsPerAddress = m_context->config.connectionsPerAddress;
+    limits.headDeadline = std::chrono::milliseconds(m_context->config.headDeadlineMs);
+    m_server = std::make_unique<GuardedServer>(limits);
+    m_server->set_read_timeout(5, 0);
+    m_server->set_write_timeout(5, 0);
     // SO_REUSEADDR alone: the library's default also sets SO_REUSEPORT, which would let a second
     // service bind this port and take part of the requests.
     m_server->set_socket_options([](socket_t sock) {

@@ -81,7 +81,7 @@ int64_t usedBytes(sqlite3* db, int64_t userId)
 Reply postFileInfo(Call& call, sqlite3* db)
 {
     Json list = call.body.value("file_list", Json());
-    if (list.is_string()) list = Json::parse(list.get<std::string>(), nullptr, false);
+    if (list.is_string()) list = parseJson(list.get<std::string>());
     if (!list.is_array()) refuse(400, kBadList);
 
     std::vector<std::string> listed;
@@ -252,7 +252,7 @@ void addArchiveRoute(httplib::Server& server, ServiceDispatcher& dispatcher)
             if (!s.step()) return;
             granted = true;
             const std::map<std::string, int64_t> held = mediaOf(db, userId);
-            const Json names = Json::parse(s.text(0), nullptr, false);
+            const Json names = parseJson(s.text(0));
             if (!names.is_array()) return;
             for (const Json& name : names) {
                 // A file deleted since the address was issued is simply left out.

@@ -22,6 +22,9 @@ struct ServiceConfig
     int64_t maxUploadBytes = 1024LL << 20;
     int64_t quotaBytes = 2048LL << 20;
     int pageSize = 100;
+    // Slow clients: the connections one address may hold, and the time a request's head may take.
+    int connectionsPerAddress = 16;
+    int headDeadlineMs = 10000;
 
     // Milliseconds since the epoch; the system clock when empty.
     std::function<int64_t()> nowMs;

@@ -20,6 +20,11 @@ Reply tooLargeReply()
 bool receiveMultipart(Call& call, const std::string& filePrefix, const std::map<std::string, size_t>& fieldCaps,
                       MultipartUpload& got)
 {
+    // The multipart reader of the library calls an empty receiver for any other body and throws.
+    if (!call.request.is_multipart_form_data()) {
+        drain(call.reader);
+        return false;
+    }
     const int64_t limit = call.service.config.maxUploadBytes;
     std::string part;
     // The body comes in pieces of a few KB; a large buffer writes them in a few calls.
@@ -42,9 +47,9 @@ bool receiveMultipart(Call& call, const std::string& filePrefix, const std::map<
         [&](const char* data, size_t length) {
             if (part == "file") {
                 got.size += int64_t(length);
+                if (got.head.size() < 16) got.head.append(data, std::min(length, 16 - got.head.size()));
                 if (got.size > limit) got.over = true;
                 if (got.over) return true;
-                if (got.head.size() < 16) got.head.append(data, std::min(length, 16 - got.head.size()));
                 out.write(data, std::streamsize(length));
                 return true;
             }
@@ -179,7 +184,7 @@ Reply ServiceDispatcher::dispatch(const ServiceRoute& route, const httplib::Requ
         });
         if (over || response.status == 413) return tooLargeReply();
         if (!read) refuse(400, ServiceText::kBadRequest);
-        Json body = Json::parse(text, nullptr, false);
+        Json body = parseJson(text);
         if (body.is_discarded() || !body.is_object()) refuse(400, ServiceText::kBadRequest);
         call.body = std::move(body);
     }

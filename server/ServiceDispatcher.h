@@ -56,7 +56,8 @@ struct MultipartUpload
     bool over = false; // the file passed the upload limit; nothing past it was written
 };
 
-// Reads an upload route's body; false when the body or the file could not be read or written.
+// Reads an upload route's body; false when the body is not a multipart form or the file could not be read
+// or written.
 bool receiveMultipart(Call& call, const std::string& filePrefix, const std::map<std::string, size_t>& fieldCaps,
                       MultipartUpload& got);
 

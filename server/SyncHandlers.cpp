@@ -71,7 +71,7 @@ std::optional<Session> loadSession(sqlite3* db, int64_t userId, const std::strin
                     int(s.integer(6)), int(s.integer(7)), std::nullopt, std::nullopt, {}};
     if (!s.isNull(8)) session.pullSeq = s.integer(8);
     if (!s.isNull(10)) session.commitSeq = s.integer(10);
-    const Json ids = Json::parse(s.text(9), nullptr, false);
+    const Json ids = parseJson(s.text(9));
     if (ids.is_array()) {
         for (const Json& id : ids)
             session.lastIds.push_back(id.get<int64_t>());
@@ -208,7 +208,7 @@ Reply postChanges(Call& call, const Json& body)
         if (session.kind != "changes" || session.pullSeq) refuse(400, kNotFit);
         const auto data = body.find("data");
         if (data == body.end() || !data->is_string()) refuse(400, "同步数据格式错误：data");
-        Json parsed = Json::parse(data->get<std::string>(), nullptr, false);
+        Json parsed = parseJson(data->get<std::string>());
         const std::string folder = folderPath(call.service, session.folder);
         if (parsed.is_object()) {
             if (session.staged) refuse(400, kNotFit);
@@ -308,7 +308,7 @@ Reply postData(Call& call, sqlite3*)
         return true;
     });
     if (over || call.response.status == 413) return tooLargeReply();
-    Json body = Json::parse(text, nullptr, false);
+    Json body = parseJson(text);
     if (!read || body.is_discarded() || !body.is_object()) refuse(400, ServiceText::kBadRequest);
     return postChanges(call, body);
 }
@@ -470,7 +470,7 @@ Reply verification(Call& call, sqlite3* db)
     if (remarks != counts.remarks)
         differences.push_back("remarks " + std::to_string(remarks) + "/" + std::to_string(counts.remarks));
     Json decks = call.body.value("terminal_decks", Json());
-    if (decks.is_string()) decks = Json::parse(decks.get<std::string>(), nullptr, false);
+    if (decks.is_string()) decks = parseJson(decks.get<std::string>());
     if (!decks.is_object()) decks = Json::object();
     std::map<std::string, int64_t> terminal;
     for (const auto& [id, deck] : decks.items())

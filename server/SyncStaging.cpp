@@ -319,7 +319,7 @@ void stageCollection(const std::string& collectionPath, const std::string& folde
         for (size_t i = 0; i < columns.size(); ++i)
             col[columns[i]] = jsonOf(row, int(i));
         for (int i = 0; i < 3; ++i) {
-            documents[i] = Json::parse(row.text(int(columns.size()) + i), nullptr, false);
+            documents[i] = parseJson(row.text(int(columns.size()) + i));
             if (!documents[i].is_object()) refuse(400, kNotACollection);
             for (const auto& [key, entry] : documents[i].items()) {
                 if (!integerText(key) || !entry.is_object()) refuse(400, kNotACollection);

@@ -1,5 +1,6 @@
 #include "CardUrlScheme.h"
 
+#include <QRegularExpression>
 #include <QWebEngineUrlScheme>
 
 namespace CardUrlScheme {
@@ -14,6 +15,23 @@ void registerScheme()
     editor.setSyntax(QWebEngineUrlScheme::Syntax::Path);
     editor.setFlags(QWebEngineUrlScheme::SecureScheme);
     QWebEngineUrlScheme::registerScheme(editor);
+}
+
+QByteArray policyElement(const QString& policy)
+{
+    return QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"%1\">").arg(policy).toUtf8();
+}
+
+std::optional<QByteArray> withPolicy(const QByteArray& html, const QString& policy)
+{
+    static const QRegularExpression head(QStringLiteral("<head(\\s[^>]*)?>"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QString text = QString::fromUtf8(html);
+    const QRegularExpressionMatch match = head.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    QString out = text;
+    out.insert(match.capturedEnd(), QString::fromUtf8(policyElement(policy)));
+    return out.toUtf8();
 }
 
 } // namespace CardUrlScheme

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
 // The URL scheme through which card pages and their media are served from the user files folder, so
 // that a card page never reaches files by file URLs. Registered before the application object exists.
 namespace CardUrlScheme {
@@ -9,5 +14,10 @@ inline constexpr const char* kName = "morvane-card";
 inline constexpr const char* kEditorName = "morvane-editor";
 
 void registerScheme();
+
+// The element that sets a content security policy from within a page.
+QByteArray policyElement(const QString& policy);
+// `html` with a content security policy as the first element of its head (nullopt when it has no head).
+std::optional<QByteArray> withPolicy(const QByteArray& html, const QString& policy);
 
 } // namespace CardUrlScheme

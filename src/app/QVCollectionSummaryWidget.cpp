@@ -33,7 +33,7 @@ void QVCollectionSummaryWidget::showCollection(DbService& db)
     QStringList deckNames;
     auto col = db.queryOne(QStringLiteral("col"), QStringLiteral("id = 1"), {.columns = {QStringLiteral("decks")}});
     if (col && col->has_value()) {
-        const Json decks = Json::parse((*col)->value(QStringLiteral("decks")).toString().toStdString(), nullptr, false);
+        const Json decks = parseJson((*col)->value(QStringLiteral("decks")).toString().toStdString());
         if (decks.is_object())
             for (const auto& [id, deck] : decks.items())
                 if (deck.contains("name") && deck["name"].is_string())

@@ -90,7 +90,7 @@ QByteArray AzureSpeechClient::ssml(const CloudVoice& voice, const QString& text)
 
 Expected<QList<CloudVoice>> AzureSpeechClient::parseVoiceList(const QByteArray& body)
 {
-    const Json list = Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+    const Json list = parseJson(body);
     if (!list.is_array() || list.empty()) return Error{1, QStringLiteral("the answer is not a list of voices")};
     QList<CloudVoice> voices;
     voices.reserve(qsizetype(list.size()));

@@ -3,6 +3,7 @@
 #include "AppWindow.h"
 #include "CollectionFixture.h"
 #include "FakeService.h"
+#include "PngBytes.h"
 #include "QtPrinters.h"
 #include "Utf8.h"
 #include "Wait.h"
@@ -14,7 +15,6 @@
 #include "component/QVDeckCardWidgetState.h"
 #include "component/QVDeckListCardWidget.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QImage>
 #include <QMouseEvent>
@@ -23,17 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray pngBytes(QColor colour)
-{
-    QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // Counts the presses and releases that reach the host, as a host's gesture handler on the cell sees them.
 class HostTaps : public QObject
@@ -108,7 +97,7 @@ TEST_F(CardCells, TheNoteIsReadOncePerRowAndAgainForANewModOrId)
 
 TEST_F(CardCells, PicturesComeFromDataFilesAndNotFromASecondImage)
 {
-    const QString red = u("data:image/png;base64,") + QString::fromLatin1(pngBytes(Qt::red).toBase64());
+    const QString red = u("data:image/png;base64,") + QString::fromLatin1(pngOf(8, 6, Qt::red).toBase64());
     const Row withImage = cardOf(noteWith(u("<img src=\"%1\"> <img src=\"b.png\">").arg(red)));
     const Row withoutImage = cardOf(noteWith(u("plain")));
     QVDeckCardWidget cell(withImage, 160);
@@ -136,7 +125,7 @@ TEST_F(CardCells, PicturesComeFromDataFilesAndNotFromASecondImage)
     QDir().mkpath(AppState::instance().userFilePath);
     QFile file(QDir(AppState::instance().userFilePath).filePath(u("a.png")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(pngBytes(Qt::blue));
+    file.write(pngOf(8, 6, Qt::blue));
     file.close();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,7 +140,7 @@ TEST_F(CardCells, PicturesComeFromDataFilesAndNotFromASecondImage)
 TEST_F(CardCells, NetworkPicturesAndTheirFailure)
 {
     FakeService fake;
-    fake.reply("GET", "/a.png", FakeReply::raw(pngBytes(Qt::green).toStdString(), 200, "image/png"));
+    fake.reply("GET", "/a.png", FakeReply::raw(pngOf(8, 6, Qt::green).toStdString(), 200, "image/png"));
     const QString base = fake.baseUrl();
     QVDeckCardWidget served(cardOf(noteWith(u("<img src=\"%1a.png\">").arg(base))), 160);
     QVDeckListCardWidget missing(cardOf(noteWith(u("<img src=\"%1none.png\">").arg(base))));

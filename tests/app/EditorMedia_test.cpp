@@ -4,6 +4,7 @@
 #include "AppFixture.h"
 #include "FakeAudioPlayer.h"
 #include "FakeAudioRecorder.h"
+#include "PngBytes.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
 #include "Utf8.h"
@@ -15,10 +16,8 @@
 #include "page/study/QVStudyRecordWidgetState.h"
 #include "service/FileService.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -188,12 +187,7 @@ TEST_F(EditorMediaFiles, AMissingSourceShowsTheFailureAndInsertsNothing)
 
 TEST_F(EditorMediaFiles, APastedPngLandsAsJpgNamedByTheTimeAndTwoPastesNeverShareAFile)
 {
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = pngOf(4, 3, Qt::red);
     const QString payload =
         QString::fromStdString(Json{{"base64", "data:image/png;base64," + png.toBase64().toStdString()}}.dump());
     ASSERT_TRUE(page.handlers.contains(u("handlePastedFiles")));

@@ -2,15 +2,14 @@
 // folder or from the network (the fake service).
 
 #include "FakeService.h"
+#include "PngBytes.h"
 #include "QtPrinters.h"
 #include "TempHome.h"
 #include "Utf8.h"
 #include "Wait.h"
 #include "component/QVImageGalleryWidget.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -29,17 +28,6 @@ void PrintTo(const GalleryCase& c, std::ostream* os)
 }
 
 namespace {
-
-QByteArray png(const QColor& color)
-{
-    QImage image(4, 3, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 class GalleryStart : public testing::TestWithParam<GalleryCase>
 {
@@ -81,12 +69,12 @@ TEST_F(Gallery, TheFullScreenPreferenceIsOnUnlessStoredFalse)
 TEST_F(Gallery, LoadsLocalFilesAndWebPicturesAndTurnsPages)
 {
     FakeService fake;
-    const QByteArray red = png(Qt::red);
+    const QByteArray red = pngOf(4, 3, Qt::red);
     fake.reply("GET", "/pic.png", FakeReply::raw(red.toStdString(), 200, "image/png"));
     fake.reply("GET", "/missing.png", FakeReply::raw("gone", 404));
     QFile local(pathIn(u("local.png")));
     ASSERT_TRUE(local.open(QIODevice::WriteOnly));
-    local.write(png(Qt::blue));
+    local.write(pngOf(4, 3, Qt::blue));
     local.close();
     QFile notAPicture(pathIn(u("text.png")));
     ASSERT_TRUE(notAPicture.open(QIODevice::WriteOnly));

@@ -4,6 +4,7 @@
 #include "AppFixture.h"
 #include "FakeService.h"
 #include "LogCapture.h"
+#include "PngBytes.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
 #include "Utf8.h"
@@ -12,8 +13,6 @@
 #include "page/edit/QVSelectImageResourceWidgetState.h"
 #include "service/Preferences.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -28,13 +27,7 @@ constexpr const char* kStockKey = "stock-secret-key-123";
 
 std::string stockPng()
 {
-    QImage image(8, 6, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png.toStdString();
+    return pngOf(8, 6, Qt::blue).toStdString();
 }
 
 class StockImageSheet : public AppFixture

@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <limits>
 #include <thread>
 
 namespace {
@@ -509,6 +510,73 @@ TEST_F(PackageMerge, TagsStepsAndReviewDaysTakeTheLocalForm)
         const qint64 due = scalar("SELECT due FROM cards WHERE id = ?", {card.id}).toLongLong();
         EXPECT_EQ(due, card.type == 2 ? card.due - 30 : card.due);
     }
+}
+
+constexpr qint64 kTop = std::numeric_limits<qint64>::max();
+constexpr qint64 kBottom = std::numeric_limits<qint64>::min();
+
+// Review days near the integer ends cannot move onto the local day count; they stay at the end.
+TEST_F(PackageMerge, ReviewDaysNearTheIntegerLimitStayAtTheEnd)
+{
+    const struct
+    {
+        const char* name;
+        qint64 packageMadeDaysLater; // the local day count minus the package's
+        qint64 due;
+        qint64 expected;
+    } cases[] = {{"pastTheTop", 30, kTop - 5, kTop},
+                 {"pastTheBottom", -30, kBottom + 5, kBottom},
+                 {"justInside", 30, kTop - 30, kTop}};
+    qint64 nextId = 1700000000000;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Collection c = small(1);
+        c.notes.resize(1);
+        c.cards.resize(1);
+        c.notes[0].id = ++nextId;
+        c.notes[0].guid = QString::fromLatin1(k.name);
+        c.cards[0].id = ++nextId;
+        c.cards[0].nid = c.notes[0].id;
+        c.cards[0].type = 2;
+        c.cards[0].queue = 2;
+        c.cards[0].due = k.due;
+        c.cards[0].odid = 1;
+        c.cards[0].odue = k.due;
+        c.crt = kCreated / 1000 + k.packageMadeDaysLater * 86400;
+        mergeOk(c);
+        EXPECT_EQ(scalar("SELECT due FROM cards WHERE id = ?", {c.cards[0].id}).toLongLong(), k.expected);
+        // In a filtered deck at home, the due it comes home with is its odue, moved the same way.
+        EXPECT_EQ(scalar("SELECT odue FROM cards WHERE id = ?", {c.cards[0].id}).toLongLong(), 0);
+    }
+}
+
+// A second package whose rows collide with ids at the limit takes the free ids just below it.
+TEST_F(PackageMerge, IdsAtTheIntegerLimitGiveWayToFreeIdsBelowIt)
+{
+    Collection first = small(1);
+    first.notes.resize(1);
+    first.cards.resize(1);
+    first.notes[0].id = kTop;
+    first.cards[0].id = kTop;
+    first.cards[0].nid = kTop;
+    mergeOk(first);
+
+    Collection second = first;
+    second.notes[0].guid = QStringLiteral("anotherNote");
+    const auto report = mergeOk(second);
+
+    EXPECT_EQ(report.notesAdded, 1);
+    EXPECT_EQ(report.cardsAdded, 1);
+    EXPECT_EQ(scalar("SELECT id FROM notes WHERE guid = 'anotherNote'").toLongLong(), kTop - 1);
+    EXPECT_EQ(scalar("SELECT nid FROM cards WHERE id = ?", {kTop - 1}).toLongLong(), kTop - 1);
+    EXPECT_EQ(scalar("SELECT nid FROM cards WHERE id = ?", {kTop}).toLongLong(), kTop);
+
+    // The next colliding package skips the ids now taken too.
+    Collection third = first;
+    third.notes[0].guid = QStringLiteral("aThirdNote");
+    mergeOk(third);
+    EXPECT_EQ(scalar("SELECT id FROM notes WHERE guid = 'aThirdNote'").toLongLong(), kTop - 2);
+    EXPECT_EQ(scalar("SELECT count(*) FROM cards WHERE nid = ?", {kTop - 2}).toInt(), 1);
 }
 
 TEST(PackageMergeSteps, BecomeWholeNumbers)

@@ -1,3 +1,4 @@
+#include "NestedJson.h"
 #include "PackageWriter.h"
 #include "QtPrinters.h"
 #include "TempHome.h"
@@ -247,6 +248,22 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"mediaMapArray", mediaMap("[\"a.jpg\"]"), Notices::kBadContent},
         HostileCase{"mediaMapToNumbers", mediaMap("{\"0\": 12}"), Notices::kBadContent},
         HostileCase{"noFile", [](PackageFixture&, const QString&) {}, Notices::kMissingFile}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Documents nested past the bound are refused as bad content before the JSON library sees them.
+INSTANTIATE_TEST_SUITE_P(
+    JsonDepth, HostilePackage,
+    testing::Values(HostileCase{"deckMember65Deep",
+                                broken([](Collection& c) { c.decks["1"]["x"] = parseJson(nestedArrays(63)); }),
+                                Notices::kBadContent},
+                    HostileCase{"modelsHundredThousandDeep", broken([](Collection& c) {
+                                    c.rawDocuments["models"] =
+                                        QString::fromStdString("{\"1\": " + nestedArrays(100000) + "}");
+                                }),
+                                Notices::kBadContent},
+                    HostileCase{"mediaMapHundredThousandDeep",
+                                mediaMap(QByteArray::fromStdString("{\"0\": " + nestedArrays(100000) + "}")),
+                                Notices::kBadContent}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PackageFixture, PackageOpenChecksTheExtensionExactly)

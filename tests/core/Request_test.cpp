@@ -1,5 +1,6 @@
 #include "FakeService.h"
 #include "LogCapture.h"
+#include "NestedJson.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
 #include "TempHome.h"
@@ -119,6 +120,14 @@ TEST_F(RequestTest, EnvelopeRulesForPostAndGet)
         {"postMalformed",
          false,
          FakeReply::raw("{\"result_code\": 1,", 200, "application/json"),
+         0,
+         1,
+         {"网络错误～"},
+         {},
+         0},
+        {"postNestedTooDeep",
+         false,
+         FakeReply::raw("{\"result_code\": 1, \"data\": " + nestedArrays(100000) + "}", 200, "application/json"),
          0,
          1,
          {"网络错误～"},

@@ -26,6 +26,8 @@ LocalServiceFixture::LocalServiceFixture(Limits limits, const std::function<void
     config.maxUploadBytes = limits.maxUploadBytes;
     config.quotaBytes = limits.quotaBytes;
     config.pageSize = limits.pageSize;
+    config.connectionsPerAddress = limits.connectionsPerAddress;
+    config.headDeadlineMs = limits.headDeadlineMs;
     config.nowMs = [this] {
         using namespace std::chrono;
         return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + m_offsetMs.load();

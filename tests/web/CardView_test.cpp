@@ -2,6 +2,8 @@
 // and what a card page may not do.
 
 #include "CardViewFixture.h"
+#include "FakeService.h"
+#include "PngBytes.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
 #include "Utf8.h"
@@ -198,6 +200,71 @@ TEST_F(CardViewWeb, PagesOpenNoWindowsAndLinksReachTheBrowserOnlyOnAClick)
     EXPECT_EQ(opened, QStringList{u("https://example.com/clicked")});
     EXPECT_EQ(card->view->webView()->page()->url(), page);
     EXPECT_EQ(js(*card, u("document.getElementById('web') !== null")), true);
+}
+
+// A field's scripts run, but reach no web address: every way a script could send the card's text to
+// the loopback listener is tried, and only the picture (which cards may show from the web) arrives.
+// A javascript: address, from a click of the user or of a script or from a script's assignment, leaves
+// the page as it was.
+TEST_F(CardViewWeb, FieldScriptsReachNoWebAddressAndJavaScriptLinksDoNothing)
+{
+    FakeService listener;
+    listener.reply("GET", "/picture.png", FakeReply::raw(pngOf(4, 4, Qt::red).toStdString(), 200, "image/png"));
+    listener.reply("GET", "/after.png", FakeReply::raw(pngOf(4, 4, Qt::red).toStdString(), 200, "image/png"));
+    const QString web = listener.baseUrl();
+    const QString field =
+        u("<p id=\"text\">secret</p><img id=\"picture\" src=\"%1picture.png\">"
+          "<a id=\"js\" href=\" java&#9;script:'<p id=replaced>replaced</p>'\" "
+          "style=\"display:block;height:40px\">js</a>"
+          "<form id=\"form\" method=\"post\" action=\"%1form\" target=\"sink\"><input name=\"t\" value=\"secret\">"
+          "<button id=\"send\">send</button></form>"
+          "<iframe name=\"sink\" srcdoc=\"<p>inner</p>\"></iframe><iframe src=\"%1frame\"></iframe>"
+          "<script>"
+          "var tried = {};"
+          "function done(name) { return function () { tried[name] = true; }; }"
+          "fetch('%1fetch', {method: 'POST', body: 'secret'}).then(done('fetch'), done('fetch'));"
+          "var x = new XMLHttpRequest(); x.onloadend = done('xhr'); x.open('GET', '%1xhr'); x.send();"
+          "try { var w = new WebSocket('ws://127.0.0.1:%2/socket'); w.onerror = done('socket'); w.onopen = "
+          "done('socket'); }"
+          " catch (e) { tried.socket = true; }"
+          "try { navigator.sendBeacon('%1beacon', 'secret'); } catch (e) {} tried.beacon = true;"
+          "try { new Worker('data:text/javascript,fetch(\\'%1worker\\')'); } catch (e) {} tried.worker = true;"
+          "document.getElementById('send').click(); tried.form = true;"
+          "var clicks = 0;"
+          "addEventListener('click', function () { ++clicks; });"
+          "</script>")
+            .arg(web)
+            .arg(listener.port());
+    CardViewController controller(addQuestion(field, u("a")));
+    auto card = show(controller);
+    ASSERT_TRUE(waitForFills(*card, 1));
+    const QUrl page = card->view->webView()->page()->url();
+
+    ASSERT_TRUE(
+        waitFor([&] { return js(*card, u("document.getElementById('picture').naturalWidth")) == 4; }, kTimeoutMs));
+    ASSERT_TRUE(waitFor([&] { return js(*card, u("Object.keys(tried).length")) == 6; }, kTimeoutMs));
+
+    // A javascript: address runs neither from the user's click, nor from a script's click or assignment.
+    js(*card, u("document.getElementById('js').click(); location.href = \"javascript:'<p id=replaced>x</p>'\"; 1"));
+    const QVariant box = js(*card, u("var r = document.getElementById('js').getBoundingClientRect();"
+                                     "JSON.stringify([r.left + 10, r.top + 10])"));
+    const QJsonArray at = QJsonDocument::fromJson(box.toString().toUtf8()).array();
+    QTest::mouseClick(card->view->webView()->focusProxy(), Qt::LeftButton, {},
+                      QPoint(qRound(at[0].toDouble()), qRound(at[1].toDouble())));
+    ASSERT_TRUE(waitFor([&] { return js(*card, u("clicks")) == 2; }, kTimeoutMs));
+
+    // A last picture after every attempt: what was going to arrive has arrived by the time it loads.
+    js(*card, u("var late = new Image(); late.src = '%1after.png'; 1").arg(web));
+    ASSERT_TRUE(waitFor([&] { return js(*card, u("late.naturalWidth")) == 4; }, kTimeoutMs));
+
+    std::vector<std::string> arrived;
+    for (const LoggedRequest& request : listener.requests())
+        arrived.push_back(request.method + " " + request.path);
+    EXPECT_EQ(arrived, (std::vector<std::string>{"GET /picture.png", "GET /after.png"}));
+    EXPECT_EQ(card->view->webView()->page()->url(), page);
+    EXPECT_EQ(
+        js(*card, u("document.getElementById('text').innerText + (document.getElementById('replaced') ? '!' : '')")),
+        u("secret"));
 }
 
 TEST_F(CardViewWeb, TheSchemeServesTheUserFolderAndNothingAboveIt)

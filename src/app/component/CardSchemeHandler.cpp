@@ -11,7 +11,9 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QUrlQuery>
+#include <QUuid>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestJob>
@@ -19,6 +21,34 @@
 namespace {
 
 const QString kViewKey = QStringLiteral("view");
+
+QString cardPagePolicy(const QString& nonce)
+{
+    // Templates and fields run their scripts and inline handlers and show media from the web, but no
+    // script connects, submits a form or opens a frame outside the card scheme: a field cannot send the
+    // card's text anywhere. Script elements run by the page's nonce (and what they load), so that a
+    // javascript: address, which the engine runs without asking the page object, never runs. Workers
+    // are refused because their own fetches would escape this policy.
+    return QStringLiteral("default-src 'none'; "
+                          "script-src 'nonce-%1' 'strict-dynamic' 'unsafe-eval'; script-src-attr 'unsafe-inline'; "
+                          "style-src 'self' morvane-card: http: https: data: 'unsafe-inline'; "
+                          "img-src 'self' morvane-card: http: https: data: blob:; "
+                          "media-src 'self' morvane-card: http: https: data: blob:; "
+                          "font-src 'self' morvane-card: http: https: data:; "
+                          "connect-src morvane-card:; frame-src morvane-card:; child-src morvane-card:; "
+                          "worker-src 'none'; object-src 'none'; form-action morvane-card:")
+        .arg(nonce);
+}
+
+// `html` with the nonce on every script element.
+QString withCardScriptNonce(const QString& html, const QString& nonce)
+{
+    // Unquoted, so that a "<script" inside a script's own string literal stays valid JavaScript.
+    static const QRegularExpression scriptTag(QStringLiteral("<script(?=[\\s/>])"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString out = html;
+    return out.replace(scriptTag, QStringLiteral("<script nonce=%1 ").arg(nonce));
+}
 
 } // namespace
 
@@ -40,7 +70,12 @@ QWebEngineProfile* CardSchemeHandler::cardProfile()
 
 QUrl CardSchemeHandler::publishPage(const QString& viewKey, const QString& html)
 {
-    m_pages.insert(viewKey, html.toUtf8());
+    const QString nonce = QUuid::createUuid().toString(QUuid::Id128);
+    const QString policy = cardPagePolicy(nonce);
+    const QByteArray bytes = withCardScriptNonce(html, nonce).toUtf8();
+    // A page without a head still gets the policy before anything of its own.
+    m_pages.insert(viewKey,
+                   CardUrlScheme::withPolicy(bytes, policy).value_or(CardUrlScheme::policyElement(policy) + bytes));
     QUrl url;
     url.setScheme(QString::fromLatin1(CardUrlScheme::kName));
     url.setPath(QLatin1Char('/') + QString::fromLatin1(kPageName));

@@ -27,8 +27,8 @@ public:
     void setRoot(const QString& folder) { m_root = folder; }
     const QString& root() const { return m_root; }
 
-    // Keeps `html` as the page of `viewKey` and returns an address of it that differs from the last
-    // one, so that navigating there loads the new page.
+    // Keeps `html`, under the card pages' content security policy, as the page of `viewKey` and returns
+    // an address of it that differs from the last one, so that navigating there loads the new page.
     QUrl publishPage(const QString& viewKey, const QString& html);
     void removePage(const QString& viewKey);
 

@@ -1,5 +1,6 @@
 #include "CardWebPage.h"
 
+#include "CardUrlScheme.h"
 #include "common/Log.h"
 
 #include <QDesktopServices>
@@ -44,7 +45,9 @@ bool CardWebPage::followsUserInput() const
 
 bool CardWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
-    if (!isMainFrame) return url.scheme() != QLatin1String("file");
+    // Frames show the card scheme's own files or their inline source, never another site.
+    if (!isMainFrame)
+        return url.scheme() == QLatin1String(CardUrlScheme::kName) || url == QUrl(QStringLiteral("about:srcdoc"));
     if (url == m_expected && type != NavigationTypeLinkClicked) return true;
     if (type == NavigationTypeLinkClicked && isWebAddress(url) && followsUserInput() && m_openExternal)
         m_openExternal(url);

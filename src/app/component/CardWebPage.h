@@ -8,7 +8,9 @@
 
 // The web page of a card view. Card pages are untrusted HTML, so the page goes only where its view
 // sends it: a user's click on an http(s) link opens the system browser, windows that scripts open are
-// refused, and other navigations of the main frame are dropped. File URLs are never reached.
+// refused, and other navigations of the main frame are dropped. Frames stay on the card scheme and
+// file URLs are never reached. The engine runs a javascript: address without asking this page: the
+// page's policy (CardSchemeHandler) is what refuses those.
 class CardWebPage : public QWebEnginePage
 {
     Q_OBJECT

@@ -123,7 +123,7 @@ qint64 ColRowOwner::computeDayOfCycle(qint64 crtSeconds, qint64 nowMilliseconds,
 Expected<Json> ColRowOwner::decode(const Row& row, const QString& column)
 {
     const QByteArray text = utf8Of(row.value(column));
-    Json doc = Json::parse(text.constData(), text.constData() + text.size(), nullptr, false);
+    Json doc = parseJson(text);
     if (doc.is_discarded() || !doc.is_object())
         return Error{kBadDocument, QStringLiteral("col.%1 is not a JSON object").arg(column)};
     return doc;
@@ -208,8 +208,12 @@ ColRowOwner::changeDeckEntries(const std::function<std::vector<DeckEntryChange>(
     if (!m_decksIndex) return throughModify();
     std::vector<JsonMemberEdit::Change> edits;
     edits.reserve(changes.size());
-    for (const DeckEntryChange& change : changes)
+    for (const DeckEntryChange& change : changes) {
+        // The entry's value sits two levels down in the document.
+        if (!jsonWithinDepth(change.value, kJsonMaxDepth - 2))
+            return Error{kBadDocument, QStringLiteral("col.decks would nest too deeply")};
         edits.push_back({change.deck, change.key, change.value.dump()});
+    }
     const std::optional<QByteArray> text = JsonMemberEdit::apply(m_decksText, *m_decksIndex, edits);
     if (!text) return throughModify();
     // The index now describes the new text: a write that fails drops both, to be taken again from the row.
@@ -283,6 +287,9 @@ Expected<ColRowOwner::Modified> ColRowOwner::modify(const QStringList& columns,
                 decodedNow.emplace(column, before.at(column));
                 continue;
             }
+            // A document the next read would refuse is never written.
+            if (!jsonWithinDepth(doc))
+                return Error{kBadDocument, QStringLiteral("col.%1 would nest too deeply").arg(column)};
             values.insert(column, QString::fromStdString(doc.dump()));
             // The written text is the dump of this document, so it is that text's decoded form.
             decodedNow.emplace(column, std::make_shared<Json>(std::move(doc)));

@@ -18,7 +18,7 @@ Json storedObject(const Preferences& prefs)
 {
     const std::optional<QString> text = prefs.getString(QString::fromLatin1(DeckDisplaySettings::kSetKey));
     if (!text) return Json::object();
-    Json object = Json::parse(text->toStdString(), nullptr, false);
+    Json object = parseJson(text->toStdString());
     return object.is_object() ? object : Json::object();
 }
 
@@ -106,7 +106,7 @@ DeckDisplaySettings::Look DeckDisplaySettings::readFrom(const std::optional<QStr
 {
     Look look;
     if (!deckSetText) return look;
-    const Json object = Json::parse(deckSetText->toStdString(), nullptr, false);
+    const Json object = parseJson(deckSetText->toStdString());
     const std::string key = std::to_string(deckId);
     if (!object.is_object() || !object.contains(key) || !object[key].is_object()) return look;
     const Json& entry = object[key];

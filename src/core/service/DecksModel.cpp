@@ -21,9 +21,9 @@ DecksModel DecksModel::fromMap(const QVariantMap& map)
     const QVariant deck = map.value(QStringLiteral("deckMap"));
     if (deck.typeId() == QMetaType::QVariantMap) {
         const QByteArray text = QJsonDocument(QJsonObject::fromVariantMap(deck.toMap())).toJson(QJsonDocument::Compact);
-        model.deckMap = Json::parse(text.toStdString(), nullptr, false);
+        model.deckMap = parseJson(text.toStdString());
     } else if (deck.typeId() == QMetaType::QString) {
-        model.deckMap = Json::parse(deck.toString().toStdString(), nullptr, false);
+        model.deckMap = parseJson(deck.toString().toStdString());
     }
     if (model.deckMap.is_discarded() || !model.deckMap.is_object()) model.deckMap = Json::object();
     model.subIdsStr = map.value(QStringLiteral("subIdsStr")).toString();

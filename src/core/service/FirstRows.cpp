@@ -203,7 +203,7 @@ Expected<void> create(DbService& db, const CollectionEnvironment& env)
     auto modelsText = loadAsset(QStringLiteral(":/assets/defaultModels.txt"));
     if (!modelsText) return modelsText.error();
     const std::string modelsUtf8 = modelsText->toStdString();
-    const Json models = Json::parse(modelsUtf8, nullptr, false);
+    const Json models = parseJson(modelsUtf8);
     if (models.is_discarded() || !models.is_object())
         return Error{1, QStringLiteral("The packaged note types are not a JSON object")};
 

@@ -98,7 +98,7 @@ Expected<std::unique_ptr<Preferences>> Preferences::open(const QString& path)
 
     const QByteArray bytes = file.size() <= kMaxFileBytes ? file.readAll() : QByteArray();
     file.close();
-    Json doc = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    Json doc = parseJson(bytes);
     if (bytes.isEmpty() || doc.is_discarded() || !wellFormed(doc)) {
         const QString aside = path + QStringLiteral(".broken");
         QFile::remove(aside);

@@ -41,7 +41,7 @@ std::optional<QUrl> httpEndpoint(QString host)
 // The recording inside the service's answer: `data` as strict Base64, decoding to MP3.
 Expected<QByteArray> audioFromReply(const QByteArray& body)
 {
-    const Json reply = Json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+    const Json reply = parseJson(body);
     if (!reply.is_object()) return Error{1, QStringLiteral("the answer is not a JSON object")};
     const auto data = reply.find("data");
     if (data == reply.end() || !data->is_string()) return Error{1, QStringLiteral("the answer holds no audio")};

@@ -46,7 +46,7 @@ QMap<QString, QString> decodeCalibration(const QString& json)
 {
     QMap<QString, QString> map;
     const std::string text = json.toStdString();
-    const Json stored = Json::parse(text, nullptr, false);
+    const Json stored = parseJson(text);
     if (stored.is_discarded() || !stored.is_object()) return map;
     for (const auto& [key, button] : stored.items())
         if (button.is_string())

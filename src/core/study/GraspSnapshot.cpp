@@ -10,7 +10,7 @@ Json read(const Preferences& preferences)
 {
     const auto text = preferences.getString(QString::fromLatin1(kPreference));
     if (!text) return Json::object();
-    Json log = Json::parse(text->toStdString(), nullptr, false);
+    Json log = parseJson(text->toStdString());
     if (log.is_discarded() || !log.is_object()) {
         qCWarning(lcDb) << "studyGraspLog is not a JSON object; starting a new one";
         return Json::object();

@@ -151,7 +151,7 @@ std::optional<Json> storedDocument(const Preferences& prefs, const QString& key)
     const auto text = prefs.getString(key);
     if (!text) return std::nullopt;
     const QByteArray bytes = text->toUtf8();
-    Json document = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    Json document = parseJson(bytes);
     if (!document.is_object()) {
         qCWarning(lcPrefs).noquote()
             << QStringLiteral("preference \"%1\" is not a JSON object: taken as unset").arg(key);

@@ -254,7 +254,7 @@ Expected<Json> PullApplier::readData(const QString& path)
     if (file.size() > kMaxReplyFileBytes) return bad(QStringLiteral("reply is over its size cap"));
     const QByteArray bytes = file.readAll();
     file.close();
-    Json body = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    Json body = parseJson(bytes);
     if (body.is_discarded() || !body.is_object()) return bad(QStringLiteral("reply is not a JSON object"));
     auto it = body.find("data");
     if (it == body.end()) return bad(QStringLiteral("reply has no data"));

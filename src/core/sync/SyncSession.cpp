@@ -489,7 +489,7 @@ void SyncSession::onPullPage(bool first, const QString& file, const SyncTransfer
             return;
         }
         const QByteArray bytes = in.readAll();
-        reply = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+        reply = parseJson(bytes);
     }
     const std::optional<qint64> code = codeOf(reply);
     if (!code) {

@@ -111,7 +111,7 @@ Json SyncStateStore::readCacheFile(const char* baseName) const
         return Json::object();
     }
     const QByteArray bytes = file.readAll();
-    Json parsed = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    Json parsed = parseJson(bytes);
     if (parsed.is_discarded() || !parsed.is_object()) {
         if (!bytes.trimmed().isEmpty())
             qCWarning(lcDb) << "sync cache file is not an object, read as empty:" << baseName;

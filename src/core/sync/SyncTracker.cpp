@@ -171,7 +171,7 @@ Expected<Json> SyncTracker::documentsPart(Json& changeSet)
         const std::string column = sqlite3_column_name(colRow.get(), i);
         if (column == "decks" || column == "dconf" || column == "models") {
             const Json text = colRow.column(i);
-            Json doc = text.is_string() ? Json::parse(text.get_ref<const std::string&>(), nullptr, false) : Json();
+            Json doc = text.is_string() ? parseJson(text.get_ref<const std::string&>()) : Json();
             if (doc.is_discarded() || !doc.is_object())
                 return Error{1, QStringLiteral("the col document %1 is not a JSON object").arg(column.c_str())};
             documents[column] = std::move(doc);

@@ -65,7 +65,7 @@ void postFile(QObject* context, const QUrl& url, const QString& filePath, const 
             onDone(std::nullopt);
             return;
         }
-        Json body = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+        Json body = parseJson(bytes);
         if (body.is_discarded() || !body.is_object()) {
             qCWarning(lcNet) << "sync upload: the reply is not JSON";
             onDone(std::nullopt);

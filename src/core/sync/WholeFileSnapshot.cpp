@@ -44,7 +44,7 @@ Expected<SyncManifest> manifestOf(DbService& connection)
     SyncManifest::Entries* entries[] = {&manifest.decks, &manifest.dconf, &manifest.models};
     for (int i = 0; i < 3; ++i) {
         const Json text = col.column(i);
-        const Json doc = text.is_string() ? Json::parse(text.get_ref<const std::string&>(), nullptr, false) : Json();
+        const Json doc = text.is_string() ? parseJson(text.get_ref<const std::string&>()) : Json();
         if (!doc.is_object()) return Error{1, QStringLiteral("a col document is not a JSON object")};
         for (const auto& [key, entry] : doc.items())
             entries[i]->mods[key] = entry.is_object() ? entry.value("mod", Json()) : Json();

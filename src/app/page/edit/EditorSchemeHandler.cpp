@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 
@@ -69,16 +68,7 @@ QString EditorSchemeHandler::contentSecurityPolicy()
 
 std::optional<QByteArray> EditorSchemeHandler::withPolicy(const QByteArray& html)
 {
-    static const QRegularExpression head(QStringLiteral("<head(\\s[^>]*)?>"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QString text = QString::fromUtf8(html);
-    const QRegularExpressionMatch match = head.match(text);
-    if (!match.hasMatch()) return std::nullopt;
-    const QString meta =
-        QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"%1\">").arg(contentSecurityPolicy());
-    QString out = text;
-    out.insert(match.capturedEnd(), meta);
-    return out.toUtf8();
+    return CardUrlScheme::withPolicy(html, contentSecurityPolicy());
 }
 
 std::optional<QString> EditorSchemeHandler::resolve(const QString& name) const

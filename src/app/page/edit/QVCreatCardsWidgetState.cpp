@@ -63,7 +63,7 @@ QVariant firstArgument(const QVariantList& arguments)
 Expected<Json> parseObject(const QVariant& argument)
 {
     if (argument.typeId() != QMetaType::QString) return Error{1, QStringLiteral("not a JSON text")};
-    Json parsed = Json::parse(argument.toString().toStdString(), nullptr, false);
+    Json parsed = parseJson(argument.toString().toStdString());
     if (parsed.is_discarded() || !parsed.is_object()) return Error{1, QStringLiteral("not a JSON object")};
     return parsed;
 }
@@ -361,7 +361,7 @@ void QVCreatCardsWidgetState::finishSave(const QVariant& reply)
         qCInfo(lcApp) << "editor save: the page sent no text";
         return markChanged();
     }
-    const Json parsed = Json::parse(reply.toString().toStdString(), nullptr, false);
+    const Json parsed = parseJson(reply.toString().toStdString());
     const Json message = parsed.is_object() ? parsed.value("message", Json()) : Json();
     const Json data = message.is_object() ? message.value("data", Json()) : Json();
     const Json fields = m_model.value("flds", Json::array());

@@ -84,7 +84,7 @@ Expected<Json> QVSelectModelWidgetState::asset() const
 {
     auto text = FirstRows::loadAsset(QStringLiteral(":/assets/defaultModels.txt"));
     if (!text) return text.error();
-    Json parsed = Json::parse(text->toStdString(), nullptr, false);
+    Json parsed = parseJson(text->toStdString());
     if (!parsed.is_object()) return Error{1, QStringLiteral("defaultModels.txt is not a JSON object")};
     return parsed;
 }

@@ -205,7 +205,7 @@ void Morvane_HomeWidgetState::loadDecks()
     load->filter = colorFilter();
     if (Preferences* prefs = App::app().sp()) {
         if (const std::optional<QString> text = prefs->getString(QStringLiteral("deckSet"))) {
-            Json object = Json::parse(text->toStdString(), nullptr, false);
+            Json object = parseJson(text->toStdString());
             load->deckSet = object.is_object() ? object : Json::object();
         }
     }

@@ -35,7 +35,7 @@ void QVCreatDeckWidgetState::initState()
     const qint64 id = DeckEntries::idOf(m_model->deckMap);
     const std::optional<QString>& mirror = AppState::instance().deckSetJson;
     if (mirror) {
-        const Json object = Json::parse(mirror->toStdString(), nullptr, false);
+        const Json object = parseJson(mirror->toStdString());
         const std::string key = std::to_string(id);
         if (object.is_object() && object.contains(key) && object[key].is_object()) {
             const Json& entry = object[key];

@@ -33,7 +33,7 @@ void SseParser::line(QByteArray bytes)
         m_onData(Json{{"stop", 1}});
         return;
     }
-    Json event = Json::parse(data.constData(), data.constData() + data.size(), nullptr, false);
+    Json event = parseJson(data);
     if (!event.is_discarded() && event.is_object()) m_onData(event);
 }
 
@@ -47,6 +47,6 @@ void SseParser::finish()
     }
     m_finished = true;
     if (m_sawData) return;
-    Json whole = Json::parse(m_whole.constData(), m_whole.constData() + m_whole.size(), nullptr, false);
+    Json whole = parseJson(m_whole);
     if (!whole.is_discarded() && whole.is_object()) m_onData(whole);
 }

@@ -57,7 +57,7 @@ QUrl HttpStockImageClient::searchAddress(const QString& searchUrl, const QString
 
 Expected<QList<StockImage>> HttpStockImageClient::parseHits(const QByteArray& body)
 {
-    const Json parsed = Json::parse(body.toStdString(), nullptr, false);
+    const Json parsed = parseJson(body.toStdString());
     if (parsed.is_discarded() || !parsed.is_object()) return Error{1, QStringLiteral("not a JSON object")};
     const auto hits = parsed.find("hits");
     if (hits == parsed.end() || !hits->is_array()) return Error{1, QStringLiteral("no hits")};

@@ -81,7 +81,7 @@ Outcome readOutcome(QNetworkReply* reply)
     Outcome out;
     out.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray bytes = reply->isOpen() ? reply->read(kMaxReplyBytes) : QByteArray();
-    Json parsed = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    Json parsed = parseJson(bytes);
     if (!parsed.is_discarded()) out.body = std::move(parsed);
     out.transportOk = reply->error() == QNetworkReply::NoError && out.httpStatus >= 200 && out.httpStatus < 300;
     if (!out.transportOk) out.error = reply->errorString();

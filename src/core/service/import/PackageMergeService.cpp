@@ -21,6 +21,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 const QString PackageMergeService::kFailed = QStringLiteral("导入失败，未写入任何内容~");
@@ -33,6 +34,17 @@ namespace {
 
 using enum PackageColumns::Note;
 using enum PackageColumns::Card;
+
+// A review day moved onto the local day count; one that would leave the integer range stays at its end.
+qint64 shiftedDay(qint64 day, qint64 shift, qint64 cardId)
+{
+    qint64 moved = 0;
+    if (!__builtin_add_overflow(day, shift, &moved)) return moved;
+    moved = shift > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    qCWarning(lcApp) << "package card" << cardId << "day" << day << "cannot move by" << shift << "days; set to"
+                     << moved;
+    return moved;
+}
 
 struct Statement
 {
@@ -248,7 +260,7 @@ Expected<PackageMergeService::Report> PackageMergeService::merge(OpenedPackage& 
     if (!merged) {
         run.removePlaced();
         qCWarning(lcApp).noquote() << "package merge failed, rolled back:" << merged.error().message;
-        return Error{1, kFailed};
+        return Error{1, merged.error().code == IdAllocator::kNoFreeId ? PackageNotices::kBadContent : kFailed};
     }
     if (run.journal) run.journal->clear();
 
@@ -632,7 +644,7 @@ Expected<void> PackageMergeService::Run::copyCards(IdAllocator& ids)
         const qint64 odid = sqlite3_column_int64(row, CardOdid);
         const qint64 did = odid != 0 ? odid : sqlite3_column_int64(row, CardDid);
         qint64 due = odid != 0 ? sqlite3_column_int64(row, CardOdue) : sqlite3_column_int64(row, CardDue);
-        if (review) due += shift;
+        if (review) due = shiftedDay(due, shift, id);
 
         sqlite3_stmt* out = insert.handle;
         sqlite3_reset(out);

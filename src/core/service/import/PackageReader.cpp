@@ -76,7 +76,7 @@ Expected<void> requireColumns(DbService& db, const QString& table, const QString
 
 Expected<Json> parseObject(const QString& text, const char* what)
 {
-    Json parsed = Json::parse(text.toStdString(), nullptr, false);
+    Json parsed = parseJson(text.toStdString());
     if (parsed.is_discarded()) return Error{1, QStringLiteral("%1 is not valid JSON").arg(QLatin1String(what))};
     if (!parsed.is_object()) return Error{1, QStringLiteral("%1 is not a JSON object").arg(QLatin1String(what))};
     return parsed;
@@ -345,7 +345,7 @@ Expected<std::unique_ptr<OpenedPackage>> PackageReader::open(const QString& path
         auto bytes = readCapped(folder.filePath(kMedia), options.maxMediaMapBytes);
         if (!bytes) return refuse(path, kBadContent, bytes.error().message);
         if (!bytes->trimmed().isEmpty()) {
-            Json map = Json::parse(bytes->constData(), bytes->constData() + bytes->size(), nullptr, false);
+            Json map = parseJson(*bytes);
             if (map.is_discarded() || !map.is_object())
                 return refuse(path, kBadContent, QStringLiteral("the media map is not a JSON object"));
             for (const auto& [key, name] : map.items())

@@ -217,7 +217,7 @@ std::string insertOrReplace(Table table)
 Json document(const Json& text)
 {
     if (!text.is_string()) return Json();
-    Json parsed = Json::parse(text.get_ref<const std::string&>(), nullptr, false);
+    Json parsed = parseJson(text.get_ref<const std::string&>());
     return parsed.is_object() ? parsed : Json();
 }
 

@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 
+#include "service/CardService.h"
 #include "service/FileService.h"
 
 #include <QDateTime>
@@ -215,4 +216,89 @@ qint64 drain(sqlite3_stmt* statement)
     }
     sqlite3_reset(statement);
     return rows;
+}
+
+BareAnswer::BareAnswer(sqlite3* db)
+    : m_db(db), m_begin(db, "BEGIN IMMEDIATE"),
+      m_update(db, "UPDATE cards SET type = 2, queue = 2, due = ?, ivl = ?, factor = ?, reps = reps + 1, "
+                   "left = ?, mod = ? WHERE id = ?"),
+      m_insert(db, "INSERT INTO revlog (id, cid, usn, ease, ivl, lastIvl, factor, time, type) "
+                   "VALUES (?, ?, 0, 3, ?, ?, 2500, ?, 1)"),
+      m_commit(db, "COMMIT"), m_today(today())
+{
+    Prepared newest(db, "SELECT max(id) FROM revlog");
+    if (newest && sqlite3_step(newest.get()) == SQLITE_ROW) m_lastRevlogId = sqlite3_column_int64(newest.get(), 0);
+}
+
+bool BareAnswer::answer(qint64 cardId)
+{
+    const qint64 ivl = 10;
+    bool ok = sqlite3_step(m_begin.get()) == SQLITE_DONE;
+    sqlite3_bind_int64(m_update.get(), 1, m_today + ivl);
+    sqlite3_bind_int64(m_update.get(), 2, ivl);
+    sqlite3_bind_int64(m_update.get(), 3, 2500);
+    sqlite3_bind_int64(m_update.get(), 4, 2002);
+    sqlite3_bind_int64(m_update.get(), 5, QDateTime::currentSecsSinceEpoch());
+    sqlite3_bind_int64(m_update.get(), 6, cardId);
+    ok = ok && sqlite3_step(m_update.get()) == SQLITE_DONE;
+    // Ids follow the clock as the application's do; a second answer in the same millisecond takes the next.
+    m_lastRevlogId = std::max(QDateTime::currentMSecsSinceEpoch(), m_lastRevlogId + 1);
+    sqlite3_bind_int64(m_insert.get(), 1, m_lastRevlogId);
+    sqlite3_bind_int64(m_insert.get(), 2, cardId);
+    sqlite3_bind_int64(m_insert.get(), 3, ivl);
+    sqlite3_bind_int64(m_insert.get(), 4, 13 * 86400);
+    sqlite3_bind_int64(m_insert.get(), 5, 7);
+    ok = ok && sqlite3_step(m_insert.get()) == SQLITE_DONE;
+    ok = ok && sqlite3_step(m_commit.get()) == SQLITE_DONE;
+    for (const Prepared* statement : {&m_begin, &m_update, &m_insert, &m_commit})
+        sqlite3_reset(statement->get());
+    if (!ok) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return ok;
+}
+
+BareCardView::BareCardView(DbService& db)
+    : m_card(db.database(), "SELECT id, nid, did, ord FROM cards WHERE id = ?"),
+      m_note(db.database(), "SELECT id, mid, flds, tags FROM notes WHERE id = ?")
+{
+    auto col = db.queryOne(QStringLiteral("col"), QStringLiteral("id = 1"));
+    if (!col || !*col) return;
+    if (auto models = ColRowOwner::decode(**col, QStringLiteral("models"))) {
+        for (const auto& [key, model] : models->items())
+            m_models.insert(std::stoll(key), model);
+    }
+    if (auto decks = ColRowOwner::decode(**col, QStringLiteral("decks"))) {
+        for (const auto& [key, deck] : decks->items())
+            m_deckNames.insert(std::stoll(key), QString::fromStdString(deck.value("name", std::string())));
+    }
+}
+
+std::optional<QVariantMap> BareCardView::render(qint64 cardId)
+{
+    auto text = [](sqlite3_stmt* s, int c) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)), sqlite3_column_bytes(s, c));
+    };
+    sqlite3_bind_int64(m_card.get(), 1, cardId);
+    Row card;
+    if (sqlite3_step(m_card.get()) == SQLITE_ROW) {
+        card = {{QStringLiteral("id"), sqlite3_column_int64(m_card.get(), 0)},
+                {QStringLiteral("nid"), sqlite3_column_int64(m_card.get(), 1)},
+                {QStringLiteral("did"), sqlite3_column_int64(m_card.get(), 2)},
+                {QStringLiteral("ord"), sqlite3_column_int64(m_card.get(), 3)}};
+    }
+    sqlite3_reset(m_card.get());
+    if (card.isEmpty()) return std::nullopt;
+    sqlite3_bind_int64(m_note.get(), 1, card.value(QStringLiteral("nid")).toLongLong());
+    Row note;
+    if (sqlite3_step(m_note.get()) == SQLITE_ROW) {
+        note = {{QStringLiteral("id"), sqlite3_column_int64(m_note.get(), 0)},
+                {QStringLiteral("mid"), sqlite3_column_int64(m_note.get(), 1)},
+                {QStringLiteral("flds"), text(m_note.get(), 2)},
+                {QStringLiteral("tags"), text(m_note.get(), 3)}};
+    }
+    sqlite3_reset(m_note.get());
+    const auto model = m_models.constFind(note.value(QStringLiteral("mid")).toLongLong());
+    if (note.isEmpty() || model == m_models.constEnd()) return std::nullopt;
+    const Result rendered = CardService::renderViewCard(
+        card, note, *model, m_deckNames.value(card.value(QStringLiteral("did")).toLongLong()), {});
+    return rendered.ok() ? rendered.data() : std::nullopt;
 }

@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariantMap>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -77,3 +78,35 @@ bool makeBigDeckDue(DbService& db, benchmark::State& state);
 // Before a benchmark answers cards of Bench::Big: its cards due, today's counters of its subtree
 // cleared and a review limit that no run reaches. Marks the benchmark skipped on failure.
 bool prepareBigDeckForAnswers(DeckBench& bench, const Json& big, benchmark::State& state);
+
+// The floor of one good answer on a review card: the scheduler's card write and its review-log row in
+// one transaction, as raw prepared statements.
+class BareAnswer
+{
+public:
+    explicit BareAnswer(sqlite3* db);
+    bool ready() const { return m_begin && m_update && m_insert && m_commit; }
+    bool answer(qint64 cardId);
+
+private:
+    sqlite3* m_db;
+    Prepared m_begin, m_update, m_insert, m_commit;
+    qint64 m_lastRevlogId = 0;
+    int m_today;
+};
+
+// The floor of a card's page data: the card and note rows read raw and the render of its template, with
+// the note types and deck names decoded once.
+class BareCardView
+{
+public:
+    explicit BareCardView(DbService& db);
+    bool ready() const { return m_card && m_note && !m_models.isEmpty(); }
+    // The rendered view data; empty on a missing card, note or note type.
+    std::optional<QVariantMap> render(qint64 cardId);
+
+private:
+    Prepared m_card, m_note;
+    QHash<qint64, Json> m_models;
+    QHash<qint64, QString> m_deckNames;
+};

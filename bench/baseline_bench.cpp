@@ -75,6 +75,19 @@ void BM_Baseline_StudyTotals(benchmark::State& state)
 }
 BENCHMARK(BM_Baseline_StudyTotals)->Unit(benchmark::kMillisecond);
 
+// The review cards of Bench::Big on the per-run copy, due today; empty with the benchmark skipped.
+std::vector<qint64> bigDeckReviewCards(DbService& db, benchmark::State& state)
+{
+    std::vector<qint64> cards;
+    if (!makeBigDeckDue(db, state)) return cards;
+    Prepared due(db.database(), "SELECT id FROM cards WHERE did = ? AND queue = 2 ORDER BY id");
+    sqlite3_bind_int64(due.get(), 1, benchCollection().bigDeckId);
+    while (sqlite3_step(due.get()) == SQLITE_ROW)
+        cards.push_back(sqlite3_column_int64(due.get(), 0));
+    if (cards.empty()) state.SkipWithError("Bench::Big holds no review card");
+    return cards;
+}
+
 void BM_Baseline_Answer(benchmark::State& state)
 {
     const QString& copy = writableCopy();
@@ -83,63 +96,18 @@ void BM_Baseline_Answer(benchmark::State& state)
         return;
     }
     auto db = openOrSkip(state, copy);
-    if (!db || !makeBigDeckDue(*db, state)) return;
-    sqlite3* raw = db->database();
-    std::vector<qint64> cards;
-    {
-        Prepared due(raw, "SELECT id FROM cards WHERE did = ? AND queue = 2 ORDER BY id");
-        sqlite3_bind_int64(due.get(), 1, benchCollection().bigDeckId);
-        while (sqlite3_step(due.get()) == SQLITE_ROW)
-            cards.push_back(sqlite3_column_int64(due.get(), 0));
-    }
-    // Ids follow the clock as the application's do; a second answer in the same millisecond takes the next.
-    qint64 lastRevlogId = 0;
-    {
-        Prepared newest(raw, "SELECT max(id) FROM revlog");
-        if (sqlite3_step(newest.get()) == SQLITE_ROW) lastRevlogId = sqlite3_column_int64(newest.get(), 0);
-    }
-    if (cards.empty()) {
-        state.SkipWithError("Bench::Big holds no review card");
+    if (!db) return;
+    const std::vector<qint64> cards = bigDeckReviewCards(*db, state);
+    if (cards.empty()) return;
+    BareAnswer answer(db->database());
+    if (!answer.ready()) {
+        state.SkipWithError(sqlite3_errmsg(db->database()));
         return;
     }
-
-    // A "good" answer on a review card: the scheduler's card write and its review-log row.
-    Prepared begin(raw, "BEGIN IMMEDIATE");
-    Prepared update(raw, "UPDATE cards SET type = 2, queue = 2, due = ?, ivl = ?, factor = ?, reps = reps + 1, "
-                         "left = ?, mod = ? WHERE id = ?");
-    Prepared insert(raw, "INSERT INTO revlog (id, cid, usn, ease, ivl, lastIvl, factor, time, type) "
-                         "VALUES (?, ?, 0, 3, ?, ?, 2500, ?, 1)");
-    Prepared commit(raw, "COMMIT");
-    if (!begin || !update || !insert || !commit) {
-        state.SkipWithError(sqlite3_errmsg(raw));
-        return;
-    }
-    const int day = today();
     size_t next = 0;
     for (auto _ : state) {
-        const qint64 cid = cards[next++ % cards.size()];
-        const qint64 ivl = 10;
-        bool ok = sqlite3_step(begin.get()) == SQLITE_DONE;
-        sqlite3_bind_int64(update.get(), 1, day + ivl);
-        sqlite3_bind_int64(update.get(), 2, ivl);
-        sqlite3_bind_int64(update.get(), 3, 2500);
-        sqlite3_bind_int64(update.get(), 4, 2002);
-        sqlite3_bind_int64(update.get(), 5, QDateTime::currentSecsSinceEpoch());
-        sqlite3_bind_int64(update.get(), 6, cid);
-        ok = ok && sqlite3_step(update.get()) == SQLITE_DONE;
-        lastRevlogId = std::max(QDateTime::currentMSecsSinceEpoch(), lastRevlogId + 1);
-        sqlite3_bind_int64(insert.get(), 1, lastRevlogId);
-        sqlite3_bind_int64(insert.get(), 2, cid);
-        sqlite3_bind_int64(insert.get(), 3, ivl);
-        sqlite3_bind_int64(insert.get(), 4, 13 * 86400);
-        sqlite3_bind_int64(insert.get(), 5, 7);
-        ok = ok && sqlite3_step(insert.get()) == SQLITE_DONE;
-        ok = ok && sqlite3_step(commit.get()) == SQLITE_DONE;
-        for (const Prepared* statement : {&begin, &update, &insert, &commit})
-            sqlite3_reset(statement->get());
-        if (!ok) {
-            state.SkipWithError(sqlite3_errmsg(raw));
-            sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!answer.answer(cards[next++ % cards.size()])) {
+            state.SkipWithError(sqlite3_errmsg(db->database()));
             break;
         }
     }
@@ -147,6 +115,42 @@ void BM_Baseline_Answer(benchmark::State& state)
 }
 // Wall time: the commit waits for the disk, which CPU time does not see.
 BENCHMARK(BM_Baseline_Answer)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The bare answer, then the bare reads of the next card and its note and the render of its template.
+void BM_Baseline_NextCardShown(benchmark::State& state)
+{
+    const QString& copy = writableCopy();
+    if (copy.isEmpty()) {
+        state.SkipWithError("cannot copy the collection");
+        return;
+    }
+    auto db = openOrSkip(state, copy);
+    if (!db) return;
+    const std::vector<qint64> cards = bigDeckReviewCards(*db, state);
+    if (cards.empty()) return;
+    BareAnswer answer(db->database());
+    BareCardView view(*db);
+    if (!answer.ready() || !view.ready()) {
+        state.SkipWithError(sqlite3_errmsg(db->database()));
+        return;
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        const qint64 answered = cards[next++ % cards.size()];
+        if (!answer.answer(answered)) {
+            state.SkipWithError(sqlite3_errmsg(db->database()));
+            break;
+        }
+        const std::optional<QVariantMap> shown = view.render(cards[next % cards.size()]);
+        if (!shown) {
+            state.SkipWithError("the next card was not rendered");
+            break;
+        }
+        benchmark::DoNotOptimize(shown);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Baseline_NextCardShown)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The floor of the deck tree: read the col row's decks, decode them in order and walk the names into
 // top decks with the size of each subtree.

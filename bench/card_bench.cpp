@@ -1,4 +1,5 @@
-// The card renderer: one rendering in memory, the back-link query, and the whole call the card view makes.
+// The card renderer: one rendering in memory, the back-link query, and the whole call the card view makes
+// for a card's page data, beside its floor.
 
 #include "BenchSupport.h"
 
@@ -178,7 +179,25 @@ void BM_GetViewCard(benchmark::State& state)
         benchmark::DoNotOptimize(view.data());
     }
 }
-BENCHMARK(BM_GetViewCard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetViewCard)->Unit(benchmark::kMicrosecond);
+
+// The same cards read raw and rendered, with the note types decoded once.
+void BM_Baseline_GetViewCard(benchmark::State& state)
+{
+    CardBench bench = openCardBench(state);
+    if (!bench.db) return;
+    BareCardView view(*bench.db);
+    if (!view.ready()) return state.SkipWithError("the card reads were not prepared");
+    for (auto _ : state) {
+        const std::optional<QVariantMap> shown = view.render(bench.nextCard());
+        if (!shown) {
+            state.SkipWithError("a card was not rendered");
+            break;
+        }
+        benchmark::DoNotOptimize(shown);
+    }
+}
+BENCHMARK(BM_Baseline_GetViewCard)->Unit(benchmark::kMicrosecond);
 
 // What decoding the note types for every card would add; the renderer decodes them once per cached row.
 void BM_DecodeModels(benchmark::State& state)

@@ -13,10 +13,13 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <string_view>
+#include <thread>
 
 namespace {
 
@@ -219,40 +222,45 @@ BENCHMARK(BM_ServiceIngestWholeFile)
     ->MeasureProcessCPUTime()
     ->Iterations(1);
 
-// The "last_id" of a pull reply, read without building the reply in memory, so that the peak is the
-// service's and not the parsed copy's.
-struct BenchLastIdReader : nlohmann::json_sax<Json>
+// The "last_id" of a pull reply, picked out of the reply's text as it streams in, so that neither the
+// time nor the peak memory of the client holding and parsing 100 MB of JSON is counted as the service's.
+// The key's text, quotes and colon included, cannot occur inside a JSON string, where a quote is escaped.
+class BenchLastIdScanner
 {
-    bool wanted = false;
-    bool found = false;
-    Json value;
-
-    bool take(Json v)
+public:
+    void feed(const char* data, size_t length)
     {
-        if (wanted) {
-            value = std::move(v);
-            found = true;
+        static constexpr std::string_view kKey = "\"last_id\":";
+        for (size_t i = 0; i < length; ++i) {
+            const char c = data[i];
+            if (m_inValue) {
+                if (c == ',' || c == '}') {
+                    m_inValue = false;
+                    m_value = m_text;
+                    m_found = true;
+                } else {
+                    m_text += c;
+                }
+                continue;
+            }
+            m_matched = c == kKey[m_matched] ? m_matched + 1 : (c == kKey[0] ? 1 : 0);
+            if (m_matched == kKey.size()) {
+                m_matched = 0;
+                m_inValue = true;
+                m_text.clear();
+            }
         }
-        wanted = false;
-        return true;
     }
-    bool null() override { return take(nullptr); }
-    bool boolean(bool v) override { return take(v); }
-    bool number_integer(number_integer_t v) override { return take(v); }
-    bool number_unsigned(number_unsigned_t v) override { return take(v); }
-    bool number_float(number_float_t v, const string_t&) override { return take(v); }
-    bool string(string_t& v) override { return take(v); }
-    bool binary(binary_t&) override { return take(nullptr); }
-    bool start_object(std::size_t) override { return take(nullptr); }
-    bool key(string_t& name) override
-    {
-        wanted = name == "last_id";
-        return true;
-    }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return take(nullptr); }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool found() const { return m_found; }
+    // The value's text: digits, or "null" after the last page.
+    const std::string& value() const { return m_value; }
+
+private:
+    size_t m_matched = 0;
+    bool m_inValue = false;
+    bool m_found = false;
+    std::string m_text;
+    std::string m_value;
 };
 
 // The download pull of the same copy by a second device: every page of it.
@@ -265,6 +273,9 @@ void BM_ServiceDownloadPull(benchmark::State& state)
     }
     const auto account = signIn(900000);
     if (!account || ingest(state, *account).empty()) return;
+    // The ingest's commit is copied from the log into service.db by a thread of the service after its
+    // reply; that work is the ingest's, so it is let finish before the pull is timed.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
     double peak = 0;
     int64_t bytes = 0;
     for (auto _ : state) {
@@ -277,20 +288,28 @@ void BM_ServiceDownloadPull(benchmark::State& state)
         httplib::Client client("127.0.0.1", bench.service->port());
         client.set_read_timeout(600, 0);
         while (true) {
-            const auto reply = client.Post("/api/sync/pullData", httplib::Headers{{"token", account->token}},
-                                           request.dump(), "application/json");
-            if (!reply) {
+            BenchLastIdScanner scanner;
+            httplib::Request pull;
+            pull.method = "POST";
+            pull.path = "/api/sync/pullData";
+            pull.headers = {{"token", account->token}, {"Content-Type", "application/json"}};
+            pull.body = request.dump();
+            pull.content_receiver = [&](const char* data, size_t length, uint64_t, uint64_t) {
+                bytes += int64_t(length);
+                scanner.feed(data, length);
+                return true;
+            };
+            const auto reply = client.send(pull);
+            if (!reply || reply->status != 200) {
                 state.SkipWithError("pull failed");
                 return;
             }
-            bytes += int64_t(reply->body.size());
-            BenchLastIdReader reader;
-            if (!Json::sax_parse(reply->body, &reader) || !reader.found) {
+            if (!scanner.found()) {
                 state.SkipWithError("a pull reply without last_id");
                 return;
             }
-            if (reader.value.is_null()) break;
-            request["last_id"] = reader.value;
+            if (scanner.value() == "null") break;
+            request["last_id"] = std::stoll(scanner.value());
         }
         post("/api/sync/commit", {{"user_id", account->userId}, {"session_key", session}}, account->token);
         peak = std::max(peak, peakMb());

@@ -2,17 +2,22 @@
 
 #include "BenchSupport.h"
 
+#include "service/CardService.h"
 #include "service/Preferences.h"
 #include "study/GraspSnapshot.h"
 #include "study/StudySession.h"
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 // Good answers on the due reviews of Bench::Big until the time is up. Each run sets its own state (cards
 // due, counters cleared, a limit no run reaches), so it measures the same work after whatever ran before.
-void answerCards(benchmark::State& state, Preferences* preferences)
+// `shown`, when given, runs after each answer on the next card and says whether it succeeded.
+void answerCards(benchmark::State& state, Preferences* preferences,
+                 const std::function<bool(DeckBench&, const Row&)>& shown = {})
 {
     DeckBench bench = openDeckBench(state);
     if (!bench.db) return;
@@ -46,6 +51,10 @@ void answerCards(benchmark::State& state, Preferences* preferences)
             state.SkipWithError("an answer was not saved");
             break;
         }
+        if (shown && session->hasCard() && !shown(bench, session->currentCard())) {
+            state.SkipWithError("the next card was not rendered");
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -70,6 +79,20 @@ void BM_AnswerCardWithSnapshot(benchmark::State& state)
     answerCards(state, preferences->get());
 }
 BENCHMARK(BM_AnswerCardWithSnapshot)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// An answer, then the next card's page data as the card view asks for it: the card and its note read
+// and rendered, without the back-links, which the view reads afterwards on a worker connection.
+void BM_NextCardShown(benchmark::State& state)
+{
+    std::unique_ptr<CardService> cards;
+    answerCards(state, nullptr, [&](DeckBench& bench, const Row& next) {
+        if (!cards) cards = std::make_unique<CardService>(*bench.owner);
+        const Result view = cards->getViewCard(next.value(QStringLiteral("id")).toLongLong(), {});
+        benchmark::DoNotOptimize(view.data());
+        return view.ok();
+    });
+}
+BENCHMARK(BM_NextCardShown)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The day's mastery snapshot from scratch: two counts over all cards and the preference write.
 void BM_GraspSnapshot(benchmark::State& state)

@@ -199,6 +199,12 @@ std::string Statement::text(int column) const
     return bytes ? std::string(bytes, size_t(sqlite3_column_bytes(m_stmt, column))) : std::string();
 }
 
+std::string_view Statement::textView(int column) const
+{
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return bytes ? std::string_view(bytes, size_t(sqlite3_column_bytes(m_stmt, column))) : std::string_view();
+}
+
 ServiceStore::ServiceStore(const std::string& path)
 {
     // The connection is only ever used under m_mutex: SQLite's own locking of each call would be spent twice.

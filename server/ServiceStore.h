@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -47,6 +48,8 @@ public:
     double real(int column) const;
     int64_t integer(int column) const;
     std::string text(int column) const;
+    // The same without a copy; valid until the next step or reset.
+    std::string_view textView(int column) const;
 
 private:
     sqlite3* m_db;

@@ -10,6 +10,7 @@
 #include <httplib.h>
 #include <sqlite3.h>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -46,7 +47,22 @@ struct Session
     int pages = 0;
     std::optional<int64_t> pullSeq;
     std::optional<int64_t> commitSeq;
-    std::vector<int64_t> lastIds;
+    // The last_ids the pull handed out, as the JSON array of integers stored with the session: a whole
+    // download holds one per note page, so it is read only when a page is asked for.
+    std::string lastIds;
+
+    bool handedOut(int64_t lastId) const
+    {
+        const char* at = lastIds.data();
+        const char* end = at + lastIds.size();
+        while (at < end) {
+            int64_t id = 0;
+            const auto [next, ec] = std::from_chars(at, end, id);
+            if (ec == std::errc() && id == lastId) return true;
+            at = ec == std::errc() ? next : at + 1;
+        }
+        return false;
+    }
 
     Mode mode() const
     {
@@ -71,11 +87,7 @@ std::optional<Session> loadSession(sqlite3* db, int64_t userId, const std::strin
                     int(s.integer(6)), int(s.integer(7)), std::nullopt, std::nullopt, {}};
     if (!s.isNull(8)) session.pullSeq = s.integer(8);
     if (!s.isNull(10)) session.commitSeq = s.integer(10);
-    const Json ids = parseJson(s.text(9));
-    if (ids.is_array()) {
-        for (const Json& id : ids)
-            session.lastIds.push_back(id.get<int64_t>());
-    }
+    session.lastIds = s.text(9);
     return session;
 }
 
@@ -351,9 +363,7 @@ Reply pullData(Call& call, sqlite3*)
         touch(call, db, session);
         const std::string folder = folderPath(call.service, session.folder);
         if (lastId) {
-            if (!session.pullSeq ||
-                std::find(session.lastIds.begin(), session.lastIds.end(), *lastId) == session.lastIds.end())
-                refuse(400, kBadLastId);
+            if (!session.pullSeq || !session.handedOut(*lastId)) refuse(400, kBadLastId);
             file = folder + "/pull-" + std::to_string(*lastId) + ".json";
             return;
         }
@@ -413,7 +423,9 @@ Reply commit(Call& call, sqlite3*)
                                std::to_string(seq));
         Statement(db, "SAVEPOINT apply").run();
         SyncCopy::applyCommit(db, session->mode(), call.userId, session->baseSeq, seq);
-        const int64_t bytes = SyncCopy::bytesOf(db, call.userId);
+        // A download changes nothing: the size recorded at the last commit still holds, and counting the
+        // whole copy again would read all of it.
+        const int64_t bytes = session->mode() == Mode::Download ? state.bytes : SyncCopy::bytesOf(db, call.userId);
         if (bytes + filesBytes(db, call.userId) > call.service.config.quotaBytes) {
             Statement(db, "ROLLBACK TO apply").run();
             Statement(db, "RELEASE apply").run();

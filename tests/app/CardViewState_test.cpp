@@ -2,6 +2,7 @@
 
 #include "CollectionFixture.h"
 #include "FakeAudioPlayer.h"
+#include "LogCapture.h"
 #include "ManualTimers.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
@@ -11,6 +12,7 @@
 #include "component/CardPageHost.h"
 #include "component/CardViewController.h"
 #include "component/CardViewState.h"
+#include "service/CardService.h"
 #include "service/WebBaseService.h"
 
 #include <QDir>
@@ -100,11 +102,16 @@ protected:
         return addCard({.nid = nid});
     }
 
-    // Starts a view state on `controller` and waits for its viewer folder.
-    void startState(CardViewController& controller, bool delayFront = false)
+    // Starts a view state on `controller` and waits for its viewer folder. `backLinks`: the worker that
+    // reads the back-links (a real one on its own connection when unset).
+    void startState(CardViewController& controller, bool delayFront = false,
+                    decltype(CardViewServices::backLinks) backLinks = {})
     {
-        const CardViewServices services{
-            .colRow = owner.get(), .preferences = &preferences(), .viewer = viewer.get(), .timers = &timers};
+        const CardViewServices services{.colRow = owner.get(),
+                                        .preferences = &preferences(),
+                                        .viewer = viewer.get(),
+                                        .timers = &timers,
+                                        .backLinks = std::move(backLinks)};
         state = std::make_unique<CardViewState>(
             &controller, services, &page,
             [this](const QString& name, const QVariant& data) {
@@ -417,6 +424,154 @@ TEST_F(CardViewStateTest, TagCardsMatchWholeTagsLiterally)
     EXPECT_EQ(ids("a"), QList<qint64>{a});
     EXPECT_EQ(ids("50%_off"), QList<qint64>{percent});
     EXPECT_TRUE(ids("%").isEmpty());
+}
+
+// A back-link worker that answers only when the test says so, as a slow scan would.
+class CardViewBackLinks : public CardViewStateTest
+{
+protected:
+    struct Request
+    {
+        qint64 cardId;
+        CardBackLinks::Done done;
+    };
+
+    void startHeld(CardViewController& controller)
+    {
+        startState(controller, false, [this](QObject*, qint64 cardId, CardBackLinks::Done done) {
+            requests.append({cardId, std::move(done)});
+        });
+        QObject::connect(state.get(), &CardViewState::linksChanged, [this] { ++linkChanges; });
+    }
+
+    // Answers the held request `index` with what the query finds now.
+    void answer(qsizetype index) { requests[index].done(CardService::backLinkCards(*db, requests[index].cardId)); }
+
+    // A card, and a card of another note whose field links to it.
+    std::pair<qint64, qint64> linkedPair(const char* question)
+    {
+        const qint64 target = addQuestion(u(question), u("a"));
+        const qint64 linking = addQuestion(
+            QStringLiteral("see <span class=\"qz-card\" data-card-id=\"%1\">@t</span>").arg(target), u("b"));
+        return {target, linking};
+    }
+
+    QList<qint64> backLinkIds() const
+    {
+        QList<qint64> ids;
+        for (const QVariant& row : state->bAtCardsList())
+            ids.append(row.toMap().value(u("id")).toLongLong());
+        return ids;
+    }
+
+    QList<Request> requests;
+    int linkChanges = 0;
+};
+
+TEST_F(CardViewBackLinks, ThePageShowsFirstAndTheListFillsWhenTheAnswerArrives)
+{
+    const auto [target, linking] = linkedPair("target-q");
+    CardViewController controller(target);
+    startHeld(controller);
+    ASSERT_EQ(page.pages.size(), 1);
+    EXPECT_TRUE(lastPageShows("target-q"));
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].cardId, target);
+    EXPECT_TRUE(state->backLinksPending());
+    EXPECT_TRUE(state->bAtCardsList().isEmpty());
+
+    answer(0);
+    EXPECT_FALSE(state->backLinksPending());
+    EXPECT_EQ(backLinkIds(), QList<qint64>{linking});
+    EXPECT_EQ(linkChanges, 1);
+    EXPECT_EQ(page.pages.size(), 1) << "the page is not filled again for its back-links";
+
+    // A refresh keeps the lists and asks for nothing; a random cover takes them anew.
+    controller.refresh();
+    EXPECT_EQ(requests.size(), 1);
+    EXPECT_EQ(backLinkIds(), QList<qint64>{linking});
+    controller.randomCover();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_TRUE(state->bAtCardsList().isEmpty());
+    answer(1);
+    EXPECT_EQ(backLinkIds(), QList<qint64>{linking});
+
+    // The link the shown card's own note holds is counted at once.
+    controller.changeToCard(linking);
+    EXPECT_EQ(state->atCardsList(), QStringList{QString::number(target)});
+    EXPECT_TRUE(state->bAtCardsList().isEmpty());
+}
+
+TEST_F(CardViewBackLinks, AnAnswerForACardNoLongerShownIsDropped)
+{
+    const auto [first, linkingFirst] = linkedPair("first-q");
+    const auto [second, linkingSecond] = linkedPair("second-q");
+    CardViewController controller(first);
+    startHeld(controller);
+    controller.changeToCard(second);
+    EXPECT_TRUE(lastPageShows("second-q"));
+    ASSERT_EQ(requests.size(), 2);
+
+    answer(0); // the first card's, late
+    EXPECT_TRUE(state->bAtCardsList().isEmpty());
+    EXPECT_TRUE(state->backLinksPending());
+    EXPECT_EQ(linkChanges, 0);
+    answer(1);
+    EXPECT_EQ(backLinkIds(), QList<qint64>{linkingSecond});
+
+    // Also when the card shown is the same card again: only the latest request fills.
+    controller.changeToCard(first);
+    controller.changeToCard(second);
+    ASSERT_EQ(requests.size(), 4);
+    answer(3);
+    answer(2);
+    EXPECT_EQ(backLinkIds(), QList<qint64>{linkingSecond});
+    EXPECT_EQ(linkChanges, 2);
+
+    // A card whose note is gone asks for nothing, and an older answer cannot fill it.
+    controller.changeToCard(first);
+    ASSERT_TRUE(db->deleteRows(u("notes"), u("id = (SELECT nid FROM cards WHERE id = ?)"), {second}).ok());
+    controller.changeToCard(second);
+    EXPECT_EQ(requests.size(), 5);
+    answer(4);
+    EXPECT_TRUE(state->bAtCardsList().isEmpty());
+    EXPECT_FALSE(state->backLinksPending());
+
+    // Nor does an answer reach a view that is gone.
+    controller.changeToCard(first);
+    ASSERT_EQ(requests.size(), 6);
+    state.reset();
+    answer(5);
+}
+
+TEST_F(CardViewBackLinks, AFailedQueryLeavesTheCardShownAndLogsOnce)
+{
+    CardViewController controller(addQuestion(u("kept-q"), u("a")));
+    LogCapture log("morvane.app");
+    startHeld(controller);
+    ASSERT_EQ(requests.size(), 1);
+    requests[0].done(Error{1, u("disk I/O error")});
+    EXPECT_TRUE(lastPageShows("kept-q"));
+    EXPECT_EQ(page.pages.size(), 1);
+    EXPECT_TRUE(state->bAtCardsList().isEmpty());
+    EXPECT_FALSE(state->backLinksPending());
+    EXPECT_EQ(linkChanges, 0);
+    EXPECT_EQ(log.lines().filter(u("back-links")).size(), 1) << log.lines().join(u("\n")).toStdString();
+
+    controller.flipBack();
+    runDelays();
+    EXPECT_TRUE(lastPageShows("a"));
+    EXPECT_EQ(log.lines().filter(u("back-links")).size(), 1);
+}
+
+TEST_F(CardViewBackLinks, TheWorkerReadsThemOnAConnectionOfItsOwn)
+{
+    const auto [target, linking] = linkedPair("target-q");
+    CardViewController controller(target);
+    startState(controller);
+    EXPECT_TRUE(lastPageShows("target-q"));
+    ASSERT_TRUE(waitFor([&] { return !state->backLinksPending(); }));
+    EXPECT_EQ(backLinkIds(), QList<qint64>{linking});
 }
 
 } // namespace

@@ -128,14 +128,15 @@ TEST_F(ViewCard, BackLinksAreTheCardsOfNotesThatLinkToTheCard)
     addCardOf(addNoteOf(kBasic, {u("1001 apples"), u("id=1001")}));           // the digits alone
     addCardOf(addNoteOf(kBasic, {link(10012), u("data-card-id=\"21001\"")})); // longer ids
 
-    const QVariantMap data = view(target);
+    auto found = service->backLinkCards(target);
+    ASSERT_TRUE(found.ok());
     QSet<qint64> ids;
-    for (const QVariant& row : data.value("bAtCardsList").toList()) {
-        ids.insert(row.toMap().value("id").toLongLong());
-        EXPECT_TRUE(row.toMap().contains("data")) << "whole cards rows";
+    for (const Row& row : *found) {
+        ids.insert(row.value("id").toLongLong());
+        EXPECT_TRUE(row.contains("data")) << "whole cards rows";
     }
     EXPECT_EQ(ids, (QSet<qint64>{target, linkingA, linkingB, reordered}));
-    EXPECT_EQ(data.value("atCardsList").toStringList(), QStringList{u("1001")});
+    EXPECT_EQ(view(target).value("atCardsList").toStringList(), QStringList{u("1001")});
 
     auto direct = service->backLinkCards(linkingA);
     ASSERT_TRUE(direct.ok());

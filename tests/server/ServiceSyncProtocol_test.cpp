@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 using namespace SyncTest;
@@ -233,6 +234,48 @@ TEST(ServiceSyncProtocol, APullIsPagedByAscendingNoteIdAndADownloadSendsTheWhole
     EXPECT_EQ(data["remarks"]["replace"][0], remark(31, 21, 11, 100000));
     EXPECT_EQ(data["revlog"]["replace"][0], revlog(41, 21));
     EXPECT_TRUE(data["cards"]["delete"].is_null());
+    EXPECT_EQ(laptop.commit(session).code(), 1);
+}
+
+// The pull writes its text itself: every character must come back as stored, and bytes that are not
+// UTF-8 as the replacement character, as the JSON encoder gives them.
+TEST(ServiceSyncProtocol, ADownloadSendsFieldTextAsStoredAndBytesThatAreNotUtf8AsReplacements)
+{
+    struct TextCase
+    {
+        const char* name;
+        std::string text;
+    };
+    const std::vector<TextCase> cases = {
+        {"quotesAndBackslashes", "say \"hi\" \\ C:\\dir\\"},
+        {"controlCharacters", std::string("tab\tline\nret\rbell\x07 \x01\x1f end\b\f")},
+        {"deleteAndBeyondAscii", "\x7f \xe8\xae\xb0\xe5\xbf\x86 \xc3\xa9 \xf0\x9f\x98\x80"},
+        {"strayBytes", "bad \xff\xfe byte"},
+        {"cutSequence", "cut \xe8\xae"},
+        {"overlongAndSurrogate", "\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80"},
+    };
+    QTemporaryDir scratch;
+    LocalServiceFixture service;
+    const Client me = firstDevice(service);
+    Collection c = smallCollection();
+    for (size_t i = 0; i < cases.size(); ++i)
+        c.notes.push_back(note(int64_t(100 + i), 100, cases[i].text));
+    ASSERT_FALSE(me.wholeFileSync(scratch.path().toStdString(), c).empty());
+
+    const Client laptop = secondDevice(service, kPhone);
+    const ServiceAnswer key = laptop.getKey("0", "download");
+    ASSERT_EQ(key.code(), 1);
+    const std::string session = key.data()["session_key"];
+    const Json pulled = laptop.pullAll(session);
+    std::map<int64_t, Json> fields;
+    for (const Json& row : pulled["notes"]["replace"])
+        fields[row[0].get<int64_t>()] = row[6];
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const Json expected = Json::parse(Json(cases[i].text).dump(-1, ' ', false, Json::error_handler_t::replace));
+        EXPECT_EQ(fields[int64_t(100 + i)], expected);
+    }
+    EXPECT_EQ(fields[100], Json(cases[0].text)) << "valid text is unchanged";
     EXPECT_EQ(laptop.commit(session).code(), 1);
 }
 

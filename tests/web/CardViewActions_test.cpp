@@ -191,7 +191,9 @@ TEST_F(CardViewActionsWeb, ACardLinkOpensTheShownCardsBackLinksAtTheTappedLink)
     CardViewController controller(shown);
     auto card = show(controller);
     ASSERT_TRUE(waitForFills(*card, 1));
-    EXPECT_EQ(card->view->tagRow()->linkCounter()->text(), u("双链 1 1"));
+    // The back-links arrive after the page, from the worker.
+    EXPECT_TRUE(waitFor([&] { return card->view->tagRow()->linkCounter()->text() == u("双链 1 1"); }, kTimeoutMs))
+        << card->view->tagRow()->linkCounter()->text().toStdString();
 
     send(*card, u(R"JS(QZCardChannel.postMessage('{"card_Id":"x","all_Id":["1"]}'))JS"));
     EXPECT_EQ(top(), nullptr);

@@ -37,6 +37,7 @@ CardViewActions::CardViewActions(CardView* view, CardTagRow* tagRow, CardScreenO
     });
     connect(view->state(), &CardViewState::viewDataChanged, this, &CardViewActions::refreshRow);
     connect(view->state(), &CardViewState::noteChanged, this, &CardViewActions::refreshRow);
+    connect(view->state(), &CardViewState::linksChanged, this, &CardViewActions::refreshRow);
 }
 
 double CardViewActions::windowHeight()

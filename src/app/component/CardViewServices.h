@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardScreenOpeners.h"
+#include "service/CardBackLinks.h"
 
 #include <QString>
 
@@ -44,6 +45,9 @@ struct CardViewServices
     std::function<CardViewSettings()> settings;
     // The flip pause and the front delay; Qt's timers when unset.
     Timers* timers = nullptr;
+    // Reads a card's back-links and answers later on `context`'s thread; CardBackLinks::readOnWorker over
+    // the collection's connection when unset.
+    std::function<void(QObject* context, qint64 cardId, CardBackLinks::Done done)> backLinks;
     // What its links and tags open (the sheets and pages of the screens).
     CardScreenOpeners screens;
 };

@@ -8,6 +8,7 @@
 #include "common/Log.h"
 #include "common/Notices.h"
 #include "common/Timers.h"
+#include "service/CardBackLinks.h"
 #include "service/CardFiles.h"
 #include "service/CardStyleSheet.h"
 #include "service/CardViewPage.h"
@@ -99,20 +100,44 @@ bool CardViewState::fetchCard(bool takeLinks)
         m_viewData = QVariantMap{{QStringLiteral("qfmt"), text},
                                  {QStringLiteral("afmt"), text},
                                  {QStringLiteral("class"), QStringLiteral("card card1")}};
-        if (takeLinks) {
-            m_atCardsList.clear();
-            m_bAtCardsList.clear();
-        }
+        if (takeLinks) this->takeLinks(false);
         Q_EMIT viewDataChanged();
         return true;
     }
     m_viewData = result.data().value_or(QVariantMap());
-    if (takeLinks) {
-        m_atCardsList = m_viewData->value(QStringLiteral("atCardsList")).toStringList();
-        m_bAtCardsList = m_viewData->value(QStringLiteral("bAtCardsList")).toList();
-    }
+    if (takeLinks) this->takeLinks(true);
     Q_EMIT viewDataChanged();
     return true;
+}
+
+void CardViewState::takeLinks(bool readBackLinks)
+{
+    const quint64 generation = ++m_links;
+    m_atCardsList = m_viewData->value(QStringLiteral("atCardsList")).toStringList();
+    m_bAtCardsList.clear();
+    m_backLinksPending = readBackLinks;
+    if (!readBackLinks) return;
+    const qint64 cardId = *m_controller->id();
+    auto deliver = [this, guard = QPointer<CardViewState>(this), generation, cardId](const Expected<RowList>& rows) {
+        if (guard) onBackLinks(generation, cardId, rows);
+    };
+    if (m_services.backLinks) return m_services.backLinks(this, cardId, std::move(deliver));
+    CardBackLinks::readOnWorker(m_services.colRow->db(), this, cardId, std::move(deliver));
+}
+
+void CardViewState::onBackLinks(quint64 generation, qint64 cardId, const Expected<RowList>& rows)
+{
+    if (generation != m_links) return;
+    m_backLinksPending = false;
+    if (!rows) {
+        // The card stays shown with no back-links; the list is read again when the card is next shown.
+        qCWarning(lcApp).noquote() << "back-links of card" << cardId << "not read:" << rows.error().message;
+        return;
+    }
+    m_bAtCardsList.reserve(rows->size());
+    for (const Row& row : *rows)
+        m_bAtCardsList.append(row);
+    Q_EMIT linksChanged();
 }
 
 void CardViewState::sideAfter(int ms, std::function<void()> fill)

@@ -71,9 +71,11 @@ public:
 
     const std::optional<QString>& viewerFolder() const { return m_viewerFolder; }
     const std::optional<QVariantMap>& viewData() const { return m_viewData; }
-    // The link lists of the bottom row: taken on a change of card and a random cover only.
+    // The link lists of the bottom row: taken on a change of card and a random cover only. The
+    // back-links arrive after the card is shown (linksChanged); until then the list is empty.
     const QStringList& atCardsList() const { return m_atCardsList; }
     const QVariantList& bAtCardsList() const { return m_bAtCardsList; }
+    bool backLinksPending() const { return m_backLinksPending; }
     // True when the front was filled last.
     bool showsFront() const { return m_sideFront; }
     // The body of the side shown last or being shown (empty before the first card).
@@ -86,12 +88,17 @@ Q_SIGNALS:
     void viewDataChanged();
     // The note in the view data was read again (its tags).
     void noteChanged();
+    // The back-links of the shown card arrived.
+    void linksChanged();
 
 private:
     bool ready() const { return m_viewerFolder.has_value(); }
     CardViewSettings settings() const;
     std::optional<qint64> noteId() const;
     bool fetchCard(bool takeLinks);
+    // Empties the link lists for the card now shown and asks for its back-links, if it has a note.
+    void takeLinks(bool readBackLinks);
+    void onBackLinks(quint64 generation, qint64 cardId, const Expected<RowList>& rows);
     void fillFront();
     void fillBack();
     void fillSide(bool front);
@@ -116,6 +123,9 @@ private:
     std::optional<QVariantMap> m_viewData;
     QStringList m_atCardsList;
     QVariantList m_bAtCardsList;
+    bool m_backLinksPending = false;
+    // Back-link answers for a card no longer shown are dropped: only the latest request may fill.
+    quint64 m_links = 0;
     bool m_sideFront = false;
     QString m_shownBody;
     // Fillings are not queued: only the one asked for last finishes its steps.

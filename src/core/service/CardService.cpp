@@ -228,19 +228,8 @@ Result CardService::getViewCard(qint64 cardId, const ViewCardOptions& options)
         return Result::error(kNoTemplate);
     }
 
-    Result rendered =
-        renderViewCard(cardRow, noteRow, *model, deckName(cardRow.value(QStringLiteral("did")).toLongLong()), options);
-    if (!rendered.ok()) return rendered;
-    auto backLinks = backLinkCards(cardId);
-    if (!backLinks) return Result::error(backLinks.error().message);
-
-    QVariantMap data = *rendered.data();
-    QVariantList rows;
-    rows.reserve(backLinks->size());
-    for (const Row& row : *backLinks)
-        rows.append(row);
-    data.insert(QStringLiteral("bAtCardsList"), rows);
-    return Result::success(std::move(data));
+    return renderViewCard(cardRow, noteRow, *model, deckName(cardRow.value(QStringLiteral("did")).toLongLong()),
+                          options);
 }
 
 QString CardService::deckName(qint64 did) const
@@ -252,12 +241,17 @@ QString CardService::deckName(qint64 did) const
 
 Expected<RowList> CardService::backLinkCards(qint64 cardId)
 {
+    return backLinkCards(m_owner.db(), cardId);
+}
+
+Expected<RowList> CardService::backLinkCards(DbService& db, qint64 cardId)
+{
     // The card-link span's attribute, not the bare digits, which any number in any field would match.
     // Notes are scanned once and their cards found by index; a join lets the planner walk every card
     // and look up its note instead.
-    return m_owner.db().rawQuery(QStringLiteral("SELECT cards.* FROM cards WHERE cards.nid IN "
-                                                "(SELECT id FROM notes WHERE flds LIKE ?) LIMIT 0,10000"),
-                                 {QStringLiteral("%data-card-id=\"%1\"%").arg(cardId)});
+    return db.rawQuery(QStringLiteral("SELECT cards.* FROM cards WHERE cards.nid IN "
+                                      "(SELECT id FROM notes WHERE flds LIKE ?) LIMIT 0,10000"),
+                       {QStringLiteral("%data-card-id=\"%1\"%").arg(cardId)});
 }
 
 Result CardService::renderViewCard(const Row& card, const Row& note, const Json& model, const QString& deckName,

@@ -14,6 +14,7 @@
 #include <optional>
 
 class ColRowOwner;
+class DbService;
 class QRandomGenerator;
 
 // The application-wide switches that a rendering depends on, passed in so that the core reads no
@@ -59,7 +60,8 @@ public:
     explicit CardService(ColRowOwner& owner) : m_owner(owner) {}
 
     // The view data of a card: note, qfmt, afmt, typeList, frontMediaList, backMediaList, atCardsList,
-    // bAtCardsList, css and class. Fails with "卡片不存在", "找不到笔记" or "找不到模版".
+    // css and class. Fails with "卡片不存在", "找不到笔记" or "找不到模版". The back-links are a query of
+    // their own (backLinkCards), which the card view runs after the card is shown.
     Result getViewCard(qint64 cardId, const ViewCardOptions& options);
     // Whether the last getViewCard failed because the note's type is missing; the card view then
     // shows missingModelNotice().
@@ -72,8 +74,10 @@ public:
     // The cards of every note whose fields hold a link to this card (the card's own note included),
     // at most 10000.
     Expected<RowList> backLinkCards(qint64 cardId);
+    // The same on any connection of the collection (a worker's).
+    static Expected<RowList> backLinkCards(DbService& db, qint64 cardId);
 
-    // Everything of getViewCard after the reads, from rows in memory; no bAtCardsList.
+    // Everything of getViewCard after the reads, from rows in memory.
     static Result renderViewCard(const Row& card, const Row& note, const Json& model, const QString& deckName,
                                  const ViewCardOptions& options);
 

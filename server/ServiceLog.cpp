@@ -1,11 +1,29 @@
 #include "ServiceLog.h"
 
 #include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Appends to `path`, readable by this user only: the log holds the sign-in codes. The mode is set on an
+// existing file too, wherever the log lies.
+std::FILE* openPrivately(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return nullptr;
+    std::FILE* file = fchmod(fd, S_IRUSR | S_IWUSR) == 0 ? fdopen(fd, "a") : nullptr;
+    if (!file) close(fd);
+    return file;
+}
+
+} // namespace
 
 ServiceLog::ServiceLog(const std::string& path, bool console, std::function<int64_t()> nowMs)
     : m_console(console), m_nowMs(std::move(nowMs))
 {
-    if (!path.empty()) m_file = std::fopen(path.c_str(), "ae");
+    if (!path.empty()) m_file = openPrivately(path);
 }
 
 ServiceLog::~ServiceLog()

@@ -76,17 +76,7 @@ protected:
     ServiceAnswer upload(const std::string& zipBytes, const LocalServiceFixture::SignedIn& who,
                          const std::string& userId = {})
     {
-        httplib::Client client("127.0.0.1", service.port());
-        const httplib::MultipartFormDataItems items = {
-            {"file", zipBytes, "tempMedia.zip", "application/octet-stream"},
-            {"user_id", userId.empty() ? std::to_string(who.userId) : userId, "", ""},
-        };
-        httplib::Result r = client.Post("/api/sync/uploadFile", {{"token", who.token}}, items);
-        ServiceAnswer answer;
-        if (!r) return answer;
-        answer.httpStatus = r->status;
-        answer.body = Json::parse(r->body, nullptr, false);
-        return answer;
+        return uploadMedia(service.port(), who.token, userId.empty() ? std::to_string(who.userId) : userId, zipBytes);
     }
     // The status and bytes of an archive address fetched with `token` (none when empty).
     std::pair<int, std::string> fetchArchive(const std::string& address, const std::string& token)

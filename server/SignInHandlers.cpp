@@ -59,7 +59,7 @@ Reply sendCode(Call& call, sqlite3* db, Channel channel)
         .bind(2, codeHash(target, code))
         .bind(3, now)
         .run();
-    call.service.log.announce("verification code for " + target + ": " + code + " (valid 10 min)");
+    call.service.log.announceCode(target, code, now + kCodeLifetimeMs);
     if (call.service.config.onCode) call.service.config.onCode(target, code);
     return Reply::ok();
 }
@@ -174,9 +174,12 @@ std::optional<Reply> checkCode(Call& call, sqlite3* db, const std::string& targe
             .bind(2, burnt ? 1 : 0)
             .bind(3, target)
             .run();
+        if (burnt) call.service.log.forgetCode(target);
         return Reply::refused(400, burnt ? kCodeGone : kWrongCode);
     }
     Statement(db, "UPDATE codes SET spent=1 WHERE target=?").bind(1, target).run();
+    // Forgotten at once: should the handler roll back, the code stays good but is only not repeated.
+    call.service.log.forgetCode(target);
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
+#include "LocalServiceFixture.h"
 #include "LocalServiceProcess.h"
 #include "ServerTestUtil.h"
+#include "SignInHandlers.h"
 #include "common/ZipUtil.h"
 
 #include <QFile>
@@ -122,5 +124,150 @@ TEST(ServiceFiles, AFolderLeftOpenByAnEarlierRunIsClosedAtTheNextStart)
     // Its data is whole and in use again.
     EXPECT_EQ(getJson(service.port(), "/api/user/userCenter", {}, token).code(), 1);
 }
+
+constexpr int64_t kSmallLog = 4096;
+const std::string kTarget = "13800138000";
+
+std::string askForCode(LocalServiceFixture& service)
+{
+    EXPECT_EQ(postJson(service.port(), "/api/user/sendSms", {{"mobile", kTarget}}).code(), 1);
+    return service.lastCode(kTarget);
+}
+
+// Requests until the log has been moved aside once more.
+void rotateLog(LocalServiceFixture& service)
+{
+    const std::string old = service.logPath() + ".1";
+    const auto before = fs::exists(old) ? ProcessProbe::readFile(old) : std::string();
+    for (int i = 0; i < 1000 && (!fs::exists(old) || ProcessProbe::readFile(old) == before); ++i)
+        getJson(service.port(), "/api/user/userCenter");
+    ASSERT_NE(ProcessProbe::readFile(old), before);
+}
+
+int linesWith(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(ServiceFilesLog, StaysWithinItsCapAndKeepsTwoOldFiles)
+{
+    LocalServiceFixture::Limits limits;
+    limits.logMaxBytes = kSmallLog;
+    LocalServiceFixture service(limits);
+    for (int i = 0; i < 6; ++i)
+        rotateLog(service);
+
+    const std::string log = service.logPath();
+    EXPECT_FALSE(fs::exists(log + ".3"));
+    for (const std::string& path : {log, log + ".1", log + ".2"}) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(fs::exists(path));
+        // A file is moved aside by the line that takes it past the cap.
+        EXPECT_LT(int64_t(fs::file_size(path)), kSmallLog + 200);
+        EXPECT_EQ(modeOf(fs::status(path)), 0600);
+    }
+    EXPECT_GE(int64_t(fs::file_size(log + ".2")), kSmallLog);
+}
+
+struct CodeEnd
+{
+    const char* name;
+    // Sends a code and ends it (or not); returns that code.
+    std::function<std::string(LocalServiceFixture&)> end;
+    bool repeated;
+};
+
+void PrintTo(const CodeEnd& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ServiceFilesLogCode : public testing::TestWithParam<CodeEnd>
+{
+};
+
+TEST_P(ServiceFilesLogCode, ANewLogFileRepeatsOnlyACodeThatCanStillBeUsed)
+{
+    LocalServiceFixture::Limits limits;
+    limits.logMaxBytes = kSmallLog;
+    LocalServiceFixture service(limits);
+    const std::string code = GetParam().end(service);
+    ASSERT_FALSE(code.empty());
+    const std::string line = "verification code for " + kTarget + ": " + code;
+
+    rotateLog(service);
+    EXPECT_EQ(linesWith(ProcessProbe::readFile(service.logPath() + ".1"), line), 1);
+    EXPECT_EQ(linesWith(ProcessProbe::readFile(service.logPath()), line), GetParam().repeated ? 1 : 0);
+    // Two files on, the line is gone from the oldest one kept unless it is repeated still.
+    rotateLog(service);
+    rotateLog(service);
+    std::string all;
+    for (const char* suffix : {"", ".1", ".2"})
+        all += ProcessProbe::readFile(service.logPath() + suffix);
+    EXPECT_EQ(linesWith(all, line) > 0, GetParam().repeated);
+}
+
+std::string signInWith(LocalServiceFixture& service, const std::string& code)
+{
+    const ServiceAnswer reply =
+        postJson(service.port(), "/api/user/smsLogin", {{"mobile", kTarget}, {"captcha", code}});
+    EXPECT_EQ(reply.code(), 1) << reply.body.dump();
+    return reply.code() == 1 ? reply.data()["token"].get<std::string>() : std::string();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ServiceFilesLogCode,
+    testing::Values(CodeEnd{"unused", askForCode, true},
+                    CodeEnd{"triedOnceWrongly",
+                            [](LocalServiceFixture& s) {
+                                const std::string code = askForCode(s);
+                                postJson(s.port(), "/api/user/smsLogin", {{"mobile", kTarget}, {"captcha", "x"}});
+                                return code;
+                            },
+                            true},
+                    CodeEnd{"used",
+                            [](LocalServiceFixture& s) {
+                                const std::string code = askForCode(s);
+                                signInWith(s, code);
+                                return code;
+                            },
+                            false},
+                    CodeEnd{"expired",
+                            [](LocalServiceFixture& s) {
+                                const std::string code = askForCode(s);
+                                s.advanceClock(SignInHandlers::kCodeLifetimeMs);
+                                return code;
+                            },
+                            false},
+                    CodeEnd{"burntByWrongTries",
+                            [](LocalServiceFixture& s) {
+                                const std::string code = askForCode(s);
+                                for (int i = 0; i < SignInHandlers::kTriesPerCode; ++i)
+                                    postJson(s.port(), "/api/user/smsLogin", {{"mobile", kTarget}, {"captcha", "x"}});
+                                return code;
+                            },
+                            false},
+                    CodeEnd{"replacedByANewOne",
+                            [](LocalServiceFixture& s) {
+                                const std::string code = askForCode(s);
+                                s.advanceClock(SignInHandlers::kResendGapMs);
+                                askForCode(s);
+                                return code;
+                            },
+                            false},
+                    CodeEnd{"itsAccountCancelled",
+                            [](LocalServiceFixture& s) {
+                                const std::string token = signInWith(s, askForCode(s));
+                                s.advanceClock(SignInHandlers::kResendGapMs);
+                                const std::string code = askForCode(s);
+                                EXPECT_EQ(postJson(s.port(), "/api/user/cancelAccount", Json::object(), token).code(),
+                                          1);
+                                return code;
+                            },
+                            false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

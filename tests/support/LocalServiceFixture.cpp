@@ -26,6 +26,7 @@ LocalServiceFixture::LocalServiceFixture(Limits limits, const std::function<void
     config.maxUploadBytes = limits.maxUploadBytes;
     config.quotaBytes = limits.quotaBytes;
     config.pageSize = limits.pageSize;
+    config.logMaxBytes = limits.logMaxBytes;
     config.nowMs = [this] {
         using namespace std::chrono;
         return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + m_offsetMs.load();

@@ -24,6 +24,7 @@ struct LocalServiceLimits
     int64_t maxUploadBytes = 1024LL << 20;
     int64_t quotaBytes = 2048LL << 20;
     int pageSize = 100;
+    int64_t logMaxBytes = 4LL << 20;
 };
 
 // The local service in-process on 127.0.0.1, on a free port and a temporary data folder, for one test:

@@ -92,7 +92,13 @@ Reply cancelAccount(Call& call, sqlite3* db)
 {
     const std::vector<std::string> files = FileHandlers::namesOf(db, call.userId);
     const std::vector<std::string> staging = SyncHandlers::foldersOf(db, call.userId);
-    // Codes waiting for the account's phone or e-mail go with it.
+    // Codes waiting for the account's phone or e-mail go with it, and the log repeats them no more.
+    Statement targets(db, "SELECT mobile, email FROM accounts WHERE id=?");
+    targets.bind(1, call.userId);
+    if (targets.step()) {
+        for (int column : {0, 1})
+            if (!targets.isNull(column)) call.service.log.forgetCode(targets.text(column));
+    }
     Statement(db, "DELETE FROM codes WHERE target IN (SELECT mobile FROM accounts WHERE id=?1 AND mobile IS NOT NULL "
                   "UNION SELECT email FROM accounts WHERE id=?1 AND email IS NOT NULL)")
         .bind(1, call.userId)

@@ -6,6 +6,7 @@
 #include "HomeHandlers.h"
 #include "MediaHandlers.h"
 #include "ServiceContext.h"
+#include "ServiceFiles.h"
 #include "ServicePages.h"
 #include "SignInHandlers.h"
 #include "SyncHandlers.h"
@@ -29,7 +30,10 @@ const char* kLastPortKey = "last_port";
 LocalService::LocalService(ServiceConfig config)
 {
     fs::create_directories(config.dataDir);
+    const std::vector<std::string> stillOpen = ServiceFiles::makePrivate(config.dataDir);
     m_context = std::make_unique<ServiceContext>(std::move(config));
+    for (const std::string& path : stillOpen)
+        m_context->log.announce("cannot make " + path + " private to this user; other accounts may read it");
     m_dispatcher = std::make_unique<ServiceDispatcher>(*m_context);
     SignInHandlers::addRoutes(*m_dispatcher);
     AccountHandlers::addRoutes(*m_dispatcher);

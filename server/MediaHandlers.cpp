@@ -28,6 +28,7 @@ const char* kCloudFull = "云空间不足";
 const char* kBadList = "文件列表格式错误";
 const char* kBadArchive = "文件不是有效的压缩包";
 const char* kTooLarge = "媒体文件过大";
+const char* kRepeatedName = "压缩包中有重名的文件";
 const std::regex kArchiveId("^[0-9a-f]{24}$");
 
 std::string folderOf(const ServiceContext& service, int64_t userId)
@@ -151,6 +152,8 @@ Reply uploadFile(Call& call, sqlite3*)
     limits.maxTotalBytes = call.service.config.quotaBytes;
     limits.maxEntries = 100000;
     limits.freeSpaceMargin = 0;
+    // A later entry of one name would replace the earlier one's file after both were counted.
+    limits.refuseRepeatedNames = true;
     ServiceContext& service = call.service;
     const int64_t userId = call.userId;
     const auto extracted = ZipUtil::extractZipArchive(
@@ -162,7 +165,12 @@ Reply uploadFile(Call& call, sqlite3*)
             return false;
         },
         limits);
-    if (!extracted) refuse(400, extracted.error().code == ZipUtil::kOverLimits ? kTooLarge : kBadArchive);
+    if (!extracted) {
+        const int why = extracted.error().code;
+        refuse(400, why == ZipUtil::kOverLimits     ? kTooLarge
+                    : why == ZipUtil::kRepeatedName ? kRepeatedName
+                                                    : kBadArchive);
+    }
 
     std::vector<std::pair<std::string, int64_t>> files;
     for (const QString& name : extracted->written) {

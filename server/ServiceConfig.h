@@ -17,6 +17,8 @@ struct ServiceConfig
     // Empty: no log file (lines still reach the console when `console` is set).
     std::string logFile;
     bool console = true;
+    // The log file is moved aside past this size, and two old ones are kept.
+    int64_t logMaxBytes = 4LL << 20;
 
     int64_t maxBodyBytes = 256LL << 20;
     int64_t maxUploadBytes = 1024LL << 20;

@@ -18,8 +18,8 @@ ServiceConfig withClock(ServiceConfig config)
 } // namespace
 
 ServiceContext::ServiceContext(ServiceConfig c)
-    : config(withClock(std::move(c))), store(config.dataDir + "/service.db"),
-      log(config.logFile, config.console, config.nowMs), filesDir(config.dataDir + "/files"),
-      tempDir(config.dataDir + "/tmp")
+    : config(withClock(std::move(c))), log(config.logFile, config.console, config.nowMs, config.logMaxBytes),
+      store(config.dataDir + "/service.db", [this](const std::string& line) { log.write(line); }),
+      filesDir(config.dataDir + "/files"), tempDir(config.dataDir + "/tmp")
 {
 }

@@ -11,8 +11,9 @@
 struct ServiceContext
 {
     ServiceConfig config;
-    ServiceStore store;
+    // Before the store, which logs what an upgrade of its schema found.
     ServiceLog log;
+    ServiceStore store;
     std::string filesDir;
     std::string tempDir;
     std::atomic<int> port{0};

@@ -1,8 +1,11 @@
 #include "ServiceStore.h"
 
+#include "ServiceUtil.h"
+
 #include <sqlite3.h>
 
 #include <iterator>
+#include <map>
 #include <string_view>
 
 namespace {
@@ -113,8 +116,36 @@ CREATE TABLE media_archives(
     names TEXT NOT NULL,
     expires_ms INTEGER NOT NULL);
 CREATE INDEX media_archives_user ON media_archives(user_id);
-)sql"};
+)sql",
+                                   // E-mail addresses in one case: foldEmails below.
+                                   ""};
 static_assert(std::size(kMigrations) == ServiceStore::kSchemaVersion);
+
+// Addresses are stored in one case from version 4 on. Accounts whose addresses differ only in case are not
+// merged behind their users' backs: they keep their spellings, and the log names them.
+void foldEmails(sqlite3* db, const ServiceStore::Note& note)
+{
+    std::map<std::string, std::vector<std::pair<int64_t, std::string>>> byFolded;
+    Statement all(db, "SELECT id, email FROM accounts WHERE email IS NOT NULL ORDER BY id");
+    while (all.step())
+        byFolded[ServiceUtil::foldedEmail(all.text(1))].emplace_back(all.integer(0), all.text(1));
+    Statement fold(db, "UPDATE accounts SET email=? WHERE id=?");
+    for (const auto& [folded, accounts] : byFolded) {
+        if (accounts.size() == 1) {
+            if (accounts[0].second != folded) fold.bind(1, folded).bind(2, accounts[0].first).run();
+            continue;
+        }
+        std::string ids;
+        for (const auto& account : accounts)
+            ids += (ids.empty() ? "" : ", ") + std::to_string(account.first);
+        if (note)
+            note("accounts " + ids + " hold one e-mail address in different cases: kept apart, each signing in " +
+                 "with its own spelling");
+    }
+}
+
+// Steps SQL alone cannot take, run after the script of the version they belong to.
+const std::map<int64_t, void (*)(sqlite3*, const ServiceStore::Note&)> kMigrationCode = {{4, foldEmails}};
 
 // SQLite's own threshold for copying the log into the file.
 constexpr int kStoreCheckpointPages = 1000;
@@ -205,7 +236,7 @@ std::string_view Statement::textView(int column) const
     return bytes ? std::string_view(bytes, size_t(sqlite3_column_bytes(m_stmt, column))) : std::string_view();
 }
 
-ServiceStore::ServiceStore(const std::string& path)
+ServiceStore::ServiceStore(const std::string& path, Note note) : m_note(std::move(note))
 {
     // The connection is only ever used under m_mutex: SQLite's own locking of each call would be spent twice.
     if (sqlite3_open_v2(path.c_str(), &m_db,
@@ -311,8 +342,9 @@ void ServiceStore::migrate()
         throw StoreError("service.db was written by a newer morvane-service (schema " + std::to_string(found) +
                          ", this one knows " + std::to_string(kSchemaVersion) + "); it is left untouched");
     for (int64_t version = found + 1; version <= kSchemaVersion; ++version) {
-        write([&](sqlite3*) {
+        write([&](sqlite3* db) {
             exec(kMigrations[version - 1]);
+            if (const auto code = kMigrationCode.find(version); code != kMigrationCode.end()) code->second(db, m_note);
             exec(("PRAGMA user_version=" + std::to_string(version)).c_str());
         });
     }

@@ -63,10 +63,13 @@ private:
 class ServiceStore
 {
 public:
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
+    // Takes a line for the service's log.
+    using Note = std::function<void(const std::string&)>;
 
-    // Opens or creates; throws StoreError when it cannot, or when a newer service wrote the file.
-    explicit ServiceStore(const std::string& path);
+    // Opens or creates; throws StoreError when it cannot, or when a newer service wrote the file. What an
+    // upgrade of the schema found worth telling goes to `note`.
+    explicit ServiceStore(const std::string& path, Note note = {});
     ~ServiceStore();
     ServiceStore(const ServiceStore&) = delete;
     ServiceStore& operator=(const ServiceStore&) = delete;
@@ -100,6 +103,7 @@ private:
 
     std::recursive_mutex m_mutex;
     sqlite3* m_db = nullptr;
+    Note m_note;
 
     std::mutex m_checkpointMutex;
     std::condition_variable m_checkpointWake;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QString>
 
 #include <cctype>
 #include <stdexcept>
@@ -51,6 +52,11 @@ bool sameSecret(const std::string& a, const std::string& b)
     for (size_t i = 0; i < a.size(); ++i)
         diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
+}
+
+std::string foldedEmail(const std::string& address)
+{
+    return QString::fromStdString(address).toLower().toStdString();
 }
 
 bool isHostAndPort(const std::string& value)

@@ -15,6 +15,10 @@ std::string randomDigits(int digits);
 // Equal length and bytes, in time that does not depend on where they differ.
 bool sameSecret(const std::string& a, const std::string& b);
 
+// An e-mail address in the one case it is stored and compared in. The sign-in screen sends the address as
+// typed, so "Ada@Example.org" and "ada@example.org" must be one account: the whole address is lower-cased.
+std::string foldedEmail(const std::string& address);
+
 // A Host header that names a host and an optional port and nothing else: a name of letters, digits,
 // '-' and '.', or an address in brackets, then ":" and a port from 1 to 65535.
 bool isHostAndPort(const std::string& value);

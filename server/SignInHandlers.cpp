@@ -29,7 +29,20 @@ std::string validTarget(const Call& call, Channel channel)
     const std::string target = bodyText(call, channel == Channel::Phone ? "mobile" : "email");
     if (channel == Channel::Phone && !isPhone(target)) refuse(400, kBadPhone);
     if (channel == Channel::Email && !isEmail(target)) refuse(400, kBadEmail);
-    return target;
+    return channel == Channel::Email ? ServiceUtil::foldedEmail(target) : target;
+}
+
+// The account of a phone number or of an address in any case. Two accounts that an older version let differ
+// only in case were kept apart by the upgrade: each still signs in with its own spelling.
+std::optional<int64_t> accountOf(const Call& call, sqlite3* db, Channel channel, const std::string& target)
+{
+    Statement find(db, channel == Channel::Phone
+                           ? "SELECT id FROM accounts WHERE mobile=?1"
+                           : "SELECT id FROM accounts WHERE email IN (?1, ?2) ORDER BY email=?2 DESC LIMIT 1");
+    find.bind(1, target);
+    if (channel == Channel::Email) find.bind(2, bodyText(call, "email"));
+    if (!find.step()) return std::nullopt;
+    return find.integer(0);
 }
 
 Reply sendCode(Call& call, sqlite3* db, Channel channel)
@@ -46,7 +59,7 @@ Reply sendCode(Call& call, sqlite3* db, Channel channel)
         .bind(2, codeHash(target, code))
         .bind(3, now)
         .run();
-    call.service.log.announce("verification code for " + target + ": " + code + " (valid 10 min)");
+    call.service.log.announceCode(target, code, now + kCodeLifetimeMs);
     if (call.service.config.onCode) call.service.config.onCode(target, code);
     return Reply::ok();
 }
@@ -75,12 +88,9 @@ Reply signIn(Call& call, sqlite3* db, Channel channel)
     if (auto refused = checkCode(call, db, target, bodyText(call, "captcha"))) return *refused;
 
     const char* column = channel == Channel::Phone ? "mobile" : "email";
-    Statement find(db, channel == Channel::Phone ? "SELECT id FROM accounts WHERE mobile=?"
-                                                 : "SELECT id FROM accounts WHERE email=?");
-    find.bind(1, target);
     int64_t userId = 0;
-    if (find.step()) {
-        userId = find.integer(0);
+    if (const auto found = accountOf(call, db, channel, target)) {
+        userId = *found;
     } else {
         const std::string sql =
             std::string("INSERT INTO accounts(user_number, ") + column + ", username, created_ms) VALUES(?, ?, ?, ?)";
@@ -164,9 +174,12 @@ std::optional<Reply> checkCode(Call& call, sqlite3* db, const std::string& targe
             .bind(2, burnt ? 1 : 0)
             .bind(3, target)
             .run();
+        if (burnt) call.service.log.forgetCode(target);
         return Reply::refused(400, burnt ? kCodeGone : kWrongCode);
     }
     Statement(db, "UPDATE codes SET spent=1 WHERE target=?").bind(1, target).run();
+    // Forgotten at once: should the handler roll back, the code stays good but is only not repeated.
+    call.service.log.forgetCode(target);
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // that dies with the process; stopped by SIGTERM, SIGINT, SIGHUP or the end of the --exit-with process.
 #include "LocalService.h"
 #include "ServiceContext.h"
+#include "ServiceFiles.h"
 #include "ServiceOptions.h"
 
 #include <cerrno>
@@ -54,6 +55,8 @@ std::string portInLock(int fd)
 
 int main(int argc, char** argv)
 {
+    // Before the first file: the folder, the database, the log and the port file are the user's alone.
+    ServiceFiles::createPrivately();
     std::string error;
     const auto options = ServiceOptions::parse(std::vector<std::string>(argv + 1, argv + argc), &error);
     if (!options) {

@@ -56,6 +56,17 @@ ServiceAnswer uploadFile(int port, const std::string& token, const std::string& 
     return answerOf(client.Post("/api/element/uploadedFile", headersWith(token), items));
 }
 
+ServiceAnswer uploadMedia(int port, const std::string& token, const std::string& userId, const std::string& zipBytes)
+{
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(30, 0);
+    const httplib::MultipartFormDataItems items = {
+        {"file", zipBytes, "tempMedia.zip", "application/octet-stream"},
+        {"user_id", userId, "", ""},
+    };
+    return answerOf(client.Post("/api/sync/uploadFile", headersWith(token), items));
+}
+
 std::pair<int, std::string> fetch(const std::string& address)
 {
     static const std::string prefix = "http://";

@@ -30,6 +30,8 @@ ServiceAnswer getJson(int port, const std::string& path, const std::map<std::str
 // A multipart upload as the application's upload sends it: `file` and `uploaded_type`.
 ServiceAnswer uploadFile(int port, const std::string& token, const std::string& filename, const std::string& bytes,
                          const std::string& uploadedType);
+// A media batch as the media sync sends it: the zip as `file`, and `user_id`.
+ServiceAnswer uploadMedia(int port, const std::string& token, const std::string& userId, const std::string& zipBytes);
 // The bytes at an address the service handed out, with the HTTP status (0 when no reply).
 std::pair<int, std::string> fetch(const std::string& address);
 // A minimal valid PNG of `extra` padding bytes after its header (size tests need big ones).

@@ -1,7 +1,11 @@
+#include "ChildProcess.h"
 #include "LocalServiceFixture.h"
 #include "ServerTestUtil.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <thread>
@@ -286,6 +290,104 @@ TEST(ServiceAccount, SimultaneousSignInsAndRenamesEachLandOnTheirOwnUser)
         EXPECT_EQ(service.inspect().accountId("1380000" + std::to_string(1000 + i)), users[i].userId);
         EXPECT_EQ(service.inspect().account(users[i].userId)["username"], "user-" + std::to_string(i));
     }
+}
+
+// Asks for a code with one spelling of an address and signs in with another; the account id, or 0 when
+// either is refused. The code is the one sent to the address as the service stores it.
+int64_t signInSpelled(LocalServiceFixture& service, const std::string& askWith, const std::string& signInWith,
+                      const std::string& stored)
+{
+    const ServiceAnswer sent = postJson(service.port(), "/api/user/sendVerificationCode", {{"email", askWith}});
+    EXPECT_EQ(sent.code(), 1) << askWith << ": " << sent.body.dump();
+    const ServiceAnswer reply = postJson(service.port(), "/api/user/emailLogin",
+                                         {{"email", signInWith}, {"captcha", service.lastCode(stored)}});
+    EXPECT_EQ(reply.code(), 1) << signInWith << ": " << reply.body.dump();
+    return reply.code() == 1 ? reply.data()["user_id"].get<int64_t>() : 0;
+}
+
+struct SpellingCase
+{
+    const char* name;
+    const char* first;
+    const char* second;
+    const char* stored;
+};
+
+void PrintTo(const SpellingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ServiceAccountEmailCase : public testing::TestWithParam<SpellingCase>
+{
+};
+
+TEST_P(ServiceAccountEmailCase, TwoSpellingsOfOneAddressReachOneAccount)
+{
+    const SpellingCase& c = GetParam();
+    LocalServiceFixture service;
+    const int64_t account = signInSpelled(service, c.first, c.first, c.stored);
+    ASSERT_NE(account, 0);
+    // One address, one code: the other spelling waits out the same resend gap.
+    EXPECT_EQ(postJson(service.port(), "/api/user/sendVerificationCode", {{"email", c.second}}).code(), 429);
+
+    service.advanceClock(61 * 1000);
+    EXPECT_EQ(signInSpelled(service, c.second, c.second, c.stored), account);
+    service.advanceClock(61 * 1000);
+    EXPECT_EQ(signInSpelled(service, c.second, c.first, c.stored), account);
+    EXPECT_EQ(service.inspect().count("accounts"), 1);
+    EXPECT_EQ(service.inspect().account(account)["email"], c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ServiceAccountEmailCase,
+    testing::Values(SpellingCase{"domain", "ada@Example.ORG", "ada@example.org", "ada@example.org"},
+                    SpellingCase{"localPart", "Ada@example.org", "ADA@example.org", "ada@example.org"},
+                    SpellingCase{"whole", "ADA@EXAMPLE.ORG", "ada@Example.Org", "ada@example.org"},
+                    SpellingCase{"beyondAscii", "Zoë@Bücher.Example", "ZOË@BÜCHER.example", "zoë@bücher.example"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ServiceAccount, AnUpgradeStoresAddressesInOneCaseAndKeepsAccountsThatDifferOnlyInCaseApart)
+{
+    QTemporaryDir home;
+    const std::string data = home.filePath(QStringLiteral("service")).toStdString();
+    {
+        LocalServiceFixture created({}, {}, data);
+    }
+    // As an older version left them: two accounts whose addresses differ only in case, one of mixed case.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data + "/service.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO accounts(id, user_number, email, username, created_ms) VALUES"
+                           " (1, '10000001', 'Case@Example.test', 'one', 0),"
+                           " (2, '10000002', 'case@example.test', 'two', 0),"
+                           " (3, '10000003', 'Solo@Example.TEST', 'three', 0);"
+                           "PRAGMA user_version=3;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    LocalServiceFixture service({}, {}, data);
+    EXPECT_NE(ProcessProbe::readFile(service.logPath())
+                  .find("accounts 1, 2 hold one e-mail address in different cases: kept apart"),
+              std::string::npos);
+    EXPECT_EQ(service.inspect().count("accounts"), 3);
+    EXPECT_EQ(service.inspect().account(1)["email"], "Case@Example.test");
+    EXPECT_EQ(service.inspect().account(2)["email"], "case@example.test");
+    EXPECT_EQ(service.inspect().account(3)["email"], "solo@example.test");
+
+    EXPECT_EQ(signInSpelled(service, "SOLO@example.test", "SOLO@example.test", "solo@example.test"), 3);
+    const struct
+    {
+        const char* spelling;
+        int64_t account;
+    } kept[] = {{"Case@Example.test", 1}, {"case@example.test", 2}, {"CASE@EXAMPLE.TEST", 2}};
+    for (const auto& k : kept) {
+        SCOPED_TRACE(k.spelling);
+        service.advanceClock(61 * 1000);
+        EXPECT_EQ(signInSpelled(service, k.spelling, k.spelling, "case@example.test"), k.account);
+    }
+    EXPECT_EQ(service.inspect().count("accounts"), 3);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace {
@@ -36,6 +37,18 @@ std::string zipOf(const std::vector<std::pair<std::string, std::string>>& entrie
     EXPECT_EQ(zip_close(archive), 0);
     QFile in(path);
     return in.open(QIODevice::ReadOnly) ? in.readAll().toStdString() : std::string();
+}
+
+// A zip whose first two entries are both named `name`, as no careful tool writes one: made under two
+// names of one length, the second then renamed in the archive's headers.
+std::string zipNamingTwice(const std::string& name, const std::string& first, const std::string& second)
+{
+    std::string twin = name;
+    twin[0] = name[0] == 'x' ? 'y' : 'x';
+    std::string bytes = zipOf({{name, first}, {twin, second}});
+    for (auto at = bytes.find(twin); at != std::string::npos; at = bytes.find(twin, at))
+        bytes.replace(at, twin.size(), name);
+    return bytes;
 }
 
 // The entry names and bytes of a zip held in memory.
@@ -76,17 +89,7 @@ protected:
     ServiceAnswer upload(const std::string& zipBytes, const LocalServiceFixture::SignedIn& who,
                          const std::string& userId = {})
     {
-        httplib::Client client("127.0.0.1", service.port());
-        const httplib::MultipartFormDataItems items = {
-            {"file", zipBytes, "tempMedia.zip", "application/octet-stream"},
-            {"user_id", userId.empty() ? std::to_string(who.userId) : userId, "", ""},
-        };
-        httplib::Result r = client.Post("/api/sync/uploadFile", {{"token", who.token}}, items);
-        ServiceAnswer answer;
-        if (!r) return answer;
-        answer.httpStatus = r->status;
-        answer.body = Json::parse(r->body, nullptr, false);
-        return answer;
+        return uploadMedia(service.port(), who.token, userId.empty() ? std::to_string(who.userId) : userId, zipBytes);
     }
     // The status and bytes of an archive address fetched with `token` (none when empty).
     std::pair<int, std::string> fetchArchive(const std::string& address, const std::string& token)
@@ -245,6 +248,38 @@ TEST_F(ServiceMediaQuota, ABatchOverTheQuotaIsRefusedWhole)
     EXPECT_EQ(list({"first.bin", "small.png", "second.bin"}, me).data()["upload"], (Json{"small.png", "second.bin"}));
     // Replacing a file counts only the difference.
     EXPECT_EQ(upload(zipOf({{"first.bin", std::string(900 << 10, 'g')}}), me).code(), 1);
+}
+
+TEST_F(ServiceMediaQuota, AnArchiveNamingAFileTwiceIsRefusedBeforeAnythingIsWritten)
+{
+    const auto me = service.signIn(kMediaPhone);
+    const std::string kept(300 << 10, 'k');
+    ASSERT_EQ(upload(zipOf({{"kept.bin", kept}}), me).code(), 1);
+    const fs::path folder = fs::path(service.dataDir()) / "media" / std::to_string(me.userId);
+    const std::string before = service.inspect().dump();
+
+    struct Case
+    {
+        const char* name;
+        std::string zip;
+    };
+    const Case cases[] = {
+        {"a new name", zipNamingTwice("twice.bin", std::string(400 << 10, 'a'), std::string(500 << 10, 'b'))},
+        {"the stored name", zipNamingTwice("kept.bin", "short", std::string(600 << 10, 'c'))},
+        {"the same bytes twice", zipNamingTwice("same.png", "png", "png")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(entriesOf(c.zip).size(), 1u) << "the archive names one entry twice";
+        const ServiceAnswer reply = upload(c.zip, me);
+        EXPECT_EQ(reply.code(), 400) << reply.body.dump();
+        EXPECT_EQ(storedNames(me.userId), std::set<std::string>{"kept.bin"});
+        std::ifstream stored(folder / "kept.bin", std::ios::binary);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(stored), {}) == kept) << "the stored file was replaced";
+        EXPECT_EQ(service.inspect().dump(), before);
+    }
+    // The quota counts what is on disk: the rest of it still takes a file.
+    EXPECT_EQ(upload(zipOf({{"more.bin", std::string(700 << 10, 'm')}}), me).code(), 1);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "LocalServiceFixture.h"
 #include "ServerTestUtil.h"
 
@@ -193,14 +194,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "请输入正确的手机号", kPhone, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(ServiceSignInAccount, TwoDevicesHoldTwoTokensAndTheUserCentreShowsTheAccount)
 {
     LocalServiceFixture service;
@@ -245,7 +238,7 @@ TEST(ServiceSignInLog, CodesAppearOnceInTheirOwnLineAndNeverInRequestLines)
     const auto signedIn = service.signIn(kPhone);
     getJson(service.port(), "/api/user/userCenter", {{"user_id", std::to_string(signedIn.userId)}}, signedIn.token);
     const std::string code = service.lastCode(kPhone);
-    const std::string log = readAll(service.logPath());
+    const std::string log = ProcessProbe::readFile(service.logPath());
 
     const std::string codeLine = "verification code for " + kPhone + ": " + code + " (valid 10 min)";
     EXPECT_NE(log.find(codeLine), std::string::npos) << log;

@@ -33,14 +33,6 @@ Collection smallCollection()
     return c;
 }
 
-std::string readAll(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The same account signed in on a second device (its own token).
 Client secondDevice(LocalServiceFixture& service, const std::string& target)
 {
@@ -386,7 +378,7 @@ TEST(ServiceSyncProtocol, VerificationComparesCountsUnlessAnotherDeviceCommitted
     EXPECT_EQ(differs.info(), "数据校验不一致，请选择同步方式");
     EXPECT_EQ(differs.data(), (Json{{"upload", true}, {"download", true}, {"merge", true}}));
     EXPECT_EQ(phone.verify(3, 1, decks).code(), 1501);
-    EXPECT_NE(readAll(service.logPath()).find("notes 3/2"), std::string::npos);
+    EXPECT_NE(ProcessProbe::readFile(service.logPath()).find("notes 3/2"), std::string::npos);
 
     const Client laptop = secondDevice(service, kPhone);
     EXPECT_EQ(laptop.verify(2, 1, decks).code(), 400) << "no commit with this token yet";
@@ -410,7 +402,8 @@ TEST(ServiceSyncProtocol, ColReplaceKeysOutsideTheColumnsAreIgnoredAndLogged)
     const Json copy = service.inspect().syncCopy(me.userId());
     EXPECT_EQ(copy["col"]["mod"], 1800000000000);
     EXPECT_EQ(copy["decks"].size(), 2u);
-    EXPECT_NE(readAll(service.logPath()).find("change set col key ignored: id); DROP TABLE x; --"), std::string::npos);
+    EXPECT_NE(ProcessProbe::readFile(service.logPath()).find("change set col key ignored: id); DROP TABLE x; --"),
+              std::string::npos);
 }
 
 TEST(ServiceSyncProtocol, ClearingTheCopyEmptiesItAndCancellingTheAccountRemovesIt)

@@ -28,6 +28,7 @@ LocalServiceFixture::LocalServiceFixture(Limits limits, const std::function<void
     config.pageSize = limits.pageSize;
     config.connectionsPerAddress = limits.connectionsPerAddress;
     config.headDeadlineMs = limits.headDeadlineMs;
+    config.logMaxBytes = limits.logMaxBytes;
     config.nowMs = [this] {
         using namespace std::chrono;
         return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + m_offsetMs.load();

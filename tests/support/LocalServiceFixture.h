@@ -26,6 +26,7 @@ struct LocalServiceLimits
     int pageSize = 100;
     int connectionsPerAddress = 16;
     int headDeadlineMs = 10000;
+    int64_t logMaxBytes = 4LL << 20;
 };
 
 // The local service in-process on 127.0.0.1, on a free port and a temporary data folder, for one test:

@@ -36,7 +36,9 @@ std::optional<int> LocalServiceProcess::start()
     // A port file left by a killed run is replaced by the new one: wait for a fresh write.
     const auto before = std::filesystem::exists(portFile()) ? std::filesystem::last_write_time(portFile())
                                                             : std::filesystem::file_time_type::min();
-    m_child = std::make_unique<ChildProcess>(args, m_dataDir + "/../console-" + std::to_string(++m_runs) + ".txt");
+    // Beside the data folder, which the program may be about to create.
+    const std::string console = (std::filesystem::path(m_dataDir).parent_path() / "console-").string();
+    m_child = std::make_unique<ChildProcess>(args, console + std::to_string(++m_runs) + ".txt");
     std::optional<int> exited;
     const bool up = ProcessProbe::waitUntil(
         [&] {

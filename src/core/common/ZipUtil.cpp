@@ -188,6 +188,7 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
     // Everything is judged before the first write, so a refused archive leaves the folder untouched.
     Extracted result;
     QList<Planned> plan;
+    QSet<QString> names;
     qint64 total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
@@ -200,6 +201,12 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
         if (limits.refuseUnsafeNames && (!isSafeEntryName(raw) || raw.contains(QLatin1Char('\\'))))
             return Error{kUnsafeName, QStringLiteral("%1 holds the unsafe entry name %2").arg(archivePath, name)};
         if (name.endsWith(QLatin1Char('/'))) continue;
+        if (limits.refuseRepeatedNames) {
+            const QString file = QDir::cleanPath(name);
+            if (names.contains(file))
+                return Error{kRepeatedName, QStringLiteral("%1 names the entry %2 twice").arg(archivePath, name)};
+            names.insert(file);
+        }
         if (!isSafeEntryName(name) || (filter && !filter(name))) {
             qCWarning(lcApp) << "zip entry skipped:" << name;
             result.skipped.append(name);

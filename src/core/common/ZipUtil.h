@@ -25,6 +25,9 @@ struct Limits
     // Fail the whole call on an unsafe entry name, or one holding "\", instead of skipping the entry
     // (archives whose layout holds flat names only).
     bool refuseUnsafeNames = false;
+    // Fail the whole call when two file entries name one file, instead of the later one replacing the
+    // earlier (archives that must stand for one file per name).
+    bool refuseRepeatedNames = false;
     // Checked after every chunk: once set, the call stops and takes back what it wrote (kCancelled).
     const std::atomic_bool* cancel = nullptr;
 };
@@ -41,6 +44,8 @@ enum ErrorCode : int {
     kNoSpace = 5,
     // `Limits::cancel` was set while unpacking.
     kCancelled = 6,
+    // Two entries of one name (with `Limits::refuseRepeatedNames`).
+    kRepeatedName = 7,
 };
 
 // Bytes written so far of the total the archive declares for the entries being unpacked.

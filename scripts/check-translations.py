@@ -1,9 +1,16 @@
 #!/usr/bin/env python3
-"""Fails when a text the screens show has no finished English entry in assets/i18n/en.ts.
+"""Fails when a text in src/ that a user may see has no finished English entry in assets/i18n/en.ts.
 
-A text counts as shown when the source hands it to the translation table: App::changeLangeString(context,
-"..."), tr("..."), a text kept for later marked QT_TRANSLATE_NOOP("Morvane", "..."), or a session notice
-emitted as message("...") (the screens translate those when they show them).
+Every string literal in src/ that holds CJK text counts as shown (adjacent literals join into one text, as
+the compiler joins them), whether it is handed to the translation table (App::changeLangeString, t(), tr(),
+QT_TRANSLATE_NOOP("Morvane", ...), a session notice's message(...)), kept in an array of labels or passed on
+as it is. Two kinds are left out:
+- texts written to the log (a statement that streams into qCInfo, qCDebug, qCWarning, qCCritical or qDebug,
+  qInfo, qWarning);
+- texts listed, each with its reason, in assets/i18n/not-shown.txt: texts that are never shown as the
+  interface (sent to the AI platform, sample sentences of a voice in its own language, values compared with
+  stored data). Its format is described at its top.
+Shown texts written in English are their own English entry.
 Usage: scripts/check-translations.py [ROOT]
 """
 import os
@@ -11,35 +18,115 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-LITERAL = r'"((?:[^"\\\n]|\\.)*)"'
-WRAPPED = r'(?:QStringLiteral|QString::fromUtf8|QLatin1String)\(\s*' + LITERAL + r'\s*\)'
-PATTERNS = [
-    re.compile(r'changeLangeString\(\s*[\w:>\-\.\*&()]*?\s*,\s*' + WRAPPED),
-    re.compile(r'\btr\(\s*' + LITERAL + r'\s*[,)]'),
-    re.compile(r'QT_TRANSLATE_NOOP\(\s*"Morvane"\s*,\s*' + LITERAL + r'\s*\)'),
-    re.compile(r'\bmessage\(\s*' + WRAPPED + r'\s*\)'),
-]
+CJK = re.compile('[\u3000-\u303f\u3040-\u30ff\u3400-\u4dbf\u4e00-\u9fff\uac00-\ud7af\uff00-\uffef]')
+LOGGING = re.compile(r'\b(?:qC(?:Info|Debug|Warning|Critical)|qDebug|qInfo|qWarning)\s*\(')
+ESCAPES = {'n': '\n', 't': '\t', 'r': '\r', '0': '\0'}
 
 
-def unescape(text):
-    return text.encode('latin-1', 'backslashreplace').decode('unicode_escape').encode('latin-1').decode('utf-8') \
-        if '\\' in text else text
+def unescape(body):
+    return re.sub(r'\\(.)', lambda match: ESCAPES.get(match.group(1), match.group(1)), body)
 
 
-def shown_texts(root):
-    found = {}
-    for folder, _, files in os.walk(os.path.join(root, 'src')):
+def literals(text):
+    """(offset, text) of each run of adjacent string literals, and the source with literals and comments blanked
+    (so that statement ends can be found)."""
+    runs = []
+    blanked = list(text)
+    i, n = 0, len(text)
+    current = None  # [start, parts, end]
+    while i < n:
+        c = text[i]
+        if text.startswith('//', i):
+            end = text.find('\n', i)
+            end = n if end < 0 else end
+            blanked[i:end] = ' ' * (end - i)
+            i = end
+            continue
+        if text.startswith('/*', i):
+            end = text.find('*/', i + 2)
+            end = n if end < 0 else end + 2
+            blanked[i:end] = ' ' * (end - i)
+            i = end
+            continue
+        raw = re.match(r'(?:u8|[uUL])?R"([^(\s]*)\(', text[i:i + 24])
+        if raw and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == '_')):
+            close = ')' + raw.group(1) + '"'
+            end = text.find(close, i + raw.end())
+            end = n if end < 0 else end + len(close)
+            body = text[i + raw.end():end - len(close)]
+            current = [i, [body], end] if current is None else [current[0], current[1] + [body], end]
+            blanked[i:end] = ' ' * (end - i)
+            i = end
+            continue
+        if c == '"':
+            j = i + 1
+            while j < n and text[j] != '"' and text[j] != '\n':
+                j += 2 if text[j] == '\\' else 1
+            body = unescape(text[i + 1:j])
+            current = [i, [body], j + 1] if current is None else [current[0], current[1] + [body], j + 1]
+            blanked[i:j + 1] = ' ' * (j + 1 - i)
+            i = j + 1
+            continue
+        if c == "'":
+            j = i + 1
+            while j < n and text[j] != "'" and text[j] != '\n':
+                j += 2 if text[j] == '\\' else 1
+            i = j + 1
+            continue
+        if current is not None and not c.isspace():
+            runs.append((current[0], ''.join(current[1])))
+            current = None
+        i += 1
+    if current is not None:
+        runs.append((current[0], ''.join(current[1])))
+    return runs, ''.join(blanked)
+
+
+def logged(blanked, offset):
+    start = max(blanked.rfind(';', 0, offset), blanked.rfind('{', 0, offset), blanked.rfind('}', 0, offset))
+    return LOGGING.search(blanked, start + 1, offset) is not None
+
+
+def cjk_texts(root):
+    """(path, line, text) of every CJK literal in src/ that is not written to the log."""
+    found = []
+    for folder, _, files in sorted(os.walk(os.path.join(root, 'src'))):
         for name in sorted(files):
             if not name.endswith(('.cpp', '.h')):
                 continue
             path = os.path.join(folder, name)
             with open(path, encoding='utf-8') as source:
                 text = source.read()
-            for pattern in PATTERNS:
-                for match in pattern.finditer(text):
-                    line = text.count('\n', 0, match.start()) + 1
-                    found.setdefault(unescape(match.group(1)), f'{os.path.relpath(path, root)}:{line}')
+            runs, blanked = literals(text)
+            for offset, literal in runs:
+                if CJK.search(literal) and not logged(blanked, offset):
+                    found.append((os.path.relpath(path, root), text.count('\n', 0, offset) + 1, literal))
     return found
+
+
+def not_shown(root):
+    """The listed texts as (path, text) pairs, and the problems of the list itself."""
+    listed, problems = set(), []
+    path = os.path.join(root, 'assets', 'i18n', 'not-shown.txt')
+    if not os.path.exists(path):
+        return listed, problems
+    reason = None
+    with open(path, encoding='utf-8') as source:
+        for number, line in enumerate(source, 1):
+            line = line.rstrip('\n')
+            if not line.strip() or line.startswith('#'):
+                continue
+            if line.startswith('why: '):
+                reason = line[5:].strip()
+                continue
+            where, separator, text = line.partition(': ')
+            if not separator or not where.startswith('src/'):
+                problems.append(f'assets/i18n/not-shown.txt:{number}: not "src/FILE: TEXT"')
+            elif not reason:
+                problems.append(f'assets/i18n/not-shown.txt:{number}: no "why: " line before it')
+            else:
+                listed.add((where, unescape(text)))
+    return listed, problems
 
 
 def malformed_messages(root):
@@ -54,7 +141,9 @@ def english_entries(root):
         translation = message.find('translation')
         if translation is None or translation.get('type') in ('unfinished', 'obsolete', 'vanished'):
             continue
-        if (translation.text or '').strip():
+        # A text with a count has one form per number (numerus), not one text.
+        forms = [form.text for form in translation.findall('numerusform')] or [translation.text]
+        if all((form or '').strip() for form in forms):
             entries.add(message.findtext('source'))
     return entries
 
@@ -64,16 +153,19 @@ def main():
     malformed = malformed_messages(root)
     for source in malformed:
         print(f'assets/i18n/en.ts: the message of "{source}" must hold one source and one translation')
-    if malformed:
+    listed, problems = not_shown(root)
+    for problem in problems:
+        print(problem)
+    if malformed or problems:
         return 1
     entries = english_entries(root)
-    # A text written in English is its own English entry.
-    missing = sorted((where, text) for text, where in shown_texts(root).items()
-                     if not text.isascii() and text not in entries)
-    for where, text in missing:
-        print(f'{where}: no English entry for "{text}"')
+    missing = sorted({(where, line, text) for where, line, text in cjk_texts(root)
+                      if text not in entries and (where.replace(os.sep, '/'), text) not in listed})
+    for where, line, text in missing:
+        print(f'{where}:{line}: no English entry for "{text}"')
     if missing:
-        print(f'{len(missing)} texts without an English entry in assets/i18n/en.ts', file=sys.stderr)
+        print(f'{len(missing)} texts without an English entry in assets/i18n/en.ts '
+              '(or a line in assets/i18n/not-shown.txt when no screen shows it)', file=sys.stderr)
         return 1
     return 0
 

@@ -23,18 +23,36 @@
 #include "speech/VoiceListStore.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <memory>
 
+namespace {
+
+// What the screens started must end before the collection closes (when `App` goes): the screens with
+// their web pages, the deletions they posted (which the stopped event loop no longer runs) and their
+// work on other threads, which may still read the collection's files.
+void stopInOrder(std::unique_ptr<MyApp>& window)
+{
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    QuitOnTerminate::catchSignals();
     // Both must precede the application object: the web view shares OpenGL contexts, and the card
     // pages' scheme is known to every web profile.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     CardUrlScheme::registerScheme();
 
     QApplication application(argc, argv);
+    QuitOnTerminate::install(&application);
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
@@ -82,20 +100,23 @@ int main(int argc, char** argv)
     };
     QVTabBarWidgetState::setSpeechStartHook(startSpeech);
 
-    MyApp window;
-    QuitOnTerminate::install(&application);
+    auto window = std::make_unique<MyApp>();
+    window->prepareWebSurface();
     SingleInstance instance;
-    instance.listen(instanceName, [&window](const QStringList& arguments) { EntryPoints::receive(window, arguments); });
-    switch (EntryPoints::open(window, QApplication::arguments(), startSpeech)) {
+    instance.listen(instanceName,
+                    [shown = window.get()](const QStringList& arguments) { EntryPoints::receive(*shown, arguments); });
+    switch (EntryPoints::open(*window, QApplication::arguments(), startSpeech)) {
     case EntryPoints::Outcome::Opened:
-        return QApplication::exec();
+        break;
     case EntryPoints::Outcome::Failed:
         std::fprintf(stderr, "morvane: %s\n", qPrintable(EntryPoints::failure()));
         return 1;
     case EntryPoints::Outcome::None:
+        window->setHome(new MorvaneStart);
+        window->show();
         break;
     }
-    window.setHome(new MorvaneStart);
-    window.show();
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    stopInOrder(window);
+    return code;
 }

@@ -2171,5 +2171,668 @@
         <source>无相册访问权限</source>
         <translation>No access to the photo library</translation>
     </message>
+    <message>
+        <source>文字挖空</source>
+        <translation>Cloze text</translation>
+    </message>
+    <message>
+        <source>图片遮挡</source>
+        <translation>Image occlusion</translation>
+    </message>
+    <message>
+        <source>云端已有数据，请选择同步方式</source>
+        <translation>The cloud already holds data: choose how to sync</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>正在加载排行榜</source>
+        <translation>Loading the leaderboard…</translation>
+    </message>
+    <message>
+        <source>排行榜暂时无法加载</source>
+        <translation>The leaderboard could not be loaded; try again later</translation>
+    </message>
+    <message>
+        <source>排行榜满三人后显示</source>
+        <translation>The leaderboard shows once three people have study days on it</translation>
+    </message>
+    <message>
+        <source>1 表示正确，0 表示错误</source>
+        <translation>1 for true, 0 for false</translation>
+    </message>
+    <message>
+        <source>按{{c1::挖空内容}}格式挖空</source>
+        <translation>Cloze with {{c1::hidden text}}</translation>
+    </message>
+    <message>
+        <source>正确选项的序号，多个用英文逗号隔开，如 1,3</source>
+        <translation>Numbers of the right options, separated by commas, e.g. 1,3</translation>
+    </message>
+    <message>
+        <source>每行一个选项，不用加ABCD</source>
+        <translation>One option per line, without A, B, C, D</translation>
+    </message>
+    <message>
+        <source>相关知识点（可不填）</source>
+        <translation>Related points (optional)</translation>
+    </message>
+    <message>
+        <source>笔记（可不填）</source>
+        <translation>Note (optional)</translation>
+    </message>
+    <message>
+        <source>自动生成，可修改</source>
+        <translation>Made automatically; you can change it</translation>
+    </message>
+    <message>
+        <source>解析（可不填）</source>
+        <translation>Explanation (optional)</translation>
+    </message>
+    <message>
+        <source>请输入单词或句子</source>
+        <translation>Enter a word or a sentence</translation>
+    </message>
+    <message>
+        <source>请输入答案</source>
+        <translation>Enter the answer</translation>
+    </message>
+    <message>
+        <source>请输入问题</source>
+        <translation>Enter the question</translation>
+    </message>
+    <message>
+        <source>请输入题目</source>
+        <translation>Enter the question</translation>
+    </message>
+    <message>
+        <source>选项之间用||隔开，不用加ABCD</source>
+        <translation>Separate options with ||, without A, B, C, D</translation>
+    </message>
+    <message>
+        <source>1.修复重要Bug</source>
+        <translation>1. Fixed important bugs</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Update now</translation>
+    </message>
+    <message>
+        <source>朗读</source>
+        <translation>Read aloud</translation>
+    </message>
+    <message>
+        <source>查词</source>
+        <translation>Look up</translation>
+    </message>
+    <message>
+        <source>读取文件</source>
+        <translation>Reading the file</translation>
+    </message>
+    <message>
+        <source>卡片创建时间：</source>
+        <translation>Created: </translation>
+    </message>
+    <message>
+        <source>卡片更新时间：</source>
+        <translation>Updated: </translation>
+    </message>
+    <message>
+        <source>卡片学习次数：</source>
+        <translation>Times studied: </translation>
+    </message>
+    <message>
+        <source>学习记录：</source>
+        <translation>Study history:</translation>
+    </message>
+    <message>
+        <source>,回答情况：</source>
+        <translation>, answer: </translation>
+    </message>
+    <message>
+        <source>学习时间：</source>
+        <translation>Studied: </translation>
+    </message>
+    <message>
+        <source>PDF制卡</source>
+        <translation>Cards from PDF</translation>
+    </message>
+    <message>
+        <source>OPML大纲脑图</source>
+        <translation>OPML outline or mind map</translation>
+    </message>
+    <message>
+        <source>删除选中的所有卡片?</source>
+        <translation>Delete all selected cards?</translation>
+    </message>
+    <message>
+        <source>暂停后，选中的卡片不会再被安排学习</source>
+        <translation>Suspended cards are no longer scheduled for study</translation>
+    </message>
+    <message>
+        <source>暂停选中的所有卡片?</source>
+        <translation>Suspend all selected cards?</translation>
+    </message>
+    <message>
+        <source>将选中的卡片都替换模版?</source>
+        <translation>Change the template of all selected cards?</translation>
+    </message>
+    <message>
+        <source>替换模版之后，卡片会按照选择的模板来显示，可能有些字段显示不出来</source>
+        <translation>The cards will show with the chosen template; some fields may no longer show</translation>
+    </message>
+    <message>
+        <source>批量复制卡片?</source>
+        <translation>Copy the selected cards?</translation>
+    </message>
+    <message>
+        <source>批量复制卡片，会新建相同内容的新卡片</source>
+        <translation>Copying makes new cards with the same content</translation>
+    </message>
+    <message>
+        <source>请阅读用户协议</source>
+        <translation>Please read the user agreement</translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>与</source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>点击查看</source>
+        <translation>Read the </translation>
+    </message>
+    <message>
+        <source>拒绝</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>Agree</translation>
+    </message>
+    <message>
+        <source>欢迎来到 Morvane App</source>
+        <translation>Welcome to the Morvane app</translation>
+    </message>
+    <message>
+        <source>我们依据最新的法律要求制作了用户协议和隐私政策，请您仔细阅读并充分理解相关条款。您在使用我们的产品或服务时，将会提供与使用功能相关的个人信息和内容（可能涉及设备信息、发布内容、第三方SDK服务等信息）。</source>
+        <translation>Following the latest legal requirements we have written a user agreement and a privacy policy; please read them carefully and make sure you understand their terms. When you use our product or services you will provide personal information and content related to the features you use (which may include device information, published content and information of third-party SDK services).</translation>
+    </message>
+    <message>
+        <source> 主要包含如下内容： </source>
+        <translation> In short: </translation>
+    </message>
+    <message>
+        <source> 1、为给您提供内容发布服务，我们可能会申请手机存储、录音权限、相机、相册权限； </source>
+        <translation> 1. To let you publish content, we may ask for access to storage, the microphone, the camera and your photos; </translation>
+    </message>
+    <message>
+        <source> 2、为了手机Bug，我们会申请系统设备权限收集设备信息、日志信息； </source>
+        <translation> 2. To find bugs, we ask for permission to collect device information and logs; </translation>
+    </message>
+    <message>
+        <source> 3、为了您正常访问网络服务，我们会申请WLAN网络和数据网络权限；</source>
+        <translation> 3. To reach network services, we ask for Wi-Fi and mobile data access;</translation>
+    </message>
+    <message>
+        <source> 4、对于个人信息您可以访问、更正、删除个人信息，我们也将提供注销、投诉的方式； </source>
+        <translation> 4. You can view, correct and delete your personal information, and we offer ways to close your account and to complain; </translation>
+    </message>
+    <message>
+        <source>  5、我们会努力采取安全技术保护您的个人信息，未经您同意，我们不会从第三方获取、共享或对外提供您的信息，您点击同意，即代表您已阅读并同意我们的《用户协议》和《隐私政策》</source>
+        <translation>  5. We protect your personal information with security measures; without your consent we do not obtain it from third parties, share it or hand it over. By choosing Agree you confirm that you have read and accept our User Agreement and Privacy Policy.</translation>
+    </message>
+    <message>
+        <source>获取登录二维码</source>
+        <translation>Getting the sign-in QR code</translation>
+    </message>
+    <message>
+        <source>标记颜色</source>
+        <translation>Color label</translation>
+    </message>
+    <message>
+        <source>批量选中</source>
+        <translation>Select several</translation>
+    </message>
+    <message>
+        <source>退出选择</source>
+        <translation>Stop selecting</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>没有选中的卡片</source>
+        <translation>No card selected</translation>
+    </message>
+    <message>
+        <source>本目录卡片</source>
+        <translation>Cards in this folder</translation>
+    </message>
+    <message>
+        <source>使用排序</source>
+        <translation>Use order</translation>
+    </message>
+    <message>
+        <source>每日复习卡上限</source>
+        <translation>Daily review limit</translation>
+    </message>
+    <message>
+        <source>每日新卡上限</source>
+        <translation>Daily new card limit</translation>
+    </message>
+    <message>
+        <source>恢复学习会按照默认数量安排新卡和复习卡学习</source>
+        <translation>Resuming schedules new and review cards with the default limits</translation>
+    </message>
+    <message>
+        <source>自定义记忆模式</source>
+        <translation>Custom memory</translation>
+    </message>
+    <message>
+        <source>请选择目录</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>请输入数字并以空格进行间隔</source>
+        <translation>Enter numbers separated by spaces</translation>
+    </message>
+    <message>
+        <source>请输入间隔天数</source>
+        <translation>Enter the interval in days</translation>
+    </message>
+    <message>
+        <source>请输入初始难度</source>
+        <translation>Enter the starting ease</translation>
+    </message>
+    <message>
+        <source>请输入间隔因子</source>
+        <translation>Enter the interval factor</translation>
+    </message>
+    <message>
+        <source>请忘记步伐</source>
+        <translation>Enter the lapse steps</translation>
+    </message>
+    <message>
+        <source>新间隔</source>
+        <translation>New interval</translation>
+    </message>
+    <message>
+        <source>快捷键: Ctrl+S 保存 Ctrl+T 插入图片 Ctrl+W 文字挖空  Ctrl + B 加粗</source>
+        <translation>Shortcuts: Ctrl+S save, Ctrl+T insert picture, Ctrl+W cloze text, Ctrl+B bold</translation>
+    </message>
+    <message>
+        <source>删除此标签，此卡片将不再包含此标签</source>
+        <translation>Deleting the tag removes it from this card</translation>
+    </message>
+    <message>
+        <source>确定要删除此标签吗？</source>
+        <translation>Delete this tag?</translation>
+    </message>
+    <message>
+        <source>网页端编辑请访问 </source>
+        <translation>To edit on the web, visit </translation>
+    </message>
+    <message>
+        <source>保存图片失败: </source>
+        <translation>Could not save the picture: </translation>
+    </message>
+    <message>
+        <source>图片超过20MB</source>
+        <translation>the picture is larger than 20 MB</translation>
+    </message>
+    <message>
+        <source>请输入内容</source>
+        <translation>Enter text</translation>
+    </message>
+    <message>
+        <source>不支持的文件格式</source>
+        <translation>Unsupported file format</translation>
+    </message>
+    <message>
+        <source>请选择一个记忆库</source>
+        <translation>Choose a deck</translation>
+    </message>
+    <message>
+        <source>编辑样式</source>
+        <translation>Edit the style</translation>
+    </message>
+    <message>
+        <source>修改模板名称</source>
+        <translation>Template name</translation>
+    </message>
+    <message>
+        <source>编辑模板正面代码</source>
+        <translation>Front template code</translation>
+    </message>
+    <message>
+        <source>编辑模板背面代码</source>
+        <translation>Back template code</translation>
+    </message>
+    <message>
+        <source>编辑样式 CSS</source>
+        <translation>Style (CSS)</translation>
+    </message>
+    <message>
+        <source>请输入关键词</source>
+        <translation>Enter a keyword</translation>
+    </message>
+    <message>
+        <source>经典问答题模板，有问题和答案两个字段。正面问题，反面答案。</source>
+        <translation>Basic question-and-answer template with two fields, question and answer: the question on the front, the answer on the back.</translation>
+    </message>
+    <message>
+        <source>支持多选，有问题、选项、答案、解析，四个字段。选项不用加ABCD，选项之间用换行隔开</source>
+        <translation>Supports multiple-choice questions with four fields: question, options, answer, and explanation. No need to add A, B, C, D to the options; put each option on its own line.</translation>
+    </message>
+    <message>
+        <source>填空题，按{{c1::挖空内容}}格式来挖空，点击可以显示内容</source>
+        <translation>Fill-in-the-blank questions use the format {{c1::cloze content}} for blanks. Click to reveal the hidden content.</translation>
+    </message>
+    <message>
+        <source>支持多选，有问题、选项、答案、解析，四个字段。选项不用加ABCD，选项之间用||隔开</source>
+        <translation>Supports multiple-choice questions with four fields: question, options, answer, and explanation. No need to add A, B, C, D to the options; separate each option with ||.</translation>
+    </message>
+    <message>
+        <source>知识点笔记模板，有问题、答案、笔记、相关知识点字段</source>
+        <translation>Knowledge note template, with four fields: question, answer, note, and related knowledge points.</translation>
+    </message>
+    <message>
+        <source>答案处1表示正确，0标识错误</source>
+        <translation>True or False questions</translation>
+    </message>
+    <message>
+        <source>填单词之后自动出词义和发音、翻译,句子也可以翻译</source>
+        <translation>After filling in the words, the meanings and pronunciations will be automatically generated</translation>
+    </message>
+    <message>
+        <source>暂无标签</source>
+        <translation>No tags yet</translation>
+    </message>
+    <message>
+        <source>删除此标签，所有包含此标签的卡片均不再包含此标签</source>
+        <translation>Deleting the tag removes it from every card that has it</translation>
+    </message>
+    <message>
+        <source>删除成功～</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>待同步</source>
+        <translation>!</translation>
+    </message>
+    <message>
+        <source>您在Morvane学习的第%1天，共学习了%2张卡片</source>
+        <translation>You have studied in Morvane for %1 days and %2 cards</translation>
+    </message>
+    <message>
+        <source>上传失败</source>
+        <translation>Upload failed</translation>
+    </message>
+    <message>
+        <source>%1：%2 %3：%4</source>
+        <translation>%1: %2  %3: %4</translation>
+    </message>
+    <message>
+        <source>%1：%2/%3</source>
+        <translation>%1: %2/%3</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation> (</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>同步失败</source>
+        <translation>Sync failed</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>学习历史</source>
+        <translation>Study history</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>无笔记内容</source>
+        <translation>No note text</translation>
+    </message>
+    <message>
+        <source>中文-女声</source>
+        <translation>Chinese - female</translation>
+    </message>
+    <message>
+        <source>中文-男声</source>
+        <translation>Chinese - male</translation>
+    </message>
+    <message>
+        <source>古风少御</source>
+        <translation>Chinese - classical style, female</translation>
+    </message>
+    <message>
+        <source>东北老铁</source>
+        <translation>Chinese - northeastern, male</translation>
+    </message>
+    <message>
+        <source>通用赘婿</source>
+        <translation>Chinese - storyteller, male</translation>
+    </message>
+    <message>
+        <source>英语(美)-女声</source>
+        <translation>English (US) - female</translation>
+    </message>
+    <message>
+        <source>英语(美)-男声</source>
+        <translation>English (US) - male</translation>
+    </message>
+    <message>
+        <source>日语-女</source>
+        <translation>Japanese - female</translation>
+    </message>
+    <message>
+        <source>日语-男</source>
+        <translation>Japanese - male</translation>
+    </message>
+    <message>
+        <source>女声</source>
+        <translation>Female</translation>
+    </message>
+    <message>
+        <source>男声</source>
+        <translation>Male</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>删除已经录制的音频文件之后不能再恢复。</source>
+        <translation>A deleted recording cannot be restored.</translation>
+    </message>
+    <message>
+        <source>确定清除已经录制的音频文件吗？</source>
+        <translation>Delete the recording?</translation>
+    </message>
+    <message>
+        <source>yyyy年MM月dd日</source>
+        <translation>MMM d, yyyy</translation>
+    </message>
+    <message>
+        <source>新 %1 学 %2 复 %3</source>
+        <translation>New %1  Learning %2  Review %3</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Not enough disk space</translation>
+    </message>
+    <message>
+        <source>网络错误～</source>
+        <translation>Network error</translation>
+    </message>
+    <message>
+        <source>请求出错～</source>
+        <translation>The request failed</translation>
+    </message>
+    <message>
+        <source>您的内置浏览器不支持音频播放。</source>
+        <translation>This browser cannot play audio.</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>找不到模版</source>
+        <translation>Template not found</translation>
+    </message>
+    <message>
+        <source>丢失模版</source>
+        <translation>Not found model</translation>
+    </message>
+    <message>
+        <source>这张卡片的笔记已丢失</source>
+        <translation>This card&apos;s note is missing</translation>
+    </message>
+    <message>
+        <source>卡片不存在</source>
+        <translation>The card does not exist</translation>
+    </message>
+    <message>
+        <source>找不到笔记</source>
+        <translation>Note not found</translation>
+    </message>
+    <message>
+        <source>记忆库文件已损坏，已新建记忆库；原文件已移到 %1</source>
+        <translation>The collection file was damaged; a new collection was made and the old file moved to %1</translation>
+    </message>
+    <message>
+        <source>有媒体导入出错~</source>
+        <translation>Some media could not be imported</translation>
+    </message>
+    <message>
+        <source>制卡完成，部分内容格式不符合规范</source>
+        <translation>Cards made; some content was not in the expected format</translation>
+    </message>
+    <message>
+        <source>导入成功～</source>
+        <translation>Imported</translation>
+    </message>
+    <message>
+        <source>正在导入媒体～</source>
+        <translation>Importing media…</translation>
+    </message>
+    <message>
+        <source>正在导入第%1个笔记</source>
+        <translation>Importing note %1</translation>
+    </message>
+    <message>
+        <source>正在导入第%1个卡片</source>
+        <translation>Importing card %1</translation>
+    </message>
+    <message>
+        <source>正在处理第 %1 个媒体文件</source>
+        <translation>Processing media file %1</translation>
+    </message>
+    <message>
+        <source>请导入apkg文件~</source>
+        <translation>Please import an .apkg file</translation>
+    </message>
+    <message>
+        <source>文件内容出错~</source>
+        <translation>The file content is damaged</translation>
+    </message>
+    <message>
+        <source>内容过长，暂不支持</source>
+        <translation>The text is too long</translation>
+    </message>
+    <message>
+        <source>500字以上内容暂不支持朗读</source>
+        <translation>Texts over 500 characters cannot be read aloud</translation>
+    </message>
+    <message>
+        <source>音频获取失败</source>
+        <translation>Could not fetch the audio</translation>
+    </message>
+    <message>
+        <source>音频播放失败</source>
+        <translation>Could not play the audio</translation>
+    </message>
+    <message>
+        <source>云同步</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>已同步</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>文件上传出错～</source>
+        <translation>The file upload failed</translation>
+    </message>
+    <message>
+        <source>数据库同步成功！</source>
+        <translation>Collection synced</translation>
+    </message>
+    <message>
+        <source>检查数据中</source>
+        <translation>Check Data</translation>
+    </message>
+    <message numerus="yes">
+        <source>共收藏了%n张卡片</source>
+        <translation>
+            <numerusform>%n card collected</numerusform>
+            <numerusform>%n cards collected</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 个目录</source>
+        <translation>
+            <numerusform>Total %n folder</numerusform>
+            <numerusform>Total %n folders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 张卡片</source>
+        <translation>
+            <numerusform>Total %n card</numerusform>
+            <numerusform>Total %n cards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共有%n条笔记</source>
+        <translation>
+            <numerusform>Total %n note</numerusform>
+            <numerusform>Total %n notes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n张卡片</source>
+        <translation>
+            <numerusform>Total %n card</numerusform>
+            <numerusform>Total %n cards</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

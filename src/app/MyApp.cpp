@@ -6,6 +6,7 @@
 #include "notifier/ThemeStateNotifier.h"
 
 #include <QKeyEvent>
+#include <QQuickWidget>
 #include <QShortcut>
 
 MyApp::MyApp(QWidget* parent) : QWidget(parent), m_routes(new RouteStack(this)), m_overlay(new QVNoticeOverlay(this))
@@ -30,6 +31,16 @@ MyApp::~MyApp()
 {
     if (App::exists() && App::app().navigator() == m_routes) App::app().setNavigator(nullptr);
     if (&Notices::current() == static_cast<Notices*>(m_overlay)) Notices::install(nullptr);
+}
+
+void MyApp::prepareWebSurface()
+{
+    if (findChild<QQuickWidget*>(QStringLiteral("webSurface"))) return;
+    // Never shown: it only tells Qt, when the window is made, that web views will draw in it.
+    auto* surface = new QQuickWidget(this);
+    surface->setObjectName(QStringLiteral("webSurface"));
+    surface->setAttribute(Qt::WA_DontShowOnScreen);
+    surface->hide();
 }
 
 void MyApp::setHome(QWidget* home)

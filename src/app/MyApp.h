@@ -18,6 +18,11 @@ public:
     // The screen below every route; owned.
     void setHome(QWidget* home);
 
+    // Makes the window, before it is first shown, with the kind of surface the web views draw on. A web
+    // view added to a window made for plain widgets makes Qt destroy and make the window again: a new
+    // native window, a black frame and a jump from where the user put it.
+    void prepareWebSurface();
+
     RouteStack* routeStack() const { return m_routes; }
     QVNoticeOverlay* noticeOverlay() const { return m_overlay; }
 

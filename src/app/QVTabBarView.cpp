@@ -197,13 +197,20 @@ QWidget* QVTabBarWidget::createPage(int index)
 
 void QVTabBarWidget::showPage(int index)
 {
-    if (m_page) {
-        // The page left behind is discarded with its state; the next visit makes it afresh.
-        m_page->hide();
-        m_page->deleteLater();
+    // A page left behind keeps its state (a closed banner stays closed, the start-up calls are not made
+    // again); coming back refreshes its data, as returning from one of its own pages does.
+    if (m_pages.isEmpty()) m_pages.resize(m_items.size());
+    if (index < 0 || index >= m_pages.size()) return;
+    if (m_page) m_page->hide();
+    QWidget*& page = m_pages[index];
+    if (!page) {
+        page = createPage(index);
+        m_pageArea->addWidget(page);
+    } else if (auto* home = qobject_cast<Morvane_HomeWidget*>(page)) {
+        home->state().loadData();
     }
-    m_page = createPage(index);
-    m_pageArea->addWidget(m_page);
+    m_page = page;
+    m_page->show();
 }
 
 void QVTabBarWidget::redrawTabs()

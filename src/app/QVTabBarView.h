@@ -37,6 +37,8 @@ private:
     QVTabBarWidgetState* m_state;
     QVBoxLayout* m_pageArea;
     QWidget* m_page = nullptr;
+    // Each tab's page, made on its first visit and kept while the shell lives.
+    QList<QWidget*> m_pages;
     TabBar* m_bar;
     QList<TabItem*> m_items;
     QAbstractButton* m_centre;

@@ -1,6 +1,7 @@
 #include "QVVersionShowWidget.h"
 
 #include "App.h"
+#include "ShownText.h"
 #include "component/ImageAssets.h"
 
 #include <QLabel>
@@ -9,8 +10,8 @@
 
 QVVersionShowWidget::QVVersionShowWidget(std::optional<QString> message, QWidget* parent)
     : GradientCard(QColor(0x9D, 0xFF, 0x4A), parent),
-      m_message(new QLabel(message.value_or(QStringLiteral("1.修复重要Bug")), this)),
-      m_update(new QPushButton(QStringLiteral("立即更新"), this))
+      m_message(new QLabel(message.value_or(t(this, "1.修复重要Bug")), this)),
+      m_update(new QPushButton(t(this, "立即更新"), this))
 {
     auto* badgeArt = new QLabel(this);
     badgeArt->setPixmap(ImageAssets::pixmap(QStringLiteral("assets/images/app_version_nw.png")));

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "App.h"
+#include "AppTranslator.h"
+
+#include <QCoreApplication>
 
 #include <QString>
 
@@ -8,4 +11,10 @@
 inline QString t(const QObject* context, const char* text)
 {
     return App::changeLangeString(context, QString::fromUtf8(text));
+}
+
+// A shown text that holds a count as %n, in the language's singular or plural form ("1 card", "3 cards").
+inline QString tn(const QObject*, const char* text, int n)
+{
+    return QCoreApplication::translate(AppTranslator::kContext, text, nullptr, n);
 }

@@ -1,5 +1,6 @@
 #include "WebEnvironment.h"
 
+#include "QuitOnTerminate.h"
 #include "service/FileService.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,9 @@ QWebEngineProfile* WebEnvironment::profile()
         if (auto documents = FileService::getDocumentsPath()) m_folder = *documents;
     }
     m_profile = new QWebEngineProfile(QStringLiteral("morvane"), QCoreApplication::instance());
+    // The web engine, starting here, puts every signal back to its default: a SIGTERM would kill the
+    // process in the middle of whatever it writes.
+    QuitOnTerminate::catchSignals();
     const QString data = FileService::join(m_folder, QStringLiteral("webview"));
     m_profile->setPersistentStoragePath(data);
     m_profile->setCachePath(FileService::join(data, QStringLiteral("cache")));

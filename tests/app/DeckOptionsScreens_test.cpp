@@ -140,8 +140,6 @@ TEST_F(DeckOptionsScreen, LimitDialogStoresWholeNumbersAcrossTheSubtreeAndRefuse
     EXPECT_EQ(field->placeholderText(), u("请输入名称"));
     field->setText(u("abc"));
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(topDialog(), dialog) << "Enter does not confirm";
-    dialog->confirmButton()->click();
     EXPECT_EQ(notices.toasts, QStringList{u("请输入数字")});
     EXPECT_EQ(groupOf(parent)["new"]["perDay"], 20);
     EXPECT_EQ(changes, 0);
@@ -151,8 +149,10 @@ TEST_F(DeckOptionsScreen, LimitDialogStoresWholeNumbersAcrossTheSubtreeAndRefuse
     page->row("revLimit")->click();
     dialog = topDialog();
     ASSERT_TRUE(dialog);
-    dialog->card()->findChild<QLineEdit*>("numberField")->setText(u(" 30 "));
-    dialog->confirmButton()->click();
+    field = dialog->card()->findChild<QLineEdit*>("numberField");
+    field->setText(u(" 30 "));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_NE(topDialog(), dialog) << "Return confirms the one-line field's dialog";
     EXPECT_EQ(groupOf(parent)["rev"]["perDay"], 30);
     EXPECT_EQ(groupOf(child)["rev"]["perDay"], 30);
     EXPECT_EQ(groupOf(child)["new"]["delays"].dump(), "[3,30]");
@@ -278,9 +278,10 @@ TEST_F(DeckMaintenanceScreen, RenameAndSubDeckFollowTheNewNameAndRefusalsKeepIt)
     dialog = topDialog();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->card()->findChild<QLabel*>("parentLine")->text(), u("上级记忆库：Lexicon"));
-    dialog->card()->findChild<QPlainTextEdit*>("nameField")->setPlainText(u("Nouns"));
-    dialog->confirmButton()->click();
-    EXPECT_EQ(lastToast(), u("创建成功"));
+    auto* name = dialog->card()->findChild<QPlainTextEdit*>("nameField");
+    name->setPlainText(u("Nouns"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(lastToast(), u("创建成功")) << "Return confirms instead of breaking the name's line";
     EXPECT_TRUE(decksDocument().dump().find("\"Lexicon::Nouns\"") != std::string::npos);
 
     page->row("subDeck")->click();

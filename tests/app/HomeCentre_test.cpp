@@ -264,6 +264,12 @@ struct VersionCase
     bool dismissible;
 };
 
+// The case's name, not its bytes, in the test names and failures.
+void PrintTo(const VersionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class UserCentreVersion : public UserCentre, public ::testing::WithParamInterface<VersionCase>
 {
 };
@@ -350,6 +356,8 @@ TEST_F(Leaderboard, FewerThanThreeShowNothingAndFromTheFourthThePlacesAreRows)
         script(board(count));
         auto widget = answered();
         EXPECT_EQ(widget->board() != nullptr, count >= 3);
+        EXPECT_EQ(text(widget.get(), "studyTrendEmpty"), count >= 3 ? QString() : u8("排行榜满三人后显示"))
+            << "a drawer without a board says why";
         EXPECT_EQ(widget->podium().size(), count >= 3 ? 3 : 0);
         EXPECT_EQ(widget->rows().size(), rows);
         if (count < 3) continue;
@@ -399,6 +407,7 @@ TEST_F(Leaderboard, AFailedRequestLeavesTheDrawerEmpty)
         ASSERT_TRUE(waitFor([&] { return notices->toasts.size() > toasts; }));
         EXPECT_EQ(widget.board(), nullptr);
         EXPECT_TRUE(widget.state().entries().empty());
+        EXPECT_EQ(text(&widget, "studyTrendEmpty"), u8("排行榜暂时无法加载"));
     }
     EXPECT_EQ(notices->toasts, QStringList({u8("稍后再试"), u8("请求出错～")}));
 }

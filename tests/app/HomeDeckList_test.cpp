@@ -366,7 +366,8 @@ TEST_F(HomeDeckList, TheBannerCountsTheCreationDayAsDayOneWithoutReviews)
     spin(50);
     EXPECT_EQ(state.bannerText(), u8("您在Morvane学习的第1天，共学习了0张卡片"));
     AppState::instance().languageCode = QStringLiteral("en");
-    EXPECT_EQ(state.bannerText(), u8("You have studied in Morvane for 1 days and 0 cards"));
+    EXPECT_EQ(state.bannerText(), u8("You have studied in Morvane for 1 day and 0 cards"))
+        << "one day, in the singular";
     EXPECT_EQ(state.studyDayCount(), 0);
     EXPECT_EQ(state.todayTitle(), u8("05/15 今日待学"));
 }

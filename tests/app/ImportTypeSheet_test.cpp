@@ -80,7 +80,7 @@ TEST_F(ImportTypeSheet, ClosingItWithoutATileCallsNothing)
     }
 }
 
-TEST_F(ImportTypeSheet, ProductNamesAndPrefixesStayUnderTheEnglishTable)
+TEST_F(ImportTypeSheet, ProductPrefixesStayAndEveryLabelFollowsTheEnglishTable)
 {
     AppTranslator english(QStringLiteral("en"));
     QCoreApplication::installTranslator(&english);
@@ -89,8 +89,8 @@ TEST_F(ImportTypeSheet, ProductNamesAndPrefixesStayUnderTheEnglishTable)
     const QStringList texts = labels(*sheet);
     QCoreApplication::removeTranslator(&english);
     EXPECT_EQ(texts, (QStringList{"Cards from text", "Anki.apkg (Anki import)", "Word (cards from a document)",
-                                  "Cards from Excel", "PDF制卡", "OPML大纲脑图", "Cards from images or videos",
-                                  "Automatic cards"}));
+                                  "Cards from Excel", "Cards from PDF", "OPML outline or mind map",
+                                  "Cards from images or videos", "Automatic cards"}));
     EXPECT_EQ(sheet->findChild<QLabel*>(QStringLiteral("importTypeTitle"))->text(), QStringLiteral("Import file"));
 }
 

@@ -202,7 +202,8 @@ TEST_F(EditorBridge, RegistersItsHandlersInOrderAndSendsExactPayloads)
                             "{\"name\":\"answer\",\"value\":\"\",\"placeholder\":\"请输入答案\"}]})");
     EXPECT_EQ(page.scripts, (QStringList{u("document.body.style.userSelect = \"text\";"),
                                          u("userParamApp({\"token\":\"\",\"user_id\":\"42\",\"device\":\"4\","
-                                           "\"aiShowViewStatus\":\"1\",\"oldStyles\":{}})"),
+                                           "\"aiShowViewStatus\":\"1\",\"oldStyles\":{},\"labels\":{"
+                                           "\"coverButton\":\"文字挖空\",\"imageCoverButton\":\"图片遮挡\"}})"),
                                          fewer}));
 
     // The note is read again on every fill: more stored values than fields are not sent; tags come back.

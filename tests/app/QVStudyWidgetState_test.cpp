@@ -7,12 +7,14 @@
 #include "component/QVStudyFlagMenuWidget.h"
 #include "page/study/CardScreenInput.h"
 #include "page/study/QVStudyWidgetState.h"
+#include "page/study/QVVirtualJoystick.h"
 #include "service/DeckEntries.h"
 #include "study/GamepadMapping.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <Qt>
 
 namespace {
@@ -231,6 +233,53 @@ TEST_F(StudyStateTest, EdgeZonesTakeDoubleTapsOnlyAndLeaveOtherClicksToWhatLiesU
     EXPECT_FALSE(s.session().showAnswer());
     mouse(QEvent::MouseButtonDblClick);
     EXPECT_TRUE(s.session().showAnswer()) << "a double tap in the left zone runs its binding";
+}
+
+TEST_F(StudyStateTest, CtrlZOnTheScreenUndoesTheLastAnswerAsTheMoreSheetDoes)
+{
+    for (int i = 0; i < 2; ++i)
+        addCard({.did = deck});
+    auto& s = open(deck);
+    QWidget page;
+    CardScreenInput input(&page, s);
+    page.show();
+    const qint64 first = current();
+    ASSERT_TRUE(key(Qt::Key_Space, " "));
+    ASSERT_TRUE(key(Qt::Key_3, "3"));
+    ASSERT_EQ(reviews(), 1);
+    ASSERT_NE(current(), first);
+    app().keyboardBindings = AppState::Bindings{{"Z", 1}};
+
+    QTest::keyClick(&page, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(reviews(), 0) << "the answer is taken back";
+    EXPECT_EQ(current(), first) << "its card is shown again";
+    EXPECT_FALSE(s.session().showAnswer()) << "the release of Z under Ctrl runs no binding of Z";
+
+    QTest::keyClick(&page, Qt::Key_Z);
+    EXPECT_TRUE(s.session().showAnswer()) << "Z alone keeps its binding";
+}
+
+TEST_F(StudyStateTest, TheJoystickSwitchActsOnTheOpenScreen)
+{
+    addCard({.did = deck});
+    auto& s = open(deck);
+    QWidget page;
+    CardScreenInput input(&page, s);
+    page.show();
+    EXPECT_FALSE(input.joystick()) << "off when the screen opened";
+
+    app().virtualStickEnabled = true;
+    input.syncJoystick();
+    ASSERT_TRUE(input.joystick());
+    EXPECT_TRUE(input.joystick()->isVisible()) << "shown on the open screen, not on the next one";
+    const QVVirtualJoystick* shown = input.joystick();
+    input.syncJoystick();
+    EXPECT_EQ(input.joystick(), shown) << "a second look keeps the one shown (and where it was dragged)";
+
+    app().virtualStickEnabled = false;
+    input.syncJoystick();
+    EXPECT_FALSE(input.joystick());
+    EXPECT_TRUE(page.findChildren<QVVirtualJoystick*>().isEmpty());
 }
 
 TEST_F(StudyStateTest, SuspendOrDeleteOfTheLastCardEndsTheSession)

@@ -197,7 +197,9 @@ TEST_F(StockImageSheet, OnlyHttpPicturesWithinTheCapAreTakenAndAFailureKeepsTheS
         const size_t before = fake.requestCount();
         const int dismissed = notices.dismissals;
         sheet->tapCell(0);
-        ASSERT_TRUE(waitFor([&] { return notices.dismissals > dismissed; })) << "the loading notice ends";
+        // The download's own end, not any dismissal: the sheet closed before may still end its notice late.
+        ASSERT_TRUE(waitFor([&] { return !sheet->state()->downloading(); }, 30000)) << "the download ends";
+        EXPECT_GT(notices.dismissals, dismissed) << "the loading notice ends";
         if (c.path) {
             EXPECT_EQ(downloadsOf(c.path), 1u);
         } else {

@@ -181,8 +181,11 @@ TEST_F(SyncButtonState, DoneStaysOnScreenDuringTheNextCollectionSync)
     timers.fire(QVSyncBtnWidgetState::kMediaDelayMs);
     ASSERT_TRUE(mediaEnds());
     EXPECT_EQ(button->shownLabel(), QStringLiteral("Done"));
-    button->rebuild(QStringLiteral("!"), 0); // the home screen's redraw after onMediaDone
+    button->rebuild(QString(), 0); // the home screen's redraw after onMediaDone: nothing is pending
     EXPECT_EQ(button->shownLabel(), QStringLiteral("Done"));
+    button->rebuild(QStringLiteral("!"), 0); // new answers since
+    EXPECT_EQ(button->state().pendingBadge(), QStringLiteral("!"));
+    EXPECT_EQ(button->shownLabel(), QStringLiteral("Sync")) << "the pending mark never stands beside Done";
 
     button->tap();
     button->rebuild(QStringLiteral("!"), 1);

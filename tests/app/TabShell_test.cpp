@@ -10,7 +10,9 @@
 #include "common/TimeUtil.h"
 #include "page/Mine/QVMineWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
+#include "page/home/HomeDeckSettings.h"
 #include "page/home/Morvane_HomeWidget.h"
+#include "page/home/Morvane_HomeWidgetState.h"
 #include "page/resource/QVResourceWidget.h"
 #include "service/BackupService.h"
 #include "service/DbService.h"
@@ -53,22 +55,76 @@ protected:
     }
 };
 
-TEST_F(TabShell, EachChoiceOfATabMakesItsPageAfresh)
+TEST_F(TabShell, EachTabKeepsItsPageAndAReturnToTheHomeTabReloadsIt)
 {
     QVTabBarWidget* shell = startSignedIn();
     QPointer<QWidget> firstHome = shell->currentPage();
-    EXPECT_TRUE(qobject_cast<Morvane_HomeWidget*>(firstHome));
+    auto* home = qobject_cast<Morvane_HomeWidget*>(firstHome);
+    ASSERT_TRUE(home);
+    const int reloads = home->reloadCount();
 
     shell->tabButton(0)->click();
     EXPECT_EQ(shell->currentPage(), firstHome) << "the current tab only redraws";
+    EXPECT_EQ(home->reloadCount(), reloads);
 
     shell->tabButton(1)->click();
-    EXPECT_TRUE(qobject_cast<QVResourceWidget*>(shell->currentPage()));
+    QPointer<QWidget> store = shell->currentPage();
+    EXPECT_TRUE(qobject_cast<QVResourceWidget*>(store));
+    EXPECT_FALSE(home->isVisible());
     shell->tabButton(0)->click();
     settle();
-    EXPECT_TRUE(firstHome.isNull()) << "the page left behind is discarded";
-    EXPECT_TRUE(qobject_cast<Morvane_HomeWidget*>(shell->currentPage()));
-    EXPECT_EQ(shell->state()->currentIndex(), 0);
+    EXPECT_EQ(shell->currentPage(), firstHome) << "the page left behind is kept";
+    EXPECT_TRUE(home->isVisible());
+    EXPECT_EQ(home->reloadCount(), reloads + 1) << "coming back reloads the decks";
+    shell->tabButton(1)->click();
+    EXPECT_EQ(shell->currentPage(), store);
+    EXPECT_EQ(shell->state()->currentIndex(), 1);
+}
+
+class HomeTabKept : public TabShell
+{
+protected:
+    void SetUp() override
+    {
+        TabShell::SetUp();
+        m_savedUserCentre =
+            std::exchange(Morvane_HomeWidgetState::userCentreHook(), [this](QObject*) { ++userCentreCalls; });
+        m_savedHooks = HomeDeckSettings::hooks();
+        HomeDeckSettings::Hooks counting = m_savedHooks;
+        counting.checkNet = [this](QObject*) { ++exchanges; };
+        HomeDeckSettings::install(counting);
+    }
+    void TearDown() override
+    {
+        Morvane_HomeWidgetState::userCentreHook() = m_savedUserCentre;
+        HomeDeckSettings::install(m_savedHooks);
+        TabShell::TearDown();
+    }
+
+    int userCentreCalls = 0;
+    int exchanges = 0;
+
+private:
+    std::function<void(QObject*)> m_savedUserCentre;
+    HomeDeckSettings::Hooks m_savedHooks;
+};
+
+TEST_F(HomeTabKept, AClosedBannerStaysClosedAndTheStartCallsRunOnceOverTabSwitches)
+{
+    QVTabBarWidget* shell = startSignedIn();
+    auto* home = qobject_cast<Morvane_HomeWidget*>(shell->currentPage());
+    ASSERT_TRUE(home);
+    EXPECT_EQ(userCentreCalls, 1);
+    EXPECT_EQ(exchanges, 1);
+    home->state().closeBanner();
+    for (const int tab : {1, 0, 2, 3, 0, 1, 0}) {
+        shell->tabButton(tab)->click();
+        settle();
+    }
+    ASSERT_EQ(shell->currentPage(), home);
+    EXPECT_TRUE(home->state().bannerClosed()) << "the banner closed on the first visit stays closed";
+    EXPECT_EQ(userCentreCalls, 1) << "the user centre is asked once per shell";
+    EXPECT_EQ(exchanges, 1) << "the deck-settings exchange runs once per shell";
 }
 
 TEST_F(TabShell, TheCentreButtonOpensTheEditorAndItsCloseRefreshesTheDecks)

@@ -96,6 +96,12 @@ struct TagDeleteCase
     bool written;
 };
 
+// The case's name, not its bytes, in the test names and failures.
+void PrintTo(const TagDeleteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TagListDelete : public TagListFixture, public testing::WithParamInterface<TagDeleteCase>
 {
 };

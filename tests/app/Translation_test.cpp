@@ -7,6 +7,7 @@
 #include "QVTabBarView.h"
 #include "QVVersionShowWidget.h"
 #include "QtPrinters.h"
+#include "ShownText.h"
 #include "common/AppState.h"
 #include "common/net/DioManager.h"
 #include "component/CardAtWidget.h"
@@ -68,6 +69,27 @@ TEST_F(Translation, ALanguageWithoutTheTextFallsBackToEnglish)
     EXPECT_EQ(App::changeLangeString(nullptr, QStringLiteral("解锁高效学习新境界")),
               QStringLiteral("Unlock a new level of efficient learning"));
     EXPECT_TRUE(missingLines(log).isEmpty());
+}
+
+TEST_F(Translation, CountsTakeTheSingularOrThePluralOfTheLanguage)
+{
+    const struct
+    {
+        const char* language;
+        const char* text;
+        int n;
+        const char* shown;
+    } cases[] = {
+        {"en", "共 %n 张卡片", 1, "Total 1 card"},         {"en", "共 %n 张卡片", 3, "Total 3 cards"},
+        {"en", "共 %n 张卡片", 0, "Total 0 cards"},        {"en", "共 %n张卡片", 1, "Total 1 card"},
+        {"en", "共收藏了%n张卡片", 1, "1 card collected"}, {"en", "共有%n条笔记", 2, "Total 2 notes"},
+        {"en", "共 %n 个目录", 1, "Total 1 folder"},       {"zh", "共 %n 张卡片", 3, "共 3 张卡片"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.language << " " << c.text << " " << c.n);
+        use(QString::fromLatin1(c.language));
+        EXPECT_EQ(tn(nullptr, c.text, c.n), QString::fromUtf8(c.shown));
+    }
 }
 
 TEST_F(Translation, ChineseTextsAreTheirOwnKeys)

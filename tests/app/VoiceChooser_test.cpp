@@ -3,6 +3,7 @@
 #include "FakeAudioPlayer.h"
 #include "FakeService.h"
 #include "QtPrinters.h"
+#include "RealClick.h"
 #include "SilentMp3.h"
 #include "Utf8.h"
 #include "Wait.h"
@@ -230,6 +231,27 @@ TEST_F(VoiceChooser, ATapMarksAndSpeaksTheCheckAndTheBackCloseWithoutAChoice)
     settle();
     EXPECT_TRUE(chosen.isEmpty()) << "nor does the back icon";
     EXPECT_TRUE(!route || !route->isOpen());
+}
+
+using RealClickVoiceChooser = VoiceChooser;
+
+TEST_F(RealClickVoiceChooser, APointerOnTheBackIconReachesItAndClosesWithoutAChoice)
+{
+    QVStudyChoiceReadPersonWidget* page = open(QStringLiteral("BV001_streaming"));
+    page->tapRow(QStringLiteral("BV522_streaming"));
+    QPushButton* back = page->backButton();
+    // The title spans the bar: the arrow must lie above it once the page has slid in.
+    ASSERT_TRUE(waitFor([&] { return widgetAtCentreOf(back) == back; }));
+    realClick(back);
+    settle();
+    EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_TRUE(!route || !route->isOpen());
+
+    page = open(QStringLiteral("BV001_streaming"));
+    ASSERT_TRUE(waitFor([&] { return widgetAtCentreOf(page->confirmButton()) == page->confirmButton(); }));
+    realClick(page->confirmButton());
+    settle();
+    EXPECT_EQ(chosen, QStringList{"BV001_streaming"}) << "the confirm action at the other end takes a click too";
 }
 
 TEST_F(VoiceChooser, CloudVoicesFollowInListOrderAndACloudValueIsMarkedOnceLoaded)

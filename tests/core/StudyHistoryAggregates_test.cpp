@@ -150,6 +150,12 @@ struct StreakCase
     int streak;
 };
 
+// The case's name, not its bytes, in the test names and failures.
+void PrintTo(const StreakCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class StudyHistoryServiceStreak : public StudyHistoryAggregates, public testing::WithParamInterface<StreakCase>
 {
 };

@@ -8,6 +8,8 @@
 #include "common/AppState.h"
 #include "component/CardViewController.h"
 #include "component/RouteStack.h"
+#include "page/edit/QVCreatCardsWidget.h"
+#include "page/edit/QVCreatCardsWidgetState.h"
 #include "page/study/CardScreenSheets.h"
 #include "page/study/CardScreenTopBar.h"
 #include "page/study/QVPlayAudioSectionWidget.h"
@@ -82,6 +84,50 @@ protected:
     std::unique_ptr<MyApp> window;
     QWidget* root = nullptr;
 };
+
+// The window as the application makes it: ready for web views before it is first shown.
+class MainWindowKept : public CardScreensWeb
+{
+protected:
+    void SetUp() override
+    {
+        CardViewFixture::SetUp();
+        app = std::make_unique<App>();
+        window = std::make_unique<MyApp>();
+        window->prepareWebSurface();
+        root = new QWidget;
+        window->setHome(root);
+        window->resize(420, 800);
+        window->move(130, 70);
+        window->show();
+    }
+};
+
+TEST_F(MainWindowKept, TheStudyScreenAndTheEditorOpenInTheSameNativeWindowWhereItWas)
+{
+    const RowList rows = rowsOf({addQuestion("Kept", "k")});
+    startApp();
+    settle();
+    const WId native = window->winId();
+    const QRect placed = window->geometry();
+
+    auto* study = new QVSelectedStudyWidget(rows);
+    ASSERT_TRUE(app->routerPush(root, study));
+    ASSERT_TRUE(shows(study->state().cardViewController(), "Kept"));
+    EXPECT_EQ(window->winId(), native) << "the first web page made the window anew";
+    EXPECT_EQ(window->geometry(), placed);
+
+    app->pop();
+    settle();
+    auto* editor = new QVCreatCardsWidget(deckEntry(1), std::nullopt, nullptr, nullptr);
+    bool ready = false;
+    QObject::connect(editor->state(), &QVCreatCardsWidgetState::editorReady, [&] { ready = true; });
+    ASSERT_TRUE(app->routerPush(root, editor));
+    ASSERT_TRUE(waitFor([&] { return ready; }, 60000));
+    settle();
+    EXPECT_EQ(window->winId(), native) << "the editor's web page made the window anew";
+    EXPECT_EQ(window->geometry(), placed);
+}
 
 TEST_F(CardScreensWeb, FreeStudyOpensOnTheFirstCardOfTheList)
 {

@@ -125,6 +125,11 @@
     // Page functions the application calls.
     window.userParamApp = function (params) {
         document.documentElement.dataset.device = String(params && params.device);
+        var labels = params && params.labels && typeof params.labels === 'object' ? params.labels : {};
+        Object.keys(labels).forEach(function (id) {
+            var button = document.getElementById(id);
+            if (button && typeof labels[id] === 'string') button.textContent = labels[id];
+        });
         return true;
     };
 

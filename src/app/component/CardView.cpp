@@ -98,7 +98,9 @@ CardView::~CardView()
     CardSchemeHandler::instance().removePage(m_key);
     // The state's callbacks reach the page; it goes first.
     delete m_state;
-    m_page->triggerAction(QWebEnginePage::Stop);
+    // A page never given an address (the screen still waited for its first card) is not set up yet, and
+    // Stop would set it up now: in a window being torn down that takes the window's focus chain with it.
+    if (m_pageStarted) m_page->triggerAction(QWebEnginePage::Stop);
 }
 
 void CardView::makePage()
@@ -138,6 +140,7 @@ void CardView::recoverPage()
     // What waited for the lost page now waits for the text in its place, so the host hears of the side.
     m_pendingUrl = CardSchemeHandler::instance().publishPage(m_key, CardViewPage::textOnly(m_state->shownText()));
     m_page->expect(m_pendingUrl);
+    m_pageStarted = true;
     m_page->setUrl(m_pendingUrl);
 }
 
@@ -191,6 +194,7 @@ void CardView::showPage(const QString& html, std::function<void(bool)> done)
     m_pendingUrl = CardSchemeHandler::instance().publishPage(m_key, html);
     m_pendingDone = std::move(done);
     m_page->expect(m_pendingUrl);
+    m_pageStarted = true;
     m_page->setUrl(m_pendingUrl);
 }
 
@@ -228,7 +232,7 @@ void CardView::resetFlip()
 
 void CardView::stopLoading()
 {
-    m_page->triggerAction(QWebEnginePage::Stop);
+    if (m_pageStarted) m_page->triggerAction(QWebEnginePage::Stop);
 }
 
 void CardView::onFlipValue(double value)

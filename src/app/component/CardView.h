@@ -99,5 +99,7 @@ private:
     std::function<void(bool)> m_pendingDone;
     // The turn waits edge-on until the new side has been drawn.
     bool m_backPictured = false;
+    // The page was given an address, and so is set up.
+    bool m_pageStarted = false;
     bool m_waitingForBack = false;
 };

@@ -4,13 +4,37 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kCardWidth = 311;
+
+bool isPlainReturn(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Takes a plain Return from a one-line text field and presses the confirmation's button instead.
+class ConfirmRouteReturnFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !isPlainReturn(static_cast<QKeyEvent*>(event))) return false;
+        auto* route = qobject_cast<ConfirmRoute*>(Route::of(qobject_cast<QWidget*>(watched)));
+        if (!route || !route->isOpen()) return false;
+        route->confirmButton()->click();
+        return true;
+    }
+};
 constexpr double kCardHeight = 230;
 
 QPushButton* roundButton(const QString& text, const QString& fill, QWidget* parent)
@@ -120,6 +144,21 @@ QWidget* ConfirmRoute::buildCard(const ConfirmContent& content, const QString& t
         if (close() && onConfirm) onConfirm();
     });
     return card;
+}
+
+void ConfirmRoute::confirmOnReturn(QPlainTextEdit* field)
+{
+    field->installEventFilter(new ConfirmRouteReturnFilter(field));
+}
+
+void ConfirmRoute::keyPressEvent(QKeyEvent* event)
+{
+    if (isPlainReturn(event) && isOpen()) {
+        event->accept();
+        m_confirm->click();
+        return;
+    }
+    DialogRoute::keyPressEvent(event);
 }
 
 bool ConfirmRoute::accepts(CloseCause cause) const

@@ -8,6 +8,7 @@
 #include <optional>
 #include <variant>
 
+class QPlainTextEdit;
 class QPushButton;
 
 // The optional parts of a confirmation.
@@ -42,8 +43,14 @@ public:
     QPushButton* confirmButton() const { return m_confirm; }
     QWidget* card() const { return content(); }
 
+    // A text field of the content that holds one line however it wraps: Return confirms instead of
+    // breaking the line (Shift+Return still breaks it). A one-line QLineEdit needs nothing: the
+    // Return it leaves reaches the confirmation.
+    static void confirmOnReturn(QPlainTextEdit* field);
+
 protected:
     bool accepts(CloseCause cause) const override;
+    void keyPressEvent(QKeyEvent* event) override;
     QRect contentArea() const override;
 
 private:

@@ -1,6 +1,7 @@
 #include "CustomTextSelectionToolbar.h"
 
 #include "SelectionToolBarButton.h"
+#include "ShownText.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -106,7 +107,7 @@ CustomTextSelectionToolbar::CustomTextSelectionToolbar(const QStringList& standa
         if (!action) continue;
         QPointer<CustomTextSelectionToolbar> self(this);
         auto* button = new SelectionToolBarButton(
-            kButtonWidth, kButtonHeight, QString::fromUtf8(label),
+            kButtonWidth, kButtonHeight, t(this, label),
             [self, action = action] {
                 // The toolbar goes first: the action may open a sheet.
                 if (self) {

@@ -153,7 +153,7 @@ void ImportDialogState::onCreate()
         finish(Outcome::Failed);
         return;
     }
-    setStatus(QStringLiteral("读取文件"));
+    setStatus(translated("读取文件"));
     read();
 }
 

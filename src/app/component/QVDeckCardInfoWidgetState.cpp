@@ -1,6 +1,7 @@
 #include "QVDeckCardInfoWidgetState.h"
 
 #include "App.h"
+#include "ShownText.h"
 #include "common/TimeUtil.h"
 #include "service/DbService.h"
 
@@ -32,9 +33,8 @@ const char* answerWord(qint64 ease)
 QVDeckCardInfoWidgetState::QVDeckCardInfoWidgetState(const Row& cardMap, QObject* parent)
     : QObject(parent), m_card(cardMap)
 {
-    m_text = QStringLiteral("卡片创建时间：") + date(m_card.value(QStringLiteral("id")).toLongLong()) +
-             QLatin1Char('\n') + QStringLiteral("卡片更新时间：") +
-             date(m_card.value(QStringLiteral("mod")).toLongLong()) + QLatin1Char('\n');
+    m_text = t(this, "卡片创建时间：") + date(m_card.value(QStringLiteral("id")).toLongLong()) + QLatin1Char('\n') +
+             t(this, "卡片更新时间：") + date(m_card.value(QStringLiteral("mod")).toLongLong()) + QLatin1Char('\n');
     QTimer::singleShot(0, this, &QVDeckCardInfoWidgetState::getCardInfo);
 }
 
@@ -49,12 +49,12 @@ void QVDeckCardInfoWidgetState::getCardInfo()
         if (read) rows = *read;
     }
     QString text = m_text;
-    text += QStringLiteral("卡片学习次数：") + QString::number(rows.size()) + QLatin1Char('\n');
-    text += QStringLiteral("学习记录：") + QLatin1Char('\n');
+    text += t(this, "卡片学习次数：") + QString::number(rows.size()) + QLatin1Char('\n');
+    text += t(this, "学习记录：") + QLatin1Char('\n');
     for (const Row& row : rows) {
         const QVariant id = row.value(QStringLiteral("id"));
         const qint64 at = id.isNull() ? App::app().clock().nowMilliseconds() : id.toLongLong();
-        text += QStringLiteral("学习时间：") + date(at) + QStringLiteral(",回答情况：") +
+        text += t(this, "学习时间：") + date(at) + t(this, ",回答情况：") +
                 App::changeLangeString(this,
                                        QString::fromUtf8(answerWord(row.value(QStringLiteral("ease")).toLongLong()))) +
                 QStringLiteral(";\n");

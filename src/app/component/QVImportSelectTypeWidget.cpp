@@ -72,14 +72,14 @@ QVImportSelectTypeWidget::QVImportSelectTypeWidget(std::function<void(int)> onSe
 {
     setObjectName(QStringLiteral("importSelectType"));
     const auto translated = [this](const char* text) { return App::changeLangeString(this, QString::fromUtf8(text)); };
-    // Screen order, not code order; the product names and the two prefixes are never translated.
+    // Screen order, not code order; the two prefixes (product names) are never translated.
     const QList<QList<Tile>> boxes{
         {{0, translated("文本批量制卡"), "assets/images/import_cards_text.png"}},
         {{1, QStringLiteral("Anki.apkg ") + translated("(Anki导入)"), "assets/images/anki_icon_import.png"},
          {3, QStringLiteral("Word ") + translated("(点点制卡)"), "assets/images/import_word_icon.png"},
          {4, translated("Excel制卡"), "assets/images/import_excel_icon.png"},
-         {2, QStringLiteral("PDF制卡"), "assets/images/pdf_import.png"},
-         {12, QStringLiteral("OPML大纲脑图"), "assets/images/xmind_icon.png"}},
+         {2, translated("PDF制卡"), "assets/images/pdf_import.png"},
+         {12, translated("OPML大纲脑图"), "assets/images/xmind_icon.png"}},
         {{5, translated("图片/视频批量制卡"), "assets/images/import_image_icon.png"},
          {6, translated("全自动制卡"), "assets/images/zhinengzhika.png"}},
     };

@@ -1,11 +1,14 @@
 #include "QVNoticeOverlay.h"
 
+#include "App.h"
 #include "common/Log.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,10 +57,18 @@ QVNoticeOverlay::QVNoticeOverlay(QWidget* parent)
     connect(m_statusTimer, &QTimer::timeout, this, &QVNoticeOverlay::dismiss);
 }
 
+// Services hand over the fixed (Chinese) texts of the table; a text already in English, or one the table
+// lacks, shows as it is.
+QString QVNoticeOverlay::shownNotice(const QString& text) const
+{
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return ascii ? text : App::changeLangeString(this, text);
+}
+
 void QVNoticeOverlay::toast(const QString& text)
 {
-    m_lastToast = text;
-    m_toast->setText(text);
+    m_lastToast = shownNotice(text);
+    m_toast->setText(m_lastToast);
     m_toast->show();
     m_toast->raise();
     placeChildren();
@@ -116,7 +127,7 @@ void QVNoticeOverlay::showStatus(const QString& text, const QString& symbol, std
                                  bool blocking)
 {
     m_statusTimer->stop();
-    m_statusText->setText(text);
+    m_statusText->setText(shownNotice(text));
     m_symbol->setText(symbol);
     m_symbol->setVisible(!symbol.isEmpty());
     m_progress->setVisible(fraction.has_value());

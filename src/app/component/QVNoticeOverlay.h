@@ -38,6 +38,7 @@ protected:
 
 private:
     void showStatus(const QString& text, const QString& symbol, std::optional<double> fraction, bool blocking);
+    QString shownNotice(const QString& text) const;
     void placeChildren();
 
     QLabel* m_toast;

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class NavBackButton;
 class QVBoxLayout;
 
 // A screen whose subsystem has not arrived yet: its title and a short note, with room below for what
@@ -15,7 +16,9 @@ public:
 
 protected:
     QVBoxLayout* body() const { return m_body; }
+    void showEvent(QShowEvent* event) override;
 
 private:
     QVBoxLayout* m_body;
+    NavBackButton* m_back;
 };

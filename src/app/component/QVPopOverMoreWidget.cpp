@@ -1,6 +1,7 @@
 #include "QVPopOverMoreWidget.h"
 
 #include "App.h"
+#include "ShownText.h"
 #include "component/ImageAssets.h"
 #include "component/Route.h"
 
@@ -141,6 +142,6 @@ void QVPopOverMoreWidget::tapItem(int item)
     }
     ConfirmOptions options;
     options.cancelText = QStringLiteral("取消");
-    if (*text.confirm) options.confirmText = QString::fromUtf8(text.confirm);
-    App::app().confirm(this, run, QString::fromUtf8(text.content), QString::fromUtf8(text.title), options);
+    if (*text.confirm) options.confirmText = t(this, text.confirm);
+    App::app().confirm(this, run, t(this, text.content), t(this, text.title), options);
 }

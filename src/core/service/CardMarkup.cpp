@@ -1,5 +1,7 @@
 #include "CardMarkup.h"
 
+#include "common/Translate.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -99,9 +101,9 @@ QString soundTag(const QString& name, bool audioPlayControlEnabled)
                               "        display:block;\n"
                               "        z-index:9999;\">\n"
                               "            <source src=\"") +
-               src +
-               QStringLiteral("\" type=\"audio/mpeg\">\n"
-                              "            您的内置浏览器不支持音频播放。\n"
+               src + QStringLiteral("\" type=\"audio/mpeg\">\n            ") +
+               translated("您的内置浏览器不支持音频播放。") +
+               QStringLiteral("\n"
                               "          </audio>\n"
                               "        </div>\n"
                               "      ");
@@ -131,8 +133,8 @@ QString hint(const QString& id, const QString& fieldName, const QString& value)
 {
     return QStringLiteral(
                "<a class=\"hint\" href=\" \" onclick=\"this.style.display='none';document.getElementById('") +
-           id + QStringLiteral("').style.display='block';return false;\">\n  显示 ") + escapeHtml(fieldName) +
-           QStringLiteral("\n</a >\n<div id=\"") + id +
+           id + QStringLiteral("').style.display='block';return false;\">\n  ") + translated("显示") +
+           QLatin1Char(' ') + escapeHtml(fieldName) + QStringLiteral("\n</a >\n<div id=\"") + id +
            QStringLiteral("\" class=\"hint\" style=\"display:none;\">\n  ") + value + QStringLiteral("\n</div>\n");
 }
 

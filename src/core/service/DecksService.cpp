@@ -10,6 +10,7 @@
 #include "common/Log.h"
 #include "common/Notices.h"
 #include "common/Separators.h"
+#include "common/Translate.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,7 +137,7 @@ Expected<QString> DecksService::setAsideAndRecreate()
     if (auto reopened = db.reConnect(); !reopened) return reopened.error();
     m_setAsidePath = target;
     Notices::current().error(
-        QStringLiteral("记忆库文件已损坏，已新建记忆库；原文件已移到 %1").arg(QDir::toNativeSeparators(target)));
+        translated("记忆库文件已损坏，已新建记忆库；原文件已移到 %1").arg(QDir::toNativeSeparators(target)));
     return target;
 }
 

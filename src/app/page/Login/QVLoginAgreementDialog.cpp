@@ -1,6 +1,7 @@
 #include "QVLoginAgreementDialog.h"
 
 #include "App.h"
+#include "ShownText.h"
 #include "component/Route.h"
 
 #include <QHBoxLayout>
@@ -20,12 +21,12 @@ constexpr int kAgreementRadius = 12;
 QString linkHtml(const char* href, const char* text)
 {
     return QStringLiteral("<a href=\"%1\" style=\"color: #76E00E; text-decoration: none;\">%2</a>")
-        .arg(QString::fromLatin1(href), QString::fromUtf8(text));
+        .arg(QString::fromLatin1(href), t(nullptr, text).toHtmlEscaped());
 }
 
 QPushButton* button(const char* text, bool primary, QWidget* parent)
 {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    auto* b = new QPushButton(t(parent, text), parent);
     b->setFixedSize(120, 36);
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(primary ? QStringLiteral("QPushButton { background: #76E00E; color: white; border: none;"
@@ -42,7 +43,7 @@ QVLoginAgreementDialog::QVLoginAgreementDialog(const QString& notice, QWidget* p
     setFixedSize(kAgreementWidth, kAgreementHeight);
     setAttribute(Qt::WA_TranslucentBackground);
 
-    auto* title = new QLabel(QStringLiteral("请阅读用户协议"), this);
+    auto* title = new QLabel(t(this, "请阅读用户协议"), this);
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("color: #333333; font-size: 17px; font-weight: 600;"));
 
@@ -60,8 +61,8 @@ QVLoginAgreementDialog::QVLoginAgreementDialog(const QString& notice, QWidget* p
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidget(m_notice);
 
-    m_links = new QLabel(QStringLiteral("点击查看") + linkHtml("privacy", "《隐私政策》") + QStringLiteral("与") +
-                             linkHtml("agreement", "《用户协议》"),
+    m_links = new QLabel(t(this, "点击查看").toHtmlEscaped() + linkHtml("privacy", "《隐私政策》") +
+                             t(this, "与").toHtmlEscaped() + linkHtml("agreement", "《用户协议》"),
                          this);
     m_links->setTextFormat(Qt::RichText);
     m_links->setStyleSheet(QStringLiteral("color: #666666; font-size: 13px;"));

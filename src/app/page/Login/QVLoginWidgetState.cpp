@@ -4,6 +4,7 @@
 #include "QVLoginAgreementDialog.h"
 #include "QVLoginQrDialog.h"
 #include "QVWebViewWidget.h"
+#include "ShownText.h"
 #include "WxSdk.h"
 #include "common/AppState.h"
 #include "common/EventBus.h"
@@ -314,7 +315,7 @@ QString QVLoginWidgetState::agreementNotice()
     };
     QStringList out;
     for (const char* line : lines)
-        out.append(QString::fromUtf8(line));
+        out.append(t(nullptr, line));
     return out.join(QLatin1Char('\n'));
 }
 

@@ -1,6 +1,7 @@
 #include "DeckCardMenu.h"
 
 #include "App.h"
+#include "ShownText.h"
 #include "component/ImageAssets.h"
 #include "component/QVStudyFlagMenuWidget.h"
 
@@ -38,16 +39,16 @@ DeckCardMenu::DeckCardMenu(bool selecting, QSize windowSize, QPoint at, QWidget*
         QPixmap icon;
     };
     QList<MenuRowText> rows = {
-        {EditRow, QStringLiteral("编辑卡片"), ImageAssets::pixmap(QStringLiteral("assets/images/pop_edit_card.png"))},
-        {FlagRow, QStringLiteral("标记颜色"), QVStudyFlagMenuWidget::iconOf(0).pixmap(QSize(20, 20))},
-        {SelectRow, selecting ? QStringLiteral("退出选择") : QStringLiteral("批量选中"),
+        {EditRow, t(this, "编辑卡片"), ImageAssets::pixmap(QStringLiteral("assets/images/pop_edit_card.png"))},
+        {FlagRow, t(this, "标记颜色"), QVStudyFlagMenuWidget::iconOf(0).pixmap(QSize(20, 20))},
+        {SelectRow, selecting ? t(this, "退出选择") : t(this, "批量选中"),
          ImageAssets::pixmap(QStringLiteral("assets/images/group_selected.png"))},
-        {InfoRow, QStringLiteral("卡片信息"), ImageAssets::pixmap(QStringLiteral("assets/images/card_info2.png"))},
+        {InfoRow, t(this, "卡片信息"), ImageAssets::pixmap(QStringLiteral("assets/images/card_info2.png"))},
         {DeleteRow, App::changeLangeString(this, QStringLiteral("删除卡片")),
          ImageAssets::pixmap(QStringLiteral("assets/images/card_pop_delete.png"))},
     };
     if (orderRow)
-        rows.insert(rows.size() - 1, {OrderRow, QStringLiteral("卡片排序"),
+        rows.insert(rows.size() - 1, {OrderRow, t(this, "卡片排序"),
                                       ImageAssets::pixmap(QStringLiteral("assets/images/card_menu_paixu.png"))});
     for (const auto& r : rows) {
         auto* button = new QPushButton(m_panel);

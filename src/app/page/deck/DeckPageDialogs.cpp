@@ -12,7 +12,7 @@
 
 namespace {
 
-// A borderless field that wraps as the text grows; Enter does nothing special.
+// A borderless field that wraps as the text grows; Return confirms the dialog it is in.
 QPlainTextEdit* nameField(QWidget* parent, const QString& text)
 {
     auto* field = new QPlainTextEdit(text, parent);
@@ -22,6 +22,7 @@ QPlainTextEdit* nameField(QWidget* parent, const QString& text)
     field->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     field->setStyleSheet(QStringLiteral("background: transparent; font-size: 15px; color: #333333;"));
     field->setTabChangesFocus(true);
+    ConfirmRoute::confirmOnReturn(field);
     return field;
 }
 
@@ -65,7 +66,7 @@ ConfirmRoute* openSubDeck(QObject* context, const QString& parentName, std::func
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(20, 4, 20, 4);
     auto* parentLine = caption(content, App::changeLangeString(content, QStringLiteral("上级记忆库")) +
-                                            QStringLiteral("：") + parentName);
+                                            App::changeLangeString(nullptr, QStringLiteral("：")) + parentName);
     parentLine->setObjectName(QStringLiteral("parentLine"));
     parentLine->setMaximumWidth(280);
     parentLine->setText(parentLine->fontMetrics().elidedText(parentLine->text(), Qt::ElideRight, 280));

@@ -1,6 +1,7 @@
 #include "QVDeckDetailCollectionWidget.h"
 
 #include "DeckTabFrame.h"
+#include "ShownText.h"
 
 #include "App.h"
 #include "component/CardGridArea.h"
@@ -41,9 +42,7 @@ void QVDeckDetailCollectionWidget::showEvent(QShowEvent* event)
 
 void QVDeckDetailCollectionWidget::redraw()
 {
-    m_header->setText(App::changeLangeString(this, QStringLiteral("共收藏了")) +
-                      QString::number(m_state->cards().size()) +
-                      App::changeLangeString(this, QStringLiteral("张卡片")));
+    m_header->setText(tn(this, "共收藏了%n张卡片", int(m_state->cards().size())));
 }
 
 void QVDeckDetailCollectionWidget::tapCard(int index)

@@ -1,6 +1,7 @@
 #include "QVDeckDetailDckTitleWidget.h"
 
 #include "App.h"
+#include "ShownText.h"
 #include "common/Log.h"
 #include "component/ImageAssets.h"
 #include "service/ColRowOwner.h"
@@ -50,7 +51,7 @@ QVDeckDetailDckTitleWidget::QVDeckDetailDckTitleWidget(int level, bool isExpande
     row->addWidget(m_arrow);
     row->addSpacing(4);
 
-    m_name->setText(level == 0 ? QStringLiteral("本目录卡片") : nameParts.value(nameParts.size() - 1));
+    m_name->setText(level == 0 ? t(this, "本目录卡片") : nameParts.value(nameParts.size() - 1));
     m_name->setObjectName(QStringLiteral("sectionName"));
     m_name->setFlat(true);
     m_name->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; font-size: 16px; "

@@ -2,6 +2,7 @@
 
 #include "CardListMenus.h"
 #include "DeckTabFrame.h"
+#include "ShownText.h"
 
 #include "App.h"
 #include "QVDeckDetailDckTitleWidget.h"
@@ -132,7 +133,7 @@ QWidget* QVDeckDetailMenuWidget::headerRow()
     row->addWidget(m_direction);
 
     // Shown untranslated.
-    m_useOrder = new QPushButton(QStringLiteral("使用排序"), header);
+    m_useOrder = new QPushButton(t(this, "使用排序"), header);
     m_useOrder->setObjectName(QStringLiteral("useOrderChip"));
     m_useOrder->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 9px; padding: 2px 8px;"
                                              " background: #76E00E; color: white; font-size: 10px; }"));
@@ -163,8 +164,8 @@ void QVDeckDetailMenuWidget::redraw()
                     : QStringLiteral("QPushButton { border: none; border-radius: 18px; padding: 0 14px;"
                                      " background: white; color: #C5C5C5; font-size: 14px; }"));
     }
-    m_count->setText(tr_(this, "共 ") + QString::number(s.countNumber()) + QLatin1Char(' ') +
-                     (s.viewIndex == 0 ? tr_(this, "个目录") : tr_(this, "张卡片")));
+    m_count->setText(s.viewIndex == 0 ? tn(this, "共 %n 个目录", s.countNumber())
+                                      : tn(this, "共 %n 张卡片", s.countNumber()));
 
     // The pop-over's label reads its index when made: made anew for a new view or choice.
     if (!m_sort || m_sortView != s.viewIndex || m_sortIndex != s.shownSort()) {

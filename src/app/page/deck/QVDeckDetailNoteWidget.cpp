@@ -1,6 +1,7 @@
 #include "QVDeckDetailNoteWidget.h"
 
 #include "DeckTabFrame.h"
+#include "ShownText.h"
 
 #include "App.h"
 #include "QVDeckDetailNoteCellWidget.h"
@@ -36,9 +37,7 @@ void QVDeckDetailNoteWidget::showEvent(QShowEvent* event)
 
 void QVDeckDetailNoteWidget::redraw()
 {
-    m_header->setText(App::changeLangeString(this, QStringLiteral("共有")) +
-                      QString::number(m_state->remarks().size()) +
-                      App::changeLangeString(this, QStringLiteral("条笔记")));
+    m_header->setText(tn(this, "共有%n条笔记", int(m_state->remarks().size())));
     for (QVDeckDetailNoteCellWidget* cell : std::as_const(m_cells))
         delete cell;
     m_cells.clear();

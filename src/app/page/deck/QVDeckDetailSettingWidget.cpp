@@ -5,6 +5,7 @@
 #include "DeckSettingRows.h"
 #include "QVDeckDetailSettingWidgetState.h"
 #include "QVDeckMoreSettingWidget.h"
+#include "ShownText.h"
 #include "component/QVChoiceMenuWidget.h"
 #include "component/RouteStack.h"
 #include "page/edit/QVSelectDecksWidget.h"
@@ -106,9 +107,7 @@ void QVDeckDetailSettingWidget::showValues()
     const QString name = DeckEntries::nameOf(m_state->targetDeckMap());
     m_subtitle->setText(m_subtitle->fontMetrics().elidedText(name, Qt::ElideRight, 240));
     m_subtitle->setToolTip(name);
-    // The custom plan is shown as it stands; the others go through the table.
-    const QString plan = m_state->memoTypeText();
-    m_values[QStringLiteral("memoType")]->setText(m_state->memoType() == 3 ? plan : App::changeLangeString(this, plan));
+    m_values[QStringLiteral("memoType")]->setText(App::changeLangeString(this, m_state->memoTypeText()));
     m_values[QStringLiteral("newLimit")]->setText(perDayText(m_state->deckSettingNwConfMap()));
     m_values[QStringLiteral("revLimit")]->setText(perDayText(m_state->deckSettingRevConfMap()));
     m_values[QStringLiteral("newOrder")]->setText(App::changeLangeString(this, m_state->newOrderText()));
@@ -172,8 +171,8 @@ void QVDeckDetailSettingWidget::openLimitDialog(int type)
 {
     QPointer<QVDeckDetailSettingWidgetState> state(m_state);
     const Json map = type == 0 ? m_state->deckSettingNwConfMap() : m_state->deckSettingRevConfMap();
-    DeckSettingRows::numberDialog(this, type == 0 ? QStringLiteral("每日新卡上限") : QStringLiteral("每日复习卡上限"),
-                                  perDayText(map), QStringLiteral("请输入名称"), [state, type](const QString& text) {
+    DeckSettingRows::numberDialog(this, type == 0 ? t(this, "每日新卡上限") : t(this, "每日复习卡上限"),
+                                  perDayText(map), t(this, "请输入名称"), [state, type](const QString& text) {
                                       return state && state->reMaxNewRevCount(type, text);
                                   });
 }
@@ -185,7 +184,7 @@ void QVDeckDetailSettingWidget::openPauseConfirm()
         if (state) state->pauseOrResume();
     };
     if (m_state->paused()) {
-        App::app().confirm(this, go, QStringLiteral("恢复学习会按照默认数量安排新卡和复习卡学习"),
+        App::app().confirm(this, go, t(this, "恢复学习会按照默认数量安排新卡和复习卡学习"),
                            App::changeLangeString(this, QStringLiteral("恢复学习该记忆库")),
                            {.confirmText = App::changeLangeString(this, QStringLiteral("确认恢复"))});
     } else {

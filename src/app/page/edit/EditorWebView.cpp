@@ -67,7 +67,8 @@ EditorWebView::EditorWebView(QWidget* parent) : QWidget(parent)
 
 EditorWebView::~EditorWebView()
 {
-    m_page->triggerAction(QWebEnginePage::Stop);
+    // Stop sets up a page never loaded, which in a window being torn down breaks its focus chain.
+    if (m_loadStarted) m_page->triggerAction(QWebEnginePage::Stop);
 }
 
 void EditorWebView::load(const QString& userFolder)
@@ -75,6 +76,7 @@ void EditorWebView::load(const QString& userFolder)
     EditorSchemeHandler::instance().setRoot(userFolder);
     const QUrl url = EditorSchemeHandler::pageUrl();
     m_page->expect(url);
+    m_loadStarted = true;
     m_page->load(url);
 }
 

@@ -47,5 +47,6 @@ public:
 private:
     QWebEngineView* m_view;
     CardWebPage* m_page;
+    bool m_loadStarted = false;
     EditorChannel* m_channel;
 };

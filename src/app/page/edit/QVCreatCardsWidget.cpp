@@ -9,6 +9,7 @@
 #include "QVSelectModelWidget.h"
 #include "QVTagCardsWidget.h"
 #include "QVTagListWidget.h"
+#include "ShownText.h"
 #include "common/Log.h"
 #include "component/ImageAssets.h"
 #include "component/RouteStack.h"
@@ -213,8 +214,7 @@ void QVCreatCardsWidget::buildBottom()
 
     auto* tools = new QWidget(m_bottom);
     tools->setFixedHeight(54);
-    auto* shortcuts =
-        new QLabel(QStringLiteral("快捷键: Ctrl+S 保存 Ctrl+T 插入图片 Ctrl+W 文字挖空  Ctrl + B 加粗"), tools);
+    auto* shortcuts = new QLabel(t(this, "快捷键: Ctrl+S 保存 Ctrl+T 插入图片 Ctrl+W 文字挖空  Ctrl + B 加粗"), tools);
     shortcuts->setStyleSheet(QStringLiteral("color: #999999; font-size: 11px;"));
     shortcuts->setWordWrap(true);
     auto* toolRow = new QHBoxLayout(tools);
@@ -248,7 +248,7 @@ void QVCreatCardsWidget::refresh()
     const QString deckName = m_state->showDeckName();
     m_title->setText(m_title->fontMetrics().elidedText(deckName, Qt::ElideRight, kTitleWidth));
     m_title->setToolTip(deckName);
-    const QString model = m_state->modelName();
+    const QString model = m_state->shownModelName();
     m_modelName->setText(m_modelName->fontMetrics().elidedText(model, Qt::ElideRight, kTitleWidth));
     const bool cover = m_state->imageCoverMode();
     m_appBar->setVisible(!cover);
@@ -461,7 +461,7 @@ void QVCreatCardsWidget::askRemoveTag(const QString& tag)
         [state, tag] {
             if (state) state->removeTag(tag);
         },
-        QStringLiteral("删除此标签，此卡片将不再包含此标签"), QStringLiteral("确定要删除此标签吗？"));
+        t(this, "删除此标签，此卡片将不再包含此标签"), t(this, "确定要删除此标签吗？"));
 }
 
 void QVCreatCardsWidget::openTagList()

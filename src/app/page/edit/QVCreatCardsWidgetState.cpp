@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "EditorMedia.h"
+#include "QVSelectModelWidgetState.h"
 #include "common/AppState.h"
 #include "common/CryptoUtil.h"
 #include "common/Log.h"
@@ -166,18 +167,24 @@ QString QVCreatCardsWidgetState::modelName() const
     return m_model.is_object() ? textOf(m_model.value("name", Json())) : QString();
 }
 
+QString QVCreatCardsWidgetState::shownModelName() const
+{
+    return m_model.is_object() ? QVSelectModelWidgetState::shownName(m_model, AppState::instance().languageCode)
+                               : QString();
+}
+
 QString QVCreatCardsWidgetState::problem() const
 {
     if (!m_loaded) return {};
     if (!m_model.is_object()) return QString::fromLatin1(kNoModels);
-    if (!m_deck.is_object()) return QString::fromUtf8(kNoDeck);
+    if (!m_deck.is_object()) return App::changeLangeString(this, QString::fromUtf8(kNoDeck));
     return {};
 }
 
 QString QVCreatCardsWidgetState::tipsText() const
 {
     if (m_tipsClosed || m_services.webSiteHost.isEmpty()) return {};
-    return QStringLiteral("网页端编辑请访问 ") + m_services.webSiteHost;
+    return App::changeLangeString(this, QStringLiteral("网页端编辑请访问 ")) + m_services.webSiteHost;
 }
 
 void QVCreatCardsWidgetState::closeTips()
@@ -258,11 +265,11 @@ Expected<QVariant> QVCreatCardsWidgetState::handle(const QString& name, const QV
 
 Expected<QVariant> QVCreatCardsWidgetState::pastedFiles(const QVariant& argument)
 {
-    const QString failed = QStringLiteral("保存图片失败: ");
+    const QString failed = App::changeLangeString(this, QStringLiteral("保存图片失败: "));
     // A data URL of the largest image allowed, in Base64, with room for its header.
     constexpr qint64 kMaxText = kMaxPastedImageBytes / 3 * 4 + 4 + 256;
     if (argument.typeId() == QMetaType::QString && argument.toString().size() > kMaxText)
-        return Error{1, failed + QStringLiteral("图片超过20MB")};
+        return Error{1, failed + App::changeLangeString(this, QStringLiteral("图片超过20MB"))};
     auto payload = parseObject(argument);
     if (!payload) return Error{1, failed + payload.error().message};
     const Json data = payload->value("base64", Json());
@@ -271,7 +278,8 @@ Expected<QVariant> QVCreatCardsWidgetState::pastedFiles(const QVariant& argument
     const QByteArray base64 = url.mid(url.lastIndexOf(',') + 1);
     const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) return Error{1, failed + QStringLiteral("invalid Base64")};
-    if (decoded.decoded.size() > kMaxPastedImageBytes) return Error{1, failed + QStringLiteral("图片超过20MB")};
+    if (decoded.decoded.size() > kMaxPastedImageBytes)
+        return Error{1, failed + App::changeLangeString(this, QStringLiteral("图片超过20MB"))};
     insertImageBytes(decoded.decoded);
     return QVariant();
 }
@@ -294,6 +302,9 @@ QString QVCreatCardsWidgetState::userParamScript() const
     params["device"] = "4";
     params["aiShowViewStatus"] = "1";
     params["oldStyles"] = Json::object();
+    // The page's own buttons, in the language of the rest of the screen.
+    params["labels"] = {{"coverButton", utf8(App::changeLangeString(this, QStringLiteral("文字挖空")))},
+                        {"imageCoverButton", utf8(App::changeLangeString(this, QStringLiteral("图片遮挡")))}};
     return call("userParamApp", params);
 }
 
@@ -309,8 +320,13 @@ QString QVCreatCardsWidgetState::noteParamScript(const QStringList& stored) cons
         Json entry = Json::object();
         entry["name"] = field.is_object() ? field.value("name", Json("")) : Json("");
         entry["value"] = i < size_t(stored.size()) ? utf8(stored[qsizetype(i)]) : std::string();
-        entry["placeholder"] =
-            field.is_object() && field.contains("placeholder") ? field["placeholder"] : Json("请输入内容");
+        // The built-in note types keep Chinese hints; the table has them in the other languages.
+        if (!field.is_object() || !field.contains("placeholder"))
+            entry["placeholder"] = utf8(App::changeLangeString(this, QStringLiteral("请输入内容")));
+        else if (field["placeholder"].is_string())
+            entry["placeholder"] = utf8(App::changeLangeString(this, textOf(field["placeholder"])));
+        else
+            entry["placeholder"] = field["placeholder"];
         data.push_back(std::move(entry));
     }
     params["data"] = std::move(data);

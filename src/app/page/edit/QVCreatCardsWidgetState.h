@@ -51,6 +51,8 @@ public:
     // The title: the last "::" part of the deck's name ("" without a deck).
     QString showDeckName() const;
     QString modelName() const;
+    // The note type's name as the screen shows it: the built-in types by their English names outside Chinese.
+    QString shownModelName() const;
     // Why nothing can be saved, once loaded ("" when the page has a deck and a note type).
     QString problem() const;
     // "网页端编辑请访问 " and the web site's host, or "" when the banner is not shown.

@@ -57,11 +57,11 @@ QVEditorModel::QVEditorModel(Json model, QWidget* parent) : QWidget(parent)
     fields->setContentsMargins(16, 12, 16, 24);
     fields->setSpacing(8);
     const auto field = [&](const char* label, const QString& text, int height) {
-        auto* caption = new QLabel(QString::fromUtf8(label), body);
+        auto* caption = new QLabel(t(this, label), body);
         caption->setStyleSheet(QStringLiteral("color: #333333; font-size: 15px; font-weight: 500;"));
         fields->addWidget(caption);
         auto* edit = new QPlainTextEdit(text, body);
-        edit->setPlaceholderText(QStringLiteral("编辑样式"));
+        edit->setPlaceholderText(t(this, "编辑样式"));
         edit->setFixedHeight(height);
         edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; border: none; border-radius: 10px; "
                                            "padding: 6px; font-size: 14px; color: #333333; }"));

@@ -158,7 +158,8 @@ ConfirmRoute* QVSelectDecksWidget::creatSubDecks()
     parentLine->setObjectName(QStringLiteral("parentLine"));
     parentLine->setStyleSheet(QStringLiteral("color: #666666; font-size: 13px;"));
     parentLine->setTextFormat(Qt::PlainText);
-    const QString prefix = App::changeLangeString(content, QStringLiteral("上级记忆库")) + QStringLiteral("：");
+    const QString prefix = App::changeLangeString(content, QStringLiteral("上级记忆库")) +
+                           App::changeLangeString(content, QStringLiteral("："));
     const auto showParent = [parentLine, prefix](const QString& name) {
         const QString text =
             prefix + (name.isEmpty() ? App::changeLangeString(parentLine, QStringLiteral("无")) : name);
@@ -182,6 +183,7 @@ ConfirmRoute* QVSelectDecksWidget::creatSubDecks()
     field->setFrameShape(QFrame::NoFrame);
     field->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #F5F6F8; font-size: 15px; color: #333333; }"));
     field->setTabChangesFocus(true);
+    ConfirmRoute::confirmOnReturn(field);
     column->addWidget(field, 1);
 
     QPointer<QVSelectDecksWidgetState> state(m_state);

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "QVSelectImageResourceWidgetState.h"
+#include "ShownText.h"
 #include "common/CardGrid.h"
 #include "common/Notices.h"
 #include "component/ImageAssets.h"
@@ -69,7 +70,7 @@ void QVSelectImageResourceWidget::build()
     auto* searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(16, 0, 16, 0);
     m_keyword = new QLineEdit(this);
-    m_keyword->setPlaceholderText(QStringLiteral("请输入关键词"));
+    m_keyword->setPlaceholderText(t(this, "请输入关键词"));
     m_keyword->addAction(QIcon(ImageAssets::pixmap(QStringLiteral("assets/images/home_top_search.png"), QSize(16, 16))),
                          QLineEdit::LeadingPosition);
     m_keyword->setFixedHeight(34);

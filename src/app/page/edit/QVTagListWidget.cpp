@@ -72,7 +72,7 @@ QVTagListWidget::QVTagListWidget(std::function<void(const QString&)> onChosen, s
     m_scroll->viewport()->setAutoFillBackground(false);
     m_flow->setAutoFillBackground(false);
     column->addWidget(m_scroll, 1);
-    m_empty = new QLabel(QStringLiteral("暂无标签"), this);
+    m_empty = new QLabel(t(this, "暂无标签"), this);
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setStyleSheet(QStringLiteral("color: #999999; font-size: 14px;"));
     column->addWidget(m_empty, 1);
@@ -129,7 +129,7 @@ void QVTagListWidget::askDelete(const QString& tag)
         [state, tag] {
             if (state) state->deleteTag(tag);
         },
-        QStringLiteral("删除此标签，所有包含此标签的卡片均不再包含此标签"), QStringLiteral("确定要删除此标签吗？"));
+        t(this, "删除此标签，所有包含此标签的卡片均不再包含此标签"), t(this, "确定要删除此标签吗？"));
 }
 
 void QVTagListWidget::rebuild()

@@ -343,7 +343,11 @@ QString Morvane_HomeWidgetState::bannerText() const
     const qint64 days = m_dayOfCycle + 1;
     if (AppState::instance().languageCode == QLatin1String("zh"))
         return QStringLiteral("您在Morvane学习的第%1天，共学习了%2张卡片").arg(days).arg(m_studiedCardCount);
-    return QStringLiteral("You have studied in Morvane for %1 days and %2 cards").arg(days).arg(m_studiedCardCount);
+    const auto counted = [](qint64 n, const char* one, const char* many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    };
+    return QStringLiteral("You have studied in Morvane for %1 and %2")
+        .arg(counted(days, "day", "days"), counted(m_studiedCardCount, "card", "cards"));
 }
 
 QString Morvane_HomeWidgetState::todayTitle() const

@@ -77,7 +77,7 @@ double QVHomeDeckCellWidget::progress() const
 
 QString QVHomeDeckCellWidget::countsText() const
 {
-    return QStringLiteral("%1：%2 %3：%4")
+    return t(this, "%1：%2 %3：%4")
         .arg(t(this, "今日新卡"))
         .arg(m_model.todayNwCount)
         .arg(t(this, "待复习"))
@@ -86,7 +86,7 @@ QString QVHomeDeckCellWidget::countsText() const
 
 QString QVHomeDeckCellWidget::progressText() const
 {
-    return QStringLiteral("%1：%2/%3").arg(t(this, "学习进度")).arg(m_model.totalLearned).arg(m_model.totalCount);
+    return t(this, "%1：%2/%3").arg(t(this, "学习进度")).arg(m_model.totalLearned).arg(m_model.totalCount);
 }
 
 void QVHomeDeckCellWidget::resizeEvent(QResizeEvent* event)

@@ -74,8 +74,14 @@ QVStudyTrendWidget::QVStudyTrendWidget(QWidget* parent) : QWidget(parent), m_sta
     setStyleSheet(QStringLiteral("#studyTrend { background: white; }"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
+    m_empty = studyTrendLabel(QString(), QStringLiteral("color: #999999; font-size: 14px; padding: 24px;"), this);
+    m_empty->setObjectName(QStringLiteral("studyTrendEmpty"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setWordWrap(true);
+    column->addWidget(m_empty);
     connect(m_state, &QVStudyTrendWidgetState::changed, this, &QVStudyTrendWidget::rebuild);
     m_state->getUserDataList();
+    rebuild();
 }
 
 void QVStudyTrendWidget::rebuild()
@@ -87,6 +93,8 @@ void QVStudyTrendWidget::rebuild()
     }
     m_podium.clear();
     m_rows.clear();
+    m_empty->setText(t(this, m_state->emptyReason()));
+    m_empty->setVisible(!m_state->showsBoard());
     if (!m_state->showsBoard()) return;
 
     auto* content = new QWidget;
@@ -97,7 +105,7 @@ void QVStudyTrendWidget::rebuild()
     column->setSpacing(6);
     column->addWidget(studyTrendLabel(t(this, "学习排行榜"),
                                       QStringLiteral("color: #000000; font-size: 20px; font-weight: 500;"), content));
-    column->addWidget(studyTrendLabel(QStringLiteral("（") + t(this, "连续学习天数") + QStringLiteral("）"),
+    column->addWidget(studyTrendLabel(t(this, "（") + t(this, "连续学习天数") + t(this, "）"),
                                       QStringLiteral("color: #FF3B30; font-size: 10px;"), content));
     auto* note = studyTrendLabel(t(this, "年度连续学习天数前三名将在年尾获得精美礼品一份"),
                                  QStringLiteral("color: #999999; font-size: 10px;"), content);

@@ -37,6 +37,8 @@ private:
 
     QVStudyTrendWidgetState* m_state;
     QScrollArea* m_board = nullptr;
+    // Why the drawer holds no board (loading, failed, fewer than three).
+    QLabel* m_empty = nullptr;
     QList<QWidget*> m_podium;
     QList<QWidget*> m_rows;
 };

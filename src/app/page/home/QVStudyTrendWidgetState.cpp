@@ -11,6 +11,7 @@ void QVStudyTrendWidgetState::getUserDataList()
     request::getRequestResponse(
         this, QStringLiteral("api/user/userStudyDayLeaderboards"), params,
         [this](const Json& reply) {
+            m_answer = Answer::Arrived;
             const auto data = reply.find("data");
             if (data == reply.end() || !data->is_object()) return;
             const auto list = data->find("list");
@@ -21,7 +22,23 @@ void QVStudyTrendWidgetState::getUserDataList()
             m_entries = std::move(entries);
             Q_EMIT changed();
         },
-        [] {});
+        [this] {
+            m_answer = Answer::Failed;
+            Q_EMIT changed();
+        });
+}
+
+const char* QVStudyTrendWidgetState::emptyReason() const
+{
+    if (showsBoard()) return "";
+    switch (m_answer) {
+    case Answer::Awaited:
+        return "正在加载排行榜";
+    case Answer::Failed:
+        return "排行榜暂时无法加载";
+    default:
+        return "排行榜满三人后显示";
+    }
 }
 
 QString QVStudyTrendWidgetState::textOf(const Json& value)

@@ -16,8 +16,10 @@ public:
     explicit QVStudyTrendWidgetState(QObject* parent = nullptr);
 
     const Json& entries() const { return m_entries; }
-    // Fewer than three entries show nothing at all.
+    // Fewer than three entries show no board, only why it is empty.
     bool showsBoard() const { return m_entries.size() >= 3; }
+    // Why no board shows (a key of the translation table), or empty while it shows.
+    const char* emptyReason() const;
     void getUserDataList();
 
     // A value's shown text: a text as it is, a number in decimal form, anything else empty.
@@ -29,5 +31,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    enum class Answer { Awaited, Failed, Arrived };
+    Answer m_answer = Answer::Awaited;
     Json m_entries = Json::array();
 };

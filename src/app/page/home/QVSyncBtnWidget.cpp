@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "QVSyncBtnWidgetState.h"
+#include "common/AppState.h"
 #include "component/ImageAssets.h"
 #include "notifier/ThemeStateNotifier.h"
 
@@ -61,6 +62,8 @@ bool QVSyncBtnWidget::isBusy() const
 
 QString QVSyncBtnWidget::shownLabel() const
 {
+    // Beside the pending mark a past result ("Done") would contradict it: the button's own name shows.
+    if (!m_state->pendingBadge().isEmpty()) return MediaSyncer::syncLabel(AppState::instance().languageCode);
     return m_state->syncLabel();
 }
 

@@ -114,7 +114,8 @@ void QVSynchProcessWidget::openDirectionSheet(const QString& info, const QString
 {
     QPointer<QVSynchProcessWidgetState> state(m_state);
     std::optional<QString> notice;
-    if (!info.isEmpty()) notice = info;
+    // The service words its question in Chinese; the table has the other languages.
+    if (!info.isEmpty()) notice = App::changeLangeString(this, info);
     auto* menu = new QVChoiceMenuWidget(titles, subtitles, notice, kNoneMarked, [state](int index) {
         if (state) state->directionPicked(index);
     });

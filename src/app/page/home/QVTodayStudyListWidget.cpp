@@ -75,7 +75,7 @@ QVTodayStudyListWidget::QVTodayStudyListWidget(QList<Json> deckList, QWidget* pa
     auto* title = new QLabel(t(this, "今日待学"), this);
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("color: #000000; font-size: 20px; font-weight: 500;"));
-    auto* history = new QPushButton(QStringLiteral("学习历史"), this);
+    auto* history = new QPushButton(t(this, "学习历史"), this);
     history->setObjectName(QStringLiteral("studyHistory"));
     history->setFlat(true);
     history->setCursor(Qt::PointingHandCursor);
@@ -95,7 +95,7 @@ QVTodayStudyListWidget::QVTodayStudyListWidget(QList<Json> deckList, QWidget* pa
     auto* tabRow = new QHBoxLayout(tabs);
     tabRow->setContentsMargins(12, 0, 12, 0);
     tabRow->setSpacing(12);
-    QStringList names{QStringLiteral("全部")};
+    QStringList names{t(this, "全部")};
     for (const Json& deck : m_state->deckList())
         names.append(DeckEntries::nameOf(deck));
     for (int i = 0; i < names.size(); ++i) {
@@ -122,7 +122,7 @@ QVTodayStudyListWidget::QVTodayStudyListWidget(QList<Json> deckList, QWidget* pa
     chips->setContentsMargins(16, 4, 16, 0);
     chips->setSpacing(8);
     for (const TodayKindChip& chip : kTodayKindChips) {
-        auto* button = new QPushButton(QString::fromUtf8(chip.text), this);
+        auto* button = new QPushButton(t(this, chip.text), this);
         button->setProperty(kTodayTabProperty, chip.kind);
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QPushButton::clicked, this, [this, kind = chip.kind] { m_state->selectKindTab(kind); });
@@ -181,5 +181,5 @@ void QVTodayStudyListWidget::redraw()
         tab->setStyleSheet(todayDeckTabStyle(tab->property(kTodayTabProperty).toInt() == m_state->deckTab()));
     for (QAbstractButton* chip : std::as_const(m_kindChips))
         chip->setStyleSheet(todayChipStyle(chip->property(kTodayTabProperty).toInt() == m_state->kindTab()));
-    m_count->setText(QStringLiteral("共 %1张卡片").arg(m_state->shownCards().size()));
+    m_count->setText(tn(this, "共 %n张卡片", int(m_state->shownCards().size())));
 }

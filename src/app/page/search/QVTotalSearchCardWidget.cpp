@@ -42,7 +42,7 @@ QVTotalSearchCardWidget::QVTotalSearchCardWidget(const Json& deckMap, OnPicked o
     searchLine->setContentsMargins(16, 2, 8, 2);
     m_keyword = new QLineEdit(searchRow);
     m_keyword->setFixedHeight(40);
-    m_keyword->setPlaceholderText(QStringLiteral("请输入关键词"));
+    m_keyword->setPlaceholderText(t(this, "请输入关键词"));
     m_keyword->addAction(QIcon(ImageAssets::pixmap(QStringLiteral("assets/images/home_top_search.png"), QSize(16, 16))),
                          QLineEdit::LeadingPosition);
     m_keyword->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: none; border-radius: 20px; "

@@ -1,6 +1,7 @@
 #include "QVTotalSearchCardWidgetState.h"
 
 #include "App.h"
+#include "ShownText.h"
 #include "common/Log.h"
 #include "common/Notices.h"
 #include "common/Timers.h"
@@ -69,8 +70,8 @@ void QVTotalSearchCardWidgetState::setLoader(Loader loader)
 QStringList QVTotalSearchCardWidgetState::chipLabels() const
 {
     if (!hasChips()) return {};
-    return {QStringLiteral("全部"), totalSearchText(m_pageDeck, "name").section(QStringLiteral("::"), 0, 0),
-            m_chip == 2 ? totalSearchText(m_chosen, "name").section(QStringLiteral("::"), -1) : QStringLiteral("其他")};
+    return {t(this, "全部"), totalSearchText(m_pageDeck, "name").section(QStringLiteral("::"), 0, 0),
+            m_chip == 2 ? totalSearchText(m_chosen, "name").section(QStringLiteral("::"), -1) : t(this, "其他")};
 }
 
 void QVTotalSearchCardWidgetState::selectChip(int chip)

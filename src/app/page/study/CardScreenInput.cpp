@@ -37,16 +37,7 @@ CardScreenInput::CardScreenInput(QWidget* page, CardScreenState& state) : QObjec
 {
     page->installEventFilter(this);
     const AppState& app = AppState::instance();
-    if (app.virtualStickEnabled.value_or(false)) {
-        const auto stick = [this](const char* name) {
-            return [this, name] { m_state.joystick(QString::fromUtf8(name)); };
-        };
-        m_joystick = new QVVirtualJoystick(
-            {stick("单击"), stick("双击"), stick("左移动"), stick("上移动"), stick("右移动"), stick("下移动")}, page);
-        // Its top-left corner starts at the page's; drags on its pad move it from there.
-        m_joystick->move(24, 300);
-        m_joystick->raise();
-    }
+    syncJoystick();
     if (app.gestureControlEnabled.value_or(false)) {
         for (const auto zone :
              {CardScreenState::Zone::Left, CardScreenState::Zone::Right, CardScreenState::Zone::Bottom})
@@ -97,6 +88,24 @@ void CardScreenInput::layout()
     if (m_joystick) m_joystick->raise();
 }
 
+void CardScreenInput::syncJoystick()
+{
+    const bool on = AppState::instance().virtualStickEnabled.value_or(false);
+    if (!on) {
+        delete m_joystick;
+        m_joystick = nullptr;
+        return;
+    }
+    if (m_joystick) return;
+    const auto stick = [this](const char* name) { return [this, name] { m_state.joystick(QString::fromUtf8(name)); }; };
+    m_joystick = new QVVirtualJoystick(
+        {stick("单击"), stick("双击"), stick("左移动"), stick("上移动"), stick("右移动"), stick("下移动")}, m_page);
+    // Its top-left corner starts at the page's; drags on its pad move it from there.
+    m_joystick->move(24, 300);
+    m_joystick->show();
+    m_joystick->raise();
+}
+
 void CardScreenInput::refocus()
 {
     // The page's focus proxy appears with its first page: keys reach the screen through it.
@@ -143,8 +152,18 @@ bool CardScreenInput::textInputFocused() const
 bool CardScreenInput::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress: {
+        // The desktop's undo key does what the more sheet's undo does, unless a field of the card
+        // takes the key for its own text.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->matches(QKeySequence::Undo) || textInputFocused()) break;
+        if (const auto undo = m_state.moreSheet().undo) undo();
+        return true;
+    }
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
+        // The release of the undo key is no binding's key.
+        if (key->key() == Qt::Key_Z && (key->modifiers() & Qt::ControlModifier) && !textInputFocused()) return true;
         m_state.setTextInputFocused(textInputFocused());
         // Taken here, so the key does not travel on to the page as well.
         if (m_state.keyReleased(key->key(), key->text(), key->isAutoRepeat())) return true;

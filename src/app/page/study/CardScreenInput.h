@@ -35,6 +35,9 @@ public:
     // Keys must keep reaching the screen when the focused control went away with a card.
     void refocus();
     QVVirtualJoystick* joystick() const { return m_joystick; }
+    // Shows or removes the joystick as its switch now stands, so a change in the settings acts on the
+    // open screen.
+    void syncJoystick();
     // The edge zone under a point of the page, while gestures are on.
     std::optional<CardScreenState::Zone> zoneAt(QPoint pagePos) const;
 

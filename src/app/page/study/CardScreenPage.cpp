@@ -10,6 +10,7 @@
 #include "QVPlayAudioSectionWidget.h"
 #include "QVPlayAudioWidget.h"
 #include "QVStudyFlashActionWidget.h"
+#include "QVStudyFlashActionWidgetState.h"
 #include "common/AppState.h"
 
 #include "App.h"
@@ -153,7 +154,12 @@ void CardScreenPage::openMoreSheet()
         .share = [this, &state,
                   deckName = more.shareDeckName] { CardScreenSheets::openShare(this, state.noteMap(), deckName); },
         .cancelCallBack = std::move(more.undo),
-        .bindingSettings = [this] { QVStudyFlashActionWidget::open(this); },
+        .bindingSettings =
+            [this] {
+                auto* sheet = QVStudyFlashActionWidget::open(this);
+                connect(sheet->state(), &QVStudyFlashActionWidgetState::changed, m_input,
+                        &CardScreenInput::syncJoystick);
+            },
     };
     if (more.playerBarSwitch)
         callbacks.showMediaCallBack = [this](bool on) {

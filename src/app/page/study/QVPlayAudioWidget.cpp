@@ -1,5 +1,6 @@
 #include "QVPlayAudioWidget.h"
 #include "AppCallbacks.h"
+#include "ShownText.h"
 
 #include "ReadAloudPlayback.h"
 
@@ -19,7 +20,7 @@ QVPlayAudioWidget::QVPlayAudioWidget(AppState& appState, AppCallbacks& callbacks
     setMinimumWidth(36);
     // The system's own icon: emoji fonts are not on every desktop.
     setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
-    setToolTip(QStringLiteral("朗读"));
+    setToolTip(t(this, "朗读"));
     setStyleSheet(QStringLiteral("QPushButton { border: none; font-size: 8px; color: #666666; }"));
     connect(this, &QPushButton::clicked, this, &QVPlayAudioWidget::playAction);
     // The text on screen when the button starts counts as seen: only a later one is read by itself.

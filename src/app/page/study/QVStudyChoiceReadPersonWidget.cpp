@@ -1,6 +1,7 @@
 #include "QVStudyChoiceReadPersonWidget.h"
 
 #include "QVStudyChoiceReadPersonWidgetState.h"
+#include "component/NavBackButton.h"
 
 #include "App.h"
 #include "component/ImageAssets.h"
@@ -72,16 +73,11 @@ QVStudyChoiceReadPersonWidget::QVStudyChoiceReadPersonWidget(const QString& pers
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#voiceChooser { background: white; }"));
 
-    m_back = new QPushButton(this);
-    m_back->setObjectName(QStringLiteral("back"));
-    m_back->setFlat(true);
-    m_back->setCursor(Qt::PointingHandCursor);
-    m_back->setIcon(ImageAssets::pixmap(QStringLiteral("assets/images/qv_nav_back.png"), QSize(24, 24)));
-    m_back->setIconSize(QSize(24, 24));
-    m_back->setFixedSize(44, 44);
-    m_back->setStyleSheet(QStringLiteral("border: none;"));
     auto* title = new QLabel(App::changeLangeString(this, QStringLiteral("选择朗读人物")), this);
+    // The title spans the whole bar, under both ends: it must never take their clicks.
+    title->setAttribute(Qt::WA_TransparentForMouseEvents);
     title->setAlignment(Qt::AlignCenter);
+    m_back = new NavBackButton(this);
     title->setStyleSheet(QStringLiteral("color: #333333; font-size: 17px; font-weight: 500;"));
     m_confirm = new QPushButton(App::changeLangeString(this, QStringLiteral("确定")), this);
     m_confirm->setObjectName(QStringLiteral("confirm"));
@@ -116,7 +112,6 @@ QVStudyChoiceReadPersonWidget::QVStudyChoiceReadPersonWidget(const QString& pers
     page->addLayout(bar);
     page->addWidget(scroll, 1);
 
-    connect(m_back, &QPushButton::clicked, this, &QVStudyChoiceReadPersonWidget::close);
     connect(m_confirm, &QPushButton::clicked, this, [this] {
         const QString chosen = m_state->selectedValue();
         if (auto onChoose = m_onChoose) onChoose(chosen);

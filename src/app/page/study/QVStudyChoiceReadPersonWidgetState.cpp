@@ -52,7 +52,7 @@ const QList<QVStudyChoiceReadPersonWidgetState::ReadPerson>& QVStudyChoiceReadPe
 std::optional<QString> QVStudyChoiceReadPersonWidgetState::builtInName(const QString& value)
 {
     for (const ReadPerson& voice : builtInVoices())
-        if (voice.value == value) return voice.name;
+        if (voice.value == value) return App::changeLangeString(nullptr, voice.name);
     return std::nullopt;
 }
 
@@ -78,7 +78,10 @@ QVStudyChoiceReadPersonWidgetState::cloudEntry(const CloudVoice& voice, const QS
 
 QList<QVStudyChoiceReadPersonWidgetState::ReadPerson> QVStudyChoiceReadPersonWidgetState::readPersonWidgetList() const
 {
-    return builtInVoices() + m_cloudVoices;
+    QList<ReadPerson> rows = builtInVoices();
+    for (ReadPerson& row : rows)
+        row.name = App::changeLangeString(this, row.name);
+    return rows + m_cloudVoices;
 }
 
 void QVStudyChoiceReadPersonWidgetState::getMicsoftPerson()

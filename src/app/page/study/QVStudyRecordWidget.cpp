@@ -1,6 +1,7 @@
 #include "QVStudyRecordWidget.h"
 
 #include "QVStudyRecordWidgetState.h"
+#include "ShownText.h"
 
 #include "App.h"
 #include "component/ConfirmRoute.h"
@@ -56,7 +57,7 @@ QVStudyRecordWidget::QVStudyRecordWidget(std::optional<QString> existing, std::f
 
     auto* row = new QHBoxLayout;
     m_left = recordControl(this, QSize(44, 44));
-    recordControlLook(m_left, QStringLiteral("assets/images/home_record_close.png"), QStringLiteral("清除"));
+    recordControlLook(m_left, QStringLiteral("assets/images/home_record_close.png"), t(this, "清除"));
     m_left->setFixedSize(60, 76);
     connect(m_left, &QToolButton::clicked, this, &QVStudyRecordWidget::tapLeft);
     m_right = recordControl(this, QSize(44, 44));
@@ -121,7 +122,7 @@ void QVStudyRecordWidget::redraw()
     m_left->setVisible(status != QVStudyRecordWidgetState::Idle);
     m_right->setVisible(status != QVStudyRecordWidgetState::Idle);
     if (status == QVStudyRecordWidgetState::Recording)
-        recordControlLook(m_right, QStringLiteral("assets/images/study_stop_record.png"), QStringLiteral("暂停"));
+        recordControlLook(m_right, QStringLiteral("assets/images/study_stop_record.png"), t(this, "暂停"));
     else
         recordControlLook(m_right, QStringLiteral("assets/images/study_record_save.png"), QStringLiteral("保存"));
     switch (status) {
@@ -198,5 +199,5 @@ void QVStudyRecordWidget::tapLeft()
             if (self)
                 if (Route* route = Route::of(self)) route->close();
         },
-        QStringLiteral("删除已经录制的音频文件之后不能再恢复。"), QStringLiteral("确定清除已经录制的音频文件吗？"));
+        t(this, "删除已经录制的音频文件之后不能再恢复。"), t(this, "确定清除已经录制的音频文件吗？"));
 }

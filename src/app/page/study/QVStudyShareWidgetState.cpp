@@ -1,5 +1,6 @@
 #include "QVStudyShareWidgetState.h"
 
+#include "App.h"
 #include "common/StringUtil.h"
 #include "common/TimeUtil.h"
 #include "component/RepaintBoundaryUtils.h"
@@ -49,7 +50,7 @@ QString QVStudyShareWidgetState::contentString(const QString& sortField, const Q
 
 QString QVStudyShareWidgetState::dateText(qint64 ms)
 {
-    return TimeUtil::format(QStringLiteral("yyyy年MM月dd日"), ms);
+    return TimeUtil::format(App::changeLangeString(nullptr, QStringLiteral("yyyy年MM月dd日")), ms);
 }
 
 std::optional<QString> QVStudyShareWidgetState::qrText(const QString& serviceBaseUrl)

@@ -1,4 +1,5 @@
 #include "QVStudyWidgetState.h"
+#include "App.h"
 #include "AppCallbacks.h"
 
 #include "common/Timers.h"
@@ -94,7 +95,7 @@ void QVStudyWidgetState::publishAnswerBar()
 QString QVStudyWidgetState::counterLine() const
 {
     const DecksModel& m = m_session->model();
-    return QStringLiteral("新 %1 学 %2 复 %3")
+    return App::changeLangeString(this, QStringLiteral("新 %1 学 %2 复 %3"))
         .arg(m.todayNwCardList.size())
         .arg(m.todayLearningList.size())
         .arg(m.todayRevCardList.size());

@@ -5,6 +5,7 @@
 #include "common/Log.h"
 #include "common/QVConst.h"
 #include "common/TimeUtil.h"
+#include "common/Translate.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/FirstRows.h"
@@ -499,7 +500,7 @@ Expected<void> PackageMergeService::Run::copyNotes(IdAllocator& ids)
         if (cancelled()) return Error{1, QStringLiteral("cancelled")};
         sqlite3_stmt* row = rows.statement();
         ++counter;
-        status(QStringLiteral("正在导入第%1个笔记").arg(counter), counter / total,
+        status(translated("正在导入第%1个笔记").arg(counter), counter / total,
                counter == 1 || counter == package.noteCount());
 
         const qint64 id = sqlite3_column_int64(row, NoteId);
@@ -595,7 +596,7 @@ Expected<void> PackageMergeService::Run::copyCards(IdAllocator& ids)
         if (cancelled()) return Error{1, QStringLiteral("cancelled")};
         sqlite3_stmt* row = rows.statement();
         ++counter;
-        status(QStringLiteral("正在导入第%1个卡片").arg(counter), counter / total,
+        status(translated("正在导入第%1个卡片").arg(counter), counter / total,
                counter == 1 || counter == package.cardCount());
 
         // A card goes only onto a note of this package (skipped notes take their cards with them, and a
@@ -676,7 +677,7 @@ Expected<void> PackageMergeService::Run::copyMedia()
     for (const PlannedMedia& file : media) {
         if (cancelled()) return Error{1, QStringLiteral("cancelled")};
         ++counter;
-        status(QStringLiteral("正在处理第 %1 个媒体文件").arg(counter), counter / total,
+        status(translated("正在处理第 %1 个媒体文件").arg(counter), counter / total,
                counter == 1 || counter == int(media.size()));
         if (file.reuse) {
             ++report.mediaReused;

@@ -2,7 +2,7 @@
 # Sets up the machine if needed, builds, and runs the whole test suite. Extra arguments go to ctest
 # (for example: scripts/test.sh -L core).
 # scripts/test.sh --sanitize builds into build-sanitize with AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs the core, platform and ui labels; any finding fails the run.
+# and runs the core, platform, ui and server labels; any finding fails the run.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 "$ROOT/scripts/setup.sh"
@@ -17,7 +17,7 @@ if [[ "${1:-}" == "--sanitize" ]]; then
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
-    exec ctest --test-dir "$BUILD_DIR" -j"$JOBS" --output-on-failure -L 'core|platform|ui' "$@"
+    exec ctest --test-dir "$BUILD_DIR" -j"$JOBS" --output-on-failure -L 'core|platform|ui|server' "$@"
 fi
 "$ROOT/scripts/check-format.sh"
 configure_and_build

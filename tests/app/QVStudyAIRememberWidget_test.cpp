@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
@@ -406,6 +407,53 @@ TEST(SelectionToolbar, HoldsTheGivenCommandsInTheirOrderAndOnlyOverASelection)
         view.hide();
         EXPECT_EQ(CustomTextSelectionToolbar::shownFor(&view), nullptr);
         EXPECT_TRUE(!shown || !shown->isVisible());
+    }
+}
+
+// A view deleted under its toolbar (its sheet torn down at once) takes the toolbar with it, and the
+// events of the view's own teardown reach nothing that still takes it for a text view.
+TEST(SelectionToolbar, GoesWithItsViewWhenTheViewIsDeleted)
+{
+    const struct
+    {
+        const char* name;
+        bool showQueued;
+    } cases[] = {{"toolbarShown", false}, {"showQueuedByAMouseSelection", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(400, 300);
+        auto* view = new QTextBrowser(&window);
+        view->setGeometry(0, 100, 400, 200);
+        view->setPlainText(u("apple 苹果 banana"));
+        QTextCursor cursor(view->document());
+        cursor.setPosition(0);
+        cursor.setPosition(5, QTextCursor::KeepAnchor);
+        view->setTextCursor(cursor);
+        CustomTextSelectionToolbar::attach(view, [&](QTextEdit* v) {
+            CustomTextSelectionToolbar::Actions actions;
+            actions.copy = [] {};
+            return new CustomTextSelectionToolbar(CustomTextSelectionToolbar::standardItems(v),
+                                                  CustomTextSelectionToolbar::selectionAnchors(v, &window),
+                                                  std::move(actions), &window);
+        });
+        window.show();
+        QPointer<CustomTextSelectionToolbar> shown;
+        if (c.showQueued) {
+            const QPoint at(20, 10);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(view->viewport(), &release);
+        } else {
+            CustomTextSelectionToolbar::showFor(view);
+            shown = CustomTextSelectionToolbar::shownFor(view);
+            ASSERT_TRUE(shown && shown->isVisible());
+        }
+        delete view;
+        EXPECT_TRUE(!shown || !shown->isVisible()) << "closed with its view";
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.findChildren<CustomTextSelectionToolbar*>().isEmpty()) << "no toolbar left on the window";
     }
 }
 

@@ -330,7 +330,7 @@ TEST_F(VoiceChooserSamples, EachSampleGoesToTheEngineOfItsId)
     page->tapRow(QStringLiteral("en-US-GuyNeural"));
     ASSERT_TRUE(waitFor([&] { return requestsTo(FakeSpeechPaths::kSynthesis) == 1; }));
     EXPECT_EQ(requestsTo(FakeSpeechPaths::kHttpSpeech), 0u);
-    const LoggedRequest& spoken = fake.requests().back();
+    const LoggedRequest spoken = fake.requests().back();
     EXPECT_NE(spoken.body.find("Hello, how are you?"), std::string::npos) << spoken.body;
     EXPECT_NE(spoken.body.find("en-US-GuyNeural"), std::string::npos) << spoken.body;
     ASSERT_TRUE(waitFor([&] { return players.last() && !players.last()->sourcesPlayed.isEmpty(); }));

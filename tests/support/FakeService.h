@@ -100,6 +100,8 @@ public:
     void on(const std::string& method, const std::string& path, Handler handler);
     void reply(const std::string& method, const std::string& path, FakeReply reply);
 
+    // A copy taken under the lock, as the server thread appends meanwhile: keep the copy (or a request
+    // copied out of it), never a reference into the returned list.
     std::vector<LoggedRequest> requests() const;
     size_t requestCount() const;
     // Streamed replies whose client went away before their last chunk: the step a test waits for

@@ -20,15 +20,18 @@ class SelectionToolbarWatcher : public QObject
 {
 public:
     SelectionToolbarWatcher(QTextEdit* view, CustomTextSelectionToolbar::Builder builder)
-        : QObject(view), m_view(view), m_builder(std::move(builder))
+        : QObject(view), m_view(view), m_viewport(view->viewport()), m_builder(std::move(builder))
     {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
-        view->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
         connect(view, &QTextEdit::customContextMenuRequested, this, [this] { show(); });
         connect(view, &QTextEdit::selectionChanged, this, [this] {
-            if (!m_view->textCursor().hasSelection()) close();
+            if (m_view && !m_view->textCursor().hasSelection()) close();
         });
         view->installEventFilter(this);
+        // A widget announces its end before it deletes its children (the viewport, this watcher), and
+        // from then on it is no longer a text view: nothing may reach it through m_view.
+        connect(view, &QObject::destroyed, this, [this](QObject* gone) { stopWatching(gone); });
     }
 
     // The toolbar belongs to the window, not to the view: it goes with the view.
@@ -37,7 +40,7 @@ public:
     void show()
     {
         close();
-        CustomTextSelectionToolbar* toolbar = m_builder ? m_builder(m_view) : nullptr;
+        CustomTextSelectionToolbar* toolbar = m_view && m_builder ? m_builder(m_view) : nullptr;
         if (!toolbar) return;
         if (toolbar->isEmpty()) {
             toolbar->deleteLater();
@@ -57,13 +60,22 @@ public:
         m_toolbar = nullptr;
     }
 
+    void stopWatching(QObject* view)
+    {
+        view->removeEventFilter(this);
+        if (m_viewport) m_viewport->removeEventFilter(this);
+        m_view = nullptr;
+        close();
+    }
+
     CustomTextSelectionToolbar* toolbar() const { return m_toolbar; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (!m_view) return QObject::eventFilter(watched, event);
         if (watched == m_view && event->type() == QEvent::Hide) close();
-        if (watched == m_view->viewport()) {
+        if (watched == m_viewport) {
             if (event->type() == QEvent::MouseButtonPress) close();
             if (event->type() == QEvent::MouseButtonRelease &&
                 static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_view->textCursor().hasSelection())
@@ -75,7 +87,8 @@ protected:
     }
 
 private:
-    QTextEdit* m_view;
+    QPointer<QTextEdit> m_view;
+    QPointer<QWidget> m_viewport;
     CustomTextSelectionToolbar::Builder m_builder;
     QPointer<CustomTextSelectionToolbar> m_toolbar;
 };

@@ -171,10 +171,9 @@ void QVDeckDetailSettingWidget::openLimitDialog(int type)
 {
     QPointer<QVDeckDetailSettingWidgetState> state(m_state);
     const Json map = type == 0 ? m_state->deckSettingNwConfMap() : m_state->deckSettingRevConfMap();
-    DeckSettingRows::numberDialog(this, type == 0 ? t(this, "每日新卡上限") : t(this, "每日复习卡上限"),
-                                  perDayText(map), t(this, "请输入名称"), [state, type](const QString& text) {
-                                      return state && state->reMaxNewRevCount(type, text);
-                                  });
+    DeckSettingRows::numberDialog(
+        this, type == 0 ? t(this, "每日新卡上限") : t(this, "每日复习卡上限"), perDayText(map), t(this, "请输入名称"),
+        [state, type](const QString& text) { return state && state->reMaxNewRevCount(type, text); });
 }
 
 void QVDeckDetailSettingWidget::openPauseConfirm()

@@ -153,6 +153,20 @@ QSet<QString> namedFields(const QString& tmpl)
     return names;
 }
 
+TEST_F(ViewCard, NoteCountsByTypeCountEachTypesNotes)
+{
+    auto before = CardService::noteCountsByType(*db);
+    ASSERT_TRUE(before.ok());
+    addNoteOf(42, {u("a")});
+    addNoteOf(42, {u("b")});
+    addNoteOf(43, {u("c")});
+    auto after = CardService::noteCountsByType(*db);
+    ASSERT_TRUE(after.ok());
+    EXPECT_EQ(after->value(42) - before->value(42), 2);
+    EXPECT_EQ(after->value(43) - before->value(43), 1);
+    EXPECT_FALSE(after->contains(44));
+}
+
 TEST_F(ViewCard, BuiltInNoteTypesShowEveryFieldOnTheSideThatNamesIt)
 {
     auto models = owner->cachedDocument("models");

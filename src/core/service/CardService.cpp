@@ -443,3 +443,13 @@ QString CardService::coverRandomly(const QString& value, QRandomGenerator& rando
         out += run.text;
     return out;
 }
+
+Expected<QHash<qint64, qint64>> CardService::noteCountsByType(DbService& db)
+{
+    auto rows = db.rawQuery(QStringLiteral("SELECT mid, count(*) AS n FROM notes GROUP BY mid"));
+    if (!rows) return rows.error();
+    QHash<qint64, qint64> counts;
+    for (const Row& row : std::as_const(*rows))
+        counts.insert(row.value(QStringLiteral("mid")).toLongLong(), row.value(QStringLiteral("n")).toLongLong());
+    return counts;
+}

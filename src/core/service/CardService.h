@@ -76,6 +76,8 @@ public:
     Expected<RowList> backLinkCards(qint64 cardId);
     // The same on any connection of the collection (a worker's).
     static Expected<RowList> backLinkCards(DbService& db, qint64 cardId);
+    // How many notes each note type id has; types without notes are absent.
+    static Expected<QHash<qint64, qint64>> noteCountsByType(DbService& db);
 
     // Everything of getViewCard after the reads, from rows in memory.
     static Result renderViewCard(const Row& card, const Row& note, const Json& model, const QString& deckName,

@@ -4,6 +4,7 @@
 #include "common/CardGrid.h"
 #include "common/Log.h"
 #include "common/Notices.h"
+#include "service/CardService.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/FirstRows.h"
@@ -141,22 +142,12 @@ bool QVSelectModelWidgetState::choose(const Json& model)
     return true;
 }
 
-Expected<QHash<qint64, qint64>> QVSelectModelWidgetState::notesPerType() const
-{
-    auto rows = m_owner->db().rawQuery(QStringLiteral("SELECT mid, count(*) AS n FROM notes GROUP BY mid"));
-    if (!rows) return rows.error();
-    QHash<qint64, qint64> counts;
-    for (const Row& row : std::as_const(*rows))
-        counts.insert(row.value(QStringLiteral("mid")).toLongLong(), row.value(QStringLiteral("n")).toLongLong());
-    return counts;
-}
-
 Result QVSelectModelWidgetState::deleteModel(const Json& model)
 {
     const auto id = idOf(model);
     if (!id || !m_owner) return Result::error(QString());
     // A type that notes still use would leave their cards with nothing to show.
-    auto counts = notesPerType();
+    auto counts = CardService::noteCountsByType(m_owner->db());
     if (!counts) {
         App::app().toast(counts.error().message);
         return Result::error(counts.error().message);
@@ -229,7 +220,7 @@ void QVSelectModelWidgetState::writeModelVersion()
 Result QVSelectModelWidgetState::clearOtherModels()
 {
     if (!m_owner) return Result::error(QString());
-    auto counts = notesPerType();
+    auto counts = CardService::noteCountsByType(m_owner->db());
     if (!counts) {
         App::app().toast(counts.error().message);
         return Result::error(counts.error().message);

@@ -4,7 +4,6 @@
 #include "common/Json.h"
 #include "common/Result.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -62,8 +61,6 @@ private:
     // Writes the col row's models through its owner; ls records the write as the last full one.
     Result replaceModels(const std::function<void(Json& stored, const Json& asset)>& edit,
                          const std::function<QString()>& notice);
-    // How many notes each note type id has.
-    Expected<QHash<qint64, qint64>> notesPerType() const;
 
     ColRowOwner* m_owner;
     Preferences* m_sp;

@@ -13,10 +13,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kImportDialogWidth = 246;
 constexpr int kImportDialogHeight = 160;
+constexpr int kReasonWidth = 270;
+constexpr int kReasonMinHeight = 150;
 
 // The reason a package was refused, with the button that closes it.
 class ReasonNotice : public QWidget
@@ -26,7 +30,7 @@ public:
     {
         setObjectName(QStringLiteral("importReasonNotice"));
         setAttribute(Qt::WA_TranslucentBackground);
-        setFixedSize(270, 150);
+        setFixedWidth(kReasonWidth);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(20, 28, 20, 18);
         auto* label = new QLabel(text, this);
@@ -42,6 +46,8 @@ public:
         ok->setStyleSheet(QStringLiteral("QPushButton { background: #333333; color: white; border: none;"
                                          " border-radius: 20px; font-size: 15px; }"));
         column->addWidget(ok);
+        // A long reason (the newer-format one) grows the card rather than being cut off.
+        setFixedHeight(std::max(kReasonMinHeight, column->totalHeightForWidth(kReasonWidth)));
         connect(ok, &QPushButton::clicked, this, [onOk] { onOk(); });
     }
 

@@ -4,6 +4,7 @@
 #include "MediaHandlers.h"
 #include "ServiceContext.h"
 #include "SignInHandlers.h"
+#include "StorePackages.h"
 #include "SyncHandlers.h"
 
 #include <httplib.h>
@@ -96,14 +97,20 @@ Reply cancelAccount(Call& call, sqlite3* db)
     Statement targets(db, "SELECT mobile, email FROM accounts WHERE id=?");
     targets.bind(1, call.userId);
     if (targets.step()) {
-        for (int column : {0, 1})
-            if (!targets.isNull(column)) call.service.log.forgetCode(targets.text(column));
+        for (int column : {0, 1}) {
+            if (targets.isNull(column)) continue;
+            for (const auto purpose : {SignInHandlers::CodePurpose::SignIn, SignInHandlers::CodePurpose::Creator})
+                call.service.log.forgetCode(SignInHandlers::codeLabel(targets.text(column), purpose));
+        }
     }
     Statement(db, "DELETE FROM codes WHERE target IN (SELECT mobile FROM accounts WHERE id=?1 AND mobile IS NOT NULL "
                   "UNION SELECT email FROM accounts WHERE id=?1 AND email IS NOT NULL)")
         .bind(1, call.userId)
         .run();
-    // Tokens, files, media, settings and the sync's copy and sessions follow through their foreign keys.
+    // Its resources leave the store, and their packages go once this has committed.
+    StorePackages::withdrawAll(call, db);
+    // Tokens, files, media, settings, the sync's copy and sessions and the creator's application follow through
+    // their foreign keys.
     Statement(db, "DELETE FROM accounts WHERE id=?").bind(1, call.userId).run();
     ServiceContext& service = call.service;
     call.afterCommit.push_back([&service, files, staging, userId = call.userId] {

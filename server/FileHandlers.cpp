@@ -93,11 +93,12 @@ Reply upload(Call& call, sqlite3*)
     const std::string stored = call.service.filesDir + "/" + name;
     try {
         call.service.store.write([&](sqlite3* db) {
-            Statement(db, "INSERT INTO files(name, user_id, size, created_ms) VALUES(?, ?, ?, ?)")
+            Statement(db, "INSERT INTO files(name, user_id, size, created_ms, uploaded_type) VALUES(?, ?, ?, ?, ?)")
                 .bind(1, name)
                 .bind(2, call.userId)
                 .bind(3, got.size)
                 .bind(4, call.service.nowMs())
+                .bind(5, type == "1" ? 1 : 2)
                 .run();
             // Last, inside the transaction: the file lands only together with its row.
             fs::rename(got.tempPath, stored);
@@ -144,39 +145,54 @@ void addFileRoute(httplib::Server& server, ServiceDispatcher& dispatcher)
             dispatcher.logPlain(req, 404, started);
             return;
         }
-        auto in = std::make_shared<std::ifstream>(path, std::ios::binary);
-        res.set_content_provider(size_t(size), contentTypeOf(name),
-                                 [in](size_t offset, size_t length, httplib::DataSink& sink) {
-                                     std::vector<char> buffer(std::min<size_t>(length, 1 << 16));
-                                     in->seekg(std::streamoff(offset));
-                                     in->read(buffer.data(), std::streamsize(buffer.size()));
-                                     const auto n = in->gcount();
-                                     if (n <= 0) return false;
-                                     sink.write(buffer.data(), size_t(n));
-                                     return true;
-                                 });
+        streamFile(res, path, int64_t(size), contentTypeOf(name));
         dispatcher.logPlain(req, 200, started);
     });
 }
 
+std::optional<std::string> pathUnder(const Call& call, const std::string& address, const std::string& folder)
+{
+    const std::string port = std::to_string(call.service.port.load());
+    for (const std::string& base : {call.baseUrl, "http://127.0.0.1:" + port + "/", "http://localhost:" + port + "/"}) {
+        const std::string prefix = base + folder;
+        if (address.size() > prefix.size() && address.compare(0, prefix.size(), prefix) == 0)
+            return address.substr(prefix.size());
+    }
+    return std::nullopt;
+}
+
+bool isStoredName(const std::string& name)
+{
+    return std::regex_match(name, kStoredName);
+}
+
 bool isIssuedAddress(const Call& call, sqlite3* db, const std::string& address)
 {
-    // Handed out on this request's address, or on our loopback address before a proxy stood between.
-    static const std::regex kLoopback(R"(^http://(127\.0\.0\.1|localhost):([0-9]+)/files/([^/?#]+)$)");
-    const std::string prefix = call.baseUrl + "files/";
-    std::string name;
-    std::smatch m;
-    if (address.size() > prefix.size() && address.compare(0, prefix.size(), prefix) == 0) {
-        name = address.substr(prefix.size());
-    } else if (std::regex_match(address, m, kLoopback) && m[2].str() == std::to_string(call.service.port.load())) {
-        name = m[3].str();
-    } else {
-        return false;
-    }
-    if (!std::regex_match(name, kStoredName)) return false;
+    const auto name = pathUnder(call, address, "files/");
+    if (!name || !isStoredName(*name)) return false;
     Statement s(db, "SELECT 1 FROM files WHERE name=?");
-    s.bind(1, name);
+    s.bind(1, *name);
     return s.step();
+}
+
+void dropUnlisted(ServiceContext& service)
+{
+    std::vector<std::string> present;
+    std::error_code ec;
+    for (fs::directory_iterator it(service.filesDir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (isStoredName(it->path().filename().string())) present.push_back(it->path().filename().string());
+    }
+    std::vector<std::string> unlisted;
+    service.store.read([&](sqlite3* db) {
+        for (const std::string& name : present) {
+            Statement s(db, "SELECT 1 FROM files WHERE name=?");
+            s.bind(1, name);
+            if (!s.step()) unlisted.push_back(name);
+        }
+    });
+    for (const std::string& name : unlisted)
+        service.log.write("stored file " + name + " is named by no row: removed");
+    removeStored(service, unlisted);
 }
 
 std::vector<std::string> namesOf(sqlite3* db, int64_t userId)

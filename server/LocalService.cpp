@@ -1,6 +1,7 @@
 #include "LocalService.h"
 
 #include "AccountHandlers.h"
+#include "CreatorHandlers.h"
 #include "FileHandlers.h"
 #include "GuardedServer.h"
 #include "HomeHandlers.h"
@@ -9,6 +10,9 @@
 #include "ServiceFiles.h"
 #include "ServicePages.h"
 #include "SignInHandlers.h"
+#include "StoreCatalogue.h"
+#include "StorePackages.h"
+#include "StorePublish.h"
 #include "SyncHandlers.h"
 
 #include <httplib.h>
@@ -41,6 +45,9 @@ LocalService::LocalService(ServiceConfig config)
     HomeHandlers::addRoutes(*m_dispatcher);
     SyncHandlers::addRoutes(*m_dispatcher);
     MediaHandlers::addRoutes(*m_dispatcher);
+    StoreCatalogue::addRoutes(*m_dispatcher);
+    CreatorHandlers::addRoutes(*m_dispatcher);
+    StorePublish::addRoutes(*m_dispatcher);
 }
 
 LocalService::~LocalService()
@@ -88,6 +95,9 @@ bool LocalService::start(std::string* error)
     fs::remove_all(m_context->tempDir, ignored);
     fs::create_directories(m_context->tempDir);
     SyncHandlers::dropUncommitted(*m_context);
+    // A kill mid-publish leaves a package no row names, or an upload whose row is gone.
+    StorePackages::dropUnlisted(*m_context);
+    FileHandlers::dropUnlisted(*m_context);
 
     GuardedServer::Limits limits;
     limits.connectionsPerAddress = m_context->config.connectionsPerAddress;
@@ -110,6 +120,8 @@ bool LocalService::start(std::string* error)
     ServicePages::addRoutes(*m_server, *m_dispatcher);
     FileHandlers::addFileRoute(*m_server, *m_dispatcher);
     MediaHandlers::addArchiveRoute(*m_server, *m_dispatcher);
+    StoreCatalogue::addCoverRoute(*m_server, *m_dispatcher);
+    StorePackages::addDownloadRoute(*m_server, *m_dispatcher);
 
     if (!bind(error)) {
         m_server.reset();

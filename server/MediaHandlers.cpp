@@ -1,5 +1,6 @@
 #include "MediaHandlers.h"
 
+#include "AccountQuota.h"
 #include "ServiceContext.h"
 #include "ServiceUtil.h"
 #include "SyncCopy.h"
@@ -69,14 +70,6 @@ std::map<std::string, int64_t> mediaOf(sqlite3* db, int64_t userId)
     while (s.step())
         media[s.text(0)] = s.integer(1);
     return media;
-}
-
-int64_t usedBytes(sqlite3* db, int64_t userId)
-{
-    Statement files(db, "SELECT COALESCE(SUM(size), 0) FROM files WHERE user_id=?");
-    files.bind(1, userId);
-    const int64_t filesBytes = files.step() ? files.integer(0) : 0;
-    return SyncCopy::stateOf(db, userId).bytes + filesBytes + bytesOf(db, userId);
 }
 
 Reply postFileInfo(Call& call, sqlite3* db)
@@ -179,7 +172,7 @@ Reply uploadFile(Call& call, sqlite3*)
     }
     call.service.store.write([&](sqlite3* db) {
         const std::map<std::string, int64_t> held = mediaOf(db, call.userId);
-        int64_t used = usedBytes(db, call.userId);
+        int64_t used = AccountQuota::usedBytes(db, call.userId);
         for (const auto& [name, size] : files) {
             const auto old = held.find(name);
             used += size - (old == held.end() ? 0 : old->second);
@@ -282,29 +275,16 @@ void addArchiveRoute(httplib::Server& server, ServiceDispatcher& dispatcher)
         }
         std::error_code ec;
         const auto size = fs::file_size(zipPath, ec);
-        auto in = std::make_shared<std::ifstream>(zipPath, std::ios::binary);
-        if (ec || !*in) {
-            fs::remove(zipPath, ec);
+        auto removeZip = [zipPath] {
+            std::error_code ignored;
+            fs::remove(zipPath, ignored);
+        };
+        if (ec || !streamFile(res, zipPath, int64_t(size), "application/zip", removeZip)) {
+            removeZip();
             res.status = 500;
             dispatcher.logPlain(req, 500, started);
             return;
         }
-        res.set_content_provider(
-            size_t(size), "application/zip",
-            [in](size_t offset, size_t length, httplib::DataSink& sink) {
-                std::vector<char> buffer(std::min<size_t>(length, 1 << 16));
-                in->seekg(std::streamoff(offset));
-                in->read(buffer.data(), std::streamsize(buffer.size()));
-                const auto n = in->gcount();
-                if (n <= 0) return false;
-                sink.write(buffer.data(), size_t(n));
-                return true;
-            },
-            [in, zipPath](bool) {
-                in->close();
-                std::error_code ignored;
-                fs::remove(zipPath, ignored);
-            });
         dispatcher.logPlain(req, 200, started);
     });
 }

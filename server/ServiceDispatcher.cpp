@@ -64,6 +64,32 @@ bool receiveMultipart(Call& call, const std::string& filePrefix, const std::map<
     return read && bool(out);
 }
 
+bool streamFile(httplib::Response& response, const std::string& path, int64_t size, const char* contentType,
+                std::function<void()> onDone)
+{
+    auto in = std::make_shared<std::ifstream>(path, std::ios::binary);
+    if (!*in) {
+        if (onDone) onDone();
+        return false;
+    }
+    response.set_content_provider(
+        size_t(size), contentType,
+        [in](size_t offset, size_t length, httplib::DataSink& sink) {
+            std::vector<char> buffer(std::min<size_t>(length, 1 << 16));
+            in->seekg(std::streamoff(offset));
+            in->read(buffer.data(), std::streamsize(buffer.size()));
+            const auto n = in->gcount();
+            if (n <= 0) return false;
+            sink.write(buffer.data(), size_t(n));
+            return true;
+        },
+        [in, onDone = std::move(onDone)](bool) {
+            in->close();
+            if (onDone) onDone();
+        });
+    return true;
+}
+
 void drain(const httplib::ContentReader* reader)
 {
     if (reader) (*reader)([](const char*, size_t) { return true; });

@@ -61,6 +61,12 @@ struct MultipartUpload
 bool receiveMultipart(Call& call, const std::string& filePrefix, const std::map<std::string, size_t>& fieldCaps,
                       MultipartUpload& got);
 
+// Sends the file at `path` (`size` bytes) as the body with its Content-Length, read in pieces as the client
+// takes them, never whole; `onDone` runs once the response is done with the file. False when it cannot be
+// opened.
+bool streamFile(httplib::Response& response, const std::string& path, int64_t size, const char* contentType,
+                std::function<void()> onDone = {});
+
 // HTTP 413 with the envelope: a body over a limit.
 Reply tooLargeReply();
 // Reads and drops the rest of a body, so that the reply goes out on a connection still in step.

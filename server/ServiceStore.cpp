@@ -1,6 +1,7 @@
 #include "ServiceStore.h"
 
 #include "ServiceUtil.h"
+#include "StoreCatalogue.h"
 
 #include <sqlite3.h>
 
@@ -118,7 +119,65 @@ CREATE TABLE media_archives(
 CREATE INDEX media_archives_user ON media_archives(user_id);
 )sql",
                                    // E-mail addresses in one case: foldEmails below.
-                                   ""};
+                                   "",
+                                   // Codes by purpose; uploads by type; the store: its catalogue (filled by
+                                   // StoreCatalogue::load), creators and published resources.
+                                   R"sql(
+CREATE TABLE codes_by_purpose(
+    target TEXT NOT NULL,
+    purpose TEXT NOT NULL,
+    hash TEXT NOT NULL,
+    sent_ms INTEGER NOT NULL,
+    wrong_tries INTEGER NOT NULL DEFAULT 0,
+    spent INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY(target, purpose)) WITHOUT ROWID;
+INSERT INTO codes_by_purpose(target, purpose, hash, sent_ms, wrong_tries, spent)
+    SELECT target, 'signin', hash, sent_ms, wrong_tries, spent FROM codes;
+DROP TABLE codes;
+ALTER TABLE codes_by_purpose RENAME TO codes;
+ALTER TABLE files ADD COLUMN uploaded_type INTEGER NOT NULL DEFAULT 0;
+CREATE TABLE store_stages(
+    stage_id INTEGER PRIMARY KEY,
+    stage TEXT NOT NULL,
+    pos INTEGER NOT NULL);
+CREATE TABLE store_labels(
+    label_id INTEGER PRIMARY KEY,
+    stage_id INTEGER NOT NULL REFERENCES store_stages(stage_id),
+    label TEXT NOT NULL,
+    pos INTEGER NOT NULL);
+CREATE INDEX store_labels_stage ON store_labels(stage_id, pos);
+CREATE TABLE store_covers(id INTEGER PRIMARY KEY);
+CREATE TABLE store_creators(
+    user_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    introduction TEXT NOT NULL,
+    phone TEXT NOT NULL,
+    identity_tail TEXT NOT NULL,
+    previous_works_link TEXT NOT NULL,
+    created_ms INTEGER NOT NULL);
+CREATE TABLE store_resources(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    author_id INTEGER REFERENCES accounts(id) ON DELETE SET NULL,
+    title TEXT NOT NULL,
+    introduce TEXT NOT NULL,
+    cover_img TEXT NOT NULL,
+    price INTEGER NOT NULL,
+    stage_id INTEGER NOT NULL,
+    card_num INTEGER NOT NULL,
+    file_size TEXT NOT NULL,
+    package TEXT UNIQUE,
+    package_bytes INTEGER NOT NULL,
+    catalogue TEXT NOT NULL,
+    study_num INTEGER NOT NULL DEFAULT 0,
+    created_ms INTEGER NOT NULL,
+    edited_ms INTEGER NOT NULL,
+    withdrawn INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX store_resources_author ON store_resources(author_id);
+CREATE TABLE store_resource_labels(
+    resource_id INTEGER NOT NULL REFERENCES store_resources(id) ON DELETE CASCADE,
+    label_id INTEGER NOT NULL,
+    PRIMARY KEY(resource_id, label_id)) WITHOUT ROWID;
+)sql"};
 static_assert(std::size(kMigrations) == ServiceStore::kSchemaVersion);
 
 // Addresses are stored in one case from version 4 on. Accounts whose addresses differ only in case are not
@@ -145,7 +204,8 @@ void foldEmails(sqlite3* db, const ServiceStore::Note& note)
 }
 
 // Steps SQL alone cannot take, run after the script of the version they belong to.
-const std::map<int64_t, void (*)(sqlite3*, const ServiceStore::Note&)> kMigrationCode = {{4, foldEmails}};
+const std::map<int64_t, void (*)(sqlite3*, const ServiceStore::Note&)> kMigrationCode = {{4, foldEmails},
+                                                                                          {5, StoreCatalogue::load}};
 
 // SQLite's own threshold for copying the log into the file.
 constexpr int kStoreCheckpointPages = 1000;
@@ -335,9 +395,13 @@ void ServiceStore::exec(const char* sql)
 
 void ServiceStore::migrate()
 {
-    Statement version(m_db, "PRAGMA user_version");
-    version.step();
-    const int64_t found = version.integer(0);
+    int64_t found = 0;
+    {
+        // Finished before the upgrade: a statement still pending would keep a table from being dropped.
+        Statement version(m_db, "PRAGMA user_version");
+        version.step();
+        found = version.integer(0);
+    }
     if (found > kSchemaVersion)
         throw StoreError("service.db was written by a newer morvane-service (schema " + std::to_string(found) +
                          ", this one knows " + std::to_string(kSchemaVersion) + "); it is left untouched");

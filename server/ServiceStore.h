@@ -56,14 +56,14 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
 };
 
-// The service's own database, `service.db` in the data folder: accounts, tokens, codes, files and
-// settings. One connection; every handler's work runs under its lock in one transaction, so a request
+// The service's own database, `service.db` in the data folder: accounts, tokens, codes, files, settings,
+// the sync's copies and the store. One connection; every handler's work runs under its lock in one transaction, so a request
 // sees and leaves the database whole, and a kill loses at most a transaction that never answered.
 // The write-ahead log is copied into the file by a thread of its own, so that no reply waits for it.
 class ServiceStore
 {
 public:
-    static constexpr int kSchemaVersion = 4;
+    static constexpr int kSchemaVersion = 5;
     // Takes a line for the service's log.
     using Note = std::function<void(const std::string&)>;
 

@@ -1,5 +1,6 @@
 #include "SignInHandlers.h"
 
+#include "CreatorHandlers.h"
 #include "ServiceContext.h"
 #include "ServiceUtil.h"
 
@@ -11,7 +12,6 @@
 namespace SignInHandlers {
 namespace {
 
-const char* kBadPhone = "请输入正确的手机号";
 const char* kBadEmail = "请输入正确的邮箱";
 const char* kTooOften = "发送太频繁，请稍后再试";
 const char* kWrongCode = "验证码错误";
@@ -22,6 +22,11 @@ enum class Channel { Phone, Email };
 std::string codeHash(const std::string& target, const std::string& code)
 {
     return ServiceUtil::sha256Hex(target + "\n" + code);
+}
+
+const char* purposeKey(CodePurpose purpose)
+{
+    return purpose == CodePurpose::Creator ? "creator" : "signin";
 }
 
 std::string validTarget(const Call& call, Channel channel)
@@ -48,19 +53,24 @@ std::optional<int64_t> accountOf(const Call& call, sqlite3* db, Channel channel,
 Reply sendCode(Call& call, sqlite3* db, Channel channel)
 {
     const std::string target = validTarget(call, channel);
+    const CodePurpose purpose =
+        channel == Channel::Phone && bodyText(call, "smsType") == "smsCreator" ? CodePurpose::Creator : CodePurpose::SignIn;
     const int64_t now = call.service.nowMs();
-    Statement last(db, "SELECT sent_ms FROM codes WHERE target=?");
-    last.bind(1, target);
+    Statement last(db, "SELECT sent_ms FROM codes WHERE target=? AND purpose=?");
+    last.bind(1, target).bind(2, purposeKey(purpose));
     if (last.step() && now - last.integer(0) < kResendGapMs) refuse(429, kTooOften);
 
     const std::string code = ServiceUtil::randomDigits(6);
-    Statement(db, "INSERT OR REPLACE INTO codes(target, hash, sent_ms, wrong_tries, spent) VALUES(?, ?, ?, 0, 0)")
+    Statement(db, "INSERT OR REPLACE INTO codes(target, purpose, hash, sent_ms, wrong_tries, spent) "
+                  "VALUES(?, ?, ?, ?, 0, 0)")
         .bind(1, target)
-        .bind(2, codeHash(target, code))
-        .bind(3, now)
+        .bind(2, purposeKey(purpose))
+        .bind(3, codeHash(target, code))
+        .bind(4, now)
         .run();
-    call.service.log.announceCode(target, code, now + kCodeLifetimeMs);
-    if (call.service.config.onCode) call.service.config.onCode(target, code);
+    const std::string label = codeLabel(target, purpose);
+    call.service.log.announceCode(label, code, now + kCodeLifetimeMs);
+    if (call.service.config.onCode) call.service.config.onCode(label, code);
     return Reply::ok();
 }
 
@@ -123,8 +133,10 @@ Reply userCenter(Call& call, sqlite3* db)
     Json data = Json::object();
     data["username"] = s.text(0);
     data["avatar"] = s.text(1);
-    data["is_resource_creator"] = 0;
-    data["audit_status"] = 0;
+    // An application is judged at once here, so an account is a creator (2: approved) or has none.
+    const bool creator = CreatorHandlers::isCreator(db, call.userId);
+    data["is_resource_creator"] = creator ? 1 : 0;
+    data["audit_status"] = creator ? 2 : 0;
     data["wechat_qr_code"] = nullptr;
     data["user_number"] = s.text(2);
     data["service_manual"] = call.baseUrl + "service/service_manual";
@@ -160,26 +172,35 @@ std::string bodyText(const Call& call, const char* key)
     return {};
 }
 
-std::optional<Reply> checkCode(Call& call, sqlite3* db, const std::string& target, const std::string& captcha)
+std::string codeLabel(const std::string& target, CodePurpose purpose)
 {
-    Statement s(db, "SELECT hash, sent_ms, wrong_tries, spent FROM codes WHERE target=?");
-    s.bind(1, target);
+    return purpose == CodePurpose::Creator ? target + " (creator application)" : target;
+}
+
+std::optional<Reply> checkCode(Call& call, sqlite3* db, const std::string& target, const std::string& captcha,
+                               CodePurpose purpose)
+{
+    const char* key = purposeKey(purpose);
+    const std::string label = codeLabel(target, purpose);
+    Statement s(db, "SELECT hash, sent_ms, wrong_tries, spent FROM codes WHERE target=? AND purpose=?");
+    s.bind(1, target).bind(2, key);
     if (!s.step() || s.integer(3) != 0 || call.service.nowMs() - s.integer(1) >= kCodeLifetimeMs)
         refuse(400, kCodeGone);
     if (!ServiceUtil::sameSecret(s.text(0), codeHash(target, captcha))) {
         const int64_t tries = s.integer(2) + 1;
         const bool burnt = tries >= kTriesPerCode;
-        Statement(db, "UPDATE codes SET wrong_tries=?, spent=? WHERE target=?")
+        Statement(db, "UPDATE codes SET wrong_tries=?, spent=? WHERE target=? AND purpose=?")
             .bind(1, tries)
             .bind(2, burnt ? 1 : 0)
             .bind(3, target)
+            .bind(4, key)
             .run();
-        if (burnt) call.service.log.forgetCode(target);
+        if (burnt) call.service.log.forgetCode(label);
         return Reply::refused(400, burnt ? kCodeGone : kWrongCode);
     }
-    Statement(db, "UPDATE codes SET spent=1 WHERE target=?").bind(1, target).run();
+    Statement(db, "UPDATE codes SET spent=1 WHERE target=? AND purpose=?").bind(1, target).bind(2, key).run();
     // Forgotten at once: should the handler roll back, the code stays good but is only not repeated.
-    call.service.log.forgetCode(target);
+    call.service.log.forgetCode(label);
     return std::nullopt;
 }
 

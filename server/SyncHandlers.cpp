@@ -1,5 +1,6 @@
 #include "SyncHandlers.h"
 
+#include "AccountQuota.h"
 #include "MediaHandlers.h"
 #include "ServiceContext.h"
 #include "ServiceUtil.h"
@@ -136,14 +137,6 @@ Session openSession(Call& call, sqlite3* db, const std::string& key)
     return *session;
 }
 
-// The account's stored files and media, which share its quota with the copy.
-int64_t filesBytes(sqlite3* db, int64_t userId)
-{
-    Statement s(db, "SELECT COALESCE(SUM(size), 0) FROM files WHERE user_id=?");
-    s.bind(1, userId);
-    return (s.step() ? s.integer(0) : 0) + MediaHandlers::bytesOf(db, userId);
-}
-
 Json flags(bool hasData)
 {
     return Json{{"upload", true}, {"download", hasData}, {"merge", hasData}};
@@ -156,7 +149,7 @@ Reply getKey(Call& call, sqlite3* db)
     if (!lastKey || lastKey->size() > 256) refuse(400, ServiceText::kBadRequest);
     const std::string action = call.param("action").value_or("");
     const SyncCopy::State state = SyncCopy::stateOf(db, call.userId);
-    if (state.bytes + filesBytes(db, call.userId) > call.service.config.quotaBytes) refuse(10001, kCloudFull);
+    if (state.bytes + AccountQuota::bytesBesideCopy(db, call.userId) > call.service.config.quotaBytes) refuse(10001, kCloudFull);
 
     std::optional<int64_t> named;
     if (*lastKey != "0") {
@@ -426,7 +419,7 @@ Reply commit(Call& call, sqlite3*)
         // A download changes nothing: the size recorded at the last commit still holds, and counting the
         // whole copy again would read all of it.
         const int64_t bytes = session->mode() == Mode::Download ? state.bytes : SyncCopy::bytesOf(db, call.userId);
-        if (bytes + filesBytes(db, call.userId) > call.service.config.quotaBytes) {
+        if (bytes + AccountQuota::bytesBesideCopy(db, call.userId) > call.service.config.quotaBytes) {
             Statement(db, "ROLLBACK TO apply").run();
             Statement(db, "RELEASE apply").run();
             closeSession(call, db, *session);

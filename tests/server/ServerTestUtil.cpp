@@ -67,14 +67,15 @@ ServiceAnswer uploadMedia(int port, const std::string& token, const std::string&
     return answerOf(client.Post("/api/sync/uploadFile", headersWith(token), items));
 }
 
-std::pair<int, std::string> fetch(const std::string& address)
+std::pair<int, std::string> fetch(const std::string& address, const std::string& token)
 {
     static const std::string prefix = "http://";
     const auto slash = address.find('/', prefix.size());
     const std::string hostPort = address.substr(prefix.size(), slash - prefix.size());
     const auto colon = hostPort.rfind(':');
     httplib::Client client(hostPort.substr(0, colon), std::stoi(hostPort.substr(colon + 1)));
-    const auto reply = client.Get(address.substr(slash).c_str());
+    client.set_read_timeout(60, 0);
+    const auto reply = client.Get(address.substr(slash).c_str(), headersWith(token));
     if (!reply) return {0, {}};
     return {reply->status, reply->body};
 }

@@ -32,7 +32,8 @@ ServiceAnswer uploadFile(int port, const std::string& token, const std::string& 
                          const std::string& uploadedType);
 // A media batch as the media sync sends it: the zip as `file`, and `user_id`.
 ServiceAnswer uploadMedia(int port, const std::string& token, const std::string& userId, const std::string& zipBytes);
-// The bytes at an address the service handed out, with the HTTP status (0 when no reply).
-std::pair<int, std::string> fetch(const std::string& address);
+// The bytes at an address the service handed out, with the HTTP status (0 when no reply); with a `token`
+// header when one is given.
+std::pair<int, std::string> fetch(const std::string& address, const std::string& token = {});
 // A minimal valid PNG of `extra` padding bytes after its header (size tests need big ones).
 std::string pngBytes(size_t extra = 0);

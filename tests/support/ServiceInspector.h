@@ -21,6 +21,8 @@ public:
     int tokenCount(int64_t userId) const;
     int fileCount(int64_t userId) const;
     int count(const std::string& table) const;
+    // The rows of a query of our own, each an object by column name.
+    Json select(const std::string& sql) const { return rows(sql); }
     // Every row of every table, in a stable order.
     std::string dump() const;
     // The account's sync copy and counters (not its sessions), in a stable order.

@@ -21,6 +21,19 @@ struct ServiceAnswer
 inline const std::string kPhone = "13800138000";
 inline const std::string kEmail = "ada@example.org";
 
+// Takes a service.db of the current schema back to the previous one (4), keeping the rows that schema has
+// (pending codes as they were: keyed by target alone), for tests of the upgrade.
+inline constexpr const char* kBackToSchema4 = R"sql(
+    CREATE TABLE old_codes(target TEXT PRIMARY KEY, hash TEXT NOT NULL, sent_ms INTEGER NOT NULL,
+        wrong_tries INTEGER NOT NULL DEFAULT 0, spent INTEGER NOT NULL DEFAULT 0);
+    INSERT INTO old_codes SELECT target, hash, sent_ms, wrong_tries, spent FROM codes;
+    DROP TABLE codes;
+    ALTER TABLE old_codes RENAME TO codes;
+    ALTER TABLE files DROP COLUMN uploaded_type;
+    DROP TABLE store_resource_labels; DROP TABLE store_resources; DROP TABLE store_creators;
+    DROP TABLE store_covers; DROP TABLE store_labels; DROP TABLE store_stages;
+    PRAGMA user_version=4;)sql";
+
 // Requests over loopback to 127.0.0.1:port; `token` empty sends no token header.
 ServiceAnswer postJson(int port, const std::string& path, const Json& body, const std::string& token = {});
 ServiceAnswer postRaw(int port, const std::string& path, const std::string& body, const std::string& token = {},

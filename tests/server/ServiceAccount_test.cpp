@@ -357,6 +357,7 @@ TEST(ServiceAccount, AnUpgradeStoresAddressesInOneCaseAndKeepsAccountsThatDiffer
     // As an older version left them: two accounts whose addresses differ only in case, one of mixed case.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((data + "/service.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, kBackToSchema4, nullptr, nullptr, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db,
                            "INSERT INTO accounts(id, user_number, email, username, created_ms) VALUES"
                            " (1, '10000001', 'Case@Example.test', 'one', 0),"

@@ -177,17 +177,7 @@ TEST(ServiceCreatorUpgrade, ACodePendingInTheOlderSchemaStillSignsIn)
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((data + "/service.db").c_str(), &db), SQLITE_OK);
     char* error = nullptr;
-    const int rc = sqlite3_exec(db, R"sql(
-        CREATE TABLE old_codes(target TEXT PRIMARY KEY, hash TEXT NOT NULL, sent_ms INTEGER NOT NULL,
-            wrong_tries INTEGER NOT NULL DEFAULT 0, spent INTEGER NOT NULL DEFAULT 0);
-        INSERT INTO old_codes SELECT target, hash, sent_ms, wrong_tries, spent FROM codes;
-        DROP TABLE codes;
-        ALTER TABLE old_codes RENAME TO codes;
-        ALTER TABLE files DROP COLUMN uploaded_type;
-        DROP TABLE store_resource_labels; DROP TABLE store_resources; DROP TABLE store_creators;
-        DROP TABLE store_covers; DROP TABLE store_labels; DROP TABLE store_stages;
-        PRAGMA user_version=4;)sql",
-                                nullptr, nullptr, &error);
+    const int rc = sqlite3_exec(db, kBackToSchema4, nullptr, nullptr, &error);
     ASSERT_EQ(rc, SQLITE_OK) << (error ? error : "");
     sqlite3_close(db);
 

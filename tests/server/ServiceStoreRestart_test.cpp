@@ -54,46 +54,57 @@ std::vector<std::string> namesIn(const std::string& folder)
     return names;
 }
 
-// Killed once after each step the service logs; a restart then shows the resource listed with its whole
-// package, or no resource and no package file.
-TEST(ServiceStoreRestart, AKillAtAnyStepOfAPublishLeavesTheWholeResourceOrNothing)
+// The lines the service logs as it starts each step of a publish.
+const char* const kPublishSteps[] = {"copying the package", "writing the resource", "removing the upload"};
+
+class ServiceStoreRestart : public testing::TestWithParam<const char*>
 {
-    const std::string bytes = largePackage();
-    for (const char* step : {"copying the package", "writing the resource", "removing the upload"}) {
-        SCOPED_TRACE(step);
-        QTemporaryDir data;
-        LocalServiceProcess service(data.path().toStdString());
-        ASSERT_EQ(service.start(), std::nullopt) << service.console();
-        const std::string token = signedInCreator(service);
-        const std::string link = uploadPackage(service.port(), token, bytes);
-        ASSERT_FALSE(link.empty());
+};
 
-        std::thread publishing([&] { publish(service.port(), token, publishBody(link)); });
-        const std::string line = ": " + std::string(step);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-        while (ProcessProbe::readFile(service.logPath()).find(line) == std::string::npos &&
-               std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_NE(ProcessProbe::readFile(service.logPath()).find(line), std::string::npos);
-        service.kill();
-        publishing.join();
+// Killed after the line of one step; a restart then shows the resource listed with its whole package, or
+// no resource and no package file.
+TEST_P(ServiceStoreRestart, AKillAtAStepOfAPublishLeavesTheWholeResourceOrNothing)
+{
+    static const std::string bytes = largePackage();
+    QTemporaryDir data;
+    LocalServiceProcess service(data.path().toStdString());
+    ASSERT_EQ(service.start(), std::nullopt) << service.console();
+    const std::string token = signedInCreator(service);
+    const std::string link = uploadPackage(service.port(), token, bytes);
+    ASSERT_FALSE(link.empty());
 
-        ASSERT_EQ(service.start(), std::nullopt) << service.console();
-        const Json listed = service.inspect().select("SELECT id, package FROM store_resources WHERE withdrawn=0");
-        const std::vector<std::string> packages = namesIn(service.dataDir() + "/store/packages");
-        if (listed.empty()) {
-            EXPECT_TRUE(packages.empty()) << packages.front();
-        } else {
-            ASSERT_EQ(listed.size(), 1u);
-            EXPECT_EQ(packages, std::vector<std::string>{listed[0]["package"].get<std::string>()});
-            const auto [status, got] = fetch(packageAddress(service.port(), listed[0]["id"].get<int64_t>()), token);
-            EXPECT_EQ(status, 200);
-            EXPECT_TRUE(got == bytes) << got.size() << " bytes of " << bytes.size();
-        }
-        // No uploaded file is left without its row.
-        EXPECT_EQ(namesIn(service.dataDir() + "/files").size(), size_t(service.inspect().count("files")));
-        service.stop();
+    std::thread publishing([&] { publish(service.port(), token, publishBody(link)); });
+    const std::string line = ": " + std::string(GetParam());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+    while (ProcessProbe::readFile(service.logPath()).find(line) == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool reached = ProcessProbe::readFile(service.logPath()).find(line) != std::string::npos;
+    service.kill();
+    publishing.join();
+    ASSERT_TRUE(reached) << ProcessProbe::readFile(service.logPath());
+
+    ASSERT_EQ(service.start(), std::nullopt) << service.console();
+    const Json listed = service.inspect().select("SELECT id, package FROM store_resources WHERE withdrawn=0");
+    const std::vector<std::string> packages = namesIn(service.dataDir() + "/store/packages");
+    if (listed.empty()) {
+        EXPECT_TRUE(packages.empty()) << packages.front();
+    } else {
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(packages, std::vector<std::string>{listed[0]["package"].get<std::string>()});
+        const auto [status, got] = fetch(packageAddress(service.port(), listed[0]["id"].get<int64_t>()), token);
+        EXPECT_EQ(status, 200);
+        EXPECT_TRUE(got == bytes) << got.size() << " bytes of " << bytes.size();
     }
+    // No uploaded file is left without its row.
+    EXPECT_EQ(namesIn(service.dataDir() + "/files").size(), size_t(service.inspect().count("files")));
+    service.stop();
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, ServiceStoreRestart, testing::ValuesIn(kPublishSteps), [](const auto& info) {
+    std::string name = info.param;
+    std::erase(name, ' ');
+    return name;
+});
 
 } // namespace

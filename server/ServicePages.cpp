@@ -43,8 +43,11 @@ void addRoutes(httplib::Server& server, ServiceDispatcher& dispatcher)
          page("使用帮助",
               "<p>登录时，验证码不会通过短信或邮件发送，而是写在本地服务的日志文件 service.log 和启动它的终端里，"
               "格式为 “verification code for &lt;手机号或邮箱&gt;: &lt;验证码&gt; (valid 10 min)”。</p>"
+              "<p>申请成为认证卡片作者时的验证码也写在那里，格式为 “verification code for &lt;手机号&gt; (creator "
+              "application): &lt;验证码&gt;”。</p>"
               "<p>The sign-in code is written to the local service's log (service.log in its data folder) "
-              "and to the terminal that started it.</p>" +
+              "and to the terminal that started it; so is the code of a creator application, marked "
+              "\"(creator application)\".</p>" +
                   kLocalNote)},
     };
     for (const Page& p : kPages) {

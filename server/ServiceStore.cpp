@@ -205,7 +205,7 @@ void foldEmails(sqlite3* db, const ServiceStore::Note& note)
 
 // Steps SQL alone cannot take, run after the script of the version they belong to.
 const std::map<int64_t, void (*)(sqlite3*, const ServiceStore::Note&)> kMigrationCode = {{4, foldEmails},
-                                                                                          {5, StoreCatalogue::load}};
+                                                                                         {5, StoreCatalogue::load}};
 
 // SQLite's own threshold for copying the log into the file.
 constexpr int kStoreCheckpointPages = 1000;

@@ -57,9 +57,9 @@ private:
 };
 
 // The service's own database, `service.db` in the data folder: accounts, tokens, codes, files, settings,
-// the sync's copies and the store. One connection; every handler's work runs under its lock in one transaction, so a request
-// sees and leaves the database whole, and a kill loses at most a transaction that never answered.
-// The write-ahead log is copied into the file by a thread of its own, so that no reply waits for it.
+// the sync's copies and the store. One connection; every handler's work runs under its lock in one transaction, so a
+// request sees and leaves the database whole, and a kill loses at most a transaction that never answered. The
+// write-ahead log is copied into the file by a thread of its own, so that no reply waits for it.
 class ServiceStore
 {
 public:

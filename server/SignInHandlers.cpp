@@ -53,8 +53,9 @@ std::optional<int64_t> accountOf(const Call& call, sqlite3* db, Channel channel,
 Reply sendCode(Call& call, sqlite3* db, Channel channel)
 {
     const std::string target = validTarget(call, channel);
-    const CodePurpose purpose =
-        channel == Channel::Phone && bodyText(call, "smsType") == "smsCreator" ? CodePurpose::Creator : CodePurpose::SignIn;
+    const CodePurpose purpose = channel == Channel::Phone && bodyText(call, "smsType") == "smsCreator"
+                                    ? CodePurpose::Creator
+                                    : CodePurpose::SignIn;
     const int64_t now = call.service.nowMs();
     Statement last(db, "SELECT sent_ms FROM codes WHERE target=? AND purpose=?");
     last.bind(1, target).bind(2, purposeKey(purpose));

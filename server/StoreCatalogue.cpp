@@ -135,19 +135,19 @@ void addRoutes(ServiceDispatcher& dispatcher)
 
 void addCoverRoute(httplib::Server& server, ServiceDispatcher& dispatcher)
 {
-    server.Get(R"(/store/covers/([0-9]{1,9})\.png)", [&dispatcher](const httplib::Request& req,
-                                                                  httplib::Response& res) {
-        const int64_t started = dispatcher.nowMs();
-        QFile file(coverResource(std::stoll(req.matches[1])));
-        // A few KB compiled into the program: read whole.
-        if (!file.open(QIODevice::ReadOnly)) {
-            res.status = 404;
-            dispatcher.logPlain(req, 404, started);
-            return;
-        }
-        res.set_content(file.readAll().toStdString(), "image/png");
-        dispatcher.logPlain(req, 200, started);
-    });
+    server.Get(R"(/store/covers/([0-9]{1,9})\.png)",
+               [&dispatcher](const httplib::Request& req, httplib::Response& res) {
+                   const int64_t started = dispatcher.nowMs();
+                   QFile file(coverResource(std::stoll(req.matches[1])));
+                   // A few KB compiled into the program: read whole.
+                   if (!file.open(QIODevice::ReadOnly)) {
+                       res.status = 404;
+                       dispatcher.logPlain(req, 404, started);
+                       return;
+                   }
+                   res.set_content(file.readAll().toStdString(), "image/png");
+                   dispatcher.logPlain(req, 200, started);
+               });
 }
 
 } // namespace StoreCatalogue

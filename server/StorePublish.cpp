@@ -99,8 +99,7 @@ Form readForm(const Call& call, sqlite3* db)
         refuse(400, kBadTitle);
 
     const Json introduce = body.value("introduce", Json(""));
-    if (!introduce.is_string() || characters(introduce.get<std::string>()) > kMaxIntroduce)
-        refuse(400, kBadIntroduce);
+    if (!introduce.is_string() || characters(introduce.get<std::string>()) > kMaxIntroduce) refuse(400, kBadIntroduce);
     form.introduce = introduce.get<std::string>();
 
     const Json price = body.value("price", Json());
@@ -156,8 +155,8 @@ Checked checkPackage(ServiceContext& service, const std::string& path, const std
     std::map<std::string, int64_t> byName;
     for (const auto& [key, deck] : package.decks().items()) {
         if (!deck.is_object() || !deck.contains("name") || !deck["name"].is_string()) continue;
-        const int64_t id = deck.contains("id") && deck["id"].is_number_integer() ? deck["id"].get<int64_t>()
-                                                                                 : std::atoll(key.c_str());
+        const int64_t id =
+            deck.contains("id") && deck["id"].is_number_integer() ? deck["id"].get<int64_t>() : std::atoll(key.c_str());
         byName[deck["name"].get<std::string>()] += byId.count(id) ? byId[id] : 0;
     }
     return Checked{package.cardCount(), catalogueTree(byName, title)};
@@ -195,8 +194,8 @@ Reply publish(Call& call, sqlite3*)
     const Checked checked = checkPackage(service, uploadPath, form.title);
     const std::string who = "publish for user " + std::to_string(call.userId) + ": ";
     if (form.clientCards != checked.cards)
-        service.log.write(who + "the client counted " + std::to_string(form.clientCards) + " cards, the package holds " +
-                          std::to_string(checked.cards));
+        service.log.write(who + "the client counted " + std::to_string(form.clientCards) +
+                          " cards, the package holds " + std::to_string(checked.cards));
     std::error_code ec;
     const int64_t bytes = int64_t(fs::file_size(uploadPath, ec));
     if (ec) refuse(400, kBadPackageFile);

@@ -149,7 +149,8 @@ Reply getKey(Call& call, sqlite3* db)
     if (!lastKey || lastKey->size() > 256) refuse(400, ServiceText::kBadRequest);
     const std::string action = call.param("action").value_or("");
     const SyncCopy::State state = SyncCopy::stateOf(db, call.userId);
-    if (state.bytes + AccountQuota::bytesBesideCopy(db, call.userId) > call.service.config.quotaBytes) refuse(10001, kCloudFull);
+    if (state.bytes + AccountQuota::bytesBesideCopy(db, call.userId) > call.service.config.quotaBytes)
+        refuse(10001, kCloudFull);
 
     std::optional<int64_t> named;
     if (*lastKey != "0") {

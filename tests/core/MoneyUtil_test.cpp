@@ -25,10 +25,11 @@ TEST_P(MoneyUtilParse, ReadsOnlyPlainDecimalsOfAtMostTwoPlaces)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MoneyUtilParse,
-    testing::Values(AmountCase{"zero", "0", 0}, AmountCase{"zeroOnePlace", "0.0", 0}, AmountCase{"zeroTwoPlaces", "0.00", 0},
-                    AmountCase{"whole", "12", 1200}, AmountCase{"onePlace", "12.5", 1250},
-                    AmountCase{"twoPlaces", "12.34", 1234}, AmountCase{"leadingZeros", "007.10", 710},
-                    AmountCase{"theCap", "1000000.00", 100000000}, AmountCase{"overTheCap", "1000000.01", std::nullopt},
+    testing::Values(AmountCase{"zero", "0", 0}, AmountCase{"zeroOnePlace", "0.0", 0},
+                    AmountCase{"zeroTwoPlaces", "0.00", 0}, AmountCase{"whole", "12", 1200},
+                    AmountCase{"onePlace", "12.5", 1250}, AmountCase{"twoPlaces", "12.34", 1234},
+                    AmountCase{"leadingZeros", "007.10", 710}, AmountCase{"theCap", "1000000.00", 100000000},
+                    AmountCase{"overTheCap", "1000000.01", std::nullopt},
                     AmountCase{"farOverTheCap", "99999999999999999999", std::nullopt},
                     AmountCase{"negative", "-1", std::nullopt}, AmountCase{"plus", "+1", std::nullopt},
                     AmountCase{"exponent", "1e3", std::nullopt}, AmountCase{"threePlaces", "12.345", std::nullopt},

@@ -28,8 +28,7 @@ ServiceAnswer sendCreatorCode(LocalServiceFixture& service, const std::string& p
 }
 
 // The application form with the creator code just sent, and some fields replaced.
-ServiceAnswer applyWith(LocalServiceFixture& service, const SignedIn& me, const Json& changes,
-                        const std::string& code)
+ServiceAnswer applyWith(LocalServiceFixture& service, const SignedIn& me, const Json& changes, const std::string& code)
 {
     Json form{{"user_id", std::to_string(me.userId)},
               {"name", "Ada"},

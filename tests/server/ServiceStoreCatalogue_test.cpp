@@ -31,7 +31,8 @@ TEST(ServiceStoreCatalogue, StagesComeInOrderWithUniversityFirstAndEachHasItsLab
         }
     }
     // Without a stage (the store tab's "热门"): all labels, stage by stage.
-    for (const auto& query : {std::map<std::string, std::string>{}, std::map<std::string, std::string>{{"stage_id", "0"}}}) {
+    for (const auto& query :
+         {std::map<std::string, std::string>{}, std::map<std::string, std::string>{{"stage_id", "0"}}}) {
         const ServiceAnswer all = getJson(service.port(), "/api/resource/ResourceLabel", query);
         ASSERT_EQ(all.code(), 1);
         EXPECT_EQ(all.data(), everyLabel);
@@ -59,8 +60,8 @@ TEST(ServiceStoreCatalogue, CoversStartWithOneAndAreServedWithoutAToken)
     for (const Json& cover : covers.data()) {
         SCOPED_TRACE(cover.dump());
         const std::string address = cover["cover_img"].get<std::string>();
-        EXPECT_EQ(address, service.baseUrl().toStdString() + "store/covers/" + std::to_string(cover["id"].get<int>()) +
-                               ".png");
+        EXPECT_EQ(address,
+                  service.baseUrl().toStdString() + "store/covers/" + std::to_string(cover["id"].get<int>()) + ".png");
         const auto [status, bytes] = fetch(address);
         EXPECT_EQ(status, 200);
         EXPECT_EQ(bytes.rfind("\x89PNG\r\n\x1a\n", 0), 0u);

@@ -36,9 +36,9 @@ TEST(ServiceStorePublish, ACreatorsPackageIsListedWithTheServicesOwnFiguresAndDo
     ASSERT_EQ(published.code(), 1) << published.body.dump();
     const int64_t id = published.data()["resource_id"].get<int64_t>();
 
-    const Json rows = service.inspect().select(
-        "SELECT author_id, title, introduce, cover_img, price, stage_id, card_num, file_size, package_bytes, catalogue, "
-        "withdrawn FROM store_resources");
+    const Json rows = service.inspect().select("SELECT author_id, title, introduce, cover_img, price, stage_id, "
+                                               "card_num, file_size, package_bytes, catalogue, "
+                                               "withdrawn FROM store_resources");
     ASSERT_EQ(rows.size(), 1u);
     const Json& row = rows[0];
     EXPECT_EQ(row["author_id"], me.userId);
@@ -203,8 +203,7 @@ const RefusalCase kRefusals[] = {
      },
      400, "资源文件无效"},
     {"zipSlipEntry", [] { return withEntry("../evil", "x"); }, noChange, 400, "资源包无法读取："},
-    {"newestFormat",
-     [] { return bytesOf(*PackageWriter::newestStandInEntries(langCollection())); }, noChange, 400,
+    {"newestFormat", [] { return bytesOf(*PackageWriter::newestStandInEntries(langCollection())); }, noChange, 400,
      "资源包无法读取：此文件为新版Anki格式"},
     {"notAZip", [] { return std::string("just some text"); }, noChange, 400, "资源包无法读取：无法解压文件"},
     {"noColRow",

@@ -24,14 +24,10 @@ std::string signedInCreator(LocalServiceProcess& service)
     EXPECT_EQ(login.code(), 1) << login.body.dump();
     const std::string token = login.data()["token"].get<std::string>();
     EXPECT_EQ(postJson(service.port(), "/api/user/sendSms", {{"mobile", kPhone}, {"smsType", "smsCreator"}}).code(), 1);
-    const std::string code =
-        service.codeFor(SignInHandlers::codeLabel(kPhone, SignInHandlers::CodePurpose::Creator));
-    const ServiceAnswer applied = postJson(service.port(), "/api/resource/newApplyForResourceCreator",
-                                           {{"name", "Ada"},
-                                            {"phone", kPhone},
-                                            {"identity_card", "110105194912310021"},
-                                            {"captcha", code}},
-                                           token);
+    const std::string code = service.codeFor(SignInHandlers::codeLabel(kPhone, SignInHandlers::CodePurpose::Creator));
+    const ServiceAnswer applied = postJson(
+        service.port(), "/api/resource/newApplyForResourceCreator",
+        {{"name", "Ada"}, {"phone", kPhone}, {"identity_card", "110105194912310021"}, {"captcha", code}}, token);
     EXPECT_EQ(applied.code(), 1) << applied.body.dump();
     return token;
 }

@@ -51,8 +51,7 @@ ServiceAnswer applyAsCreator(LocalServiceFixture& service, const std::string& to
     const ServiceAnswer sent =
         postJson(service.port(), "/api/user/sendSms", {{"mobile", phone}, {"smsType", "smsCreator"}}, token);
     EXPECT_EQ(sent.code(), 1) << sent.body.dump();
-    const std::string code =
-        service.lastCode(SignInHandlers::codeLabel(phone, SignInHandlers::CodePurpose::Creator));
+    const std::string code = service.lastCode(SignInHandlers::codeLabel(phone, SignInHandlers::CodePurpose::Creator));
     return postJson(service.port(), "/api/resource/newApplyForResourceCreator",
                     {{"name", "Ada Lovelace"},
                      {"introduction", "wechat ada"},
@@ -82,9 +81,9 @@ std::string uploadPackage(int port, const std::string& token, const std::string&
 
 Json publishBody(const std::string& linkUrl, const std::string& title)
 {
-    return Json{{"link_url", linkUrl}, {"title", title},  {"introduce", "<p>Words</p>"},
-                {"cover_img", ""},     {"price", "0"},    {"card_num", 12},
-                {"stage_id", 1},       {"label_id", Json::array()}, {"file_size", "1"}};
+    return Json{
+        {"link_url", linkUrl}, {"title", title}, {"introduce", "<p>Words</p>"}, {"cover_img", ""}, {"price", "0"},
+        {"card_num", 12},      {"stage_id", 1},  {"label_id", Json::array()},   {"file_size", "1"}};
 }
 
 ServiceAnswer publish(int port, const std::string& token, const Json& body)

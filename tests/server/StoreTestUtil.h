@@ -23,8 +23,7 @@ std::string packageBytes(const PackageWriter::Collection& collection,
 std::string bytesOf(const PackageWriter::Entries& entries);
 
 // Sends a creator code to `phone` and applies with it; the reply.
-ServiceAnswer applyAsCreator(LocalServiceFixture& service, const std::string& token,
-                             const std::string& phone = kPhone);
+ServiceAnswer applyAsCreator(LocalServiceFixture& service, const std::string& token, const std::string& phone = kPhone);
 // A signed-in creator, who signed in with `phone`.
 LocalServiceFixture::SignedIn creator(LocalServiceFixture& service, const std::string& phone = kPhone);
 

@@ -8,7 +8,8 @@ std::optional<int64_t> parseHundredths(std::string_view text)
     const std::string_view whole = text.substr(0, dot);
     const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
     // "12." and ".5" are typing slips more often than amounts; more than two decimals cannot be paid.
-    if (whole.empty() || (dot != std::string_view::npos && fraction.empty()) || fraction.size() > 2) return std::nullopt;
+    if (whole.empty() || (dot != std::string_view::npos && fraction.empty()) || fraction.size() > 2)
+        return std::nullopt;
     // Leading zeros are harmless, but a long run of them must not overflow the sum below.
     if (whole.size() > 16) return std::nullopt;
     int64_t value = 0;

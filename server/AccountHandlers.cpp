@@ -4,6 +4,7 @@
 #include "MediaHandlers.h"
 #include "ServiceContext.h"
 #include "SignInHandlers.h"
+#include "StoreFavourites.h"
 #include "StorePackages.h"
 #include "SyncHandlers.h"
 
@@ -109,8 +110,9 @@ Reply cancelAccount(Call& call, sqlite3* db)
         .run();
     // Its resources leave the store, and their packages go once this has committed.
     StorePackages::withdrawAll(call, db);
-    // Tokens, files, media, settings, the sync's copy and sessions and the creator's application follow through
-    // their foreign keys.
+    StoreFavourites::forgetAccount(db, call.userId);
+    // Tokens, files, media, settings, the sync's copy and sessions, the creator's application, favourites and
+    // import records follow through their foreign keys.
     Statement(db, "DELETE FROM accounts WHERE id=?").bind(1, call.userId).run();
     ServiceContext& service = call.service;
     call.afterCommit.push_back([&service, files, staging, userId = call.userId] {

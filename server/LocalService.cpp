@@ -11,6 +11,8 @@
 #include "ServicePages.h"
 #include "SignInHandlers.h"
 #include "StoreCatalogue.h"
+#include "StoreFavourites.h"
+#include "StoreListings.h"
 #include "StorePackages.h"
 #include "StorePublish.h"
 #include "SyncHandlers.h"
@@ -48,6 +50,8 @@ LocalService::LocalService(ServiceConfig config)
     StoreCatalogue::addRoutes(*m_dispatcher);
     CreatorHandlers::addRoutes(*m_dispatcher);
     StorePublish::addRoutes(*m_dispatcher);
+    StoreListings::addRoutes(*m_dispatcher);
+    StoreFavourites::addRoutes(*m_dispatcher);
 }
 
 LocalService::~LocalService()

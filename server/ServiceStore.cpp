@@ -177,6 +177,23 @@ CREATE TABLE store_resource_labels(
     resource_id INTEGER NOT NULL REFERENCES store_resources(id) ON DELETE CASCADE,
     label_id INTEGER NOT NULL,
     PRIMARY KEY(resource_id, label_id)) WITHOUT ROWID;
+)sql",
+                                   // What accounts keep of the store: favourites, and the imports that make
+                                   // them learners of a resource.
+                                   R"sql(
+CREATE TABLE store_favourites(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    resource_id INTEGER NOT NULL REFERENCES store_resources(id) ON DELETE CASCADE,
+    created_ms INTEGER NOT NULL,
+    UNIQUE(user_id, resource_id));
+CREATE TABLE store_import_records(
+    user_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    resource_id INTEGER NOT NULL REFERENCES store_resources(id) ON DELETE CASCADE,
+    created_ms INTEGER NOT NULL,
+    PRIMARY KEY(user_id, resource_id)) WITHOUT ROWID;
+CREATE INDEX store_import_records_resource ON store_import_records(resource_id);
+CREATE INDEX store_resources_listing ON store_resources(withdrawn, study_num DESC, id DESC);
 )sql"};
 static_assert(std::size(kMigrations) == ServiceStore::kSchemaVersion);
 

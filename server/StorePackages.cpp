@@ -37,8 +37,7 @@ Grant grantOf(ServiceContext& service, int64_t resourceId, const std::string& to
 {
     Grant grant;
     service.store.read([&](sqlite3* db) {
-        Statement s(db, "SELECT author_id, price, package FROM store_resources WHERE id=? AND withdrawn=0 AND "
-                        "package IS NOT NULL");
+        Statement s(db, "SELECT package FROM store_resources WHERE id=? AND withdrawn=0 AND package IS NOT NULL");
         s.bind(1, resourceId);
         if (!s.step()) return;
         grant.status = 403;
@@ -48,17 +47,29 @@ Grant grantOf(ServiceContext& service, int64_t resourceId, const std::string& to
             t.bind(1, ServiceUtil::sha256Hex(token));
             if (t.step()) userId = t.integer(0);
         }
-        if (!userId) return;
-        const bool own = !s.isNull(0) && s.integer(0) == userId;
-        if (s.integer(1) == 0 || own) {
+        if (userId && mayHave(db, resourceId, userId)) {
             grant.status = 200;
-            grant.package = s.text(2);
+            grant.package = s.text(0);
         }
     });
     return grant;
 }
 
 } // namespace
+
+bool isListed(sqlite3* db, int64_t resourceId)
+{
+    Statement s(db, "SELECT 1 FROM store_resources WHERE id=? AND withdrawn=0");
+    s.bind(1, resourceId);
+    return s.step();
+}
+
+bool mayHave(sqlite3* db, int64_t resourceId, int64_t userId)
+{
+    Statement s(db, "SELECT 1 FROM store_resources WHERE id=? AND withdrawn=0 AND (price=0 OR author_id=?)");
+    s.bind(1, resourceId).bind(2, userId);
+    return s.step();
+}
 
 std::string folderOf(const ServiceContext& service)
 {

@@ -49,6 +49,8 @@ ServiceAnswer uploadFile(int port, const std::string& token, const std::string& 
 {
     httplib::Client client("127.0.0.1", port);
     client.set_read_timeout(30, 0);
+    // A large package on a busy machine: the service may take longer than the default 5 s to read a piece.
+    client.set_write_timeout(60, 0);
     const httplib::MultipartFormDataItems items = {
         {"file", bytes, filename, "application/octet-stream"},
         {"uploaded_type", uploadedType, "", ""},

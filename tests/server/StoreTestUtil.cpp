@@ -91,6 +91,17 @@ ServiceAnswer publish(int port, const std::string& token, const Json& body)
     return postJson(port, "/api/resource/PublishResource", body, token);
 }
 
+int64_t publishLang(LocalServiceFixture& service, const std::string& token, const std::string& title,
+                    const Json& changes)
+{
+    static const std::string bytes = packageBytes(langCollection());
+    Json body = publishBody(uploadPackage(service.port(), token, bytes), title);
+    body.update(changes);
+    const ServiceAnswer published = publish(service.port(), token, body);
+    EXPECT_EQ(published.code(), 1) << published.body.dump();
+    return published.code() == 1 ? published.data()["resource_id"].get<int64_t>() : 0;
+}
+
 std::string packageAddress(int port, int64_t resourceId)
 {
     return "http://127.0.0.1:" + std::to_string(port) + "/store/packages/" + std::to_string(resourceId) + ".apkg";

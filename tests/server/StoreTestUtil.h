@@ -32,6 +32,10 @@ std::string uploadPackage(int port, const std::string& token, const std::string&
 // The publish page's body for an uploaded package: free, stage 1, no label, no cover.
 Json publishBody(const std::string& linkUrl, const std::string& title = "Lang");
 ServiceAnswer publish(int port, const std::string& token, const Json& body);
+// Publishes the package of langCollection() as `title`, with fields of the body replaced; its resource id
+// (0 when refused, and the test fails).
+int64_t publishLang(LocalServiceFixture& service, const std::string& token, const std::string& title,
+                    const Json& changes = Json::object());
 
 std::string packageAddress(int port, int64_t resourceId);
 

@@ -3,6 +3,7 @@
 
 #include "BenchSupport.h"
 
+#include "service/DeckEntries.h"
 #include "service/StatisticsFigures.h"
 #include "service/StatisticsService.h"
 
@@ -59,14 +60,6 @@ const BusiestDeck& busiestDeck()
     return found;
 }
 
-QString treeList()
-{
-    QStringList ids;
-    for (qint64 id : busiestDeck().tree)
-        ids.append(QString::number(id));
-    return ids.join(QLatin1Char(','));
-}
-
 // The floor of every figure of a deck tree: the local-day GROUP BY over the subtree join.
 void BM_Baseline_RevlogByDayDeck(benchmark::State& state)
 {
@@ -79,7 +72,7 @@ void BM_Baseline_RevlogByDayDeck(benchmark::State& state)
     const QByteArray sql = QStringLiteral("SELECT date(revlog.id / 1000, 'unixepoch', 'localtime') d, COUNT(*)"
                                           " FROM cards JOIN revlog ON revlog.cid = cards.id WHERE cards.did IN (%1)"
                                           " GROUP BY d")
-                               .arg(treeList())
+                               .arg(DeckEntries::joinIds(busiestDeck().tree))
                                .toUtf8();
     Prepared byDay(db->database(), sql.constData());
     if (!byDay) {

@@ -254,6 +254,9 @@ TEST_F(StatsCardsPerPeriod, ACardCountsOnceOnItsFirstDay)
     EXPECT_EQ(keys(shown), QStringList{"第19周"});
     EXPECT_EQ(firstValues(shown), QList<qint64>{2});
     EXPECT_EQ(shown.total, QStringLiteral("2")) << "the bars add up to the total";
+    const Bars ofTheDeck = cardsPerPeriod(days({1}), Day);
+    EXPECT_EQ(keys(ofTheDeck), (QStringList{"2024-05-06", "2024-05-08"})) << "a deck's rows come card by card";
+    EXPECT_EQ(firstValues(ofTheDeck), (QList<qint64>{1, 1}));
 }
 
 TEST_F(StatsMinutes, WholeMinutesPerDaySummedIntoPeriods)

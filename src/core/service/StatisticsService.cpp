@@ -1,6 +1,7 @@
 #include "StatisticsService.h"
 
 #include "DbService.h"
+#include "DeckEntries.h"
 #include "DecksService.h"
 #include "StudyHistoryService.h"
 #include "sync/SyncRows.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -25,19 +25,10 @@ qint64 floorDivision(qint64 a, qint64 b)
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-QString idList(const QList<qint64>& ids)
-{
-    QStringList parts;
-    parts.reserve(ids.size());
-    for (qint64 id : ids)
-        parts.append(QString::number(id));
-    return parts.join(QLatin1Char(','));
-}
-
 // " WHERE did IN (…)" for one deck tree, nothing for all decks; the ids are integers from the tree.
 QString deckCondition(const std::optional<QList<qint64>>& ids)
 {
-    return ids ? QStringLiteral(" WHERE did IN (%1)").arg(idList(*ids)) : QString();
+    return ids ? QStringLiteral(" WHERE did IN (%1)").arg(DeckEntries::joinIds(*ids)) : QString();
 }
 
 Expected<QList<qint64>> firstRowNumbers(DbService& db, const QString& sql, int columns)
@@ -67,22 +58,31 @@ QDate LocalDayFinder::dayOf(qint64 reviewId)
     if (reviewId < 0) return {};
     const qint64 ms = StudyHistoryService::reviewMilliseconds(reviewId);
     if (ms > kLastMilliseconds) return {};
-    if (ms >= m_from && ms < m_to) return m_date;
+    if (m_last < m_spans.size() && ms >= m_spans[m_last].from && ms < m_spans[m_last].to) return m_spans[m_last].date;
+    auto next =
+        std::upper_bound(m_spans.begin(), m_spans.end(), ms, [](qint64 v, const Span& s) { return v < s.from; });
+    if (next != m_spans.begin() && ms < std::prev(next)->to) {
+        m_last = size_t(std::prev(next) - m_spans.begin());
+        return m_spans[m_last].date;
+    }
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, m_zone);
-    m_date = local.date();
     // The day's span under the offset in force at `ms`, cut at the zone's transitions on either side, so
     // that every moment inside it has this date.
     const qint64 offset = qint64(local.offsetFromUtc()) * 1000;
-    m_from = floorDivision(ms + offset, kStatsDayMs) * kStatsDayMs - offset;
-    m_to = m_from + kStatsDayMs;
+    Span span{floorDivision(ms + offset, kStatsDayMs) * kStatsDayMs - offset, 0, local.date()};
+    span.to = span.from + kStatsDayMs;
     if (m_zone.hasTransitions()) {
         const auto before = m_zone.previousTransition(QDateTime::fromMSecsSinceEpoch(ms + 1, QTimeZone::utc()));
-        if (before.atUtc.isValid()) m_from = std::max(m_from, before.atUtc.toMSecsSinceEpoch());
+        if (before.atUtc.isValid()) span.from = std::max(span.from, before.atUtc.toMSecsSinceEpoch());
         const auto after = m_zone.nextTransition(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()));
-        if (after.atUtc.isValid()) m_to = std::min(m_to, after.atUtc.toMSecsSinceEpoch());
+        if (after.atUtc.isValid()) span.to = std::min(span.to, after.atUtc.toMSecsSinceEpoch());
     }
-    if (ms < m_from || ms >= m_to) m_from = m_to = 0; // a zone whose data disagrees: convert every time
-    return m_date;
+    if (ms < span.from || ms >= span.to) return span.date; // zone data that disagrees: nothing to keep
+    // Spans of other dates never overlap this one, but keep the list sound whatever the zone data says.
+    if (next != m_spans.end()) span.to = std::min(span.to, next->from);
+    if (next != m_spans.begin()) span.from = std::max(span.from, std::prev(next)->to);
+    m_last = size_t(m_spans.insert(next, span) - m_spans.begin());
+    return span.date;
 }
 
 Expected<std::optional<QList<qint64>>> StatisticsService::deckIds(const StatsScope& scope)
@@ -102,48 +102,35 @@ Expected<ReviewDays> StatisticsService::reviewDays(const StatsScope& scope)
 {
     auto decks = deckIds(scope);
     if (!decks) return decks.error();
-    // Card → whether its first review has been met. For one deck tree it holds the tree's cards from the
-    // start and a review of any other card is skipped; for all decks it fills as cards are met.
-    std::unordered_map<qint64, bool> treeCards;
-    std::unordered_set<qint64> metCards;
-    const bool scoped = decks->has_value();
-    if (scoped) {
-        SyncRows::Statement cards(m_db.database(),
-                                  (QStringLiteral("SELECT id FROM cards") + deckCondition(*decks)).toStdString());
-        if (!cards.ok()) return cards.error();
-        int rc;
-        while ((rc = cards.step()) == SQLITE_ROW)
-            treeCards.emplace(cards.columnInt(0), false);
-        if (rc != SQLITE_DONE) return cards.error();
-    }
-    // Millisecond ids above the last counted moment are left out here; seconds ids all lie below it.
-    SyncRows::Statement rows(m_db.database(), "SELECT id, cid, ease, time FROM revlog WHERE id >= 0 AND id <= ?"
-                                              " ORDER BY id");
+    // All decks read the table in its own order; a deck tree joins from its cards, so a review counts for
+    // the deck its card is in now and reviews of deleted cards drop out. Ids past the last counted moment
+    // are left out here (ids in seconds all lie below it).
+    const QString sql =
+        *decks ? QStringLiteral("SELECT revlog.id, revlog.cid, revlog.ease, revlog.time FROM cards JOIN revlog"
+                                " ON revlog.cid = cards.id WHERE cards.did IN (%1) AND revlog.id >= 0 AND"
+                                " revlog.id <= ?")
+                     .arg(DeckEntries::joinIds(**decks))
+               : QStringLiteral("SELECT id, cid, ease, time FROM revlog WHERE id >= 0 AND id <= ?");
+    SyncRows::Statement rows(m_db.database(), sql.toStdString());
     if (!rows.ok() || !rows.bindInt(1, LocalDayFinder::kLastMilliseconds)) return rows.error();
     sqlite3_stmt* row = rows.get();
     LocalDayFinder finder(m_zone);
+    // The smallest review id of each card met, whatever order the rows come in.
+    std::unordered_map<qint64, qint64> firstReviews;
     ReviewDays out;
     QDate currentDate;
     StatsDay* current = nullptr;
     int rc;
     while ((rc = rows.step()) == SQLITE_ROW) {
         const qint64 id = sqlite3_column_int64(row, 0);
-        const qint64 cid = sqlite3_column_int64(row, 1);
-        bool firstReview;
-        if (scoped) {
-            const auto card = treeCards.find(cid);
-            if (card == treeCards.end()) continue;
-            firstReview = !card->second;
-            card->second = true;
-        } else {
-            firstReview = metCards.insert(cid).second;
-        }
         const QDate date = finder.dayOf(id);
         if (!date.isValid()) continue;
         if (date != currentDate) {
             current = &out.days[date];
             currentDate = date;
         }
+        const auto [first, isNew] = firstReviews.try_emplace(sqlite3_column_int64(row, 1), id);
+        if (!isNew && id < first->second) first->second = id;
         const qint64 ease = sqlite3_column_int64(row, 2);
         const qint64 seconds = std::clamp<qint64>(sqlite3_column_int64(row, 3), 0, kLongestAnswerSeconds);
         ++current->reviews;
@@ -153,14 +140,13 @@ Expected<ReviewDays> StatisticsService::reviewDays(const StatsScope& scope)
             ++current->msReviews;
             current->msSeconds += seconds;
         }
-        if (firstReview) {
-            ++current->firstCards;
-            ++out.cards;
-        }
         ++out.reviews;
         out.seconds += seconds;
     }
     if (rc != SQLITE_DONE) return rows.error();
+    for (const auto& [card, firstId] : firstReviews)
+        ++out.days[finder.dayOf(firstId)].firstCards;
+    out.cards = qint64(firstReviews.size());
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <vector>
 
 class DbService;
 
@@ -71,8 +72,9 @@ struct CurveTotals
     GraspSnapshot::Counts snapshot;
 };
 
-// The local date of review-log ids. Reviews come in id order, so the date's span of milliseconds is
-// kept and a zone conversion is needed only when a review falls outside it.
+// The local date of review-log ids. The span of milliseconds of each date met is kept (sorted), so a
+// zone conversion is needed only once per date and offset, and a review is placed by the span it was
+// last in or by binary search.
 class LocalDayFinder
 {
 public:
@@ -85,10 +87,15 @@ public:
     static constexpr qint64 kLastMilliseconds = 253402300799999LL;
 
 private:
+    struct Span
+    {
+        qint64 from;
+        qint64 to; // [from, to) lies on `date`
+        QDate date;
+    };
     QTimeZone m_zone;
-    qint64 m_from = 0;
-    qint64 m_to = 0; // [m_from, m_to) lies on m_date
-    QDate m_date;
+    std::vector<Span> m_spans; // disjoint, by `from`
+    size_t m_last = 0;
 };
 
 // The statistics' reads of the collection. A review belongs to its card's current deck; reviews of cards
@@ -103,7 +110,7 @@ public:
 
     // The deck ids of the scope, or nullopt for all decks; an error when the chosen deck is gone.
     Expected<std::optional<QList<qint64>>> deckIds(const StatsScope& scope);
-    // One pass over the review log in id order.
+    // One pass over the review log of the scope.
     Expected<ReviewDays> reviewDays(const StatsScope& scope);
     Expected<ScopeCards> scopeCards(const StatsScope& scope);
     Expected<CardStates> cardStates();

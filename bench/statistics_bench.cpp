@@ -160,6 +160,9 @@ void statsPage(benchmark::State& state, bool deck,
         scope.deckId = busiestDeck().id;
     }
     StatisticsService service(*db);
+    // The first load on a fresh connection, before any other: run the benchmark alone in its process for a
+    // figure that earlier benchmarks' freed memory does not hide.
+    state.counters["addedPeakMB"] = addedPeakMb([&] { benchmark::DoNotOptimize(service.reviewDays(scope).ok()); });
     qint64 reviews = 0;
     for (auto _ : state) {
         auto days = service.reviewDays(scope);
@@ -174,8 +177,6 @@ void statsPage(benchmark::State& state, bool deck,
         reviews = days->reviews;
     }
     state.counters["reviews"] = double(reviews);
-    // Measured after the timed runs, with SQLite's page cache already warm.
-    state.counters["addedPeakMB"] = addedPeakMb([&] { benchmark::DoNotOptimize(service.reviewDays(scope).ok()); });
 }
 
 void registerStatsPages()

@@ -102,13 +102,15 @@ Expected<ReviewDays> StatisticsService::reviewDays(const StatsScope& scope)
 {
     auto decks = deckIds(scope);
     if (!decks) return decks.error();
-    // All decks read the table in its own order; a deck tree joins from its cards, so a review counts for
-    // the deck its card is in now and reviews of deleted cards drop out. Ids past the last counted moment
-    // are left out here (ids in seconds all lie below it).
+    // All decks read the table in its own order. A deck tree finds its reviews through its cards, so a
+    // review counts for the deck its card is in now and reviews of deleted cards drop out; the ids come
+    // from the card index alone and the rows are then read in id order, which walks the table forwards
+    // instead of jumping through it card by card. Ids past the last counted moment are left out here
+    // (ids in seconds all lie below it).
     const QString sql =
-        *decks ? QStringLiteral("SELECT revlog.id, revlog.cid, revlog.ease, revlog.time FROM cards JOIN revlog"
-                                " ON revlog.cid = cards.id WHERE cards.did IN (%1) AND revlog.id >= 0 AND"
-                                " revlog.id <= ?")
+        *decks ? QStringLiteral("SELECT id, cid, ease, time FROM revlog WHERE id IN (SELECT revlog.id FROM cards"
+                                " CROSS JOIN revlog ON revlog.cid = cards.id WHERE cards.did IN (%1))"
+                                " AND id >= 0 AND id <= ?")
                      .arg(DeckEntries::joinIds(**decks))
                : QStringLiteral("SELECT id, cid, ease, time FROM revlog WHERE id >= 0 AND id <= ?");
     SyncRows::Statement rows(m_db.database(), sql.toStdString());

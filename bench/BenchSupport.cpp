@@ -26,6 +26,9 @@ GeneratorOptions benchOptions()
         options.revlog = options.revlog * cards / options.cards;
         options.cards = cards;
     }
+    // A review log of its own size on the same cards, for the statistics at scale.
+    const qint64 revlog = qEnvironmentVariable("MORVANE_BENCH_REVLOG").toLongLong(&ok);
+    if (ok && revlog > 0) options.revlog = revlog;
     return options;
 }
 

@@ -18,8 +18,7 @@ const std::array<HeatThreshold, 4> StudyHistoryService::kHeatThresholds{
 
 namespace {
 
-// The smallest id read as milliseconds.
-constexpr qint64 kHistoryFirstMsId = 100000000000LL;
+constexpr qint64 kHistoryFirstMsId = StudyHistoryService::kFirstMillisecondId;
 
 qint64 historyCeilSeconds(qint64 ms)
 {
@@ -169,13 +168,6 @@ Expected<int> StudyHistoryService::studyStreak(const QDate& today)
     auto dates = studyDatesOf(today.year());
     if (!dates) return dates.error();
     return streakOf(*dates, today);
-}
-
-Expected<std::shared_ptr<DbService>> StudyHistoryRequests::openWorker() const
-{
-    auto worker = m_db.openWorkerConnection();
-    if (!worker) return worker.error();
-    return std::shared_ptr<DbService>(std::move(*worker));
 }
 
 void StudyHistoryRequests::heatData(QObject* context, int year, std::function<void(const Expected<HeatData>&)> onDone)

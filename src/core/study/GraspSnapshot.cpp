@@ -6,16 +6,21 @@
 
 namespace GraspSnapshot {
 
-Json read(const Preferences& preferences)
+Stored readStored(const Preferences& preferences)
 {
     const auto text = preferences.getString(QString::fromLatin1(kPreference));
-    if (!text) return Json::object();
+    if (!text) return {};
     Json log = parseJson(text->toStdString());
-    if (log.is_discarded() || !log.is_object()) {
+    if (log.is_discarded() || !log.is_object()) return {StoredState::NotAnObject, Json::object()};
+    return {StoredState::Object, std::move(log)};
+}
+
+Json read(const Preferences& preferences)
+{
+    Stored stored = readStored(preferences);
+    if (stored.state == StoredState::NotAnObject)
         qCWarning(lcDb) << "studyGraspLog is not a JSON object; starting a new one";
-        return Json::object();
-    }
-    return log;
+    return std::move(stored.log);
 }
 
 bool isGrasp(const Row& card)

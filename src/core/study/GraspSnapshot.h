@@ -22,7 +22,17 @@ struct Counts
     bool operator==(const Counts&) const = default;
 };
 
+// The stored log, or a new object when the text is absent or holds no JSON object.
 Json read(const Preferences& preferences);
+
+// What the preference holds, for a reader that must leave a damaged text alone.
+enum class StoredState { Absent, Object, NotAnObject };
+struct Stored
+{
+    StoredState state = StoredState::Absent;
+    Json log = Json::object(); // the object when `state` is Object, else empty
+};
+Stored readStored(const Preferences& preferences);
 // Whether a card row counts as mastered.
 bool isGrasp(const Row& card);
 // Both counts over the whole collection.

@@ -1,0 +1,186 @@
+#include "StatisticsService.h"
+
+#include "DbService.h"
+#include "DeckEntries.h"
+#include "DecksService.h"
+#include "StudyHistoryService.h"
+#include "sync/SyncRows.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+constexpr qint64 kStatsDayMs = 86400000LL;
+constexpr qint64 kLongestAnswerSeconds = 86400;
+
+qint64 floorDivision(qint64 a, qint64 b)
+{
+    const qint64 q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+// " WHERE did IN (…)" for one deck tree, nothing for all decks; the ids are integers from the tree.
+QString deckCondition(const std::optional<QList<qint64>>& ids)
+{
+    return ids ? QStringLiteral(" WHERE did IN (%1)").arg(DeckEntries::joinIds(*ids)) : QString();
+}
+
+Expected<QList<qint64>> firstRowNumbers(DbService& db, const QString& sql, int columns)
+{
+    SyncRows::Statement statement(db.database(), sql.toStdString());
+    if (!statement.ok()) return statement.error();
+    const int rc = statement.step();
+    if (rc != SQLITE_ROW) return statement.error();
+    QList<qint64> out;
+    for (int i = 0; i < columns; ++i)
+        out.append(statement.columnInt(i));
+    return out;
+}
+
+} // namespace
+
+StatsScope StatsScope::ofDeckMap(const Json& selecDeckMap)
+{
+    if (!selecDeckMap.is_object() || selecDeckMap.empty()) return {};
+    const auto id = selecDeckMap.find("id");
+    if (id == selecDeckMap.end() || !id->is_number_integer()) return {};
+    return StatsScope{id->get<qint64>()};
+}
+
+QDate LocalDayFinder::dayOf(qint64 reviewId)
+{
+    if (reviewId < 0) return {};
+    const qint64 ms = StudyHistoryService::reviewMilliseconds(reviewId);
+    if (ms > kLastMilliseconds) return {};
+    if (m_last < m_spans.size() && ms >= m_spans[m_last].from && ms < m_spans[m_last].to) return m_spans[m_last].date;
+    auto next =
+        std::upper_bound(m_spans.begin(), m_spans.end(), ms, [](qint64 v, const Span& s) { return v < s.from; });
+    if (next != m_spans.begin() && ms < std::prev(next)->to) {
+        m_last = size_t(std::prev(next) - m_spans.begin());
+        return m_spans[m_last].date;
+    }
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, m_zone);
+    // The day's span under the offset in force at `ms`, cut at the zone's transitions on either side, so
+    // that every moment inside it has this date.
+    const qint64 offset = qint64(local.offsetFromUtc()) * 1000;
+    Span span{floorDivision(ms + offset, kStatsDayMs) * kStatsDayMs - offset, 0, local.date()};
+    span.to = span.from + kStatsDayMs;
+    if (m_zone.hasTransitions()) {
+        const auto before = m_zone.previousTransition(QDateTime::fromMSecsSinceEpoch(ms + 1, QTimeZone::utc()));
+        if (before.atUtc.isValid()) span.from = std::max(span.from, before.atUtc.toMSecsSinceEpoch());
+        const auto after = m_zone.nextTransition(QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()));
+        if (after.atUtc.isValid()) span.to = std::min(span.to, after.atUtc.toMSecsSinceEpoch());
+    }
+    if (ms < span.from || ms >= span.to) return span.date; // zone data that disagrees: nothing to keep
+    // Spans of other dates never overlap this one, but keep the list sound whatever the zone data says.
+    if (next != m_spans.end()) span.to = std::min(span.to, next->from);
+    if (next != m_spans.begin()) span.from = std::max(span.from, std::prev(next)->to);
+    m_last = size_t(m_spans.insert(next, span) - m_spans.begin());
+    return span.date;
+}
+
+Expected<std::optional<QList<qint64>>> StatisticsService::deckIds(const StatsScope& scope)
+{
+    if (!scope.deckId) return std::optional<QList<qint64>>();
+    auto rows = m_db.rawQuery(QStringLiteral("SELECT decks FROM col LIMIT 1"));
+    if (!rows) return rows.error();
+    if (rows->isEmpty()) return Error{1, QStringLiteral("The collection has no col row")};
+    const Json decks = parseJson(rows->first().value(QStringLiteral("decks")).toString().toStdString());
+    if (!decks.is_object()) return Error{1, QStringLiteral("The decks document is not a JSON object")};
+    auto ids = DecksService::childrenIdsIn(*scope.deckId, decks);
+    if (!ids) return ids.error();
+    return std::optional<QList<qint64>>(std::move(*ids));
+}
+
+Expected<ReviewDays> StatisticsService::reviewDays(const StatsScope& scope)
+{
+    auto decks = deckIds(scope);
+    if (!decks) return decks.error();
+    // All decks read the table in its own order. A deck tree finds its reviews through its cards, so a
+    // review counts for the deck its card is in now and reviews of deleted cards drop out; the ids come
+    // from the card index alone and the rows are then read in id order, which walks the table forwards
+    // instead of jumping through it card by card. Ids past the last counted moment are left out here
+    // (ids in seconds all lie below it).
+    const QString sql =
+        *decks ? QStringLiteral("SELECT id, cid, ease, time FROM revlog WHERE id IN (SELECT revlog.id FROM cards"
+                                " CROSS JOIN revlog ON revlog.cid = cards.id WHERE cards.did IN (%1))"
+                                " AND id >= 0 AND id <= ?")
+                     .arg(DeckEntries::joinIds(**decks))
+               : QStringLiteral("SELECT id, cid, ease, time FROM revlog WHERE id >= 0 AND id <= ?");
+    SyncRows::Statement rows(m_db.database(), sql.toStdString());
+    if (!rows.ok() || !rows.bindInt(1, LocalDayFinder::kLastMilliseconds)) return rows.error();
+    sqlite3_stmt* row = rows.get();
+    LocalDayFinder finder(m_zone);
+    // The smallest review id of each card met, whatever order the rows come in.
+    std::unordered_map<qint64, qint64> firstReviews;
+    ReviewDays out;
+    QDate currentDate;
+    StatsDay* current = nullptr;
+    int rc;
+    while ((rc = rows.step()) == SQLITE_ROW) {
+        const qint64 id = sqlite3_column_int64(row, 0);
+        const QDate date = finder.dayOf(id);
+        if (!date.isValid()) continue;
+        if (date != currentDate) {
+            current = &out.days[date];
+            currentDate = date;
+        }
+        const auto [first, isNew] = firstReviews.try_emplace(sqlite3_column_int64(row, 1), id);
+        if (!isNew && id < first->second) first->second = id;
+        const qint64 ease = sqlite3_column_int64(row, 2);
+        const qint64 seconds = std::clamp<qint64>(sqlite3_column_int64(row, 3), 0, kLongestAnswerSeconds);
+        ++current->reviews;
+        if (ease >= 1 && ease <= 4) ++current->eases[size_t(ease - 1)];
+        current->seconds += seconds;
+        if (id >= 1000000000000LL) {
+            ++current->msReviews;
+            current->msSeconds += seconds;
+        }
+        ++out.reviews;
+        out.seconds += seconds;
+    }
+    if (rc != SQLITE_DONE) return rows.error();
+    for (const auto& [card, firstId] : firstReviews)
+        ++out.days[finder.dayOf(firstId)].firstCards;
+    out.cards = qint64(firstReviews.size());
+    return out;
+}
+
+Expected<ScopeCards> StatisticsService::scopeCards(const StatsScope& scope)
+{
+    auto decks = deckIds(scope);
+    if (!decks) return decks.error();
+    auto counts = firstRowNumbers(
+        m_db,
+        QStringLiteral("SELECT count(*), coalesce(sum(type = 2 AND ivl >= 10), 0) FROM cards") + deckCondition(*decks),
+        2);
+    if (!counts) return counts.error();
+    return ScopeCards{counts->at(0), counts->at(1)};
+}
+
+Expected<CardStates> StatisticsService::cardStates()
+{
+    // One scan for the four counts.
+    auto counts = firstRowNumbers(m_db,
+                                  QStringLiteral("SELECT count(*), coalesce(sum(queue = 0), 0),"
+                                                 " coalesce(sum(queue != 0 AND ivl < 10), 0),"
+                                                 " coalesce(sum(type = 2 AND ivl >= 10), 0) FROM cards"),
+                                  4);
+    if (!counts) return counts.error();
+    return CardStates{counts->at(0), counts->at(1), counts->at(2), counts->at(3)};
+}
+
+Expected<CurveTotals> StatisticsService::curveTotals()
+{
+    auto studied = firstRowNumbers(m_db, QString::fromLatin1(StudyHistoryService::kStudiedCardsSql), 1);
+    if (!studied) return studied.error();
+    auto snapshot = GraspSnapshot::count(m_db);
+    if (!snapshot) return snapshot.error();
+    return CurveTotals{studied->first(), *snapshot};
+}

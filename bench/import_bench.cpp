@@ -1,13 +1,17 @@
 // The package import: the whole route from the package file to committed rows and placed media,
-// beside the barest route to the same rows and files.
+// beside the barest route to the same rows and files; and the text import beside the bare inserts of
+// its rows, the floor of every batch importer.
 
 #include "BenchSupport.h"
 #include "PackageWriter.h"
 
 #include "common/ZipUtil.h"
+#include "service/import/BatchImportJob.h"
 #include "service/import/PackageMergeService.h"
 #include "service/import/PackageReader.h"
+#include "service/import/TextImportEntries.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -180,5 +184,131 @@ void BM_Baseline_ImportPackage(benchmark::State& state)
     state.counters["notes"] = kPackageNotes;
 }
 BENCHMARK(BM_Baseline_ImportPackage)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+constexpr int kTextEntries = 50000;
+
+// "question k**answer k" entries joined by "\n//\n", as a user pastes them.
+const QString& importText()
+{
+    static const QString text = [] {
+        QStringList entries;
+        entries.reserve(kTextEntries);
+        for (int k = 0; k < kTextEntries; ++k)
+            entries.append(QStringLiteral("question %1**answer %1").arg(k));
+        return entries.join(QStringLiteral("\n//\n"));
+    }();
+    return text;
+}
+
+// The text importer's whole run: the cut into entries and fields, the batch job's rows (a savepoint per
+// item, ids from the allocator) and the commit, into a fresh copy of the small collection.
+void BM_ImportText(benchmark::State& state)
+{
+    const ImportInputs& inputs = importInputs();
+    if (!inputs.error.isEmpty()) {
+        state.SkipWithError(qPrintable(inputs.error));
+        return;
+    }
+    const QString& text = importText();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fresh = freshTarget(inputs);
+        auto db = openTarget(state, fresh->collection);
+        if (!db) break;
+        state.ResumeTiming();
+
+        BatchImportJob::RunOptions options;
+        options.userFilesFolder = fresh->media;
+        const BatchImportOutcome outcome = BatchImportJob::run(
+            *db, TextImportEntries::input(text, QStringLiteral("**"), QStringLiteral("//"), 1, 1000000000000LL),
+            options);
+        if (outcome.written != kTextEntries) {
+            state.SkipWithError("the run did not write every entry");
+            break;
+        }
+
+        state.PauseTiming();
+        db.reset();
+        fresh.reset();
+        state.ResumeTiming();
+    }
+    state.counters["notes"] = kTextEntries;
+}
+BENCHMARK(BM_ImportText)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The floor of every batch importer: the same notes and cards through two prepared statements in one
+// transaction, with ids, guids and field texts made outside the timing.
+void BM_Baseline_ImportRows(benchmark::State& state)
+{
+    const ImportInputs& inputs = importInputs();
+    if (!inputs.error.isEmpty()) {
+        state.SkipWithError(qPrintable(inputs.error));
+        return;
+    }
+    struct PreparedRow
+    {
+        QByteArray guid;
+        QByteArray flds;
+        QByteArray sfld;
+    };
+    std::vector<PreparedRow> rows;
+    rows.reserve(kTextEntries);
+    for (int k = 0; k < kTextEntries; ++k) {
+        const QByteArray question = QStringLiteral("<p>question %1</p>").arg(k).toUtf8();
+        rows.push_back({QByteArray::number(k, 36).rightJustified(10, 'g'),
+                        question + '\x1f' + QStringLiteral("<p>answer %1</p>").arg(k).toUtf8(), question});
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fresh = freshTarget(inputs);
+        auto db = openTarget(state, fresh->collection);
+        if (!db) break;
+        const qint64 base = QDateTime::currentMSecsSinceEpoch();
+        state.ResumeTiming();
+
+        sqlite3* handle = db->database();
+        sqlite3_stmt* note = nullptr;
+        sqlite3_stmt* card = nullptr;
+        bool ok =
+            exec(handle, "BEGIN IMMEDIATE") &&
+            sqlite3_prepare_v2(handle,
+                               "INSERT INTO notes (id, guid, mid, mod, usn, tags, flds, sfld, csum, flags, data) "
+                               "VALUES (?1, ?2, 1000000000000, ?3, 0, '', ?4, ?5, 0, 0, '')",
+                               -1, &note, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(handle,
+                               "INSERT INTO cards (id, nid, did, ord, mod, usn, type, queue, due, ivl, factor, reps, "
+                               "lapses, left, odue, odid, flags, data) VALUES (?1, ?2, 1, 0, ?3, 0, 0, 0, 0, 0, 0, 0, "
+                               "0, 0, 0, 0, 0, '')",
+                               -1, &card, nullptr) == SQLITE_OK;
+        for (int k = 0; ok && k < kTextEntries; ++k) {
+            const PreparedRow& row = rows[size_t(k)];
+            sqlite3_bind_int64(note, 1, base + k);
+            sqlite3_bind_text(note, 2, row.guid.constData(), int(row.guid.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(note, 3, base / 1000);
+            sqlite3_bind_text(note, 4, row.flds.constData(), int(row.flds.size()), SQLITE_STATIC);
+            sqlite3_bind_text(note, 5, row.sfld.constData(), int(row.sfld.size()), SQLITE_STATIC);
+            sqlite3_bind_int64(card, 1, base + k + 34);
+            sqlite3_bind_int64(card, 2, base + k);
+            sqlite3_bind_int64(card, 3, base / 1000);
+            ok = sqlite3_step(note) == SQLITE_DONE && sqlite3_step(card) == SQLITE_DONE;
+            sqlite3_reset(note);
+            sqlite3_reset(card);
+        }
+        sqlite3_finalize(note);
+        sqlite3_finalize(card);
+        ok = ok && exec(handle, "COMMIT");
+        if (!ok) {
+            state.SkipWithError(sqlite3_errmsg(handle));
+            break;
+        }
+
+        state.PauseTiming();
+        db.reset();
+        fresh.reset();
+        state.ResumeTiming();
+    }
+    state.counters["notes"] = kTextEntries;
+}
+BENCHMARK(BM_Baseline_ImportRows)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace

@@ -1384,6 +1384,102 @@
         <translation>Import file</translation>
     </message>
     <message>
+        <source>文本制卡</source>
+        <translation>Cards from text</translation>
+    </message>
+    <message>
+        <source>开始制卡</source>
+        <translation>Make cards</translation>
+    </message>
+    <message>
+        <source>字段分隔符</source>
+        <translation>Field separator</translation>
+    </message>
+    <message>
+        <source>请输入字段分割符</source>
+        <translation>Field separator</translation>
+    </message>
+    <message>
+        <source>卡片之间分隔符</source>
+        <translation>Card separator</translation>
+    </message>
+    <message>
+        <source>请按如下格式加文本内容</source>
+        <translation>Add your text in this form</translation>
+    </message>
+    <message>
+        <source>导入.txt文本</source>
+        <translation>Load a .txt file</translation>
+    </message>
+    <message>
+        <source>批量制卡成功</source>
+        <translation>Cards made</translation>
+    </message>
+    <message>
+        <source>正在制卡</source>
+        <translation>Making cards</translation>
+    </message>
+    <message>
+        <source>文本内容为空</source>
+        <translation>The text is empty</translation>
+    </message>
+    <message>
+        <source>无法读取文件~</source>
+        <translation>The file cannot be read~</translation>
+    </message>
+    <message>
+        <source>《静夜思》的作者是谁？** 李白
+//
+《春晓》的作者是谁？**孟浩然</source>
+        <translation>Who wrote &quot;Quiet Night Thought&quot;?** Li Bai
+//
+Who wrote &quot;Spring Dawn&quot;?**Meng Haoran</translation>
+    </message>
+    <message>
+        <source>《静夜思》的作者是谁？**A. 李白
+B. 杜甫
+C. 王维
+D. 白居易**1**“床前明月光”出自李白的《静夜思》。
+//
+《春望》的作者是谁？**A. 李白
+B. 杜甫
+C. 王维
+D. 白居易**2**“国破山河在”出自杜甫的《春望》。</source>
+        <translation>Who wrote &quot;Quiet Night Thought&quot;?**A. Li Bai
+B. Du Fu
+C. Wang Wei
+D. Bai Juyi**1**&quot;Before my bed the moonlight&quot; opens Li Bai's &quot;Quiet Night Thought&quot;.
+//
+Who wrote &quot;Spring View&quot;?**A. Li Bai
+B. Du Fu
+C. Wang Wei
+D. Bai Juyi**2**&quot;The state is broken, hills and rivers remain&quot; opens Du Fu's &quot;Spring View&quot;.</translation>
+    </message>
+    <message>
+        <source>《静夜思》的作者是{{c1::李白}}。** 李白，字太白，号青莲居士。
+//
+《春望》的作者是{{c1::杜甫}}。**杜甫，字子美，世称“诗圣”。</source>
+        <translation>&quot;Quiet Night Thought&quot; was written by {{c1::Li Bai}}.** Li Bai, courtesy name Taibai, called himself the Recluse of the Blue Lotus.
+//
+&quot;Spring View&quot; was written by {{c1::Du Fu}}.**Du Fu, courtesy name Zimei, is called the Poet Sage.</translation>
+    </message>
+    <message>
+        <source>《静夜思》的作者是谁？**A. 李白||B. 杜甫||C. 王维||D. 白居易**1**“床前明月光”出自李白的《静夜思》。
+//
+《春望》的作者是谁？**A. 李白||B. 杜甫||C. 王维||D. 白居易**2**“国破山河在”出自杜甫的《春望》。</source>
+        <translation>Who wrote &quot;Quiet Night Thought&quot;?**A. Li Bai||B. Du Fu||C. Wang Wei||D. Bai Juyi**1**&quot;Before my bed the moonlight&quot; opens Li Bai's &quot;Quiet Night Thought&quot;.
+//
+Who wrote &quot;Spring View&quot;?**A. Li Bai||B. Du Fu||C. Wang Wei||D. Bai Juyi**2**&quot;The state is broken, hills and rivers remain&quot; opens Du Fu's &quot;Spring View&quot;.</translation>
+    </message>
+    <message>
+        <source>《静夜思》的作者是谁？** 李白**李白最著名的作品有《将进酒》《蜀道难》。
+//
+《春望》的作者是谁？**杜甫**杜甫最著名的作品有“三吏”“三别”。</source>
+        <translation>Who wrote &quot;Quiet Night Thought&quot;?** Li Bai**Li Bai's best-known works include &quot;Bring in the Wine&quot; and &quot;The Road to Shu Is Hard&quot;.
+//
+Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the &quot;Three Officers&quot; and the &quot;Three Partings&quot;.</translation>
+    </message>
+    <message>
         <source>文本批量制卡</source>
         <translation>Cards from text</translation>
     </message>

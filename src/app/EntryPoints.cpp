@@ -14,6 +14,7 @@
 #include "component/RouteStack.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
+#include "page/home/import/ImporterPages.h"
 #include "page/study/QVSelectedStudyWidget.h"
 #include "page/study/QVStudyWidget.h"
 #include "page/study/ReviewBrowserLauncher.h"
@@ -55,7 +56,8 @@ QStringList EntryPoints::handedOver(const QStringList& arguments)
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--study-deck") || argument == QLatin1String("--free-study-deck") ||
             argument == QLatin1String("--browse-deck") || argument == QLatin1String("--deck-page") ||
-            argument == QLatin1String("--edit-card") || argument == QLatin1String("--import-file"))
+            argument == QLatin1String("--edit-card") || argument == QLatin1String("--import-file") ||
+            argument == QLatin1String("--import-page"))
             ++i;
         // The deck id of a new note is optional.
         if (argument == QLatin1String("--new-note") && i + 1 < arguments.size() && isNumber(arguments[i + 1])) ++i;
@@ -218,6 +220,29 @@ bool openImport(MyApp& window, const QString& path, const std::function<void()>&
     return true;
 }
 
+// The importer page of one import type code straight on the collection (test entry point), as the deck
+// list opens it; leaving it quits (once a run it left going has ended).
+bool openImportPage(QWidget* home, const QString& code, const std::function<void()>& startServices)
+{
+    App& app = App::app();
+    app.init();
+    if (!app.db()) {
+        noteFailure(QStringLiteral("no collection to import into"));
+        return false;
+    }
+    if (!isNumber(code) || !ImporterPages::has(code.toInt())) {
+        noteFailure(QStringLiteral("no importer page for the type code: %1 (1, the package import, is --import-file)")
+                        .arg(code.isEmpty() ? QStringLiteral("(none)") : code));
+        return false;
+    }
+    if (Preferences* prefs = app.sp()) (void)StartupPreferences::load(*prefs, AppState::instance());
+    AppState::instance().todayDateString = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    startServices();
+    // Made after the services, which screens copy when they are made.
+    app.routerPush(home, ImporterPages::create(code.toInt(), [] { QApplication::quit(); }));
+    return true;
+}
+
 } // namespace
 
 EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& arguments,
@@ -255,6 +280,13 @@ EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& argumen
             return Outcome::Failed;
         }
         return openEditor(home, option, id, startServices) ? Outcome::Opened : Outcome::Failed;
+    }
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--import-page")); at > 0) {
+        auto* home = new QWidget;
+        showHome(home);
+        return openImportPage(home, at + 1 < arguments.size() ? arguments[at + 1] : QString(), startServices)
+                   ? Outcome::Opened
+                   : Outcome::Failed;
     }
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--import-file")); at > 0) {
         if (at + 1 >= arguments.size()) {

@@ -9,6 +9,7 @@
 #include "QtPrinters.h"
 #include "common/TimeUtil.h"
 #include "page/deck/QVDeckDetailWidget.h"
+#include "page/home/import/QVTextImportWidget.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,6 +61,17 @@ TEST_F(EntryPointsFixture, ServicesStartOnceBeforeTheDeckScreenIsBuilt)
     EXPECT_EQ(window->findChildren<QVDeckDetailWidget*>().size(), 1);
 }
 
+TEST_F(EntryPointsFixture, ImportPageOpensTheImporterOfItsCodeAfterTheServices)
+{
+    int pagesAtStart = -1;
+    const auto outcome =
+        EntryPoints::open(*window, {QStringLiteral("morvane"), QStringLiteral("--import-page"), QStringLiteral("0")},
+                          [&] { pagesAtStart = int(window->findChildren<QVTextImportWidget*>().size()); });
+    EXPECT_EQ(outcome, EntryPoints::Outcome::Opened);
+    EXPECT_EQ(pagesAtStart, 0);
+    EXPECT_EQ(window->findChildren<QVTextImportWidget*>().size(), 1);
+}
+
 TEST_F(EntryPointsFixture, UnknownOrMissingTargetsFailWithoutStartingServices)
 {
     const QList<QStringList> cases = {
@@ -70,6 +82,9 @@ TEST_F(EntryPointsFixture, UnknownOrMissingTargetsFailWithoutStartingServices)
         {QStringLiteral("--edit-card"), QStringLiteral("99")},
         {QStringLiteral("--new-note"), QStringLiteral("424242")},
         {QStringLiteral("--import-file")},
+        {QStringLiteral("--import-page")},
+        {QStringLiteral("--import-page"), QStringLiteral("1")},
+        {QStringLiteral("--import-page"), QStringLiteral("text")},
     };
     for (const QStringList& args : cases) {
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());

@@ -22,13 +22,7 @@
 #include "component/ImportDialog.h"
 #include "component/QVImportSelectTypeWidget.h"
 #include "component/RouteStack.h"
-#include "import/QVAICreatCardsWidget.h"
-#include "import/QVExcelImportWidget.h"
-#include "import/QVImageImportWidget.h"
-#include "import/QVOPMLCreatWidget.h"
-#include "import/QVPDFImportWidget.h"
-#include "import/QVTextImportWidget.h"
-#include "import/QVWordViewWidget.h"
+#include "import/ImporterPages.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/search/QVDeckSeachWidget.h"
 #include "service/ColRowOwner.h"
@@ -445,40 +439,15 @@ void Morvane_HomeWidgetState::openImportSheet()
 
 void Morvane_HomeWidgetState::importSelected(int code)
 {
-    QPointer<Morvane_HomeWidgetState> self(this);
-    const std::function<void()> reload = [self] {
-        if (self) self->loadData();
-    };
-    QWidget* page = nullptr;
-    switch (code) {
-    case 0:
-        page = new QVTextImportWidget(reload);
-        break;
-    case 1:
+    if (code == 1) {
         importApkg();
         return;
-    case 2:
-        page = new QVPDFImportWidget(reload);
-        break;
-    case 3:
-        page = new QVWordViewWidget(reload);
-        break;
-    case 4:
-        page = new QVExcelImportWidget(reload);
-        break;
-    case 5:
-        page = new QVImageImportWidget(reload);
-        break;
-    case 6:
-        page = new QVAICreatCardsWidget(reload);
-        break;
-    case 12:
-        page = new QVOPMLCreatWidget(reload);
-        break;
-    default:
-        return;
     }
-    App::app().routerPush(this, page);
+    QPointer<Morvane_HomeWidgetState> self(this);
+    QWidget* page = ImporterPages::create(code, [self] {
+        if (self) self->loadData();
+    });
+    if (page) App::app().routerPush(this, page);
 }
 
 void Morvane_HomeWidgetState::importApkg()

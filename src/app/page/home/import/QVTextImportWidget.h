@@ -1,14 +1,47 @@
 #pragma once
 
-#include "QVImporterPlaceholderPage.h"
+#include "QVTextImportWidgetState.h"
+#include "component/Route.h"
 
-// The batch card maker for text files, until it arrives; `onDone` runs once the page has closed.
-class QVTextImportWidget : public QVImporterPlaceholderPage
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QVImporterTargetRows;
+
+// The page "文本制卡": cards from typed, pasted or loaded text, cut at the two separators. `onDone` runs
+// once after the page has closed, however it closed; when a run was still going on, once it has ended.
+class QVTextImportWidget : public QWidget, public RouteAware
 {
     Q_OBJECT
 public:
-    explicit QVTextImportWidget(std::function<void()> onDone, QWidget* parent = nullptr)
-        : QVImporterPlaceholderPage(QStringLiteral("文本导入"), std::move(onDone), parent)
-    {
-    }
+    explicit QVTextImportWidget(std::function<void()> onDone, QWidget* parent = nullptr,
+                                TextImportOptions options = {});
+
+    QVTextImportWidgetState& state() const { return *m_state; }
+    QVImporterTargetRows* targetRows() const { return m_rows; }
+    QPushButton* startButton() const { return m_start; }
+    QPushButton* loadButton() const { return m_load; }
+    QLineEdit* fieldSeparatorBox() const { return m_fieldSeparator; }
+    QLineEdit* cardSeparatorBox() const { return m_cardSeparator; }
+    QPlainTextEdit* textArea() const { return m_text; }
+
+    void routeClosed(const QVariant& result) override;
+
+private:
+    void redraw();
+    void showContent();
+
+    QVTextImportWidgetState* m_state;
+    std::function<void()> m_onDone;
+    QVImporterTargetRows* m_rows = nullptr;
+    QPushButton* m_start = nullptr;
+    QPushButton* m_load = nullptr;
+    QLineEdit* m_fieldSeparator = nullptr;
+    QLineEdit* m_cardSeparator = nullptr;
+    QPlainTextEdit* m_text = nullptr;
+    bool m_showingContent = false;
 };

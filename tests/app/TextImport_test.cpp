@@ -1,0 +1,278 @@
+// The text importer through its state: the cut into notes and fields, the refusals, the hints, the guard
+// against a second start, loading a file, and the page's on-done callback.
+
+#include "HomeFixture.h"
+#include "Wait.h"
+
+#include "page/home/import/QVTextImportWidget.h"
+#include "page/home/import/QVTextImportWidgetState.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+
+namespace {
+
+class TextImport : public HomeFixture
+{
+protected:
+    void SetUp() override
+    {
+        HomeFixture::SetUp();
+        clock.advance(60000);
+        auto largest = db->rawQuery(QStringLiteral("SELECT max(id) AS m FROM notes"));
+        notesBefore = largest.valueOr({}).value(0).value(QStringLiteral("m")).toLongLong();
+    }
+
+    void chooseDefaultDeck(QVTextImportWidgetState& state) { state.targets.chooseDeck(deckEntry(1)); }
+    void run(QVTextImportWidgetState& state)
+    {
+        state.creatCards();
+        ASSERT_TRUE(waitFor([&] { return !state.isRunning(); }, 20000));
+    }
+    QStringList importedFields()
+    {
+        QStringList out;
+        auto rows = db->rawQuery(
+            QStringLiteral("SELECT n.flds FROM notes n JOIN cards c ON c.nid = n.id WHERE n.id > ? ORDER BY n.id"),
+            {notesBefore});
+        for (const Row& row : rows.valueOr({}))
+            out.append(row.value(QStringLiteral("flds")).toString());
+        return out;
+    }
+
+    qint64 notesBefore = 0;
+};
+
+struct TextSplitCase
+{
+    const char* name;
+    const char* text;
+    const char* fieldSeparator;
+    const char* cardSeparator;
+    QStringList notes;
+};
+
+void PrintTo(const TextSplitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TextImportSplit : public TextImport, public testing::WithParamInterface<TextSplitCase>
+{
+};
+
+TEST_P(TextImportSplit, MakesOneNotePerEntryWithItsFields)
+{
+    QVTextImportWidgetState state;
+    chooseDefaultDeck(state);
+    state.contentController = u8(GetParam().text);
+    state.fieldSeparatorController = u8(GetParam().fieldSeparator);
+    state.cardSeparatorController = u8(GetParam().cardSeparator);
+    run(state);
+    EXPECT_EQ(importedFields(), GetParam().notes);
+    EXPECT_EQ(notices->toasts.value(notices->toasts.size() - 1), u8("批量制卡成功"));
+    EXPECT_TRUE(state.contentController.isEmpty()) << "the text area is emptied after the run";
+    EXPECT_TRUE(notices->errors.isEmpty());
+}
+
+const QString kTextUnit(QChar(0x1F));
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextImportSplit,
+    testing::Values(
+        TextSplitCase{"questionAndAnswer", "Q**A", "**", "//", {"<p>Q</p>" + kTextUnit + "<p>A</p>"}},
+        TextSplitCase{"entriesOnLinesAroundASeparatorLine",
+                      "Q1**A1\n//\nQ2**A2",
+                      "**",
+                      "//",
+                      {"<p>Q1</p>" + kTextUnit + "<p>A1</p>", "<p>Q2</p>" + kTextUnit + "<p>A2</p>"}},
+        TextSplitCase{
+            "trailingSeparatorMakesNoBlankNote", "Q**A\n//\n", "**", "//", {"<p>Q</p>" + kTextUnit + "<p>A</p>"}},
+        TextSplitCase{"oneField", "just one", "**", "//", {"<p>just one</p>"}},
+        TextSplitCase{"moreFieldsThanTheType",
+                      "a**b**c**d",
+                      "**",
+                      "//",
+                      {"<p>a</p>" + kTextUnit + "<p>b</p>" + kTextUnit + "<p>c</p>" + kTextUnit + "<p>d</p>"}},
+        TextSplitCase{"leadingSeparatorMovesTheValuesUp", "**b**c", "**", "//", {"<p>b</p>" + kTextUnit + "<p>c</p>"}},
+        TextSplitCase{"blanksAroundTheSeparatorStay", "Q ** A", "**", "//", {"<p>Q </p>" + kTextUnit + "<p> A</p>"}},
+        TextSplitCase{"emptyCardSeparatorKeepsAnEmojiWhole",
+                      "a😀b",
+                      "**",
+                      "",
+                      {"<p>a</p>", QString::fromUtf8("<p>😀</p>"), "<p>b</p>"}},
+        TextSplitCase{"userSeparators",
+                      "x|y##z|w",
+                      "|",
+                      "##",
+                      {"<p>x</p>" + kTextUnit + "<p>y</p>", "<p>z</p>" + kTextUnit + "<p>w</p>"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextImport, RefusesWithoutADeckOrWithoutText)
+{
+    QVTextImportWidgetState state;
+    state.contentController = u8("Q**A");
+    state.creatCards();
+    EXPECT_FALSE(state.isRunning());
+    EXPECT_EQ(notices->toasts, QStringList{u8("请选择一个记忆库")});
+
+    chooseDefaultDeck(state);
+    state.contentController.clear();
+    state.creatCards();
+    EXPECT_FALSE(state.isRunning());
+    EXPECT_EQ(notices->toasts.last(), u8("请输入内容"));
+    EXPECT_TRUE(importedFields().isEmpty());
+}
+
+TEST_F(TextImport, ASecondStartDuringARunIsIgnored)
+{
+    QVTextImportWidgetState state;
+    chooseDefaultDeck(state);
+    QStringList entries;
+    for (int k = 0; k < 500; ++k)
+        entries.append(QStringLiteral("question %1**answer %1").arg(k));
+    state.contentController = entries.join(QStringLiteral("\n//\n"));
+    state.creatCards();
+    ASSERT_TRUE(state.isRunning());
+    state.creatCards();
+    ASSERT_TRUE(waitFor([&] { return !state.isRunning(); }, 20000));
+    EXPECT_EQ(importedFields().size(), 500);
+    EXPECT_EQ(notices->toasts, QStringList{u8("批量制卡成功")});
+}
+
+struct TextHintCase
+{
+    const char* name;
+    qint64 model;
+    int separatorsPerEntry;
+};
+
+void PrintTo(const TextHintCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TextImportHint : public TextImport, public testing::WithParamInterface<TextHintCase>
+{
+};
+
+TEST_P(TextImportHint, BuiltInTypesShowTwoSampleEntriesWithTheDefaultSeparators)
+{
+    QVTextImportWidgetState state;
+    Json models = ColRowOwner::decode(*owner->reload(), QStringLiteral("models")).valueOr(Json::object());
+    ASSERT_TRUE(models.contains(std::to_string(GetParam().model)));
+    state.targets.chooseModel(models[std::to_string(GetParam().model)]);
+    // The boxes do not change a built-in sample.
+    state.fieldSeparatorController = QStringLiteral("|");
+    state.cardSeparatorController = QStringLiteral("##");
+    const QStringList entries = state.hintText().split(QStringLiteral("\n//\n"));
+    ASSERT_EQ(entries.size(), 2) << state.hintText().toStdString();
+    for (const QString& entry : entries)
+        EXPECT_EQ(entry.count(QStringLiteral("**")), GetParam().separatorsPerEntry) << entry.toStdString();
+    switch (GetParam().model) {
+    case 1000000000001LL:
+        EXPECT_EQ(entries[0].split(QStringLiteral("**")).value(1).count(QLatin1Char('\n')), 3);
+        EXPECT_EQ(entries[0].split(QStringLiteral("**")).value(2), QStringLiteral("1"));
+        EXPECT_EQ(entries[1].split(QStringLiteral("**")).value(2), QStringLiteral("2"));
+        break;
+    case 1000000000002LL:
+        EXPECT_TRUE(entries[0].contains(QStringLiteral("{{c1::")));
+        EXPECT_TRUE(entries[0].contains(QStringLiteral("** ")));
+        break;
+    case 1000000000003LL:
+        EXPECT_EQ(entries[0].split(QStringLiteral("**")).value(1).count(QStringLiteral("||")), 3);
+        EXPECT_FALSE(entries[0].contains(QLatin1Char('\n')));
+        break;
+    default:
+        EXPECT_TRUE(entries[0].contains(QStringLiteral("** ")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TextImportHint,
+                         testing::Values(TextHintCase{"questionAnswer", 1000000000000LL, 1},
+                                         TextHintCase{"choiceOnLines", 1000000000001LL, 3},
+                                         TextHintCase{"cloze", 1000000000002LL, 1},
+                                         TextHintCase{"choiceOnOneLine", 1000000000003LL, 3},
+                                         TextHintCase{"knowledgePoint", 1000000000004LL, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextImport, AnotherTypeShowsItsFieldsWithTheTypedSeparators)
+{
+    QVTextImportWidgetState state;
+    state.targets.chooseModel(
+        Json{{"id", 77},
+             {"name", "Vocab"},
+             {"flds", Json::array({{{"name", "Word"}}, {{"name", "词义"}}, {{"name", "例句"}}})}});
+    state.fieldSeparatorController = QStringLiteral("|");
+    state.cardSeparatorController = QStringLiteral("##");
+    EXPECT_EQ(state.hintText(), u8("Word|词义|例句\n##\nWord|词义|例句"));
+    EXPECT_EQ(state.modelFls(), u8("字段有：Word,词义,例句"));
+}
+
+TEST_F(TextImport, LoadsAGbkFileAndKeepsTheTextWhenAFileCannotBeRead)
+{
+    auto* page = new QVTextImportWidget([] {});
+    app->routerPush(window->routeStack()->root(), page);
+    settle();
+    QFile gbk(pathIn(QStringLiteral("gbk.txt")));
+    ASSERT_TRUE(gbk.open(QIODevice::WriteOnly));
+    gbk.write("\xC4\xE3\xBA\xC3**\xCA\xC0\xBD\xE7\r\n");
+    gbk.close();
+    QFile binary(pathIn(QStringLiteral("binary.txt")));
+    ASSERT_TRUE(binary.open(QIODevice::WriteOnly));
+    binary.write(QByteArray("\x89PNG\0\0\0", 7));
+    binary.close();
+
+    FilePicker::answerWith([&](const QString& filter) {
+        EXPECT_TRUE(filter.isEmpty()) << "no type filter";
+        return gbk.fileName();
+    });
+    page->loadButton()->click();
+    settle();
+    EXPECT_EQ(page->state().contentController, u8("你好**世界\n"));
+    EXPECT_EQ(page->textArea()->toPlainText(), u8("你好**世界\n"));
+
+    FilePicker::answerWith([&](const QString&) { return binary.fileName(); });
+    page->loadButton()->click();
+    settle();
+    EXPECT_EQ(notices->toasts.last(), u8("无法读取文件~"));
+    EXPECT_EQ(page->state().contentController, u8("你好**世界\n"));
+
+    FilePicker::answerWith([&](const QString&) { return QString(); });
+    page->loadButton()->click();
+    settle();
+    EXPECT_EQ(page->textArea()->toPlainText(), u8("你好**世界\n"));
+}
+
+TEST_F(TextImport, OnDoneRunsOnceAfterThePageClosedAndAfterARunItLeftGoing)
+{
+    int done = 0;
+    auto* page = new QVTextImportWidget([&done] { ++done; });
+    app->routerPush(window->routeStack()->root(), page);
+    settle();
+    EXPECT_EQ(done, 0);
+    app->pop();
+    settle();
+    EXPECT_EQ(done, 1);
+    settle();
+    EXPECT_EQ(done, 1);
+
+    // Left during a run: the run finishes, then the callback runs.
+    auto* busy = new QVTextImportWidget([&done] { ++done; });
+    app->routerPush(window->routeStack()->root(), busy);
+    settle();
+    busy->state().targets.chooseDeck(deckEntry(1));
+    QStringList entries;
+    for (int k = 0; k < 300; ++k)
+        entries.append(QStringLiteral("q%1**a%1").arg(k));
+    busy->state().contentController = entries.join(QStringLiteral("//"));
+    busy->startButton()->click();
+    ASSERT_TRUE(busy->state().isRunning());
+    app->pop();
+    EXPECT_EQ(done, 1);
+    ASSERT_TRUE(waitFor([&] { return done == 2; }, 20000));
+    EXPECT_EQ(importedFields().size(), 300);
+    EXPECT_EQ(notices->toasts.last(), u8("批量制卡成功"));
+}
+
+} // namespace

@@ -14,6 +14,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -35,6 +36,7 @@ struct ServiceBench
 {
     QTemporaryDir folder{serviceFolderTemplate()};
     std::unique_ptr<LocalService> service;
+    QString zipPath;
     std::string zip;
     std::mutex mutex;
     std::map<std::string, std::string> codes;
@@ -58,6 +60,7 @@ ServiceBench& serviceBench()
         return bench;
     }
     QFile::remove(collection);
+    bench.zipPath = zipPath;
     std::ifstream in(zipPath.toStdString(), std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
@@ -232,6 +235,12 @@ public:
     {
         static constexpr std::string_view kKey = "\"last_id\":";
         for (size_t i = 0; i < length; ++i) {
+            if (!m_inValue && m_matched == 0) {
+                // Outside a match only a quote can start one: skip to it.
+                const void* quote = std::memchr(data + i, '"', length - i);
+                if (!quote) return;
+                i = size_t(static_cast<const char*>(quote) - data);
+            }
             const char c = data[i];
             if (m_inValue) {
                 if (c == ',' || c == '}') {
@@ -287,6 +296,9 @@ void BM_ServiceDownloadPull(benchmark::State& state)
         Json request{{"user_id", account->userId}, {"session_key", session}, {"last_id", "0"}};
         httplib::Client client("127.0.0.1", bench.service->port());
         client.set_read_timeout(600, 0);
+        // One kept-alive connection for every page, as the application's network layer keeps one.
+        client.set_keep_alive(true);
+        client.set_tcp_nodelay(true);
         while (true) {
             BenchLastIdScanner scanner;
             httplib::Request pull;
@@ -320,7 +332,28 @@ void BM_ServiceDownloadPull(benchmark::State& state)
 }
 BENCHMARK(BM_ServiceDownloadPull)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
 
-// Bare SQL: the same rows copied into an empty database of the client's tables.
+// The bare copy of a collection's rows into an empty database: ATTACH and INSERT … SELECT, one transaction.
+bool copyRowsBare(const std::string& target, const std::string& source, std::string* error)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(target.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    const std::string sql =
+        "ATTACH DATABASE '" + source +
+        "' AS src; BEGIN;"
+        "CREATE TABLE cards AS SELECT * FROM src.cards WHERE 0; INSERT INTO cards SELECT * FROM src.cards;"
+        "CREATE TABLE notes AS SELECT * FROM src.notes WHERE 0; INSERT INTO notes SELECT * FROM src.notes;"
+        "CREATE TABLE revlog AS SELECT * FROM src.revlog WHERE 0; INSERT INTO revlog SELECT * FROM src.revlog;"
+        "CREATE TABLE remarks AS SELECT * FROM src.remarks WHERE 0; "
+        "INSERT INTO remarks SELECT * FROM src.remarks; COMMIT; DETACH DATABASE src;";
+    const bool copied = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!copied) *error = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return copied;
+}
+
+// Bare SQL: the same rows copied into an empty database of the client's tables. The floor of the pull,
+// which reads every row and writes them out again.
 void BM_Baseline_CopyCollectionRows(benchmark::State& state)
 {
     const BenchCollection& collection = benchCollection();
@@ -330,27 +363,46 @@ void BM_Baseline_CopyCollectionRows(benchmark::State& state)
     }
     QTemporaryDir folder(QStringLiteral(MORVANE_BENCH_CACHE_DIR "/copy-XXXXXX"));
     int run = 0;
+    static std::string error;
     for (auto _ : state) {
         state.PauseTiming();
         const std::string path = QDir(folder.path()).filePath(QStringLiteral("copy%1.db").arg(++run)).toStdString();
-        sqlite3* db = nullptr;
-        sqlite3_open(path.c_str(), &db);
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
         state.ResumeTiming();
-        const std::string sql =
-            "ATTACH DATABASE '" + collection.path.toStdString() +
-            "' AS src; BEGIN;"
-            "CREATE TABLE cards AS SELECT * FROM src.cards WHERE 0; INSERT INTO cards SELECT * FROM src.cards;"
-            "CREATE TABLE notes AS SELECT * FROM src.notes WHERE 0; INSERT INTO notes SELECT * FROM src.notes;"
-            "CREATE TABLE revlog AS SELECT * FROM src.revlog WHERE 0; INSERT INTO revlog SELECT * FROM src.revlog;"
-            "CREATE TABLE remarks AS SELECT * FROM src.remarks WHERE 0; "
-            "INSERT INTO remarks SELECT * FROM src.remarks; COMMIT; DETACH DATABASE src;";
-        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            state.SkipWithError(sqlite3_errmsg(db));
-        sqlite3_close(db);
+        if (!copyRowsBare(path, collection.path.toStdString(), &error)) state.SkipWithError(error.c_str());
     }
 }
 BENCHMARK(BM_Baseline_CopyCollectionRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(1);
+
+// The floor of the whole upload: the collection arrives zipped, so its unpacking is work no upload avoids;
+// then the same bare copy of its rows.
+void BM_Baseline_UnzipCopyCollectionRows(benchmark::State& state)
+{
+    ServiceBench& bench = serviceBench();
+    if (!bench.service) {
+        state.SkipWithError(bench.error.c_str());
+        return;
+    }
+    QTemporaryDir folder(QStringLiteral(MORVANE_BENCH_CACHE_DIR "/unzip-XXXXXX"));
+    int run = 0;
+    static std::string error;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString unpacked = QDir(folder.path()).filePath(QStringLiteral("unpacked%1").arg(++run));
+        const std::string target = QDir(folder.path()).filePath(QStringLiteral("copy%1.db").arg(run)).toStdString();
+        state.ResumeTiming();
+        if (!ZipUtil::extractZipArchive(bench.zipPath, unpacked)) {
+            state.SkipWithError("unpacking failed");
+            return;
+        }
+        if (!copyRowsBare(target, QDir(unpacked).filePath(QStringLiteral("collection.anki2")).toStdString(), &error))
+            state.SkipWithError(error.c_str());
+    }
+}
+BENCHMARK(BM_Baseline_UnzipCopyCollectionRows)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()

@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 namespace fs = std::filesystem;
@@ -109,11 +111,14 @@ bool LocalService::start(std::string* error)
     m_server = std::make_unique<GuardedServer>(limits);
     m_server->set_read_timeout(5, 0);
     m_server->set_write_timeout(5, 0);
-    // SO_REUSEADDR alone: the library's default also sets SO_REUSEPORT, which would let a second
-    // service bind this port and take part of the requests.
+    // SO_REUSEADDR, not the library's default SO_REUSEPORT, which would let a second service bind this
+    // port and take part of the requests. TCP_NODELAY, which accepted sockets inherit: a streamed reply
+    // ends in small pieces, and on a kept-alive connection each would wait for the client's delayed
+    // acknowledgement (40 ms a page of a pull).
     m_server->set_socket_options([](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     });
     // An idle kept-alive connection holds a worker, and stop() waits for it: a short wait keeps a stop
     // (at the end of the application) well within the launcher's 5 s grace.

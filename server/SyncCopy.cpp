@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -307,6 +308,75 @@ bool isEmpty(sqlite3* db, const std::string& copy, int64_t userId)
     return !any.step();
 }
 
+// What a row takes against the quota: its texts and a fixed share for its numbers and keys.
+struct RowSize
+{
+    const char* table;
+    const char* copy;
+    const char* perRow;
+};
+const RowSize kRowSizes[] = {
+    {"cards", "sync_cards", "100 + IFNULL(LENGTH(data), 0)"},
+    {"notes", "sync_notes",
+     "60 + IFNULL(LENGTH(flds), 0) + IFNULL(LENGTH(sfld), 0) + IFNULL(LENGTH(tags), 0) + IFNULL(LENGTH(guid), 0) + "
+     "IFNULL(LENGTH(data), 0)"},
+    {"remarks", "sync_remarks", "40 + IFNULL(LENGTH(marks), 0) + IFNULL(LENGTH(voices), 0) + IFNULL(LENGTH(data), 0)"},
+    {"revlog", "sync_revlog", "72"},
+};
+
+const char* rowSizeOf(const RowTable& table)
+{
+    for (const RowSize& size : kRowSizes) {
+        if (std::string_view(size.table) == table.name) return size.perRow;
+    }
+    throw std::logic_error(std::string("no size for ") + table.name);
+}
+
+int64_t documentBytes(sqlite3* db, int64_t userId)
+{
+    static const char* const kSizes[] = {
+        "SELECT TOTAL(IFNULL(LENGTH(body), 0)) + COUNT(*) * 24 FROM sync_docs WHERE user_id=?",
+        "SELECT TOTAL(IFNULL(LENGTH(conf), 0) + IFNULL(LENGTH(tags), 0)) + COUNT(*) * 64 FROM sync_col WHERE user_id=?",
+    };
+    int64_t total = 0;
+    for (const char* sql : kSizes) {
+        Statement s(db, sql);
+        s.bind(1, userId);
+        if (s.step()) total += int64_t(s.real(0));
+    }
+    return total;
+}
+
+// The SQL function sync_tally(size): adds `size` to its total and is true, so that a copy's
+// INSERT … SELECT sums its rows' sizes as they pass instead of reading the copy again afterwards.
+void addToTally(sqlite3_context* context, int, sqlite3_value** values)
+{
+    *static_cast<double*>(sqlite3_user_data(context)) += sqlite3_value_double(values[0]);
+    sqlite3_result_int(context, 1);
+}
+
+class Tally
+{
+public:
+    explicit Tally(sqlite3* db) : m_db(db)
+    {
+        if (sqlite3_create_function_v2(db, "sync_tally", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, &m_total, addToTally,
+                                       nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw StoreError(std::string("sync_tally: ") + sqlite3_errmsg(db));
+    }
+    ~Tally()
+    {
+        sqlite3_create_function_v2(m_db, "sync_tally", 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+    }
+    Tally(const Tally&) = delete;
+    Tally& operator=(const Tally&) = delete;
+    int64_t total() const { return int64_t(m_total); }
+
+private:
+    sqlite3* m_db;
+    double m_total = 0;
+};
+
 } // namespace
 
 State stateOf(sqlite3* db, int64_t userId)
@@ -389,9 +459,14 @@ std::vector<int64_t> writePull(sqlite3* db, Mode mode, int64_t userId, int64_t b
     return lastIds;
 }
 
-void applyCommit(sqlite3* db, Mode mode, int64_t userId, int64_t baseSeq, int64_t seq)
+std::optional<int64_t> applyCommit(sqlite3* db, Mode mode, int64_t userId, int64_t baseSeq, int64_t seq)
 {
-    if (mode == Mode::Download) return;
+    if (mode == Mode::Download) return std::nullopt;
+    // Where the account's table is replaced, or was empty (a first sync), the rows written are the copy: their
+    // sizes are summed on the way, and the copy need not be read again for the quota. (An uploaded table
+    // without a key that holds one id twice is counted twice: never less than it takes.)
+    Tally tally(db);
+    bool tallied = true;
     auto run = [&](const std::string& sql, int64_t extra = 0) {
         Statement s(db, sql.c_str());
         s.bind(1, userId).bind(2, seq).bind(3, baseSeq);
@@ -403,11 +478,14 @@ void applyCommit(sqlite3* db, Mode mode, int64_t userId, int64_t baseSeq, int64_
     for (const RowTable& table : SyncTables::rowTables()) {
         const std::string copy = std::string("main.") + table.copy;
         if (mode == Mode::Replace) run("DELETE FROM " + copy + " WHERE user_id=?1");
+        const bool whole = mode == Mode::Replace || isEmpty(db, copy, userId);
         std::string sql = "INSERT OR REPLACE INTO " + copy + "(user_id, " + SyncTables::columnList(table.columns) +
                           ", seq, gone) SELECT ?1, " + SyncTables::columnList(table.columns, "s") + ", ?2, 0 FROM " +
                           schema + "." + table.name + " s WHERE typeof(s.id)='integer'";
+        if (whole) sql += std::string(" AND sync_tally(") + rowSizeOf(table) + ")";
+        tallied = tallied && whole;
         // Into an account's empty table (a first sync) nothing can conflict: the lookups are skipped.
-        if (mode != Mode::Replace && !isEmpty(db, copy, userId)) {
+        if (!whole) {
             sql += " AND NOT EXISTS(SELECT 1 FROM " + copy + " c WHERE c.user_id=?1 AND c.id=s.id AND " + conflict +
                    "(c.gone=1 OR " + SyncTables::modOf(table, "c") + ">" + SyncTables::modOf(table, "s") + "))";
         }
@@ -449,27 +527,20 @@ void applyCommit(sqlite3* db, Mode mode, int64_t userId, int64_t baseSeq, int64_
                "COALESCE(c.mod, 0)>COALESCE(s.mod, 0))";
     }
     run(col);
+    if (!tallied) return std::nullopt;
+    return tally.total() + documentBytes(db, userId);
 }
 
 int64_t bytesOf(sqlite3* db, int64_t userId)
 {
-    static const char* const kSizes[] = {
-        "SELECT COUNT(*) * 100 + TOTAL(IFNULL(LENGTH(data), 0)) FROM sync_cards WHERE user_id=?",
-        "SELECT COUNT(*) * 60 + TOTAL(IFNULL(LENGTH(flds), 0) + IFNULL(LENGTH(sfld), 0) + IFNULL(LENGTH(tags), 0) + "
-        "IFNULL(LENGTH(guid), 0) + IFNULL(LENGTH(data), 0)) FROM sync_notes WHERE user_id=?",
-        "SELECT COUNT(*) * 40 + TOTAL(IFNULL(LENGTH(marks), 0) + IFNULL(LENGTH(voices), 0) + IFNULL(LENGTH(data), 0)) "
-        "FROM sync_remarks WHERE user_id=?",
-        "SELECT COUNT(*) * 72 FROM sync_revlog WHERE user_id=?",
-        "SELECT TOTAL(IFNULL(LENGTH(body), 0)) + COUNT(*) * 24 FROM sync_docs WHERE user_id=?",
-        "SELECT TOTAL(IFNULL(LENGTH(conf), 0) + IFNULL(LENGTH(tags), 0)) + COUNT(*) * 64 FROM sync_col WHERE user_id=?",
-    };
     int64_t total = 0;
-    for (const char* sql : kSizes) {
-        Statement s(db, sql);
+    for (const RowSize& size : kRowSizes) {
+        Statement s(db,
+                    (std::string("SELECT TOTAL(") + size.perRow + ") FROM " + size.copy + " WHERE user_id=?").c_str());
         s.bind(1, userId);
         if (s.step()) total += int64_t(s.real(0));
     }
-    return total;
+    return total + documentBytes(db, userId);
 }
 
 void clear(sqlite3* db, int64_t userId)

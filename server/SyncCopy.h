@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,9 @@ State stateOf(sqlite3* db, int64_t userId);
 // "pull-<last_id>.json" per further note page. Returns the last_ids handed out, in order.
 std::vector<int64_t> writePull(sqlite3* db, Mode mode, int64_t userId, int64_t baseSeq, int pageSize,
                                const std::string& folder);
-// Applies the staged changes with change number `seq`.
-void applyCommit(sqlite3* db, Mode mode, int64_t userId, int64_t baseSeq, int64_t seq);
+// Applies the staged changes with change number `seq`. Returns the copy's size (as bytesOf counts it) when the
+// commit could count it as it wrote, which a whole upload does.
+std::optional<int64_t> applyCommit(sqlite3* db, Mode mode, int64_t userId, int64_t baseSeq, int64_t seq);
 // The size the copy takes, as counted against the quota.
 int64_t bytesOf(sqlite3* db, int64_t userId);
 // Empties the copy (rows, entries, tombstones and col).

@@ -11,13 +11,13 @@
 #include <httplib.h>
 #include <sqlite3.h>
 
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <regex>
 
 namespace fs = std::filesystem;
+
 using SyncCopy::Mode;
 
 namespace SyncHandlers {
@@ -48,23 +48,6 @@ struct Session
     int pages = 0;
     std::optional<int64_t> pullSeq;
     std::optional<int64_t> commitSeq;
-    // The last_ids the pull handed out, as the JSON array of integers stored with the session: a whole
-    // download holds one per note page, so it is read only when a page is asked for.
-    std::string lastIds;
-
-    bool handedOut(int64_t lastId) const
-    {
-        const char* at = lastIds.data();
-        const char* end = at + lastIds.size();
-        while (at < end) {
-            int64_t id = 0;
-            const auto [next, ec] = std::from_chars(at, end, id);
-            if (ec == std::errc() && id == lastId) return true;
-            at = ec == std::errc() ? next : at + 1;
-        }
-        return false;
-    }
-
     Mode mode() const
     {
         if (action == "download") return Mode::Download;
@@ -80,15 +63,14 @@ std::string folderPath(const ServiceContext& service, const std::string& folder)
 
 std::optional<Session> loadSession(sqlite3* db, int64_t userId, const std::string& key)
 {
-    Statement s(db, "SELECT key_hash, token_hash, action, kind, folder, base_seq, staged, pages, pull_seq, last_ids, "
-                    "commit_seq FROM sync_sessions WHERE key_hash=? AND user_id=?");
+    Statement s(db, "SELECT key_hash, token_hash, action, kind, folder, base_seq, staged, pages, pull_seq, commit_seq "
+                    "FROM sync_sessions WHERE key_hash=? AND user_id=?");
     s.bind(1, ServiceUtil::sha256Hex(key)).bind(2, userId);
     if (!s.step()) return std::nullopt;
-    Session session{s.text(0),         s.text(1),         s.text(2),    s.text(3),    s.text(4), s.integer(5),
-                    int(s.integer(6)), int(s.integer(7)), std::nullopt, std::nullopt, {}};
+    Session session{s.text(0),    s.text(1),         s.text(2),         s.text(3),    s.text(4),
+                    s.integer(5), int(s.integer(6)), int(s.integer(7)), std::nullopt, std::nullopt};
     if (!s.isNull(8)) session.pullSeq = s.integer(8);
-    if (!s.isNull(10)) session.commitSeq = s.integer(10);
-    session.lastIds = s.text(9);
+    if (!s.isNull(9)) session.commitSeq = s.integer(9);
     return session;
 }
 
@@ -357,8 +339,11 @@ Reply pullData(Call& call, sqlite3*)
         touch(call, db, session);
         const std::string folder = folderPath(call.service, session.folder);
         if (lastId) {
-            if (!session.pullSeq || !session.handedOut(*lastId)) refuse(400, kBadLastId);
             file = folder + "/pull-" + std::to_string(*lastId) + ".json";
+            // The pull names each further page's file by the last_id that announces it, so the files are the
+            // record of what was handed out; a list kept in the session's row was rewritten by every page's touch.
+            std::error_code missing;
+            if (!session.pullSeq || !fs::is_regular_file(file, missing)) refuse(400, kBadLastId);
             return;
         }
         if (session.kind == "whole" && !session.staged) refuse(400, kNotFit);
@@ -370,13 +355,11 @@ Reply pullData(Call& call, sqlite3*)
             const Session session = openSession(call, db, key);
             if (session.pullSeq) return; // computed meanwhile by a repeated request
             const SyncCopy::State state = SyncCopy::stateOf(db, call.userId);
-            const auto lastIds =
-                SyncCopy::writePull(db, session.mode(), call.userId, session.baseSeq, call.service.config.pageSize,
-                                    folderPath(call.service, session.folder));
-            Statement(db, "UPDATE sync_sessions SET pull_seq=?, last_ids=? WHERE key_hash=?")
+            SyncCopy::writePull(db, session.mode(), call.userId, session.baseSeq, call.service.config.pageSize,
+                                folderPath(call.service, session.folder));
+            Statement(db, "UPDATE sync_sessions SET pull_seq=? WHERE key_hash=?")
                 .bind(1, state.seq)
-                .bind(2, Json(lastIds).dump())
-                .bind(3, session.keyHash)
+                .bind(2, session.keyHash)
                 .run();
         });
     }
@@ -416,10 +399,12 @@ Reply commit(Call& call, sqlite3*)
         call.service.log.write("commit of user " + std::to_string(call.userId) + " writing change " +
                                std::to_string(seq));
         Statement(db, "SAVEPOINT apply").run();
-        SyncCopy::applyCommit(db, session->mode(), call.userId, session->baseSeq, seq);
+        const auto counted = SyncCopy::applyCommit(db, session->mode(), call.userId, session->baseSeq, seq);
         // A download changes nothing: the size recorded at the last commit still holds, and counting the
         // whole copy again would read all of it.
-        const int64_t bytes = session->mode() == Mode::Download ? state.bytes : SyncCopy::bytesOf(db, call.userId);
+        const int64_t bytes = session->mode() == Mode::Download ? state.bytes
+                              : counted                         ? *counted
+                                                                : SyncCopy::bytesOf(db, call.userId);
         if (bytes + AccountQuota::bytesBesideCopy(db, call.userId) > call.service.config.quotaBytes) {
             Statement(db, "ROLLBACK TO apply").run();
             Statement(db, "RELEASE apply").run();

@@ -129,6 +129,29 @@ TEST(ServiceSyncProtocol, ACommitOrAnAccountOverTheQuotaIsRefusedAsCloudFull)
     EXPECT_EQ(full.info(), "云空间不足");
 }
 
+// A copy written whole (a first sync, an upload) is counted as it is written; a commit of changes counts the
+// copy again from its rows. Both must come to one figure.
+TEST(ServiceSyncProtocol, ACopyWrittenWholeIsCountedAsARecountOfItsRowsCountsIt)
+{
+    QTemporaryDir scratch;
+    LocalServiceFixture service;
+    const Client me = firstDevice(service);
+    Collection c = smallCollection();
+    c.notes.push_back(note(70, 100, "\xe8\xae\xb0\xe5\xbf\x86 " + std::string(300, 'x')));
+    std::string last = me.wholeFileSync(scratch.path().toStdString(), c);
+    for (const std::string action : {"", "upload"}) {
+        SCOPED_TRACE(action.empty() ? "first sync" : action);
+        if (!action.empty()) last = me.wholeFileSync(scratch.path().toStdString(), c, last, action);
+        ASSERT_FALSE(last.empty());
+        const int64_t counted = service.inspect().copyBytes(me.userId());
+        EXPECT_GT(counted, 300);
+        // An older col and no rows: nothing changes, and the commit counts the rows again.
+        last = me.changeSetSync(last, changeSet(1));
+        ASSERT_FALSE(last.empty());
+        EXPECT_EQ(service.inspect().copyBytes(me.userId()), counted);
+    }
+}
+
 TEST(ServiceSyncProtocol, AFirstSyncStoresTheFileAndAChangeSetWithNotePagesFollows)
 {
     QTemporaryDir scratch;

@@ -135,6 +135,12 @@ int ServiceInspector::sessionCount(int64_t userId) const
     return rows("SELECT count(*) AS n FROM sync_sessions WHERE user_id=?", userId)[0]["n"].get<int>();
 }
 
+int64_t ServiceInspector::copyBytes(int64_t userId) const
+{
+    const Json found = rows("SELECT bytes FROM sync_accounts WHERE user_id=?", userId);
+    return found.empty() ? 0 : found[0]["bytes"].get<int64_t>();
+}
+
 Json ServiceInspector::liveRows(int64_t userId, const std::string& table) const
 {
     if (table != "cards" && table != "notes" && table != "remarks" && table != "revlog")

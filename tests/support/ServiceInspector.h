@@ -30,6 +30,8 @@ public:
     // {"cards": {id: [mod, seq, gone]}, … , "decks": {id: [mod, seq, gone]}, …, "col": {…}}
     Json syncCopy(int64_t userId) const;
     int sessionCount(int64_t userId) const;
+    // The size of the account's copy as its last commit counted it against the quota (0 without a copy).
+    int64_t copyBytes(int64_t userId) const;
     // The copy's live rows of "cards", "notes", "remarks" or "revlog", each an array in the
     // collection's column order, by id: what a device that has synced should hold.
     Json liveRows(int64_t userId, const std::string& table) const;

@@ -1408,6 +1408,18 @@
         <translation>Automatic cards</translation>
     </message>
     <message>
+        <source>导出失败：</source>
+        <translation>Export failed: </translation>
+    </message>
+    <message>
+        <source>导出中：%1%</source>
+        <translation>Exporting: %1%</translation>
+    </message>
+    <message>
+        <source>记忆库不存在</source>
+        <translation>The deck no longer exists</translation>
+    </message>
+    <message>
         <source>好的</source>
         <translation>OK</translation>
     </message>

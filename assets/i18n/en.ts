@@ -1416,8 +1416,52 @@
         <translation>Exporting: %1%</translation>
     </message>
     <message>
+        <source>导出中～</source>
+        <translation>Exporting…</translation>
+    </message>
+    <message>
         <source>记忆库不存在</source>
         <translation>The deck no longer exists</translation>
+    </message>
+    <message>
+        <source>发布成功，请等待审核</source>
+        <translation>Published; it will be listed once reviewed</translation>
+    </message>
+    <message>
+        <source>选择分类</source>
+        <translation>Choose a stage</translation>
+    </message>
+    <message>
+        <source>设置封面</source>
+        <translation>Set cover</translation>
+    </message>
+    <message>
+        <source>卡包介绍</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>请输入介绍</source>
+        <translation>Enter an introduction</translation>
+    </message>
+    <message>
+        <source>阶段</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>标签</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>大学</source>
+        <translation>University</translation>
+    </message>
+    <message>
+        <source>定价</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>请输入定价</source>
+        <translation>Enter a price</translation>
     </message>
     <message>
         <source>好的</source>

@@ -14,6 +14,7 @@
 #include "component/RouteStack.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
+#include "page/home/QVHomeDecksPushWidget.h"
 #include "page/study/QVSelectedStudyWidget.h"
 #include "page/study/QVStudyWidget.h"
 #include "page/study/ReviewBrowserLauncher.h"
@@ -55,7 +56,8 @@ QStringList EntryPoints::handedOver(const QStringList& arguments)
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--study-deck") || argument == QLatin1String("--free-study-deck") ||
             argument == QLatin1String("--browse-deck") || argument == QLatin1String("--deck-page") ||
-            argument == QLatin1String("--edit-card") || argument == QLatin1String("--import-file"))
+            argument == QLatin1String("--edit-card") || argument == QLatin1String("--import-file") ||
+            argument == QLatin1String("--page"))
             ++i;
         // The deck id of a new note is optional.
         if (argument == QLatin1String("--new-note") && i + 1 < arguments.size() && isNumber(arguments[i + 1])) ++i;
@@ -218,6 +220,31 @@ bool openImport(MyApp& window, const QString& path, const std::function<void()>&
     return true;
 }
 
+// A page of the application by name (test entry point): "publish:<deck id>" is a deck's publish page,
+// with the session the start screen would read. Prints why and returns false for an unknown page or deck.
+bool openNamedPage(QWidget* home, const QString& target, const std::function<void()>& startServices)
+{
+    const QString deckId = target.section(QLatin1Char(':'), 1);
+    if (!target.startsWith(QLatin1String("publish:")) || !isNumber(deckId)) {
+        noteFailure(QStringLiteral("no such page: %1 (known: publish:<deck id>)").arg(target));
+        return false;
+    }
+    auto model = deckModel(deckId.toLongLong());
+    if (!model) {
+        noteFailure(QStringLiteral("no such deck to publish: %1").arg(deckId));
+        return false;
+    }
+    AppState& state = AppState::instance();
+    if (Preferences* prefs = App::app().sp()) {
+        if (const auto token = prefs->getString(QStringLiteral("authToken"))) state.tokenString = *token;
+        if (const auto userId = prefs->getInt(QStringLiteral("userId"))) state.userIdString = QString::number(*userId);
+    }
+    startServices();
+    App::app().routerPush(home, new QVHomeDecksPushWidget(std::move(*model)),
+                          [](const QVariant&) { QApplication::quit(); });
+    return true;
+}
+
 } // namespace
 
 EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& arguments,
@@ -255,6 +282,13 @@ EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& argumen
             return Outcome::Failed;
         }
         return openEditor(home, option, id, startServices) ? Outcome::Opened : Outcome::Failed;
+    }
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--page")); at > 0) {
+        auto* home = new QWidget;
+        showHome(home);
+        return openNamedPage(home, at + 1 < arguments.size() ? arguments[at + 1] : QString(), startServices)
+                   ? Outcome::Opened
+                   : Outcome::Failed;
     }
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--import-file")); at > 0) {
         if (at + 1 >= arguments.size()) {

@@ -217,7 +217,7 @@ struct PackageExporter::Run
 
     Expected<void> makePackageDatabase();
     Expected<void> readSubtree(const Row& colRow);
-    Expected<qint64> copyRows(const char* table, const QString& columns, const QString& selection, int from);
+    Expected<qint64> copyRows(const char* table, const QStringList& columns, const QString& selection, int from);
     Expected<void> writeDocuments(const Row& colRow);
     Expected<QStringList> referencedMedia(QList<QFileInfo>& entries);
     // (numbered entry, file name) of each copied file.
@@ -297,12 +297,11 @@ Expected<PackageExporter::Result> PackageExporter::exportDeck(qint64 deckId)
         if (auto read = run.readSubtree(colRow->first()); !read) return fail(read.error());
 
         const QString ids = idList(run.subtree);
-        auto notes = run.copyRows("notes", PackageColumns::kNotes.join(QStringLiteral(", ")),
+        auto notes = run.copyRows("notes", PackageColumns::kNotes,
                                   QStringLiteral("id IN (SELECT nid FROM main.cards WHERE did IN (%1))").arg(ids), 10);
         if (!notes) return fail(notes.error());
         run.result.noteCount = *notes;
-        auto cards = run.copyRows("cards", PackageColumns::kCards.join(QStringLiteral(", ")),
-                                  QStringLiteral("did IN (%1)").arg(ids), 40);
+        auto cards = run.copyRows("cards", PackageColumns::kCards, QStringLiteral("did IN (%1)").arg(ids), 40);
         if (!cards) return fail(cards.error());
         run.result.cardCount = *cards;
 
@@ -380,34 +379,36 @@ Expected<void> PackageExporter::Run::readSubtree(const Row& colRow)
     return success();
 }
 
-Expected<qint64> PackageExporter::Run::copyRows(const char* table, const QString& columns, const QString& selection,
+Expected<qint64> PackageExporter::Run::copyRows(const char* table, const QStringList& columns, const QString& selection,
                                                 int from)
 {
+    // The ids are listed once, numbered in id order; each slice then reads its rows by primary key, so
+    // progress can be told without a statement per row or a scan per slice.
+    const QString list = QStringLiteral("temp.export_%1_ids").arg(QLatin1String(table));
     const QString source = QStringLiteral("main.%1").arg(QLatin1String(table));
-    const QString target = QStringLiteral("export_package.%1").arg(QLatin1String(table));
-    auto total = db.rawQuery(QStringLiteral("SELECT count(*) AS n FROM %1 WHERE %2").arg(source, selection));
+    for (const QString& sql :
+         {QStringLiteral("DROP TABLE IF EXISTS %1").arg(list),
+          QStringLiteral("CREATE TABLE %1 (n INTEGER PRIMARY KEY, id INTEGER NOT NULL)").arg(list),
+          QStringLiteral("INSERT INTO %1 (id) SELECT id FROM %2 WHERE %3 ORDER BY id").arg(list, source, selection)})
+        if (auto ran = db.execute(sql); !ran) return ran.error();
+    auto total = db.rawQuery(QStringLiteral("SELECT count(*) AS n FROM %1").arg(list));
     if (!total) return total.error();
     const qint64 count = total->first().value(QStringLiteral("n")).toLongLong();
-    if (count == 0) return qint64(0);
-    // In id order, a slice at a time, so that progress can be told without a statement per row.
     const qint64 step = std::max<qint64>(1, (count + kCopySteps - 1) / kCopySteps);
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE %4 AND id > ?1 ORDER BY id "
-                                          "LIMIT ?2")
-                               .arg(target, columns, source, selection);
-    const QString done = QStringLiteral("SELECT count(*) AS n, max(id) AS last FROM %1").arg(target);
-    QVariant last = std::numeric_limits<qint64>::min();
-    qint64 copied = 0;
-    while (copied < count) {
-        if (auto inserted = db.rawQuery(insert, {last, step}); !inserted) return inserted.error();
-        auto progress = db.rawQuery(done);
-        if (!progress) return progress.error();
-        const qint64 now = progress->first().value(QStringLiteral("n")).toLongLong();
-        if (now == copied) break;
-        copied = now;
-        last = progress->first().value(QStringLiteral("last"));
-        status(from + int(30 * copied / count), copied == count);
+    QStringList read;
+    for (const QString& column : columns)
+        read.append(QStringLiteral("s.") + column);
+    const QString insert = QStringLiteral("INSERT INTO export_package.%1 (%2) SELECT %3 FROM %4 AS l JOIN %5 AS s ON "
+                                          "s.id = l.id WHERE l.n BETWEEN ?1 AND ?2 ORDER BY l.n")
+                               .arg(QLatin1String(table), columns.join(QStringLiteral(", ")),
+                                    read.join(QStringLiteral(", ")), list, source);
+    for (qint64 first = 1; first <= count; first += step) {
+        const qint64 last = std::min(count, first + step - 1);
+        if (auto inserted = db.rawQuery(insert, {first, last}); !inserted) return inserted.error();
+        status(from + int(30 * last / count), last == count);
     }
-    return copied;
+    if (auto dropped = db.execute(QStringLiteral("DROP TABLE %1").arg(list)); !dropped) return dropped.error();
+    return count;
 }
 
 Expected<void> PackageExporter::Run::writeDocuments(const Row& colRow)

@@ -12,6 +12,7 @@
 #include "component/ImportDialog.h"
 #include "component/QVNoticeOverlay.h"
 #include "component/RouteStack.h"
+#include "page/Mine/QVAuthenWriterWidget.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
 #include "page/home/QVHomeDecksPushWidget.h"
@@ -220,19 +221,26 @@ bool openImport(MyApp& window, const QString& path, const std::function<void()>&
     return true;
 }
 
-// A page of the application by name (test entry point): "publish:<deck id>" is a deck's publish page,
-// with the session the start screen would read. Prints why and returns false for an unknown page or deck.
+// A page of the application by name (test entry point), with the session the start screen would read:
+// "publish:<deck id>" is a deck's publish page, "creator" the creator application. Prints why and returns
+// false for an unknown page or deck.
 bool openNamedPage(QWidget* home, const QString& target, const std::function<void()>& startServices)
 {
     const QString deckId = target.section(QLatin1Char(':'), 1);
-    if (!target.startsWith(QLatin1String("publish:")) || !isNumber(deckId)) {
-        noteFailure(QStringLiteral("no such page: %1 (known: publish:<deck id>)").arg(target));
+    const bool publish = target.startsWith(QLatin1String("publish:")) && isNumber(deckId);
+    if (!publish && target != QLatin1String("creator")) {
+        noteFailure(QStringLiteral("no such page: %1 (known: publish:<deck id>, creator)").arg(target));
         return false;
     }
-    auto model = deckModel(deckId.toLongLong());
-    if (!model) {
-        noteFailure(QStringLiteral("no such deck to publish: %1").arg(deckId));
-        return false;
+    std::optional<DecksModel> model;
+    if (publish) {
+        model = deckModel(deckId.toLongLong());
+        if (!model) {
+            noteFailure(QStringLiteral("no such deck to publish: %1").arg(deckId));
+            return false;
+        }
+    } else {
+        App::app().init();
     }
     AppState& state = AppState::instance();
     if (Preferences* prefs = App::app().sp()) {
@@ -240,8 +248,9 @@ bool openNamedPage(QWidget* home, const QString& target, const std::function<voi
         if (const auto userId = prefs->getInt(QStringLiteral("userId"))) state.userIdString = QString::number(*userId);
     }
     startServices();
-    App::app().routerPush(home, new QVHomeDecksPushWidget(std::move(*model)),
-                          [](const QVariant&) { QApplication::quit(); });
+    QWidget* page =
+        model ? static_cast<QWidget*>(new QVHomeDecksPushWidget(std::move(*model))) : new QVAuthenWriterWidget([] {});
+    App::app().routerPush(home, page, [](const QVariant&) { QApplication::quit(); });
     return true;
 }
 

@@ -1504,6 +1504,122 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation>Automatic cards</translation>
     </message>
     <message>
+        <source>导出失败：</source>
+        <translation>Export failed: </translation>
+    </message>
+    <message>
+        <source>导出中：%1%</source>
+        <translation>Exporting: %1%</translation>
+    </message>
+    <message>
+        <source>导出中～</source>
+        <translation>Exporting…</translation>
+    </message>
+    <message>
+        <source>记忆库不存在</source>
+        <translation>The deck no longer exists</translation>
+    </message>
+    <message>
+        <source>发布成功，请等待审核</source>
+        <translation>Published; it will be listed once reviewed</translation>
+    </message>
+    <message>
+        <source>选择分类</source>
+        <translation>Choose a stage</translation>
+    </message>
+    <message>
+        <source>设置封面</source>
+        <translation>Set cover</translation>
+    </message>
+    <message>
+        <source>卡包介绍</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>请输入介绍</source>
+        <translation>Enter an introduction</translation>
+    </message>
+    <message>
+        <source>阶段</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>标签</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>大学</source>
+        <translation>University</translation>
+    </message>
+    <message>
+        <source>定价</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>请输入定价</source>
+        <translation>Enter a price</translation>
+    </message>
+    <message>
+        <source>申请成为创作者</source>
+        <translation>Apply to become a creator</translation>
+    </message>
+    <message>
+        <source>欢迎有原创能力的作者入驻平台，提供高质量知识卡片，平台不收取任何抽成！</source>
+        <translation>Authors of original work are welcome to publish high-quality cards here; the platform takes no commission!</translation>
+    </message>
+    <message>
+        <source>平台资源发布网站：</source>
+        <translation>Publishing web site: </translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>请输入姓名</source>
+        <translation>Enter your name</translation>
+    </message>
+    <message>
+        <source>自我介绍</source>
+        <translation>About you</translation>
+    </message>
+    <message>
+        <source>请输入手机号或者微信号</source>
+        <translation>Enter a phone number or WeChat ID</translation>
+    </message>
+    <message>
+        <source>身份证号</source>
+        <translation>ID card number</translation>
+    </message>
+    <message>
+        <source>请输入身份证号</source>
+        <translation>Enter your ID card number</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>Phone number or e-mail</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>以往作品链接（选填）</source>
+        <translation>Link to earlier work (optional)</translation>
+    </message>
+    <message>
+        <source>请输入以往作品链接</source>
+        <translation>Enter a link to earlier work</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>提交成功，请等待审核</source>
+        <translation>Submitted; please wait for the review</translation>
+    </message>
+    <message>
         <source>好的</source>
         <translation>OK</translation>
     </message>

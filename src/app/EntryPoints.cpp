@@ -12,9 +12,11 @@
 #include "component/ImportDialog.h"
 #include "component/QVNoticeOverlay.h"
 #include "component/RouteStack.h"
+#include "page/Mine/QVAuthenWriterWidget.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
 #include "page/home/import/ImporterPages.h"
+#include "page/home/QVHomeDecksPushWidget.h"
 #include "page/study/QVSelectedStudyWidget.h"
 #include "page/study/QVStudyWidget.h"
 #include "page/study/ReviewBrowserLauncher.h"
@@ -57,7 +59,7 @@ QStringList EntryPoints::handedOver(const QStringList& arguments)
         if (argument == QLatin1String("--study-deck") || argument == QLatin1String("--free-study-deck") ||
             argument == QLatin1String("--browse-deck") || argument == QLatin1String("--deck-page") ||
             argument == QLatin1String("--edit-card") || argument == QLatin1String("--import-file") ||
-            argument == QLatin1String("--import-page"))
+            argument == QLatin1String("--import-page") || argument == QLatin1String("--page"))
             ++i;
         // The deck id of a new note is optional.
         if (argument == QLatin1String("--new-note") && i + 1 < arguments.size() && isNumber(arguments[i + 1])) ++i;
@@ -243,6 +245,39 @@ bool openImportPage(QWidget* home, const QString& code, const std::function<void
     return true;
 }
 
+// A page of the application by name (test entry point), with the session the start screen would read:
+// "publish:<deck id>" is a deck's publish page, "creator" the creator application. Prints why and returns
+// false for an unknown page or deck.
+bool openNamedPage(QWidget* home, const QString& target, const std::function<void()>& startServices)
+{
+    const QString deckId = target.section(QLatin1Char(':'), 1);
+    const bool publish = target.startsWith(QLatin1String("publish:")) && isNumber(deckId);
+    if (!publish && target != QLatin1String("creator")) {
+        noteFailure(QStringLiteral("no such page: %1 (known: publish:<deck id>, creator)").arg(target));
+        return false;
+    }
+    std::optional<DecksModel> model;
+    if (publish) {
+        model = deckModel(deckId.toLongLong());
+        if (!model) {
+            noteFailure(QStringLiteral("no such deck to publish: %1").arg(deckId));
+            return false;
+        }
+    } else {
+        App::app().init();
+    }
+    AppState& state = AppState::instance();
+    if (Preferences* prefs = App::app().sp()) {
+        if (const auto token = prefs->getString(QStringLiteral("authToken"))) state.tokenString = *token;
+        if (const auto userId = prefs->getInt(QStringLiteral("userId"))) state.userIdString = QString::number(*userId);
+    }
+    startServices();
+    QWidget* page =
+        model ? static_cast<QWidget*>(new QVHomeDecksPushWidget(std::move(*model))) : new QVAuthenWriterWidget([] {});
+    App::app().routerPush(home, page, [](const QVariant&) { QApplication::quit(); });
+    return true;
+}
+
 } // namespace
 
 EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& arguments,
@@ -285,6 +320,13 @@ EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& argumen
         auto* home = new QWidget;
         showHome(home);
         return openImportPage(home, at + 1 < arguments.size() ? arguments[at + 1] : QString(), startServices)
+                   ? Outcome::Opened
+                   : Outcome::Failed;
+    }
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--page")); at > 0) {
+        auto* home = new QWidget;
+        showHome(home);
+        return openNamedPage(home, at + 1 < arguments.size() ? arguments[at + 1] : QString(), startServices)
                    ? Outcome::Opened
                    : Outcome::Failed;
     }

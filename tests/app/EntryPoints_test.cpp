@@ -10,6 +10,7 @@
 #include "common/TimeUtil.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/home/import/QVTextImportWidget.h"
+#include "page/home/QVHomeDecksPushWidget.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,6 +86,9 @@ TEST_F(EntryPointsFixture, UnknownOrMissingTargetsFailWithoutStartingServices)
         {QStringLiteral("--import-page")},
         {QStringLiteral("--import-page"), QStringLiteral("1")},
         {QStringLiteral("--import-page"), QStringLiteral("text")},
+        {QStringLiteral("--page"), QStringLiteral("publish:424242")},
+        {QStringLiteral("--page"), QStringLiteral("nosuch:1")},
+        {QStringLiteral("--page")},
     };
     for (const QStringList& args : cases) {
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
@@ -94,6 +98,21 @@ TEST_F(EntryPointsFixture, UnknownOrMissingTargetsFailWithoutStartingServices)
         EXPECT_EQ(starts, 0);
     }
     EXPECT_EQ(EntryPoints::open(*window, {QStringLiteral("morvane")}, [] {}), EntryPoints::Outcome::None);
+}
+
+TEST_F(EntryPointsFixture, APageByNameOpensTheDecksPublishPage)
+{
+    const qint64 deck = addDeck("Words");
+    int starts = 0;
+    EXPECT_EQ(
+        EntryPoints::open(*window,
+                          {QStringLiteral("morvane"), QStringLiteral("--page"), QStringLiteral("publish:%1").arg(deck)},
+                          [&] { ++starts; }),
+        EntryPoints::Outcome::Opened);
+    EXPECT_EQ(starts, 1);
+    const auto pages = window->findChildren<QVHomeDecksPushWidget*>();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0]->decksModel().deckMap["name"], "Words");
 }
 
 TEST(EntryPointsArguments, HandOverFilesAsAbsolutePathsWithoutOptionsOrTheirValues)

@@ -185,7 +185,10 @@ Expected<std::unique_ptr<DbService>> DbService::open(const QString& path, const 
 
 Expected<std::unique_ptr<DbService>> DbService::creatNwDb(const QString& path) const
 {
-    return open(path, m_env);
+    // Another file's creation must not touch the preferences of this collection (and may run on a worker).
+    CollectionEnvironment env = m_env;
+    env.preferences = nullptr;
+    return open(path, env);
 }
 
 Expected<std::unique_ptr<DbService>> DbService::openWorkerConnection() const

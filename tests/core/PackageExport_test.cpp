@@ -1,0 +1,488 @@
+#include "CollectionFixture.h"
+#include "QtPrinters.h"
+#include "TestFiles.h"
+
+#include "service/PackageExporter.h"
+#include "service/import/PackageMergeService.h"
+#include "service/import/PackageReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+constexpr qint64 kBuiltIn = 1000000000000LL;
+constexpr qint64 kStyled = 1700000000001LL;
+constexpr qint64 kUnused = 1700000000002LL;
+
+// What the independent reader (tests/scripts/read_apkg.py) says of a package.
+struct ReaderVerdict
+{
+    int exitCode = -1;
+    Json report;
+};
+
+ReaderVerdict readWithScript(const QString& package)
+{
+    QProcess reader;
+    reader.start(QStringLiteral(MORVANE_PYTHON),
+                 {QStringLiteral(MORVANE_SOURCE_DIR "/tests/scripts/read_apkg.py"), package});
+    if (!reader.waitForFinished(60000)) return {};
+    return {reader.exitCode(), parseJson(reader.readAllStandardOutput())};
+}
+
+QStringList entryNames(const Json& report)
+{
+    QStringList names;
+    for (const Json& name : report.value("entries", Json::array()))
+        names.append(QString::fromStdString(name.get<std::string>()));
+    return names;
+}
+
+class PackageExport : public CollectionFixture
+{
+protected:
+    void SetUp() override
+    {
+        CollectionFixture::SetUp();
+        files = pathIn(QStringLiteral("files"));
+        QDir().mkpath(files);
+        worker = std::move(*db->openWorkerConnection());
+    }
+
+    void TearDown() override
+    {
+        worker.reset();
+        CollectionFixture::TearDown();
+    }
+
+    Expected<PackageExporter::Result> exportDeck(qint64 deckId)
+    {
+        statuses.clear();
+        PackageExporter::Options options;
+        options.userFilesFolder = files;
+        options.workRoot = pathIn(QStringLiteral("exports"));
+        options.clock = &clock;
+        options.statusIntervalMs = 0;
+        options.onStatus = [this](const QString& text) { statuses.append(text); };
+        PackageExporter exporter(*worker, options);
+        return exporter.exportDeck(deckId);
+    }
+
+    PackageExporter::Result exportOk(qint64 deckId)
+    {
+        auto result = exportDeck(deckId);
+        EXPECT_TRUE(result.ok()) << (result ? "" : result.error().message.toStdString());
+        return result ? *result : PackageExporter::Result{};
+    }
+
+    qint64 addTypedNote(qint64 mid, const QStringList& fields, const QString& tags = QString())
+    {
+        const qint64 id = 5000 + m_notes++;
+        auto inserted = db->insert(QStringLiteral("notes"), Row{{"id", id},
+                                                                {"guid", QStringLiteral("g%1x").arg(id)},
+                                                                {"mid", mid},
+                                                                {"mod", 1715000000 + id},
+                                                                {"usn", 3},
+                                                                {"tags", tags},
+                                                                {"flds", fields.join(QChar(0x1f))},
+                                                                {"sfld", fields.value(0)},
+                                                                {"csum", 77 + id},
+                                                                {"flags", 0},
+                                                                {"data", QStringLiteral("{}")}});
+        EXPECT_TRUE(inserted.ok());
+        return id;
+    }
+
+    qint64 addTypedCard(qint64 nid, qint64 did, const Row& scheduling = {})
+    {
+        const qint64 id = 9000 + m_cards++;
+        Row row{{"id", id},    {"nid", nid}, {"did", did},  {"ord", 0},  {"mod", 1715000100 + id},
+                {"usn", 2},    {"type", 0},  {"queue", 0},  {"due", id}, {"ivl", 0},
+                {"factor", 0}, {"reps", 0},  {"lapses", 0}, {"left", 0}, {"odue", 0},
+                {"odid", 0},   {"flags", 0}, {"data", "{}"}};
+        for (auto it = scheduling.begin(); it != scheduling.end(); ++it)
+            row[it.key()] = it.value();
+        auto inserted = db->insert(QStringLiteral("cards"), row);
+        EXPECT_TRUE(inserted.ok());
+        return id;
+    }
+
+    // Two note types of our own: one whose style names a font, one that no exported note uses.
+    void addNoteTypes()
+    {
+        editDocument(QStringLiteral("models"), [](Json& models) {
+            Json styled = models[std::to_string(kBuiltIn)];
+            styled["id"] = kStyled;
+            styled["name"] = "Styled";
+            styled["css"] = "@font-face { font-family: hand; src: url('_hand.ttf'); }";
+            models[std::to_string(kStyled)] = styled;
+            Json unused = styled;
+            unused["id"] = kUnused;
+            unused["name"] = "Unused";
+            unused["css"] = "";
+            unused["tmpls"][0]["qfmt"] = "{{question}}<img src=\"unused.png\">";
+            models[std::to_string(kUnused)] = unused;
+        });
+    }
+
+    void addFile(const QString& name, const QByteArray& bytes = "bytes")
+    {
+        ASSERT_TRUE(writeFile(QDir(files).filePath(name), bytes + name.toUtf8()));
+    }
+
+    static Json mediaMap(const PackageExporter::Result& result)
+    {
+        return parseJson(readFile(QDir(result.folder).filePath(QStringLiteral("media"))));
+    }
+
+    static QStringList mediaNames(const PackageExporter::Result& result)
+    {
+        QStringList names;
+        const Json map = mediaMap(result);
+        for (const auto& [number, name] : map.items())
+            names.append(QString::fromStdString(name.get<std::string>()));
+        return names;
+    }
+
+    static std::unique_ptr<DbService> packageDb(const PackageExporter::Result& result)
+    {
+        auto opened = DbService::openReadOnly(QDir(result.folder).filePath(QStringLiteral("collection.anki2")));
+        EXPECT_TRUE(opened.ok());
+        return opened ? std::move(*opened) : nullptr;
+    }
+
+    QString files;
+    std::unique_ptr<DbService> worker;
+    QStringList statuses;
+
+private:
+    int m_notes = 0;
+    int m_cards = 0;
+};
+
+RowList allRows(DbService& db, const char* table, const QList<qint64>& ids)
+{
+    RowList rows;
+    for (qint64 id : ids) {
+        auto row = db.queryOne(QString::fromLatin1(table), QStringLiteral("id = ?"), {.whereArgs = {id}});
+        EXPECT_TRUE(row.ok() && *row) << table << " " << id;
+        if (row.ok() && *row) {
+            Row r = **row;
+            // The import marks what it wrote as not yet synced; every other column must come through.
+            r.remove(QStringLiteral("usn"));
+            rows.append(r);
+        }
+    }
+    return rows;
+}
+
+TEST_F(PackageExport, RoundTripThroughBothReadersKeepsEveryRowAndCount)
+{
+    const qint64 lang = addDeck(QStringLiteral("Lang"));
+    const qint64 langA = addDeck(QStringLiteral("Lang::A"));
+    const qint64 language = addDeck(QStringLiteral("Language"));
+    addNoteTypes();
+    for (const char* name : {"a.jpg", "b.mp3", "_hand.ttf", "c.jpg"})
+        addFile(QString::fromLatin1(name));
+
+    const qint64 n1 = addTypedNote(kBuiltIn, {"dog <img src=\"a.jpg\">", "狗"}, QStringLiteral("animals"));
+    const qint64 n2 = addTypedNote(kStyled, {"[sound:b.mp3]", "sound"}, QStringLiteral("t1::t2"));
+    const qint64 n3 = addTypedNote(kBuiltIn, {"flagged", "card"});
+    const qint64 n4 = addTypedNote(kBuiltIn, {"<img src=\"c.jpg\">", "elsewhere"});
+    const qint64 c1 = addTypedCard(n1, lang);
+    const qint64 c2 = addTypedCard(
+        n2, lang, {{"type", 2}, {"queue", 2}, {"due", 30}, {"ivl", 12}, {"factor", 2600}, {"reps", 5}, {"lapses", 1}});
+    const qint64 c3 = addTypedCard(n3, langA, {{"flags", 3}, {"type", 1}, {"queue", 1}, {"due", 1715760000}});
+    addTypedCard(n4, language);
+    ASSERT_TRUE(db->insert(QStringLiteral("remarks"), Row{{"id", 1}, {"cid", c1}, {"nid", n1}, {"marks", "mine"}}));
+    addReview(c2, 1715000000000);
+
+    const auto result = exportOk(lang);
+    ASSERT_FALSE(result.packagePath.isEmpty());
+    EXPECT_EQ(QFileInfo(result.packagePath).fileName(), QStringLiteral("Lang.apkg"));
+    EXPECT_EQ(result.noteCount, 3);
+    EXPECT_EQ(result.cardCount, 3);
+
+    const ReaderVerdict verdict = readWithScript(result.packagePath);
+    ASSERT_EQ(verdict.exitCode, 0) << verdict.report.dump();
+    const Json& counts = verdict.report["counts"];
+    EXPECT_EQ(counts["notes"], 3);
+    EXPECT_EQ(counts["cards"], 3);
+    EXPECT_EQ(verdict.report["integrity"], "ok");
+    QStringList entries = entryNames(verdict.report);
+    EXPECT_EQ(entries.mid(0, 2), (QStringList{"collection.anki2", "media"}));
+    EXPECT_EQ(entries.size(), 5) << entries.join(',').toStdString();
+
+    auto opened = PackageReader::open(result.packagePath);
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+    OpenedPackage& package = **opened;
+    EXPECT_EQ(package.noteCount(), counts["notes"].get<qint64>());
+    EXPECT_EQ(package.cardCount(), counts["cards"].get<qint64>());
+    EXPECT_EQ(qint64(package.decks().size()), counts["decks"].get<qint64>());
+    EXPECT_EQ(qint64(package.models().size()), counts["models"].get<qint64>());
+    EXPECT_EQ(qint64(package.dconf().size()), counts["dconf"].get<qint64>());
+    EXPECT_EQ(package.mediaMap().size(), 3u);
+    QStringList deckNames;
+    for (const auto& [key, deck] : package.decks().items())
+        if (key != "1") deckNames.append(QString::fromStdString(deck["name"].get<std::string>()));
+    deckNames.sort();
+    EXPECT_EQ(deckNames, (QStringList{"Lang", "Lang::A"}));
+    EXPECT_TRUE(package.models().contains(std::to_string(kStyled)));
+    EXPECT_FALSE(package.models().contains(std::to_string(kUnused)));
+
+    // Nothing but the subtree's rows: no guide notes, no review log, no own notes.
+    auto rows = packageDb(result);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->rawQuery("SELECT group_concat(id) AS ids FROM (SELECT id FROM notes ORDER BY id)")
+                  ->first()
+                  .value("ids")
+                  .toString(),
+              QStringLiteral("%1,%2,%3").arg(n1).arg(n2).arg(n3));
+    EXPECT_EQ(rows->count("revlog").valueOr(-1), 0);
+    EXPECT_EQ(rows->count("remarks").valueOr(-1), 0);
+    rows.reset();
+
+    // Into a fresh collection made on the same day: every row as the source holds it.
+    QDir().mkpath(pathIn(QStringLiteral("fresh")));
+    auto fresh = openCollection(QStringLiteral("en"), &clock, pathIn(QStringLiteral("fresh/collection.anki2")));
+    ASSERT_TRUE(fresh);
+    PackageMergeService::Options options;
+    options.userFilesFolder = pathIn(QStringLiteral("freshFiles"));
+    QDir().mkpath(options.userFilesFolder);
+    options.clock = &clock;
+    options.zone = zone();
+    PackageMergeService merge(*fresh, options);
+    auto report = merge.merge(package);
+    ASSERT_TRUE(report.ok()) << report.error().message.toStdString();
+    EXPECT_EQ(report->notesAdded, package.noteCount());
+    EXPECT_EQ(report->cardsAdded, package.cardCount());
+    EXPECT_EQ(report->mediaCopied, 3);
+    EXPECT_EQ(allRows(*fresh, "notes", {n1, n2, n3}), allRows(*db, "notes", {n1, n2, n3}));
+    EXPECT_EQ(allRows(*fresh, "cards", {c1, c2, c3}), allRows(*db, "cards", {c1, c2, c3}));
+    for (const char* name : {"a.jpg", "b.mp3", "_hand.ttf"})
+        EXPECT_EQ(readFile(QDir(options.userFilesFolder).filePath(name)), readFile(QDir(files).filePath(name))) << name;
+}
+
+TEST_F(PackageExport, MediaGoesInOnlyWhenANoteOrAUsedNoteTypeNamesItAsItIs)
+{
+    struct MediaCase
+    {
+        const char* name;
+        const char* file;
+        const char* field; // "" when no note names it
+        bool inPackage;
+    };
+    const MediaCase cases[] = {
+        {"imageTag", "a.jpg", "<img src=\"a.jpg\">", true},
+        {"onlyALongerName", "a2.jpg", "<img src=\"ba2.jpg\">", false},
+        {"soundTag", "b.mp3", "[sound:b.mp3]", true},
+        {"fontInUsedStyle", "_hand.ttf", "", true},
+        {"onlyInUnusedType", "unused.png", "", false},
+        {"otherCase", "c.jpg", "<img src=\"C.JPG\">", false},
+        {"bareField", "d.png", "d.png", true},
+        {"cssUrl", "e.png", "<div style=\"background:url(e.png)\">", true},
+        {"viewerFile", "viewer.html", "<a href=\"viewer.html\">", false},
+        {"notAPlainName", "trailing.", "<img src=\"trailing.\">", false},
+        {"linkOutOfTheFolder", "passwd.txt", "<img src=\"passwd.txt\">", false},
+    };
+    const qint64 deck = addDeck(QStringLiteral("Media"));
+    addNoteTypes();
+    QStringList fields;
+    for (const MediaCase& c : cases) {
+        if (QLatin1String(c.file) == QLatin1String("passwd.txt"))
+            ASSERT_TRUE(QFile::link(QStringLiteral("/etc/passwd"), QDir(files).filePath(c.file)));
+        else
+            addFile(QString::fromLatin1(c.file));
+        if (*c.field) fields.append(QString::fromUtf8(c.field));
+    }
+    QDir(files).mkdir(QStringLiteral("sub"));
+    addFile(QStringLiteral("sub/inner.jpg"));
+    fields.append(QStringLiteral("<img src=\"inner.jpg\"><img src=\"sub\">"));
+    const qint64 note = addTypedNote(kStyled, {fields.join(QLatin1Char(' ')), QString()});
+    addTypedCard(note, deck);
+
+    const auto result = exportOk(deck);
+    const Json map = mediaMap(result);
+    const QStringList names = mediaNames(result);
+    for (const MediaCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(names.contains(QString::fromLatin1(c.file)), c.inPackage);
+    }
+    EXPECT_FALSE(names.contains(QStringLiteral("inner.jpg")));
+    EXPECT_FALSE(names.contains(QStringLiteral("sub")));
+    // Each file under its position in the folder listed by name, with its bytes.
+    QStringList listed = QDir(files).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    std::sort(listed.begin(), listed.end());
+    for (const auto& [number, name] : map.items()) {
+        const QString file = QString::fromStdString(name.get<std::string>());
+        EXPECT_EQ(listed.value(QString::fromStdString(number).toInt()), file);
+        EXPECT_EQ(readFile(QDir(result.folder).filePath(QString::fromStdString(number))),
+                  readFile(QDir(files).filePath(file)));
+    }
+    const ReaderVerdict verdict = readWithScript(result.packagePath);
+    EXPECT_EQ(verdict.exitCode, 0) << verdict.report.dump();
+}
+
+TEST_F(PackageExport, DecksTakeTheirGroupsAndAMissingGroupBecomesGroupOne)
+{
+    const qint64 lang = addDeck(QStringLiteral("Lang"));
+    const qint64 langA = addDeck(QStringLiteral("Lang::A"));
+    editDocument(QStringLiteral("dconf"), [](Json& dconf) {
+        Json group = dconf["1"];
+        group["id"] = 4242;
+        group["name"] = "Own";
+        dconf["4242"] = group;
+    });
+    editDocument(QStringLiteral("decks"), [&](Json& decks) {
+        decks[std::to_string(lang)]["conf"] = 4242;
+        decks[std::to_string(langA)]["conf"] = 999;
+    });
+    addTypedCard(addTypedNote(kBuiltIn, {"q", "a"}), langA);
+
+    const auto result = exportOk(lang);
+    auto opened = PackageReader::open(result.packagePath);
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+    const Json& decks = (*opened)->decks();
+    EXPECT_EQ(decks[std::to_string(lang)]["conf"], 4242);
+    EXPECT_EQ(decks[std::to_string(langA)]["conf"], 1);
+    EXPECT_EQ((*opened)->dconf()["4242"]["name"], "Own");
+    EXPECT_TRUE((*opened)->dconf().contains("1"));
+    EXPECT_FALSE((*opened)->dconf().contains("999"));
+    // Review days count from the collection's creation, so the package keeps its day.
+    EXPECT_EQ((*opened)->crt(), kCreated / 1000);
+    const ReaderVerdict verdict = readWithScript(result.packagePath);
+    EXPECT_EQ(verdict.exitCode, 0) << verdict.report.dump();
+    EXPECT_EQ(verdict.report["dangling"]["deck_conf"], 0);
+
+    // Deck 1 itself takes the place of the package's own deck 1.
+    editDocument(QStringLiteral("decks"), [](Json& decks) { decks["1"]["name"] = "Mine"; });
+    addTypedCard(addTypedNote(kBuiltIn, {"in", "default"}), 1);
+    const auto own = exportOk(1);
+    auto ownPackage = PackageReader::open(own.packagePath);
+    ASSERT_TRUE(ownPackage.ok());
+    EXPECT_EQ((*ownPackage)->decks().size(), 1u);
+    EXPECT_EQ((*ownPackage)->decks()["1"]["name"], "Mine");
+    EXPECT_EQ(QFileInfo(own.packagePath).fileName(), QStringLiteral("Mine.apkg"));
+}
+
+TEST_F(PackageExport, ASecondExportCarriesNoStaleRowOrFile)
+{
+    const qint64 deck = addDeck(QStringLiteral("Lang"));
+    addFile(QStringLiteral("gone.jpg"));
+    addFile(QStringLiteral("kept.jpg"));
+    const qint64 goneNote = addTypedNote(kBuiltIn, {"<img src=\"gone.jpg\">", "x"});
+    const qint64 goneCard = addTypedCard(goneNote, deck);
+    addTypedCard(addTypedNote(kBuiltIn, {"<img src=\"kept.jpg\">", "y"}), deck);
+    const auto first = exportOk(deck);
+    EXPECT_EQ(first.cardCount, 2);
+    EXPECT_EQ(mediaNames(first).size(), 2);
+
+    ASSERT_TRUE(db->deleteRows(QStringLiteral("cards"), QStringLiteral("id = ?"), {goneCard}).ok());
+    ASSERT_TRUE(db->deleteRows(QStringLiteral("notes"), QStringLiteral("id = ?"), {goneNote}).ok());
+    const auto second = exportOk(deck);
+    EXPECT_EQ(second.folder, first.folder);
+    EXPECT_EQ(second.cardCount, 1);
+    EXPECT_EQ(mediaNames(second), QStringList{"kept.jpg"});
+    const ReaderVerdict verdict = readWithScript(second.packagePath);
+    EXPECT_EQ(verdict.report["counts"]["notes"], 1);
+    EXPECT_EQ(verdict.report["counts"]["cards"], 1);
+    EXPECT_EQ(entryNames(verdict.report).size(), 3);
+    QStringList inFolder = QDir(second.folder).entryList(QDir::Files);
+    inFolder.sort();
+    EXPECT_EQ(inFolder, (QStringList{"1", "Lang.apkg", "collection.anki2", "media"}));
+}
+
+TEST(PackageExportNames, EveryDeckNameGivesAFileNameEveryFileSystemTakes)
+{
+    const struct
+    {
+        const char* deck;
+        const char* file;
+    } cases[] = {
+        {"Lang", "Lang"},
+        {"a/b", "a_b"},
+        {"..", "deck-7"},
+        {"CON", "deck-7"},
+        {"con.x", "deck-7"},
+        {"x:y", "x_y"},
+        {"语言::词汇", "语言-词汇"},
+        {"a::b::c", "a-b-c"},
+        {"q?*<>|\"\\", "q_______"},
+        {"tab\there", "tab_here"},
+        {"end. . ", "end"},
+        {"", "deck-7"},
+        {"LPT1", "deck-7"},
+        {"COM10", "COM10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deck);
+        EXPECT_EQ(PackageExporter::packageBaseName(QString::fromUtf8(c.deck), 7), QString::fromUtf8(c.file));
+    }
+    const QString longName(300, QChar(0x8bcd));
+    EXPECT_LE(PackageExporter::packageBaseName(longName, 7).toUtf8().size(), 200);
+}
+
+TEST_F(PackageExport, AnAwkwardDeckNameExportsWithNothingButThePackageEntries)
+{
+    const qint64 deck = addDeck(QStringLiteral("plain"));
+    editDocument(QStringLiteral("decks"), [&](Json& decks) { decks[std::to_string(deck)]["name"] = "a/b:.."; });
+    addTypedCard(addTypedNote(kBuiltIn, {"q", "a"}), deck);
+    const auto result = exportOk(deck);
+    EXPECT_EQ(QFileInfo(result.packagePath).fileName(), QStringLiteral("a_b_.apkg"));
+    EXPECT_EQ(QFileInfo(result.packagePath).absolutePath(), QFileInfo(result.folder).absoluteFilePath());
+    const ReaderVerdict verdict = readWithScript(result.packagePath);
+    EXPECT_EQ(verdict.exitCode, 0) << verdict.report.dump();
+    // The database was closed and is self-contained: no log or journal beside it.
+    EXPECT_EQ(entryNames(verdict.report), (QStringList{"collection.anki2", "media"}));
+}
+
+TEST_F(PackageExport, StatusTextsFollowNotesThenCardsThenFolderEntries)
+{
+    const qint64 deck = addDeck(QStringLiteral("Lang"));
+    const qint64 empty = addDeck(QStringLiteral("Empty"));
+    const qint64 a = addTypedNote(kBuiltIn, {"a", "1"});
+    const qint64 b = addTypedNote(kBuiltIn, {"b", "2"});
+    const qint64 c = addTypedNote(kBuiltIn, {"c", "3"});
+    for (qint64 nid : {a, a, b, b, c})
+        addTypedCard(nid, deck);
+    for (const char* name : {"w.jpg", "x.jpg", "y.jpg"})
+        addFile(QString::fromLatin1(name));
+    QDir(files).mkdir(QStringLiteral("backup"));
+
+    const auto result = exportOk(deck);
+    EXPECT_EQ(result.noteCount, 3);
+    EXPECT_EQ(result.cardCount, 5);
+    QStringList expected;
+    for (int percent : {10, 20, 30, 40, 46, 52, 58, 64, 70, 77, 85, 92, 100})
+        expected.append(QStringLiteral("导出中：%1%").arg(percent));
+    EXPECT_EQ(statuses, expected);
+
+    // A subtree without cards stays at 10% until the folder's entries are walked.
+    const auto none = exportOk(empty);
+    EXPECT_EQ(none.cardCount, 0);
+    EXPECT_EQ(statuses, (QStringList{"导出中：10%", "导出中：77%", "导出中：85%", "导出中：92%", "导出中：100%"}));
+    const ReaderVerdict verdict = readWithScript(none.packagePath);
+    EXPECT_EQ(verdict.exitCode, 0) << verdict.report.dump();
+    EXPECT_EQ(verdict.report["counts"]["cards"], 0);
+    EXPECT_EQ(verdict.report["counts"]["decks"], 2);
+}
+
+TEST_F(PackageExport, AFailureNamesItsCauseAndLeavesNoWorkingFolder)
+{
+    auto unknown = exportDeck(424242);
+    ASSERT_FALSE(unknown.ok());
+    EXPECT_TRUE(unknown.error().message.startsWith(PackageExporter::kFailedPrefix))
+        << unknown.error().message.toStdString();
+    EXPECT_GT(unknown.error().message.size(), PackageExporter::kFailedPrefix.size());
+    EXPECT_FALSE(QFileInfo::exists(pathIn(QStringLiteral("exports/424242"))));
+
+    // The connection is left as it was: the next export works.
+    const qint64 deck = addDeck(QStringLiteral("After"));
+    addTypedCard(addTypedNote(kBuiltIn, {"q", "a"}), deck);
+    EXPECT_EQ(exportOk(deck).cardCount, 1);
+    EXPECT_FALSE(worker->inTransaction());
+}
+
+} // namespace

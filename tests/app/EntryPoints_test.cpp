@@ -9,8 +9,8 @@
 #include "QtPrinters.h"
 #include "common/TimeUtil.h"
 #include "page/deck/QVDeckDetailWidget.h"
-#include "page/home/import/QVTextImportWidget.h"
 #include "page/home/QVHomeDecksPushWidget.h"
+#include "page/home/import/QVTextImportWidget.h"
 
 #include <QCoreApplication>
 #include <QDir>

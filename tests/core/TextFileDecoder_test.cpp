@@ -106,12 +106,14 @@ TEST_F(TextFileDecoderFiles, ReadsWithinTheCapAndRefusesWhatItCannotRead)
     ASSERT_FALSE(empty.ok());
     EXPECT_EQ(empty.error().message, QString::fromUtf8("文本内容为空"));
 
+    // Root reads a file without read permission, so the case holds for other accounts only.
     const QString locked = write(QStringLiteral("locked.txt"), QByteArray("secret"));
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::Permissions()));
-    if (geteuid() == 0) GTEST_SKIP() << "root reads a file without read permission";
-    auto denied = TextFileDecoder::readFile(locked);
-    ASSERT_FALSE(denied.ok());
-    EXPECT_EQ(denied.error().code, TextFileDecoder::kUnreadable);
+    if (geteuid() != 0) {
+        auto denied = TextFileDecoder::readFile(locked);
+        ASSERT_FALSE(denied.ok());
+        EXPECT_EQ(denied.error().code, TextFileDecoder::kUnreadable);
+    }
 }
 
 } // namespace

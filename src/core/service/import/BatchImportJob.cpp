@@ -11,6 +11,7 @@
 #include "service/DeckEntries.h"
 #include "service/DecksService.h"
 #include "service/FileService.h"
+#include "service/IdAllocator.h"
 #include "service/MediaFiles.h"
 
 #include <QCoreApplication>
@@ -84,7 +85,9 @@ BatchImportOutcome BatchImportJob::run(DbService& db, const BatchImportInput& in
     };
 
     auto body = db.transaction([&](Transaction&) -> Expected<void> {
-        ImporterRowWriter writer(db, &clock);
+        // One allocator for the run's one transaction, so no item looks up the tables' largest ids again.
+        IdAllocator ids(db, &clock);
+        ImporterRowWriter writer(db, ids, &clock);
         for (qint64 i = 0; i < total; ++i) {
             if (options.cancel && *options.cancel) return Error{kBatchStopped, QStringLiteral("stopped")};
             const BatchImportItem& item = items[size_t(i)];

@@ -4,8 +4,15 @@
 #include "service/FirstRows.h"
 #include "service/IdAllocator.h"
 
+#include <optional>
+
 ImporterRowWriter::ImporterRowWriter(DbService& db, const Clock* clock)
     : m_db(db), m_clock(clock ? *clock : Clock::system())
+{
+}
+
+ImporterRowWriter::ImporterRowWriter(DbService& db, IdAllocator& ids, const Clock* clock)
+    : m_db(db), m_clock(clock ? *clock : Clock::system()), m_ids(&ids)
 {
 }
 
@@ -13,7 +20,8 @@ Expected<ImporterRowWriter::Written> ImporterRowWriter::write(qint64 modelId, qi
                                                               const ImporterRows::Fields& fields)
 {
     return m_db.transaction([&](Transaction&) -> Expected<Written> {
-        IdAllocator ids(m_db, &m_clock);
+        std::optional<IdAllocator> own;
+        IdAllocator& ids = m_ids ? *m_ids : own.emplace(m_db, &m_clock);
         auto noteId = ids.nextNoteId();
         if (!noteId) return noteId.error();
         auto cardId = ids.nextCardIdForNote(*noteId);

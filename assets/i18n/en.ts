@@ -1644,6 +1644,26 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation>Overdue by </translation>
     </message>
     <message>
+        <source>第%1周</source>
+        <translation>Week %1</translation>
+    </message>
+    <message>
+        <source>%1年第%2周</source>
+        <translation>%1 week %2</translation>
+    </message>
+    <message>
+        <source>%1月</source>
+        <translation>Month %1</translation>
+    </message>
+    <message>
+        <source>%1年%2月</source>
+        <translation>%2/%1</translation>
+    </message>
+    <message>
+        <source>%1年</source>
+        <translation>%1</translation>
+    </message>
+    <message>
         <source>1分钟后</source>
         <translation>1 min</translation>
     </message>

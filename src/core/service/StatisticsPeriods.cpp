@@ -1,5 +1,7 @@
 #include "StatisticsPeriods.h"
 
+#include "common/Translate.h"
+
 #include <QHash>
 
 #include <cmath>
@@ -33,14 +35,13 @@ int periodNumber(const QDate& day, int period)
 
 QString periodLabel(int year, int number, int period, bool withYear)
 {
-    const QString prefix = withYear ? QStringLiteral("%1年").arg(year) : QString();
     switch (period) {
     case Week:
-        return prefix + QStringLiteral("第%1周").arg(number);
+        return withYear ? translated("%1年第%2周").arg(year).arg(number) : translated("第%1周").arg(number);
     case Month:
-        return prefix + QStringLiteral("%1月").arg(number);
+        return withYear ? translated("%1年%2月").arg(year).arg(number) : translated("%1月").arg(number);
     default:
-        return QStringLiteral("%1年").arg(year);
+        return translated("%1年").arg(year);
     }
 }
 

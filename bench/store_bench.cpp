@@ -21,9 +21,16 @@ constexpr int kResources = 10000;
 const char* const kSearch = "12";
 constexpr int kStage = 2;
 
+// The cache folder may not exist yet on a first run.
+QString storeFolderTemplate()
+{
+    QDir().mkpath(QStringLiteral(MORVANE_BENCH_CACHE_DIR));
+    return QDir(QStringLiteral(MORVANE_BENCH_CACHE_DIR)).filePath(QStringLiteral("store-XXXXXX"));
+}
+
 struct StoreBench
 {
-    QTemporaryDir folder{QDir(QStringLiteral(MORVANE_BENCH_CACHE_DIR)).filePath(QStringLiteral("store-XXXXXX"))};
+    QTemporaryDir folder{storeFolderTemplate()};
     std::unique_ptr<LocalService> service;
     std::string token;
     std::string error;
@@ -63,7 +70,6 @@ StoreBench& storeBench()
     static bool made = false;
     if (made) return bench;
     made = true;
-    QDir().mkpath(QStringLiteral(MORVANE_BENCH_CACHE_DIR));
     if (!bench.folder.isValid()) {
         bench.error = "no temporary folder";
         return bench;

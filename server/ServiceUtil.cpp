@@ -45,6 +45,14 @@ std::string randomDigits(int digits)
     return out;
 }
 
+size_t characters(const std::string& text)
+{
+    size_t count = 0;
+    for (const unsigned char c : text)
+        count += (c & 0xC0) != 0x80;
+    return count;
+}
+
 bool sameSecret(const std::string& a, const std::string& b)
 {
     if (a.size() != b.size()) return false;

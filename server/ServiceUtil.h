@@ -12,6 +12,8 @@ std::string hex(const std::string& bytes);
 std::string sha256Hex(const std::string& bytes);
 // A decimal number of exactly `digits` digits, uniformly drawn.
 std::string randomDigits(int digits);
+// The characters (code points) of a UTF-8 text, as a person counts the length of a title or a search.
+size_t characters(const std::string& text);
 // Equal length and bytes, in time that does not depend on where they differ.
 bool sameSecret(const std::string& a, const std::string& b);
 

@@ -1,6 +1,7 @@
 #include "StoreListings.h"
 
 #include "ServiceContext.h"
+#include "ServiceUtil.h"
 #include "StorePackages.h"
 #include "common/MoneyUtil.h"
 #include "service/TagService.h"
@@ -39,19 +40,11 @@ int64_t filterOf(const Call& call, const char* key)
     return *value;
 }
 
-size_t characters(const std::string& text)
-{
-    size_t count = 0;
-    for (const unsigned char c : text)
-        count += (c & 0xC0) != 0x80;
-    return count;
-}
-
 Reply content(Call& call, sqlite3* db)
 {
     const auto [skip, take] = pageOf(call);
     const std::string title = call.param("title").value_or("");
-    if (characters(title) > kMaxSearch) refuse(400, kSearchTooLong);
+    if (ServiceUtil::characters(title) > kMaxSearch) refuse(400, kSearchTooLong);
     const int64_t stage = filterOf(call, "stage_id");
     const int64_t label = filterOf(call, "label_id");
     // The search text is literal: "50%_off" finds that title, not every one with "50" in it.

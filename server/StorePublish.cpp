@@ -42,14 +42,6 @@ constexpr size_t kMaxTitle = 50;
 constexpr size_t kMaxIntroduce = 500;
 constexpr int64_t kMaxPrice = 999999; // 9,999.99
 
-size_t characters(const std::string& text)
-{
-    size_t count = 0;
-    for (const unsigned char c : text)
-        count += (c & 0xC0) != 0x80;
-    return count;
-}
-
 // A body member that is a whole number, or a decimal text of one.
 std::optional<int64_t> wholeNumber(const Json& value)
 {
@@ -95,11 +87,12 @@ Form readForm(const Call& call, sqlite3* db)
     const Json title = body.value("title", Json());
     if (!title.is_string()) refuse(400, kBadTitle);
     form.title = title.get<std::string>();
-    if (form.title.find_first_not_of(" \t\r\n") == std::string::npos || characters(form.title) > kMaxTitle)
+    if (form.title.find_first_not_of(" \t\r\n") == std::string::npos || ServiceUtil::characters(form.title) > kMaxTitle)
         refuse(400, kBadTitle);
 
     const Json introduce = body.value("introduce", Json(""));
-    if (!introduce.is_string() || characters(introduce.get<std::string>()) > kMaxIntroduce) refuse(400, kBadIntroduce);
+    if (!introduce.is_string() || ServiceUtil::characters(introduce.get<std::string>()) > kMaxIntroduce)
+        refuse(400, kBadIntroduce);
     form.introduce = introduce.get<std::string>();
 
     const Json price = body.value("price", Json());

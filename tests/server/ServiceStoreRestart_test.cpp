@@ -66,7 +66,13 @@ TEST_P(ServiceStoreRestart, AKillAtAStepOfAPublishLeavesTheWholeResourceOrNothin
     LocalServiceProcess service(data.path().toStdString());
     ASSERT_EQ(service.start(), std::nullopt) << service.console();
     const std::string token = signedInCreator(service);
-    const std::string link = uploadPackage(service.port(), token, bytes);
+    // A starved machine may drop the 50 MB upload (the service gives a sender that stalls 5 s); the upload is not
+    // what this test is about, so it is sent again.
+    std::string link;
+    for (int attempt = 0; attempt < 3 && link.empty(); ++attempt) {
+        const ServiceAnswer uploaded = uploadFile(service.port(), token, "Lang.apkg", bytes, "2");
+        if (uploaded.code() == 1) link = uploaded.data()["filePath"];
+    }
     ASSERT_FALSE(link.empty());
 
     std::thread publishing([&] { publish(service.port(), token, publishBody(link)); });

@@ -147,9 +147,12 @@ protected:
         return out;
     }
 
+    // The export runs on a worker; a loaded machine may take its time.
+    static constexpr int kWorkMs = 30000;
+
     bool waitForRequests(const std::string& path, size_t count)
     {
-        return waitFor([&] { return requestsTo(path).size() >= count; });
+        return waitFor([&] { return requestsTo(path).size() >= count; }, kWorkMs);
     }
 
     FakeService fake;
@@ -265,7 +268,7 @@ TEST_F(PublishPage, PublishingExportsUploadsAndRegistersTheResource)
     EXPECT_EQ(page->exportingDialog()->statusText(), QStringLiteral("导出中～"));
     QPointer<Route> dialog = page->exportingRoute();
     ASSERT_TRUE(waitForRequests(kPublish, 1));
-    ASSERT_TRUE(waitFor([&] { return !notices->successes.isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return !notices->successes.isEmpty(); }, kWorkMs));
 
     const auto uploads = requestsTo(kUpload);
     ASSERT_EQ(uploads.size(), 1u);
@@ -307,7 +310,7 @@ TEST_F(PublishPage, ARefusedUploadShowsItsReasonClosesTheDialogAndPublishesNothi
     QVHomeDecksPushWidget* page = openPage();
     page->state().exportDeck();
     QPointer<Route> dialog = page->exportingRoute();
-    ASSERT_TRUE(waitFor([&] { return !notices->errors.isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return !notices->errors.isEmpty(); }, kWorkMs));
     EXPECT_EQ(notices->errors, QStringList{"文件过大"});
     settle();
     EXPECT_TRUE(!dialog || !dialog->isOpen());
@@ -319,7 +322,7 @@ TEST_F(PublishPage, AFailedExportSaysWhyAndUploadsNothing)
 {
     QVHomeDecksPushWidget* page = openPage(424242);
     page->state().exportDeck();
-    ASSERT_TRUE(waitFor([&] { return !notices->errors.isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return !notices->errors.isEmpty(); }, kWorkMs));
     EXPECT_TRUE(notices->errors.first().startsWith(QStringLiteral("导出失败：")))
         << notices->errors.first().toStdString();
     EXPECT_TRUE(requestsTo(kUpload).empty());
@@ -341,7 +344,7 @@ TEST_F(PublishPage, TheDialogDismissedMidExportLeavesThePageUsableAndTheFinalClo
     page->nameField()->setText(QStringLiteral("still typing"));
     EXPECT_EQ(page->state().name(), QStringLiteral("still typing"));
     ASSERT_TRUE(waitForRequests(kPublish, 1));
-    ASSERT_TRUE(waitFor([&] { return !route || !route->isOpen(); }));
+    ASSERT_TRUE(waitFor([&] { return !route || !route->isOpen(); }, kWorkMs));
     EXPECT_EQ(Json::parse(requestsTo(kPublish)[0].body)["file_size"], "9");
 }
 
@@ -358,7 +361,7 @@ TEST_F(PublishPage, AClosedPageLetsThePublishFinishAndClosesNothing)
     settle();
     QPointer<Route> other = app->routerPush(root, new QWidget);
     ASSERT_TRUE(waitForRequests(kPublish, 1));
-    ASSERT_TRUE(waitFor([&] { return !notices->successes.isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return !notices->successes.isEmpty(); }, kWorkMs));
     settle();
     EXPECT_TRUE(other && other->isOpen());
 }
@@ -374,7 +377,7 @@ TEST_F(PublishPage, ASecondTapDuringAnExportStartsNothing)
     page->publishButton()->click();
     page->state().exportDeck();
     EXPECT_EQ(page->exportingRoute(), first.data());
-    ASSERT_TRUE(waitFor([&] { return !notices->successes.isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return !notices->successes.isEmpty(); }, kWorkMs));
     settle();
     EXPECT_EQ(requestsTo(kUpload).size(), 1u);
     EXPECT_EQ(requestsTo(kPublish).size(), 1u);

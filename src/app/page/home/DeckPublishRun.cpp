@@ -29,8 +29,9 @@ QString textOf(const Json& value)
 
 } // namespace
 
-// Lives on the UI thread for as long as the worker needs it; what the worker posts to it reaches the run
-// only while the run exists.
+// Lives on the UI thread for as long as the worker, or a call it posted, needs it (each posted call holds
+// it, so a deferred delete never drops the export's result); what it passes on reaches the run only while
+// the run exists.
 struct DeckPublishRun::Relay : QObject
 {
     QPointer<DeckPublishRun> run;
@@ -63,8 +64,8 @@ void DeckPublishRun::start()
     options.onStatus = [relay](const QString& text) {
         QMetaObject::invokeMethod(
             relay.get(),
-            [r = relay.get(), text] {
-                if (r->run) Q_EMIT r->run->statusChanged(text);
+            [relay, text] {
+                if (relay->run) Q_EMIT relay->run->statusChanged(text);
             },
             Qt::QueuedConnection);
     };
@@ -80,9 +81,9 @@ void DeckPublishRun::start()
         const PackageExporter::Result made = ok ? *result : PackageExporter::Result{};
         QMetaObject::invokeMethod(
             relay.get(),
-            [r = relay.get(), ok, made, error] {
-                if (r->run)
-                    r->run->onExported(ok, made.packagePath, made.folder, made.cardCount, error);
+            [relay, ok, made, error] {
+                if (relay->run)
+                    relay->run->onExported(ok, made.packagePath, made.folder, made.cardCount, error);
                 else
                     PackageExporter::removeWorkingFolder(made.folder);
             },

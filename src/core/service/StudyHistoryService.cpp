@@ -171,13 +171,6 @@ Expected<int> StudyHistoryService::studyStreak(const QDate& today)
     return streakOf(*dates, today);
 }
 
-Expected<std::shared_ptr<DbService>> StudyHistoryRequests::openWorker() const
-{
-    auto worker = m_db.openWorkerConnection();
-    if (!worker) return worker.error();
-    return std::shared_ptr<DbService>(std::move(*worker));
-}
-
 void StudyHistoryRequests::heatData(QObject* context, int year, std::function<void(const Expected<HeatData>&)> onDone)
 {
     run<HeatData>(

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "WorkerQuery.h"
 #include "common/Clock.h"
 #include "common/Expected.h"
 #include "common/RowBlock.h"
 
 #include <QDate>
-#include <QFutureWatcher>
 #include <QMap>
 #include <QObject>
-#include <QPromise>
-#include <QThreadPool>
 #include <QTimeZone>
 
 #include <array>
@@ -119,8 +117,6 @@ private:
     void run(Kind kind, QObject* context, std::function<Expected<T>(StudyHistoryService&)> query,
              std::function<void(const Expected<T>&)> onDone);
 
-    Expected<std::shared_ptr<DbService>> openWorker() const;
-
     DbService& m_db;
     const Clock* m_clock;
     QTimeZone m_zone;
@@ -133,28 +129,13 @@ void StudyHistoryRequests::run(Kind kind, QObject* context, std::function<Expect
                                std::function<void(const Expected<T>&)> onDone)
 {
     const quint64 generation = ++(*m_generations)[kind];
-    using Reply = std::shared_ptr<Expected<T>>;
-    auto promise = std::make_shared<QPromise<Reply>>();
-    // The watcher lives on the context's thread and dies with it: a late result then reaches no one.
-    auto* watcher = new QFutureWatcher<Reply>(context);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
-                     [watcher, generations = m_generations, kind, generation, onDone = std::move(onDone)] {
-                         watcher->deleteLater();
-                         if ((*generations)[kind] != generation || watcher->future().resultCount() == 0) return;
-                         onDone(*watcher->result());
-                     });
-    watcher->setFuture(promise->future());
-    promise->start();
-    auto connection = openWorker();
-    if (!connection) {
-        promise->addResult(std::make_shared<Expected<T>>(connection.error()));
-        promise->finish();
-        return;
-    }
-    QThreadPool::globalInstance()->start(
-        [promise, connection = *connection, clock = m_clock, zone = m_zone, query = std::move(query)]() mutable {
-            StudyHistoryService service(*connection, clock, zone);
-            promise->addResult(std::make_shared<Expected<T>>(query(service)));
-            promise->finish();
+    runOnWorkerConnection<T>(
+        m_db, context,
+        [clock = m_clock, zone = m_zone, query = std::move(query)](DbService& connection) {
+            StudyHistoryService service(connection, clock, zone);
+            return query(service);
+        },
+        [generations = m_generations, kind, generation, onDone = std::move(onDone)](const Expected<T>& result) {
+            if ((*generations)[kind] == generation) onDone(result);
         });
 }

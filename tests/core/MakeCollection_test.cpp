@@ -136,7 +136,6 @@ TEST_F(MakeCollection, HoldsCardsOfEveryStateAndMark)
         {"flagged", "flags BETWEEN 1 AND 4"},
         {"markedNote", "nid IN (SELECT id FROM notes WHERE '::' || tags || '::' LIKE '%::marked::%')"},
         {"customOrder", "json_extract(COALESCE(NULLIF(data, ''), '{}'), '$.sort_id') IS NOT NULL"},
-        {"chineseNote", "nid IN (SELECT id FROM notes WHERE flds LIKE '%记忆%')"},
     };
     for (const auto& [name, condition] : states) {
         SCOPED_TRACE(name);

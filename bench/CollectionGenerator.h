@@ -7,7 +7,7 @@
 
 // Raised whenever the generator would write a different file for the same options, so that cached
 // collections named after it are made again.
-inline constexpr int kGeneratorVersion = 3;
+inline constexpr int kGeneratorVersion = 4;
 
 inline constexpr const char* kBigDeckName = "Bench::Big";
 // The guide notes that every new collection starts with, one card each.

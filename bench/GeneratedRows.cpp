@@ -29,6 +29,13 @@ constexpr std::array kWords = {"river",  "memory",   "neuron", "harbour", "verb"
                                "vector", "artery",   "empire", "ledger",  "molecule", "canyon", "protein", "chord",
                                "signal", "mandate",  "orbit",  "fossil",  "lantern",  "prism",  "dialect", "axiom"};
 
+// Every fifth note is written in Chinese, whose words are mostly two characters.
+constexpr int kChineseNotePercent = 20;
+constexpr std::array kChineseWords = {"记忆", "河流", "神经", "港口", "动词", "定理", "城堡", "市场",
+                                      "粒子", "条约", "旋律", "冰川", "语法", "内核", "向量", "动脉",
+                                      "帝国", "账本", "分子", "峡谷", "蛋白", "和弦", "信号", "轨道",
+                                      "化石", "灯笼", "棱镜", "方言", "公理", "复习", "考试", "单词"};
+
 class Statement
 {
 public:
@@ -162,9 +169,13 @@ void countState(CardState state, StateCounts& counts)
     }
 }
 
-void appendWords(std::string& out, Rng& rng, qint64 count)
+void appendWords(std::string& out, Rng& rng, qint64 count, bool chinese)
 {
     for (qint64 i = 0; i < count; ++i) {
+        if (chinese) {
+            out += kChineseWords[rng.below(qint64(kChineseWords.size()))];
+            continue;
+        }
         if (i > 0) out += ' ';
         out += kWords[rng.below(qint64(kWords.size()))];
     }
@@ -179,13 +190,14 @@ struct NoteText
 NoteText noteText(Rng& rng, const std::string& deckName, qint64 number)
 {
     NoteText text;
+    const bool chinese = rng.percent() < kChineseNotePercent;
     text.question = deckName + " #" + std::to_string(number) + ": ";
-    appendWords(text.question, rng, rng.between(2, 6));
-    text.question += '?';
+    appendWords(text.question, rng, rng.between(2, 6), chinese);
+    text.question += chinese ? "？" : "?";
     text.flds = text.question + kFieldSeparator + "<b>";
-    appendWords(text.flds, rng, 1);
+    appendWords(text.flds, rng, 1, chinese);
     text.flds += "</b> ";
-    appendWords(text.flds, rng, rng.between(4, 30));
+    appendWords(text.flds, rng, rng.between(4, 30), chinese);
     return text;
 }
 

@@ -1280,6 +1280,10 @@
         <translation>Search cards</translation>
     </message>
     <message>
+        <source>搜索内容过长</source>
+        <translation>The search text is too long</translation>
+    </message>
+    <message>
         <source>最少1个有效字符</source>
         <translation>At least one character</translation>
     </message>

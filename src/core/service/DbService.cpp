@@ -514,6 +514,14 @@ Expected<RowBlock> DbService::rawBlock(const QString& sql, const QVariantList& a
     return RowBlock(std::move(names), std::move(values));
 }
 
+Expected<QList<qint64>> DbService::rawIds(const QString& sql, const QVariantList& args)
+{
+    QList<qint64> ids;
+    auto done = stepRows(sql, args, [&](sqlite3_stmt* stmt) { ids.append(sqlite3_column_int64(stmt, 0)); });
+    if (!done) return done.error();
+    return ids;
+}
+
 Expected<qint64> DbService::change(const QString& sql, const QVariantList& args)
 {
     auto ran = run(sql, args);

@@ -133,6 +133,8 @@ public:
     Expected<RowList> rawQuery(const QString& sql, const QVariantList& args = {});
     // The same rows as rawQuery, kept as one table until each row is asked for.
     Expected<RowBlock> rawBlock(const QString& sql, const QVariantList& args = {});
+    // The first column of every row as an integer: id lists too long to hold as rows.
+    Expected<QList<qint64>> rawIds(const QString& sql, const QVariantList& args = {});
     Expected<qint64> insert(const QString& table, const Row& values, Conflict conflict = Conflict::None);
     Expected<qint64> update(const QString& table, const Row& values, const QString& where = QString(),
                             const QVariantList& whereArgs = {});

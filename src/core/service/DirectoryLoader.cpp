@@ -49,11 +49,6 @@ QString stateFilter(int view)
     }
 }
 
-// The due order in blocks: learning (queue 3, learning by days, with it), review, new, then every other
-// queue (suspended, buried), so that the due order lists the same cards as every other order.
-const QStringList kDueBlocks = {QStringLiteral("queue in (1,3)"), QStringLiteral("queue = 2"),
-                                QStringLiteral("queue = 0"), QStringLiteral("queue not in (0,1,2,3)")};
-
 // Level by level in the direction; fewer levels first in both directions.
 int compareKeys(const QStringList& a, const QStringList& b, bool desc)
 {
@@ -182,7 +177,7 @@ Expected<RowList> DirectoryLoader::loadAllCards(const DirectoryRequest& request,
         return db.rawQuery(joined + QStringLiteral("notes.mod ") + dir + QLatin1Char(';'));
     case 5: {
         QStringList blocks;
-        for (const QString& block : kDueBlocks)
+        for (const QString& block : CardListOrder::kDueBlocks)
             blocks.append(
                 QStringLiteral("select * from cards where %1 and %2 ORDER BY due %3;").arg(where, block, dir));
         return concat(blocks);
@@ -219,7 +214,7 @@ Expected<RowList> DirectoryLoader::loadStudyRecord(int sort, const QString& in, 
         return m_owner.db().rawQuery(ordered(rn, QStringLiteral("notes.mod")));
     case 4: {
         QStringList blocks;
-        for (const QString& block : kDueBlocks)
+        for (const QString& block : CardListOrder::kDueBlocks)
             blocks.append(r + QStringLiteral(") and cards.") + block + QStringLiteral(" ORDER BY cards.due ") + dir +
                           limit);
         return concat(blocks);

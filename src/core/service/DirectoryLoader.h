@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardListOrder.h"
 #include "DecksModel.h"
 #include "common/Expected.h"
 #include "common/Json.h"
@@ -65,7 +66,7 @@ class DirectoryLoader
 {
 public:
     // Each statement of the study record stops here.
-    static constexpr int kStudyRecordCap = 10000;
+    static constexpr int kStudyRecordCap = CardListOrder::kStudyRecordCap;
 
     DirectoryLoader(DecksService& decks, ColRowOwner& owner) : m_decks(decks), m_owner(owner) {}
 

@@ -15,7 +15,7 @@
 // `onDone` on the thread of `context`. The result is dropped when `context` is destroyed first, and when
 // `stillWanted` (checked on delivery) says a newer request has taken its place.
 template <class T>
-void runOnWorkerConnection(DbService& db, QObject* context, std::function<Expected<T>(DbService&)> query,
+void runOnWorkerConnection(const DbService& db, QObject* context, std::function<Expected<T>(DbService&)> query,
                            std::function<void(const Expected<T>&)> onDone, std::function<bool()> stillWanted = nullptr)
 {
     using Reply = std::shared_ptr<Expected<T>>;

@@ -5,6 +5,7 @@
 #include "common/Log.h"
 #include "common/Notices.h"
 #include "common/Timers.h"
+#include "service/CardSearchService.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/DeckEntries.h"
@@ -147,6 +148,10 @@ void QVTotalSearchCardWidgetState::searchCardsList()
 
 void QVTotalSearchCardWidgetState::searchWithKeyWord(const QString& keyword)
 {
+    if (auto refused = CardSearchService::refusal(keyword)) {
+        Notices::current().toast(App::changeLangeString(this, refused->message));
+        return;
+    }
     load(QStringLiteral("SELECT cards.* FROM cards JOIN notes ON cards.nid = notes.id "
                         "WHERE notes.flds LIKE ? ESCAPE '\\' LIMIT 0,%1")
              .arg(kKeywordLimit),

@@ -1,0 +1,320 @@
+#include "CardSearchService.h"
+
+#include "CardListOrder.h"
+#include "DbService.h"
+#include "DeckEntries.h"
+#include "DeckPageService.h"
+#include "TagService.h"
+
+#include <QThread>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Above this many bytes of collection a keyword scan spreads over several connections.
+constexpr qint64 kSplitScanBytes = 8LL * 1024 * 1024;
+constexpr int kMaxScanParts = 4;
+
+QString searchDirection(const QString& sortOrder)
+{
+    return sortOrder == QLatin1String("DESC") ? QStringLiteral("DESC") : QStringLiteral("ASC");
+}
+
+// The tab's condition on the card's own columns; tab 0 and the study record have none.
+QString searchTabCondition(int tab)
+{
+    switch (tab) {
+    case 2:
+        return QStringLiteral("cards.queue = 0");
+    case 3:
+        return QStringLiteral("cards.queue != 0 AND cards.ivl < 10");
+    case 4:
+        return QStringLiteral("cards.type = 2 AND cards.ivl >= 10");
+    case 5:
+        return QStringLiteral("cards.lapses >= 3");
+    case 6:
+        return QStringLiteral("cards.queue = -1");
+    default:
+        return QString();
+    }
+}
+
+QString searchSortColumn(int sortType)
+{
+    switch (sortType) {
+    case 1:
+        return QStringLiteral("notes.sfld");
+    case 2:
+        return QStringLiteral("cards.mod");
+    case 3:
+        return QStringLiteral("notes.mod");
+    case 4:
+        return QStringLiteral("cards.due");
+    case 5:
+        return QStringLiteral("cards.reps");
+    case 6:
+        return QStringLiteral("cards.ivl");
+    default:
+        return QStringLiteral("cards.id");
+    }
+}
+
+// The state tabs of an answer-type page: learning, new, mastered, difficult.
+QString answerStateCondition(int tab)
+{
+    switch (tab) {
+    case 0:
+        return QStringLiteral("cards.queue != 0 AND cards.ivl < 10");
+    case 1:
+        return QStringLiteral("cards.queue = 0");
+    case 2:
+        return QStringLiteral("cards.type = 2 AND cards.ivl >= 10");
+    default:
+        return QStringLiteral("cards.lapses >= 3");
+    }
+}
+
+// The pattern that finds `term` anywhere in a text, literally.
+QString containsPattern(const QString& term)
+{
+    return QLatin1Char('%') + TagService::escapeLike(term) + QLatin1Char('%');
+}
+
+QString whereClause(const QStringList& conditions)
+{
+    return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+} // namespace
+
+CardSearchScope CardSearchScope::ofSubIds(const QString& subIdsStr)
+{
+    return {DeckPageService::parseIds(subIdsStr)};
+}
+
+const QString& CardSearchService::tooLongMessage()
+{
+    static const QString message = QStringLiteral("搜索内容过长");
+    return message;
+}
+
+CardSearchService::CardSearchService(DbService& db, CardSearchScope scope) : m_db(db), m_scope(std::move(scope)) {}
+
+std::optional<Error> CardSearchService::refusal(const QString& text)
+{
+    // Characters as the user counts them: a character outside the basic plane is one.
+    if (text.size() > kMaxSearchText && text.toUcs4().size() > kMaxSearchText) return Error{kRefused, tooLongMessage()};
+    return std::nullopt;
+}
+
+QString CardSearchService::scopeCondition(const QString& column) const
+{
+    if (!m_scope.deckIds) return QString();
+    return column + QStringLiteral(" IN (") + DeckEntries::joinIds(*m_scope.deckIds) + QLatin1Char(')');
+}
+
+Expected<QList<qint64>> CardSearchService::listing(int tab, int sortType, const QString& sortOrder)
+{
+    if (findsNothing()) return QList<qint64>();
+    if (sortType < 0 || sortType > 6) sortType = 0;
+    const QString dir = searchDirection(sortOrder);
+    const bool byNote = sortType == 1 || sortType == 3;
+    const bool studyRecord = tab == 1;
+
+    QStringList conditions;
+    if (const QString scope = scopeCondition(QStringLiteral("cards.did")); !scope.isEmpty()) conditions.append(scope);
+    QString from;
+    QString limit;
+    if (studyRecord) {
+        from = QStringLiteral("revlog INNER JOIN cards ON revlog.cid = cards.id");
+        if (byNote) from += QStringLiteral(" INNER JOIN notes ON cards.nid = notes.id");
+        limit = QStringLiteral(" LIMIT %1").arg(CardListOrder::kStudyRecordCap);
+    } else {
+        from = byNote ? QStringLiteral("notes INNER JOIN cards ON cards.nid = notes.id") : QStringLiteral("cards");
+        if (const QString state = searchTabCondition(tab); !state.isEmpty()) conditions.append(state);
+    }
+    // Equal keys keep one order: the card's id, then for the study record the review's.
+    QString tail = sortType == 0 ? QString() : QStringLiteral(", cards.id ") + dir;
+    if (studyRecord) tail += QStringLiteral(", revlog.id ") + dir;
+    const QString select = QStringLiteral("SELECT cards.id FROM ") + from;
+
+    if (sortType == 4 && (tab == 0 || studyRecord)) {
+        QStringList statements;
+        for (const QString& block : CardListOrder::kDueBlocks)
+            statements.append(select + whereClause(conditions + QStringList{QStringLiteral("cards.") + block}) +
+                              QStringLiteral(" ORDER BY cards.due ") + dir + tail + limit);
+        return concat(statements);
+    }
+    return m_db.rawIds(select + whereClause(conditions) + QStringLiteral(" ORDER BY ") + searchSortColumn(sortType) +
+                       QLatin1Char(' ') + dir + tail + limit);
+}
+
+Expected<QList<qint64>> CardSearchService::keyword(int tab, const QString& text)
+{
+    if (auto refused = refusal(text)) return *refused;
+    if (findsNothing()) return QList<qint64>();
+    NoteScan scan;
+    if (tab == 1) scan.extraJoin = QStringLiteral(" CROSS JOIN revlog ON revlog.cid = cards.id");
+    if (const QString scope = scopeCondition(QStringLiteral("cards.did")); !scope.isEmpty())
+        scan.conditions.append(scope);
+    if (const QString state = searchTabCondition(tab); !state.isEmpty()) scan.conditions.append(state);
+    if (text.startsWith(QLatin1Char('#'))) {
+        scan.conditions.append(QStringLiteral("notes.tags LIKE ? ESCAPE '\\'"));
+        scan.args = {containsPattern(text.mid(1))};
+    } else {
+        scan.conditions.append(QStringLiteral("(notes.sfld LIKE ? ESCAPE '\\' OR notes.flds LIKE ? ESCAPE '\\')"));
+        const QString pattern = containsPattern(text);
+        scan.args = {pattern, pattern};
+    }
+    return scanNotes(scan);
+}
+
+Expected<QList<qint64>> CardSearchService::funnel(const QString& condition)
+{
+    if (condition.trimmed().isEmpty()) return Error{1, QStringLiteral("empty filter condition")};
+    if (findsNothing()) return QList<qint64>();
+    QStringList conditions;
+    if (const QString scope = scopeCondition(QStringLiteral("did")); !scope.isEmpty()) conditions.append(scope);
+    conditions.append(QLatin1Char('(') + condition + QLatin1Char(')'));
+    return m_db.rawIds(QStringLiteral("SELECT id FROM cards") + whereClause(conditions));
+}
+
+Expected<QList<qint64>> CardSearchService::answerTypeList(int kind, int tab)
+{
+    if (tab < 0 || tab > 3) return Error{1, QStringLiteral("no answer-type tab %1").arg(tab)};
+    if (findsNothing()) return QList<qint64>();
+    const int n = tab + 1;
+    QStringList conditions;
+    if (const QString scope = scopeCondition(QStringLiteral("cards.did")); !scope.isEmpty()) conditions.append(scope);
+    if (kind == 0) {
+        conditions.append(QStringLiteral("revlog.ease = %1").arg(n));
+        return m_db.rawIds(QStringLiteral("SELECT DISTINCT cards.id FROM revlog INNER JOIN cards ON revlog.cid = "
+                                          "cards.id") +
+                           whereClause(conditions) + QStringLiteral(" LIMIT %1").arg(kResultCap));
+    }
+    conditions.append(kind == 1 ? QStringLiteral("cards.flags = %1").arg(n) : answerStateCondition(tab));
+    return m_db.rawIds(QStringLiteral("SELECT cards.id FROM cards") + whereClause(conditions));
+}
+
+Expected<QList<qint64>> CardSearchService::answerTypeKeyword(int kind, int tab, const QString& text)
+{
+    if (auto refused = refusal(text)) return *refused;
+    if (tab < 0 || tab > 3) return Error{1, QStringLiteral("no answer-type tab %1").arg(tab)};
+    if (findsNothing()) return QList<qint64>();
+    const int n = tab + 1;
+    NoteScan scan;
+    if (const QString scope = scopeCondition(QStringLiteral("cards.did")); !scope.isEmpty())
+        scan.conditions.append(scope);
+    if (kind == 0)
+        // Each card once, however often it got that answer.
+        scan.conditions.append(
+            QStringLiteral("EXISTS (SELECT 1 FROM revlog WHERE revlog.cid = cards.id AND revlog.ease = %1)").arg(n));
+    else
+        scan.conditions.append(kind == 1 ? QStringLiteral("cards.flags = %1").arg(n) : answerStateCondition(tab));
+    scan.conditions.append(QStringLiteral("notes.flds LIKE ? ESCAPE '\\'"));
+    scan.args = {containsPattern(text)};
+    return scanNotes(scan);
+}
+
+int CardSearchService::scanPartsFor()
+{
+    if (m_scanParts > 0) return m_scanParts;
+    auto pages = m_db.rawIds(QStringLiteral("PRAGMA page_count"));
+    auto pageSize = m_db.rawIds(QStringLiteral("PRAGMA page_size"));
+    if (!pages || !pageSize || pages->isEmpty() || pageSize->isEmpty()) return 1;
+    if (pages->first() * pageSize->first() < kSplitScanBytes) return 1;
+    return std::clamp(QThread::idealThreadCount(), 1, kMaxScanParts);
+}
+
+Expected<QList<qint64>> CardSearchService::scanNotes(const NoteScan& scan)
+{
+    // Notes in id order, each note's cards by idx_cards_note: one pass over the notes, where a join
+    // driven by the cards would look every note up again.
+    const QString head =
+        QStringLiteral("SELECT cards.id FROM notes CROSS JOIN cards ON cards.nid = notes.id") + scan.extraJoin;
+    const QString limit = QStringLiteral(" LIMIT %1").arg(kResultCap);
+    const int parts = scanPartsFor();
+    if (parts <= 1) return m_db.rawIds(head + whereClause(scan.conditions) + limit, scan.args);
+
+    auto range = m_db.rawQuery(QStringLiteral("SELECT min(id) AS lo, max(id) AS hi FROM notes"));
+    if (!range) return range.error();
+    if (range->isEmpty() || range->first().value(QStringLiteral("lo")).isNull()) return QList<qint64>();
+    const qint64 lo = range->first().value(QStringLiteral("lo")).toLongLong();
+    const qint64 span = range->first().value(QStringLiteral("hi")).toLongLong() - lo + 1;
+    if (span < parts) return m_db.rawIds(head + whereClause(scan.conditions) + limit, scan.args);
+
+    // Ranges of equal width: note ids are creation times, spread over the collection's life. Each part
+    // keeps the order of one scan, so the parts joined in range order are that scan's ids.
+    const QString ranged =
+        head +
+        whereClause(QStringList{QStringLiteral("notes.id >= ?"), QStringLiteral("notes.id < ?")} + scan.conditions) +
+        limit;
+    auto argsOf = [&](int part) {
+        QVariantList args{lo + span * part / parts, lo + span * (part + 1) / parts};
+        return args + scan.args;
+    };
+    std::vector<std::unique_ptr<DbService>> connections(static_cast<size_t>(parts));
+    std::vector<Expected<QList<qint64>>> found(size_t(parts), Expected<QList<qint64>>(QList<qint64>{}));
+    // Once the parts before one have found enough, it and every later part are interrupted: their ids
+    // would be cut off anyway.
+    std::mutex progress;
+    std::vector<qsizetype> counts(size_t(parts), -1);
+    auto finished = [&](int part, qsizetype count) {
+        const std::lock_guard lock(progress);
+        counts[size_t(part)] = count;
+        qsizetype prefix = 0;
+        int done = 0;
+        for (; done < parts && counts[size_t(done)] >= 0 && prefix < kResultCap; ++done)
+            prefix += counts[size_t(done)];
+        if (prefix < kResultCap) return;
+        for (int later = done; later < parts; ++later)
+            if (connections[size_t(later)]) sqlite3_interrupt(connections[size_t(later)]->database());
+    };
+    std::vector<std::thread> threads;
+    for (int part = 1; part < parts; ++part) {
+        auto connection = m_db.openWorkerConnection();
+        if (!connection) {
+            found[size_t(part)] = connection.error();
+            continue;
+        }
+        connections[size_t(part)] = std::move(*connection);
+    }
+    for (int part = 1; part < parts; ++part) {
+        if (!connections[size_t(part)]) continue;
+        threads.emplace_back([&, part, args = argsOf(part)] {
+            found[size_t(part)] = connections[size_t(part)]->rawIds(ranged, args);
+            finished(part, found[size_t(part)] ? found[size_t(part)]->size() : 0);
+        });
+    }
+    found[0] = m_db.rawIds(ranged, argsOf(0));
+    finished(0, found[0] ? found[0]->size() : 0);
+    for (std::thread& thread : threads)
+        thread.join();
+
+    QList<qint64> ids;
+    for (auto& part : found) {
+        if (!part) return part.error();
+        ids.append(*part);
+        if (ids.size() >= kResultCap) break;
+    }
+    if (ids.size() > kResultCap) ids.resize(kResultCap);
+    return ids;
+}
+
+Expected<QList<qint64>> CardSearchService::concat(const QStringList& statements)
+{
+    QList<qint64> ids;
+    for (const QString& statement : statements) {
+        auto part = m_db.rawIds(statement);
+        if (!part) return part.error();
+        ids.append(*part);
+    }
+    return ids;
+}

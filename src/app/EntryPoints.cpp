@@ -12,6 +12,7 @@
 #include "component/ImportDialog.h"
 #include "component/QVNoticeOverlay.h"
 #include "component/RouteStack.h"
+#include "page/Mine/QVMineDataBaseWidget.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
 #include "page/study/QVSelectedStudyWidget.h"
@@ -55,7 +56,8 @@ QStringList EntryPoints::handedOver(const QStringList& arguments)
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--study-deck") || argument == QLatin1String("--free-study-deck") ||
             argument == QLatin1String("--browse-deck") || argument == QLatin1String("--deck-page") ||
-            argument == QLatin1String("--edit-card") || argument == QLatin1String("--import-file"))
+            argument == QLatin1String("--edit-card") || argument == QLatin1String("--import-file") ||
+            argument == QLatin1String("--page"))
             ++i;
         // The deck id of a new note is optional.
         if (argument == QLatin1String("--new-note") && i + 1 < arguments.size() && isNumber(arguments[i + 1])) ++i;
@@ -218,6 +220,35 @@ bool openImport(MyApp& window, const QString& path, const std::function<void()>&
     return true;
 }
 
+// The pages `--page NAME` opens on their own, by name.
+const QStringList& pageNames()
+{
+    static const QStringList names{QStringLiteral("backups")};
+    return names;
+}
+
+QWidget* namedPage(const QString& name)
+{
+    if (name == QLatin1String("backups")) return new QVMineDataBaseWidget;
+    return nullptr;
+}
+
+// One page by name over a plain root (test entry point); leaving it quits.
+bool openNamedPage(QWidget* home, const QString& name, const std::function<void()>& startServices)
+{
+    if (!pageNames().contains(name)) {
+        noteFailure(
+            QStringLiteral("no page called \"%1\"; the pages: %2").arg(name, pageNames().join(QStringLiteral(", "))));
+        return false;
+    }
+    App& app = App::app();
+    app.init();
+    if (Preferences* prefs = app.sp()) (void)StartupPreferences::load(*prefs, AppState::instance());
+    startServices();
+    app.routerPush(home, namedPage(name), [](const QVariant&) { QApplication::quit(); });
+    return true;
+}
+
 } // namespace
 
 EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& arguments,
@@ -255,6 +286,13 @@ EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& argumen
             return Outcome::Failed;
         }
         return openEditor(home, option, id, startServices) ? Outcome::Opened : Outcome::Failed;
+    }
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--page")); at > 0) {
+        auto* home = new QWidget;
+        showHome(home);
+        return openNamedPage(home, at + 1 < arguments.size() ? arguments[at + 1] : QString(), startServices)
+                   ? Outcome::Opened
+                   : Outcome::Failed;
     }
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--import-file")); at > 0) {
         if (at + 1 >= arguments.size()) {

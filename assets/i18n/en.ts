@@ -1636,6 +1636,122 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation>Suspended</translation>
     </message>
     <message>
+        <source>备份文件不存在</source>
+        <translation>The backup file does not exist</translation>
+    </message>
+    <message>
+        <source>备份文件已损坏，无法恢复</source>
+        <translation>The backup file is damaged and cannot be restored</translation>
+    </message>
+    <message>
+        <source>备份来自更新的版本，无法恢复</source>
+        <translation>The backup comes from a newer version and cannot be restored</translation>
+    </message>
+    <message>
+        <source>正在进行其他操作，请稍后再试</source>
+        <translation>Another operation is running. Please try again later</translation>
+    </message>
+    <message>
+        <source>恢复失败，记忆库未改变</source>
+        <translation>Restore failed. Your collection was not changed</translation>
+    </message>
+    <message>
+        <source>恢复失败，已还原为恢复前的记忆库</source>
+        <translation>Restore failed. The collection from before the restore was put back</translation>
+    </message>
+    <message>
+        <source>清除失败，记忆库未改变</source>
+        <translation>Clearing failed. Your collection was not changed</translation>
+    </message>
+    <message>
+        <source>清除数据中</source>
+        <translation>Clearing data…</translation>
+    </message>
+    <message>
+        <source>清除成功～</source>
+        <translation>Cleared~</translation>
+    </message>
+    <message>
+        <source>正在恢复备份</source>
+        <translation>Restoring the backup…</translation>
+    </message>
+    <message>
+        <source>创建备份失败</source>
+        <translation>The backup could not be made</translation>
+    </message>
+    <message>
+        <source>创建备份成功</source>
+        <translation>Backup created</translation>
+    </message>
+    <message>
+        <source>删除失败</source>
+        <translation>Could not delete</translation>
+    </message>
+    <message>
+        <source>恢复备份成功</source>
+        <translation>Backup restored</translation>
+    </message>
+    <message>
+        <source>清理备份数据库中</source>
+        <translation>Cleaning up the backups</translation>
+    </message>
+    <message>
+        <source>数据备份</source>
+        <translation>Data backups</translation>
+    </message>
+    <message>
+        <source>创建备份</source>
+        <translation>Create backup</translation>
+    </message>
+    <message>
+        <source>暂无备份</source>
+        <translation>No backups yet</translation>
+    </message>
+    <message>
+        <source>清空所有</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>备份日期：</source>
+        <translation>Backup date: </translation>
+    </message>
+    <message>
+        <source>文件大小：</source>
+        <translation>File size: </translation>
+    </message>
+    <message>
+        <source>删除备份</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>恢复备份</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>确定删除此备份吗？</source>
+        <translation>Delete this backup?</translation>
+    </message>
+    <message>
+        <source>删除此备份，将不可再找到此备份了</source>
+        <translation>Once deleted, this backup cannot be found again.</translation>
+    </message>
+    <message>
+        <source>确定恢复备份吗？</source>
+        <translation>Restore this backup?</translation>
+    </message>
+    <message>
+        <source>恢复此备份，会以此备份数据为基础展示数据</source>
+        <translation>Restoring this backup shows your data as it was in this backup.</translation>
+    </message>
+    <message>
+        <source>确定清空所有备份文件吗？</source>
+        <translation>Delete all backup files?</translation>
+    </message>
+    <message>
+        <source>清空将删除所有数据备份文件，确定清理吗？</source>
+        <translation>This deletes every backup file. Clear them all?</translation>
+    </message>
+    <message>
         <source>已停学</source>
         <translation>Suspended</translation>
     </message>

@@ -19,9 +19,11 @@
 #include "service/BackupService.h"
 #include "service/CardStyleSheet.h"
 #include "service/ColRowOwner.h"
+#include "service/CollectionReplacement.h"
 #include "service/DbService.h"
 #include "service/DecksService.h"
 #include "service/FileService.h"
+#include "service/LocalDataReset.h"
 #include "service/Preferences.h"
 #include "service/ServiceSettings.h"
 #include "service/WebBaseService.h"
@@ -145,11 +147,35 @@ void App::init()
     state.appVersion = QStringLiteral(MORVANE_VERSION);
 }
 
+void App::resetLocalData(QObject* context, std::function<void(bool)> done)
+{
+    auto documents = FileService::getDocumentsPath();
+    auto userFiles = FileService::getUserFilePath();
+    if (!db() || !m_sp || !documents || !userFiles) {
+        i(QStringLiteral("no collection or folders to reset"));
+        Notices::current().error(changeLangeString(nullptr, QStringLiteral("清除失败，记忆库未改变")));
+        if (done) done(false);
+        return;
+    }
+    auto* reset = new LocalDataReset(
+        *m_db, *m_colRow, *m_sp,
+        {.documentsFolder = *documents,
+         .userFilesFolder = *userFiles,
+         .languageCode = AppState::instance().languageCode,
+         .clock = m_services.clock,
+         .timers = &timers()},
+        [this] { init(); }, this);
+    connect(reset, &LocalDataReset::finished, reset, &QObject::deleteLater);
+    if (done) connect(reset, &LocalDataReset::finished, context ? context : this, std::move(done));
+    reset->start();
+}
+
 void App::sweepUnfinishedWork()
 {
-    // Once a run, by the one instance that runs: what a killed import or backup left is nobody's now.
+    // Once a run, by the one instance that runs: what a killed import, backup or restore left is nobody's now.
     ImportWorkspace::sweep();
     if (auto backups = FileService::getBackupPath()) BackupService::removeUnfinished(*backups);
+    CollectionReplacement::removeLeftovers(DbService::collectionPathTried());
 }
 
 void App::openCollection()

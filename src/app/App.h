@@ -80,6 +80,10 @@ public:
     // The one installer of the note editor's bundle (the same installer, another bundle).
     WebBaseService* editorBundleService();
     const std::optional<CollectionProblem>& collectionProblem() const { return m_problem; }
+    // Resets the local data to a new installation's, the user staying signed in (LocalDataReset); the
+    // start-up initialisation runs again within. `done` hears whether it succeeded (dropped when
+    // `context` is gone).
+    void resetLocalData(QObject* context, std::function<void(bool)> done = {});
     const AppLogger& logger() const { return m_logger; }
     const Clock& clock() const;
     Timers& timers() const;

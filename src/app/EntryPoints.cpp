@@ -13,6 +13,7 @@
 #include "component/QVNoticeOverlay.h"
 #include "component/RouteStack.h"
 #include "page/Mine/QVAuthenWriterWidget.h"
+#include "page/Mine/QVMineDataBaseWidget.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
 #include "page/home/QVHomeDecksPushWidget.h"
@@ -245,15 +246,23 @@ bool openImportPage(QWidget* home, const QString& code, const std::function<void
     return true;
 }
 
-// A page of the application by name (test entry point), with the session the start screen would read:
-// "publish:<deck id>" is a deck's publish page, "creator" the creator application. Prints why and returns
-// false for an unknown page or deck.
-bool openNamedPage(QWidget* home, const QString& target, const std::function<void()>& startServices)
+// The pages `--page NAME` opens on their own, by name.
+const QStringList& pageNames()
 {
-    const QString deckId = target.section(QLatin1Char(':'), 1);
-    const bool publish = target.startsWith(QLatin1String("publish:")) && isNumber(deckId);
-    if (!publish && target != QLatin1String("creator")) {
-        noteFailure(QStringLiteral("no such page: %1 (known: publish:<deck id>, creator)").arg(target));
+    static const QStringList names{QStringLiteral("backups"), QStringLiteral("creator"),
+                                   QStringLiteral("publish:<deck id>")};
+    return names;
+}
+
+// One page by name over a plain root (test entry point), with the session the start screen would read;
+// leaving it quits. Prints why and returns false for an unknown page or deck.
+bool openNamedPage(QWidget* home, const QString& name, const std::function<void()>& startServices)
+{
+    const QString deckId = name.section(QLatin1Char(':'), 1);
+    const bool publish = name.startsWith(QLatin1String("publish:")) && isNumber(deckId);
+    if (!publish && name != QLatin1String("creator") && name != QLatin1String("backups")) {
+        noteFailure(
+            QStringLiteral("no page called \"%1\"; the pages: %2").arg(name, pageNames().join(QStringLiteral(", "))));
         return false;
     }
     std::optional<DecksModel> model;
@@ -266,14 +275,15 @@ bool openNamedPage(QWidget* home, const QString& target, const std::function<voi
     } else {
         App::app().init();
     }
-    AppState& state = AppState::instance();
-    if (Preferences* prefs = App::app().sp()) {
-        if (const auto token = prefs->getString(QStringLiteral("authToken"))) state.tokenString = *token;
-        if (const auto userId = prefs->getInt(QStringLiteral("userId"))) state.userIdString = QString::number(*userId);
-    }
+    if (Preferences* prefs = App::app().sp()) (void)StartupPreferences::load(*prefs, AppState::instance());
     startServices();
-    QWidget* page =
-        model ? static_cast<QWidget*>(new QVHomeDecksPushWidget(std::move(*model))) : new QVAuthenWriterWidget([] {});
+    QWidget* page = nullptr;
+    if (model)
+        page = new QVHomeDecksPushWidget(std::move(*model));
+    else if (name == QLatin1String("creator"))
+        page = new QVAuthenWriterWidget([] {});
+    else
+        page = new QVMineDataBaseWidget;
     App::app().routerPush(home, page, [](const QVariant&) { QApplication::quit(); });
     return true;
 }

@@ -97,8 +97,39 @@ TEST(BackupNames, AreThirteenDigitsAndTheSuffix)
     for (const char* name : {"1715738400000.anki2"})
         EXPECT_TRUE(BackupService::isBackupName(QString::fromLatin1(name))) << name;
     for (const char* name : {"1715738400000.broken.anki2", "171573840000.anki2", "1715738400000.anki2.part",
-                             "collection.anki2", "1715738400000.anki2-wal"})
+                             "collection.anki2", "1715738400000.anki2-wal", "1715738400000.user.anki2",
+                             "1715738400000.before-restore.anki2", "1715738400000.before-download.anki2"})
         EXPECT_FALSE(BackupService::isBackupName(QString::fromLatin1(name))) << name;
+    using enum BackupService::BackupKind;
+    EXPECT_EQ(BackupService::fileName(User, 1715738400000LL), QStringLiteral("1715738400000.user.anki2"));
+    EXPECT_EQ(BackupService::fileName(BeforeRestore, 1715738400000LL),
+              QStringLiteral("1715738400000.before-restore.anki2"));
+    EXPECT_EQ(BackupService::fileName(BeforeDownload, 1715738400000LL),
+              QStringLiteral("1715738400000.before-download.anki2"));
+}
+
+TEST_F(BackupServiceTest, KeepsTheNewestThreeCopiesBeforeADownloadAndEveryCopyTheUserMade)
+{
+    using enum BackupService::BackupKind;
+    auto db = openCollection();
+    ASSERT_TRUE(db);
+    const QString folder = FileService::getBackupPath().value();
+    auto worker = db->openWorkerConnection();
+    ASSERT_TRUE(worker.ok());
+    const qint64 first = 1715738400000LL;
+    for (int i = 0; i < 5; ++i) {
+        for (const auto kind : {User, BeforeRestore, BeforeDownload})
+            ASSERT_TRUE(BackupService::backUp(**worker, folder, first + i * 1000 + int(kind), kind).ok());
+    }
+    ASSERT_TRUE(BackupService::backUp(**worker, folder, first + 9000, Startup).ok());
+
+    EXPECT_EQ(BackupService::namesOf(folder, BeforeDownload),
+              (QStringList{BackupService::fileName(BeforeDownload, first + 2000 + 3),
+                           BackupService::fileName(BeforeDownload, first + 3000 + 3),
+                           BackupService::fileName(BeforeDownload, first + 4000 + 3)}));
+    EXPECT_EQ(BackupService::namesOf(folder, User).size(), 5);
+    EXPECT_EQ(BackupService::namesOf(folder, BeforeRestore).size(), 5);
+    EXPECT_EQ(BackupService::backupNames(folder).size(), 1);
 }
 
 } // namespace

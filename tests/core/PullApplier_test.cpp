@@ -132,7 +132,10 @@ TEST_F(SyncApply, DownloadLeavesExactlyTheServersRowsAndACopyOfTheOldCollection)
     }
     const Json decks = decksDocument();
     EXPECT_EQ(decks, Json({{"1715738411111", deck}}));
-    EXPECT_EQ(BackupService::backupNames(QDir(homePath()).filePath(QStringLiteral("backup"))).size(), 1);
+    // Named as a copy before a download, so that the start-up copies' pruning never takes it.
+    const QString backups = QDir(homePath()).filePath(QStringLiteral("backup"));
+    EXPECT_EQ(BackupService::namesOf(backups, BackupService::BackupKind::BeforeDownload).size(), 1);
+    EXPECT_TRUE(BackupService::backupNames(backups).isEmpty());
     expectNoTransaction();
 }
 

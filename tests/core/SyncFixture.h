@@ -31,11 +31,12 @@ protected:
     }
 
     // Every row of the collection's tables, as text, in id order.
-    QStringList dump()
+    QStringList dump() { return dumpOf(*db); }
+    static QStringList dumpOf(DbService& collection)
     {
         QStringList out;
         for (const char* table : {"col", "cards", "notes", "revlog", "remarks"}) {
-            auto rows = db->rawQuery(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(QLatin1String(table)));
+            auto rows = collection.rawQuery(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(QLatin1String(table)));
             EXPECT_TRUE(rows.ok());
             for (const Row& row : *rows) {
                 QStringList values;

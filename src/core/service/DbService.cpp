@@ -139,6 +139,7 @@ struct DbService::StatementCache
 DbService::DbService(QString path, Mode mode, CollectionEnvironment env)
     : m_path(std::move(path)), m_mode(mode), m_env(std::move(env)), m_statements(std::make_unique<StatementCache>())
 {
+    if (m_mode == Mode::Collection) m_workers = std::make_shared<std::atomic<int>>(0);
 }
 
 DbService::~DbService()
@@ -196,6 +197,11 @@ Expected<std::unique_ptr<DbService>> DbService::openWorkerConnection() const
     std::unique_ptr<DbService> db(new DbService(m_path, Mode::Worker, m_env));
     auto opened = db->openDatabase();
     if (!opened) return opened.error();
+    db->m_workers = m_workers;
+    if (db->m_workers) {
+        ++*db->m_workers;
+        db->m_countedWorker = true;
+    }
     return db;
 }
 
@@ -360,6 +366,10 @@ void DbService::close()
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_transactionDepth = 0;
+    if (m_countedWorker) {
+        m_countedWorker = false;
+        --*m_workers;
+    }
 }
 
 Expected<void> DbService::reConnect()
@@ -685,7 +695,7 @@ void DbService::rollbackTransaction(int depth)
     m_transactionDepth = depth - 1;
 }
 
-Expected<void> DbService::backupTo(const QString& target)
+Expected<void> DbService::backupTo(const QString& target, const std::function<void(double)>& progress)
 {
     if (auto open = requireOpen(); !open) return open;
     const QString part = target + QStringLiteral(".part");
@@ -704,7 +714,14 @@ Expected<void> DbService::backupTo(const QString& target)
     if (!backup) {
         outcome = Error{sqlite3_extended_errcode(dest), QString::fromUtf8(sqlite3_errmsg(dest))};
     } else {
-        const int rc = sqlite3_backup_step(backup, -1);
+        constexpr int kPagesPerStep = 4096;
+        int rc = SQLITE_OK;
+        do {
+            rc = sqlite3_backup_step(backup, progress ? kPagesPerStep : -1);
+            const int total = sqlite3_backup_pagecount(backup);
+            if (progress && (rc == SQLITE_OK || rc == SQLITE_DONE) && total > 0)
+                progress(double(total - sqlite3_backup_remaining(backup)) / total);
+        } while (rc == SQLITE_OK);
         sqlite3_backup_finish(backup);
         if (rc != SQLITE_DONE)
             outcome =

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -114,8 +115,12 @@ public:
     static Expected<std::unique_ptr<DbService>> open(const QString& path, const CollectionEnvironment& env);
     // Another collection file with the same hooks, for exports; the caller owns and closes it.
     Expected<std::unique_ptr<DbService>> creatNwDb(const QString& path) const;
-    // A second connection to this file for a worker thread (no hooks).
+    // A second connection to this file for a worker thread (no hooks). It counts as open work on the
+    // collection until it is closed or destroyed.
     Expected<std::unique_ptr<DbService>> openWorkerConnection() const;
+    // How many of the worker connections handed out by this connection (or by the connection it was
+    // handed out by) are still open: a job that holds the collection.
+    int openWorkerConnections() const { return m_workers ? m_workers->load() : 0; }
     // Another SQLite file opened read-only and defensively, without hooks (package imports).
     static Expected<std::unique_ptr<DbService>> openReadOnly(const QString& path);
 
@@ -150,8 +155,9 @@ public:
     template <class F> auto transaction(F&& action) -> std::invoke_result_t<F, Transaction&>;
 
     // A consistent copy of the whole database through SQLite's online backup; `target` is replaced
-    // only when the copy is complete.
-    Expected<void> backupTo(const QString& target);
+    // only when the copy is complete. With `progress`, the copy goes in steps and reports the part
+    // done after each (only for a source nobody writes meanwhile: a write restarts a stepped copy).
+    Expected<void> backupTo(const QString& target, const std::function<void(double)>& progress = {});
 
     Expected<int> userVersion();
     bool inTransaction() const;
@@ -188,6 +194,10 @@ private:
     std::unique_ptr<StatementCache> m_statements;
     int m_transactionDepth = 0;
     bool m_outerIsSavepoint = false;
+    // Shared by a collection connection and the workers it handed out; a worker holds one count
+    // while it is open.
+    std::shared_ptr<std::atomic<int>> m_workers;
+    bool m_countedWorker = false;
 
     friend class Batch;
 };

@@ -3,6 +3,7 @@
 #include "common/Log.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -93,6 +94,33 @@ Expected<QString> getPreferencesFilePath()
     auto dir = folder("config", QStandardPaths::AppConfigLocation);
     if (!dir) return dir;
     return join(*dir, QStringLiteral("preferences.json"));
+}
+
+int removeEntries(const QString& folder)
+{
+    int failed = 0;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString path = entry.absoluteFilePath();
+        if (entry.isDir() && !entry.isSymLink()) {
+            const int inside = removeEntries(path);
+            failed += inside;
+            if (inside == 0 && !QDir(folder).rmdir(entry.fileName())) {
+                ++failed;
+                qCWarning(lcApp).noquote() << QStringLiteral("删除失败: %1, 错误: the folder cannot be removed")
+                                                  .arg(QDir::toNativeSeparators(path));
+            }
+            continue;
+        }
+        QFile file(path);
+        if (!file.remove()) {
+            ++failed;
+            qCWarning(lcApp).noquote()
+                << QStringLiteral("删除失败: %1, 错误: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        }
+    }
+    return failed;
 }
 
 QString documentsFolderTried()

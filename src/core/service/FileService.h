@@ -33,6 +33,11 @@ QString join(const QString& folder, const QString& name);
 // Creates `path` (and its parents) when missing; an error names the folder.
 Expected<QString> ensureFolder(const QString& path);
 
+// Deletes every entry of `folder`: each file, and each sub-folder with everything in it (a link is
+// removed, never followed); the folder itself stays. An entry that cannot go is logged
+// ("删除失败: <path>, 错误: <error>") and skipped. Returns how many entries could not be deleted.
+int removeEntries(const QString& folder);
+
 // The documents folder a start looks for, whether or not it exists or can be made.
 QString documentsFolderTried();
 // Where writing `filePath` would fail: the file when it exists and cannot be written, else its folder

@@ -283,7 +283,8 @@ Expected<SyncManifest> PullApplier::apply(const Input& input, const Progress& pr
 
     if (download) {
         // A download replaces the local copy: keep one that a wrong choice can go back to.
-        auto copied = BackupService::backUp(worker, input.backupFolder, m_clock.nowMilliseconds());
+        auto copied = BackupService::backUp(worker, input.backupFolder, m_clock.nowMilliseconds(),
+                                            BackupService::BackupKind::BeforeDownload);
         if (!copied) return copied.error();
         qCInfo(lcDb).noquote() << "copy made before the download:" << *copied;
     }

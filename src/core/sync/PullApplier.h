@@ -24,7 +24,7 @@ public:
         QString action; // "download" rebuilds the documents and replaces the rows
         QString firstReply;
         QStringList notePages;
-        // Where the copy made before a download goes ("<ms>.anki2").
+        // Where the copy made before a download goes ("<ms>.before-download.anki2").
         QString backupFolder;
         // The `conf` document of the last committed sync, or null when none is recorded: a pulled
         // `conf` then replaces the local one whole.

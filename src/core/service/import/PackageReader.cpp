@@ -3,6 +3,7 @@
 #include "ImportWorkspace.h"
 #include "common/FileUtil.h"
 #include "common/Log.h"
+#include "service/CollectionSchema.h"
 #include "service/DbService.h"
 #include "service/FileService.h"
 
@@ -58,20 +59,6 @@ std::optional<quint64> readVarint(const QByteArray& bytes, int& at)
         if (!(byte & 0x80)) return value;
     }
     return std::nullopt;
-}
-
-Expected<void> requireColumns(DbService& db, const QString& table, const QStringList& columns)
-{
-    auto rows = db.rawQuery(QStringLiteral("SELECT name FROM pragma_table_info(?1)"), {table});
-    if (!rows) return rows.error();
-    if (rows->isEmpty()) return Error{1, QStringLiteral("no table %1").arg(table)};
-    QSet<QString> present;
-    for (const Row& row : *rows)
-        present.insert(row.value(QStringLiteral("name")).toString());
-    for (const QString& column : columns)
-        if (!present.contains(column))
-            return Error{1, QStringLiteral("table %1 lacks the column %2").arg(table, column)};
-    return success();
 }
 
 Expected<Json> parseObject(const QString& text, const char* what)
@@ -315,7 +302,7 @@ Expected<std::unique_ptr<OpenedPackage>> PackageReader::open(const QString& path
          {std::pair{QStringLiteral("notes"), PackageColumns::kNotes},
           std::pair{QStringLiteral("cards"), PackageColumns::kCards},
           std::pair{QStringLiteral("col"), QStringList{"crt", "decks", "models", "dconf"}}}) {
-        auto checked = requireColumns(pkg, table, columns);
+        auto checked = CollectionSchema::requireColumns(pkg, table, columns);
         if (!checked) return refuse(path, kBadContent, checked.error().message);
     }
 

@@ -3,6 +3,7 @@
 #include "common/Expected.h"
 #include "common/Json.h"
 #include "common/ZipUtil.h"
+#include "service/CollectionSchema.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,9 +54,8 @@ private:
 
 // The column lists the package's rows are read through, in the stored order of the collection schema.
 namespace PackageColumns {
-inline const QStringList kNotes{"id", "guid", "mid", "mod", "usn", "tags", "flds", "sfld", "csum", "flags", "data"};
-inline const QStringList kCards{"id",  "nid",    "did",  "ord",    "mod",  "usn",  "type", "queue", "due",
-                                "ivl", "factor", "reps", "lapses", "left", "odue", "odid", "flags", "data"};
+inline const QStringList& kNotes = CollectionSchema::kNotes;
+inline const QStringList& kCards = CollectionSchema::kCards;
 enum Note { NoteId, NoteGuid, NoteMid, NoteMod, NoteUsn, NoteTags, NoteFlds, NoteSfld, NoteCsum, NoteFlags, NoteData };
 enum Card {
     CardId,

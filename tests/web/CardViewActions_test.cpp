@@ -27,6 +27,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QWebEngineView>
@@ -250,6 +251,24 @@ TEST_F(CardViewActionsWeb, TheTagRowShowsTheNotesTagsAndAddsOne)
     ASSERT_TRUE(same);
     ASSERT_EQ(same->rows().size(), 1);
     EXPECT_EQ(same->rows().at(0).value(u("id")).toLongLong(), id);
+}
+
+// The row is refreshed again when the card's back-links arrive from the worker: a chip the user is
+// pressing must outlive that refresh.
+TEST(CardTagRowChips, TheSameTagsAgainKeepTheChipsAndOtherTagsReplaceThem)
+{
+    CardTagRow row;
+    row.setTags({u("a"), u("b")});
+    const QPointer<QPushButton> pressed = row.chips().first();
+    row.setLinkCounts(1, 1);
+    row.setTags({u("a"), u("b")});
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(row.chips().first(), pressed.data());
+
+    row.setTags({u("c")});
+    EXPECT_FALSE(pressed);
+    ASSERT_EQ(row.chips().size(), 2);
+    EXPECT_EQ(row.chips().first()->text(), u("c"));
 }
 
 } // namespace

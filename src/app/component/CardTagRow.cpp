@@ -54,6 +54,9 @@ QPushButton* CardTagRow::chip(const QString& text)
 
 void CardTagRow::setTags(const QStringList& tags)
 {
+    // The row is refreshed whenever the card's links arrive; chips the user may be pressing stay.
+    if (!m_chips.isEmpty() && tags == m_tags) return;
+    m_tags = tags;
     qDeleteAll(m_chips);
     m_chips.clear();
     for (const QString& tag : tags) {

@@ -32,6 +32,7 @@ private:
     QPushButton* chip(const QString& text);
 
     QHBoxLayout* m_chipRow;
+    QStringList m_tags;
     QList<QPushButton*> m_chips;
     QPushButton* m_counter;
 };

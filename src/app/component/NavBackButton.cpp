@@ -4,6 +4,9 @@
 #include "ImageAssets.h"
 #include "Route.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+
 NavBackButton::NavBackButton(QWidget* parent) : QPushButton(parent)
 {
     setObjectName(QStringLiteral("back"));
@@ -23,4 +26,18 @@ void NavBackButton::goBack(QWidget* widget)
         route->back();
     else
         App::app().pop();
+}
+
+QHBoxLayout* NavBackButton::titledBar(QWidget* page, const QString& title)
+{
+    auto* back = new NavBackButton(page);
+    auto* heading = new QLabel(title, page);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setStyleSheet(QStringLiteral("color: #333333; font-size: 18px; font-weight: 600;"));
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(back);
+    bar->addWidget(heading, 1);
+    // As wide as the back control, so the title stays centred on the page.
+    bar->addSpacing(44);
+    return bar;
 }

@@ -39,14 +39,7 @@ QVAuthenWriterWidget::QVAuthenWriterWidget(QVAuthenWriterWidgetState::OnSubmitte
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#authenWriter { background: white; }"));
 
-    auto* back = new NavBackButton(this);
-    auto* title = new QLabel(t(this, "申请成为创作者"), this);
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("color: #333333; font-size: 18px; font-weight: 600;"));
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(back);
-    bar->addWidget(title, 1);
-    bar->addSpacing(44);
+    QHBoxLayout* bar = NavBackButton::titledBar(this, t(this, "申请成为创作者"));
 
     auto* form = new QWidget;
     form->setObjectName(QStringLiteral("authenWriterForm"));

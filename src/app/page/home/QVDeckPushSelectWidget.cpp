@@ -47,14 +47,7 @@ QVDeckPushSelectWidget::QVDeckPushSelectWidget(const QString& title, const char*
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#deckPushPicker { background: white; }"));
 
-    auto* back = new NavBackButton(this);
-    auto* heading = new QLabel(title, this);
-    heading->setAlignment(Qt::AlignCenter);
-    heading->setStyleSheet(QStringLiteral("color: #333333; font-size: 18px; font-weight: 600;"));
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(back);
-    bar->addWidget(heading, 1);
-    bar->addSpacing(44);
+    QHBoxLayout* bar = NavBackButton::titledBar(this, title);
 
     auto* list = new QWidget;
     list->setObjectName(QStringLiteral("deckPushPickerList"));

@@ -126,14 +126,7 @@ QVHomeDecksPushWidget::QVHomeDecksPushWidget(DecksModel decksModel, QWidget* par
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#decksPush { background: white; }"));
 
-    auto* back = new NavBackButton(this);
-    auto* title = new QLabel(t(this, "发布记忆库"), this);
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("color: #333333; font-size: 18px; font-weight: 600;"));
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(back);
-    bar->addWidget(title, 1);
-    bar->addSpacing(44);
+    QHBoxLayout* bar = NavBackButton::titledBar(this, t(this, "发布记忆库"));
 
     auto* cover = new PushCoverBox(this);
     m_cover = cover;

@@ -146,6 +146,12 @@ GuardedServer::GuardedServer(Limits limits) : m_limits(limits)
     new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
 }
 
+void GuardedServer::widenBacklog()
+{
+    // Listening again on a listening socket only changes its backlog.
+    if (svr_sock_ != INVALID_SOCKET) ::listen(svr_sock_, SOMAXCONN);
+}
+
 bool GuardedServer::admit(const std::string& address)
 {
     std::lock_guard lock(m_mutex);

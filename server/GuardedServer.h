@@ -25,6 +25,10 @@ public:
 
     explicit GuardedServer(Limits limits);
 
+    // The library listens with a backlog of five: a burst of connections beyond it (one client's
+    // parallel requests) is reset by the system before a worker ever sees it. Call after binding.
+    void widenBacklog();
+
 private:
     bool process_and_close_socket(socket_t sock) override;
     bool admit(const std::string& address);

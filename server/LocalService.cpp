@@ -87,6 +87,7 @@ bool LocalService::bind(std::string* error)
         if (error) *error = "cannot listen on " + std::string(kHost) + ":" + std::to_string(wanted) + " (in use?)";
         return false;
     }
+    m_server->widenBacklog();
     m_context->port = bound;
     m_context->store.setMeta(kLastPortKey, std::to_string(bound));
     return true;

@@ -7,9 +7,7 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
+class GuardedServer;
 struct ServiceContext;
 
 // The local service in one object: its database, its routes and an HTTP server on 127.0.0.1. The
@@ -37,7 +35,7 @@ private:
 
     std::unique_ptr<ServiceContext> m_context;
     std::unique_ptr<ServiceDispatcher> m_dispatcher;
-    std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<GuardedServer> m_server;
     std::thread m_thread;
     bool m_started = false;
 };

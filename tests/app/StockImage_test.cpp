@@ -194,7 +194,9 @@ TEST_F(StockImageSheet, OnlyHttpPicturesWithinTheCapAreTakenAndAFailureKeepsTheS
         serveHits(1, c.url);
         QVSelectImageResourceWidget* sheet = open();
         ASSERT_TRUE(waitForCells(sheet, 1));
-        const size_t before = fake.requestCount();
+        // Previews load on their own after the cells show; only picture downloads count.
+        const auto pictureRequests = [&] { return fake.requestCount() - searches().size() - downloadsOf("/img/p"); };
+        const size_t before = pictureRequests();
         const int dismissed = notices.dismissals;
         sheet->tapCell(0);
         // The download's own end, not any dismissal: the sheet closed before may still end its notice late.
@@ -203,7 +205,7 @@ TEST_F(StockImageSheet, OnlyHttpPicturesWithinTheCapAreTakenAndAFailureKeepsTheS
         if (c.path) {
             EXPECT_EQ(downloadsOf(c.path), 1u);
         } else {
-            EXPECT_EQ(fake.requestCount(), before) << "nothing fetched";
+            EXPECT_EQ(pictureRequests(), before) << "nothing fetched";
         }
         settle();
         EXPECT_TRUE(images.isEmpty());

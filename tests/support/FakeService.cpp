@@ -1,6 +1,7 @@
 #include "FakeService.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -10,6 +11,16 @@
 #include <chrono>
 
 namespace {
+
+// The library's backlog of five resets a burst of parallel requests before they are served.
+class WideBacklogServer : public httplib::Server
+{
+public:
+    void widenBacklog()
+    {
+        if (svr_sock_ != INVALID_SOCKET) ::listen(svr_sock_, SOMAXCONN);
+    }
+};
 
 std::string lower(std::string s)
 {
@@ -124,8 +135,11 @@ const LoggedPart* LoggedRequest::part(const std::string& name) const
     return nullptr;
 }
 
-FakeService::FakeService() : m_server(std::make_unique<httplib::Server>())
+FakeService::FakeService()
 {
+    auto server = std::make_unique<WideBacklogServer>();
+    WideBacklogServer* wide = server.get();
+    m_server = std::move(server);
     for (const char* method : {"GET", "POST", "PUT", "DELETE"}) {
         const std::string m = method;
         auto handler = [this, m](const httplib::Request& req, httplib::Response& res) { serve(m, &req, &res); };
@@ -142,6 +156,7 @@ FakeService::FakeService() : m_server(std::make_unique<httplib::Server>())
     m_server->set_keep_alive_max_count(1);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     Q_ASSERT(m_port > 0);
+    wide->widenBacklog();
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!m_server->is_running() && std::chrono::steady_clock::now() < deadline)

@@ -96,7 +96,8 @@ LocalServiceFixture::SignedIn LocalServiceFixture::signIn(const std::string& tar
         client.Post(phone ? "/api/user/sendSms" : "/api/user/sendVerificationCode", ask.dump(), "application/json");
     SignedIn out;
     if (!sent || Json::parse(sent->body, nullptr, false).value("result_code", 0) != 1) {
-        ADD_FAILURE() << "code request refused for " << target << ": " << (sent ? sent->body : "no reply");
+        ADD_FAILURE() << "code request refused for " << target << ": "
+                      << (sent ? sent->body : "no reply: " + httplib::to_string(sent.error()));
         return out;
     }
     Json login = ask;

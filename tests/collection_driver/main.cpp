@@ -1,12 +1,15 @@
 // morvane_collection_driver: replaces the collection of a home as the backups page (a restore) or the
 // personal centre (the local reset) would, without widgets. Tests run it as a child process so that it
-// can be killed at any checkpoint.
+// can be killed at any checkpoint. It also exports a deck as the publish page does, without the upload.
 //
 //   morvane_collection_driver --home DIR (--restore FILE | --reset) [--die-at CHECKPOINT]
+//   morvane_collection_driver --home DIR --export DECK_ID OUT.apkg
 //   morvane_collection_driver --list
 //
 // Prints "checkpoint <name> <ms since the start>" as each one passes, "notice <text>" for each notice, and one
-// "outcome ..." line. Exit status: 0 replaced, 1 refused or failed, 64 a wrong command line.
+// "outcome ..." line; an export prints "status <text>" for its progress and ends with
+// "outcome exported <notes> <cards> <decks> <media files>". Exit status: 0 replaced or exported, 1 refused or
+// failed, 64 a wrong command line.
 
 #include "common/Notices.h"
 #include "common/Timers.h"
@@ -15,11 +18,15 @@
 #include "service/DbService.h"
 #include "service/FileService.h"
 #include "service/LocalDataReset.h"
+#include "service/PackageExporter.h"
 #include "service/Preferences.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -59,6 +66,36 @@ QStringList allCheckpoints()
     return names;
 }
 
+// The package is built in the exporter's working folder and then moved to `out`, which it replaces
+// only once it is whole.
+int exportDeck(DbService& db, qint64 deckId, const QString& out)
+{
+    PackageExporter::Options exportOptions;
+    exportOptions.onStatus = [](const QString& status) { say(QStringLiteral("status ") + status); };
+    PackageExporter exporter(db, exportOptions);
+    auto exported = exporter.exportDeck(deckId);
+    if (!exported) {
+        say(QStringLiteral("outcome failed ") + exported.error().message);
+        return Failed;
+    }
+    const QString staged = out + QStringLiteral(".part");
+    QFile::remove(staged);
+    const bool moved = QFile::copy(exported->packagePath, staged) &&
+                       (!QFileInfo::exists(out) || QFile::remove(out)) && QFile::rename(staged, out);
+    PackageExporter::removeWorkingFolder(exported->folder);
+    if (!moved) {
+        QFile::remove(staged);
+        say(QStringLiteral("outcome failed the package cannot be written to ") + out);
+        return Failed;
+    }
+    say(QStringLiteral("outcome exported %1 %2 %3 %4")
+            .arg(exported->noteCount)
+            .arg(exported->cardCount)
+            .arg(exported->deckCount)
+            .arg(exported->mediaCount));
+    return Replaced;
+}
+
 int run(const QCommandLineParser& options)
 {
     // Every folder of the home comes from here, so it is set before anything asks for one.
@@ -82,6 +119,10 @@ int run(const QCommandLineParser& options)
         say(QStringLiteral("outcome failed the collection cannot be opened: ") + db.error().message);
         return Failed;
     }
+    if (options.isSet(QStringLiteral("export")))
+        return exportDeck(**db, options.value(QStringLiteral("export")).toLongLong(),
+                          QDir::current().absoluteFilePath(options.positionalArguments().constFirst()));
+
     ColRowOwner owner(**db);
     PrintedNotices notices;
     Notices::install(&notices);
@@ -143,7 +184,10 @@ int main(int argc, char** argv)
         {QStringLiteral("reset"), QStringLiteral("Reset the local data.")},
         {QStringLiteral("die-at"), QStringLiteral("End with SIGKILL at this checkpoint."), QStringLiteral("name")},
         {QStringLiteral("list"), QStringLiteral("Print the checkpoint names and exit.")},
+        {QStringLiteral("export"), QStringLiteral("Export this deck and its sub-decks as a package."),
+         QStringLiteral("deck id")},
     });
+    options.addPositionalArgument(QStringLiteral("out"), QStringLiteral("The package an export writes."));
     options.addHelpOption();
     options.process(app);
 
@@ -152,9 +196,21 @@ int main(int argc, char** argv)
             say(name);
         return Replaced;
     }
-    if (options.value(QStringLiteral("home")).isEmpty() ||
-        options.isSet(QStringLiteral("reset")) == options.isSet(QStringLiteral("restore"))) {
-        std::fprintf(stderr, "--home and one of --restore FILE or --reset are required\n");
+    const int jobs = int(options.isSet(QStringLiteral("reset"))) + int(options.isSet(QStringLiteral("restore"))) +
+                     int(options.isSet(QStringLiteral("export")));
+    if (options.value(QStringLiteral("home")).isEmpty() || jobs != 1) {
+        std::fprintf(stderr, "--home and one of --restore FILE, --reset or --export DECK_ID OUT are required\n");
+        return Usage;
+    }
+    if (options.isSet(QStringLiteral("export"))) {
+        bool isNumber = false;
+        options.value(QStringLiteral("export")).toLongLong(&isNumber);
+        if (!isNumber || options.positionalArguments().size() != 1) {
+            std::fprintf(stderr, "--export needs a deck id and one output file\n");
+            return Usage;
+        }
+    } else if (!options.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "unexpected argument %s\n", qPrintable(options.positionalArguments().constFirst()));
         return Usage;
     }
     const QString dieAt = options.value(QStringLiteral("die-at"));

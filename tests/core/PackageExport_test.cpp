@@ -1,7 +1,9 @@
+#include "ChildProcess.h"
 #include "CollectionFixture.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
 
+#include "service/FileService.h"
 #include "service/PackageExporter.h"
 #include "service/import/PackageMergeService.h"
 #include "service/import/PackageReader.h"
@@ -483,6 +485,83 @@ TEST_F(PackageExport, AFailureNamesItsCauseAndLeavesNoWorkingFolder)
     addTypedCard(addTypedNote(kBuiltIn, {"q", "a"}), deck);
     EXPECT_EQ(exportOk(deck).cardCount, 1);
     EXPECT_FALSE(worker->inTransaction());
+}
+
+// The export as a program of its own, on a home's collection as the application leaves it.
+class PackageExportDriver : public PackageExport
+{
+protected:
+    struct Run
+    {
+        int status = -1;
+        std::string output;
+    };
+
+    Run drive(const std::vector<std::string>& arguments)
+    {
+        worker.reset();
+        decks.reset();
+        owner.reset();
+        db.reset();
+        std::vector<std::string> argv{MORVANE_COLLECTION_DRIVER, "--home", homePath().toStdString()};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        ChildProcess driver(argv, pathIn(QStringLiteral("driver-%1.log").arg(++m_runs)).toStdString());
+        const auto status = driver.waitExit(60000);
+        return {status.value_or(-1), driver.output()};
+    }
+
+private:
+    int m_runs = 0;
+};
+
+TEST_F(PackageExportDriver, WritesTheSubtreeAndItsMediaAsAPackageTheReaderAccepts)
+{
+    const qint64 lang = addDeck(QStringLiteral("Lang"));
+    const qint64 langA = addDeck(QStringLiteral("Lang::A"));
+    const qint64 language = addDeck(QStringLiteral("Language"));
+    const QString userFiles = FileService::getUserFilePath().value();
+    ASSERT_TRUE(writeFile(QDir(userFiles).filePath(QStringLiteral("a.jpg")), "jpeg"));
+    addTypedCard(addTypedNote(kBuiltIn, {"dog <img src=\"a.jpg\">", "狗"}), lang);
+    addTypedCard(addTypedNote(kBuiltIn, {"cat", "猫"}), langA);
+    addTypedCard(addTypedNote(kBuiltIn, {"elsewhere", "别处"}), language);
+    const QString out = pathIn(QStringLiteral("out/Lang.apkg"));
+    QDir().mkpath(pathIn(QStringLiteral("out")));
+    ASSERT_TRUE(writeFile(out, "an older package"));
+
+    const Run run = drive({"--export", std::to_string(lang), out.toStdString()});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("status 导出中：100%"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("outcome exported 2 2 2 1"), std::string::npos) << run.output;
+    const ReaderVerdict verdict = readWithScript(out);
+    ASSERT_EQ(verdict.exitCode, 0) << verdict.report.dump();
+    EXPECT_EQ(verdict.report["counts"]["notes"], 2);
+    EXPECT_EQ(verdict.report["counts"]["cards"], 2);
+    EXPECT_EQ(entryNames(verdict.report), (QStringList{"collection.anki2", "media", "0"}));
+    EXPECT_FALSE(QFileInfo::exists(out + QStringLiteral(".part")));
+    EXPECT_TRUE(QDir(pathIn(QStringLiteral("out"))).entryList(QDir::Files) == QStringList{"Lang.apkg"});
+}
+
+TEST_F(PackageExportDriver, AWrongCommandLineOrAMissingDeckWritesNothing)
+{
+    const QString out = pathIn(QStringLiteral("none.apkg"));
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+    } cases[] = {{"noOutput", {"--export", "1"}, 64},
+                 {"notANumber", {"--export", "Lang", out.toStdString()}, 64},
+                 {"twoJobs", {"--export", "1", "--reset", out.toStdString()}, 64},
+                 {"missingDeck", {"--export", "424242", out.toStdString()}, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Run run = drive(c.arguments);
+        EXPECT_EQ(run.status, c.status) << run.output;
+        if (c.status == 1) {
+            EXPECT_NE(run.output.find("outcome failed 导出失败："), std::string::npos) << run.output;
+        }
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
 }
 
 } // namespace

@@ -536,6 +536,11 @@
         <translation>Resume</translation>
     </message>
     <message>
+        <source>确认恢复</source>
+        <comment>backup</comment>
+        <translation>Restore</translation>
+    </message>
+    <message>
         <source>重置</source>
         <translation>Reset</translation>
     </message>

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "AppTranslator.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
 #include "Utf8.h"
@@ -217,6 +218,23 @@ TEST_F(BackupsPage, ARestoreFromTheConfirmationBringsTheCopyBackWithTheSafetyCop
     EXPECT_TRUE(notices.errors.isEmpty());
     EXPECT_EQ(notices.statuses.first(), u("正在恢复备份"));
     EXPECT_GE(notices.dismissals, 1);
+}
+
+// One Chinese text is a card's "Resume" and a backup's "Restore".
+TEST_F(BackupsPage, TheEnglishRestoreConfirmationSaysRestoreWhileCardsStillResume)
+{
+    put(QStringLiteral("1715767200000.anki2"));
+    AppTranslator english(QStringLiteral("en"));
+    QCoreApplication::installTranslator(&english);
+    auto* page = new QVMineDataBaseWidget;
+    app->routerPush(routes().root(), page);
+    ConfirmRoute* confirm = page->confirmRestore(QStringLiteral("1715767200000.anki2"));
+    ASSERT_TRUE(confirm);
+    const QString restore = confirm->confirmButton()->text();
+    const QString resume = App::changeLangeString(nullptr, u("确认恢复"));
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(restore, QStringLiteral("Restore"));
+    EXPECT_EQ(resume, QStringLiteral("Resume"));
 }
 
 } // namespace

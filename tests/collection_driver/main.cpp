@@ -80,8 +80,8 @@ int exportDeck(DbService& db, qint64 deckId, const QString& out)
     }
     const QString staged = out + QStringLiteral(".part");
     QFile::remove(staged);
-    const bool moved = QFile::copy(exported->packagePath, staged) &&
-                       (!QFileInfo::exists(out) || QFile::remove(out)) && QFile::rename(staged, out);
+    const bool moved = QFile::copy(exported->packagePath, staged) && (!QFileInfo::exists(out) || QFile::remove(out)) &&
+                       QFile::rename(staged, out);
     PackageExporter::removeWorkingFolder(exported->folder);
     if (!moved) {
         QFile::remove(staged);

@@ -1,6 +1,7 @@
 #include "QVMineDataBaseWidget.h"
 
 #include "App.h"
+#include "AppTranslator.h"
 #include "QVMineDataBaseWidgetState.h"
 #include "QVMineDataCellWidget.h"
 #include "ShownText.h"
@@ -8,6 +9,7 @@
 #include "component/NavBackButton.h"
 #include "component/PullToRefresh.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,12 +121,14 @@ ConfirmRoute* QVMineDataBaseWidget::confirmDelete(const QString& fileName)
 ConfirmRoute* QVMineDataBaseWidget::confirmRestore(const QString& fileName)
 {
     QPointer<QVMineDataBaseWidgetState> state(m_state);
-    return App::app().confirm(this,
-                              [state, fileName] {
-                                  if (state) state->backUpData(fileName);
-                              },
-                              t(this, "恢复此备份，会以此备份数据为基础展示数据"), t(this, "确定恢复备份吗？"),
-                              {.confirmText = t(this, "确认恢复")});
+    return App::app().confirm(
+        this,
+        [state, fileName] {
+            if (state) state->backUpData(fileName);
+        },
+        t(this, "恢复此备份，会以此备份数据为基础展示数据"), t(this, "确定恢复备份吗？"),
+        // One Chinese text, but a backup is restored where a card is resumed.
+        {.confirmText = QCoreApplication::translate(AppTranslator::kContext, "确认恢复", "backup")});
 }
 
 ConfirmRoute* QVMineDataBaseWidget::confirmClear()

@@ -347,6 +347,25 @@ TEST_F(DeckTree, SubtreesNeverMatchSiblingsThatOnlyStartAlike)
     EXPECT_EQ(decks->getStepChildrenId(a).value(), (QList<qint64>{ab, ad}));
 }
 
+// The kept name keys go with the document: a rename between two reads orders by the new name.
+TEST_F(DeckTree, ARenameBetweenTwoReadsReordersTheSubtree)
+{
+    const qint64 root = addDeck("Book");
+    const qint64 two = addDeck("Book::第二章");
+    const qint64 ten = addDeck("Book::第十章");
+    ASSERT_TRUE(decks->getAllTopDecks().ok());
+    EXPECT_EQ(decks->getChildrenId(root).value(), (QList<qint64>{root, two, ten}));
+    EXPECT_EQ(decks->getChildrenId(root).value(), (QList<qint64>{root, two, ten})) << "a second read keeps it";
+
+    const Result renamed = decks->renamedecks(QStringLiteral("Book::第二章"), QStringLiteral("第二十章"));
+    ASSERT_TRUE(renamed.ok()) << renamed.message().toStdString();
+    ASSERT_TRUE(decks->getAllTopDecks().ok());
+    EXPECT_EQ(decks->getChildrenId(root).value(), (QList<qint64>{root, ten, two}));
+    const auto all = decks->getAllDecks();
+    ASSERT_TRUE(all.ok());
+    EXPECT_EQ(decks->getChildrenId(root, *all).value(), (QList<qint64>{root, ten, two}));
+}
+
 struct DeckTreeOrderCase
 {
     const char* name;

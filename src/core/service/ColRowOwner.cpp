@@ -68,13 +68,19 @@ void ColRowOwner::setCache(Row row)
 {
     // A document whose stored text has not changed keeps its decoded form: most reads of the row find
     // it as it was, and decoding the deck and option documents is the dearest part of a read.
+    // The decks text, the largest, is compared once for both of its uses.
+    const bool sameDecks =
+        m_cache && sameColValue(m_cache->value(QStringLiteral("decks")), row.value(QStringLiteral("decks")));
     for (auto it = m_decoded.begin(); it != m_decoded.end();) {
-        if (m_cache && sameColValue(m_cache->value(it->first), row.value(it->first)))
+        const bool same = it->first == QStringLiteral("decks")
+                              ? sameDecks
+                              : m_cache && sameColValue(m_cache->value(it->first), row.value(it->first));
+        if (same)
             ++it;
         else
             it = m_decoded.erase(it);
     }
-    if (!m_cache || !sameColValue(m_cache->value(QStringLiteral("decks")), row.value(QStringLiteral("decks")))) {
+    if (!sameDecks) {
         m_decksText.clear();
         m_decksIndex.reset();
     }
@@ -151,6 +157,21 @@ Expected<std::shared_ptr<const Json>> ColRowOwner::cachedDocument(const QString&
     auto shared = std::make_shared<Json>(std::move(*doc));
     m_decoded.emplace(column, shared);
     return std::shared_ptr<const Json>(shared);
+}
+
+const QStringList& ColRowOwner::deckSortKey(const std::string& name)
+{
+    // Names of a replaced document go with it, so renames do not pile up keys.
+    const auto ours = m_decoded.find(QStringLiteral("decks"));
+    const std::shared_ptr<const Json> current = ours == m_decoded.end() ? nullptr : ours->second;
+    if (!current || m_sortKeysOf.lock() != current) {
+        m_sortKeys.clear();
+        m_sortKeysOf = current;
+    }
+    auto kept = m_sortKeys.find(name);
+    if (kept == m_sortKeys.end())
+        kept = m_sortKeys.emplace(name, DeckNameOrder::sortKey(QString::fromStdString(name))).first;
+    return kept->second;
 }
 
 std::vector<std::string> ColRowOwner::subtreeKeys(const Json& decks, const std::string& name)

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class DbService;
@@ -104,6 +105,11 @@ public:
     // list is kept until that document is replaced or a name in it changes; counters never change a name.
     std::vector<std::string> subtreeKeys(const Json& decks, const std::string& name);
 
+    // The name order's key of a deck name (DeckNameOrder::sortKey), computed once per name for as long
+    // as the decoded decks document stays: sorting a subtree on each call would otherwise rewrite every
+    // name's numerals again.
+    const QStringList& deckSortKey(const std::string& name);
+
     // One document of the cached row, decoded once per cached row.
     Expected<std::shared_ptr<const Json>> cachedDocument(const QString& column) const;
 
@@ -133,5 +139,8 @@ private:
     // The subtrees found in one decoded decks document, by the name of their root.
     std::weak_ptr<const Json> m_subtreesOf;
     std::map<std::string, std::vector<std::string>> m_subtrees;
+    // The sort keys of deck names, kept with the decoded decks document they were asked for under.
+    std::weak_ptr<const Json> m_sortKeysOf;
+    std::unordered_map<std::string, QStringList> m_sortKeys;
     std::optional<qint64> m_dayOfCycle;
 };

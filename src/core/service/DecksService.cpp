@@ -280,11 +280,13 @@ bool inStoredSubtree(const std::string* name, const std::string& root)
     return name->size() == root.size() || name->compare(root.size(), 2, "::") == 0;
 }
 
-void addSubtreeEntry(DeckNameKeys& keyed, const Json& entry, const std::string& root)
+// `owner` null: no kept keys (a document that is not the owner's).
+void addSubtreeEntry(DeckNameKeys& keyed, const Json& entry, const std::string& root, ColRowOwner* owner)
 {
     const std::string* name = storedNameOf(entry);
-    if (inStoredSubtree(name, root))
-        keyed.emplace_back(DeckNameOrder::sortKey(QString::fromStdString(*name)), idOf(entry));
+    if (!inStoredSubtree(name, root)) return;
+    keyed.emplace_back(owner ? owner->deckSortKey(*name) : DeckNameOrder::sortKey(QString::fromStdString(*name)),
+                       idOf(entry));
 }
 
 QList<qint64> sortedDeckIds(DeckNameKeys& keyed)
@@ -298,12 +300,14 @@ QList<qint64> sortedDeckIds(DeckNameKeys& keyed)
     return ids;
 }
 
-QList<qint64> idsInNameOrder(const QList<Json>& entries)
+QList<qint64> idsInNameOrder(const QList<Json>& entries, ColRowOwner& owner)
 {
     DeckNameKeys keyed;
     keyed.reserve(size_t(entries.size()));
-    for (const Json& e : entries)
-        keyed.emplace_back(DeckNameOrder::sortKey(nameOf(e)), idOf(e));
+    for (const Json& e : entries) {
+        const std::string* name = storedNameOf(e);
+        keyed.emplace_back(name ? owner.deckSortKey(*name) : DeckNameOrder::sortKey(QString()), idOf(e));
+    }
     return sortedDeckIds(keyed);
 }
 
@@ -325,7 +329,7 @@ Expected<QList<qint64>> DecksService::getChildrenId(qint64 deckId, const std::op
     const std::string rootName = root->toStdString();
     DeckNameKeys keyed;
     for (const Json& e : candidates)
-        addSubtreeEntry(keyed, e, rootName);
+        addSubtreeEntry(keyed, e, rootName, &m_owner);
     return sortedDeckIds(keyed);
 }
 
@@ -341,7 +345,7 @@ Expected<QList<qint64>> DecksService::childrenIdsIn(qint64 deckId, const Json& d
     if (!root) return Error{1, QStringLiteral("No deck has the id %1").arg(deckId)};
     DeckNameKeys keyed;
     for (const auto& [key, entry] : decks.items())
-        addSubtreeEntry(keyed, entry, *root);
+        addSubtreeEntry(keyed, entry, *root, nullptr);
     return sortedDeckIds(keyed);
 }
 
@@ -358,7 +362,7 @@ Expected<QList<qint64>> DecksService::getStepChildrenId(qint64 deckId)
         if (name.startsWith(*root + kDeckSeparator) && DeckNameOrder::levelCount(name) == childLevels)
             children.append(e);
     }
-    return idsInNameOrder(children);
+    return idsInNameOrder(children, m_owner);
 }
 
 Expected<QList<Json>> DecksService::getChildrenDecksMap(qint64 deckId)

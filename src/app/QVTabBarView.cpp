@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
@@ -226,6 +227,8 @@ void QVTabBarWidget::paintEvent(QPaintEvent*)
         m_painted = true;
         // The mark that start-up timings measure to.
         qCInfo(lcApp) << "shell first painted at" << QDateTime::currentMSecsSinceEpoch();
+        // After this paint has reached the screen.
+        QTimer::singleShot(0, m_state, &QVTabBarWidgetState::firstPainted);
     }
 }
 

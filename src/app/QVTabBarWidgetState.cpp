@@ -49,8 +49,14 @@ void QVTabBarWidgetState::initState()
     if (Preferences* prefs = app.sp(); prefs && prefs->getBool(QStringLiteral("changeBackToFront")) == true)
         state.backToFrontEnabled = true;
     countStart();
-    backUpData();
     if (speechStartHook()) speechStartHook()();
+}
+
+void QVTabBarWidgetState::firstPainted()
+{
+    if (m_backupStarted) return;
+    m_backupStarted = true;
+    backUpData();
 }
 
 void QVTabBarWidgetState::setCurrentIndex(int index)
@@ -109,11 +115,14 @@ void QVTabBarWidgetState::backUpData()
     connect(watcher, &QFutureWatcher<BackupOutcome>::finished, this, [this, watcher] {
         const BackupOutcome outcome = watcher->result();
         watcher->deleteLater();
-        qCInfo(lcApp) << "backUpresultFile:" << (outcome.error.isEmpty() ? outcome.path : outcome.error);
+        qCInfo(lcApp) << "backUpresultFile:"
+                      << (!outcome.error.isEmpty() ? outcome.error
+                          : outcome.path.isEmpty() ? QStringLiteral("unchanged since the newest copy")
+                                                   : outcome.path);
         Q_EMIT backupFinished(outcome.path, outcome.error);
     });
     watcher->setFuture(QtConcurrent::run([connection, target, now] {
-        auto copied = BackupService::backUp(*connection, target, now);
+        auto copied = BackupService::backUpAtStart(*connection, target, now);
         return copied ? BackupOutcome{*copied, QString()} : BackupOutcome{QString(), copied.error().message};
     }));
 }

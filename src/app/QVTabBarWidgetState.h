@@ -16,8 +16,11 @@ public:
 
     explicit QVTabBarWidgetState(QObject* parent = nullptr);
 
-    // The start steps, in order; none waits for another.
+    // The start steps, in order; none waits for another. The backup is not one of them: it waits for
+    // the shell's first paint (firstPainted), so that copying the collection never delays the first list.
     void initState();
+    // The shell was drawn for the first time: the start's backup goes ahead once.
+    void firstPainted();
 
     int currentIndex() const { return m_currentIndex; }
     // A tap on a tab item: another tab makes its page afresh, the current one only redraws.
@@ -25,7 +28,8 @@ public:
     // The centre button: the card editor for a new note; "refreshDecks" once it closes.
     void openCardEditor();
 
-    // One copy of the collection into the backup folder, on a worker with its own connection.
+    // One copy of the collection into the backup folder, on a worker with its own connection, unless the
+    // newest start-up copy already holds the collection as it is.
     void backUpData();
     void didChangeAppLifecycleState(Lifecycle state);
 
@@ -36,7 +40,8 @@ public:
 Q_SIGNALS:
     void changed();
     void currentIndexChanged(int index);
-    // The backup's file, or empty with the error when it failed (nothing is shown to the user).
+    // The backup's file; empty with the error when it failed (nothing is shown to the user), empty with no
+    // error when nothing changed since the newest copy.
     void backupFinished(const QString& path, const QString& error);
 
 private:
@@ -44,5 +49,6 @@ private:
     void openRatingPrompt();
 
     int m_currentIndex = 0;
+    bool m_backupStarted = false;
     Lifecycle m_lifecycle = Lifecycle::Resumed;
 };

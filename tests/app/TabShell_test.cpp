@@ -293,19 +293,34 @@ TEST_F(TabShell, TheWindowGoingAwaySetsTheBackgroundFlag)
     }
 }
 
-TEST_F(TabShell, EveryStartBacksUpTheCollectionOnAWorker)
+TEST_F(TabShell, AStartBacksUpAfterItsFirstPaintAndOnlyWhenTheCollectionChanged)
 {
     app->init();
-    auto shell = makeShell();
-    waitForBackup(shell->state());
     const QString folder = FileService::getBackupPath().value();
+    auto shell = makeShell();
+    settle();
+    EXPECT_TRUE(BackupService::backupNames(folder).isEmpty()) << "no copy before the first paint";
+    shell->show();
+    waitForBackup(shell->state());
     EXPECT_EQ(BackupService::backupNames(folder), QStringList{QStringLiteral("%1.anki2").arg(kNow)});
 
     clock.advance(1000);
     shell = makeShell();
+    shell->show();
+    waitForBackup(shell->state());
+    EXPECT_EQ(BackupService::backupNames(folder).size(), 1) << "an unchanged collection is not copied again";
+
+    // An edited note leaves the col row as it was.
+    ASSERT_TRUE(app->db()
+                    ->execute(QStringLiteral("UPDATE notes SET flds = 'edited', mod = mod + 100 "
+                                             "WHERE id = (SELECT min(id) FROM notes)"))
+                    .ok());
+    clock.advance(1000);
+    shell = makeShell();
+    shell->show();
     waitForBackup(shell->state());
     EXPECT_EQ(BackupService::backupNames(folder).size(), 2);
-    EXPECT_EQ(app->sp()->getInt(QStringLiteral("hasShowCommentCount")), 2);
+    EXPECT_EQ(app->sp()->getInt(QStringLiteral("hasShowCommentCount")), 3);
 }
 
 TEST_F(TabShell, WithoutACollectionTheShellMakesNoBackup)

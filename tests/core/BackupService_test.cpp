@@ -132,4 +132,58 @@ TEST_F(BackupServiceTest, KeepsTheNewestThreeCopiesBeforeADownloadAndEveryCopyTh
     EXPECT_EQ(BackupService::backupNames(folder).size(), 1);
 }
 
+// A start copies the collection only when something changed since the newest start-up copy, whatever
+// the change: most leave the col row as it was.
+TEST_F(BackupServiceTest, AStartCopiesOnlyAChangedCollection)
+{
+    auto db = openCollection();
+    ASSERT_TRUE(db);
+    const QString folder = FileService::getBackupPath().value();
+    auto worker = db->openWorkerConnection();
+    ASSERT_TRUE(worker.ok());
+    ASSERT_TRUE(db->execute(QStringLiteral("INSERT INTO remarks (id, cid, nid, marks) VALUES (1, 1, 1, 'mine')")).ok());
+    qint64 now = 1715738400000LL;
+    auto first = BackupService::backUpAtStart(**worker, folder, now);
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(*first, FileService::join(folder, QStringLiteral("%1.anki2").arg(now)));
+    auto same = BackupService::backUpAtStart(**worker, folder, now += 1000);
+    ASSERT_TRUE(same.ok());
+    EXPECT_TRUE(same->isEmpty()) << "nothing changed";
+
+    const struct
+    {
+        const char* name;
+        const char* change;
+    } changes[] = {
+        {"editedNote", "UPDATE notes SET flds = 'x', mod = mod + 10 WHERE id = (SELECT min(id) FROM notes)"},
+        {"deletedCard", "DELETE FROM cards WHERE id = (SELECT max(id) FROM cards)"},
+        {"answeredCard", "INSERT INTO revlog VALUES (1715738500000, 1, 0, 3, 1, 0, 2500, 1000, 1)"},
+        {"movedCard", "UPDATE cards SET did = 5, mod = mod + 10 WHERE id = (SELECT min(id) FROM cards)"},
+        {"ownNoteEdited", "UPDATE remarks SET marks = 'mine, longer' WHERE id = 1"},
+        {"colRow", "UPDATE col SET mod = mod + 1 WHERE id = 1"},
+    };
+    int copies = 1;
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(db->execute(QString::fromLatin1(c.change)).ok());
+        auto copied = BackupService::backUpAtStart(**worker, folder, now += 1000);
+        ASSERT_TRUE(copied.ok()) << copied.error().message.toStdString();
+        EXPECT_FALSE(copied->isEmpty());
+        EXPECT_EQ(BackupService::backupNames(folder).size(), ++copies);
+        auto again = BackupService::backUpAtStart(**worker, folder, now += 1000);
+        ASSERT_TRUE(again.ok());
+        EXPECT_TRUE(again->isEmpty());
+    }
+
+    // A newest copy that cannot be read is replaced by a fresh one rather than trusted.
+    const QString newest = FileService::join(folder, BackupService::backupNames(folder).last());
+    QFile damaged(newest);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("not a database");
+    damaged.close();
+    auto fresh = BackupService::backUpAtStart(**worker, folder, now += 1000);
+    ASSERT_TRUE(fresh.ok());
+    EXPECT_FALSE(fresh->isEmpty());
+}
+
 } // namespace

@@ -108,6 +108,39 @@ Expected<QString> backUp(DbService& connection, const QString& folder, qint64 no
     return target;
 }
 
+Expected<QString> changeMark(DbService& connection)
+{
+    auto row = connection.rawQuery(QStringLiteral(
+        "SELECT (SELECT mod FROM col WHERE id = 1) AS colMod,"
+        " (SELECT count(*) FROM notes) AS notes, (SELECT max(mod) FROM notes) AS notesMod,"
+        " (SELECT count(*) FROM cards) AS cards, (SELECT max(mod) FROM cards) AS cardsMod,"
+        " (SELECT count(*) FROM revlog) AS reviews, (SELECT max(id) FROM revlog) AS newestReview,"
+        " (SELECT count(*) FROM remarks) AS remarks, (SELECT max(id) FROM remarks) AS newestRemark,"
+        // Own notes carry no time of change: their length stands in for it.
+        " (SELECT total(length(marks)) + total(length(voices)) + total(length(data)) FROM remarks) AS remarkText"));
+    if (!row) return row.error();
+    if (row->isEmpty()) return Error{1, QStringLiteral("The collection cannot be read")};
+    QStringList parts;
+    for (const char* column : {"colMod", "notes", "notesMod", "cards", "cardsMod", "reviews", "newestReview", "remarks",
+                               "newestRemark", "remarkText"})
+        parts.append(row->first().value(QString::fromLatin1(column)).toString());
+    return parts.join(QLatin1Char(','));
+}
+
+Expected<QString> backUpAtStart(DbService& connection, const QString& folder, qint64 nowMs)
+{
+    auto now = changeMark(connection);
+    if (!now) return now.error();
+    const QStringList names = namesOf(folder, BackupKind::Startup);
+    if (!names.isEmpty()) {
+        // A newest copy that cannot be read is no reason to skip: a fresh copy is made.
+        if (auto newest = DbService::openReadOnly(FileService::join(folder, names.last())); newest) {
+            if (auto then = changeMark(**newest); then && *then == *now) return QString();
+        }
+    }
+    return backUp(connection, folder, nowMs, BackupKind::Startup);
+}
+
 int removeUnfinished(const QString& folder)
 {
     int removed = 0;

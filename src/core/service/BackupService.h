@@ -32,6 +32,16 @@ QString fileName(BackupKind kind, qint64 nowMs);
 Expected<QString> backUp(DbService& connection, const QString& folder, qint64 nowMs,
                          BackupKind kind = BackupKind::Startup);
 
+// What a start-up copy would hold, in a few numbers: the col row's mod and, for each table of notes,
+// cards, review log and own notes, its row count and newest change (the own notes' text length, as
+// they carry no time). The col row's mod alone misses an
+// edited note, a moved card or a deletion, which leave the col row as it was.
+Expected<QString> changeMark(DbService& connection);
+
+// The start-up copy, unless the newest start-up copy in `folder` holds the collection as it is now
+// (the same change mark), in which case nothing is written and the result is empty.
+Expected<QString> backUpAtStart(DbService& connection, const QString& folder, qint64 nowMs);
+
 // A start-up copy's name.
 bool isBackupName(const QString& fileName);
 // Removes the partial copies ("*.part" and their "*.part-journal") that a copy stopped by a kill left;

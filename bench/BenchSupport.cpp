@@ -227,10 +227,14 @@ BareAnswer::BareAnswer(sqlite3* db)
                    "left = ?, mod = ? WHERE id = ?"),
       m_insert(db, "INSERT INTO revlog (id, cid, usn, ease, ivl, lastIvl, factor, time, type) "
                    "VALUES (?, ?, 0, 3, ?, ?, 2500, ?, 1)"),
-      m_commit(db, "COMMIT"), m_today(today())
+      m_counters(db, "UPDATE col SET decks = ?, mod = ? WHERE id = 1"), m_commit(db, "COMMIT"), m_today(today())
 {
     Prepared newest(db, "SELECT max(id) FROM revlog");
     if (newest && sqlite3_step(newest.get()) == SQLITE_ROW) m_lastRevlogId = sqlite3_column_int64(newest.get(), 0);
+    Prepared decks(db, "SELECT decks FROM col WHERE id = 1");
+    if (decks && sqlite3_step(decks.get()) == SQLITE_ROW)
+        m_decksText.assign(reinterpret_cast<const char*>(sqlite3_column_text(decks.get(), 0)),
+                           size_t(sqlite3_column_bytes(decks.get(), 0)));
 }
 
 bool BareAnswer::answer(qint64 cardId)
@@ -252,8 +256,12 @@ bool BareAnswer::answer(qint64 cardId)
     sqlite3_bind_int64(m_insert.get(), 4, 13 * 86400);
     sqlite3_bind_int64(m_insert.get(), 5, 7);
     ok = ok && sqlite3_step(m_insert.get()) == SQLITE_DONE;
+    // The answered deck's counters: the application edits them in the stored text and writes it whole.
+    sqlite3_bind_text(m_counters.get(), 1, m_decksText.data(), int(m_decksText.size()), SQLITE_STATIC);
+    sqlite3_bind_int64(m_counters.get(), 2, QDateTime::currentMSecsSinceEpoch());
+    ok = ok && sqlite3_step(m_counters.get()) == SQLITE_DONE;
     ok = ok && sqlite3_step(m_commit.get()) == SQLITE_DONE;
-    for (const Prepared* statement : {&m_begin, &m_update, &m_insert, &m_commit})
+    for (const Prepared* statement : {&m_begin, &m_update, &m_insert, &m_counters, &m_commit})
         sqlite3_reset(statement->get());
     if (!ok) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     return ok;

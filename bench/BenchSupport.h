@@ -85,12 +85,14 @@ class BareAnswer
 {
 public:
     explicit BareAnswer(sqlite3* db);
-    bool ready() const { return m_begin && m_update && m_insert && m_commit; }
+    bool ready() const { return m_begin && m_update && m_insert && m_counters && m_commit; }
     bool answer(qint64 cardId);
 
 private:
     sqlite3* m_db;
-    Prepared m_begin, m_update, m_insert, m_commit;
+    Prepared m_begin, m_update, m_insert, m_counters, m_commit;
+    // The stored decks text, written back whole with each answer as the day's counters are.
+    std::string m_decksText;
     qint64 m_lastRevlogId = 0;
     int m_today;
 };

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -152,8 +153,9 @@ void BM_Baseline_NextCardShown(benchmark::State& state)
 }
 BENCHMARK(BM_Baseline_NextCardShown)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The floor of the deck tree: read the col row's decks, decode them in order and walk the names into
-// top decks with the size of each subtree.
+// The floor of the deck tree: read the col row's decks, decode them only when their text changed (the
+// real call keeps its decoded document the same way), and walk the names into top decks with the size
+// of each subtree.
 void BM_Baseline_DeckTree(benchmark::State& state)
 {
     auto db = openOrSkip(state, benchCollection().path);
@@ -163,6 +165,8 @@ void BM_Baseline_DeckTree(benchmark::State& state)
         state.SkipWithError(sqlite3_errmsg(db->database()));
         return;
     }
+    std::string keptText;
+    Json all;
     qsizetype decks = 0;
     for (auto _ : state) {
         if (sqlite3_step(read.get()) != SQLITE_ROW) {
@@ -170,7 +174,11 @@ void BM_Baseline_DeckTree(benchmark::State& state)
             break;
         }
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(read.get(), 0));
-        const Json all = Json::parse(text, text + sqlite3_column_bytes(read.get(), 0));
+        const std::string_view stored(text, size_t(sqlite3_column_bytes(read.get(), 0)));
+        if (stored != keptText) {
+            keptText.assign(stored);
+            all = Json::parse(keptText);
+        }
         sqlite3_reset(read.get());
         std::vector<std::string> names;
         names.reserve(all.size());
@@ -215,6 +223,88 @@ void BM_Baseline_RevlogByDay(benchmark::State& state)
     state.counters["days"] = double(days);
 }
 BENCHMARK(BM_Baseline_RevlogByDay)->Unit(benchmark::kMillisecond);
+
+// The heat map's and the streak's floors: the real calls' own range counts, stepped raw. Each date of the
+// current year is two id ranges (seconds and milliseconds); the heat map counts the answers in both, the
+// streak asks only whether either holds one, from today back to the first day without.
+struct YearRanges
+{
+    std::vector<StudyHistoryService::DayIds> days; // January 1st first
+    int todayIndex = 0;
+};
+
+YearRanges yearRanges(DbService& db)
+{
+    const ManualClock clock(collectionNow(db));
+    StudyHistoryService history(db, &clock);
+    const QDate today = history.today();
+    YearRanges ranges;
+    for (QDate day(today.year(), 1, 1); day.year() == today.year(); day = day.addDays(1))
+        ranges.days.push_back(StudyHistoryService::dayIds(day, history.zone()));
+    ranges.todayIndex = int(QDate(today.year(), 1, 1).daysTo(today));
+    return ranges;
+}
+
+void BM_Baseline_HeatMapRanges(benchmark::State& state)
+{
+    auto db = openOrSkip(state, benchCollection().path);
+    if (!db) return;
+    Prepared count(db->database(), "SELECT COUNT(*) FROM revlog WHERE id >= ? AND id < ?");
+    if (!count) {
+        state.SkipWithError(sqlite3_errmsg(db->database()));
+        return;
+    }
+    const YearRanges ranges = yearRanges(*db);
+    auto answers = [&](qint64 from, qint64 to) {
+        sqlite3_bind_int64(count.get(), 1, from);
+        sqlite3_bind_int64(count.get(), 2, to);
+        const qint64 n = sqlite3_step(count.get()) == SQLITE_ROW ? sqlite3_column_int64(count.get(), 0) : 0;
+        sqlite3_reset(count.get());
+        return n;
+    };
+    qint64 days = 0;
+    for (auto _ : state) {
+        days = 0;
+        for (const auto& day : ranges.days)
+            days += answers(day.msFrom, day.msTo) + answers(day.sFrom, day.sTo) > 0 ? 1 : 0;
+        benchmark::DoNotOptimize(days);
+    }
+    state.counters["days"] = double(days);
+}
+BENCHMARK(BM_Baseline_HeatMapRanges)->Unit(benchmark::kMillisecond);
+
+void BM_Baseline_StreakRanges(benchmark::State& state)
+{
+    auto db = openOrSkip(state, benchCollection().path);
+    if (!db) return;
+    Prepared any(db->database(), "SELECT EXISTS (SELECT 1 FROM revlog WHERE id >= ? AND id < ?)");
+    if (!any) {
+        state.SkipWithError(sqlite3_errmsg(db->database()));
+        return;
+    }
+    const YearRanges ranges = yearRanges(*db);
+    auto answered = [&](qint64 from, qint64 to) {
+        sqlite3_bind_int64(any.get(), 1, from);
+        sqlite3_bind_int64(any.get(), 2, to);
+        const bool found = sqlite3_step(any.get()) == SQLITE_ROW && sqlite3_column_int(any.get(), 0) != 0;
+        sqlite3_reset(any.get());
+        return found;
+    };
+    int streak = 0;
+    for (auto _ : state) {
+        // The real call finds every study date of the year, then walks back from today.
+        std::vector<bool> studied(ranges.days.size());
+        for (size_t i = 0; i < ranges.days.size(); ++i)
+            studied[i] = answered(ranges.days[i].msFrom, ranges.days[i].msTo) ||
+                         answered(ranges.days[i].sFrom, ranges.days[i].sTo);
+        streak = 0;
+        for (int i = ranges.todayIndex; i >= 0 && studied[size_t(i)]; --i)
+            ++streak;
+        benchmark::DoNotOptimize(streak);
+    }
+    state.counters["streak"] = double(streak);
+}
+BENCHMARK(BM_Baseline_StreakRanges)->Unit(benchmark::kMillisecond);
 
 // The floor of a day's cards: the local date's two id ranges (seconds and milliseconds) joined to the
 // cards, every column read, in review-log order.

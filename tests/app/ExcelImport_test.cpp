@@ -230,8 +230,10 @@ TEST_F(ExcelImport, SamplePicturesShowAndAFailedOneSaysSo)
     }
 
     QVExcelImportWidget packaged([] {}, nullptr, {}, ExcelSamplePictures{});
-    for (const QLabel* picture : packaged.samplePictures())
+    for (const QLabel* picture : packaged.samplePictures()) {
         EXPECT_FALSE(picture->pixmap().isNull()) << "the packaged drawings show while no address is set";
+        EXPECT_EQ(picture->pixmap().deviceIndependentSize().width(), picture->width()) << "drawn across the label";
+    }
 }
 
 TEST_F(ExcelImport, ThePageRunsItsCallbackOnceItHasClosedAndShowsTheLastName)

@@ -40,8 +40,11 @@ void showSample(QLabel* picture, const QPixmap& pixmap)
     }
     picture->setText(QString());
     picture->setStyleSheet(QString());
-    picture->setPixmap(
-        pixmap.scaled(picture->size() * picture->devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Drawn for the label's own size: the packaged drawings come at three times their size.
+    QPixmap fitted =
+        pixmap.scaled(picture->size() * picture->devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(picture->devicePixelRatioF());
+    picture->setPixmap(fitted);
 }
 
 } // namespace

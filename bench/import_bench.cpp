@@ -9,13 +9,18 @@
 #include "service/import/BatchImportJob.h"
 #include "service/import/PackageMergeService.h"
 #include "service/import/PackageReader.h"
+#include "service/import/SpreadsheetImportEntries.h"
 #include "service/import/TextImportEntries.h"
+#include "service/import/XlsxReader.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <xlsxwriter.h>
 
 namespace {
 
@@ -235,6 +240,76 @@ void BM_ImportText(benchmark::State& state)
     state.counters["notes"] = kTextEntries;
 }
 BENCHMARK(BM_ImportText)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// A 50 000-row workbook of two shared-string columns, "question k" and "answer k": the baseline's rows.
+// Written by libxlsxwriter once and kept in the cache.
+QString xlsxWorkbook()
+{
+    const QString file = QDir(QStringLiteral(MORVANE_BENCH_CACHE_DIR))
+                             .filePath(QStringLiteral("import-rows-v1-%1.xlsx").arg(kTextEntries));
+    if (QFileInfo::exists(file)) return file;
+    QDir().mkpath(QStringLiteral(MORVANE_BENCH_CACHE_DIR));
+    const QString partial = file + QStringLiteral(".part");
+    lxw_workbook* book = workbook_new(QFile::encodeName(partial).constData());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    for (int k = 0; k < kTextEntries; ++k) {
+        worksheet_write_string(sheet, lxw_row_t(k), 0, QStringLiteral("question %1").arg(k).toUtf8().constData(),
+                               nullptr);
+        worksheet_write_string(sheet, lxw_row_t(k), 1, QStringLiteral("answer %1").arg(k).toUtf8().constData(),
+                               nullptr);
+    }
+    if (workbook_close(book) != LXW_NO_ERROR || !QFile::rename(partial, file)) return QString();
+    return file;
+}
+
+// The spreadsheet importer's whole route: the workbook read into rows, then the page's run (the batch
+// job's rows and commit) into a fresh copy of the small collection. The two halves are also counted apart.
+void BM_ImportXlsx(benchmark::State& state)
+{
+    const ImportInputs& inputs = importInputs();
+    const QString workbook = xlsxWorkbook();
+    if (!inputs.error.isEmpty() || workbook.isEmpty()) {
+        state.SkipWithError(workbook.isEmpty() ? "the workbook could not be written" : qPrintable(inputs.error));
+        return;
+    }
+    double readMs = 0;
+    double writeMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fresh = freshTarget(inputs);
+        auto db = openTarget(state, fresh->collection);
+        if (!db) break;
+        state.ResumeTiming();
+
+        QElapsedTimer phase;
+        phase.start();
+        auto rows = XlsxReader::readRows(workbook);
+        if (!rows || rows->size() != kTextEntries) {
+            state.SkipWithError("the workbook was not read whole");
+            break;
+        }
+        readMs += double(phase.nsecsElapsed()) / 1e6;
+        phase.restart();
+        BatchImportJob::RunOptions options;
+        options.userFilesFolder = fresh->media;
+        const BatchImportOutcome outcome =
+            BatchImportJob::run(*db, SpreadsheetImportEntries::input(std::move(*rows), 1, 1000000000000LL), options);
+        if (outcome.written != kTextEntries) {
+            state.SkipWithError("the run did not write every row");
+            break;
+        }
+        writeMs += double(phase.nsecsElapsed()) / 1e6;
+
+        state.PauseTiming();
+        db.reset();
+        fresh.reset();
+        state.ResumeTiming();
+    }
+    state.counters["notes"] = kTextEntries;
+    state.counters["read_ms"] = benchmark::Counter(readMs, benchmark::Counter::kAvgIterations);
+    state.counters["write_ms"] = benchmark::Counter(writeMs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ImportXlsx)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The floor of every batch importer: the same notes and cards through two prepared statements in one
 // transaction, with ids, guids and field texts made outside the timing.

@@ -21,6 +21,8 @@ PACKAGES=(
     libsdl2-dev librlottie-dev libgraphviz-dev libqrencode-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev googletest libbenchmark-dev libcpp-httplib-dev
+    # an independent writer of the workbooks that the spreadsheet import's tests and benchmark read
+    libxlsxwriter-dev
     # headless runs
     xvfb xauth tzdata fonts-noto-cjk
 )

@@ -1397,6 +1397,42 @@
         <translation>Cards from text</translation>
     </message>
     <message>
+        <source>上传Excel文件</source>
+        <translation>Upload an Excel file</translation>
+    </message>
+    <message>
+        <source>请按选择的模版类型，制作Excel表格，表格的列依次作为目标模版的各字段</source>
+        <translation>Lay out the sheet for the chosen template: its columns fill the template's fields in order</translation>
+    </message>
+    <message>
+        <source>问答题格式</source>
+        <translation>Question and answer layout</translation>
+    </message>
+    <message>
+        <source>选择题1格式</source>
+        <translation>Multiple choice layout 1</translation>
+    </message>
+    <message>
+        <source>挖空题格式</source>
+        <translation>Cloze layout</translation>
+    </message>
+    <message>
+        <source>选择题2格式</source>
+        <translation>Multiple choice layout 2</translation>
+    </message>
+    <message>
+        <source>知识点格式</source>
+        <translation>Knowledge point layout</translation>
+    </message>
+    <message>
+        <source>加载失败</source>
+        <translation>Failed to load</translation>
+    </message>
+    <message>
+        <source>无法读取该Excel文件~</source>
+        <translation>This Excel file cannot be read</translation>
+    </message>
+    <message>
         <source>开始制卡</source>
         <translation>Make cards</translation>
     </message>

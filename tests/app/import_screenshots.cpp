@@ -7,11 +7,13 @@
 #include "MyApp.h"
 #include "QVTabBarView.h"
 #include "Wait.h"
+#include "XlsxFiles.h"
 #include "common/AppState.h"
 #include "common/EventBus.h"
 #include "component/FilePicker.h"
 #include "component/QVNoticeOverlay.h"
 #include "component/RouteStack.h"
+#include "page/home/import/QVExcelImportWidget.h"
 #include "page/home/import/QVImporterTargetRows.h"
 #include "page/home/import/QVTextImportWidget.h"
 #include "service/FileService.h"
@@ -20,11 +22,14 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUrl>
 
 namespace {
 
@@ -93,6 +98,64 @@ void shootTextImport(ImportShots& shots, const QTemporaryDir& scratch)
     shots.save("deck_list.png", 1200);
 }
 
+// The spreadsheet page: two workbooks loaded, the sample pictures with one failing, the notice for a
+// truncated workbook, and the deck list after a run.
+void shootExcelImport(ImportShots& shots, const QTemporaryDir& scratch)
+{
+    const QDir folder(scratch.path());
+    XlsxFiles::Book book;
+    book.sharedStrings = "<sst><si><t>《静夜思》的作者是谁？</t></si><si><t>李白</t></si>"
+                         "<si><t>《春晓》的作者是谁？</t></si><si><t>孟浩然</t></si></sst>";
+    book.sheets = {XlsxFiles::worksheet("<row><c t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c></row>"
+                                        "<row><c t=\"s\"><v>2</v></c><c t=\"s\"><v>3</v></c></row>")};
+    const QString poems = folder.filePath(QStringLiteral("poems.xlsx"));
+    const QString more = folder.filePath(QStringLiteral("more poems, second file.xlsx"));
+    XlsxFiles::writeZip(poems, XlsxFiles::parts(book));
+    XlsxFiles::writeZip(more, XlsxFiles::parts(book));
+    const QString truncated = folder.filePath(QStringLiteral("truncated.xlsx"));
+    QFile::copy(poems, truncated);
+    QFile cut(truncated);
+    if (cut.open(QIODevice::ReadWrite)) cut.resize(cut.size() / 2);
+    cut.close();
+
+    // The samples from "the service's storage": the packaged drawings, but the third cannot be fetched.
+    ExcelSamplePictures pictures;
+    pictures.folder = QStringLiteral("http://127.0.0.1:9/samples");
+    pictures.fetch = [](QObject*, const QString& url, StockImageClient::OnBytes done) {
+        QFile drawing(QStringLiteral(":/assets/images/") + QUrl(url).fileName());
+        if (url.endsWith(QLatin1String("_3.png")) || !drawing.open(QIODevice::ReadOnly))
+            done(Error{1, QStringLiteral("unreachable")});
+        else
+            done(drawing.readAll());
+    };
+    auto* page = new QVExcelImportWidget(reloadDeckList, nullptr, {}, pictures);
+    shots.app.routerPush(shots.root(), page);
+    spin(400);
+    page->targetRows()->tapDeckRow();
+    spin(400);
+    shots.app.pop();
+    for (const QString& file : {poems, more}) {
+        FilePicker::answerWith([file](const QString&) { return file; });
+        page->uploadButton()->click();
+        waitFor([page] { return !page->state().isReading(); }, 20000);
+    }
+    shots.save("excel_two_files.png");
+
+    if (auto* scroll = page->findChild<QScrollArea*>()) scroll->ensureWidgetVisible(page->samplePictures()[3]);
+    shots.save("excel_samples.png");
+
+    FilePicker::answerWith([truncated](const QString&) { return truncated; });
+    page->uploadButton()->click();
+    waitFor([page] { return !page->state().isReading(); }, 20000);
+    shots.save("excel_truncated.png", 200);
+
+    page->startButton()->click();
+    waitFor([page] { return !page->state().isRunning(); }, 60000);
+    spin(2500);
+    shots.app.pop();
+    shots.save("excel_deck_list.png", 1200);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -120,6 +183,7 @@ int main(int argc, char** argv)
 
     ImportShots shots{app, window, output};
     shootTextImport(shots, scratch);
+    shootExcelImport(shots, scratch);
     FilePicker::answerWith(nullptr);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "QtPrinters.h"
+#include "common/ZipEntryReader.h"
 #include "common/ZipUtil.h"
 
 #include <QDir>
@@ -277,6 +278,40 @@ TEST_F(ZipUtilTest, CapsCountWhatIsWrittenAndARefusalLeavesNothingBehind)
     roomy.bytesAvailable = [](const QString&) { return qint64(200000); };
     EXPECT_TRUE(
         ZipUtil::extractZipArchive(path(QStringLiteral("space.zip")), path(QStringLiteral("fits")), {}, roomy).ok());
+}
+
+TEST_F(ZipUtilTest, TheEntryReaderReadsNamedEntriesInMemoryWithinTheirCaps)
+{
+    const QByteArray zeros(200000, '\0');
+    const QString archive =
+        writeArchive(QStringLiteral("parts.zip"), {{"xl/workbook.xml", "<workbook/>"}, {"big.bin", zeros}});
+    {
+        auto reader = ZipUtil::EntryReader::open(archive);
+        ASSERT_TRUE(reader.ok());
+        EXPECT_EQ(reader->names(), (QStringList{"xl/workbook.xml", "big.bin"}));
+        auto part = reader->read(QStringLiteral("xl/workbook.xml"), 1024);
+        ASSERT_TRUE(part.ok());
+        EXPECT_EQ(*part, QByteArrayLiteral("<workbook/>"));
+        auto missing = reader->read(QStringLiteral("xl/missing.xml"), 1024);
+        ASSERT_FALSE(missing.ok());
+        EXPECT_EQ(missing.error().code, ZipUtil::kMissingEntry);
+        auto overCap = reader->read(QStringLiteral("big.bin"), 100000);
+        ASSERT_FALSE(overCap.ok());
+        EXPECT_EQ(overCap.error().code, ZipUtil::kOverLimits);
+    }
+    // An entry declaring 100 bytes that inflates to 200 000: stopped while it inflates.
+    lieAboutSizes(archive, 100);
+    auto lying = ZipUtil::EntryReader::open(archive);
+    ASSERT_TRUE(lying.ok());
+    auto bomb = lying->read(QStringLiteral("big.bin"), qint64(1) << 20);
+    ASSERT_FALSE(bomb.ok());
+    EXPECT_EQ(bomb.error().code, ZipUtil::kOverLimits);
+
+    auto notAnArchive = ZipUtil::EntryReader::open(writeFile(QStringLiteral("plain.txt"), "no archive"));
+    ASSERT_FALSE(notAnArchive.ok());
+    EXPECT_EQ(notAnArchive.error().code, ZipUtil::kDamaged);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), (QStringList{"parts.zip", "plain.txt"}))
+        << "nothing is unpacked";
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "ZipUtil.h"
 
+#include "ZipEntryReader.h"
+
 #include "Log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 #include <QStorageInfo>
@@ -114,6 +117,89 @@ Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& t
 }
 
 } // namespace
+
+struct EntryReader::Data
+{
+    Archive archive;
+    QList<QString> names;
+    QHash<QString, zip_uint64_t> indexByName;
+    qint64 maxEntryBytes = 0;
+};
+
+EntryReader::EntryReader(std::unique_ptr<Data> data) : m_data(std::move(data)) {}
+EntryReader::EntryReader(EntryReader&& other) noexcept = default;
+EntryReader& EntryReader::operator=(EntryReader&& other) noexcept = default;
+EntryReader::~EntryReader() = default;
+
+Expected<EntryReader> EntryReader::open(const QString& archivePath, const Limits& limits)
+{
+    if (!QFileInfo(archivePath).isFile()) return Error{1, QStringLiteral("Cannot read %1").arg(archivePath)};
+    int code = 0;
+    Archive archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code));
+    if (!archive)
+        return Error{kDamaged,
+                     QStringLiteral("%1 is not a readable zip archive: %2").arg(archivePath, openError(code))};
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count < 0) return Error{kDamaged, QStringLiteral("%1 is not a readable zip archive").arg(archivePath)};
+    if (count > limits.maxEntries)
+        return Error{kOverLimits,
+                     QStringLiteral("%1 holds more entries than allowed (%2)").arg(archivePath).arg(count)};
+    auto data = std::make_unique<Data>();
+    data->maxEntryBytes = limits.maxEntryBytes;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* raw = zip_get_name(archive.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        if (!raw)
+            return Error{kDamaged, QStringLiteral("%1 is damaged: %2").arg(archivePath, archiveError(archive.get()))};
+        const QString name = QString::fromUtf8(raw);
+        data->names.append(name);
+        // The first of two entries of one name is the one read, as libzip's own lookup does.
+        if (!data->indexByName.contains(name)) data->indexByName.insert(name, zip_uint64_t(i));
+    }
+    data->archive = std::move(archive);
+    return EntryReader(std::move(data));
+}
+
+QStringList EntryReader::names() const
+{
+    return m_data->names;
+}
+
+bool EntryReader::contains(const QString& name) const
+{
+    return m_data->indexByName.contains(name);
+}
+
+Expected<QByteArray> EntryReader::read(const QString& name, qint64 maxBytes) const
+{
+    const auto found = m_data->indexByName.constFind(name);
+    if (found == m_data->indexByName.constEnd())
+        return Error{kMissingEntry, QStringLiteral("The archive has no entry %1").arg(name)};
+    zip_t* archive = m_data->archive.get();
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, *found, 0, &stat) != 0)
+        return Error{kDamaged, QStringLiteral("Cannot read the entry %1: %2").arg(name, archiveError(archive))};
+    const qint64 declared = (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0;
+    const qint64 cap = qMin(maxBytes, m_data->maxEntryBytes);
+    Entry file(zip_fopen_index(archive, *found, 0));
+    if (!file) return Error{kDamaged, QStringLiteral("Cannot read the entry %1: %2").arg(name, archiveError(archive))};
+    QByteArray bytes;
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    while (true) {
+        const zip_int64_t read = zip_fread(file.get(), buffer.data(), zip_uint64_t(buffer.size()));
+        if (read < 0)
+            return Error{kDamaged, QStringLiteral("The entry %1 is damaged: %2")
+                                       .arg(name, QString::fromUtf8(zip_file_strerror(file.get())))};
+        if (read == 0) break;
+        // Counted before the bytes are kept, so a bomb never grows the buffer past the cap.
+        if (bytes.size() + read > cap)
+            return Error{kOverLimits, QStringLiteral("The entry %1 is larger than allowed").arg(name)};
+        if (bytes.size() + read > declared)
+            return Error{kOverLimits, QStringLiteral("The entry %1 inflates past its stored size").arg(name)};
+        bytes.append(buffer.constData(), read);
+    }
+    return bytes;
+}
 
 bool isSafeEntryName(const QString& name)
 {

@@ -1,14 +1,13 @@
 #include "QVTextImportWidgetState.h"
 
 #include "App.h"
+#include "BatchJobHandOver.h"
 #include "QVImporterTargetRows.h"
 #include "ShownText.h"
 #include "common/Log.h"
 #include "common/Notices.h"
 #include "component/FilePicker.h"
 #include "service/import/TextImportEntries.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -114,16 +113,7 @@ void QVTextImportWidgetState::creatCards()
 
 bool QVTextImportWidgetState::handOverRun(std::function<void()> afterRun)
 {
-    if (!isRunning()) return false;
-    BatchImportJob* job = m_job;
-    job->disconnect(this);
-    job->setParent(QCoreApplication::instance());
-    connect(job, &BatchImportJob::finished, job, [job, afterRun = std::move(afterRun)](const BatchImportOutcome&) {
-        job->deleteLater();
-        if (afterRun) afterRun();
-    });
-    m_job = nullptr;
-    return true;
+    return handOverBatchJob(m_job, this, std::move(afterRun));
 }
 
 void QVTextImportWidgetState::importTextFile()

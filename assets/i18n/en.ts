@@ -545,6 +545,78 @@
         <translation>Reset</translation>
     </message>
     <message>
+        <source>以#号开头可以搜索标签</source>
+        <translation>Start with # to search tags</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>请选择筛选条件</source>
+        <translation>Please choose a filter</translation>
+    </message>
+    <message>
+        <source>筛选</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>创建时间</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>忘记次数</source>
+        <translation>Lapses</translation>
+    </message>
+    <message>
+        <source>掌握程度</source>
+        <translation>Mastery</translation>
+    </message>
+    <message>
+        <source>学习时间</source>
+        <translation>Studied</translation>
+    </message>
+    <message>
+        <source>回答选择</source>
+        <translation>Answer given</translation>
+    </message>
+    <message>
+        <source>近一个月</source>
+        <translation>Last month</translation>
+    </message>
+    <message>
+        <source>近半年</source>
+        <translation>Last half year</translation>
+    </message>
+    <message>
+        <source>近一年</source>
+        <translation>Last year</translation>
+    </message>
+    <message>
+        <source>小于等于3次</source>
+        <translation>3 or fewer</translation>
+    </message>
+    <message>
+        <source>大于3次</source>
+        <translation>More than 3</translation>
+    </message>
+    <message>
+        <source>近一周</source>
+        <translation>Last week</translation>
+    </message>
+    <message>
+        <source>未收藏</source>
+        <translation>Not favourite</translation>
+    </message>
+    <message>
+        <source>已收藏</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>疑难</source>
+        <translation>Difficult</translation>
+    </message>
+    <message>
         <source>重置为新卡会导致此卡之前的学习记录清空</source>
         <translation>Resetting clears this card's study history</translation>
     </message>

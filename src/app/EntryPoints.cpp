@@ -18,6 +18,8 @@
 #include "page/edit/QVCreatCardsWidget.h"
 #include "page/home/QVHomeDecksPushWidget.h"
 #include "page/home/import/ImporterPages.h"
+#include "page/search/QVDeckAnswerTypeWidget.h"
+#include "page/search/QVDeckSeachWidget.h"
 #include "page/study/QVSelectedStudyWidget.h"
 #include "page/study/QVStudyWidget.h"
 #include "page/study/ReviewBrowserLauncher.h"
@@ -62,8 +64,11 @@ QStringList EntryPoints::handedOver(const QStringList& arguments)
             argument == QLatin1String("--edit-card") || argument == QLatin1String("--import-file") ||
             argument == QLatin1String("--import-page") || argument == QLatin1String("--page"))
             ++i;
-        // The deck id of a new note is optional.
-        if (argument == QLatin1String("--new-note") && i + 1 < arguments.size() && isNumber(arguments[i + 1])) ++i;
+        // The deck id of a new note is optional, and so is the card search's.
+        if ((argument == QLatin1String("--new-note") || argument == QLatin1String("--card-search")) &&
+            i + 1 < arguments.size() && isNumber(arguments[i + 1]))
+            ++i;
+        if (argument == QLatin1String("--answer-type")) i += 2;
         if (argument.startsWith(QLatin1Char('-'))) continue;
         const QFileInfo file(argument);
         texts.append(file.exists() ? file.absoluteFilePath() : argument);
@@ -150,6 +155,25 @@ bool openDeckScreen(QWidget* home, QVNoticeOverlay* overlay, const QString& opti
         auto* rows = new CardRowList(deckCards(*model), home);
         openReviewBrowser(home, *rows, 0, [] { QApplication::quit(); });
     }
+    return true;
+}
+
+// The card search (over one deck's tree when a deck id leads `values`) or a deck's answer-type lists
+// of the kind that follows its id; false when the deck is unknown or the kind missing.
+bool openSearchScreen(QWidget* root, const QString& option, const QStringList& values,
+                      const std::function<std::optional<DecksModel>(qint64)>& modelOf, Route::OnClosed onClosed)
+{
+    std::optional<DecksModel> model;
+    if (!values.isEmpty() && isNumber(values[0])) {
+        model = modelOf(values[0].toLongLong());
+        if (!model) return false;
+    }
+    if (option == QLatin1String("--card-search")) {
+        App::app().routerPush(root, new QVDeckSeachWidget(std::move(model)), std::move(onClosed));
+        return true;
+    }
+    if (!model || values.size() < 2 || !isNumber(values[1])) return false;
+    App::app().routerPush(root, new QVDeckAnswerTypeWidget(std::move(*model), values[1].toInt()), std::move(onClosed));
     return true;
 }
 
@@ -333,6 +357,22 @@ EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& argumen
                    ? Outcome::Opened
                    : Outcome::Failed;
     }
+    for (const QString& option : {QStringLiteral("--card-search"), QStringLiteral("--answer-type")}) {
+        const qsizetype at = arguments.indexOf(option);
+        if (at <= 0) continue;
+        auto* home = new QWidget;
+        showHome(home);
+        App::app().init();
+        if (App::app().colRowOwner()) startServices();
+        if (!App::app().colRowOwner() || !openSearchScreen(home, option, arguments.mid(at + 1, 2), deckModel,
+                                                           [](const QVariant&) { QApplication::quit(); })) {
+            noteFailure(
+                QStringLiteral("%1 needs a deck of this collection%2")
+                    .arg(option, option == QLatin1String("--answer-type") ? QStringLiteral(" and a kind") : QString()));
+            return Outcome::Failed;
+        }
+        return Outcome::Opened;
+    }
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--page")); at > 0) {
         auto* home = new QWidget;
         showHome(home);
@@ -360,6 +400,20 @@ void EntryPoints::receive(MyApp& window, const QStringList& arguments)
     for (const QString& text : handedOver(withProgram))
         App::channel().receive(QStringLiteral("openUrl"), text);
     App& app = App::app();
+    for (const QString& option : {QStringLiteral("--card-search"), QStringLiteral("--answer-type")}) {
+        const qsizetype at = withProgram.indexOf(option);
+        QWidget* root = window.routeStack()->root();
+        if (at <= 0 || !app.colRowOwner() || !root) continue;
+        const auto modelOf = [&app](qint64 deckId) -> std::optional<DecksModel> {
+            DecksService decks(*app.colRowOwner());
+            const auto entry = decks.reDeckMap(deckId);
+            auto model = entry.ok() && *entry ? decks.todayDeckInfoMap(**entry) : Expected<DecksModel>(Error{});
+            return model.ok() ? std::optional<DecksModel>(std::move(*model)) : std::nullopt;
+        };
+        if (!openSearchScreen(root, option, withProgram.mid(at + 1, 2), modelOf, {}))
+            qCWarning(lcApp).noquote() << "a later start asked for a search screen that cannot open:" << option;
+        return;
+    }
     for (const QString& option : {QStringLiteral("--study-deck"), QStringLiteral("--free-study-deck"),
                                   QStringLiteral("--browse-deck"), QStringLiteral("--deck-page")}) {
         const qsizetype at = withProgram.indexOf(option);

@@ -1,13 +1,14 @@
 #pragma once
 
+// QPointer needs the whole class for the inline accessors.
+#include "CardViewState.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <optional>
-
-class CardViewState;
 
 // The handle through which a screen drives one card view. It can be made before any view and
 // outlive one: operations without an attached view only change its own fields, and a view attached

@@ -2,8 +2,8 @@
 
 #include "App.h"
 #include "CardListActions.h"
-#include "DeckCardMenu.h"
 #include "QVDeckSortCardWidget.h"
+#include "component/DeckCardMenu.h"
 #include "component/QVCardBatchBarWidget.h"
 #include "component/QVDeckCardInfoWidget.h"
 #include "component/QVStudyFlagMenuWidget.h"

@@ -2,7 +2,6 @@
 
 #include "App.h"
 #include "DeckCardArea.h"
-#include "DeckCardMenu.h"
 #include "DeckPageDialogs.h"
 #include "DeckStudyPage.h"
 #include "QVDeckDetailCardLinkWidget.h"
@@ -12,6 +11,7 @@
 #include "QVDeckDetailSettingWidget.h"
 #include "QVDeckDetailTreeViewWidget.h"
 #include "component/CardViewState.h"
+#include "component/DeckCardMenu.h"
 #include "component/ImageAssets.h"
 #include "component/QVCardBatchBarWidget.h"
 #include "component/QVDeckCardInfoWidget.h"

@@ -1,20 +1,42 @@
 #pragma once
 
-#include "component/QVPlaceholderPage.h"
+#include "QVDeckAnswerTypeWidgetState.h"
 #include "service/DecksModel.h"
 
-// The read-only card lists of a deck tree by kind until card search arrives: 0 by answer ease, 1 by
-// flag colour, 2 by learning state.
-class QVDeckAnswerTypeWidget : public QVPlaceholderPage
+#include <QWidget>
+
+class CardGridArea;
+class QLineEdit;
+class QPushButton;
+
+// The read-only card lists of a deck tree in four tabs of one kind: 0 by answer ease, 1 by flag
+// colour, 2 by learning state. A keyword narrows the selected tab; a card opens the review browser;
+// "筛选练习" studies the cards shown.
+class QVDeckAnswerTypeWidget : public QWidget
 {
     Q_OBJECT
 public:
     QVDeckAnswerTypeWidget(DecksModel model, int kind, QWidget* parent = nullptr);
 
-    int kind() const { return m_kind; }
-    const DecksModel& decksModel() const { return m_model; }
+    int kind() const { return m_state->listType(); }
+    QVDeckAnswerTypeWidgetState& state() const { return *m_state; }
+    QLineEdit* keywordField() const { return m_keyword; }
+    QList<QPushButton*> tabs() const { return m_tabs; }
+    CardGridArea* grid() const { return m_grid; }
+    QPushButton* practiceButton() const { return m_practice; }
+
+    void tapCard(int index);
+    void practise();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    DecksModel m_model;
-    int m_kind;
+    void redraw();
+
+    QVDeckAnswerTypeWidgetState* m_state;
+    QLineEdit* m_keyword = nullptr;
+    QList<QPushButton*> m_tabs;
+    CardGridArea* m_grid = nullptr;
+    QPushButton* m_practice = nullptr;
 };

@@ -1709,6 +1709,138 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation>ID card number</translation>
     </message>
     <message>
+        <source>热门</source>
+        <translation>Popular</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>我的订单</source>
+        <translation>My orders</translation>
+    </message>
+    <message>
+        <source>我的收藏</source>
+        <translation>My favourites</translation>
+    </message>
+    <message>
+        <source>没有更多了</source>
+        <translation>No more</translation>
+    </message>
+    <message>
+        <source>暂无内容</source>
+        <translation>Nothing here yet</translation>
+    </message>
+    <message>
+        <source>上拉加载更多</source>
+        <translation>Scroll down for more</translation>
+    </message>
+    <message>
+        <source>学习人数</source>
+        <translation>Learners</translation>
+    </message>
+    <message>
+        <source>免费</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>支付时间：</source>
+        <translation>Paid at: </translation>
+    </message>
+    <message>
+        <source>支付金额¥：</source>
+        <translation>Amount paid ¥: </translation>
+    </message>
+    <message>
+        <source>资源详情</source>
+        <translation>Deck details</translation>
+    </message>
+    <message>
+        <source>卡片数量（张）</source>
+        <translation>Cards</translation>
+    </message>
+    <message>
+        <source>资源大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>介绍</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>人评分)</source>
+        <translation> ratings)</translation>
+    </message>
+    <message>
+        <source>购买</source>
+        <translation> Buy</translation>
+    </message>
+    <message>
+        <source>请在</source>
+        <translation>Please buy this deck on the web site </translation>
+    </message>
+    <message>
+        <source>网页版购买此资源之后，再回到这里下载</source>
+        <translation>, then come back here to download it</translation>
+    </message>
+    <message>
+        <source>已有文件正在下载，请稍后再试</source>
+        <translation>Another file is downloading, please try again later</translation>
+    </message>
+    <message>
+        <source>下载中～</source>
+        <translation>Downloading~</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Download failed</translation>
+    </message>
+    <message>
+        <source>导入成功，请到首页刷新查看</source>
+        <translation>Imported. Refresh the home page to see it</translation>
+    </message>
+    <message>
+        <source>请求超时</source>
+        <translation>Request timed out</translation>
+    </message>
+    <message>
+        <source>暂无个性签名</source>
+        <translation>No signature yet</translation>
+    </message>
+    <message>
+        <source>优质作者</source>
+        <translation>Top author</translation>
+    </message>
+    <message>
+        <source>资源数量</source>
+        <translation>Decks</translation>
+    </message>
+    <message>
+        <source>作者资源 （按销量排序）</source>
+        <translation>Decks by this author (best selling first)</translation>
+    </message>
+    <message>
+        <source>作者主页</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>人已学 </source>
+        <translation> learners </translation>
+    </message>
+    <message>
+        <source>人评分</source>
+        <translation> ratings</translation>
+    </message>
+    <message>
+        <source>卡</source>
+        <translation> cards</translation>
+    </message>
+    <message>
         <source>请输入身份证号</source>
         <translation>Enter your ID card number</translation>
     </message>
@@ -3250,7 +3382,7 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     </message>
     <message>
         <source>下载</source>
-        <translation>Down</translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>文件上传出错～</source>

@@ -20,6 +20,7 @@
 #include "page/home/import/ImporterPages.h"
 #include "page/search/QVDeckAnswerTypeWidget.h"
 #include "page/search/QVDeckSeachWidget.h"
+#include "page/resource/ResourceRoutes.h"
 #include "page/study/QVSelectedStudyWidget.h"
 #include "page/study/QVStudyWidget.h"
 #include "page/study/ReviewBrowserLauncher.h"
@@ -273,8 +274,10 @@ bool openImportPage(QWidget* home, const QString& code, const std::function<void
 // The pages `--page NAME` opens on their own, by name.
 const QStringList& pageNames()
 {
-    static const QStringList names{QStringLiteral("backups"), QStringLiteral("creator"),
-                                   QStringLiteral("publish:<deck id>")};
+    static const QStringList names{QStringLiteral("backups"),     QStringLiteral("creator"),
+                                   QStringLiteral("store"),       QStringLiteral("resource:<id>"),
+                                   QStringLiteral("author:<id>"), QStringLiteral("favourites"),
+                                   QStringLiteral("orders"),      QStringLiteral("publish:<deck id>")};
     return names;
 }
 
@@ -284,7 +287,8 @@ bool openNamedPage(QWidget* home, const QString& name, const std::function<void(
 {
     const QString deckId = name.section(QLatin1Char(':'), 1);
     const bool publish = name.startsWith(QLatin1String("publish:")) && isNumber(deckId);
-    if (!publish && name != QLatin1String("creator") && name != QLatin1String("backups")) {
+    const std::function<QWidget*()> storePage = ResourceRoutes::namedPage(name);
+    if (!publish && !storePage && name != QLatin1String("creator") && name != QLatin1String("backups")) {
         noteFailure(
             QStringLiteral("no page called \"%1\"; the pages: %2").arg(name, pageNames().join(QStringLiteral(", "))));
         return false;
@@ -304,6 +308,8 @@ bool openNamedPage(QWidget* home, const QString& name, const std::function<void(
     QWidget* page = nullptr;
     if (model)
         page = new QVHomeDecksPushWidget(std::move(*model));
+    else if (storePage)
+        page = storePage();
     else if (name == QLatin1String("creator"))
         page = new QVAuthenWriterWidget([] {});
     else

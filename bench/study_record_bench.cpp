@@ -72,4 +72,26 @@ void BM_StudyStreak(benchmark::State& state)
 }
 BENCHMARK(BM_StudyStreak)->Unit(benchmark::kMillisecond);
 
+// The Mine tab's run over every year: the newest answer, then one indexed look-up per day of the run.
+void BM_StudyStreakAllYears(benchmark::State& state)
+{
+    auto db = openOrSkip(state, benchCollection().path);
+    if (!db) return;
+    const ManualClock clock(collectionNow(*db));
+    StudyHistoryService history(*db, &clock);
+    const QDate today = history.today();
+    int streak = 0;
+    for (auto _ : state) {
+        auto run = history.studyStreakAllYears(today);
+        if (!run) {
+            state.SkipWithError(qPrintable(run.error().message));
+            break;
+        }
+        streak = *run;
+        benchmark::DoNotOptimize(streak);
+    }
+    state.counters["streak"] = double(streak);
+}
+BENCHMARK(BM_StudyStreakAllYears)->Unit(benchmark::kMillisecond);
+
 } // namespace

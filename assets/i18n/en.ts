@@ -1715,6 +1715,72 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     <message>
         <source>搜索</source>
         <translation>Search</translation>
+        <source>(已绑定)</source>
+        <translation>(bound)</translation>
+    </message>
+    <message>
+        <source>(未绑定)</source>
+        <translation>(not bound)</translation>
+    </message>
+    <message>
+        <source>Apple账号 </source>
+        <translation>Apple ID </translation>
+    </message>
+    <message>
+        <source>下载中～</source>
+        <translation>Downloading…</translation>
+    </message>
+    <message>
+        <source>个人中心</source>
+        <translation>Personal centre</translation>
+    </message>
+    <message>
+        <source>使用帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>充值中心</source>
+        <translation>Wallet</translation>
+    </message>
+    <message>
+        <source>关于我们</source>
+        <translation>About us</translation>
+    </message>
+    <message>
+        <source>媒体管理</source>
+        <translation>Media files</translation>
+    </message>
+    <message>
+        <source>已经保存到系统相册</source>
+        <translation>Saved to your pictures</translation>
+    </message>
+    <message>
+        <source>当云同步异常可清除再尝试</source>
+        <translation>Clear it when cloud sync fails, then try again</translation>
+    </message>
+    <message>
+        <source>当云端数据冗余或错乱可清除</source>
+        <translation>Clear it when the cloud copy is redundant or muddled</translation>
+    </message>
+    <message>
+        <source>微信 </source>
+        <translation>WeChat </translation>
+    </message>
+    <message>
+        <source>微信号：</source>
+        <translation>WeChat ID: </translation>
+    </message>
+    <message>
+        <source>您的作者身份正在审核中～</source>
+        <translation>Your author application is being reviewed</translation>
+    </message>
+    <message>
+        <source>您还没有安装微信</source>
+        <translation>WeChat is not installed</translation>
+    </message>
+    <message>
+        <source>成为认证卡片作者</source>
+        <translation>Become a certified card author</translation>
     </message>
     <message>
         <source>我的订单</source>
@@ -1793,10 +1859,6 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation>Another file is downloading, please try again later</translation>
     </message>
     <message>
-        <source>下载中～</source>
-        <translation>Downloading~</translation>
-    </message>
-    <message>
         <source>下载失败</source>
         <translation>Download failed</translation>
     </message>
@@ -1839,6 +1901,208 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     <message>
         <source>卡</source>
         <translation> cards</translation>
+        <source>手机号 </source>
+        <translation>Phone </translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation>Nickname</translation>
+    </message>
+    <message>
+        <source>昵称不能为空</source>
+        <translation>The nickname cannot be empty</translation>
+    </message>
+    <message>
+        <source>暂无版本更新</source>
+        <translation>No update available</translation>
+    </message>
+    <message>
+        <source>更新头像成功</source>
+        <translation>Profile photo updated</translation>
+    </message>
+    <message>
+        <source>更新昵称成功</source>
+        <translation>Nickname updated</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>此设备不支持Apple账号登录</source>
+        <translation>This device does not support signing in with Apple</translation>
+    </message>
+    <message>
+        <source>注销成功～</source>
+        <translation>Account deleted</translation>
+    </message>
+    <message>
+        <source>注销账号</source>
+        <translation>Delete account</translation>
+    </message>
+    <message>
+        <source>注销账号将清除您在平台的所有数据</source>
+        <translation>Deleting the account removes all your data on the platform</translation>
+    </message>
+    <message>
+        <source>清空云端数据</source>
+        <translation>Clear cloud data</translation>
+    </message>
+    <message>
+        <source>清空成功～</source>
+        <translation>Cleared</translation>
+    </message>
+    <message>
+        <source>清空本地数据</source>
+        <translation>Clear local data</translation>
+    </message>
+    <message>
+        <source>清空本地数据，会删除所有本地数据，将APP数据重置为初始安装状态。</source>
+        <translation>Clearing local data deletes everything on this device and resets the app to a new installation.</translation>
+    </message>
+    <message>
+        <source>清空远端数据，会导致云端的所有数据被删除且不能恢复，请保留好本地数据，以便再次同步。</source>
+        <translation>Clearing the cloud data deletes everything in the cloud for good. Keep your local data so that you can sync again.</translation>
+    </message>
+    <message>
+        <source>清除云端数据中</source>
+        <translation>Clearing cloud data…</translation>
+    </message>
+    <message>
+        <source>清除失败</source>
+        <translation>Could not clear</translation>
+    </message>
+    <message>
+        <source>清除本地同步缓存</source>
+        <translation>Clear local sync records</translation>
+    </message>
+    <message>
+        <source>清除本地同步缓存，会将本地的同步记录移除，APP会以一个新设备的形式进行重新同步。</source>
+        <translation>Clearing the local sync records removes them; the app then syncs again as a new device.</translation>
+    </message>
+    <message>
+        <source>游客用户</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>用户ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>确定注销账号吗？</source>
+        <translation>Delete the account?</translation>
+    </message>
+    <message>
+        <source>确定清空云端数据吗？</source>
+        <translation>Clear the cloud data?</translation>
+    </message>
+    <message>
+        <source>确定清空本地数据吗？</source>
+        <translation>Clear the local data?</translation>
+    </message>
+    <message>
+        <source>确定清除本地同步缓存吗？</source>
+        <translation>Clear the local sync records?</translation>
+    </message>
+    <message>
+        <source>确认注销</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>确认清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>确认清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>绑定</source>
+        <translation>Bind</translation>
+    </message>
+    <message>
+        <source>绑定成功</source>
+        <translation>Bound</translation>
+    </message>
+    <message>
+        <source>绑定手机号</source>
+        <translation>Bind a phone number</translation>
+    </message>
+    <message>
+        <source>给予好评</source>
+        <translation>Rate us</translation>
+    </message>
+    <message>
+        <source>联系客服</source>
+        <translation>Customer service</translation>
+    </message>
+    <message>
+        <source>联系我们</source>
+        <translation>Contact us</translation>
+    </message>
+    <message>
+        <source>自动云同步</source>
+        <translation>Automatic cloud sync</translation>
+    </message>
+    <message>
+        <source>解绑Apple登录</source>
+        <translation>Unbind Apple sign-in</translation>
+    </message>
+    <message>
+        <source>解绑后不能再使用Apple登录此账号</source>
+        <translation>After unbinding you can no longer sign in to this account with Apple</translation>
+    </message>
+    <message>
+        <source>解绑后不能再使用微信登录此账号</source>
+        <translation>After unbinding you can no longer sign in to this account with WeChat</translation>
+    </message>
+    <message>
+        <source>解绑失败</source>
+        <translation>Could not unbind</translation>
+    </message>
+    <message>
+        <source>解绑微信登录</source>
+        <translation>Unbind WeChat sign-in</translation>
+    </message>
+    <message>
+        <source>解绑成功</source>
+        <translation>Unbound</translation>
+    </message>
+    <message>
+        <source>设置昵称</source>
+        <translation>Set nickname</translation>
+    </message>
+    <message>
+        <source>谨慎操作</source>
+        <translation>Use with care</translation>
+    </message>
+    <message>
+        <source>账号中心</source>
+        <translation>Account centre</translation>
+    </message>
+    <message>
+        <source>连续学习</source>
+        <translation>Study streak: </translation>
+    </message>
+    <message>
+        <source>退出成功～</source>
+        <translation>Signed out</translation>
+    </message>
+    <message>
+        <source>销售数据</source>
+        <translation>Sales data</translation>
+    </message>
+    <message>
+        <source>隐私协议</source>
+        <translation>Privacy policy</translation>
+    </message>
+    <message>
+        <source>音频缓存</source>
+        <translation>Speech cache</translation>
     </message>
     <message>
         <source>请输入身份证号</source>

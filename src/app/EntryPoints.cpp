@@ -63,7 +63,8 @@ QStringList EntryPoints::handedOver(const QStringList& arguments)
         if (argument == QLatin1String("--study-deck") || argument == QLatin1String("--free-study-deck") ||
             argument == QLatin1String("--browse-deck") || argument == QLatin1String("--deck-page") ||
             argument == QLatin1String("--edit-card") || argument == QLatin1String("--import-file") ||
-            argument == QLatin1String("--import-page") || argument == QLatin1String("--page"))
+            argument == QLatin1String("--import-page") || argument == QLatin1String("--tab") ||
+            argument == QLatin1String("--page"))
             ++i;
         // The deck id of a new note is optional, and so is the card search's.
         if ((argument == QLatin1String("--new-note") || argument == QLatin1String("--card-search")) &&
@@ -271,6 +272,36 @@ bool openImportPage(QWidget* home, const QString& code, const std::function<void
     return true;
 }
 
+// The tabs of the shell as `--tab NAME` names them, in the shell's order.
+const QStringList& tabNames()
+{
+    static const QStringList names{QStringLiteral("home"), QStringLiteral("store"), QStringLiteral("statistics"),
+                                   QStringLiteral("mine")};
+    return names;
+}
+
+// The tab shell on one of its tabs (test entry point), with the session the start screen would read.
+bool openTab(MyApp& window, const QString& name, const std::function<void()>& startServices)
+{
+    const qsizetype index = tabNames().indexOf(name);
+    if (index < 0) {
+        noteFailure(
+            QStringLiteral("no tab called \"%1\"; the tabs: %2").arg(name, tabNames().join(QStringLiteral(", "))));
+        return false;
+    }
+    App& app = App::app();
+    app.init();
+    if (Preferences* prefs = app.sp()) (void)StartupPreferences::load(*prefs, AppState::instance());
+    AppState::instance().todayDateString = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    startServices();
+    auto* shell = new QVTabBarWidget;
+    window.setHome(shell);
+    window.resize(480, 790);
+    window.show();
+    if (index > 0) shell->tabButton(int(index))->click();
+    return true;
+}
+
 // The pages `--page NAME` opens on their own, by name.
 const QStringList& pageNames()
 {
@@ -386,6 +417,10 @@ EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& argumen
                    ? Outcome::Opened
                    : Outcome::Failed;
     }
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--tab")); at > 0)
+        return openTab(window, at + 1 < arguments.size() ? arguments[at + 1] : QString(), startServices)
+                   ? Outcome::Opened
+                   : Outcome::Failed;
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--import-file")); at > 0) {
         if (at + 1 >= arguments.size()) {
             noteFailure(QStringLiteral("--import-file needs a package path"));

@@ -12,3 +12,8 @@ void initWxSdk(AppState& state)
 }
 
 } // namespace WxSdk
+
+bool WxSdk::wxIsInstalled()
+{
+    return false;
+}

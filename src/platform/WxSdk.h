@@ -7,5 +7,7 @@ struct AppState;
 namespace WxSdk {
 
 void initWxSdk(AppState& state);
+// Whether WeChat is installed: never on this desktop, so binding it is refused with a notice.
+bool wxIsInstalled();
 
 } // namespace WxSdk

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "FakeService.h"
 #include "QVCommentShowWidget.h"
 #include "QVTabBarView.h"
 #include "QVTabBarWidgetState.h"
@@ -8,6 +9,10 @@
 #include "common/AppState.h"
 #include "common/EventBus.h"
 #include "common/TimeUtil.h"
+#include "common/net/DioManager.h"
+#include "component/Route.h"
+#include "component/RouteStack.h"
+#include "page/Mine/QVMinePersonWidget.h"
 #include "page/Mine/QVMineWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
 #include "page/home/HomeDeckSettings.h"
@@ -333,13 +338,25 @@ TEST_F(TabShell, WithoutACollectionTheShellMakesNoBackup)
 
 TEST_F(TabShell, SigningOutFromTheMineTabEndsTheSession)
 {
+    FakeService fake;
+    fake.reply("POST", "/api/user/logoutAccount", FakeReply::envelope(1));
     QVTabBarWidget* shell = startSignedIn();
+    DioManager::getInstance().setBaseUrl(fake.baseUrl());
     shell->tabButton(3)->click();
     auto* mine = qobject_cast<QVMineWidget*>(shell->currentPage());
     ASSERT_TRUE(mine);
-    mine->signOutButton()->click();
+    // The header leads to the personal centre, whose button signs out once the service has been told.
+    mine->header()->click();
     settle();
-    EXPECT_FALSE(app->sp()->contains(QStringLiteral("authToken")));
+    auto* centre = window->routeStack()->routes().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QVMinePersonWidget*>(window->routeStack()->routes().last()->content());
+    ASSERT_TRUE(centre);
+    centre->signOutButton()->click();
+    EXPECT_TRUE(waitFor([&] { return !app->sp()->contains(QStringLiteral("authToken")); }));
+    settle();
+    DioManager::getInstance().setBaseUrl(QString());
+    EXPECT_TRUE(window->routeStack()->routes().isEmpty());
 }
 
 } // namespace

@@ -147,7 +147,8 @@ struct StreakCase
     const char* zone;
     const char* today;
     std::vector<const char*> studied;
-    int streak;
+    int streak;   // the banner's: this calendar year only
+    int allYears; // the Mine tab's: every year
 };
 
 // The case's name, not its bytes, in the test names and failures.
@@ -160,7 +161,7 @@ class StudyHistoryServiceStreak : public StudyHistoryAggregates, public testing:
 {
 };
 
-TEST_P(StudyHistoryServiceStreak, CountsCalendarDaysEndingTodayOrYesterdayInThisYear)
+TEST_P(StudyHistoryServiceStreak, CountsCalendarDaysEndingTodayOrYesterday)
 {
     const StreakCase& c = GetParam();
     const QTimeZone tz(QByteArray(c.zone));
@@ -178,6 +179,9 @@ TEST_P(StudyHistoryServiceStreak, CountsCalendarDaysEndingTodayOrYesterdayInThis
     auto streak = history.studyStreak();
     ASSERT_TRUE(streak.ok()) << streak.error().message.toStdString();
     EXPECT_EQ(*streak, c.streak);
+    auto allYears = history.studyStreakAllYears(date(c.today));
+    ASSERT_TRUE(allYears.ok()) << allYears.error().message.toStdString();
+    EXPECT_EQ(*allYears, c.allYears);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,29 +191,45 @@ INSTANTIATE_TEST_SUITE_P(
                    "Asia/Shanghai",
                    "2024-05-15",
                    {"2024-05-15", "2024-05-14", "2024-05-13", "2024-05-12"},
+                   4,
                    4},
-        StreakCase{"yesterdayAndTheDayBefore", "Asia/Shanghai", "2024-05-15", {"2024-05-14", "2024-05-13"}, 2},
-        StreakCase{"lastStudyTwoDaysAgo", "Asia/Shanghai", "2024-05-15", {"2024-05-13", "2024-05-12"}, 0},
+        StreakCase{"yesterdayAndTheDayBefore", "Asia/Shanghai", "2024-05-15", {"2024-05-14", "2024-05-13"}, 2, 2},
+        StreakCase{"lastStudyTwoDaysAgo", "Asia/Shanghai", "2024-05-15", {"2024-05-13", "2024-05-12"}, 0, 0},
         StreakCase{"severalAnswersOnOneDay",
                    "Asia/Shanghai",
                    "2024-05-15",
                    {"2024-05-15", "2024-05-15", "2024-05-15", "2024-05-14", "2024-05-14"},
+                   2,
                    2},
-        StreakCase{"aGapEndsTheRun", "Asia/Shanghai", "2024-05-15", {"2024-05-15", "2024-05-14", "2024-05-12"}, 2},
-        StreakCase{
-            "secondJanuaryWithoutStudy", "Asia/Shanghai", "2025-01-02", {"2025-01-01", "2024-12-31", "2024-12-30"}, 1},
+        StreakCase{"aGapEndsTheRun", "Asia/Shanghai", "2024-05-15", {"2024-05-15", "2024-05-14", "2024-05-12"}, 2, 2},
+        StreakCase{"secondJanuaryWithoutStudy",
+                   "Asia/Shanghai",
+                   "2025-01-02",
+                   {"2025-01-01", "2024-12-31", "2024-12-30"},
+                   1,
+                   3},
         StreakCase{"secondJanuaryWithStudy",
                    "Asia/Shanghai",
                    "2025-01-02",
                    {"2025-01-02", "2025-01-01", "2024-12-31", "2024-12-30"},
-                   2},
-        StreakCase{"noAnswers", "Asia/Shanghai", "2024-05-15", {}, 0},
+                   2,
+                   4},
+        StreakCase{"noAnswers", "Asia/Shanghai", "2024-05-15", {}, 0, 0},
         StreakCase{"acrossTheAutumnClockChange",
                    "Europe/Berlin",
                    "2024-10-28",
                    {"2024-10-28", "2024-10-27", "2024-10-26", "2024-10-25"},
+                   4,
                    4},
-        StreakCase{"acrossTheSpringClockChange", "Europe/Berlin", "2024-04-01", {"2024-03-31", "2024-03-30"}, 2}),
+        StreakCase{"aFutureDateContinuesTheChain",
+                   "Asia/Shanghai",
+                   "2024-05-15",
+                   {"2024-05-17", "2024-05-16", "2024-05-15", "2024-05-14"},
+                   4,
+                   4},
+        StreakCase{
+            "aFutureDateAfterAGapCountsAlone", "Asia/Shanghai", "2024-05-15", {"2024-05-20", "2024-05-15"}, 1, 1},
+        StreakCase{"acrossTheSpringClockChange", "Europe/Berlin", "2024-04-01", {"2024-03-31", "2024-03-30"}, 2, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StudyHistoryServiceRequests, ANewerRequestSupersedesAnOlderOneOfItsKindAndAGoneContextGetsNothing)

@@ -44,6 +44,36 @@ void UserInfoSingleton::fillFrom(const Json& data)
     serviceManual = textOf(data, "service_manual", serviceManual);
 }
 
+void UserInfoSingleton::fillFrom(const Json& data, std::initializer_list<Field> cleared)
+{
+    for (const Field field : cleared) {
+        switch (field) {
+        case Field::Username:
+            username.reset();
+            break;
+        case Field::Avatar:
+            avatar.reset();
+            break;
+        case Field::AuditStatus:
+            auditStatus.reset();
+            break;
+        case Field::IsResourceCreator:
+            isResourceCreator.reset();
+            break;
+        case Field::WechatQrCode:
+            wechatQrCode.reset();
+            break;
+        case Field::UserNumber:
+            userNumber.reset();
+            break;
+        case Field::ServiceManual:
+            serviceManual.reset();
+            break;
+        }
+    }
+    fillFrom(data);
+}
+
 void UserInfoSingleton::onLoginOut()
 {
     username = QString();

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 // The signed-in user's profile as last read from the user centre. A key absent from the reply
@@ -21,8 +22,12 @@ public:
     std::optional<QString> userNumber;
     std::optional<QString> serviceManual;
 
+    enum class Field { Username, Avatar, AuditStatus, IsResourceCreator, WechatQrCode, UserNumber, ServiceManual };
+
     // Takes the fields present in a user-centre reply's data object.
     void fillFrom(const Json& data);
+    // The same, except that the `cleared` fields become absent when the reply lacks their keys.
+    void fillFrom(const Json& data, std::initializer_list<Field> cleared);
     // Signing out forgets only the name; the rest stays until the next sign-in overwrites it.
     void onLoginOut();
     void reset();

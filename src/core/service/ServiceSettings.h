@@ -37,6 +37,12 @@ struct ServiceSettings
     QString bingHost;   // MORVANE_DICT_BING_HOST, "dictBingHost"; "cn.bing.com"
     QString baiduHost;  // MORVANE_DICT_BAIDU_HOST, "dictBaiduHost"; "fanyi.baidu.com"
 
+    // The customer-service contacts the Mine tab and the About page show; an empty one is left out.
+    QString contactWechat; // MORVANE_CONTACT_WECHAT, "contactWechat"
+    QString contactEmail;  // MORVANE_CONTACT_EMAIL, "contactEmail"
+    // The filing-number text under the personal centre.
+    QString filingNumber; // MORVANE_FILING_NUMBER, "filingNumber"
+
     // The host name of the web site where notes can also be edited (shown by the note editor's tips
     // banner, which stays hidden while it is unset).
     QString webSiteHost; // MORVANE_WEB_HOST, "webSiteHost"

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 
 const char* const StudyHistoryService::kStudiedCardsSql = "SELECT COUNT(DISTINCT cid) AS cardCount FROM revlog";
 const char* const StudyHistoryService::kStudyDaysSql =
@@ -170,6 +171,36 @@ Expected<int> StudyHistoryService::studyStreak(const QDate& today)
     return streakOf(*dates, today);
 }
 
+Expected<int> StudyHistoryService::studyStreakAllYears(const QDate& today)
+{
+    // A seconds id may stand for a later moment than the largest millisecond id, so both are read.
+    auto newest = m_db.rawQuery(QStringLiteral("SELECT (SELECT MAX(id) FROM revlog WHERE id >= ?) AS ms,"
+                                               " (SELECT MAX(id) FROM revlog WHERE id < ?) AS s"),
+                                {kFirstMillisecondId, kFirstMillisecondId});
+    if (!newest) return newest.error();
+    if (newest->isEmpty()) return 0;
+    const QVariant ms = newest->first().value(QStringLiteral("ms"));
+    const QVariant s = newest->first().value(QStringLiteral("s"));
+    if (ms.isNull() && s.isNull()) return 0;
+    const qint64 latestMs = std::max(ms.isNull() ? std::numeric_limits<qint64>::min() : ms.toLongLong(),
+                                     s.isNull() ? std::numeric_limits<qint64>::min() : s.toLongLong() * 1000);
+    QList<QDate> dates{QDateTime::fromMSecsSinceEpoch(latestMs, m_zone).date()};
+    // A newest date before yesterday ends the run at once; else each earlier day with answers joins it.
+    if (dates.first().daysTo(today) <= 1) {
+        for (QDate day = dates.first().addDays(-1); day.isValid(); day = day.addDays(-1)) {
+            const DayIds ids = dayIds(day, m_zone);
+            auto hit =
+                m_db.rawQuery(QStringLiteral("SELECT EXISTS (SELECT 1 FROM revlog WHERE id >= ? AND id < ?)"
+                                             " OR EXISTS (SELECT 1 FROM revlog WHERE id >= ? AND id < ?) AS hit"),
+                              {ids.msFrom, ids.msTo, ids.sFrom, ids.sTo});
+            if (!hit) return hit.error();
+            if (hit->isEmpty() || !hit->first().value(QStringLiteral("hit")).toBool()) break;
+            dates.append(day);
+        }
+    }
+    return streakOf(dates, today);
+}
+
 void StudyHistoryRequests::heatData(QObject* context, int year, std::function<void(const Expected<HeatData>&)> onDone)
 {
     run<HeatData>(
@@ -189,4 +220,12 @@ void StudyHistoryRequests::studyStreak(QObject* context, std::function<void(cons
     const QDate day = today();
     run<int>(
         Streak, context, [day](StudyHistoryService& service) { return service.studyStreak(day); }, std::move(onDone));
+}
+
+void StudyHistoryRequests::studyStreakAllYears(QObject* context, std::function<void(const Expected<int>&)> onDone)
+{
+    const QDate day = today();
+    run<int>(
+        AllYearsStreak, context, [day](StudyHistoryService& service) { return service.studyStreakAllYears(day); },
+        std::move(onDone));
 }

@@ -57,6 +57,9 @@ public:
     // The run of consecutive study days of the current calendar year that ends today or yesterday.
     Expected<int> studyStreak();
     Expected<int> studyStreak(const QDate& today);
+    // The same run over every year: it may reach back past 1 January. Only the newest date's chain can
+    // count, so it reads the newest answer and then each earlier day through the id index.
+    Expected<int> studyStreakAllYears(const QDate& today);
 
     QDate today() const;
     const QTimeZone& zone() const { return m_zone; }
@@ -111,11 +114,12 @@ public:
     void heatData(QObject* context, int year, std::function<void(const Expected<HeatData>&)> onDone);
     void dayCards(QObject* context, const QDate& day, std::function<void(const Expected<RowBlock>&)> onDone);
     void studyStreak(QObject* context, std::function<void(const Expected<int>&)> onDone);
+    void studyStreakAllYears(QObject* context, std::function<void(const Expected<int>&)> onDone);
 
     QDate today() const { return StudyHistoryService(m_db, m_clock, m_zone).today(); }
 
 private:
-    enum Kind { Heat, Cards, Streak, KindCount };
+    enum Kind { Heat, Cards, Streak, AllYearsStreak, KindCount };
 
     template <class T>
     void run(Kind kind, QObject* context, std::function<Expected<T>(StudyHistoryService&)> query,

@@ -101,14 +101,10 @@ void Morvane_HomeWidgetState::getUserInfo()
         [this](const Json& reply) {
             const auto data = reply.find("data");
             UserInfoSingleton& profile = UserInfoSingleton::getInstance();
-            const Json fields = data != reply.end() && data->is_object() ? *data : Json::object();
+            using enum UserInfoSingleton::Field;
             // The five profile fields; a key the reply lacks clears its field.
-            profile.username = std::nullopt;
-            profile.avatar = std::nullopt;
-            profile.isResourceCreator = std::nullopt;
-            profile.auditStatus = std::nullopt;
-            profile.wechatQrCode = std::nullopt;
-            profile.fillFrom(fields);
+            profile.fillFrom(data != reply.end() && data->is_object() ? *data : Json::object(),
+                             {Username, Avatar, IsResourceCreator, AuditStatus, WechatQrCode});
             Q_EMIT changed();
             getBanner();
         },

@@ -1715,6 +1715,8 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     <message>
         <source>搜索</source>
         <translation>Search</translation>
+    </message>
+    <message>
         <source>(已绑定)</source>
         <translation>(bound)</translation>
     </message>
@@ -1901,6 +1903,8 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     <message>
         <source>卡</source>
         <translation> cards</translation>
+    </message>
+    <message>
         <source>手机号 </source>
         <translation>Phone </translation>
     </message>

@@ -13,7 +13,9 @@
 #include "component/QVNoticeOverlay.h"
 #include "component/RouteStack.h"
 #include "page/Mine/QVAuthenWriterWidget.h"
+#include "page/Mine/QVMineAudioManagerWidget.h"
 #include "page/Mine/QVMineDataBaseWidget.h"
+#include "page/Mine/QVMineMediaManagerWidget.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
 #include "page/home/QVHomeDecksPushWidget.h"
@@ -249,8 +251,8 @@ bool openImportPage(QWidget* home, const QString& code, const std::function<void
 // The pages `--page NAME` opens on their own, by name.
 const QStringList& pageNames()
 {
-    static const QStringList names{QStringLiteral("backups"), QStringLiteral("creator"),
-                                   QStringLiteral("publish:<deck id>")};
+    static const QStringList names{QStringLiteral("audio"), QStringLiteral("backups"), QStringLiteral("creator"),
+                                   QStringLiteral("media"), QStringLiteral("publish:<deck id>")};
     return names;
 }
 
@@ -260,7 +262,7 @@ bool openNamedPage(QWidget* home, const QString& name, const std::function<void(
 {
     const QString deckId = name.section(QLatin1Char(':'), 1);
     const bool publish = name.startsWith(QLatin1String("publish:")) && isNumber(deckId);
-    if (!publish && name != QLatin1String("creator") && name != QLatin1String("backups")) {
+    if (!publish && !pageNames().contains(name)) {
         noteFailure(
             QStringLiteral("no page called \"%1\"; the pages: %2").arg(name, pageNames().join(QStringLiteral(", "))));
         return false;
@@ -282,6 +284,10 @@ bool openNamedPage(QWidget* home, const QString& name, const std::function<void(
         page = new QVHomeDecksPushWidget(std::move(*model));
     else if (name == QLatin1String("creator"))
         page = new QVAuthenWriterWidget([] {});
+    else if (name == QLatin1String("media"))
+        page = new QVMineMediaManagerWidget;
+    else if (name == QLatin1String("audio"))
+        page = new QVMineAudioManagerWidget;
     else
         page = new QVMineDataBaseWidget;
     App::app().routerPush(home, page, [](const QVariant&) { QApplication::quit(); });

@@ -11,6 +11,7 @@
 #include "service/BackupService.h"
 #include "service/DbService.h"
 #include "service/FileService.h"
+#include "service/MediaLibrary.h"
 #include "service/Preferences.h"
 
 #include <QFutureWatcher>
@@ -50,6 +51,7 @@ void QVTabBarWidgetState::initState()
         state.backToFrontEnabled = true;
     countStart();
     backUpData();
+    purgeMediaTrash();
     if (speechStartHook()) speechStartHook()();
 }
 
@@ -86,6 +88,15 @@ void QVTabBarWidgetState::countStart()
 void QVTabBarWidgetState::openRatingPrompt()
 {
     App::app().dialog(this, new QVCommentShowWidget, false);
+}
+
+void QVTabBarWidgetState::purgeMediaTrash()
+{
+    auto folder = FileService::getUserFilePath();
+    if (!folder) return;
+    const int removed =
+        MediaLibrary::purgeTrash(*folder, QDateTime::fromMSecsSinceEpoch(App::app().clock().nowMilliseconds()));
+    if (removed > 0) qCInfo(lcApp) << "media trash: removed" << removed << "old batches";
 }
 
 void QVTabBarWidgetState::backUpData()

@@ -206,8 +206,8 @@ TEST_F(MediaManager, DeleteMovesExactlyTheSelectionToTheTrashAndNeedsOne)
 
     EXPECT_EQ(trashed(), (QStringList{batchNow() + QStringLiteral("/a.png"), batchNow() + QStringLiteral("/c.png")}));
     EXPECT_EQ(namesOf(page.state()->dataList()), QStringList{QStringLiteral("b.png")});
-    EXPECT_EQ(notices.toasts.last(), QStringLiteral("删除成功"));
     ASSERT_EQ(notices.successes.size(), 1);
+    EXPECT_TRUE(notices.successes.first().startsWith(QStringLiteral("删除成功\n")));
     EXPECT_TRUE(notices.successes.first().contains(QStringLiteral("media_trash/") + batchNow()));
     EXPECT_TRUE(notices.successes.first().contains(QStringLiteral("30")));
 }
@@ -253,7 +253,8 @@ TEST_F(MediaManager, CleanUpListsTheUnusedFilesAndMovesThemOnlyOnConfirmation)
     EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("viewer.html"))));
     EXPECT_EQ(namesOf(page.state()->dataList()),
               (QStringList{QStringLiteral("Used2.png"), QStringLiteral("used.png")}));
-    EXPECT_TRUE(notices.toasts.contains(QStringLiteral("清理成功")));
+    ASSERT_FALSE(notices.successes.isEmpty());
+    EXPECT_TRUE(notices.successes.last().startsWith(QStringLiteral("清理成功\n")));
 
     // Nothing left to clean: a notice, no dialog.
     const qsizetype routesBefore = routes().routes().size();

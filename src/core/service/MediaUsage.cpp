@@ -124,7 +124,13 @@ struct Matcher::Automaton
                 queue.push_back(slot);
             }
         }
+        // The walk reads one cell per byte: each cell holds the target's row offset, its top bit set
+        // when a spelling ends there.
+        for (uint32_t& cell : next)
+            cell = cell * uint32_t(classes) | (output[cell] >= 0 ? kEndsHere : 0u);
     }
+
+    static constexpr uint32_t kEndsHere = 0x80000000u;
 };
 
 Matcher::Matcher(const QStringList& names) : m_names(names), m_found(size_t(names.size()), 0)
@@ -176,11 +182,13 @@ void Matcher::scan(QByteArrayView utf8)
         if (m_remaining == 0) return;
         const Automaton& a = *automaton;
         const uint32_t* next = a.next.data();
-        const size_t classes = size_t(a.classes);
-        uint32_t state = 0;
+        const uint16_t* classOf = a.classOf.data();
+        uint32_t row = 0;
         for (const char c : utf8) {
-            state = next[state * classes + a.classOf[static_cast<unsigned char>(c)]];
-            for (int32_t hit = a.output[state]; hit >= 0; hit = a.output[size_t(a.fail[hit])]) {
+            const uint32_t cell = next[row + classOf[static_cast<unsigned char>(c)]];
+            row = cell & ~Automaton::kEndsHere;
+            if (!(cell & Automaton::kEndsHere)) continue;
+            for (int32_t hit = a.output[row / uint32_t(a.classes)]; hit >= 0; hit = a.output[size_t(a.fail[hit])]) {
                 for (const int name : a.ends[size_t(a.endsAt[hit])])
                     mark(name);
             }

@@ -199,8 +199,9 @@ void QVMineMediaManagerWidgetState::afterMove(const MediaLibrary::TrashMove& mov
     if (move.moved.isEmpty()) {
         Notices::current().error(t(this, "删除失败"));
     } else {
-        Notices::current().toast(doneText);
+        // One notice: two at once would cover each other.
         Notices::current().success(
+            doneText + QLatin1Char('\n') +
             t(this, "文件已移到 %1，%2天后彻底删除").arg(move.batch).arg(MediaLibrary::kTrashKeepDays));
     }
     getDataList(false);

@@ -144,8 +144,8 @@ Expected<GeneratorReport> fill(const QString& path, const GeneratorOptions& opti
         made.bigDeckCards = bigDeckCardCount(options.cards);
 
         Rng rng(options.seed);
-        auto studied =
-            writeNotesAndCards(db.database(), rng, time, *decks, options.cards, made.bigDeckCards, made.states);
+        auto studied = writeNotesAndCards(db.database(), rng, time, *decks, options.cards, made.bigDeckCards,
+                                          made.states, options.mediaRefs);
         if (!studied) return studied.error();
         if (auto written = writeRevlog(db.database(), rng, time, *studied, options.revlog); !written)
             return written.error();

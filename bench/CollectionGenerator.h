@@ -22,6 +22,8 @@ struct GeneratorOptions
     // The review history, and so the collection's age, in days.
     int days = 365;
     quint32 seed = 20250329;
+    // Pictures named in the notes ("media_00000.jpg", …); no files are made.
+    int mediaRefs = 0;
     const Clock* clock = nullptr; // nullptr: the system clock
 };
 

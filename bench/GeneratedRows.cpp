@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <unordered_map>
 
@@ -244,10 +245,17 @@ RevlogAnswer revlogAnswer(Rng& rng)
     return answer;
 }
 
+std::string mediaReference(qint64 k)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "media_%05lld.jpg", static_cast<long long>(k));
+    return std::string("<img src=\"") + name + "\">";
+}
+
 } // namespace
 
 Expected<std::vector<qint64>> writeNotesAndCards(sqlite3* db, Rng& rng, const Timeline& time, const DeckPlan& decks,
-                                                 int cards, int bigDeckCards, StateCounts& counts)
+                                                 int cards, int bigDeckCards, StateCounts& counts, int mediaRefs)
 {
     Statement note(db, "INSERT INTO notes (id, guid, mid, mod, usn, tags, flds, sfld, csum, flags, data) "
                        "VALUES (?, ?, ?, ?, 0, ?, ?, ?, 0, 0, '')");
@@ -309,6 +317,9 @@ Expected<std::vector<qint64>> writeNotesAndCards(sqlite3* db, Rng& rng, const Ti
             ++counts.linkingNotes;
             counts.links += linkCount;
         }
+        // Drawn from no random numbers, so the other rows stay those of the same options without it.
+        for (qint64 k = (i * mediaRefs + cards - 1) / cards; k < ((i + 1) * mediaRefs + cards - 1) / cards; ++k)
+            text.flds += mediaReference(k);
         const std::string guid = FirstRows::newGuid().toStdString();
         const std::string tags = pickTags(rng, counts);
 

@@ -55,9 +55,10 @@ struct DeckPlan
 };
 
 // Notes with one card each, in every card state, on the open transaction of `db`. Returns the ids of
-// the cards that have been studied, ascending.
+// the cards that have been studied, ascending. `mediaRefs` pictures "media_00000.jpg", … are named in
+// the answers, spread evenly over the notes.
 Expected<std::vector<qint64>> writeNotesAndCards(sqlite3* db, Rng& rng, const Timeline& time, const DeckPlan& decks,
-                                                 int cards, int bigDeckCards, StateCounts& counts);
+                                                 int cards, int bigDeckCards, StateCounts& counts, int mediaRefs = 0);
 
 // `count` review-log rows with distinct ids spread over the history, each on a studied card that
 // existed at the time.

@@ -59,6 +59,9 @@ Expected<Invocation> parse(const QStringList& arguments, QCommandLineParser& par
                                   QStringLiteral("M"), QString::number(defaults.days));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the generated rows."),
                                   QStringLiteral("S"), QString::number(defaults.seed));
+    const QCommandLineOption mediaRefs(QStringLiteral("media-refs"),
+                                       QStringLiteral("Pictures named in the notes (media_00000.jpg, …); no files."),
+                                       QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption package(QStringLiteral("package"),
                                      QStringLiteral("Write a package instead: legacy1 (collection.anki2) or legacy2 "
                                                     "(collection.anki21 with the dummy and meta 2)."),
@@ -68,7 +71,7 @@ Expected<Invocation> parse(const QStringList& arguments, QCommandLineParser& par
     parser.setApplicationDescription(
         QStringLiteral("Writes a new collection file with many decks, cards in every state and a long review log."));
     parser.addHelpOption();
-    parser.addOptions({cards, decks, revlog, days, seed, package, media});
+    parser.addOptions({cards, decks, revlog, days, seed, mediaRefs, package, media});
     parser.addPositionalArgument(QStringLiteral("OUT.anki2"), QStringLiteral("The file to write; it must not exist."));
 
     if (!parser.parse(arguments)) return Error{1, parser.errorText()};
@@ -86,7 +89,8 @@ Expected<Invocation> parse(const QStringList& arguments, QCommandLineParser& par
                          read(decks, invocation.options.decks, std::numeric_limits<int>::max()),
                          read(revlog, invocation.options.revlog, std::numeric_limits<qint64>::max()),
                          read(days, invocation.options.days, std::numeric_limits<int>::max()),
-                         read(seed, invocation.options.seed, std::numeric_limits<quint32>::max())})
+                         read(seed, invocation.options.seed, std::numeric_limits<quint32>::max()),
+                         read(mediaRefs, invocation.options.mediaRefs, 100000000)})
         if (!outcome) return outcome.error();
     if (parser.isSet(package)) {
         const QString generation = parser.value(package);

@@ -1329,6 +1329,126 @@
         <translation>Deleted</translation>
     </message>
     <message>
+        <source>媒体管理</source>
+        <translation>Media files</translation>
+    </message>
+    <message>
+        <source>音频缓存</source>
+        <translation>Speech cache</translation>
+    </message>
+    <message>
+        <source>未使用</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <source>删除文件</source>
+        <translation>Delete files</translation>
+    </message>
+    <message>
+        <source>清理未使用</source>
+        <translation>Clean up unused</translation>
+    </message>
+    <message>
+        <source>共%1个文件</source>
+        <translation>%1 files in all</translation>
+    </message>
+    <message>
+        <source>文件名称：</source>
+        <translation>File name: </translation>
+    </message>
+    <message>
+        <source>创建时间：</source>
+        <translation>Created: </translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>播放所有</source>
+        <translation>Play all</translation>
+    </message>
+    <message>
+        <source>播放选中</source>
+        <translation>Play selected</translation>
+    </message>
+    <message>
+        <source>停止播放</source>
+        <translation>Stop playing</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>请选择要操作的文件</source>
+        <translation>Select the files first</translation>
+    </message>
+    <message>
+        <source>确定删除此媒体文件吗？</source>
+        <translation>Delete these media files?</translation>
+    </message>
+    <message>
+        <source>删除此媒体文件，将不可再找到了</source>
+        <translation>Deleted media files cannot be found again.</translation>
+    </message>
+    <message>
+        <source>确定清理不需要的文件吗？</source>
+        <translation>Clean up the files no card needs?</translation>
+    </message>
+    <message>
+        <source>%1个未使用的文件，共%2，将移到回收文件夹并保留%3天</source>
+        <translation>%1 unused files, %2 in all. They move to the trash folder and stay there for %3 days.</translation>
+    </message>
+    <message>
+        <source>清理媒体文件中</source>
+        <translation>Cleaning up media files</translation>
+    </message>
+    <message>
+        <source>清理成功</source>
+        <translation>Cleaned up</translation>
+    </message>
+    <message>
+        <source>没有未使用的媒体文件</source>
+        <translation>No unused media files</translation>
+    </message>
+    <message>
+        <source>文件已移到 %1，%2天后彻底删除</source>
+        <translation>The files were moved to %1; they are deleted for good after %2 days.</translation>
+    </message>
+    <message>
+        <source>%1个文件无法删除</source>
+        <translation>%1 files could not be deleted</translation>
+    </message>
+    <message>
+        <source>确定要清楚所有缓存音频吗</source>
+        <translation>Clear all cached audio?</translation>
+    </message>
+    <message>
+        <source>清除后，所有朗读内容需要重新加载音频</source>
+        <translation>After clearing, every reading has to fetch its audio again.</translation>
+    </message>
+    <message>
+        <source>选择导出位置</source>
+        <translation>Choose where to export</translation>
+    </message>
+    <message>
+        <source>文件已经复制</source>
+        <translation>The file was copied</translation>
+    </message>
+    <message>
+        <source>文件复制失败</source>
+        <translation>The file could not be copied</translation>
+    </message>
+    <message>
+        <source>没有可播放的音频</source>
+        <translation>No audio to play</translation>
+    </message>
+    <message>
+        <source>进度 %1/%2 </source>
+        <translation>Progress %1/%2 </translation>
+    </message>
+    <message>
         <source>确定删除此卡片？</source>
         <translation>Delete this card?</translation>
     </message>

@@ -13,14 +13,16 @@
 #include "component/QVNoticeOverlay.h"
 #include "component/RouteStack.h"
 #include "page/Mine/QVAuthenWriterWidget.h"
+#include "page/Mine/QVMineAudioManagerWidget.h"
 #include "page/Mine/QVMineDataBaseWidget.h"
+#include "page/Mine/QVMineMediaManagerWidget.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
 #include "page/home/QVHomeDecksPushWidget.h"
 #include "page/home/import/ImporterPages.h"
+#include "page/resource/ResourceRoutes.h"
 #include "page/search/QVDeckAnswerTypeWidget.h"
 #include "page/search/QVDeckSeachWidget.h"
-#include "page/resource/ResourceRoutes.h"
 #include "page/study/QVSelectedStudyWidget.h"
 #include "page/study/QVStudyWidget.h"
 #include "page/study/ReviewBrowserLauncher.h"
@@ -305,7 +307,8 @@ bool openTab(MyApp& window, const QString& name, const std::function<void()>& st
 // The pages `--page NAME` opens on their own, by name.
 const QStringList& pageNames()
 {
-    static const QStringList names{QStringLiteral("backups"),     QStringLiteral("creator"),
+    static const QStringList names{QStringLiteral("audio"),       QStringLiteral("backups"),
+                                   QStringLiteral("creator"),     QStringLiteral("media"),
                                    QStringLiteral("store"),       QStringLiteral("resource:<id>"),
                                    QStringLiteral("author:<id>"), QStringLiteral("favourites"),
                                    QStringLiteral("orders"),      QStringLiteral("publish:<deck id>")};
@@ -319,7 +322,9 @@ bool openNamedPage(QWidget* home, const QString& name, const std::function<void(
     const QString deckId = name.section(QLatin1Char(':'), 1);
     const bool publish = name.startsWith(QLatin1String("publish:")) && isNumber(deckId);
     const std::function<QWidget*()> storePage = ResourceRoutes::namedPage(name);
-    if (!publish && !storePage && name != QLatin1String("creator") && name != QLatin1String("backups")) {
+    static const QStringList plainPages{QStringLiteral("creator"), QStringLiteral("backups"), QStringLiteral("media"),
+                                        QStringLiteral("audio")};
+    if (!publish && !storePage && !plainPages.contains(name)) {
         noteFailure(
             QStringLiteral("no page called \"%1\"; the pages: %2").arg(name, pageNames().join(QStringLiteral(", "))));
         return false;
@@ -343,6 +348,10 @@ bool openNamedPage(QWidget* home, const QString& name, const std::function<void(
         page = storePage();
     else if (name == QLatin1String("creator"))
         page = new QVAuthenWriterWidget([] {});
+    else if (name == QLatin1String("media"))
+        page = new QVMineMediaManagerWidget;
+    else if (name == QLatin1String("audio"))
+        page = new QVMineAudioManagerWidget;
     else
         page = new QVMineDataBaseWidget;
     App::app().routerPush(home, page, [](const QVariant&) { QApplication::quit(); });

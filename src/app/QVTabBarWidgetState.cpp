@@ -11,6 +11,7 @@
 #include "service/BackupService.h"
 #include "service/DbService.h"
 #include "service/FileService.h"
+#include "service/MediaLibrary.h"
 #include "service/Preferences.h"
 
 #include <QFutureWatcher>
@@ -49,6 +50,7 @@ void QVTabBarWidgetState::initState()
     if (Preferences* prefs = app.sp(); prefs && prefs->getBool(QStringLiteral("changeBackToFront")) == true)
         state.backToFrontEnabled = true;
     countStart();
+    purgeMediaTrash();
     if (speechStartHook()) speechStartHook()();
 }
 
@@ -92,6 +94,15 @@ void QVTabBarWidgetState::countStart()
 void QVTabBarWidgetState::openRatingPrompt()
 {
     App::app().dialog(this, new QVCommentShowWidget, false);
+}
+
+void QVTabBarWidgetState::purgeMediaTrash()
+{
+    auto folder = FileService::getUserFilePath();
+    if (!folder) return;
+    const int removed =
+        MediaLibrary::purgeTrash(*folder, QDateTime::fromMSecsSinceEpoch(App::app().clock().nowMilliseconds()));
+    if (removed > 0) qCInfo(lcApp) << "media trash: removed" << removed << "old batches";
 }
 
 void QVTabBarWidgetState::backUpData()

@@ -47,6 +47,8 @@ Q_SIGNALS:
 private:
     void countStart();
     void openRatingPrompt();
+    // Deletes the media trash's batches older than their keeping time.
+    void purgeMediaTrash();
 
     int m_currentIndex = 0;
     bool m_backupStarted = false;

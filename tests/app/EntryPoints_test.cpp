@@ -8,6 +8,8 @@
 #include "MyApp.h"
 #include "QtPrinters.h"
 #include "common/TimeUtil.h"
+#include "page/Mine/QVMineAudioManagerWidget.h"
+#include "page/Mine/QVMineMediaManagerWidget.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/home/QVHomeDecksPushWidget.h"
 #include "page/home/import/QVTextImportWidget.h"
@@ -113,6 +115,18 @@ TEST_F(EntryPointsFixture, APageByNameOpensTheDecksPublishPage)
     const auto pages = window->findChildren<QVHomeDecksPushWidget*>();
     ASSERT_EQ(pages.size(), 1);
     EXPECT_EQ(pages[0]->decksModel().deckMap["name"], "Words");
+}
+
+TEST_F(EntryPointsFixture, TheMediaAndSpeechCachePagesOpenByName)
+{
+    for (const char* name : {"media", "audio"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(EntryPoints::open(
+                      *window, {QStringLiteral("morvane"), QStringLiteral("--page"), QString::fromLatin1(name)}, [] {}),
+                  EntryPoints::Outcome::Opened);
+    }
+    EXPECT_EQ(window->findChildren<QVMineMediaManagerWidget*>().size(), 1);
+    EXPECT_EQ(window->findChildren<QVMineAudioManagerWidget*>().size(), 1);
 }
 
 TEST(EntryPointsArguments, HandOverFilesAsAbsolutePathsWithoutOptionsOrTheirValues)

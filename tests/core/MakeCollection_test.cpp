@@ -224,6 +224,33 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInvocation{"mediaNotANumber", {"FRESH", "--package", "legacy1", "--media", "many"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(MakeCollectionMediaRefs, NamesEachPictureOnceSpreadOverTheNotes)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("refs.anki2"));
+    const ToolRun run = runTool({out, QStringLiteral("--cards"), QStringLiteral("200"), QStringLiteral("--decks"),
+                                 QStringLiteral("2"), QStringLiteral("--revlog"), QStringLiteral("0"),
+                                 QStringLiteral("--media-refs"), QStringLiteral("50")});
+    ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+    auto opened = DbService::openReadOnly(out);
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+    DbService& db = **opened;
+
+    EXPECT_EQ(
+        scalar(db, QStringLiteral("SELECT COUNT(*) FROM notes WHERE flds LIKE '%<img src=\"media\\_%' ESCAPE '\\'"))
+            .toInt(),
+        50);
+    for (const char* name : {"media_00000.jpg", "media_00049.jpg"})
+        EXPECT_EQ(
+            scalar(db,
+                   QStringLiteral("SELECT COUNT(*) FROM notes WHERE instr(flds, '%1') > 0").arg(QLatin1String(name)))
+                .toInt(),
+            1)
+            << name;
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM notes WHERE instr(flds, 'media_00050.jpg') > 0")).toInt(),
+              0);
+}
+
 // Packages are checked with the reader the import uses, so the tool's output is what an import sees.
 TEST(MakeCollectionPackage, WritesAnOpenablePackageOfEachGeneration)
 {

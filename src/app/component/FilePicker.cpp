@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QPointer>
 
+#include <memory>
+
 namespace FilePicker {
 namespace {
 
@@ -15,11 +17,45 @@ Answer& scripted()
     return answer;
 }
 
+SaveAnswer& scriptedSave()
+{
+    static SaveAnswer answer;
+    return answer;
+}
+
 } // namespace
 
 void answerWith(Answer answer)
 {
     scripted() = std::move(answer);
+}
+
+void answerSaveWith(SaveAnswer answer)
+{
+    scriptedSave() = std::move(answer);
+}
+
+void saveFile(QObject* context, const QString& title, const QString& proposedName,
+              std::function<void(const QString&)> onClosed)
+{
+    if (scriptedSave()) {
+        const QString path = scriptedSave()(title, proposedName);
+        if (onClosed) onClosed(path);
+        return;
+    }
+    QWidget* owner = qobject_cast<QWidget*>(context);
+    if (!owner && App::exists() && App::app().navigator()) owner = App::app().navigator();
+    auto* dialog = new QFileDialog(owner ? owner->window() : nullptr, title);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->selectFile(proposedName);
+    auto chosen = std::make_shared<QString>();
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [chosen](const QString& path) { *chosen = path; });
+    QObject::connect(dialog, &QDialog::finished, dialog, [chosen, onClosed] {
+        if (onClosed) onClosed(*chosen);
+    });
+    dialog->open();
 }
 
 void openFile(QObject* context, const QString& filter, std::function<void(const QString&)> onChosen)

@@ -11,10 +11,20 @@ class QObject;
 namespace FilePicker {
 
 using Answer = std::function<QString(const QString& filter)>;
+// Answers a save dialog: the chosen path, or an empty text for a cancel.
+using SaveAnswer = std::function<QString(const QString& title, const QString& proposedName)>;
 
 // `onChosen` is dropped when `context` is gone by then.
 void openFile(QObject* context, const QString& filter, std::function<void(const QString&)> onChosen);
 // Replaces the dialog: `answer` returns the path, or an empty text for a cancel. nullptr restores it.
 void answerWith(Answer answer);
+
+// The save-file dialog of the platform, titled `title` and proposing `proposedName`. `onClosed` always
+// runs once when the dialog closes, with the chosen path or an empty text for a cancel, also when
+// `context` has gone (so that what waits on the dialog can be settled); the dialog is parented to
+// the window of `context` while that exists.
+void saveFile(QObject* context, const QString& title, const QString& proposedName,
+              std::function<void(const QString&)> onClosed);
+void answerSaveWith(SaveAnswer answer);
 
 } // namespace FilePicker

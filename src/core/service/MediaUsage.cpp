@@ -1,0 +1,261 @@
+#include "MediaUsage.h"
+
+#include "DbService.h"
+
+#include <QUrl>
+
+#include <sqlite3.h>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+
+namespace MediaUsage {
+namespace {
+
+// One automaton's table stays below this many cells (64 MiB); more names make more automata.
+constexpr qint64 kMaxTableCells = qint64(16) << 20;
+
+constexpr unsigned char foldAscii(unsigned char b)
+{
+    return b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b + ('a' - 'A')) : b;
+}
+
+QString htmlEscaped(QString text, const char* apostrophe, const char* quote)
+{
+    text.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    text.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    text.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    text.replace(QLatin1Char('"'), QLatin1String(quote));
+    text.replace(QLatin1Char('\''), QLatin1String(apostrophe));
+    return text;
+}
+
+} // namespace
+
+QList<QByteArray> spellings(const QString& name)
+{
+    QList<QByteArray> forms;
+    auto add = [&forms](const QByteArray& form) {
+        if (!form.isEmpty() && !forms.contains(form)) forms.append(form);
+    };
+    auto addWithEscapes = [&add](const QString& text) {
+        add(text.toUtf8());
+        add(htmlEscaped(text, "&#39;", "&quot;").toUtf8());
+        add(htmlEscaped(text, "&#x27;", "&#34;").toUtf8());
+        add(htmlEscaped(text, "&apos;", "&quot;").toUtf8());
+    };
+    addWithEscapes(name);
+    // Editors encode either every reserved character or only those a path cannot hold.
+    add(QUrl::toPercentEncoding(name));
+    addWithEscapes(QString::fromLatin1(QUrl::toPercentEncoding(name, "!$&'()*+,;=:@[]~")));
+    return forms;
+}
+
+// Aho-Corasick over bytes with ASCII letters folded, as a full transition table over the byte classes
+// that the spellings use (every other byte leads back to the start).
+struct Matcher::Automaton
+{
+    std::array<uint16_t, 256> classOf{};
+    int classes = 1;
+    std::vector<uint32_t> next;
+    std::vector<int32_t> fail;
+    // The nearest node on the failure chain, the node itself included, where a spelling ends.
+    std::vector<int32_t> output;
+    std::vector<int32_t> endsAt;
+    std::vector<std::vector<int>> ends;
+
+    void addClasses(const QByteArray& form)
+    {
+        for (const char c : form) {
+            const unsigned char b = foldAscii(static_cast<unsigned char>(c));
+            if (classOf[b] == 0) classOf[b] = static_cast<uint16_t>(classes++);
+        }
+    }
+
+    void build(const std::vector<std::pair<QByteArray, int>>& forms)
+    {
+        for (int b = 'A'; b <= 'Z'; ++b)
+            classOf[b] = classOf[foldAscii(static_cast<unsigned char>(b))];
+        auto newNode = [this] {
+            next.resize(next.size() + classes, 0);
+            endsAt.push_back(-1);
+            return uint32_t(endsAt.size() - 1);
+        };
+        newNode();
+        for (const auto& [form, name] : forms) {
+            uint32_t node = 0;
+            for (const char c : form) {
+                const uint16_t cls = classOf[static_cast<unsigned char>(c)];
+                uint32_t child = next[size_t(node) * classes + cls];
+                if (child == 0) {
+                    child = newNode();
+                    next[size_t(node) * classes + cls] = child;
+                }
+                node = child;
+            }
+            if (endsAt[node] < 0) {
+                endsAt[node] = int32_t(ends.size());
+                ends.emplace_back();
+            }
+            ends[endsAt[node]].push_back(name);
+        }
+        fail.assign(endsAt.size(), 0);
+        output.assign(endsAt.size(), -1);
+        std::deque<uint32_t> queue;
+        for (int c = 1; c < classes; ++c) {
+            if (const uint32_t child = next[c]) {
+                output[child] = endsAt[child] >= 0 ? int32_t(child) : -1;
+                queue.push_back(child);
+            }
+        }
+        while (!queue.empty()) {
+            const uint32_t node = queue.front();
+            queue.pop_front();
+            for (int c = 1; c < classes; ++c) {
+                uint32_t& slot = next[size_t(node) * classes + c];
+                const uint32_t viaFail = next[size_t(fail[node]) * classes + c];
+                if (slot == 0) {
+                    slot = viaFail;
+                    continue;
+                }
+                fail[slot] = int32_t(viaFail);
+                output[slot] = endsAt[slot] >= 0 ? int32_t(slot) : output[viaFail];
+                queue.push_back(slot);
+            }
+        }
+        // The walk reads one cell per byte: each cell holds the target's row offset, its top bit set
+        // when a spelling ends there.
+        for (uint32_t& cell : next)
+            cell = cell * uint32_t(classes) | (output[cell] >= 0 ? kEndsHere : 0u);
+    }
+
+    static constexpr uint32_t kEndsHere = 0x80000000u;
+};
+
+Matcher::Matcher(const QStringList& names) : m_names(names), m_found(size_t(names.size()), 0)
+{
+    m_remaining = names.size();
+    std::vector<std::pair<QByteArray, int>> group;
+    auto automaton = std::make_unique<Automaton>();
+    qint64 bytes = 1;
+    auto finish = [&] {
+        if (group.empty()) return;
+        automaton->build(group);
+        m_automata.push_back(std::move(automaton));
+        automaton = std::make_unique<Automaton>();
+        group.clear();
+        bytes = 1;
+    };
+    for (int i = 0; i < names.size(); ++i) {
+        const QList<QByteArray> forms = spellings(names[i]);
+        if (forms.isEmpty()) {
+            // No name, nothing a text can hold: never counted as used.
+            m_found[size_t(i)] = 0;
+            continue;
+        }
+        qint64 added = 0;
+        for (const QByteArray& form : forms)
+            added += form.size();
+        if (!group.empty() && (bytes + added) * (automaton->classes + 64) > kMaxTableCells) finish();
+        for (const QByteArray& form : forms) {
+            automaton->addClasses(form);
+            group.emplace_back(form, i);
+        }
+        bytes += added;
+    }
+    finish();
+}
+
+Matcher::~Matcher() = default;
+
+void Matcher::mark(int name)
+{
+    if (m_found[size_t(name)]) return;
+    m_found[size_t(name)] = 1;
+    --m_remaining;
+}
+
+void Matcher::scan(QByteArrayView utf8)
+{
+    for (const auto& automaton : m_automata) {
+        if (m_remaining == 0) return;
+        const Automaton& a = *automaton;
+        const uint32_t* next = a.next.data();
+        const uint16_t* classOf = a.classOf.data();
+        uint32_t row = 0;
+        for (const char c : utf8) {
+            const uint32_t cell = next[row + classOf[static_cast<unsigned char>(c)]];
+            row = cell & ~Automaton::kEndsHere;
+            if (!(cell & Automaton::kEndsHere)) continue;
+            for (int32_t hit = a.output[row / uint32_t(a.classes)]; hit >= 0; hit = a.output[size_t(a.fail[hit])]) {
+                for (const int name : a.ends[size_t(a.endsAt[hit])])
+                    mark(name);
+            }
+        }
+    }
+}
+
+QSet<QString> Matcher::found() const
+{
+    QSet<QString> names;
+    for (qsizetype i = 0; i < m_names.size(); ++i)
+        if (m_found[size_t(i)]) names.insert(m_names[i]);
+    return names;
+}
+
+namespace {
+
+// Steps `sql` and hands each row's text columns, as stored (UTF-8), to `onRow`: the texts are read
+// where SQLite keeps them, without a copy per row.
+Expected<void> eachRowTexts(DbService& db, const char* sql, const std::function<void(QByteArrayView)>& onText,
+                            const std::function<void()>& onRowEnd)
+{
+    sqlite3* handle = db.database();
+    if (!handle) return Error{1, QStringLiteral("the collection is not open")};
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) != SQLITE_OK)
+        return Error{1, QString::fromUtf8(sqlite3_errmsg(handle))};
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        for (int column = 0, columns = sqlite3_column_count(statement); column < columns; ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            if (text) onText(QByteArrayView(text, sqlite3_column_bytes(statement, column)));
+        }
+        onRowEnd();
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return Error{1, QString::fromUtf8(sqlite3_errmsg(handle))};
+    return success();
+}
+
+} // namespace
+
+Expected<QSet<QString>> usedNames(DbService& db, const QStringList& names, const Progress& progress)
+{
+    Matcher matcher(names);
+    auto notes = db.count(QStringLiteral("notes"));
+    if (!notes) return notes.error();
+    auto remarks = db.count(QStringLiteral("remarks"));
+    if (!remarks) return remarks.error();
+    const qint64 total = *notes + *remarks + 1;
+    qint64 read = 0;
+    int reported = -1;
+    const auto onText = [&matcher](QByteArrayView text) {
+        if (!matcher.allFound()) matcher.scan(text);
+    };
+    const auto onRowEnd = [&] {
+        ++read;
+        const int percent = int(read * 100 / total);
+        if (progress && percent != reported) {
+            reported = percent;
+            progress(double(qMin(read, total)) / double(total));
+        }
+    };
+    for (const char* sql :
+         {"SELECT models FROM col", "SELECT flds FROM notes", "SELECT marks, voices, data FROM remarks"})
+        if (auto stepped = eachRowTexts(db, sql, onText, onRowEnd); !stepped) return stepped.error();
+    return matcher.found();
+}
+
+} // namespace MediaUsage

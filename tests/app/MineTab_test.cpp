@@ -9,9 +9,12 @@
 #include "component/QVPlaceholderPage.h"
 #include "page/Mine/QVAboutUsWidget.h"
 #include "page/Mine/QVAuthenWriterWidget.h"
+#include "page/Mine/QVMineAudioManagerWidget.h"
+#include "page/Mine/QVMineMediaManagerWidget.h"
 #include "page/Mine/QVMineSalesDataWidget.h"
 #include "page/Mine/QVMineWidget.h"
 #include "page/Mine/QVMineWidgetState.h"
+#include "page/resource/QVMineResourceListPage.h"
 #include "service/Preferences.h"
 
 #include <QAbstractButton>
@@ -22,6 +25,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -178,20 +183,19 @@ TEST_F(MineTab, TheMenuOpensItsPagesInOrder)
     ASSERT_EQ(QVMineWidgetState::menuRows().size(), 11);
     EXPECT_EQ(tab->menuButton(0)->accessibleName(), QStringLiteral("我的收藏"));
     EXPECT_EQ(tab->menuButton(10)->accessibleName(), QStringLiteral("音频缓存"));
-    const struct
-    {
-        int row;
-        const char* placeholderTitle; // nullptr: another page
-    } placeholders[] = {{0, "我的收藏"}, {1, "我的订单"}, {9, "媒体管理"}, {10, "音频缓存"}};
-    for (const auto& p : placeholders) {
-        SCOPED_TRACE(p.row);
-        tab->menuButton(p.row)->click();
+    // Favourites, orders, the media files and the speech cache open their own pages.
+    const std::function<bool()> opened[] = {
+        [this] { return top<QVMineResourceCollectionWidget>() != nullptr; },
+        [this] { return top<QVMineResourceOrderListWidget>() != nullptr; },
+        [this] { return top<QVMineMediaManagerWidget>() != nullptr; },
+        [this] { return top<QVMineAudioManagerWidget>() != nullptr; },
+    };
+    const int rows[] = {0, 1, 9, 10};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(rows[i]);
+        tab->menuButton(rows[i])->click();
         settle();
-        auto* page = top<QVPlaceholderPage>();
-        ASSERT_TRUE(page);
-        const auto labels = page->findChildren<QLabel*>();
-        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
-                                [&](const QLabel* l) { return l->text() == QString::fromUtf8(p.placeholderTitle); }));
+        EXPECT_TRUE(opened[i]());
         app->pop();
         settle();
     }

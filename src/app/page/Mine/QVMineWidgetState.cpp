@@ -9,12 +9,14 @@
 #include "common/Timers.h"
 #include "common/UserInfoSingleton.h"
 #include "common/net/request.h"
-#include "component/QVPlaceholderPage.h"
 #include "page/Mine/QVAboutUsWidget.h"
 #include "page/Mine/QVAuthenWriterWidget.h"
 #include "page/Mine/QVChatgeCenterwidget.h"
+#include "page/Mine/QVMineAudioManagerWidget.h"
 #include "page/Mine/QVMineDataBaseWidget.h"
+#include "page/Mine/QVMineMediaManagerWidget.h"
 #include "page/Mine/QVMineSalesDataWidget.h"
+#include "page/resource/ResourceRoutes.h"
 #include "service/DbService.h"
 #include "service/Preferences.h"
 #include "service/ServiceSettings.h"
@@ -29,11 +31,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-void pushPlaceholder(QObject* context, const char* title)
-{
-    App::app().routerPush(context, new QVPlaceholderPage(QString::fromUtf8(title)));
-}
 
 } // namespace
 
@@ -253,22 +250,22 @@ void QVMineWidgetState::downloadCodeWithUrl()
 
 void QVMineWidgetState::openFavourites(QObject* context)
 {
-    pushPlaceholder(context, "我的收藏");
+    ResourceRoutes::openFavourites(context);
 }
 
 void QVMineWidgetState::openOrders(QObject* context)
 {
-    pushPlaceholder(context, "我的订单");
+    ResourceRoutes::openOrders(context);
 }
 
 void QVMineWidgetState::openMediaManager(QObject* context)
 {
-    pushPlaceholder(context, "媒体管理");
+    App::app().routerPush(context, new QVMineMediaManagerWidget);
 }
 
 void QVMineWidgetState::openAudioCache(QObject* context)
 {
-    pushPlaceholder(context, "音频缓存");
+    App::app().routerPush(context, new QVMineAudioManagerWidget);
 }
 
 QVMineWidgetState::GallerySaver& QVMineWidgetState::gallerySaver()

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "MyApp.h"
 #include "QVTabBarView.h"
+#include "QVTabBarWidgetState.h"
 #include "common/AppState.h"
 #include "common/EventBus.h"
 #include "common/Log.h"
@@ -14,6 +15,7 @@
 #include "component/RouteStack.h"
 #include "page/Mine/QVAuthenWriterWidget.h"
 #include "page/Mine/QVMineDataBaseWidget.h"
+#include "page/data/QVDataRelogWidget.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
 #include "page/home/QVHomeDecksPushWidget.h"
@@ -60,7 +62,8 @@ QStringList EntryPoints::handedOver(const QStringList& arguments)
         if (argument == QLatin1String("--study-deck") || argument == QLatin1String("--free-study-deck") ||
             argument == QLatin1String("--browse-deck") || argument == QLatin1String("--deck-page") ||
             argument == QLatin1String("--edit-card") || argument == QLatin1String("--import-file") ||
-            argument == QLatin1String("--import-page") || argument == QLatin1String("--page"))
+            argument == QLatin1String("--import-page") || argument == QLatin1String("--page") ||
+            argument == QLatin1String("--deck") || argument == QLatin1String("--period"))
             ++i;
         // The deck id of a new note is optional.
         if (argument == QLatin1String("--new-note") && i + 1 < arguments.size() && isNumber(arguments[i + 1])) ++i;
@@ -288,6 +291,60 @@ bool openNamedPage(QWidget* home, const QString& name, const std::function<void(
     return true;
 }
 
+// The value after `option` as a number within [low, high]; `fallback` when the option is absent, nullopt
+// when its value is missing or out of range.
+std::optional<qint64> optionNumber(const QStringList& arguments, const QString& option, qint64 low, qint64 high,
+                                   qint64 fallback)
+{
+    const qsizetype at = arguments.indexOf(option);
+    if (at <= 0) return fallback;
+    if (at + 1 >= arguments.size() || !isNumber(arguments[at + 1])) return std::nullopt;
+    const qint64 value = arguments[at + 1].toLongLong();
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// The tab shell on its statistics tab (test entry point), with the deck, period and page given.
+bool openStatistics(MyApp& window, const QStringList& arguments, const std::function<void()>& startServices)
+{
+    const auto page = optionNumber(arguments, QStringLiteral("--page"), 0, 5, 0);
+    const auto period = optionNumber(arguments, QStringLiteral("--period"), 0, 3, 0);
+    const auto deckId = optionNumber(arguments, QStringLiteral("--deck"), 1, std::numeric_limits<qint64>::max(), 0);
+    if (!page || !period || !deckId) {
+        noteFailure(QStringLiteral("--statistics takes --page 0-5, --period 0-3 and --deck <deck id>"));
+        return false;
+    }
+    App& app = App::app();
+    app.init();
+    if (!app.colRowOwner()) {
+        noteFailure(QStringLiteral("no collection to show statistics of"));
+        return false;
+    }
+    Json deck = Json::object();
+    if (*deckId != 0) {
+        DecksService decks(*app.colRowOwner());
+        const auto entry =
+            decks.ensureColRow().ok() ? decks.reDeckMap(*deckId) : Expected<std::optional<Json>>(Error{});
+        if (!entry.ok() || !*entry) {
+            noteFailure(QStringLiteral("no such deck for the statistics: %1").arg(*deckId));
+            return false;
+        }
+        deck = **entry;
+    }
+    if (Preferences* prefs = app.sp()) (void)StartupPreferences::load(*prefs, AppState::instance());
+    AppState::instance().todayDateString = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    App::selectShowDataDeckMap() = deck;
+    App::dataPeriodType() = int(*period);
+    startServices();
+    auto* shell = new QVTabBarWidget;
+    window.setHome(shell);
+    window.resize(480, 790);
+    window.show();
+    shell->state()->setCurrentIndex(2);
+    if (auto* tab = qobject_cast<QVDataRelogWidget*>(shell->currentPage())) tab->showPage(int(*page));
+    return true;
+}
+
 } // namespace
 
 EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& arguments,
@@ -333,6 +390,8 @@ EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& argumen
                    ? Outcome::Opened
                    : Outcome::Failed;
     }
+    if (arguments.indexOf(QStringLiteral("--statistics")) > 0)
+        return openStatistics(window, arguments, startServices) ? Outcome::Opened : Outcome::Failed;
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--page")); at > 0) {
         auto* home = new QWidget;
         showHome(home);
@@ -360,6 +419,12 @@ void EntryPoints::receive(MyApp& window, const QStringList& arguments)
     for (const QString& text : handedOver(withProgram))
         App::channel().receive(QStringLiteral("openUrl"), text);
     App& app = App::app();
+    if (withProgram.indexOf(QStringLiteral("--statistics")) > 0) {
+        // The shell turns to its statistics tab, made afresh; a screen pushed over it stays on top.
+        if (auto* shell = qobject_cast<QVTabBarWidget*>(window.routeStack()->root()))
+            shell->state()->setCurrentIndex(2);
+        return;
+    }
     for (const QString& option : {QStringLiteral("--study-deck"), QStringLiteral("--free-study-deck"),
                                   QStringLiteral("--browse-deck"), QStringLiteral("--deck-page")}) {
         const qsizetype at = withProgram.indexOf(option);

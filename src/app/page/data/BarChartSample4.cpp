@@ -7,7 +7,6 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedBarSeries>
@@ -41,9 +40,6 @@ BarChartSample4::BarChartSample4(QStringList barKeys, BarValues barValues, QList
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_scroll);
     build();
 }
 
@@ -102,6 +98,7 @@ void BarChartSample4::build()
         m_empty->setObjectName(QStringLiteral("barStrip"));
         m_empty->setFixedWidth(0);
         m_scroll->setWidget(m_empty);
+        m_empty->show();
         return;
     }
     const QList<qint64> bars = totals();
@@ -112,6 +109,7 @@ void BarChartSample4::build()
     m_chart->legend()->hide();
     m_chart->setBackgroundRoundness(0);
     m_chart->setBackgroundBrush(Qt::white);
+    m_chart->setPlotAreaBackgroundVisible(false);
     m_chart->setMargins(QMargins(0, 0, 0, 0));
     m_chart->layout()->setContentsMargins(0, 0, 0, 0);
 
@@ -140,6 +138,7 @@ void BarChartSample4::build()
     bottom->setLabelsAngle(int(std::lround(0.6 * 180 / M_PI)));
     bottom->setGridLineVisible(false);
     bottom->setLineVisible(false);
+    bottom->setTruncateLabels(false);
     m_chart->addAxis(bottom, Qt::AlignBottom);
     series->attachAxis(bottom);
 
@@ -151,6 +150,7 @@ void BarChartSample4::build()
     left->setLabelsColor(QColor(0x333333));
     left->setGridLineVisible(false);
     left->setLineVisible(false);
+    left->setTruncateLabels(false);
     m_leftLabels.clear();
     m_grid.clear();
     for (int step = 0; step * interval < top - 1e-9; ++step) {
@@ -181,22 +181,29 @@ void BarChartSample4::build()
     m_view->setObjectName(QStringLiteral("barStrip"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setBackgroundBrush(Qt::white);
     m_view->setInteractive(false);
     m_view->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_view->setFixedWidth(stripWidth());
     m_scroll->setWidget(m_view);
+    m_view->show();
 }
 
 void BarChartSample4::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // A box with a layout of its own is not sized by height-for-width: the ratio is kept here.
+    const int height = heightForWidth(width());
+    if (minimumHeight() != height) setFixedHeight(height);
+    m_scroll->setGeometry(rect());
     layoutStrip();
 }
 
 void BarChartSample4::layoutStrip()
 {
-    const int bar = m_scroll->horizontalScrollBar()->isVisible() ? m_scroll->horizontalScrollBar()->height() : 0;
-    const int height = std::max(0, m_scroll->height() - bar);
+    // From the box's own height: the scroller is laid out after this box's resize.
+    const int bar = stripWidth() > width() ? m_scroll->horizontalScrollBar()->sizeHint().height() : 0;
+    const int height = std::max(0, this->height() - bar);
     strip()->setFixedHeight(height);
     if (m_chart)
         m_chart->setPlotArea(

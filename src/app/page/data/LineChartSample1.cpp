@@ -25,12 +25,11 @@ QSplineSeries* curveLine(const QColor& colour)
 LineChartSample1::LineChartSample1(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("lineChart"));
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_chart = new QChart;
     m_chart->legend()->hide();
     m_chart->setBackgroundRoundness(0);
+    m_chart->setBackgroundPen(Qt::NoPen);
     m_chart->setMargins(QMargins(6, 37, 16, 10));
     m_chart->setAnimationOptions(QChart::SeriesAnimations);
     m_chart->setAnimationDuration(250);
@@ -58,6 +57,13 @@ int LineChartSample1::heightForWidth(int width) const
     return int(std::lround(width / kRatio));
 }
 
+void LineChartSample1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // It fills the height left, up to the box's ratio.
+    setMaximumHeight(heightForWidth(width()));
+}
+
 bool LineChartSample1::isDrawn() const
 {
     return m_own != nullptr;
@@ -79,6 +85,8 @@ void LineChartSample1::setCurve(const StatisticsFigures::Curve& curve)
     m_reference->append(StatisticsFigures::referenceCurve());
     m_own = curveLine(QColor(0xDF5454));
     m_own->append(curve.points);
+    // A lone snapshot (the first day) would draw no line at all.
+    m_own->setPointsVisible(curve.points.size() == 1);
     m_chart->addSeries(m_reference);
     m_chart->addSeries(m_own);
 

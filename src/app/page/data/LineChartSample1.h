@@ -32,11 +32,11 @@ public:
     QStringList touchedValues(const QPointF& viewPos) const;
     QLabel* tooltip() const { return m_tip; }
 
-    bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QChart* m_chart = nullptr;

@@ -27,6 +27,7 @@ QVDataGraspWidget::QVDataGraspWidget(QVDataGraspWidgetState& state, QWidget* par
     m_chart->legend()->hide();
     m_chart->setBackgroundRoundness(0);
     m_chart->setMargins(QMargins(0, 0, 0, 0));
+    m_chart->setBackgroundVisible(false);
     m_chart->setAnimationOptions(QChart::SeriesAnimations);
     m_chart->setAnimationDuration(kAnimationMs);
     m_chart->setAnimationEasingCurve(QEasingCurve::Linear);
@@ -38,6 +39,7 @@ QVDataGraspWidget::QVDataGraspWidget(QVDataGraspWidgetState& state, QWidget* par
     m_view->setObjectName(QStringLiteral("graspPie"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setBackgroundBrush(Qt::white);
     m_view->setMinimumHeight(200);
     column->addWidget(m_view, 1);
 
@@ -53,7 +55,7 @@ QStringList QVDataGraspWidget::shownSlices() const
     QStringList out;
     for (QPieSeries* series : {m_outer, m_inner})
         for (QPieSlice* slice : series->slices())
-            if (slice->color().alpha() > 0 && slice->value() > 0) out.append(slice->label());
+            if (slice->brush().style() != Qt::NoBrush && slice->value() > 0) out.append(slice->label());
     return out;
 }
 
@@ -81,11 +83,10 @@ void QVDataGraspWidget::redraw()
         for (QPieSeries* series : {m_outer, m_inner}) {
             const bool own = (series == m_outer) == (section.radius > 40);
             auto* slice = series->append(section.title, double(section.value));
-            slice->setColor(own ? section.colour : QColor(Qt::transparent));
-            slice->setBorderColor(own ? QColor(Qt::white) : QColor(Qt::transparent));
-            slice->setBorderWidth(own ? kGap : 0);
+            slice->setBrush(own ? QBrush(section.colour) : QBrush(Qt::NoBrush));
+            slice->setPen(own ? QPen(Qt::white, kGap) : QPen(Qt::NoPen));
             slice->setLabelVisible(own);
-            slice->setLabelPosition(QPieSlice::LabelInsideNormal);
+            slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
             slice->setLabelColor(Qt::white);
             slice->setLabelFont(bold);
         }

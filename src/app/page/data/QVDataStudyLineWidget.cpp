@@ -19,8 +19,7 @@ QVDataStudyLineWidget::QVDataStudyLineWidget(QVDataStudyLineWidgetState& state, 
     column->addWidget(StatsPageParts::legend(
         {{QColor(0xDF5454), t(this, "你的遗忘曲线")}, {QColor(0x76C179), t(this, "常规遗忘曲线")}}, this));
     m_chart = new LineChartSample1(this);
-    column->addWidget(m_chart);
-    column->addStretch(1);
+    column->addWidget(m_chart, 1);
     auto* card = StatsPageParts::figureCard({t(this, "总学习卡片数："), t(this, "总掌握卡片数：")}, m_values, this);
     card->setStyleSheet(card->styleSheet() + QStringLiteral(" #figureCard { background: #F5F7FA; }"));
     column->addWidget(card);

@@ -60,6 +60,7 @@ void StatsBarsPage::redraw()
     delete m_chart;
     m_chart = new BarChartSample4(m_state.barKeys(), m_state.barValues(), m_state.barColors(), this);
     m_column->insertWidget(1, m_chart);
+    m_chart->show();
     const auto& figures = m_state.figures();
     const bool minutes = m_state.kind() == StatsBarsPageState::Kind::Minutes;
     m_values[0]->setText(minutes ? figures.total + t(this, "分钟") : figures.total);

@@ -26,7 +26,12 @@ public:
     StatsTitleCell(const QString& text, QWidget* parent) : QAbstractButton(parent)
     {
         setText(text);
-        setFixedSize(QVDataRelogWidget::kTitleWidth, QVDataRelogWidget::kTitleHeight);
+        // 82 wide, or wider for a translated title that would not fit at the shown size.
+        QFont shown = font();
+        shown.setPixelSize(18);
+        shown.setWeight(QFont::Medium);
+        const int needed = QFontMetrics(shown).horizontalAdvance(text) + 12;
+        setFixedSize(std::max(QVDataRelogWidget::kTitleWidth, needed), QVDataRelogWidget::kTitleHeight);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::NoFocus);
         setCheckable(true);
@@ -106,11 +111,12 @@ void QVDataRelogWidget::build()
     auto* titleScroll = new QScrollArea(this);
     titleScroll->setObjectName(QStringLiteral("statsTitleScroll"));
     titleScroll->setWidget(strip);
-    titleScroll->setWidgetResizable(true);
     titleScroll->setFrameShape(QFrame::NoFrame);
     titleScroll->setFixedHeight(kTitleHeight);
     titleScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     titleScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    titleScroll->setWidgetResizable(false);
+    strip->adjustSize();
     titleScroll->setStyleSheet(QStringLiteral("QScrollArea, #statsTitles { background: transparent; }"));
 
     m_view = new StatsPageView(

@@ -321,6 +321,11 @@ Json& App::selectShowDataDeckMap()
     return AppState::instance().selectShowDataDeckMap;
 }
 
+int& App::dataPeriodType()
+{
+    return AppState::instance().dataPeriodType;
+}
+
 Expected<QString> App::createZipArchive(const QStringList& files, const QString& outputPath)
 {
     return ZipUtil::createZipArchive(files, outputPath);

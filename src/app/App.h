@@ -122,6 +122,7 @@ public:
     static std::optional<QStringList>& selfCreatList();
     static QMap<QString, QString>& jiaozhunMap();
     static Json& selectShowDataDeckMap();
+    static int& dataPeriodType();
 
     static Expected<QString> createZipArchive(const QStringList& files, const QString& outputPath);
     static Expected<ZipUtil::Extracted> extractZipArchive(const QString& archivePath, const QString& folder,

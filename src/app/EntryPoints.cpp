@@ -3,6 +3,7 @@
 #include "App.h"
 #include "MyApp.h"
 #include "QVTabBarView.h"
+#include "QVTabBarWidgetState.h"
 #include "common/AppState.h"
 #include "common/EventBus.h"
 #include "common/Log.h"
@@ -16,6 +17,7 @@
 #include "page/Mine/QVMineAudioManagerWidget.h"
 #include "page/Mine/QVMineDataBaseWidget.h"
 #include "page/Mine/QVMineMediaManagerWidget.h"
+#include "page/data/QVDataRelogWidget.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/edit/QVCreatCardsWidget.h"
 #include "page/home/QVHomeDecksPushWidget.h"
@@ -66,7 +68,8 @@ QStringList EntryPoints::handedOver(const QStringList& arguments)
             argument == QLatin1String("--browse-deck") || argument == QLatin1String("--deck-page") ||
             argument == QLatin1String("--edit-card") || argument == QLatin1String("--import-file") ||
             argument == QLatin1String("--import-page") || argument == QLatin1String("--tab") ||
-            argument == QLatin1String("--page"))
+            argument == QLatin1String("--page") || argument == QLatin1String("--deck") ||
+            argument == QLatin1String("--period"))
             ++i;
         // The deck id of a new note is optional, and so is the card search's.
         if ((argument == QLatin1String("--new-note") || argument == QLatin1String("--card-search")) &&
@@ -358,6 +361,60 @@ bool openNamedPage(QWidget* home, const QString& name, const std::function<void(
     return true;
 }
 
+// The value after `option` as a number within [low, high]; `fallback` when the option is absent, nullopt
+// when its value is missing or out of range.
+std::optional<qint64> optionNumber(const QStringList& arguments, const QString& option, qint64 low, qint64 high,
+                                   qint64 fallback)
+{
+    const qsizetype at = arguments.indexOf(option);
+    if (at <= 0) return fallback;
+    if (at + 1 >= arguments.size() || !isNumber(arguments[at + 1])) return std::nullopt;
+    const qint64 value = arguments[at + 1].toLongLong();
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// The tab shell on its statistics tab (test entry point), with the deck, period and page given.
+bool openStatistics(MyApp& window, const QStringList& arguments, const std::function<void()>& startServices)
+{
+    const auto page = optionNumber(arguments, QStringLiteral("--page"), 0, 5, 0);
+    const auto period = optionNumber(arguments, QStringLiteral("--period"), 0, 3, 0);
+    const auto deckId = optionNumber(arguments, QStringLiteral("--deck"), 1, std::numeric_limits<qint64>::max(), 0);
+    if (!page || !period || !deckId) {
+        noteFailure(QStringLiteral("--statistics takes --page 0-5, --period 0-3 and --deck <deck id>"));
+        return false;
+    }
+    App& app = App::app();
+    app.init();
+    if (!app.colRowOwner()) {
+        noteFailure(QStringLiteral("no collection to show statistics of"));
+        return false;
+    }
+    Json deck = Json::object();
+    if (*deckId != 0) {
+        DecksService decks(*app.colRowOwner());
+        const auto entry =
+            decks.ensureColRow().ok() ? decks.reDeckMap(*deckId) : Expected<std::optional<Json>>(Error{});
+        if (!entry.ok() || !*entry) {
+            noteFailure(QStringLiteral("no such deck for the statistics: %1").arg(*deckId));
+            return false;
+        }
+        deck = **entry;
+    }
+    if (Preferences* prefs = app.sp()) (void)StartupPreferences::load(*prefs, AppState::instance());
+    AppState::instance().todayDateString = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    App::selectShowDataDeckMap() = deck;
+    App::dataPeriodType() = int(*period);
+    startServices();
+    auto* shell = new QVTabBarWidget;
+    window.setHome(shell);
+    window.resize(480, 790);
+    window.show();
+    shell->state()->setCurrentIndex(2);
+    if (auto* tab = qobject_cast<QVDataRelogWidget*>(shell->currentPage())) tab->showPage(int(*page));
+    return true;
+}
+
 } // namespace
 
 EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& arguments,
@@ -419,6 +476,8 @@ EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& argumen
         }
         return Outcome::Opened;
     }
+    if (arguments.indexOf(QStringLiteral("--statistics")) > 0)
+        return openStatistics(window, arguments, startServices) ? Outcome::Opened : Outcome::Failed;
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--page")); at > 0) {
         auto* home = new QWidget;
         showHome(home);
@@ -462,6 +521,12 @@ void EntryPoints::receive(MyApp& window, const QStringList& arguments)
         };
         if (!openSearchScreen(root, option, withProgram.mid(at + 1, 2), modelOf, {}))
             qCWarning(lcApp).noquote() << "a later start asked for a search screen that cannot open:" << option;
+        return;
+    }
+    if (withProgram.indexOf(QStringLiteral("--statistics")) > 0) {
+        // The shell turns to its statistics tab, made afresh; a screen pushed over it stays on top.
+        if (auto* shell = qobject_cast<QVTabBarWidget*>(window.routeStack()->root()))
+            shell->state()->setCurrentIndex(2);
         return;
     }
     for (const QString& option : {QStringLiteral("--study-deck"), QStringLiteral("--free-study-deck"),

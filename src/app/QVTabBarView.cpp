@@ -204,6 +204,12 @@ void QVTabBarWidget::showPage(int index)
     if (index < 0 || index >= m_pages.size()) return;
     if (m_page) m_page->hide();
     QWidget*& page = m_pages[index];
+    // The statistics tab is made afresh on every visit, so its figures are read again.
+    if (page && qobject_cast<QVDataRelogWidget*>(page)) {
+        if (m_page == page) m_page = nullptr;
+        delete page;
+        page = nullptr;
+    }
     if (!page) {
         page = createPage(index);
         m_pageArea->addWidget(page);

@@ -77,6 +77,8 @@ struct AppState
     QMap<QString, QString> jiaozhunMap;
     // The statistics tab's chosen top-level deck (a deck entry), or an empty object for all decks.
     Json selectShowDataDeckMap = Json::object();
+    // The statistics tab's chosen period: 0 day, 1 week, 2 month, 3 year; never stored.
+    int dataPeriodType = 0;
 
     static AppState& instance();
     void reset();

@@ -11,7 +11,8 @@
 #include <functional>
 
 // Loads the figures of the statistics pages on worker connections and hands each to `onDone` on the
-// thread of `context`, the page; a page destroyed before its answer arrives never receives it.
+// thread of `context`, the page; a page destroyed before its answer arrives never receives it. The loads
+// are virtual so that screens can be driven by a stand-in.
 class StatisticsRequests
 {
 public:
@@ -22,14 +23,16 @@ public:
         : m_db(db), m_clock(clock), m_zone(std::move(zone))
     {
     }
+    virtual ~StatisticsRequests() = default;
 
-    void overview(QObject* context, const StatsScope& scope, Done<StatisticsFigures::Overview> onDone);
-    void answers(QObject* context, const StatsScope& scope, int period, Done<StatisticsFigures::Bars> onDone);
-    void cardsPerPeriod(QObject* context, const StatsScope& scope, int period, Done<StatisticsFigures::Bars> onDone);
-    void minutes(QObject* context, const StatsScope& scope, int period, Done<StatisticsFigures::Bars> onDone);
-    void mastery(QObject* context, Done<StatisticsFigures::Mastery> onDone);
+    virtual void overview(QObject* context, const StatsScope& scope, Done<StatisticsFigures::Overview> onDone);
+    virtual void answers(QObject* context, const StatsScope& scope, int period, Done<StatisticsFigures::Bars> onDone);
+    virtual void cardsPerPeriod(QObject* context, const StatsScope& scope, int period,
+                                Done<StatisticsFigures::Bars> onDone);
+    virtual void minutes(QObject* context, const StatsScope& scope, int period, Done<StatisticsFigures::Bars> onDone);
+    virtual void mastery(QObject* context, Done<StatisticsFigures::Mastery> onDone);
     // The curve's totals; the snapshot itself is written on the page's thread (snapshotCurve).
-    void curveTotals(QObject* context, Done<CurveTotals> onDone);
+    virtual void curveTotals(QObject* context, Done<CurveTotals> onDone);
 
     // Any load of the statistics' service; a failure is logged and handed on, and the page keeps its empty
     // figures.

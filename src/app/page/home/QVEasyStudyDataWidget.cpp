@@ -10,38 +10,12 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-// The year arrows are drawn dark; an inert one is tinted light grey.
-QIcon studyRecordArrow(const char* image, const QColor& colour)
-{
-    QPixmap arrow = ImageAssets::pixmap(QString::fromLatin1(image), QSize(20, 20));
-    QPainter tint(&arrow);
-    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    tint.fillRect(arrow.rect(), colour);
-    tint.end();
-    QIcon icon;
-    icon.addPixmap(arrow, QIcon::Normal);
-    icon.addPixmap(arrow, QIcon::Disabled);
-    return icon;
-}
-
-QToolButton* studyRecordArrowButton(const QString& name, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setAutoRaise(true);
-    button->setIconSize(QSize(20, 20));
-    button->setFixedSize(28, 28);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
 
 QLabel* studyRecordText(const QString& text, const char* style, QWidget* parent)
 {
@@ -101,11 +75,11 @@ QVEasyStudyDataWidget::QVEasyStudyDataWidget(std::optional<QString> bannerText, 
     header->addWidget(
         studyRecordText(t(this, " (点击查看当日学习卡片)"), "color: #333333; font-size: 12px;", m_heatHeader));
     header->addStretch(1);
-    auto* previous = studyRecordArrowButton(QStringLiteral("previousYear"), m_heatHeader);
-    previous->setIcon(studyRecordArrow("assets/images/dateYearPickLeft.png", QColor(0x333333)));
+    auto* previous = QVHeatMapWidget::yearArrowButton(QStringLiteral("previousYear"), m_heatHeader);
+    previous->setIcon(QVHeatMapWidget::yearArrow("assets/images/dateYearPickLeft.png", QColor(0x333333)));
     m_year = studyRecordText(QString(), "color: #333333; font-size: 16px;", m_heatHeader);
     m_year->setObjectName(QStringLiteral("shownYear"));
-    auto* next = studyRecordArrowButton(QStringLiteral("nextYear"), m_heatHeader);
+    auto* next = QVHeatMapWidget::yearArrowButton(QStringLiteral("nextYear"), m_heatHeader);
     connect(previous, &QToolButton::clicked, m_state, &QVEasyStudyDataWidgetState::previousYear);
     connect(next, &QToolButton::clicked, m_state, &QVEasyStudyDataWidgetState::nextYear);
     m_previousYear = previous;
@@ -155,7 +129,8 @@ void QVEasyStudyDataWidget::redrawHeat()
     m_year->setText(QString::number(m_state->shownYear()));
     const bool inert = m_state->isCurrentYear();
     m_nextYear->setEnabled(!inert);
-    m_nextYear->setIcon(studyRecordArrow("assets/images/dateYearPickRight.png", QColor(inert ? 0xC5C5C5 : 0x333333)));
+    m_nextYear->setIcon(
+        QVHeatMapWidget::yearArrow("assets/images/dateYearPickRight.png", QColor(inert ? 0xC5C5C5 : 0x333333)));
     if (m_heatMap->firstDay() != m_state->firstDay() || m_heatMap->lastDay() != m_state->lastDay())
         m_heatMap->setRange(m_state->firstDay(), m_state->lastDay());
     m_heatMap->setData(m_state->heatData());

@@ -1,9 +1,12 @@
 #include "QVHeatMapWidget.h"
 
+#include "component/ImageAssets.h"
+
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -26,6 +29,30 @@ int heatRowOf(const QDate& day)
 }
 
 } // namespace
+
+QIcon QVHeatMapWidget::yearArrow(const char* image, const QColor& colour)
+{
+    QPixmap arrow = ImageAssets::pixmap(QString::fromLatin1(image), QSize(20, 20));
+    QPainter tint(&arrow);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(arrow.rect(), colour);
+    tint.end();
+    QIcon icon;
+    icon.addPixmap(arrow, QIcon::Normal);
+    icon.addPixmap(arrow, QIcon::Disabled);
+    return icon;
+}
+
+QToolButton* QVHeatMapWidget::yearArrowButton(const QString& name, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(20, 20));
+    button->setFixedSize(28, 28);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
 
 QVHeatMapWidget::QVHeatMapWidget(QWidget* parent) : QAbstractScrollArea(parent)
 {

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QPoint>
 
+class QToolButton;
+
 // A painted calendar heat map: one column per week (Sunday on top), one 20-wide cell per day from the
 // first to the last day, coloured by the highest threshold its value reaches; a day without a value
 // keeps the empty cell. It scrolls sideways and starts at the newest week. A click on a day reports it.
@@ -18,6 +20,11 @@ public:
     static constexpr int kHeight = 196;
 
     explicit QVHeatMapWidget(QWidget* parent = nullptr);
+
+    // The year switch beside a heat map: an arrow drawn in `colour` (dark, or light grey when inert), and
+    // the button that holds it.
+    static QIcon yearArrow(const char* image, const QColor& colour);
+    static QToolButton* yearArrowButton(const QString& name, QWidget* parent);
 
     // A new range is drawn at once (empty) and scrolled to its newest week.
     void setRange(const QDate& first, const QDate& last);

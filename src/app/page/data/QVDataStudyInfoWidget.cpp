@@ -1,0 +1,214 @@
+#include "QVDataStudyInfoWidget.h"
+
+#include "ShownText.h"
+#include "StatsPageParts.h"
+#include "component/ImageAssets.h"
+#include "page/home/QVHeatMapWidget.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct StatsTile
+{
+    const char* background;
+    const char* titlePicture;
+    const char* title;
+};
+constexpr std::array<StatsTile, 4> kStatsTiles{{
+    {"assets/images/study_time_bg01.png", "assets/images/data_studytime_day.png", "学习时长"},
+    {"assets/images/data_study_days.png", "assets/images/study_data_studydays.png", "学习天数"},
+    {"assets/images/data_study_count.png", "assets/images/study_data_card_datas.png", "学习数量"},
+    {"assets/images/data_study_times_en.png", "assets/images/study_data_studytimes.png", "学习次数"},
+}};
+
+// A tile: its background picture scaled to the tile, the title at the upper left and the value below.
+class StatsTileFrame : public QWidget
+{
+public:
+    StatsTileFrame(const QString& background, QWidget* parent) : QWidget(parent), m_background(background)
+    {
+        setFixedHeight(94);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), ImageAssets::pixmap(m_background, size()));
+    }
+
+private:
+    QString m_background;
+};
+
+} // namespace
+
+QVDataStudyInfoWidget::QVDataStudyInfoWidget(QVDataStudyInfoWidgetState& state, QString languageCode, QWidget* parent)
+    : QWidget(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("studyInfoPage"));
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("studyInfoContent"));
+    content->setStyleSheet(QStringLiteral("#studyInfoContent { background: #F3F6FB; }"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(12, 8, 12, 16);
+    column->setSpacing(12);
+
+    column->addWidget(StatsPageParts::heading(t(this, "今日"), content));
+    auto* tiles = new QGridLayout;
+    tiles->setSpacing(8);
+    const QStringList units{t(this, "分钟"), t(this, "天"), t(this, "卡片"), t(this, "次")};
+    for (int i = 0; i < int(kStatsTiles.size()); ++i) {
+        const StatsTile& tile = kStatsTiles[size_t(i)];
+        auto* frame = new StatsTileFrame(QString::fromLatin1(tile.background), content);
+        frame->setObjectName(QStringLiteral("statsTile%1").arg(i));
+        auto* inside = new QVBoxLayout(frame);
+        inside->setContentsMargins(12, 10, 8, 10);
+        auto* title = new QLabel(frame);
+        title->setObjectName(QStringLiteral("tileTitle"));
+        if (languageCode == QLatin1String("zh")) {
+            title->setPixmap(ImageAssets::pixmap(QString::fromLatin1(tile.titlePicture), QSize(72, 20)));
+        } else {
+            title->setText(t(this, tile.title));
+            title->setStyleSheet(QStringLiteral("color: #333333; font-size: 18px; font-weight: 500;"));
+        }
+        auto* value = new QLabel(frame);
+        value->setObjectName(QStringLiteral("tileValue"));
+        value->setTextFormat(Qt::RichText);
+        value->setProperty("unit", units[i]);
+        inside->addWidget(title, 0, Qt::AlignLeft | Qt::AlignTop);
+        inside->addStretch(1);
+        inside->addWidget(value, 0, Qt::AlignLeft | Qt::AlignBottom);
+        tiles->addWidget(frame, 0, i);
+        m_tileTitles.append(title);
+        m_tileValues.append(value);
+    }
+    column->addLayout(tiles);
+
+    auto* heatLine = new QHBoxLayout;
+    heatLine->setSpacing(0);
+    heatLine->addWidget(StatsPageParts::heading(t(this, "学习热力图"), content));
+    heatLine->addStretch(1);
+    auto* previous = QVHeatMapWidget::yearArrowButton(QStringLiteral("previousYear"), content);
+    previous->setIcon(QVHeatMapWidget::yearArrow("assets/images/dateYearPickLeft.png", QColor(0x333333)));
+    m_year = new QLabel(content);
+    m_year->setObjectName(QStringLiteral("shownYear"));
+    m_year->setStyleSheet(QStringLiteral("color: #333333; font-size: 16px;"));
+    auto* next = QVHeatMapWidget::yearArrowButton(QStringLiteral("nextYear"), content);
+    heatLine->addWidget(previous);
+    heatLine->addWidget(m_year);
+    heatLine->addWidget(next);
+    m_previousYear = previous;
+    m_nextYear = next;
+    column->addLayout(heatLine);
+    connect(previous, &QToolButton::clicked, &m_state, &QVDataStudyInfoWidgetState::previousYear);
+    connect(next, &QToolButton::clicked, &m_state, &QVDataStudyInfoWidgetState::nextYear);
+
+    m_heatMap = new QVHeatMapWidget(content);
+    m_heatMap->setStyleSheet(QStringLiteral("background: white; border-radius: 12px;"));
+    column->addWidget(m_heatMap);
+    connect(m_heatMap, &QVHeatMapWidget::dayTapped, &m_state, &QVDataStudyInfoWidgetState::tapDay);
+
+    column->addWidget(StatsPageParts::heading(t(this, "总体情况"), content));
+    for (const char* title : {"学习行为分布", "卡片掌握情况", "每日学习卡片数", "每日学习时间"}) {
+        auto* card = new QWidget(content);
+        card->setObjectName(QStringLiteral("overviewCard"));
+        card->setAttribute(Qt::WA_StyledBackground);
+        card->setStyleSheet(QStringLiteral("#overviewCard { background: white; border-radius: 12px; }"));
+        auto* lines = new QVBoxLayout(card);
+        lines->setContentsMargins(16, 12, 16, 12);
+        lines->setSpacing(8);
+        auto* heading = new QLabel(t(this, title), card);
+        heading->setStyleSheet(QStringLiteral("color: #333333; font-size: 16px; font-weight: 500;"));
+        lines->addWidget(heading);
+        const int count = QByteArray(title) == QByteArray("每日学习时间") ? 3 : 2;
+        for (int i = 0; i < count; ++i) {
+            auto* line = new QLabel(card);
+            line->setObjectName(QStringLiteral("overviewLine"));
+            line->setStyleSheet(QStringLiteral("color: #666666; font-size: 14px;"));
+            lines->addWidget(line);
+            m_lines.append(line);
+        }
+        column->addWidget(card);
+    }
+    column->addStretch(1);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(scroll);
+
+    connect(&m_state, &StatsPageState::changed, this, &QVDataStudyInfoWidget::redraw);
+    connect(&m_state, &QVDataStudyInfoWidgetState::yearChanged, this, &QVDataStudyInfoWidget::redrawYear);
+    redraw();
+}
+
+QString QVDataStudyInfoWidget::tileText(int index) const
+{
+    const QLabel* value = m_tileValues.value(index);
+    return value ? value->property("plain").toString() : QString();
+}
+
+QStringList QVDataStudyInfoWidget::overviewLines() const
+{
+    QStringList out;
+    for (const QLabel* line : m_lines)
+        out.append(line->text());
+    return out;
+}
+
+void QVDataStudyInfoWidget::redraw()
+{
+    const auto& f = m_state.figures();
+    const std::array<qint64, 4> values{f.todayMinutes, f.studyDays, f.cardsStudied, f.reviews};
+    for (int i = 0; i < m_tileValues.size(); ++i) {
+        QLabel* label = m_tileValues[i];
+        const QString number = QString::number(values[size_t(i)]);
+        const QString unit = label->property("unit").toString();
+        label->setProperty("plain", number + QLatin1Char(' ') + unit);
+        label->setText(QStringLiteral("<span style=\"color:#76E00E; font-size:20px; font-weight:500;\">%1</span>"
+                                      "<span style=\"color:#333333; font-size:14px;\"> %2</span>")
+                           .arg(number, unit.toHtmlEscaped()));
+    }
+    const QString times = t(this, "次");
+    const QString cards = t(this, "张");
+    const QString minutes = t(this, "分钟");
+    const QStringList lines{
+        t(this, "总学习次数：") + QString::number(f.reviews) + times,
+        t(this, "平均每天学习次数：") + f.reviewsPerDay + times,
+        t(this, "已掌握卡片数量：") + QString::number(f.masteredCards) + cards,
+        t(this, "掌握卡片数量占比") + f.masteredShare + QLatin1Char('%'),
+        t(this, "总学习卡片数量：") + QString::number(f.cardsStudied) + cards,
+        t(this, "平均每天学习卡片：") + f.cardsPerDay + cards,
+        t(this, "总学习时间：") + QString::number(f.totalMinutes) + minutes,
+        t(this, "平均每天学习时间：") + f.minutesPerDay + minutes,
+        t(this, "平均每张卡片学习时间：") + f.minutesPerCard + minutes,
+    };
+    for (int i = 0; i < m_lines.size(); ++i)
+        m_lines[i]->setText(lines.value(i));
+    redrawYear();
+}
+
+void QVDataStudyInfoWidget::redrawYear()
+{
+    m_year->setText(QString::number(m_state.shownYear()));
+    const bool inert = m_state.isCurrentYear();
+    m_nextYear->setEnabled(!inert);
+    m_nextYear->setIcon(
+        QVHeatMapWidget::yearArrow("assets/images/dateYearPickRight.png", QColor(inert ? 0xC5C5C5 : 0x333333)));
+    if (m_heatMap->firstDay() != m_state.firstDay() || m_heatMap->lastDay() != m_state.lastDay())
+        m_heatMap->setRange(m_state.firstDay(), m_state.lastDay());
+    m_heatMap->setData(m_state.figures().heat);
+}

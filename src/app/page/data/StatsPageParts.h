@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The pieces the statistics pages share: the legend row and the card of figures under a chart.
+namespace StatsPageParts {
+
+// Small squares, each followed by its (already translated) text.
+QWidget* legend(const QList<QPair<QColor, QString>>& entries, QWidget* parent);
+
+// A rounded white card of lines, the label on the left and the value on the right; the value labels are
+// named "figureValue0", "figureValue1", ... and returned in order.
+QWidget* figureCard(const QStringList& labels, QList<QLabel*>& values, QWidget* parent);
+
+// A heading of the overview page.
+QLabel* heading(const QString& text, QWidget* parent);
+
+} // namespace StatsPageParts

@@ -15,6 +15,7 @@
 #include "component/QVResourceDeckMenuWidget.h"
 #include "component/Route.h"
 #include "component/SheetRoute.h"
+#include "service/FileService.h"
 #include "store/ResourceSummary.h"
 
 #include <QDir>
@@ -285,7 +286,8 @@ void QVResourceDeckDetailWidget::openImage(const QString& source)
         // The gallery shows files: the decoded picture lives in a scratch file as long as the gallery.
         const QImage image = QVResourceDeckDetailWidgetState::base64Image(address);
         if (image.isNull()) return;
-        auto* file = new QTemporaryFile(QDir::tempPath() + QStringLiteral("/Morvane-intro-XXXXXX.png"));
+        auto* file = new QTemporaryFile(QDir(FileService::getTempPath().valueOr(QDir::tempPath()))
+                                            .filePath(QStringLiteral("Morvane-intro-XXXXXX.png")));
         if (!file->open() || !image.save(file, "PNG")) {
             delete file;
             return;

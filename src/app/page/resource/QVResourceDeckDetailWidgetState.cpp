@@ -5,6 +5,7 @@
 #include "common/Notices.h"
 #include "common/net/DioManager.h"
 #include "common/net/request.h"
+#include "service/FileService.h"
 #include "service/ServiceSettings.h"
 #include "store/ResourceSummary.h"
 
@@ -152,7 +153,9 @@ void QVResourceDeckDetailWidgetState::bottomTapped()
 
 QString QVResourceDeckDetailWidgetState::packagePath() const
 {
-    return QDir::tempPath() + QStringLiteral("/Morvane/store/store_%1.apkg").arg(m_resourceId);
+    // The home's temp folder, as every other scratch file of the application.
+    const QString temp = FileService::getTempPath().valueOr(QDir::tempPath());
+    return QDir(temp).filePath(QStringLiteral("Morvane/store/store_%1.apkg").arg(m_resourceId));
 }
 
 void QVResourceDeckDetailWidgetState::downLoadFile()

@@ -22,7 +22,8 @@ Reply homePage(Call& call, sqlite3* db)
             Statement(db, "UPDATE accounts SET study_days=? WHERE id=?").bind(1, value).bind(2, call.userId).run();
         }
     }
-    return Reply::ok(Json::object());
+    // This service never asks for an update: status 0, which the About page reads as "no update".
+    return Reply::ok(Json{{"version_control", Json{{"status", 0}}}});
 }
 
 Reply leaderboard(Call&, sqlite3* db)

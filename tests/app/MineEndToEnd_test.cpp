@@ -14,6 +14,7 @@
 #include "common/net/DioManager.h"
 #include "component/ConfirmRoute.h"
 #include "component/RouteStack.h"
+#include "page/Mine/QVAboutUsWidget.h"
 #include "page/Mine/QVMineAccountCenterWidget.h"
 #include "page/Mine/QVMineAccountCenterWidgetState.h"
 #include "page/Mine/QVMineBandingTelWidget.h"
@@ -142,6 +143,15 @@ TEST_F(MineEndToEnd, RenameNewPhotoPhoneBindingAndDeletion)
 
     // The address signs in afresh, to a new account.
     EXPECT_NE(signInAs(kEmail), first);
+}
+
+// The local service never asks for an update, and the About page says so.
+TEST_F(MineEndToEnd, TheAboutPagesUpdateCheckSaysThereIsNone)
+{
+    auto* page = new QVAboutUsWidget;
+    app->routerPush(root, page);
+    page->checkUpdateRow()->click();
+    EXPECT_EQ(nextToast(), QStringLiteral("暂无版本更新"));
 }
 
 } // namespace

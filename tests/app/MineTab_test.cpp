@@ -1,6 +1,7 @@
 // The Mine tab: the profile header from the user centre, the creator row, the automatic-sync switch,
 // the menu's pages, the contact sheet and the QR picture's save.
 
+#include "AppTranslator.h"
 #include "MinePagesFixture.h"
 #include "PngBytes.h"
 #include "QVWebViewWidget.h"
@@ -19,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -75,6 +77,11 @@ TEST_F(MineTab, SignedOutItAsksNothingAndShowsTheGuest)
     EXPECT_TRUE(requestsTo(kMineUserCentre).empty());
     EXPECT_EQ(tab->state().displayName(), QStringLiteral("游客用户"));
     EXPECT_TRUE(tab->header()->findChild<QLabel*>()) << "the header is drawn";
+    AppTranslator english(QStringLiteral("en"));
+    QCoreApplication::installTranslator(&english);
+    const QString guest = tab->state().displayName();
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(guest, QStringLiteral("Guest"));
 }
 
 TEST_F(MineTab, TheUserCentreFillsTheProfileAndKeepsAnEarlierHelpAddress)

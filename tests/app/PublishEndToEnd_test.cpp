@@ -9,12 +9,12 @@
 #include "component/Route.h"
 #include "page/Mine/QVAuthenWriterWidget.h"
 #include "page/home/QVHomeDecksPushWidget.h"
+#include "page/resource/QVResourceDeckDetailWidget.h"
+#include "page/resource/QVResourceDeckDetailWidgetState.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/DecksService.h"
 #include "service/FileService.h"
-#include "service/import/PackageMergeService.h"
-#include "service/import/PackageReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ constexpr int kMedia = 20;
 constexpr int kWorkMs = 60000;
 
 // One account applies to be a creator and publishes a deck through the application's own pages against
-// the local service; another account downloads the package and imports it.
+// the local service; another account downloads the package and imports it through the store's page.
 class PublishEndToEnd : public AppFixture
 {
 protected:
@@ -216,27 +216,33 @@ TEST_F(PublishEndToEnd, ACreatorPublishesADeckThatAnotherAccountDownloadsAndImpo
     EXPECT_EQ(verdict["counts"]["cards"], kCards);
     EXPECT_EQ(verdict["media"]["map"].size(), size_t(kMedia)) << verdict["media"].dump();
 
-    auto opened = PackageReader::open(package);
-    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
-    QDir().mkpath(QDir(homePath()).filePath(QStringLiteral("reader")));
-    auto readerDb = openCollection(QStringLiteral("zh"), &clock,
-                                   QDir(homePath()).filePath(QStringLiteral("reader/collection.anki2")));
-    ASSERT_TRUE(readerDb);
-    PackageMergeService::Options options;
-    options.userFilesFolder = QDir(homePath()).filePath(QStringLiteral("reader/files"));
-    QDir().mkpath(options.userFilesFolder);
-    options.clock = &clock;
-    PackageMergeService merge(*readerDb, options);
-    auto report = merge.merge(**opened);
-    ASSERT_TRUE(report.ok()) << report.error().message.toStdString();
-    EXPECT_EQ(report->notesAdded, kCards);
-    EXPECT_EQ(report->cardsAdded, kCards);
-    EXPECT_EQ(report->mediaCopied, kMedia);
-    EXPECT_EQ(readerDb
+    // The reader's own device imports it through the store's detail page. This home made the deck, so its
+    // notes go first: the import must bring every one of them back.
+    ASSERT_TRUE(
+        app->db()
+            ->execute(QStringLiteral("DELETE FROM cards WHERE nid IN (SELECT id FROM notes WHERE guid LIKE 'e2e%')"))
+            .ok());
+    ASSERT_TRUE(app->db()->execute(QStringLiteral("DELETE FROM notes WHERE guid LIKE 'e2e%'")).ok());
+    auto* detail = new QVResourceDeckDetailWidget(int(resourceId));
+    app->routerPush(root, detail);
+    ASSERT_TRUE(waitFor([&] { return detail->state()->deckInfo().is_object(); }, kWorkMs));
+    detail->bottomButton()->click();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            timers.fire(1000);
+            timers.fire(2000);
+            return notices->successes.contains(QStringLiteral("导入成功，请到首页刷新查看"));
+        },
+        kWorkMs))
+        << notices->errors.join(',').toStdString();
+    EXPECT_EQ(app->db()->count(QStringLiteral("notes"), {.where = QStringLiteral("guid LIKE 'e2e%'")}).value(), kCards);
+    EXPECT_EQ(app->db()
                   ->count(QStringLiteral("cards"),
                           {.where = QStringLiteral("nid IN (SELECT id FROM notes WHERE guid LIKE 'e2e%')")})
                   .value(),
               kCards);
+    ASSERT_TRUE(waitFor([&] { return service.inspect().count("store_import_records") == 1; }, kWorkMs))
+        << "the import is recorded once";
 }
 
 } // namespace

@@ -67,8 +67,7 @@ TEST(ServiceHome, HomePageKeepsTheRunAndNeverAsksForAnUpdate)
     const ServiceAnswer answer =
         getJson(service.port(), "/api/home/homePage?study_days=12", {{"user_id", std::to_string(me.userId)}}, me.token);
     ASSERT_EQ(answer.code(), 1) << answer.body.dump();
-    EXPECT_EQ(answer.data(), Json::object());
-    EXPECT_FALSE(answer.data().contains("version_control"));
+    EXPECT_EQ(answer.data(), (Json{{"version_control", Json{{"status", 0}}}}));
     EXPECT_EQ(service.inspect().account(me.userId)["study_days"], 12);
 
     EXPECT_EQ(getJson(service.port(), "/api/home/homePage?study_days=abc", {}, me.token).code(), 1);

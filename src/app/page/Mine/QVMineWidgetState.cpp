@@ -75,7 +75,7 @@ void QVMineWidgetState::studyDays()
 QString QVMineWidgetState::displayName() const
 {
     const auto& name = UserInfoSingleton::getInstance().username;
-    return name && !name->isEmpty() ? *name : QStringLiteral("游客用户");
+    return name && !name->isEmpty() ? *name : App::changeLangeString(nullptr, QStringLiteral("游客用户"));
 }
 
 bool QVMineWidgetState::autoSyncEnabled() const

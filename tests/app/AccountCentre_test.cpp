@@ -150,7 +150,11 @@ TEST_F(BindPhone, ThePhoneMustBeElevenDigitsInEveryLanguage)
         page->codeButton()->click();
         page->bindButton()->click();
         if (c.valid) {
-            ASSERT_TRUE(waitFor([&] { return requestsTo(kAccountBindMobile).size() == binds + 1; }));
+            // The code and the binding go out together and may reach the service in either order.
+            ASSERT_TRUE(waitFor([&] {
+                return requestsTo(kAccountBindMobile).size() == binds + 1 &&
+                       requestsTo(kAccountSendSms).size() >= sms + 1;
+            }));
             EXPECT_EQ(requestsTo(kAccountSendSms).size(), sms + 1);
             EXPECT_EQ(Json::parse(requestsTo(kAccountSendSms).back().body), (Json{{"mobile", c.phone}}));
         } else {

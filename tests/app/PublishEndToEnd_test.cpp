@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "CardRows.h"
 #include "LocalServiceFixture.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
@@ -98,39 +99,12 @@ protected:
                 file.write(QByteArray("jpeg bytes of ") + picture.toUtf8());
                 front += QStringLiteral(" <img src=\"%1\">").arg(picture);
             }
-            EXPECT_TRUE(app->db()
-                            ->insert("notes", Row{{"id", id},
-                                                  {"guid", QStringLiteral("e2e%1").arg(i)},
-                                                  {"mid", 1000000000000LL},
-                                                  {"mod", 1},
-                                                  {"usn", 0},
-                                                  {"tags", ""},
-                                                  {"flds", front + QChar(0x1f) + QStringLiteral("meaning %1").arg(i)},
-                                                  {"sfld", front},
-                                                  {"csum", 0},
-                                                  {"flags", 0},
-                                                  {"data", ""}})
-                            .ok());
-            EXPECT_TRUE(app->db()
-                            ->insert("cards", Row{{"id", id + 5000},
-                                                  {"nid", id},
-                                                  {"did", deckId},
-                                                  {"ord", 0},
-                                                  {"mod", 1},
-                                                  {"usn", 0},
-                                                  {"type", 0},
-                                                  {"queue", 0},
-                                                  {"due", i},
-                                                  {"ivl", 0},
-                                                  {"factor", 0},
-                                                  {"reps", 0},
-                                                  {"lapses", 0},
-                                                  {"left", 0},
-                                                  {"odue", 0},
-                                                  {"odid", 0},
-                                                  {"flags", 0},
-                                                  {"data", ""}})
-                            .ok());
+            Row note = CardRows::newNoteRow(id, 1000000000000LL, {front, QStringLiteral("meaning %1").arg(i)});
+            note["guid"] = QStringLiteral("e2e%1").arg(i);
+            EXPECT_TRUE(app->db()->insert("notes", note).ok());
+            Row card = CardRows::newCardRow(id + 5000, id, deckId);
+            card["due"] = i;
+            EXPECT_TRUE(app->db()->insert("cards", card).ok());
         }
         return deckId;
     }

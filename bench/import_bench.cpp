@@ -205,8 +205,8 @@ const QString& importText()
     return text;
 }
 
-// The text importer's whole run: the cut into entries and fields, the batch job's rows (a savepoint per
-// item, ids from the allocator) and the commit, into a fresh copy of the small collection.
+// The text importer's whole run: the cut into entries and fields, the batch job's rows (prepared inserts,
+// ids from the allocator) and the commit, into a fresh copy of the small collection.
 void BM_ImportText(benchmark::State& state)
 {
     const ImportInputs& inputs = importInputs();

@@ -141,6 +141,9 @@ struct BatchRollbackCase
     const char* name;
     bool failCommit;
     bool stopAfterSecond;
+    // The second item's card is refused and its note cannot be deleted: keeping the run would leave a
+    // note without a card.
+    bool noteCannotBeTakenBack = false;
 };
 
 void PrintTo(const BatchRollbackCase& c, std::ostream* os)
@@ -160,6 +163,13 @@ TEST_P(BatchImportJobRollback, LeavesRowsColAndFilesAsTheyWere)
     kept.write("the user's own picture");
     kept.close();
     const Snapshot before = snapshot();
+    if (GetParam().noteCannotBeTakenBack) {
+        ASSERT_TRUE(db->execute(QStringLiteral(
+            "CREATE TRIGGER refuse_card BEFORE INSERT ON cards WHEN (SELECT flds FROM notes WHERE id = NEW.nid) "
+            "LIKE '%item 1%' BEGIN SELECT RAISE(ABORT, 'injected'); END")));
+        ASSERT_TRUE(db->execute(QStringLiteral(
+            "CREATE TRIGGER keep_notes BEFORE DELETE ON notes BEGIN SELECT RAISE(ABORT, 'injected'); END")));
+    }
 
     std::vector<BatchImportItem> items;
     for (int i = 0; i < 4; ++i)
@@ -195,7 +205,8 @@ TEST_P(BatchImportJobRollback, LeavesRowsColAndFilesAsTheyWere)
 
 INSTANTIATE_TEST_SUITE_P(Table, BatchImportJobRollback,
                          testing::Values(BatchRollbackCase{"failedCommit", true, false},
-                                         BatchRollbackCase{"stopAfterTheSecondItem", false, true}),
+                                         BatchRollbackCase{"stopAfterTheSecondItem", false, true},
+                                         BatchRollbackCase{"aCardRefusedWhoseNoteStays", false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BatchImportJobRun, MakesTheDeckWithPlacedFilesAndRefusesWhenBothNamesAreTaken)
@@ -216,8 +227,11 @@ TEST_F(BatchImportJobRun, MakesTheDeckWithPlacedFilesAndRefusesWhenBothNamesAreT
     EXPECT_TRUE(cached->value(QStringLiteral("decks")).toString().contains(QStringLiteral("\"Notes\"")))
         << "the screen's owner was reloaded after the commit";
 
-    // "Notes" and "Notes" + the current second are both taken now.
+    // "Notes" and "Notes" + the current second are both taken now; the run's new picture must not stay.
     addDeck(QStringLiteral("Notes") + QString::number(clock.nowMilliseconds() / 1000));
+    in.items = [src = source(QStringLiteral("b.png"), "B")] {
+        return std::vector<BatchImportItem>{item(QStringLiteral("page"), {{src, QStringLiteral("other.png")}})};
+    };
     const Snapshot before = snapshot();
     notices.toasts.clear();
     BatchImportJob second(in, options());

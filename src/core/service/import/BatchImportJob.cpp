@@ -109,13 +109,17 @@ BatchImportOutcome BatchImportJob::run(DbService& db, const BatchImportInput& in
                     ColRowOwner owner(db, &clock);
                     DecksService decks(owner);
                     auto deck = ImporterRows::fallbackDeck(decks, input.deckName, clock);
-                    if (!deck) return Error{kBatchRefused, deck.error().message};
+                    if (!deck) {
+                        removeFiles(copied);
+                        return Error{kBatchRefused, deck.error().message};
+                    }
                     deckId = DeckEntries::idOf(*deck);
                     outcome.createdDeckId = deckId;
                 }
                 if (auto note = writer.write(input.modelId, deckId, fields); !note) {
-                    qCWarning(lcApp).noquote() << "import item" << i << "skipped:" << note.error().message;
                     removeFiles(copied);
+                    if (note.error().code == ImporterRowWriter::kNoteLeftBehind) return note.error();
+                    qCWarning(lcApp).noquote() << "import item" << i << "skipped:" << note.error().message;
                     ++outcome.failed;
                 } else {
                     ++outcome.written;

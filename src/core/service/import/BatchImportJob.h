@@ -68,7 +68,7 @@ struct BatchImportOutcome
 
 // Writes the items of one batch import (text, spreadsheet, AI, PDF, pictures, outlines) on a worker
 // thread with its own connection, in one transaction: the deck it creates, every note with its card
-// (ImporterRowWriter, each item a savepoint of its own so a failed one goes alone) and the files it
+// (ImporterRowWriter; a failed item goes alone) and the files it
 // places. Progress reaches `Notices::progress` through queued calls, at most every `progressIntervalMs`.
 // A failure of the run, or a stop (requestStop, the application quitting, the job destroyed), rolls all
 // of it back and removes the files it placed. At the end it shows one notice, and after a commit it

@@ -7,6 +7,8 @@
 
 #include "common/ZipUtil.h"
 #include "service/import/BatchImportJob.h"
+#include "service/import/OpmlOutline.h"
+#include "service/import/OutlineImportPlan.h"
 #include "service/import/PackageMergeService.h"
 #include "service/import/PackageReader.h"
 #include "service/import/SpreadsheetImportEntries.h"
@@ -240,6 +242,160 @@ void BM_ImportText(benchmark::State& state)
     state.counters["notes"] = kTextEntries;
 }
 BENCHMARK(BM_ImportText)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+constexpr int kOutlineDecks = 500;
+constexpr int kOutlineCardsPerDeck = 40;
+
+// One root, 500 decks under it and 40 level cards under each: 20 000 cards at level 3.
+QString outlineText()
+{
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><opml version=\"2.0\"><body>"
+                                  "<outline text=\"Outline\">");
+    for (int d = 0; d < kOutlineDecks; ++d) {
+        text += QStringLiteral("<outline text=\"deck %1\">").arg(d);
+        for (int c = 0; c < kOutlineCardsPerDeck; ++c)
+            text += QStringLiteral("<outline text=\"card %1 %2\"/>").arg(d).arg(c);
+        text += QStringLiteral("</outline>");
+    }
+    return text + QStringLiteral("</outline></body></opml>");
+}
+
+// The outline importer's route: the file's text read into a tree, the run planned, and the batch job's
+// decks (one write of the col row), notes and cards in one transaction, into a fresh copy.
+void BM_ImportOutline(benchmark::State& state)
+{
+    const ImportInputs& inputs = importInputs();
+    if (!inputs.error.isEmpty()) {
+        state.SkipWithError(qPrintable(inputs.error));
+        return;
+    }
+    const QString text = outlineText();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fresh = freshTarget(inputs);
+        auto db = openTarget(state, fresh->collection);
+        if (!db) break;
+        state.ResumeTiming();
+
+        auto outline = OpmlOutline::parseOpml(text);
+        auto plan = outline ? OutlineImportPlan::plan(*outline, QString(), 3)
+                            : Expected<OutlineImportPlan::Plan>(outline.error());
+        if (!plan) {
+            state.SkipWithError(qPrintable(plan.error().message));
+            break;
+        }
+        BatchImportJob::RunOptions options;
+        options.userFilesFolder = fresh->media;
+        const BatchImportOutcome outcome =
+            BatchImportJob::run(*db, OutlineImportPlan::input(std::move(*plan)), options);
+        if (outcome.written != kOutlineDecks * kOutlineCardsPerDeck) {
+            state.SkipWithError("the run did not write every card");
+            break;
+        }
+
+        state.PauseTiming();
+        db.reset();
+        fresh.reset();
+        state.ResumeTiming();
+    }
+    state.counters["decks"] = kOutlineDecks + 1;
+    state.counters["notes"] = kOutlineDecks * kOutlineCardsPerDeck;
+}
+BENCHMARK(BM_ImportOutline)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseRealTime();
+
+bool execOutline(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The same decks added to col.decks in one JSON update, and the same notes and cards inserted with
+// prepared statements, in one transaction.
+void BM_Baseline_ImportOutline(benchmark::State& state)
+{
+    const ImportInputs& inputs = importInputs();
+    if (!inputs.error.isEmpty()) {
+        state.SkipWithError(qPrintable(inputs.error));
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fresh = freshTarget(inputs);
+        auto db = openTarget(state, fresh->collection);
+        if (!db) break;
+        const qint64 base = QDateTime::currentMSecsSinceEpoch();
+        state.ResumeTiming();
+
+        sqlite3* handle = db->database();
+        bool ok = execOutline(handle, "BEGIN IMMEDIATE");
+        sqlite3_stmt* read = nullptr;
+        Json decks;
+        if (ok && sqlite3_prepare_v2(handle, "SELECT decks FROM col", -1, &read, nullptr) == SQLITE_OK &&
+            sqlite3_step(read) == SQLITE_ROW)
+            decks = Json::parse(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)), nullptr, false);
+        sqlite3_finalize(read);
+        ok = ok && decks.is_object() && decks.contains("1");
+        std::vector<qint64> deckIds;
+        for (int d = 0; ok && d <= kOutlineDecks; ++d) {
+            Json deck = decks["1"];
+            const qint64 id = base + d;
+            deck["id"] = id;
+            deck["name"] = d == 0 ? std::string("Outline") : "Outline::deck " + std::to_string(d - 1);
+            decks[std::to_string(id)] = std::move(deck);
+            deckIds.push_back(id);
+        }
+        sqlite3_stmt* write = nullptr;
+        const std::string decksText = decks.dump();
+        ok = ok && sqlite3_prepare_v2(handle, "UPDATE col SET decks = ?1", -1, &write, nullptr) == SQLITE_OK;
+        if (ok) sqlite3_bind_text(write, 1, decksText.data(), int(decksText.size()), SQLITE_STATIC);
+        ok = ok && sqlite3_step(write) == SQLITE_DONE;
+        sqlite3_finalize(write);
+
+        sqlite3_stmt* note = nullptr;
+        sqlite3_stmt* card = nullptr;
+        ok =
+            ok &&
+            sqlite3_prepare_v2(handle,
+                               "INSERT INTO notes (id, guid, mid, mod, usn, tags, flds, sfld, csum, flags, data) "
+                               "VALUES (?1, ?2, 1000000000000, ?3, 0, '', ?4, ?4, 0, 0, '')",
+                               -1, &note, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(handle,
+                               "INSERT INTO cards (id, nid, did, ord, mod, usn, type, queue, due, ivl, factor, reps, "
+                               "lapses, left, odue, odid, flags, data) VALUES (?1, ?2, ?3, 0, ?4, 0, 0, 0, 0, 0, 0, 0, "
+                               "0, 0, 0, 0, 0, '')",
+                               -1, &card, nullptr) == SQLITE_OK;
+        for (int k = 0; ok && k < kOutlineDecks * kOutlineCardsPerDeck; ++k) {
+            const QByteArray guid = QByteArray::number(k, 36).rightJustified(10, 'g');
+            const QByteArray question =
+                QStringLiteral("card %1 %2").arg(k / kOutlineCardsPerDeck).arg(k % kOutlineCardsPerDeck).toUtf8();
+            sqlite3_bind_int64(note, 1, base + k);
+            sqlite3_bind_text(note, 2, guid.constData(), int(guid.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(note, 3, base / 1000);
+            sqlite3_bind_text(note, 4, question.constData(), int(question.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(card, 1, base + k + 34);
+            sqlite3_bind_int64(card, 2, base + k);
+            sqlite3_bind_int64(card, 3, deckIds[size_t(1 + k / kOutlineCardsPerDeck)]);
+            sqlite3_bind_int64(card, 4, base / 1000);
+            ok = sqlite3_step(note) == SQLITE_DONE && sqlite3_step(card) == SQLITE_DONE;
+            sqlite3_reset(note);
+            sqlite3_reset(card);
+        }
+        sqlite3_finalize(note);
+        sqlite3_finalize(card);
+        ok = ok && execOutline(handle, "COMMIT");
+        if (!ok) {
+            state.SkipWithError(sqlite3_errmsg(handle));
+            break;
+        }
+
+        state.PauseTiming();
+        db.reset();
+        fresh.reset();
+        state.ResumeTiming();
+    }
+    state.counters["decks"] = kOutlineDecks + 1;
+    state.counters["notes"] = kOutlineDecks * kOutlineCardsPerDeck;
+}
+BENCHMARK(BM_Baseline_ImportOutline)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseRealTime();
 
 // A 50 000-row workbook of two shared-string columns, "question k" and "answer k": the baseline's rows.
 // Written by libxlsxwriter once and kept in the cache.

@@ -1625,6 +1625,66 @@
         <translation>This Excel file cannot be read</translation>
     </message>
     <message>
+        <source>导入OPML大纲</source>
+        <translation>Import an OPML outline</translation>
+    </message>
+    <message>
+        <source>选择一个记忆库(不选会新建一个)</source>
+        <translation>Choose a deck (a new one is made if you don't)</translation>
+    </message>
+    <message>
+        <source>从第%1层级开始制卡，(%1以上层级都作为目录)</source>
+        <translation>Cards start at level %1 (levels above %1 become decks)</translation>
+    </message>
+    <message>
+        <source>上传文件(支持Xmind、幕布等OPML文件)</source>
+        <translation>Upload a file (OPML files from Xmind, Mubu and others)</translation>
+    </message>
+    <message>
+        <source>第 %1 层</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>请选择opml文件</source>
+        <translation>Please choose an .opml file</translation>
+    </message>
+    <message>
+        <source>请选择一个opml文件</source>
+        <translation>Please choose an OPML file</translation>
+    </message>
+    <message>
+        <source>批量制卡中</source>
+        <translation>Making cards</translation>
+    </message>
+    <message>
+        <source>记忆库大纲目录创建成功,请首页查看</source>
+        <translation>The outline's decks were made; see them on the home page</translation>
+    </message>
+    <message>
+        <source>制卡出错</source>
+        <translation>Cards could not be made</translation>
+    </message>
+    <message>
+        <source>制作出错,清检查是否已有相同记忆库</source>
+        <translation>Could not make the decks; check whether a deck of the same name exists</translation>
+    </message>
+    <message>
+        <source>Word文档制卡</source>
+        <translation>Cards from a Word document</translation>
+    </message>
+    <message>
+        <source>批量生成</source>
+        <translation>Make all</translation>
+    </message>
+    <message>
+        <source>请点击内容</source>
+        <translation>Tap the content first</translation>
+    </message>
+    <message>
+        <source>批量制卡成功！请在首页刷新查看～</source>
+        <translation>Cards made! Refresh the home page to see them</translation>
+    </message>
+    <message>
         <source>开始制卡</source>
         <translation>Make cards</translation>
     </message>

@@ -11,11 +11,14 @@
 #include "common/AppState.h"
 #include "common/EventBus.h"
 #include "component/FilePicker.h"
+#include "component/QVChoiceMenuWidget.h"
 #include "component/QVNoticeOverlay.h"
 #include "component/RouteStack.h"
 #include "page/home/import/QVExcelImportWidget.h"
 #include "page/home/import/QVImporterTargetRows.h"
+#include "page/home/import/QVOPMLCreatWidget.h"
 #include "page/home/import/QVTextImportWidget.h"
+#include "page/home/import/QVWordViewWidget.h"
 #include "service/FileService.h"
 
 #include <QApplication>
@@ -28,6 +31,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QUrl>
 
@@ -156,6 +160,47 @@ void shootExcelImport(ImportShots& shots, const QTemporaryDir& scratch)
     shots.save("excel_deck_list.png", 1200);
 }
 
+// The outline page with a picked file and level 4, its level sheet, the deck list with the tree the run
+// made, and the Word page (which shows no document).
+void shootOutlineImport(ImportShots& shots, const QTemporaryDir& scratch)
+{
+    const QString path = QDir(scratch.path()).filePath(QStringLiteral("学习计划.opml"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><opml version=\"2.0\"><head><title>plan</title></head>"
+                   "<body><outline text=\"世界地理\"><outline text=\"亚洲\"><outline text=\"东亚\">"
+                   "<outline text=\"中国\"><outline text=\"北京\"/><outline text=\"上海\"/></outline>"
+                   "<outline text=\"日本\"><outline text=\"东京\"/></outline></outline>"
+                   "<outline text=\"南亚\"><outline text=\"印度\"/></outline></outline>"
+                   "<outline text=\"欧洲\"><outline text=\"西欧\"><outline text=\"法国\"><outline text=\"巴黎\"/>"
+                   "</outline></outline></outline></outline></body></opml>");
+    file.close();
+
+    auto* page = new QVOPMLCreatWidget(reloadDeckList);
+    shots.app.routerPush(shots.root(), page);
+    spin(400);
+    FilePicker::answerWith([path](const QString&) { return path; });
+    QTest::mouseClick(page->fileRow(), Qt::LeftButton);
+    QVChoiceMenuWidget* sheet = page->showNumberPicker();
+    shots.save("opml_level_sheet.png", 600);
+    sheet->choose(2);
+    shots.save("opml_level4.png", 900);
+
+    page->startButton()->click();
+    waitFor([page] { return !page->state().isRunning(); }, 20000);
+    spin(2500);
+    shots.app.pop();
+    shots.save("opml_deck_list.png", 1200);
+
+    auto* word = new QVWordViewWidget(reloadDeckList);
+    shots.app.routerPush(shots.root(), word);
+    waitFor([word] { return word->state().bundleLoaded(); }, 10000);
+    word->batchButton()->click();
+    shots.save("word_page.png", 600);
+    shots.app.pop();
+    spin(400);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -184,6 +229,7 @@ int main(int argc, char** argv)
     ImportShots shots{app, window, output};
     shootTextImport(shots, scratch);
     shootExcelImport(shots, scratch);
+    shootOutlineImport(shots, scratch);
     FilePicker::answerWith(nullptr);
     return 0;
 }

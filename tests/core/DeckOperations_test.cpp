@@ -2,6 +2,9 @@
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
 #include "common/AppState.h"
+#include "service/IdAllocator.h"
+
+#include <QSet>
 
 namespace {
 
@@ -71,6 +74,57 @@ TEST_F(DeckOperations, DecksCreatedInOneMillisecondKeepTheirOwnIdsAndGroups)
     EXPECT_EQ(dconfDocument()[std::to_string(one)]["name"], "One");
     EXPECT_EQ(dconfDocument()[std::to_string(two)]["name"], "Two");
     EXPECT_EQ(deckEntry(two)["conf"], two);
+}
+
+TEST_F(DeckOperations, ABatchOfDecksIsOneWriteOfAllOrNone)
+{
+    advanceDays(2);
+    ASSERT_TRUE(decks->getAllTopDecks().ok());
+    addDeck("Taken");
+    const QStringList before = deckNames();
+    const qint64 modBefore = colValue("mod");
+    clock.advance(10);
+
+    struct BatchCase
+    {
+        const char* name;
+        QStringList names;
+        const char* refusal;
+    };
+    const BatchCase refused[] = {
+        {"a name that exists", {QStringLiteral("New"), QStringLiteral("Taken")}, "已经存在同名记忆库"},
+        {"one name twice", {QStringLiteral("New"), QStringLiteral(" New \n")}, "已经存在同名记忆库"},
+        {"a blank name", {QStringLiteral("New"), QStringLiteral(" \n ")}, "最少1个有效字符"},
+    };
+    for (const BatchCase& c : refused) {
+        SCOPED_TRACE(c.name);
+        IdAllocator ids(*db, &clock);
+        auto made = decks->createDeckBatch(c.names, ids);
+        ASSERT_FALSE(made.ok());
+        EXPECT_EQ(made.error().message, QString::fromUtf8(c.refusal));
+        EXPECT_EQ(deckNames(), before) << "nothing of the batch is written";
+        EXPECT_EQ(colValue("mod"), modBefore);
+    }
+
+    IdAllocator ids(*db, &clock);
+    auto made = decks->createDeckBatch({QStringLiteral("R"), QStringLiteral("R::A"), QStringLiteral("R::B")}, ids);
+    ASSERT_TRUE(made.ok()) << made.error().message.toStdString();
+    expectStructuralWrite(modBefore);
+    ASSERT_EQ(made->size(), 3);
+    QSet<qint64> deckIds;
+    QSet<qint64> groupIds;
+    for (const Json& deck : *made) {
+        const qint64 id = deck["id"].get<qint64>();
+        deckIds.insert(id);
+        groupIds.insert(deck["conf"].get<qint64>());
+        EXPECT_EQ(deckEntry(id)["name"], deck["name"]);
+        EXPECT_EQ(deckEntry(id)["newToday"], Json::array({2, 0}));
+        EXPECT_EQ(dconfDocument()[std::to_string(deck["conf"].get<qint64>())]["name"], deck["name"]);
+    }
+    EXPECT_EQ(deckIds.size(), 3) << "three decks in one millisecond keep their own ids";
+    EXPECT_EQ(groupIds.size(), 3);
+    EXPECT_EQ(deckNames().mid(before.size()),
+              (QStringList{QStringLiteral("R"), QStringLiteral("R::A"), QStringLiteral("R::B")}));
 }
 
 TEST_F(DeckOperations, RenameMovesTheWholeSubtreeAndNothingElse)

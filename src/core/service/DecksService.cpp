@@ -5,6 +5,7 @@
 #include "DeckNameOrder.h"
 #include "FileService.h"
 #include "FirstRows.h"
+#include "IdAllocator.h"
 #include "TodayStudyPlan.h"
 #include "common/AppState.h"
 #include "common/Log.h"
@@ -406,6 +407,40 @@ Expected<TodayStudyPlan::DeckCardSumMap> DecksService::deckCardSums()
     return TodayStudyPlan::deckCardSums(m_owner.db(), *day);
 }
 
+namespace {
+
+// A new deck entry named `fullName` with an options group of its own (named `shortName`) made from the
+// default group, both added to the documents. The entry copies the default deck's (or the first) keys.
+Json addDeckEntry(Json& decks, Json& dconf, const QString& fullName, const QString& shortName, qint64 id,
+                  qint64 groupId, qint64 day, qint64 modSeconds)
+{
+    if (dconf.empty()) dconf = FirstRows::defaultDconf();
+    Json group = TodayStudyPlan::optionsGroupFor(Json{{"conf", 1}}, dconf);
+    group["id"] = groupId;
+    group["name"] = shortName.toStdString();
+    dconf[std::to_string(groupId)] = std::move(group);
+
+    Json deck;
+    if (decks.contains("1"))
+        deck = decks["1"];
+    else if (!decks.empty())
+        deck = decks.begin().value();
+    else {
+        decks = FirstRows::defaultDecks();
+        deck = decks["1"];
+    }
+    deck["id"] = id;
+    deck["mod"] = modSeconds;
+    deck["conf"] = groupId;
+    deck["name"] = fullName.toStdString();
+    for (const char* counter : {"newToday", "revToday", "lrnToday", "timeToday"})
+        deck[counter] = Json::array({day, 0});
+    decks[std::to_string(id)] = deck;
+    return deck;
+}
+
+} // namespace
+
 Result DecksService::createDecks(const QString& name, const QString& parentName)
 {
     const QString shortName = cleanName(name);
@@ -428,30 +463,7 @@ Result DecksService::createDecks(const QString& name, const QString& parentName)
                                       qint64 t = m_owner.clock().nowMilliseconds();
                                       while (decks.contains(std::to_string(t)) || dconf.contains(std::to_string(t)))
                                           ++t;
-                                      const std::string key = std::to_string(t);
-                                      if (dconf.empty()) dconf = FirstRows::defaultDconf();
-                                      Json group = TodayStudyPlan::optionsGroupFor(Json{{"conf", 1}}, dconf);
-                                      group["id"] = t;
-                                      group["name"] = shortName.toStdString();
-                                      dconf[key] = std::move(group);
-
-                                      Json deck;
-                                      if (decks.contains("1"))
-                                          deck = decks["1"];
-                                      else if (!decks.empty())
-                                          deck = decks.begin().value();
-                                      else {
-                                          decks = FirstRows::defaultDecks();
-                                          deck = decks["1"];
-                                      }
-                                      deck["id"] = t;
-                                      deck["mod"] = t / 1000;
-                                      deck["conf"] = t;
-                                      deck["name"] = fullName.toStdString();
-                                      for (const char* counter : {"newToday", "revToday", "lrnToday", "timeToday"})
-                                          deck[counter] = Json::array({*day, 0});
-                                      decks[key] = deck;
-                                      created = std::move(deck);
+                                      created = addDeckEntry(decks, dconf, fullName, shortName, t, t, *day, t / 1000);
                                       return success();
                                   },
                                   {.structural = true});
@@ -461,6 +473,44 @@ Result DecksService::createDecks(const QString& name, const QString& parentName)
     qCDebug(lcDb) << "updateResult:" << written->changedRows;
     if (written->changedRows != 1) return Result::error(QStringLiteral("数据错误了"));
     return Result::success(toVariantMap(created));
+}
+
+Expected<QList<Json>> DecksService::createDeckBatch(const QStringList& fullNames, IdAllocator& ids)
+{
+    if (fullNames.isEmpty()) return QList<Json>();
+    auto day = m_owner.ensureDayOfCycle();
+    if (!day) return day.error();
+    // Refusals are told apart from failures of the write by their code.
+    constexpr int kNameRefused = 4301;
+    QList<Json> created;
+    auto written = m_owner.modify(
+        {QStringLiteral("decks"), QStringLiteral("dconf")},
+        [&](ColDocuments& docs) -> Expected<void> {
+            Json& decks = docs.doc(QStringLiteral("decks"));
+            Json& dconf = docs.doc(QStringLiteral("dconf"));
+            QSet<QString> taken;
+            for (const auto& [key, entry] : decks.items())
+                taken.insert(nameOf(entry));
+            const qint64 seconds = m_owner.clock().nowMilliseconds() / 1000;
+            for (const QString& name : fullNames) {
+                const QString fullName = cleanName(name);
+                if (blank(fullName)) return Error{kNameRefused, QStringLiteral("最少1个有效字符")};
+                if (taken.contains(fullName)) return Error{kNameRefused, QStringLiteral("已经存在同名记忆库")};
+                taken.insert(fullName);
+                const qint64 id = ids.nextDeckId(decks);
+                const qint64 groupId = ids.nextDconfId(dconf);
+                created.append(addDeckEntry(decks, dconf, fullName, fullName, id, groupId, *day, seconds));
+            }
+            return success();
+        },
+        {.structural = true});
+    if (!written) {
+        if (written.error().code == kNameRefused) return Error{1, written.error().message};
+        qCWarning(lcDb) << "createDeckBatch:" << written.error().message;
+        return Error{1, QStringLiteral("数据错误了")};
+    }
+    if (written->changedRows != 1) return Error{1, QStringLiteral("数据错误了")};
+    return created;
 }
 
 Result DecksService::renamedecks(const QString& oldFullName, const QString& newName)

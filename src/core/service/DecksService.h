@@ -12,6 +12,8 @@
 
 #include <optional>
 
+class IdAllocator;
+
 // The deck tree. Decks are the entries of the col row's "decks" document; the tree exists only in
 // their "::"-joined names. Holds no state: it works on the collection's ColRowOwner.
 class DecksService
@@ -62,6 +64,10 @@ public:
     Expected<TodayStudyPlan::DeckCardSumMap> deckCardSums();
 
     Result createDecks(const QString& name, const QString& parentName);
+    // Several decks in one write of the col row, in the caller's transaction: each full name cleaned and
+    // checked as createDecks checks it (and against the names before it), ids from `ids`. All of them
+    // or, with the first refusal's reason, none. The new entries in the order of `fullNames`.
+    Expected<QList<Json>> createDeckBatch(const QStringList& fullNames, IdAllocator& ids);
     Result renamedecks(const QString& oldFullName, const QString& newName);
     // Removes the subtree with its cards, their review log and the notes left without a card, in one
     // transaction; progress goes through Notices and always ends.

@@ -43,7 +43,8 @@ void LocalDataReset::afterReplacement(const CollectionReplacement::Outcome& outc
     const int kept = FileService::removeEntries(m_config.userFilesFolder);
     if (kept > 0) qCWarning(lcApp) << kept << "entries of the user files folder could not be deleted";
     // The bundles were in the emptied folder: without their keys they are unpacked again when next needed.
-    for (const char* bundle : {WebBaseService::viewerVersionKey, WebBaseService::editorVersionKey}) {
+    for (const char* bundle :
+         {WebBaseService::viewerVersionKey, WebBaseService::editorVersionKey, WebBaseService::wordVersionKey}) {
         const QString key = WebBaseService::installedVersionKey(&m_preferences, QString::fromLatin1(bundle));
         if (auto removed = m_preferences.remove(key); !removed) qCWarning(lcPrefs).noquote() << removed.error().message;
     }

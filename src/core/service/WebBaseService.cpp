@@ -149,6 +149,15 @@ WebBundle WebBundle::editor()
             .entryPage = QStringLiteral("index.html")};
 }
 
+WebBundle WebBundle::word()
+{
+    return {.archivePath = QStringLiteral(":/assets/word_html.zip"),
+            .versionPath = QStringLiteral(":/assets/wd_version.txt"),
+            .versionKey = QString::fromLatin1(WebBaseService::wordVersionKey),
+            .subFolder = QStringLiteral("word_html"),
+            .entryPage = QStringLiteral("index.html")};
+}
+
 WebBaseService::WebBaseService(Preferences* preferences, WebBundle bundle, QObject* parent)
     : QObject(parent), m_preferences(preferences), m_bundle(std::move(bundle))
 {

@@ -27,6 +27,8 @@ struct WebBundle
     static WebBundle viewer() { return {}; }
     // The note editor's page: a folder of its own, never among the media files.
     static WebBundle editor();
+    // The Word page's bundle: a folder of its own as well.
+    static WebBundle word();
 };
 using ViewerBundle = WebBundle;
 
@@ -44,6 +46,7 @@ public:
 
     static constexpr const char* viewerVersionKey = "currentUseViewerVersion";
     static constexpr const char* editorVersionKey = "currentUseEditorVersion";
+    static constexpr const char* wordVersionKey = "currentUseWordVersion";
     // The viewer's entry page: a folder without it gets the bundle again.
     static constexpr const char* kEntryPage = "card_template.html";
     // The most a bundle may unpack to: a bundle is a few pages of styles and scripts, far from the

@@ -27,6 +27,7 @@ namespace {
 constexpr int kBatchStopped = 4201;
 constexpr int kBatchRefused = 4202;
 constexpr int kBatchAllFailed = 4203;
+constexpr int kBatchItemFailed = 4204;
 
 QString batchImportShown(const QString& text)
 {
@@ -63,6 +64,7 @@ BatchImportOutcome BatchImportJob::run(DbService& db, const BatchImportInput& in
     QStringList placed;
     std::unique_ptr<ImportJournal> journal;
     qint64 deckId = input.deckId;
+    QList<qint64> madeDecks;
 
     // The files of one item, under the names they were given; the paths it copied go to `copied`.
     auto placeFiles = [&](const BatchImportItem& item, QStringList& names, QStringList& copied) -> Expected<void> {
@@ -88,6 +90,15 @@ BatchImportOutcome BatchImportJob::run(DbService& db, const BatchImportInput& in
         // One allocator for the run's one transaction, so no item looks up the tables' largest ids again.
         IdAllocator ids(db, &clock);
         ImporterRowWriter writer(db, ids, &clock);
+        if (!input.decks.isEmpty()) {
+            ColRowOwner owner(db, &clock);
+            DecksService decks(owner);
+            auto made = decks.createDeckBatch(input.decks, ids);
+            if (!made)
+                return Error{kBatchRefused, input.refusalText.isEmpty() ? made.error().message : input.refusalText};
+            for (const Json& deck : *made)
+                madeDecks.append(DeckEntries::idOf(deck));
+        }
         for (qint64 i = 0; i < total; ++i) {
             if (options.cancel && *options.cancel) return Error{kBatchStopped, QStringLiteral("stopped")};
             const BatchImportItem& item = items[size_t(i)];
@@ -104,7 +115,7 @@ BatchImportOutcome BatchImportJob::run(DbService& db, const BatchImportInput& in
                 removeFiles(copied);
                 ++outcome.blank;
             } else {
-                if (deckId == 0) {
+                if (item.deck < 0 && deckId == 0) {
                     // Made only now, so that a run with nothing to write makes no deck.
                     ColRowOwner owner(db, &clock);
                     DecksService decks(owner);
@@ -116,8 +127,10 @@ BatchImportOutcome BatchImportJob::run(DbService& db, const BatchImportInput& in
                     deckId = DeckEntries::idOf(*deck);
                     outcome.createdDeckId = deckId;
                 }
-                if (auto note = writer.write(input.modelId, deckId, fields); !note) {
+                const qint64 target = item.deck >= 0 ? madeDecks.value(item.deck) : deckId;
+                if (auto note = writer.write(item.modelId ? item.modelId : input.modelId, target, fields); !note) {
                     removeFiles(copied);
+                    if (input.failedItemFailsRun) return Error{kBatchItemFailed, note.error().message};
                     if (note.error().code == ImporterRowWriter::kNoteLeftBehind) return note.error();
                     qCWarning(lcApp).noquote() << "import item" << i << "skipped:" << note.error().message;
                     ++outcome.failed;
@@ -144,10 +157,13 @@ BatchImportOutcome BatchImportJob::run(DbService& db, const BatchImportInput& in
         BatchImportOutcome failed;
         failed.kind = refused ? BatchImportOutcome::Kind::Refused : BatchImportOutcome::Kind::Failed;
         failed.failed = outcome.failed;
-        failed.notice = refused ? body.error().message : PackageMergeService::kFailed;
+        failed.notice = refused                        ? body.error().message
+                        : !input.failureText.isEmpty() ? input.failureText
+                                                       : PackageMergeService::kFailed;
         return failed;
     }
-    if (outcome.written == 0) {
+    // Decks the input asked for count as written: an outline may make decks and no card.
+    if (outcome.written == 0 && madeDecks.isEmpty()) {
         outcome.kind = BatchImportOutcome::Kind::Empty;
         outcome.notice = input.emptyText;
     } else {

@@ -34,6 +34,10 @@ struct BatchImportItem
     // the order of `files`) and the number of notes the run has written so far. Fields that come out
     // empty make no note.
     std::function<ImporterRows::Fields(const QStringList& placedNames, qint64 written)> fields;
+    // Index into BatchImportInput::decks of the deck the item goes into; -1 for the run's one deck.
+    int deck = -1;
+    // The note type; 0 for the run's.
+    qint64 modelId = 0;
 };
 
 // What a batch importer hands the job once it has read and checked its whole input.
@@ -43,12 +47,21 @@ struct BatchImportInput
     // is taken), made only once the first note is about to be written.
     qint64 deckId = 0;
     QString deckName;
+    // Decks the run makes before its items, by full name, in one write of the `col` row, whether or not
+    // any item is then written; a name that is taken or blank refuses the run.
+    QStringList decks;
     qint64 modelId = 0;
     // Called once on the worker thread, so that splitting a long text never holds up the screen.
     std::function<std::vector<BatchImportItem>()> items;
     // The importer's own notices (untranslated): every item written; nothing there to write.
     QString successText;
     QString emptyText;
+    // Shown instead of the deck service's reason when it refuses a deck ("" keeps the reason).
+    QString refusalText;
+    // An item that cannot be written fails the whole run (it is skipped otherwise), with `failureText`
+    // ("" for the common failure notice) as for any failed run.
+    bool failedItemFailsRun = false;
+    QString failureText;
 };
 
 struct BatchImportOutcome

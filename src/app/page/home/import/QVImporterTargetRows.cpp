@@ -111,11 +111,41 @@ void QVImporterTargetRows::refresh()
 {
     const QString deck = m_targets.deckText();
     static_cast<ElidedLabel*>(m_deckText)
-        ->setFullText(m_targets.deck() ? deck : App::changeLangeString(this, QStringLiteral("选择一个记忆库")));
+        ->setFullText(m_targets.deck() ? deck : App::changeLangeString(this, m_deckPrompt));
     m_modelName->setText(m_targets.model() ? m_targets.modelName()
                                            : App::changeLangeString(this, QStringLiteral("选择一个模板")));
     static_cast<ElidedLabel*>(m_fieldsText)
         ->setFullText(m_targets.fieldsText(App::changeLangeString(this, QStringLiteral("字段有"))));
+}
+
+void QVImporterTargetRows::setDeckPrompt(const QString& prompt)
+{
+    m_deckPrompt = prompt;
+    refresh();
+}
+
+void QVImporterTargetRows::setTargets(ImporterTargets targets)
+{
+    m_targets = std::move(targets);
+    refresh();
+}
+
+QWidget* QVImporterTargetRows::rowBar(QWidget* parent, QWidget* content)
+{
+    return bar(parent, content);
+}
+
+QLabel* QVImporterTargetRows::elidedLabel(QWidget* parent)
+{
+    auto* label = new ElidedLabel(parent);
+    label->setStyleSheet(QStringLiteral("font-size: 15px; color: #222;"));
+    return label;
+}
+
+void QVImporterTargetRows::setElidedText(QLabel* label, const QString& text)
+{
+    // Only labels made by elidedLabel are given here.
+    static_cast<ElidedLabel*>(label)->setFullText(text);
 }
 
 void QVImporterTargetRows::tapDeckRow()

@@ -24,6 +24,16 @@ public:
 
     void tapDeckRow();
     void tapTemplateRow();
+    // The deck row's text while no deck is chosen (untranslated; "选择一个记忆库" unless set).
+    void setDeckPrompt(const QString& prompt);
+    // A choice the page made itself (the first deck put in place by a run).
+    void setTargets(ImporterTargets targets);
+
+    // A row as these are drawn, for a page's other rows: `content` and a forward arrow.
+    static QWidget* rowBar(QWidget* parent, QWidget* content);
+    // A one-line label that ends in an ellipsis when its text is wider; its tooltip holds the whole text.
+    static QLabel* elidedLabel(QWidget* parent);
+    static void setElidedText(QLabel* label, const QString& text);
 
 Q_SIGNALS:
     // A deck or note type was chosen, or the first one was put in place by a tap.
@@ -39,4 +49,5 @@ private:
     QLabel* m_deckText = nullptr;
     QLabel* m_modelName = nullptr;
     QLabel* m_fieldsText = nullptr;
+    QString m_deckPrompt = QStringLiteral("选择一个记忆库");
 };

@@ -1,10 +1,13 @@
 #include "LocalService.h"
 
 #include "AccountHandlers.h"
+#include "CoinHandlers.h"
 #include "CreatorHandlers.h"
+#include "CreatorRevenue.h"
 #include "FileHandlers.h"
 #include "GuardedServer.h"
 #include "HomeHandlers.h"
+#include "Ledger.h"
 #include "MediaHandlers.h"
 #include "ServiceContext.h"
 #include "ServiceFiles.h"
@@ -13,6 +16,7 @@
 #include "StoreCatalogue.h"
 #include "StoreFavourites.h"
 #include "StoreListings.h"
+#include "StoreOrders.h"
 #include "StorePackages.h"
 #include "StorePublish.h"
 #include "SyncHandlers.h"
@@ -54,6 +58,9 @@ LocalService::LocalService(ServiceConfig config)
     StorePublish::addRoutes(*m_dispatcher);
     StoreListings::addRoutes(*m_dispatcher);
     StoreFavourites::addRoutes(*m_dispatcher);
+    StoreOrders::addRoutes(*m_dispatcher);
+    CoinHandlers::addRoutes(*m_dispatcher);
+    CreatorRevenue::addRoutes(*m_dispatcher);
 }
 
 LocalService::~LocalService()
@@ -64,6 +71,11 @@ LocalService::~LocalService()
 void LocalService::addRoute(ServiceRoute route)
 {
     m_dispatcher->add(std::move(route));
+}
+
+void LocalService::setReceiptVerifier(std::shared_ptr<ReceiptVerifier> verifier)
+{
+    m_context->setReceiptVerifier(std::move(verifier));
 }
 
 int LocalService::port() const
@@ -105,6 +117,7 @@ bool LocalService::start(std::string* error)
     // A kill mid-publish leaves a package no row names, or an upload whose row is gone.
     StorePackages::dropUnlisted(*m_context);
     FileHandlers::dropUnlisted(*m_context);
+    Ledger::repairBalances(*m_context);
 
     GuardedServer::Limits limits;
     limits.connectionsPerAddress = m_context->config.connectionsPerAddress;

@@ -8,6 +8,7 @@
 #include <thread>
 
 class GuardedServer;
+class ReceiptVerifier;
 struct ServiceContext;
 
 // The local service in one object: its database, its routes and an HTTP server on 127.0.0.1. The
@@ -28,6 +29,8 @@ public:
     void stop();
 
     int port() const;
+    // The verifier of top-up receipts (none: every receipt is refused).
+    void setReceiptVerifier(std::shared_ptr<ReceiptVerifier> verifier);
     ServiceContext& context() { return *m_context; }
 
 private:

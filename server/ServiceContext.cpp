@@ -1,5 +1,7 @@
 #include "ServiceContext.h"
 
+#include "ReceiptVerifier.h"
+
 #include <chrono>
 
 namespace {
@@ -22,4 +24,16 @@ ServiceContext::ServiceContext(ServiceConfig c)
       store(config.dataDir + "/service.db", [this](const std::string& line) { log.write(line); }),
       filesDir(config.dataDir + "/files"), tempDir(config.dataDir + "/tmp")
 {
+}
+
+std::shared_ptr<ReceiptVerifier> ServiceContext::receiptVerifier() const
+{
+    std::lock_guard lock(m_verifierMutex);
+    return m_verifier;
+}
+
+void ServiceContext::setReceiptVerifier(std::shared_ptr<ReceiptVerifier> verifier)
+{
+    std::lock_guard lock(m_verifierMutex);
+    m_verifier = std::move(verifier);
 }

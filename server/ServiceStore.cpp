@@ -194,6 +194,71 @@ CREATE TABLE store_import_records(
     PRIMARY KEY(user_id, resource_id)) WITHOUT ROWID;
 CREATE INDEX store_import_records_resource ON store_import_records(resource_id);
 CREATE INDEX store_resources_listing ON store_resources(withdrawn, study_num DESC, id DESC);
+)sql",
+                                   // Coins and earnings: the products a top-up buys, top-up orders, the
+                                   // ledger's journal and its cached balances, purchases of resources, payout
+                                   // accounts and withdrawal requests.
+                                   R"sql(
+CREATE TABLE coin_products(
+    product TEXT PRIMARY KEY,
+    coins INTEGER NOT NULL,
+    pos INTEGER NOT NULL UNIQUE);
+INSERT INTO coin_products(product, coins, pos) VALUES
+    ('morvane.coins.6', 600, 0), ('morvane.coins.18', 1800, 1), ('morvane.coins.68', 6800, 2),
+    ('morvane.coins.88', 8800, 3), ('morvane.coins.208', 20800, 4), ('morvane.coins.388', 38800, 5);
+CREATE TABLE coin_orders(
+    order_id TEXT PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    product TEXT NOT NULL,
+    coins INTEGER NOT NULL,
+    payment_method TEXT NOT NULL,
+    paid INTEGER NOT NULL DEFAULT 0,
+    receipt_hash TEXT UNIQUE,
+    created_ms INTEGER NOT NULL,
+    paid_ms INTEGER);
+CREATE INDEX coin_orders_user ON coin_orders(user_id);
+CREATE TABLE ledger_entries(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    account TEXT NOT NULL,
+    amount INTEGER NOT NULL,
+    cause TEXT NOT NULL,
+    ref TEXT NOT NULL,
+    memo TEXT NOT NULL,
+    created_ms INTEGER NOT NULL);
+CREATE INDEX ledger_entries_account ON ledger_entries(user_id, account, cause);
+CREATE TABLE ledger_balances(
+    user_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    account TEXT NOT NULL,
+    balance INTEGER NOT NULL CHECK(balance >= 0),
+    PRIMARY KEY(user_id, account)) WITHOUT ROWID;
+CREATE TABLE store_orders(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    order_key TEXT NOT NULL,
+    resource_id INTEGER NOT NULL,
+    author_id INTEGER REFERENCES accounts(id) ON DELETE SET NULL,
+    title TEXT NOT NULL,
+    cover_img TEXT NOT NULL,
+    total_fee INTEGER NOT NULL,
+    paid_ms INTEGER NOT NULL,
+    UNIQUE(user_id, order_key),
+    UNIQUE(user_id, resource_id));
+CREATE INDEX store_orders_author ON store_orders(author_id);
+CREATE TABLE withdraw_accounts(
+    user_id INTEGER PRIMARY KEY REFERENCES accounts(id) ON DELETE CASCADE,
+    account TEXT NOT NULL,
+    real_name TEXT NOT NULL);
+CREATE TABLE withdrawals(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+    amount INTEGER NOT NULL,
+    account TEXT NOT NULL,
+    real_name TEXT NOT NULL,
+    status INTEGER NOT NULL,
+    remark TEXT NOT NULL,
+    created_ms INTEGER NOT NULL);
+CREATE INDEX withdrawals_user ON withdrawals(user_id);
 )sql"};
 static_assert(std::size(kMigrations) == ServiceStore::kSchemaVersion);
 

@@ -63,7 +63,7 @@ private:
 class ServiceStore
 {
 public:
-    static constexpr int kSchemaVersion = 6;
+    static constexpr int kSchemaVersion = 7;
     // Takes a line for the service's log.
     using Note = std::function<void(const std::string&)>;
 

@@ -2,6 +2,7 @@
 
 #include "ServiceContext.h"
 #include "ServiceUtil.h"
+#include "StoreOrders.h"
 #include "StorePackages.h"
 #include "common/MoneyUtil.h"
 #include "service/TagService.h"
@@ -132,7 +133,7 @@ Reply details(Call& call, sqlite3* db)
     favourite.bind(1, call.userId).bind(2, resourceId);
     data["is_collect"] = favourite.step() ? 1 : 0;
     data["card_preview_url"] = nullptr;
-    data["is_buy"] = s.integer(12) == call.userId ? 1 : 0;
+    data["is_buy"] = s.integer(12) == call.userId || StoreOrders::hasBought(db, resourceId, call.userId) ? 1 : 0;
     data["link_url"] = call.baseUrl + "store/packages/" + std::to_string(resourceId) + ".apkg";
     return Reply::ok(std::move(data));
 }
@@ -186,11 +187,11 @@ Json summaryOf(const Statement& row)
                 {"price", MoneyUtil::formatHundredths(row.integer(4))}};
 }
 
-std::pair<int64_t, int64_t> pageOf(const Call& call)
+std::pair<int64_t, int64_t> pageOf(const Call& call, int64_t maxLimit)
 {
     const auto page = number(call.param("page"));
     const auto limit = number(call.param("limit"));
-    if (!page || *page < 1 || *page > (int64_t(1) << 40) || !limit || *limit < 1 || *limit > kMaxPageSize)
+    if (!page || *page < 1 || *page > (int64_t(1) << 40) || !limit || *limit < 1 || *limit > maxLimit)
         refuse(400, kBadPage);
     return {(*page - 1) * *limit, *limit};
 }

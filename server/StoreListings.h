@@ -24,7 +24,7 @@ inline constexpr const char* kSummaryColumns = "r.id, r.cover_img, r.title, r.st
 // The store list's statement: ?1 the search text, ?2 its literal LIKE pattern, ?3 the stage and ?4 the label
 // (0: all), ?5 the rows to take and ?6 to skip.
 std::string searchSql();
-// `page` from 1 and `limit` from 1 to kMaxPageSize, or a refusal; the rows to skip and to take.
-std::pair<int64_t, int64_t> pageOf(const Call& call);
+// `page` from 1 and `limit` from 1 to `maxLimit`, or a refusal; the rows to skip and to take.
+std::pair<int64_t, int64_t> pageOf(const Call& call, int64_t maxLimit = kMaxPageSize);
 
 } // namespace StoreListings

@@ -66,7 +66,8 @@ bool isListed(sqlite3* db, int64_t resourceId)
 
 bool mayHave(sqlite3* db, int64_t resourceId, int64_t userId)
 {
-    Statement s(db, "SELECT 1 FROM store_resources WHERE id=? AND withdrawn=0 AND (price=0 OR author_id=?)");
+    Statement s(db, "SELECT 1 FROM store_resources r WHERE r.id=?1 AND r.withdrawn=0 AND (r.price=0 OR r.author_id=?2 "
+                    "OR EXISTS (SELECT 1 FROM store_orders o WHERE o.user_id=?2 AND o.resource_id=r.id))");
     s.bind(1, resourceId).bind(2, userId);
     return s.step();
 }

@@ -20,7 +20,7 @@ inline constexpr const char* kUnknownResource = "资源不存在";
 std::string folderOf(const ServiceContext& service);
 // Whether the resource is listed (published and not withdrawn).
 bool isListed(sqlite3* db, int64_t resourceId);
-// Whether the account may have the listed resource's package: it is free, or the account's own.
+// Whether the account may have the listed resource's package: it is free, bought, or the account's own.
 bool mayHave(sqlite3* db, int64_t resourceId, int64_t userId);
 // A new file name for a package (128 random bits in hex).
 std::string newName();

@@ -2,6 +2,7 @@
 #include "AppTranslator.h"
 #include "AzureSpeechClient.h"
 #include "CardUrlScheme.h"
+#include "CoinPurchase.h"
 #include "EntryPoints.h"
 #include "MorvaneStart.h"
 #include "MyApp.h"
@@ -99,6 +100,10 @@ int main(int argc, char** argv)
         VoiceListStore::instance().reload();
     };
     QVTabBarWidgetState::setSpeechStartHook(startSpeech);
+
+    // The receiver of purchase answers for the whole run: a receipt may come after the wallet closed.
+    CoinPurchase coinPurchase;
+    coinPurchase.install();
 
     auto window = std::make_unique<MyApp>();
     window->prepareWebSurface();

@@ -2497,6 +2497,130 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation>Study time</translation>
     </message>
     <message>
+        <source>正在获取订单信息</source>
+        <translation>Getting the order…</translation>
+    </message>
+    <message>
+        <source>购买成功</source>
+        <translation>Purchase completed</translation>
+    </message>
+    <message>
+        <source>此桌面版不支持应用内购买</source>
+        <translation>In-app purchases are not available in this desktop version</translation>
+    </message>
+    <message>
+        <source>我的Morvane币</source>
+        <translation>My Morvane Coins</translation>
+    </message>
+    <message>
+        <source>Morvane币仅限用于付费内容</source>
+        <translation>Morvane Coins can only be used for paid content</translation>
+    </message>
+    <message>
+        <source>Morvane币</source>
+        <translation> Morvane Coins</translation>
+    </message>
+    <message>
+        <source>确认支付</source>
+        <translation>Confirm payment</translation>
+    </message>
+    <message>
+        <source>充值</source>
+        <translation>Top up</translation>
+    </message>
+    <message>
+        <source>恢复购买</source>
+        <translation>Restore purchases</translation>
+    </message>
+    <message>
+        <source>提现明细</source>
+        <translation>Withdrawal records</translation>
+    </message>
+    <message>
+        <source>收益中心</source>
+        <translation>Earnings centre</translation>
+    </message>
+    <message>
+        <source>可提现金额</source>
+        <translation>Available to withdraw</translation>
+    </message>
+    <message>
+        <source>提现</source>
+        <translation>Withdraw</translation>
+    </message>
+    <message>
+        <source>累计收入</source>
+        <translation>Total income</translation>
+    </message>
+    <message>
+        <source>已提现</source>
+        <translation>Withdrawn</translation>
+    </message>
+    <message>
+        <source>收入明细</source>
+        <translation>Income records</translation>
+    </message>
+    <message>
+        <source>用户评价</source>
+        <translation>User reviews</translation>
+    </message>
+    <message>
+        <source>暂无评价</source>
+        <translation>No reviews yet</translation>
+    </message>
+    <message>
+        <source>提现至：</source>
+        <translation>Withdraw to: </translation>
+    </message>
+    <message>
+        <source>支付宝</source>
+        <translation>Alipay</translation>
+    </message>
+    <message>
+        <source>可提现金额：¥</source>
+        <translation>Available to withdraw: ¥</translation>
+    </message>
+    <message>
+        <source>请输入提现金额</source>
+        <translation>Enter the amount to withdraw</translation>
+    </message>
+    <message>
+        <source>请输入账号</source>
+        <translation>Enter the account</translation>
+    </message>
+    <message>
+        <source>请输入姓名和账户</source>
+        <translation>Enter the name and the account</translation>
+    </message>
+    <message>
+        <source> (未绑定)</source>
+        <translation> (not bound)</translation>
+    </message>
+    <message>
+        <source>提现请求已经发送</source>
+        <translation>The withdrawal request has been sent</translation>
+    </message>
+    <message>
+        <source>请输入用户名</source>
+        <translation>Enter the user name</translation>
+    </message>
+    <message>
+        <source>绑定成功！</source>
+        <translation>Bound!</translation>
+    </message>
+    <message>
+        <source>审核中</source>
+        <translation>Under review</translation>
+    </message>
+    <message>
+        <source>审核成功</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>审核失败</source>
+        <translation>Rejected</translation>
+    </message>
+    <message>
         <source>记忆曲线</source>
         <translation>Forgetting curve</translation>
     </message>

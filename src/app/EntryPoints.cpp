@@ -14,8 +14,10 @@
 #include "component/QVNoticeOverlay.h"
 #include "component/RouteStack.h"
 #include "page/Mine/QVAuthenWriterWidget.h"
+#include "page/Mine/QVChatgeCenterwidget.h"
 #include "page/Mine/QVMineAudioManagerWidget.h"
 #include "page/Mine/QVMineDataBaseWidget.h"
+#include "page/Mine/QVMineEarningCneterWidget.h"
 #include "page/Mine/QVMineMediaManagerWidget.h"
 #include "page/data/QVDataRelogWidget.h"
 #include "page/deck/QVDeckDetailWidget.h"
@@ -310,11 +312,11 @@ bool openTab(MyApp& window, const QString& name, const std::function<void()>& st
 // The pages `--page NAME` opens on their own, by name.
 const QStringList& pageNames()
 {
-    static const QStringList names{QStringLiteral("audio"),       QStringLiteral("backups"),
-                                   QStringLiteral("creator"),     QStringLiteral("media"),
-                                   QStringLiteral("store"),       QStringLiteral("resource:<id>"),
-                                   QStringLiteral("author:<id>"), QStringLiteral("favourites"),
-                                   QStringLiteral("orders"),      QStringLiteral("publish:<deck id>")};
+    static const QStringList names{
+        QStringLiteral("audio"),      QStringLiteral("backups"),       QStringLiteral("creator"),
+        QStringLiteral("earnings"),   QStringLiteral("wallet"),        QStringLiteral("media"),
+        QStringLiteral("store"),      QStringLiteral("resource:<id>"), QStringLiteral("author:<id>"),
+        QStringLiteral("favourites"), QStringLiteral("orders"),        QStringLiteral("publish:<deck id>")};
     return names;
 }
 
@@ -325,8 +327,8 @@ bool openNamedPage(QWidget* home, const QString& name, const std::function<void(
     const QString deckId = name.section(QLatin1Char(':'), 1);
     const bool publish = name.startsWith(QLatin1String("publish:")) && isNumber(deckId);
     const std::function<QWidget*()> storePage = ResourceRoutes::namedPage(name);
-    static const QStringList plainPages{QStringLiteral("creator"), QStringLiteral("backups"), QStringLiteral("media"),
-                                        QStringLiteral("audio")};
+    static const QStringList plainPages{QStringLiteral("creator"), QStringLiteral("backups"),  QStringLiteral("media"),
+                                        QStringLiteral("wallet"),  QStringLiteral("earnings"), QStringLiteral("audio")};
     if (!publish && !storePage && !plainPages.contains(name)) {
         noteFailure(
             QStringLiteral("no page called \"%1\"; the pages: %2").arg(name, pageNames().join(QStringLiteral(", "))));
@@ -351,6 +353,10 @@ bool openNamedPage(QWidget* home, const QString& name, const std::function<void(
         page = storePage();
     else if (name == QLatin1String("creator"))
         page = new QVAuthenWriterWidget([] {});
+    else if (name == QLatin1String("wallet"))
+        page = new QVChatgeCenterwidget;
+    else if (name == QLatin1String("earnings"))
+        page = new QVMineEarningCneterWidget;
     else if (name == QLatin1String("media"))
         page = new QVMineMediaManagerWidget;
     else if (name == QLatin1String("audio"))

@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                     AmountCase{"fullWidth", "１２", std::nullopt}, AmountCase{"space", " 1", std::nullopt},
                     AmountCase{"trailingSpace", "1 ", std::nullopt}, AmountCase{"empty", "", std::nullopt},
                     AmountCase{"noWholePart", ".5", std::nullopt}, AmountCase{"noPlaces", "12.", std::nullopt},
-                    AmountCase{"twoDots", "1.2.3", std::nullopt}, AmountCase{"comma", "1,5", std::nullopt}),
+                    AmountCase{"twoDots", "1.2.3", std::nullopt}, AmountCase{"comma", "1,5", std::nullopt},
+                    AmountCase{"notANumber", "NaN", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MoneyUtilFormat, WritesExactlyTwoDecimals)

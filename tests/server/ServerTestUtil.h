@@ -24,6 +24,8 @@ inline const std::string kEmail = "ada@example.org";
 // Takes a service.db of the current schema back to the previous one (4), keeping the rows that schema has
 // (pending codes as they were: keyed by target alone), for tests of the upgrade.
 inline constexpr const char* kBackToSchema4 = R"sql(
+    DROP TABLE withdrawals; DROP TABLE withdraw_accounts; DROP TABLE store_orders; DROP TABLE ledger_balances;
+    DROP TABLE ledger_entries; DROP TABLE coin_orders; DROP TABLE coin_products;
     DROP TABLE store_import_records; DROP TABLE store_favourites; DROP INDEX store_resources_listing;
     CREATE TABLE old_codes(target TEXT PRIMARY KEY, hash TEXT NOT NULL, sent_ms INTEGER NOT NULL,
         wrong_tries INTEGER NOT NULL DEFAULT 0, spent INTEGER NOT NULL DEFAULT 0);

@@ -53,6 +53,11 @@ LocalServiceFixture::~LocalServiceFixture()
     m_service.reset();
 }
 
+void LocalServiceFixture::setReceiptVerifier(std::shared_ptr<ReceiptVerifier> verifier)
+{
+    m_service->setReceiptVerifier(std::move(verifier));
+}
+
 int LocalServiceFixture::port() const
 {
     return m_service->port();

@@ -15,6 +15,7 @@
 
 class LocalService;
 class QTemporaryDir;
+class ReceiptVerifier;
 struct ServiceRoute;
 
 // The service's limits, as its options set them (in bytes here, so that tests can keep them small).
@@ -61,6 +62,8 @@ public:
     std::string lastCode(const std::string& target) const;
     // Called on the service's thread with each code as it is sent.
     void onCode(std::function<void(const std::string& target, const std::string& code)> hook);
+    // Top-up receipts go to `verifier` from now on (the shipped program has none).
+    void setReceiptVerifier(std::shared_ptr<ReceiptVerifier> verifier);
     // The service's clock runs this much ahead of the real one from now on.
     void advanceClock(int64_t ms) { m_offsetMs += ms; }
 

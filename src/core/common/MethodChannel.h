@@ -27,6 +27,8 @@ public:
 
     // Where calls to the host go; an empty host drops them.
     void setHost(Handler host) { m_host = std::move(host); }
+    // Whether anything answers calls to the host (on this desktop nothing does unless a test attaches one).
+    bool hasHost() const { return static_cast<bool>(m_host); }
     void invokeMethod(const QString& method, const QVariant& argument = QVariant());
 
 private:

@@ -1,11 +1,25 @@
 #pragma once
 
-#include "component/QVPlaceholderPage.h"
+#include <QWidget>
 
-// The coin wallet; its top-up comes with the store's purchases.
-class QVChatgeCenterwidget : public QVPlaceholderPage
+class QLabel;
+class QPushButton;
+class QVChatgeCenterwidgetState;
+
+// The coin wallet ("充值中心"): balance card, six top-up tiles, "确认支付" and the notice.
+class QVChatgeCenterwidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit QVChatgeCenterwidget(QWidget* parent = nullptr) : QVPlaceholderPage(QStringLiteral("充值中心"), parent) {}
+    explicit QVChatgeCenterwidget(QWidget* parent = nullptr);
+
+    QVChatgeCenterwidgetState* state() const { return m_state; }
+
+private:
+    void redraw();
+
+    QVChatgeCenterwidgetState* m_state;
+    QLabel* m_balance = nullptr;
+    QList<QPushButton*> m_tiles;
+    QList<QLabel*> m_badges;
 };

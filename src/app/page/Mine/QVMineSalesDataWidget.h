@@ -1,11 +1,11 @@
 #pragma once
 
-#include "component/QVPlaceholderPage.h"
+#include <QWidget>
 
-// A certified author's sales menu; its pages come with the creator programme's earnings.
-class QVMineSalesDataWidget : public QVPlaceholderPage
+// A certified author's sales menu: the earnings centre, and the (empty) user reviews.
+class QVMineSalesDataWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit QVMineSalesDataWidget(QWidget* parent = nullptr) : QVPlaceholderPage(QStringLiteral("销售数据"), parent) {}
+    explicit QVMineSalesDataWidget(QWidget* parent = nullptr);
 };

@@ -34,6 +34,9 @@ struct BatchImportItem
     // the order of `files`) and the number of notes the run has written so far. Fields that come out
     // empty make no note.
     std::function<ImporterRows::Fields(const QStringList& placedNames, qint64 written)> fields;
+    // Files made on the worker just before the item is written, after `files` (a PDF page drawn only
+    // then, so a long document never waits on disk whole); a failure skips the item as a failed one.
+    std::function<Expected<QList<File>>()> makeFiles;
 };
 
 // What a batch importer hands the job once it has read and checked its whole input.

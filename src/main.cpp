@@ -10,6 +10,7 @@
 #include "QtAudioPlayer.h"
 #include "QtAudioRecorder.h"
 #include "QtCameraCapture.h"
+#include "QtPdfPages.h"
 #include "QuitOnTerminate.h"
 #include "SdlGamepad.h"
 #include "SingleInstance.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv)
     QtAudioPlayer::install();
     QtAudioRecorder::install();
     QtCameraCapture::install();
+    QtPdfPages::install();
     std::unique_ptr<AzureSpeechClient> cloudSpeech;
     const auto startSpeech = [&cloudSpeech] {
         const ServiceSettings settings = ServiceSettings::load(App::app().sp());

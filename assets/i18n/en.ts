@@ -3641,6 +3641,54 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation>Cards from PDF</translation>
     </message>
     <message>
+        <source>快速制卡</source>
+        <translation>Quick cards</translation>
+    </message>
+    <message>
+        <source>选择一个记忆库（不选择会新建）</source>
+        <translation>Choose a deck (a new one is made if you don't)</translation>
+    </message>
+    <message>
+        <source>上传PDF文件</source>
+        <translation>Upload a PDF file</translation>
+    </message>
+    <message>
+        <source>逐页制作</source>
+        <translation>Page by page</translation>
+    </message>
+    <message>
+        <source>确定快速制卡吗？</source>
+        <translation>Make cards quickly?</translation>
+    </message>
+    <message>
+        <source>快速制卡会将PDF的内容每一页做成一张卡片学习</source>
+        <translation>Quick cards turns every page of the PDF into one card to study</translation>
+    </message>
+    <message>
+        <source>确认制作</source>
+        <translation>Make them</translation>
+    </message>
+    <message>
+        <source>制作中～</source>
+        <translation>Making cards…</translation>
+    </message>
+    <message>
+        <source>请先选择PDF文件</source>
+        <translation>Choose a PDF file first</translation>
+    </message>
+    <message>
+        <source>无法打开该PDF文件~</source>
+        <translation>This PDF file cannot be opened</translation>
+    </message>
+    <message>
+        <source>图片制卡</source>
+        <translation>Card from picture</translation>
+    </message>
+    <message>
+        <source>制卡成功</source>
+        <translation>Card made</translation>
+    </message>
+    <message>
         <source>OPML大纲脑图</source>
         <translation>OPML outline or mind map</translation>
     </message>

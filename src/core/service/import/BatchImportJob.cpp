@@ -68,7 +68,13 @@ BatchImportOutcome BatchImportJob::run(DbService& db, const BatchImportInput& in
 
     // The files of one item, under the names they were given; the paths it copied go to `copied`.
     auto placeFiles = [&](const BatchImportItem& item, QStringList& names, QStringList& copied) -> Expected<void> {
-        for (const BatchImportItem::File& file : item.files) {
+        QList<BatchImportItem::File> files = item.files;
+        if (item.makeFiles) {
+            auto made = item.makeFiles();
+            if (!made) return made.error();
+            files += *made;
+        }
+        for (const BatchImportItem::File& file : files) {
             auto choice = MediaFiles::choose(folder, file.name, file.source);
             if (!choice) return choice.error();
             if (!choice->reuse) {

@@ -38,6 +38,9 @@ struct BatchImportItem
     int deck = -1;
     // The note type; 0 for the run's.
     qint64 modelId = 0;
+    // Files made on the worker just before the item is written, after `files` (a PDF page drawn only
+    // then, so a long document never waits on disk whole); a failure skips the item as a failed one.
+    std::function<Expected<QList<File>>()> makeFiles;
 };
 
 // What a batch importer hands the job once it has read and checked its whole input.

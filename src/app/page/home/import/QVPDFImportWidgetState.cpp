@@ -1,0 +1,193 @@
+#include "QVPDFImportWidgetState.h"
+
+#include "App.h"
+#include "BatchJobHandOver.h"
+#include "QVImporterTargetRows.h"
+#include "common/Log.h"
+#include "component/FilePicker.h"
+#include "component/PhotoSource.h"
+#include "service/import/ImportWorkspace.h"
+#include "service/import/PackageMergeService.h"
+#include "service/import/PdfPages.h"
+#include "service/import/PdfQuickMake.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+std::unique_ptr<QTemporaryDir> pdfScratchFolder(const QString& pattern)
+{
+    const auto parent = ImportWorkspace::parentFolder();
+    if (!parent) return nullptr;
+    auto folder = std::make_unique<QTemporaryDir>(QDir(*parent).filePath(pattern));
+    return folder->isValid() ? std::move(folder) : nullptr;
+}
+
+QString pdfShown(const QObject* context, const QString& text)
+{
+    return App::changeLangeString(context, text);
+}
+
+} // namespace
+
+QVPDFImportWidgetState::QVPDFImportWidgetState(QObject* parent)
+    : QObject(parent), targets(QVImporterTargetRows::targetsOf(App::exists() ? App::app().colRowOwner() : nullptr))
+{
+}
+
+QVPDFImportWidgetState::~QVPDFImportWidgetState() = default;
+
+QString QVPDFImportWidgetState::pageText() const
+{
+    return QStringLiteral("%1/%2").arg(currentPage + 1).arg(pageCount);
+}
+
+QString QVPDFImportWidgetState::fileText() const
+{
+    return fileName.isEmpty() ? pdfShown(this, QStringLiteral("上传PDF文件")) : fileName.left(10);
+}
+
+void QVPDFImportWidgetState::readPDF()
+{
+    QPointer<QVPDFImportWidgetState> self(this);
+    FilePicker::openFile(this, QStringLiteral("PDF (*.pdf *.PDF)"), [self](const QString& path) {
+        if (self) self->choose(path);
+    });
+}
+
+void QVPDFImportWidgetState::choose(const QString& path)
+{
+    if (path.isEmpty()) return;
+    filePath = path;
+    fileName = QFileInfo(path).fileName();
+    currentPage = 0;
+    pageCount = 0;
+    Q_EMIT changed();
+}
+
+void QVPDFImportWidgetState::viewerReported(int page, int count)
+{
+    if (count < 0) return;
+    currentPage = std::clamp(page, 0, std::max(0, count - 1));
+    pageCount = count;
+    Q_EMIT changed();
+}
+
+bool QVPDFImportWidgetState::isRunning() const
+{
+    return m_job && m_job->isRunning();
+}
+
+void QVPDFImportWidgetState::renderPdfImage()
+{
+    if (isRunning()) return;
+    // Checked before anything is made: a file that does not open makes no deck.
+    const auto checked = PdfQuickMake::check(filePath);
+    if (!checked) {
+        App::app().toast(pdfShown(this, checked.error().message));
+        return;
+    }
+    pageCount = *checked;
+    std::shared_ptr<QTemporaryDir> scratch = pdfScratchFolder(QStringLiteral("pdf-XXXXXX"));
+    if (!scratch) {
+        qCWarning(lcApp) << "no scratch folder for the PDF pages";
+        App::app().toast(pdfShown(this, PackageMergeService::kFailed));
+        return;
+    }
+    m_runScratch = scratch;
+    const qint64 deckId = currentDeck() ? currentDeck()->value("id", 0LL) : 0;
+    BatchImportJob::Options options;
+    options.db = App::app().db();
+    options.owner = App::app().colRowOwner();
+    options.clock = &App::app().clock();
+    options.progressText = PdfQuickMake::kProgress;
+    auto* job = new BatchImportJob(PdfQuickMake::input(filePath, deckId, fileName, scratch->path(), options.clock),
+                                   std::move(options), this);
+    m_job = job;
+    connect(job, &BatchImportJob::finished, this, [this, job](const BatchImportOutcome& outcome) {
+        job->deleteLater();
+        m_runScratch.reset();
+        Q_EMIT changed();
+        Q_EMIT runFinished(outcome);
+    });
+    job->start();
+    Q_EMIT changed();
+}
+
+bool QVPDFImportWidgetState::handOverRun(std::function<void()> afterRun)
+{
+    // The pages are drawn into the scratch folder until the run ends.
+    std::shared_ptr<QTemporaryDir> scratch = m_runScratch;
+    return handOverBatchJob(m_job, this, [scratch, afterRun = std::move(afterRun)] {
+        if (afterRun) afterRun();
+    });
+}
+
+QString QVPDFImportWidgetState::pageScratch()
+{
+    if (!m_pageScratch) m_pageScratch = pdfScratchFolder(QStringLiteral("pdf-page-XXXXXX"));
+    return m_pageScratch ? m_pageScratch->path() : QString();
+}
+
+Expected<QString> QVPDFImportWidgetState::renderCurrentPagePdfImage()
+{
+    if (filePath.isEmpty()) return Error{1, PdfQuickMake::kNoFile};
+    std::unique_ptr<PdfPages> pages = PdfPages::create();
+    if (!pages || pages->load(filePath) != PdfPages::Status::Ok) return Error{1, PdfQuickMake::kUnreadable};
+    const QImage picture = pages->picture(currentPage);
+    const QString folder = pageScratch();
+    if (picture.isNull() || folder.isEmpty()) return Error{1, PdfQuickMake::kUnreadable};
+    const qint64 now = App::app().clock().nowMilliseconds();
+    const QString path = QDir(folder).filePath(QString::number(now + currentPage) + QStringLiteral(".png"));
+    if (!picture.save(path, "PNG")) return Error{1, PackageMergeService::kFailed};
+    return path;
+}
+
+void QVPDFImportWidgetState::makeCurrentPage()
+{
+    const auto rendered = renderCurrentPagePdfImage();
+    if (!rendered) {
+        App::app().toast(pdfShown(this, rendered.error().message));
+        return;
+    }
+    QPointer<QVPDFImportWidgetState> self(this);
+    PhotoSource::current().crop(*rendered, [self](const QString& cropped) {
+        if (self)
+            self->keepCrop(cropped);
+        else
+            QFile::remove(cropped);
+    });
+    // The cropper has read the picture as it opened, and a cancel reports nothing: the drawing goes now.
+    QFile::remove(*rendered);
+}
+
+void QVPDFImportWidgetState::keepCrop(const QString& cropped)
+{
+    if (cropped.isEmpty()) return;
+    const QString folder = QVImageCoverEditorWidget::coverFolder();
+    const QString name = QString::number(App::app().clock().nowMilliseconds() + 20) + QStringLiteral(".png");
+    const QImage picture(cropped);
+    const bool kept = !folder.isEmpty() && !picture.isNull() && picture.save(QDir(folder).filePath(name), "PNG");
+    QFile::remove(cropped);
+    if (!kept) {
+        App::app().toast(pdfShown(this, PackageMergeService::kFailed));
+        return;
+    }
+    Q_EMIT coverReady(name, coverTarget());
+}
+
+ImportDeckTarget QVPDFImportWidgetState::coverTarget() const
+{
+    if (currentDeck()) return {currentDeck()->value("id", 0LL), QString()};
+    // Read afresh: a card made a moment ago may have made the deck.
+    const ImporterTargets fresh = QVImporterTargetRows::targetsOf(App::exists() ? App::app().colRowOwner() : nullptr);
+    for (const Json& deck : fresh.deckList()) {
+        const Json name = deck.value("name", Json());
+        if (name.is_string() && QString::fromStdString(name.get<std::string>()) == fileName)
+            return {deck.value("id", 0LL), QString()};
+    }
+    return {0, fileName};
+}

@@ -1,0 +1,357 @@
+// The PDF importer over the real renderer: the quick make as one job, the files it refuses, the deck it
+// falls back to, the per-page mode with its crop and the cover editor, and the file row.
+
+#include "HomeFixture.h"
+#include "PdfFiles.h"
+#include "QtPdfPages.h"
+#include "TestFiles.h"
+#include "Wait.h"
+
+#include "component/PhotoSource.h"
+#include "page/edit/QVImageCoverEditorWidget.h"
+#include "page/home/import/QVImportDeckRow.h"
+#include "page/home/import/QVPDFImportWidget.h"
+#include "page/home/import/QVPDFImportWidgetState.h"
+#include "service/FileService.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The crop step: hands back the framed top half of the picture it was given, or reports nothing (a cancel).
+class CropAnswer : public PhotoSource
+{
+public:
+    CropAnswer() { PhotoSource::install(this); }
+    ~CropAnswer() override { PhotoSource::install(nullptr); }
+
+    Permission storagePermission() override { return Permission::Granted; }
+    void requestStoragePermission(std::function<void(Permission)> done) override { done(Permission::Granted); }
+    void pickPhoto(QObject*, OnPath done) override { done(QString()); }
+    void pickMedia(QObject*, OnPath done) override { done(QString()); }
+    bool hasCamera() override { return false; }
+    void takePhoto(QObject*, OnPath done) override { done(QString()); }
+    void crop(const QString& path, OnPath done) override
+    {
+        const QImage picture(path);
+        asked.append(path);
+        if (cancel || picture.isNull()) return;
+        resultPath = scratchFolder() + QStringLiteral("/crop-1.jpg");
+        picture.copy(0, 0, picture.width(), picture.height() / 2).save(resultPath, "JPG");
+        done(resultPath);
+    }
+
+    bool cancel = false;
+    QStringList asked;
+    QString resultPath;
+};
+
+class PdfImport : public HomeFixture
+{
+protected:
+    void SetUp() override
+    {
+        HomeFixture::SetUp();
+        QtPdfPages::install();
+        userFiles = FileService::getUserFilePath().valueOr(QString());
+        filesBefore = filesIn(userFiles);
+        decksBefore = deckNames();
+        notesBefore = db->rawQuery(QStringLiteral("SELECT max(id) AS m FROM notes"))
+                          .valueOr({})
+                          .value(0)
+                          .value(u8("m"))
+                          .toLongLong();
+    }
+    void TearDown() override
+    {
+        PdfPages::installFactory(nullptr);
+        HomeFixture::TearDown();
+    }
+
+    QString makePdf(const QString& name, int pages)
+    {
+        const QString path = pathIn(QStringLiteral("picked/") + name);
+        EXPECT_TRUE(writePdf(path, pages));
+        return path;
+    }
+    void run(QVPDFImportWidgetState& state)
+    {
+        state.renderPdfImage();
+        ASSERT_TRUE(waitFor([&] { return !state.isRunning(); }, 30000));
+        settle();
+    }
+    static QStringList filesIn(const QString& folder)
+    {
+        QStringList names;
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names.append(QDir(folder).relativeFilePath(it.next()));
+        names.sort();
+        return names;
+    }
+    QStringList newFiles() const
+    {
+        QStringList now = filesIn(userFiles);
+        for (const QString& old : filesBefore)
+            now.removeAll(old);
+        return now;
+    }
+    QStringList deckNames()
+    {
+        QStringList names;
+        const Json decks = decksDocument();
+        for (const auto& [id, deck] : decks.items())
+            names.append(QString::fromStdString(deck.value("name", std::string())));
+        names.sort();
+        return names;
+    }
+    QStringList newDecks()
+    {
+        QStringList now = deckNames();
+        for (const QString& old : decksBefore)
+            now.removeAll(old);
+        return now;
+    }
+    RowList importedRows()
+    {
+        return db
+            ->rawQuery(QStringLiteral("SELECT n.flds, n.sfld, n.mid, c.did, c.ord FROM notes n JOIN cards c ON "
+                                      "c.nid = n.id WHERE n.id > ? ORDER BY n.id"),
+                       {notesBefore})
+            .valueOr({});
+    }
+    QStringList scratchFiles() const
+    {
+        return filesIn(FileService::getTempPath().valueOr(QString()) + QStringLiteral("/Morvane/import"));
+    }
+    static QString pageField(const QString& name)
+    {
+        return u8("<figure class=\"image\"><img src=\"") + name + u8("\"></figure> ") + QChar(0x1F);
+    }
+
+    QString userFiles;
+    QStringList filesBefore;
+    QStringList decksBefore;
+    qint64 notesBefore = 0;
+};
+
+TEST_F(PdfImport, EveryPageBecomesAPictureCardInADeckNamedAfterTheFile)
+{
+    QVPDFImportWidgetState state;
+    state.choose(makePdf(QStringLiteral("three.pdf"), 3));
+    const qint64 now = clock.nowMilliseconds();
+    run(state);
+
+    const QStringList names{QString::number(now) + u8(".png"), QString::number(now + 1) + u8(".png"),
+                            QString::number(now + 2) + u8(".png")};
+    EXPECT_EQ(newFiles(), names) << "one picture per page, named by the clock plus the page index";
+    EXPECT_FALSE(QImage(QDir(userFiles).filePath(names[2])).isNull());
+    EXPECT_EQ(newDecks(), QStringList{u8("three.pdf")});
+    const RowList rows = importedRows();
+    ASSERT_EQ(rows.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].value(u8("flds")).toString(), pageField(names[i]));
+        EXPECT_EQ(rows[i].value(u8("sfld")).toString(), names[i]);
+        EXPECT_EQ(rows[i].value(u8("mid")).toLongLong(), 1000000000000LL);
+        EXPECT_EQ(rows[i].value(u8("ord")).toInt(), 0);
+    }
+    EXPECT_EQ(notices->toasts.value(notices->toasts.size() - 1), u8("批量制卡成功"));
+    EXPECT_TRUE(notices->statuses.contains(u8("制作中～")));
+    EXPECT_GT(notices->dismissals, 0) << "the progress overlay goes at the end";
+    EXPECT_TRUE(scratchFiles().isEmpty()) << "the drawn pages leave the scratch folder with the run";
+    EXPECT_EQ(state.pageCount, 3);
+}
+
+struct PdfRefusalCase
+{
+    const char* name;
+    // The chosen file's path in `folder` ("" for none chosen).
+    QString (*make)(const QDir& folder);
+    const char* notice;
+};
+
+void PrintTo(const PdfRefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PdfImportRefusal : public PdfImport, public testing::WithParamInterface<PdfRefusalCase>
+{
+};
+
+TEST_P(PdfImportRefusal, SaysWhyAndWritesNothing)
+{
+    QVPDFImportWidgetState state;
+    const QDir folder(pathIn(QStringLiteral("picked")));
+    QDir().mkpath(folder.path());
+    const QString path = GetParam().make(folder);
+    if (!path.isEmpty()) state.choose(path);
+    state.renderPdfImage();
+    EXPECT_FALSE(state.isRunning());
+    settle();
+    EXPECT_EQ(notices->toasts, QStringList{u8(GetParam().notice)});
+    EXPECT_TRUE(newDecks().isEmpty());
+    EXPECT_TRUE(newFiles().isEmpty());
+    EXPECT_TRUE(importedRows().isEmpty());
+    EXPECT_TRUE(notices->statuses.isEmpty()) << "no progress overlay is left up";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PdfImportRefusal,
+    testing::Values(PdfRefusalCase{"noFileChosen", [](const QDir&) { return QString(); }, "请先选择PDF文件"},
+                    PdfRefusalCase{"notAPdf",
+                                   [](const QDir& folder) {
+                                       writeFile(folder.filePath(u8("notes.pdf")), "plain words");
+                                       return folder.filePath(u8("notes.pdf"));
+                                   },
+                                   "无法打开该PDF文件~"},
+                    PdfRefusalCase{"cutAtHalf",
+                                   [](const QDir& folder) {
+                                       writePdf(folder.filePath(u8("whole.pdf")), 3);
+                                       const QByteArray bytes = readFile(folder.filePath(u8("whole.pdf")));
+                                       writeFile(folder.filePath(u8("cut.pdf")), bytes.left(bytes.size() / 2));
+                                       return folder.filePath(u8("cut.pdf"));
+                                   },
+                                   "无法打开该PDF文件~"},
+                    PdfRefusalCase{"empty",
+                                   [](const QDir& folder) {
+                                       writeFile(folder.filePath(u8("empty.pdf")), QByteArray());
+                                       return folder.filePath(u8("empty.pdf"));
+                                   },
+                                   "无法打开该PDF文件~"},
+                    PdfRefusalCase{"missing", [](const QDir& folder) { return folder.filePath(u8("gone.pdf")); },
+                                   "无法打开该PDF文件~"},
+                    PdfRefusalCase{"passwordProtected",
+                                   [](const QDir&) {
+                                       return QStringLiteral(MORVANE_SOURCE_DIR
+                                                             "/tests/data/pdf/password-protected.pdf");
+                                   },
+                                   "无法打开该PDF文件~"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PdfImport, APictureNameHeldByOtherBytesGivesTheFieldANewName)
+{
+    const qint64 now = clock.nowMilliseconds();
+    const QString taken = QString::number(now) + u8(".png");
+    ASSERT_TRUE(writeFile(QDir(userFiles).filePath(taken), "another picture"));
+    filesBefore = filesIn(userFiles);
+    QVPDFImportWidgetState state;
+    state.choose(makePdf(QStringLiteral("one.pdf"), 1));
+    run(state);
+
+    const QStringList added = newFiles();
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_NE(added[0], taken);
+    EXPECT_TRUE(added[0].startsWith(QString::number(now) + u8("_"))) << added[0].toStdString();
+    EXPECT_EQ(readFile(QDir(userFiles).filePath(taken)), QByteArray("another picture"));
+    ASSERT_EQ(importedRows().size(), 1);
+    EXPECT_EQ(importedRows()[0].value(u8("flds")).toString(), pageField(added[0]));
+}
+
+TEST_F(PdfImport, ASecondRunOfOneFileMakesADeckNamedWithTheSeconds)
+{
+    QVPDFImportWidgetState state;
+    state.choose(makePdf(QStringLiteral("lecture.pdf"), 1));
+    run(state);
+    clock.advance(5000);
+    run(state);
+    EXPECT_EQ(newDecks(), (QStringList{u8("lecture.pdf"), u8("lecture.pdf") + QString::number(nowSeconds())}));
+    EXPECT_EQ(importedRows().size(), 2);
+}
+
+TEST_F(PdfImport, TheFirstDeckStaysChosenAfterThePickerIsLeft)
+{
+    auto* page = new QVPDFImportWidget({});
+    app->routerPush(window->routeStack()->root(), page);
+    page->deckRow()->tap();
+    settle();
+    app->pop();
+    settle();
+    EXPECT_EQ(page->deckRow()->shownText(), u8("Default"));
+    page->state().choose(makePdf(QStringLiteral("notes.pdf"), 2));
+    run(page->state());
+    EXPECT_TRUE(newDecks().isEmpty());
+    const RowList rows = importedRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value(u8("did")).toLongLong(), 1);
+}
+
+TEST_F(PdfImport, ACancelledCropLeavesNoFileAndNoDeck)
+{
+    CropAnswer crop;
+    crop.cancel = true;
+    QVPDFImportWidgetState state;
+    state.choose(makePdf(QStringLiteral("slides.pdf"), 3));
+    state.viewerReported(1, 3);
+    state.makeCurrentPage();
+    settle();
+    ASSERT_EQ(crop.asked.size(), 1) << "the shown page went to the crop step";
+    EXPECT_TRUE(newFiles().isEmpty()) << newFiles().join(u8(", ")).toStdString();
+    EXPECT_TRUE(scratchFiles().isEmpty());
+    EXPECT_TRUE(newDecks().isEmpty());
+}
+
+TEST_F(PdfImport, ACropOpensTheCoverEditorWhichMakesOneCard)
+{
+    CropAnswer crop;
+    auto* page = new QVPDFImportWidget({});
+    app->routerPush(window->routeStack()->root(), page);
+    page->state().choose(makePdf(QStringLiteral("slides.pdf"), 3));
+    page->state().viewerReported(2, 3);
+    const qint64 now = clock.nowMilliseconds();
+    page->state().makeCurrentPage();
+    settle();
+
+    auto* editor = qobject_cast<QVImageCoverEditorWidget*>(routes().top()->content());
+    ASSERT_NE(editor, nullptr);
+    const QString name = QString::number(now + 20) + u8(".png");
+    EXPECT_EQ(QFileInfo(editor->imagePath()).fileName(), name);
+    EXPECT_EQ(newFiles(), QStringList{u8("ImageCoverEditor/") + name});
+    EXPECT_FALSE(QFile::exists(crop.resultPath)) << "the cropper's own file goes";
+    EXPECT_TRUE(scratchFiles().isEmpty()) << "the drawn page goes";
+    EXPECT_TRUE(newDecks().isEmpty()) << "no deck before a card is made";
+
+    editor->startButton()->click();
+    ASSERT_TRUE(waitFor([&] { return routes().top() && routes().top()->content() == page; }, 20000));
+    settle();
+    EXPECT_EQ(newDecks(), QStringList{u8("slides.pdf")});
+    const RowList rows = importedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(u8("flds")).toString(), pageField(name));
+    EXPECT_EQ(newFiles(), QStringList{name}) << "the card's picture stays, the editor's copy is gone";
+
+    // A second page of the same visit goes into the deck the first made.
+    page->state().makeCurrentPage();
+    settle();
+    editor = qobject_cast<QVImageCoverEditorWidget*>(routes().top()->content());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_GT(editor->target().deckId, 0);
+    app->pop();
+    settle();
+    EXPECT_EQ(newFiles(), QStringList{name}) << "an editor closed without a card leaves no copy";
+}
+
+TEST_F(PdfImport, TheFileRowShowsThePageAndTheNamesStart)
+{
+    auto* page = new QVPDFImportWidget({});
+    app->routerPush(window->routeStack()->root(), page);
+    EXPECT_EQ(page->state().pageText(), u8("1/0"));
+    EXPECT_EQ(page->fileLabel()->text(), u8("上传PDF文件"));
+    EXPECT_FALSE(page->pageLabel()->isVisible());
+
+    page->state().choose(makePdf(QStringLiteral("a-very-long-name.pdf"), 3));
+    EXPECT_EQ(page->fileLabel()->text(), u8("a-very-lon"));
+    EXPECT_TRUE(page->pageLabel()->isVisible());
+    ASSERT_TRUE(waitFor([&] { return page->pageLabel()->text() == u8("1/3"); }));
+    page->turnPage(1);
+    ASSERT_TRUE(waitFor([&] { return page->pageLabel()->text() == u8("2/3"); }));
+
+    page->state().choose(makePdf(QStringLiteral("short.pdf"), 1));
+    EXPECT_EQ(page->fileLabel()->text(), u8("short.pdf"));
+}
+
+} // namespace

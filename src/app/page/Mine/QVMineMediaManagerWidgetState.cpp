@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString kFileName = QStringLiteral("fileName");
+const QString kMediaFileName = QStringLiteral("fileName");
 const QString kHasUse = QStringLiteral("hasUse");
 
 bool endsWithAny(const QString& name, std::initializer_list<const char*> suffixes)
@@ -82,7 +82,7 @@ void QVMineMediaManagerWidgetState::startUsageScan()
     }
     QStringList names;
     for (const Row& row : m_pages.all())
-        names.append(row.value(kFileName).toString());
+        names.append(row.value(kMediaFileName).toString());
     const int generation = m_generation;
     runOnWorkerConnection<QSet<QString>>(
         *db, this, [names](DbService& worker) { return MediaUsage::usedNames(worker, names); },
@@ -103,7 +103,7 @@ void QVMineMediaManagerWidgetState::startUsageScan()
 void QVMineMediaManagerWidgetState::applyUsage(RowList& rows) const
 {
     for (Row& row : rows)
-        row.insert(kHasUse, m_used ? m_used->contains(row.value(kFileName).toString()) : false);
+        row.insert(kHasUse, m_used ? m_used->contains(row.value(kMediaFileName).toString()) : false);
 }
 
 RowList QVMineMediaManagerWidgetState::dataList() const
@@ -127,7 +127,7 @@ void QVMineMediaManagerWidgetState::selectAll()
     } else {
         m_selected.clear();
         for (const Row& row : rows)
-            m_selected.append(row.value(kFileName).toString());
+            m_selected.append(row.value(kMediaFileName).toString());
     }
     Q_EMIT changed();
 }
@@ -140,7 +140,7 @@ void QVMineMediaManagerWidgetState::selectUnused()
     }
     m_unusedWanted = false;
     for (const Row& row : m_pages.shown()) {
-        const QString name = row.value(kFileName).toString();
+        const QString name = row.value(kMediaFileName).toString();
         if (!m_used->contains(name) && !m_selected.contains(name)) m_selected.append(name);
     }
     Q_EMIT changed();

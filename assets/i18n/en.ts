@@ -1801,6 +1801,46 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation>Automatic cards</translation>
     </message>
     <message>
+        <source>上传文件(支持word,pdf,图片等)</source>
+        <translation>Upload a file (Word, PDF, pictures and more)</translation>
+    </message>
+    <message>
+        <source>已经创建卡片数量：</source>
+        <translation>Cards made so far: </translation>
+    </message>
+    <message>
+        <source>清理缓存中～</source>
+        <translation>Cleaning up~</translation>
+    </message>
+    <message>
+        <source>请重新尝试～</source>
+        <translation>Please try again~</translation>
+    </message>
+    <message>
+        <source>正在制作卡片</source>
+        <translation>Cards are being made</translation>
+    </message>
+    <message>
+        <source>暂无可保存的卡片</source>
+        <translation>No cards to save yet</translation>
+    </message>
+    <message>
+        <source>文件分析中</source>
+        <translation>Analysing the file</translation>
+    </message>
+    <message>
+        <source>内容分析中</source>
+        <translation>Analysing the content</translation>
+    </message>
+    <message>
+        <source>卡片制作中</source>
+        <translation>Making cards</translation>
+    </message>
+    <message>
+        <source>制卡出错</source>
+        <translation>A card could not be made</translation>
+    </message>
+    <message>
         <source>导出失败：</source>
         <translation>Export failed: </translation>
     </message>

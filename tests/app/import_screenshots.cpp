@@ -4,6 +4,7 @@
 // Each importer adds a function of its own pictures below and calls it from main.
 
 #include "App.h"
+#include "FakeAiPlatform.h"
 #include "MyApp.h"
 #include "QVTabBarView.h"
 #include "Wait.h"
@@ -14,6 +15,8 @@
 #include "component/QVChoiceMenuWidget.h"
 #include "component/QVNoticeOverlay.h"
 #include "component/RouteStack.h"
+#include "page/home/import/AiPairPager.h"
+#include "page/home/import/QVAICreatCardsWidget.h"
 #include "page/home/import/QVExcelImportWidget.h"
 #include "page/home/import/QVImporterTargetRows.h"
 #include "page/home/import/QVOPMLCreatWidget.h"
@@ -201,6 +204,73 @@ void shootOutlineImport(ImportShots& shots, const QTemporaryDir& scratch)
     spin(400);
 }
 
+// The AI page against the scripted platform: a file uploading, the analysis with a few pair cards and
+// the pager on the last, the saved cards, and the page without the AI settings.
+void shootAiCreateCards(ImportShots& shots, const QTemporaryDir& scratch)
+{
+    FakeService fake;
+    FakeAiPlatform platform;
+    QStringList lines;
+    for (int i = 0; i < 5; ++i)
+        lines.append(QString(150, QChar(0x6587 + i)));
+    platform.content = lines.join(QLatin1Char('\n')).toStdString();
+    auto asked = std::make_shared<std::atomic_int>(0);
+    platform.chat = [asked](const LoggedRequest&) {
+        static const char* const replies[] = {
+            "问题：间隔重复的核心思想是什么？\n答案：在快要遗忘时复习，用最少的次数记得最久。",
+            "问题：艾宾浩斯遗忘曲线说明了什么？ 答案：新学的内容在最初几天遗忘得最快，之后逐渐放缓。",
+            "问题：主动回忆为什么比重读有效？ 答案：从记忆中提取信息本身就会加强记忆痕迹，而重读只带来熟悉感。",
+            "问题：一张好的闪卡应当怎样写？ 答案：一问一答，只问一个知识点，答案简短明确，避免把整段课文抄在背面。",
+            "问题：复习间隔如何变化？ 答案：每次答对后间隔按难度系数拉长。"};
+        const int k = (*asked)++;
+        FakeReply reply = FakeAiPlatform::chatReply({replies[k % 5]});
+        reply.delayMs = k < 3 ? 300 : 60000;
+        return reply;
+    };
+    platform.serveOn(fake);
+    qputenv("MORVANE_AI_BASE_URL", fake.baseUrl().toUtf8());
+    qputenv("MORVANE_AI_KEY_ID", FakeAiPlatform::kKeyId);
+    qputenv("MORVANE_AI_SECRET", FakeAiPlatform::kSecret);
+
+    const QString report = QDir(scratch.path()).filePath(QStringLiteral("report.final.pdf"));
+    QFile file(report);
+    if (file.open(QIODevice::WriteOnly)) file.write("%PDF-1.4 a short report");
+    file.close();
+
+    auto* page = new QVAICreatCardsWidget(reloadDeckList);
+    shots.app.routerPush(shots.root(), page);
+    spin(400);
+    // A small file is sent at once, so the frame of a running upload is set as its progress report would.
+    QVAICreatCardsWidgetState& state = page->state();
+    state.fileName = QVAICreatCardsWidgetState::fileNameOf(report);
+    state.uploadProgressText = QStringLiteral("上传42%");
+    Q_EMIT state.changed();
+    shots.save("ai_uploading.png");
+
+    FilePicker::answerWith([report](const QString&) { return report; });
+    page->uploadRow()->click();
+    waitFor([&state] { return state.cardPairs.size() >= 3; }, 20000);
+    spin(1800);
+    shots.save("ai_analysing.png");
+
+    page->saveButton()->click();
+    waitFor([&state] { return !state.isCreating(); }, 20000);
+    shots.save("ai_saved.png", 300);
+    shots.app.pop();
+    spin(400);
+
+    qunsetenv("MORVANE_AI_BASE_URL");
+    qunsetenv("MORVANE_AI_KEY_ID");
+    qunsetenv("MORVANE_AI_SECRET");
+    auto* bare = new QVAICreatCardsWidget(reloadDeckList);
+    shots.app.routerPush(shots.root(), bare);
+    spin(400);
+    bare->uploadRow()->click();
+    shots.save("ai_not_configured.png", 300);
+    shots.app.pop();
+    spin(400);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -230,6 +300,7 @@ int main(int argc, char** argv)
     shootTextImport(shots, scratch);
     shootExcelImport(shots, scratch);
     shootOutlineImport(shots, scratch);
+    shootAiCreateCards(shots, scratch);
     FilePicker::answerWith(nullptr);
     return 0;
 }

@@ -1,7 +1,11 @@
 #include "FakeService.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -9,10 +13,100 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 
-// The library's backlog of five resets a burst of parallel requests before they are served.
+std::string lower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+// The body of the request this worker thread serves as it came on the wire: the library never reads a
+// GET's body, and it keeps a form's parts by name, not in their order.
+thread_local std::string t_rawBody;
+
+bool waitReadable(int sock, int ms)
+{
+    pollfd p{sock, POLLIN, 0};
+    return ::poll(&p, 1, ms) > 0;
+}
+
+// Looks at the request without taking it off the socket: for a body with a Content-Length (up to
+// 1 MiB), waits (up to two seconds) until all of it has arrived and returns it.
+std::string peekBody(int sock)
+{
+    constexpr size_t kCap = 1 << 20;
+    std::string buffer(kCap, '\0');
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    size_t lastSeen = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (!waitReadable(sock, 50)) continue;
+        const ssize_t n = ::recv(sock, buffer.data(), buffer.size(), MSG_PEEK);
+        if (n <= 0) return {};
+        const std::string_view seen(buffer.data(), size_t(n));
+        const size_t headerEnd = seen.find("\r\n\r\n");
+        if (headerEnd != std::string_view::npos) {
+            std::string head = lower(std::string(seen.substr(0, headerEnd)));
+            const size_t at = head.find("\r\ncontent-length:");
+            if (at == std::string::npos) return {};
+            const size_t length = std::strtoul(head.c_str() + at + 17, nullptr, 10);
+            if (length == 0 || headerEnd + 4 + length > kCap) return {};
+            if (seen.size() >= headerEnd + 4 + length) return std::string(seen.substr(headerEnd + 4, length));
+        }
+        if (size_t(n) == lastSeen) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        lastSeen = size_t(n);
+    }
+    return {};
+}
+
+// A plain socket stream for the one request of each connection.
+class PlainSocketStream : public httplib::Stream
+{
+public:
+    explicit PlainSocketStream(int sock) : m_sock(sock) {}
+    bool is_readable() const override { return waitReadable(m_sock, 5000); }
+    bool is_writable() const override
+    {
+        pollfd p{m_sock, POLLOUT, 0};
+        return ::poll(&p, 1, 5000) > 0 && !(p.revents & (POLLERR | POLLHUP));
+    }
+    ssize_t read(char* ptr, size_t size) override
+    {
+        if (!is_readable()) return -1;
+        return ::recv(m_sock, ptr, size, 0);
+    }
+    ssize_t write(const char* ptr, size_t size) override
+    {
+        if (!is_writable()) return -1;
+        return ::send(m_sock, ptr, size, MSG_NOSIGNAL);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { address(true, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { address(false, ip, port); }
+    socket_t socket() const override { return m_sock; }
+
+private:
+    void address(bool remote, std::string& ip, int& port) const
+    {
+        sockaddr_in addr{};
+        socklen_t len = sizeof(addr);
+        const int rc = remote ? ::getpeername(m_sock, reinterpret_cast<sockaddr*>(&addr), &len)
+                              : ::getsockname(m_sock, reinterpret_cast<sockaddr*>(&addr), &len);
+        if (rc != 0) return;
+        char text[INET_ADDRSTRLEN] = {};
+        ::inet_ntop(AF_INET, &addr.sin_addr, text, sizeof(text));
+        ip = text;
+        port = ntohs(addr.sin_port);
+    }
+
+    int m_sock;
+};
+
+// The library's backlog of five resets a burst of parallel requests before they are served. Each
+// connection carries one request, served through our own socket stream so that a GET's body can be
+// read before the library takes the request.
 class WideBacklogServer : public httplib::Server
 {
 public:
@@ -20,13 +114,20 @@ public:
     {
         if (svr_sock_ != INVALID_SOCKET) ::listen(svr_sock_, SOMAXCONN);
     }
-};
 
-std::string lower(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
+private:
+    bool process_and_close_socket(socket_t sock) override
+    {
+        t_rawBody = peekBody(sock);
+        PlainSocketStream stream(sock);
+        bool closed = false;
+        const bool ok = process_request(stream, true, closed, [](httplib::Request&) {});
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+        t_rawBody.clear();
+        return ok;
+    }
+};
 
 } // namespace
 
@@ -226,7 +327,7 @@ void FakeService::serve(const std::string& method, const void* request, void* re
         logged.query.emplace(k, v);
     for (const auto& [k, v] : req.headers)
         logged.headers.emplace(k, v);
-    logged.body = req.body;
+    logged.body = req.body.empty() ? t_rawBody : req.body;
     for (const auto& [name, file] : req.files)
         logged.parts.push_back({file.name, file.filename, file.content_type, file.content});
 

@@ -71,6 +71,7 @@ struct LoggedRequest
     std::string path;
     std::multimap<std::string, std::string> query;
     std::multimap<std::string, std::string> headers;
+    // As sent, also for a GET and for a form (whose parts are also in `parts`).
     std::string body;
     std::vector<LoggedPart> parts;
 

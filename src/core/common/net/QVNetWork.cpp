@@ -34,13 +34,13 @@ void ChatStream::cancel()
     }
 }
 
-Json QVNetWork::chatBody(const QString& prompt)
+Json QVNetWork::chatBody(const QString& prompt, bool stream)
 {
     Json body = Json::object();
     body["model"] = kModel;
     body["messages"] = Json::array({Json{{"role", "user"}, {"content", prompt.toStdString()}}});
     body["content"] = prompt.toStdString();
-    body["stream"] = true;
+    body["stream"] = stream;
     return body;
 }
 

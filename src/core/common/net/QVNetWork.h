@@ -53,5 +53,6 @@ public:
     static ChatStream* chatCompletion(QObject* context, const AiCredentials& credentials, const QString& prompt,
                                       OnData onData, OnError onError, const Clock& clock);
 
-    static Json chatBody(const QString& prompt);
+    // The chat request's body; the memory aid streams its answer, the card page takes it whole.
+    static Json chatBody(const QString& prompt, bool stream = true);
 };

@@ -1837,10 +1837,6 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation>Making cards</translation>
     </message>
     <message>
-        <source>制卡出错</source>
-        <translation>A card could not be made</translation>
-    </message>
-    <message>
         <source>导出失败：</source>
         <translation>Export failed: </translation>
     </message>
@@ -1967,10 +1963,6 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     <message>
         <source>关于我们</source>
         <translation>About us</translation>
-    </message>
-    <message>
-        <source>媒体管理</source>
-        <translation>Media files</translation>
     </message>
     <message>
         <source>已经保存到系统相册</source>
@@ -2323,10 +2315,6 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     <message>
         <source>隐私协议</source>
         <translation>Privacy policy</translation>
-    </message>
-    <message>
-        <source>音频缓存</source>
-        <translation>Speech cache</translation>
     </message>
     <message>
         <source>请输入身份证号</source>

@@ -26,10 +26,30 @@ QString shownStatus(const QObject* context, const QString& status)
     return App::changeLangeString(context, status.left(space)) + status.mid(space);
 }
 
-QString elided(const QLabel* label, const QString& text)
+// One line cut with an ellipsis at whatever width the layout gives it.
+class AiRowText : public QLabel
 {
-    return label->fontMetrics().elidedText(text, Qt::ElideRight, qMax(40, label->width()));
-}
+public:
+    using QLabel::QLabel;
+    void setFullText(const QString& text)
+    {
+        m_full = text;
+        setToolTip(text);
+        elide();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        elide();
+    }
+
+private:
+    void elide() { setText(fontMetrics().elidedText(m_full, Qt::ElideRight, qMax(40, width()))); }
+
+    QString m_full;
+};
 
 // A white rounded bar with one line of text that is cut with an ellipsis.
 QPushButton* rowButton(QWidget* page, const QString& name, int height, QLabel** text)
@@ -41,7 +61,7 @@ QPushButton* rowButton(QWidget* page, const QString& name, int height, QLabel** 
     row->setStyleSheet(QStringLiteral("QPushButton { background: white; border: none; border-radius: 10px; }"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(16, 0, 12, 0);
-    *text = new QLabel(row);
+    *text = new AiRowText(row);
     (*text)->setObjectName(name + QStringLiteral("Text"));
     (*text)->setStyleSheet(QStringLiteral("font-size: 15px; color: #222;"));
     (*text)->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -115,18 +135,11 @@ QVAICreatCardsWidget::QVAICreatCardsWidget(std::function<void()> onDone, QWidget
 
 QVAICreatCardsWidget::~QVAICreatCardsWidget() = default;
 
-void QVAICreatCardsWidget::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    redraw();
-}
-
 void QVAICreatCardsWidget::redraw()
 {
-    m_uploadText->setText(elided(m_uploadText, t(this, "上传文件(支持word,pdf,图片等)")));
+    static_cast<AiRowText*>(m_uploadText)->setFullText(t(this, "上传文件(支持word,pdf,图片等)"));
     const QString deckText = m_state->deckRowText();
-    m_deckText->setText(elided(m_deckText, deckText));
-    m_deckText->setToolTip(deckText);
+    static_cast<AiRowText*>(m_deckText)->setFullText(deckText);
     m_deckArrow->setVisible(m_state->currentDeck.has_value() || !m_state->fileName.isEmpty());
     m_status->setText(shownStatus(this, m_state->statusText));
     m_count->setText(m_state->countText());

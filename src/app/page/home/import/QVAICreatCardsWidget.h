@@ -34,9 +34,6 @@ public:
     void tapDeckRow();
     void routeClosed(const QVariant& result) override;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void redraw();
 

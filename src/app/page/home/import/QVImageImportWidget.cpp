@@ -119,8 +119,12 @@ void QVImageImportWidget::redraw()
 
 void QVImageImportWidget::imageListWidget()
 {
-    for (QWidget* tile : std::as_const(m_tiles))
+    // Later, not now: the tap that led here may still be in a tile's event handler.
+    for (QWidget* tile : std::as_const(m_tiles)) {
+        tile->hide();
+        m_tileColumn->removeWidget(tile);
         tile->deleteLater();
+    }
     m_tiles.clear();
     for (int i = 0; i < m_state->imagePathList.size(); ++i)
         m_tiles.append(addImageWidget(m_state->imagePathList[i], i));

@@ -1797,6 +1797,38 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation>Cards from images or videos</translation>
     </message>
     <message>
+        <source>请先添加图片/视频</source>
+        <translation>Add pictures or videos first</translation>
+    </message>
+    <message>
+        <source>压缩包中没有图片或视频~</source>
+        <translation>The archive holds no pictures or videos</translation>
+    </message>
+    <message>
+        <source>请先选择一个记忆库</source>
+        <translation>Choose a deck first</translation>
+    </message>
+    <message>
+        <source>上传zip文件</source>
+        <translation>Upload a ZIP file</translation>
+    </message>
+    <message>
+        <source>APP会根据解压后的图片编号一张一卡自动制卡</source>
+        <translation>The app makes one card per picture, in the order of the unpacked pictures' numbers</translation>
+    </message>
+    <message>
+        <source>添加图片/视频</source>
+        <translation>Add pictures or videos</translation>
+    </message>
+    <message>
+        <source>解压资源中请稍等</source>
+        <translation>Unpacking, please wait</translation>
+    </message>
+    <message>
+        <source>请导入ZIP文件~</source>
+        <translation>Please import a ZIP file</translation>
+    </message>
+    <message>
         <source>全自动制卡</source>
         <translation>Automatic cards</translation>
     </message>

@@ -6,20 +6,29 @@
 #include "App.h"
 #include "FakeAiPlatform.h"
 #include "MyApp.h"
+#include "PdfFiles.h"
+#include "PngBytes.h"
 #include "QVTabBarView.h"
+#include "QtPdfPages.h"
 #include "Wait.h"
 #include "XlsxFiles.h"
 #include "common/AppState.h"
 #include "common/EventBus.h"
+#include "component/ConfirmRoute.h"
 #include "component/FilePicker.h"
+#include "component/PhotoCropDialog.h"
 #include "component/QVChoiceMenuWidget.h"
 #include "component/QVNoticeOverlay.h"
 #include "component/RouteStack.h"
+#include "page/edit/QVImageCoverEditorWidget.h"
 #include "page/home/import/AiPairPager.h"
 #include "page/home/import/QVAICreatCardsWidget.h"
 #include "page/home/import/QVExcelImportWidget.h"
+#include "page/home/import/QVImageImportWidget.h"
+#include "page/home/import/QVImportDeckRow.h"
 #include "page/home/import/QVImporterTargetRows.h"
 #include "page/home/import/QVOPMLCreatWidget.h"
+#include "page/home/import/QVPDFImportWidget.h"
 #include "page/home/import/QVTextImportWidget.h"
 #include "page/home/import/QVWordViewWidget.h"
 #include "service/FileService.h"
@@ -271,6 +280,75 @@ void shootAiCreateCards(ImportShots& shots, const QTemporaryDir& scratch)
     spin(400);
 }
 
+// The PDF page: a three-page file on its second page, the quick make's confirmation and progress, then
+// the per-page mode's crop step and the cover editor.
+void shootPdfImport(ImportShots& shots, const QTemporaryDir& scratch)
+{
+    const QString pdf = QDir(scratch.path()).filePath(QStringLiteral("lecture-notes.pdf"));
+    writePdf(pdf, 3);
+    auto* page = new QVPDFImportWidget(reloadDeckList);
+    shots.app.routerPush(shots.root(), page);
+    FilePicker::answerWith([pdf](const QString&) { return pdf; });
+    page->state().readPDF();
+    waitFor([page] { return page->state().pageCount == 3; }, 10000);
+    page->turnPage(1);
+    waitFor([page] { return page->state().currentPage == 1; }, 10000);
+    shots.save("pdf_page2.png", 800);
+
+    page->quickButton()->click();
+    shots.save("pdf_confirm.png");
+    auto* confirm = qobject_cast<ConfirmRoute*>(shots.window.routeStack()->top());
+    if (confirm) confirm->confirmButton()->click();
+    spin(60);
+    shots.save("pdf_progress.png", 0);
+    waitFor([page] { return !page->state().isRunning(); }, 60000);
+    shots.save("pdf_done.png", 300);
+
+    page->state().makeCurrentPage();
+    shots.save("pdf_crop.png");
+    if (auto* crop = shots.window.routeStack()->top()->content()->findChild<PhotoCropDialog*>(); crop)
+        crop->confirmButton()->click();
+    else if (auto* direct = qobject_cast<PhotoCropDialog*>(shots.window.routeStack()->top()->content()))
+        direct->confirmButton()->click();
+    shots.save("pdf_cover_editor.png", 600);
+    shots.app.pop();
+    spin(300);
+    shots.app.pop();
+    spin(600);
+}
+
+// The picture page with two pictures, a video and the add tile.
+void shootImageImport(ImportShots& shots, const QTemporaryDir& scratch)
+{
+    const QDir folder(scratch.path());
+    auto* page = new QVImageImportWidget(reloadDeckList);
+    shots.app.routerPush(shots.root(), page);
+    spin(300);
+    page->deckRow()->tap();
+    spin(400);
+    shots.app.pop();
+    const QList<std::pair<QString, QColor>> pictures{{QStringLiteral("sunrise.png"), QColor(0xF2, 0x99, 0x4A)},
+                                                     {QStringLiteral("forest.png"), QColor(0x27, 0xAE, 0x60)}};
+    for (const auto& [name, colour] : pictures) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::WriteOnly)) file.write(pngOf(480, 300, colour));
+        file.close();
+        page->state().picked(folder.filePath(name), QVImageImportWidgetState::kAppend);
+    }
+    QFile video(folder.filePath(QStringLiteral("lecture-clip.mp4")));
+    if (video.open(QIODevice::WriteOnly)) video.write(QByteArray(64, '\0'));
+    video.close();
+    page->state().picked(video.fileName(), QVImageImportWidgetState::kAppend);
+    shots.save("image_page.png", 600);
+    if (auto* scroll = page->findChild<QScrollArea*>()) scroll->ensureWidgetVisible(page->tiles().last());
+    shots.save("image_page_add_tile.png", 400);
+    page->startButton()->click();
+    waitFor([page] { return !page->state().isRunning(); }, 60000);
+    shots.save("image_done.png", 300);
+    shots.app.pop();
+    spin(600);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -301,6 +379,9 @@ int main(int argc, char** argv)
     shootExcelImport(shots, scratch);
     shootOutlineImport(shots, scratch);
     shootAiCreateCards(shots, scratch);
+    QtPdfPages::install();
+    shootPdfImport(shots, scratch);
+    shootImageImport(shots, scratch);
     FilePicker::answerWith(nullptr);
     return 0;
 }

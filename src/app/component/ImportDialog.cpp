@@ -129,11 +129,15 @@ ImportDialog::ImportDialog(ImportDialogState::OnDone onDone, QString filePath, I
     connect(qApp, &QCoreApplication::aboutToQuit, m_state, &ImportDialogState::requestStop);
 }
 
+Route* ImportDialog::openReasonNotice(QObject* context, const QString& text, Route::OnClosed onClosed)
+{
+    return App::app().dialog(context, new ReasonNotice(text, [] { App::app().pop(); }), false, std::move(onClosed));
+}
+
 void ImportDialog::showReason(const QString& text)
 {
     QPointer<ImportDialogState> state(m_state);
-    auto* notice = new ReasonNotice(text, [] { App::app().pop(); });
-    Route* route = App::app().dialog(this, notice, false, [state](const QVariant&) {
+    Route* route = openReasonNotice(this, text, [state](const QVariant&) {
         if (state) state->reasonNoticeClosed();
     });
     // Without a window there is nothing to close: the import ends at once.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImportDialogState.h"
+#include "component/Route.h"
 
 #include <QWidget>
 
@@ -22,6 +23,9 @@ public:
     ImportDialogState& state() const { return *m_state; }
     QLabel* statusLabel() const { return m_status; }
     QProgressBar* progressBar() const { return m_progress; }
+
+    // The reason an import was refused ("文件不存在"), in a card that "好的" closes.
+    static Route* openReasonNotice(QObject* context, const QString& text, Route::OnClosed onClosed = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,6 +6,7 @@
 #include "page/resource/QVMineResourceListState.h"
 #include "page/resource/QVResourceDeckCellWidget.h"
 #include "page/resource/QVResourceDeckDetailWidget.h"
+#include "page/resource/QVResourceDeckDetailWidgetState.h"
 #include "page/resource/QVResourceStarWidget.h"
 #include "page/resource/QVResourceWidget.h"
 #include "page/resource/QVResourceWidgetState.h"

@@ -168,21 +168,25 @@ bool openDeckScreen(QWidget* home, QVNoticeOverlay* overlay, const QString& opti
 }
 
 // The card search (over one deck's tree when a deck id leads `values`) or a deck's answer-type lists
-// of the kind that follows its id; false when the deck is unknown or the kind missing.
+// of the kind that follows its id; false when the deck is unknown or the kind missing, and then
+// `startServices` has not run.
 bool openSearchScreen(QWidget* root, const QString& option, const QStringList& values,
-                      const std::function<std::optional<DecksModel>(qint64)>& modelOf, Route::OnClosed onClosed)
+                      const std::function<std::optional<DecksModel>(qint64)>& modelOf, Route::OnClosed onClosed,
+                      const std::function<void()>& startServices = {})
 {
     std::optional<DecksModel> model;
     if (!values.isEmpty() && isNumber(values[0])) {
         model = modelOf(values[0].toLongLong());
         if (!model) return false;
     }
-    if (option == QLatin1String("--card-search")) {
+    const bool search = option == QLatin1String("--card-search");
+    if (!search && (!model || values.size() < 2 || !isNumber(values[1]))) return false;
+    if (startServices) startServices();
+    if (search)
         App::app().routerPush(root, new QVDeckSeachWidget(std::move(model)), std::move(onClosed));
-        return true;
-    }
-    if (!model || values.size() < 2 || !isNumber(values[1])) return false;
-    App::app().routerPush(root, new QVDeckAnswerTypeWidget(std::move(*model), values[1].toInt()), std::move(onClosed));
+    else
+        App::app().routerPush(root, new QVDeckAnswerTypeWidget(std::move(*model), values[1].toInt()),
+                              std::move(onClosed));
     return true;
 }
 
@@ -472,9 +476,9 @@ EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& argumen
         auto* home = new QWidget;
         showHome(home);
         App::app().init();
-        if (App::app().colRowOwner()) startServices();
-        if (!App::app().colRowOwner() || !openSearchScreen(home, option, arguments.mid(at + 1, 2), deckModel,
-                                                           [](const QVariant&) { QApplication::quit(); })) {
+        if (!App::app().colRowOwner() || !openSearchScreen(
+                                             home, option, arguments.mid(at + 1, 2), deckModel,
+                                             [](const QVariant&) { QApplication::quit(); }, startServices)) {
             noteFailure(
                 QStringLiteral("%1 needs a deck of this collection%2")
                     .arg(option, option == QLatin1String("--answer-type") ? QStringLiteral(" and a kind") : QString()));

@@ -1,6 +1,7 @@
 // The card search screen through its state and widgets: the listing by tab, sort and direction, the
 // keyword and funnel results, the selection across queries and the batch operations on it.
 
+#include "AppCallbacks.h"
 #include "HomeFixture.h"
 #include "Wait.h"
 #include "common/CardGrid.h"
@@ -8,7 +9,9 @@
 #include "component/QVCardBatchBarWidget.h"
 #include "page/search/QVDeckSeachWidget.h"
 #include "page/search/QVDeckSearchFunnelBtnWidget.h"
+#include "page/study/QVReviewCardsWidgetState.h"
 #include "page/study/QVSelectedStudyWidget.h"
+#include "service/DecksService.h"
 #include "study/CardRowList.h"
 
 #include <QJsonDocument>
@@ -387,6 +390,27 @@ TEST_F(CardSearchScreen, DeckScopeListsItsSubtreeOnly)
     model.subIdsStr = QString::number(words);
     QVDeckSeachWidget* page = openSearch(model);
     EXPECT_EQ(listed(page), QList<qint64>{inside});
+}
+
+using ReviewBrowserIdsFromSearch = CardSearchScreen;
+
+TEST_F(ReviewBrowserIdsFromSearch, ACardDeletedInTheBrowserLeavesTheListAndItsCount)
+{
+    const qint64 a = addCard({});
+    const qint64 b = addCard({});
+    const qint64 c = addCard({});
+    QVDeckSeachWidget* page = openSearch();
+    ASSERT_EQ(listed(page), (QList<qint64>{a, b, c}));
+    ASSERT_EQ(page->countLabel()->text(), u8("共  3张卡片"));
+    DecksService decks(*app->colRowOwner());
+    QVReviewCardsWidgetState browser(page->state().rows(), 1,
+                                     {*app->db(), *app->colRowOwner(), decks, AppState::instance(),
+                                      AppCallbacks::instance(), timers, app->sp(), &clock});
+    browser.open();
+    browser.runAction(9);
+    EXPECT_EQ(listed(page), (QList<qint64>{a, c}));
+    EXPECT_EQ(page->countLabel()->text(), u8("共  2张卡片"));
+    EXPECT_EQ(browser.viewedCard().value("id").toLongLong(), c);
 }
 
 } // namespace

@@ -7,19 +7,26 @@
 #include "ManualTimers.h"
 #include "MyApp.h"
 #include "QtPrinters.h"
+#include "Wait.h"
 #include "common/TimeUtil.h"
+#include "component/Route.h"
+#include "component/RouteStack.h"
 #include "page/Mine/QVMineAudioManagerWidget.h"
 #include "page/Mine/QVMineMediaManagerWidget.h"
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/home/QVHomeDecksPushWidget.h"
 #include "page/home/import/QVTextImportWidget.h"
+#include "page/search/QVDeckAnswerTypeWidget.h"
+#include "page/search/QVDeckSeachWidget.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -91,6 +98,11 @@ TEST_F(EntryPointsFixture, UnknownOrMissingTargetsFailWithoutStartingServices)
         {QStringLiteral("--page"), QStringLiteral("publish:424242")},
         {QStringLiteral("--page"), QStringLiteral("nosuch:1")},
         {QStringLiteral("--page")},
+        {QStringLiteral("--card-search"), QStringLiteral("424242")},
+        {QStringLiteral("--answer-type"), QStringLiteral("424242"), QStringLiteral("1")},
+        {QStringLiteral("--answer-type")},
+        {QStringLiteral("--answer-type"), QStringLiteral("1")},
+        {QStringLiteral("--answer-type"), QStringLiteral("1"), QStringLiteral("kind")},
     };
     for (const QStringList& args : cases) {
         SCOPED_TRACE(args.join(QLatin1Char(' ')).toStdString());
@@ -127,6 +139,64 @@ TEST_F(EntryPointsFixture, TheMediaAndSpeechCachePagesOpenByName)
     }
     EXPECT_EQ(window->findChildren<QVMineMediaManagerWidget*>().size(), 1);
     EXPECT_EQ(window->findChildren<QVMineAudioManagerWidget*>().size(), 1);
+}
+
+TEST_F(EntryPointsFixture, TheCardSearchAndTheAnswerTypeListsOpenAfterTheServices)
+{
+    const qint64 deck = addDeck("Words");
+    const struct
+    {
+        const char* name;
+        QStringList args;
+        std::optional<qint64> scope; // the card search's deck
+        int kind;                    // the answer-type page's, or -1 for the card search
+    } cases[] = {
+        {"the whole collection", {QStringLiteral("--card-search")}, std::nullopt, -1},
+        {"one deck", {QStringLiteral("--card-search"), QString::number(deck)}, deck, -1},
+        {"a file after the option is no deck",
+         {QStringLiteral("--card-search"), QStringLiteral("x.apkg")},
+         std::nullopt,
+         -1},
+        {"answer types by flag",
+         {QStringLiteral("--answer-type"), QString::number(deck), QStringLiteral("1")},
+         deck,
+         1},
+        {"answer types by state",
+         {QStringLiteral("--answer-type"), QString::number(deck), QStringLiteral("2")},
+         deck,
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int starts = 0;
+        QWidget* topAtStart = nullptr;
+        EXPECT_EQ(EntryPoints::open(*window, QStringList{QStringLiteral("morvane")} + c.args,
+                                    [&] {
+                                        ++starts;
+                                        topAtStart = window->routeStack()->top()
+                                                         ? window->routeStack()->top()->content()
+                                                         : nullptr;
+                                    }),
+                  EntryPoints::Outcome::Opened);
+        EXPECT_EQ(starts, 1);
+        ASSERT_TRUE(window->routeStack()->top());
+        QWidget* shown = window->routeStack()->top()->content();
+        EXPECT_NE(shown, topAtStart) << "the screen is made after the services start";
+        if (c.kind < 0) {
+            auto* page = qobject_cast<QVDeckSeachWidget*>(shown);
+            ASSERT_TRUE(page);
+            ASSERT_EQ(page->decksModel().has_value(), c.scope.has_value());
+            if (c.scope) {
+                EXPECT_EQ(page->decksModel()->deckMap["id"], *c.scope);
+            }
+        } else {
+            auto* page = qobject_cast<QVDeckAnswerTypeWidget*>(shown);
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->kind(), c.kind);
+        }
+    }
+    // The screens' first queries run on worker connections: they end before the collection closes.
+    EXPECT_TRUE(waitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
 }
 
 TEST(EntryPointsArguments, HandOverFilesAsAbsolutePathsWithoutOptionsOrTheirValues)

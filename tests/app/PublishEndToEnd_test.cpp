@@ -1,6 +1,8 @@
+#include "../server/StoreTestUtil.h"
 #include "AppFixture.h"
 #include "CardRows.h"
 #include "LocalServiceFixture.h"
+#include "PackageWriter.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
 #include "Wait.h"
@@ -10,18 +12,25 @@
 #include "component/Route.h"
 #include "page/Mine/QVAuthenWriterWidget.h"
 #include "page/home/QVHomeDecksPushWidget.h"
+#include "page/resource/QVMineResourceListPage.h"
+#include "page/resource/QVMineResourceListState.h"
 #include "page/resource/QVResourceDeckDetailWidget.h"
 #include "page/resource/QVResourceDeckDetailWidgetState.h"
+#include "page/resource/QVResourceWidget.h"
+#include "page/resource/QVResourceWidgetState.h"
+#include "page/resource/ResourceListView.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/DecksService.h"
 #include "service/FileService.h"
+#include "service/Preferences.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTest>
 #include <QThreadPool>
 
 #include <mutex>
@@ -217,6 +226,136 @@ TEST_F(PublishEndToEnd, ACreatorPublishesADeckThatAnotherAccountDownloadsAndImpo
               kCards);
     ASSERT_TRUE(waitFor([&] { return service.inspect().count("store_import_records") == 1; }, kWorkMs))
         << "the import is recorded once";
+}
+
+// The store from both sides on the local service: a creator publishes through the service's calls, and a
+// reader on a fresh collection finds, downloads, imports and keeps the deck through the store's pages.
+class StoreEndToEnd : public PublishEndToEnd
+{
+protected:
+    // A package of kCards cards, all in "Lang", published by `author` as `title` at `price` with the
+    // store's first cover; its resource id.
+    int64_t publishThroughTheService(const SignedIn& author, const std::string& title, const std::string& price)
+    {
+        PackageWriter::Collection lang = PackageWriter::sampleCollection({.notes = kCards / 2, .media = 0});
+        Json decks = Json::object();
+        decks["1"] = lang.decks["1"];
+        decks[std::to_string(PackageWriter::kSampleDeckLang)] =
+            lang.decks[std::to_string(PackageWriter::kSampleDeckLang)];
+        lang.decks = decks;
+        for (auto& card : lang.cards)
+            card.did = PackageWriter::kSampleDeckLang;
+        const ServiceAnswer covers = getJson(service.port(), "/api/resource/ResourceCoverImgContent", {}, author.token);
+        EXPECT_EQ(covers.code(), 1) << covers.body.dump();
+        if (covers.code() != 1 || covers.data().empty()) return 0;
+        m_cover = covers.data()[0]["cover_img"].get<std::string>();
+        Json body = StoreTest::publishBody(
+            StoreTest::uploadPackage(service.port(), author.token, StoreTest::packageBytes(lang)), title);
+        body.update(Json{{"cover_img", m_cover}, {"price", price}, {"card_num", kCards}});
+        const ServiceAnswer published = StoreTest::publish(service.port(), author.token, body);
+        EXPECT_EQ(published.code(), 1) << published.body.dump();
+        return published.code() == 1 ? published.data()["resource_id"].get<int64_t>() : 0;
+    }
+
+    static std::optional<int64_t> listedId(const Json& entries, const std::string& title)
+    {
+        for (const Json& entry : entries)
+            if (entry.value("title", std::string()) == title) return entry["resource_id"].get<int64_t>();
+        return std::nullopt;
+    }
+
+    // The collection's deck of that name, or 0. The import writes on a connection of its own, so the
+    // owner reads the collection row again first.
+    qint64 deckNamed(const QString& name) const
+    {
+        EXPECT_TRUE(app->colRowOwner()->reload().ok());
+        const auto decks = app->colRowOwner()->cachedDocument(QStringLiteral("decks"));
+        if (!decks) return 0;
+        for (const auto& [key, entry] : (*decks)->items())
+            if (entry.is_object() && entry.value("name", std::string()) == name.toStdString())
+                return entry.value("id", qint64(0));
+        return 0;
+    }
+
+    std::string m_cover;
+};
+
+TEST_F(StoreEndToEnd, AReaderFindsDownloadsImportsAndKeepsACreatorsDeckAndCannotFetchAPricedOne)
+{
+    const SignedIn author = StoreTest::creator(service, "13900000002");
+    ASSERT_GT(author.userId, 0);
+    const int64_t free = publishThroughTheService(author, "Lang words", "0");
+    const int64_t priced = publishThroughTheService(author, "Grammar drills", "12.50");
+    ASSERT_GT(free, 0);
+    ASSERT_GT(priced, 0);
+
+    const SignedIn reader = service.signIn("reader@example.org");
+    actAs(reader);
+    ASSERT_EQ(deckNamed(QStringLiteral("Lang")), 0) << "a fresh collection";
+    const qint64 cardsBefore = app->db()->count(QStringLiteral("cards")).value();
+
+    // "热门", the store's first stage, lists both; a title search finds the one.
+    auto* tab = new QVResourceWidget;
+    app->routerPush(root, tab);
+    ASSERT_TRUE(waitFor([&] { return tab->list()->rows().size() == 2 && !tab->state()->pager().pending(); }, kWorkMs));
+    ASSERT_FALSE(tab->stageTabs().isEmpty());
+    EXPECT_EQ(tab->stageTabs()[0]->text(), QStringLiteral("热门"));
+    EXPECT_EQ(listedId(tab->state()->pager().entries(), "Lang words"), free);
+    EXPECT_EQ(listedId(tab->state()->pager().entries(), "Grammar drills"), priced);
+    tab->searchField()->setText(QStringLiteral("Lang words"));
+    Q_EMIT tab->searchField()->returnPressed();
+    ASSERT_TRUE(waitFor([&] { return tab->list()->rows().size() == 1 && !tab->state()->pager().pending(); }, kWorkMs));
+    ASSERT_EQ(listedId(tab->state()->pager().entries(), "Lang words"), free);
+
+    // Its detail page, from the row: the favourite, then the download and import.
+    QTest::mouseClick(tab->list()->rows()[0], Qt::LeftButton);
+    settle();
+    auto* detail = qobject_cast<QVResourceDeckDetailWidget*>(routes().top()->content());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(waitFor([&] { return detail->state()->deckInfo().is_object(); }, kWorkMs));
+    EXPECT_EQ(detail->state()->resourceId(), free);
+    EXPECT_EQ(detail->bottomButton()->text(), QStringLiteral("下载"));
+    detail->collectButton()->click();
+    ASSERT_TRUE(waitFor([&] { return detail->state()->isCollect(); }, kWorkMs));
+    detail->bottomButton()->click();
+    ASSERT_TRUE(waitFor(
+        [&] {
+            timers.fire(1000);
+            timers.fire(2000);
+            return notices->successes.contains(QStringLiteral("导入成功，请到首页刷新查看"));
+        },
+        kWorkMs))
+        << notices->errors.join(',').toStdString();
+
+    const qint64 lang = deckNamed(QStringLiteral("Lang"));
+    ASSERT_NE(lang, 0);
+    EXPECT_EQ(app->db()->count(QStringLiteral("cards"), {.where = QStringLiteral("did = %1").arg(lang)}).value(),
+              kCards);
+    EXPECT_EQ(app->db()->count(QStringLiteral("cards")).value(), cardsBefore + kCards);
+    const Json deckSet = parseJson(app->sp()->getString(QStringLiteral("deckSet")).value_or(QString()).toUtf8());
+    EXPECT_EQ(deckSet.value(std::to_string(lang), Json::object()).value("cover", Json()), Json(m_cover))
+        << deckSet.dump();
+    ASSERT_TRUE(waitFor([&] { return detail->state()->deckInfo().value("study_num", Json()) == Json(1); }, kWorkMs))
+        << "the page reads its figures again after the import: " << detail->state()->deckInfo().dump();
+
+    auto* favourites = new QVMineResourceCollectionWidget;
+    app->routerPush(root, favourites);
+    ASSERT_TRUE(waitFor([&] { return favourites->list()->rows().size() == 1; }, kWorkMs));
+    EXPECT_EQ(listedId(favourites->state()->pager().entries(), "Lang words"), free);
+
+    // The priced deck: the buy notice, and its package is refused to the reader.
+    auto* paid = new QVResourceDeckDetailWidget(int(priced));
+    app->routerPush(root, paid);
+    ASSERT_TRUE(waitFor([&] { return paid->state()->deckInfo().is_object(); }, kWorkMs));
+    EXPECT_EQ(paid->bottomButton()->text(), QStringLiteral("¥ 12.50购买"));
+    notices->toasts.clear();
+    paid->bottomButton()->click();
+    EXPECT_EQ(notices->toasts, QStringList{paid->state()->buyNotice()});
+    EXPECT_TRUE(paid->state()->buyNotice().contains(QStringLiteral("127.0.0.1")));
+    EXPECT_FALSE(paid->state()->downloading());
+    const std::string address = StoreTest::packageAddress(service.port(), priced);
+    EXPECT_EQ(fetch(address, reader.token).first, 403);
+    EXPECT_EQ(fetch(address, author.token).first, 200) << "its author may";
 }
 
 } // namespace

@@ -218,4 +218,110 @@ TEST_F(ReviewStateTest, ReadAloudChainTurnsReadsAgainAndMovesOnWithAScriptedFini
     EXPECT_EQ(s.currentIndex(), 1) << "the player bar moves on from the back without the preference";
 }
 
+// The browser over a list of ids that can hold the whole collection: it reads only the rows around the
+// card shown, and a delete reaches the opener's list.
+class ReviewBrowserIds : public ReviewStateTest
+{
+protected:
+    // Made-up rows that need no card behind them; every read is kept.
+    CardRowList::RowReader countingReader()
+    {
+        return [this](const QList<qint64>& ids) -> Expected<RowList> {
+            reads.append(ids);
+            RowList rows;
+            for (const qint64 id : ids)
+                rows.append(Row{{"id", id}, {"nid", 0}, {"queue", 0}, {"flags", 0}});
+            return rows;
+        };
+    }
+    static QList<qint64> manyIds(int count)
+    {
+        QList<qint64> ids;
+        ids.reserve(count);
+        for (int i = 1; i <= count; ++i)
+            ids.append(i);
+        return ids;
+    }
+
+    QList<QList<qint64>> reads;
+};
+
+TEST_F(ReviewBrowserIds, OpeningOnThreeHundredThousandIdsReadsAtMostThreePages)
+{
+    constexpr int kCount = 300000;
+    for (const int start : {0, CardRowList::kPageSize - 1, kCount / 2, kCount - 1}) {
+        SCOPED_TRACE(start);
+        reads.clear();
+        CardRowList list;
+        list.setIds(manyIds(kCount), countingReader());
+        auto& s = open(list, start);
+        ASSERT_EQ(s.viewController()->id(), start + 1);
+        EXPECT_EQ(s.session().positionText(), QStringLiteral("%1/%2").arg(start + 1).arg(kCount));
+        // What the pager asks for while a page slides in: the pages on either side.
+        s.controllerAt(start - 1);
+        s.controllerAt(start + 1);
+        EXPECT_EQ(s.playerCards(), &list) << "the player bar gets the list itself, not its rows";
+        EXPECT_LE(reads.size(), 3);
+        for (const QList<qint64>& read : std::as_const(reads))
+            EXPECT_LE(read.size(), CardRowList::kPageSize);
+        EXPECT_LE(s.controllerCount(), 3);
+        state.reset();
+    }
+}
+
+TEST_F(ReviewBrowserIds, NextAndPreviousCrossAPageBoundaryAndFarControllersGo)
+{
+    CardRowList list;
+    list.setIds(manyIds(3 * CardRowList::kPageSize), countingReader());
+    const int last = CardRowList::kPageSize - 1;
+    auto& s = open(list, last);
+    ASSERT_EQ(reads.size(), 1);
+    const struct
+    {
+        const char* name;
+        std::function<void()> move;
+        int index;
+        int pagesRead;
+    } steps[] = {
+        {"next onto the second page", [&] { s.runAction(4); }, last + 1, 2},
+        {"previous back onto the first", [&] { s.runAction(2); }, last, 2},
+        {"next again reads nothing", [&] { s.session().next(); }, last + 1, 2},
+        {"onwards within the page", [&] { s.session().next(); }, last + 2, 2},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.move();
+        EXPECT_EQ(s.currentIndex(), step.index);
+        EXPECT_EQ(s.viewController()->id(), step.index + 1);
+        EXPECT_EQ(s.viewedCard().value("id").toLongLong(), step.index + 1);
+        EXPECT_EQ(reads.size(), step.pagesRead);
+    }
+    EXPECT_EQ(pages.last(), std::make_pair(last + 2, true));
+    for (int i = 0; i < 20; ++i)
+        s.session().next();
+    EXPECT_LE(s.controllerCount(), 2 * QVReviewCardsWidgetState::kNearPages + 1)
+        << "only the pages near the one shown keep a controller";
+}
+
+TEST_F(ReviewBrowserIds, ADeleteInTheBrowserShortensTheOpenersList)
+{
+    const RowList rows = cards(3);
+    const qint64 a = id(rows[0]), b = id(rows[1]), c = id(rows[2]);
+    CardRowList list;
+    // The study record lists a card once per review.
+    list.setIds({a, b, a, c}, CardRowList::cardReader(*db));
+    QList<std::pair<int, qint64>> removed;
+    QObject::connect(&list, &CardRowList::rowRemoved, [&](int i, qint64 card) { removed.append({i, card}); });
+    auto& s = open(list, 2);
+    ASSERT_EQ(s.viewController()->id(), a);
+
+    s.runAction(9);
+    EXPECT_EQ(messages.takeLast(), QStringLiteral("删除成功"));
+    EXPECT_EQ(removed, (QList<std::pair<int, qint64>>{{0, a}, {1, a}})) << "every place the card held";
+    EXPECT_EQ(list.ids(), (QList<qint64>{b, c}));
+    EXPECT_EQ(s.session().positionText(), QStringLiteral("2/2")) << "the card after it, not one further";
+    EXPECT_EQ(s.viewController()->id(), c);
+    EXPECT_EQ(db->count("cards", {.where = QStringLiteral("id = %1").arg(a)}).valueOr(-1), 0);
+}
+
 } // namespace

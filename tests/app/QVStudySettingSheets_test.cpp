@@ -11,6 +11,7 @@
 #include "page/study/QVStudyStyleSettingWidget.h"
 #include "service/Preferences.h"
 #include "speech/VoiceListStore.h"
+#include "study/CardRowList.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -109,7 +110,8 @@ TEST_F(SettingSheets, TheSheetsAndTheIntervalUnitsReadInEnglish)
         VoiceListStore voices;
         QVStudyReadSettingWidget read(DecksModel{}, &voices);
         QVStudyAIRememberWidget ai("deck", "text", "BV503_streaming");
-        QVPlayAudioSectionWidget bar(AppState::instance(), {.cardList = [] { return RowList{Row{}}; }});
+        const CardRowList cards(RowList{Row{}});
+        QVPlayAudioSectionWidget bar(AppState::instance(), {.cardList = [&cards] { return &cards; }});
         settle();
     }
     QCoreApplication::removeTranslator(&english);

@@ -1,6 +1,7 @@
 #include "CollectionFixture.h"
 #include "QtPrinters.h"
 #include "service/ColRowOwner.h"
+#include "study/CardRowList.h"
 #include "study/FreeStudySession.h"
 #include "study/ReadAloud.h"
 
@@ -113,6 +114,48 @@ TEST_F(FreeStudyTest, EmptyListSaysSoAndEditNeedsTheCardsOwnDeck)
     EXPECT_FALSE(s->cardDeck().has_value());
     s->flashActionsAction(8);
     EXPECT_EQ(requests, QList<int>{8}) << "no editor for a card whose deck is gone";
+}
+
+TEST_F(FreeStudyTest, OverAnIdListEachRowIsReadWhenReachedAndCardsGoneSinceAreSkipped)
+{
+    const qint64 a = addCard({});
+    const qint64 gone = addCard({});
+    const qint64 c = addCard({});
+    const qint64 d = addCard({});
+    const CardRowList::RowReader cards = CardRowList::cardReader(*db);
+    QList<QList<qint64>> reads;
+    CardRowList listed;
+    // More cards than a page, so that the walk has to read a second one.
+    QList<qint64> ids(CardRowList::kPageSize - 2, a);
+    ids << gone << c << d;
+    listed.setIds(ids, [&](const QList<qint64>& wanted) {
+        reads.append(wanted);
+        return cards(wanted);
+    });
+    auto s = std::make_unique<FreeStudySession>(listed, *db, *owner, &clock);
+    QObject::connect(s.get(), &FreeStudySession::message, [this](const QString& m) { messages.append(m); });
+    EXPECT_TRUE(reads.isEmpty()) << "nothing is read before the walk starts";
+    ASSERT_TRUE(db->execute(QStringLiteral("DELETE FROM cards WHERE id = %1").arg(gone)).ok());
+
+    s->start();
+    EXPECT_EQ(s->currentCard().value("id").toLongLong(), a);
+    ASSERT_EQ(reads.size(), 1);
+    EXPECT_EQ(reads[0], (QList<qint64>{a, gone, c})) << "the first page, each card once";
+    EXPECT_EQ(s->cardCount(), CardRowList::kPageSize) << "the deleted card is found with the first page";
+    for (int i = 0; i < CardRowList::kPageSize - 2; ++i)
+        s->verdict(1);
+    EXPECT_EQ(s->currentCard().value("id").toLongLong(), c);
+    EXPECT_EQ(reads.size(), 1);
+    s->verdict(0);
+    EXPECT_EQ(s->currentCard().value("id").toLongLong(), d);
+    ASSERT_EQ(reads.size(), 2) << "the next page is read when the walk reaches it";
+    EXPECT_EQ(reads[1], QList<qint64>{d});
+    EXPECT_EQ(s->topBarText(false),
+              QStringLiteral("%1/%1  答对 %2").arg(CardRowList::kPageSize).arg(CardRowList::kPageSize - 2));
+    s->flashActionsAction(9);
+    EXPECT_EQ(messages, (QStringList{"删除成功", "已经学完"}));
+    EXPECT_EQ(listed.size(), CardRowList::kPageSize + 1) << "the caller's list is its own";
+    EXPECT_EQ(listed.ids(), ids);
 }
 
 } // namespace

@@ -205,6 +205,15 @@ void CardRowList::setIds(QList<qint64> ids, RowReader reader)
     Q_EMIT reset();
 }
 
+void CardRowList::copyFrom(const CardRowList& other)
+{
+    if (&other == this) return;
+    if (other.m_idForm)
+        setIds(other.m_ids, other.m_reader);
+    else
+        setRows(other.rows());
+}
+
 CardRowList::RowReader CardRowList::cardReader(DbService& db)
 {
     return [&db](const QList<qint64>& ids) -> Expected<RowList> {

@@ -51,6 +51,9 @@ public:
     void setRowBlock(RowBlock block);
     // The card ids of a list that can hold the whole collection; `reader` reads their rows page by page.
     void setIds(QList<qint64> ids, RowReader reader);
+    // Takes `other`'s cards as its own: in the id form its ids and reader (rows are read again here, as
+    // this list reaches them), else a copy of its rows. Later changes to either list stay in that list.
+    void copyFrom(const CardRowList& other);
     // The reader of `cards` rows by id on `db`, which must outlive the list's use of it.
     static RowReader cardReader(DbService& db);
 

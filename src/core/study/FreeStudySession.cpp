@@ -6,9 +6,27 @@
 
 FreeStudySession::FreeStudySession(RowList cardList, DbService& db, ColRowOwner& owner, const Clock* clock,
                                    QObject* parent)
-    : QObject(parent), m_remaining(std::move(cardList)), m_cards(db, clock), m_owner(owner)
+    : QObject(parent), m_list(std::move(cardList)), m_cards(db, clock), m_owner(owner)
 {
-    m_cardCount = int(m_remaining.size());
+    watchList();
+}
+
+FreeStudySession::FreeStudySession(const CardRowList& cards, DbService& db, ColRowOwner& owner, const Clock* clock,
+                                   QObject* parent)
+    : QObject(parent), m_cards(db, clock), m_owner(owner)
+{
+    m_list.copyFrom(cards);
+    watchList();
+}
+
+void FreeStudySession::watchList()
+{
+    m_cardCount = m_list.size();
+    // Only reading a page of the id form removes rows here: cards deleted since the listing.
+    connect(&m_list, &CardRowList::rowRemoved, this, [this](int index) {
+        if (index < m_at) --m_at;
+        --m_cardCount;
+    });
 }
 
 qint64 FreeStudySession::currentId() const
@@ -18,13 +36,14 @@ qint64 FreeStudySession::currentId() const
 
 void FreeStudySession::start()
 {
-    if (m_remaining.isEmpty()) {
+    m_at = 0;
+    m_current = m_list.isEmpty() ? Row() : m_list.at(0);
+    if (m_current.isEmpty()) {
         m_finished = true;
         Q_EMIT message(QStringLiteral("当前无可练习卡片"));
         Q_EMIT finished();
         return;
     }
-    m_current = m_remaining.first();
     Q_EMIT cardShown(m_current);
 }
 
@@ -102,7 +121,8 @@ void FreeStudySession::verdict(int choice)
 
 void FreeStudySession::showNextCard()
 {
-    if (m_remaining.size() <= 1) {
+    const Row next = m_at + 1 < m_list.size() ? m_list.at(m_at + 1) : Row();
+    if (next.isEmpty()) {
         m_finished = true;
         m_current.clear();
         Q_EMIT message(QStringLiteral("已经学完"));
@@ -110,8 +130,8 @@ void FreeStudySession::showNextCard()
         return;
     }
     ++m_position;
-    m_remaining.removeFirst();
-    m_current = m_remaining.first();
+    ++m_at;
+    m_current = next;
     m_showAnswer = false;
     Q_EMIT cardShown(m_current);
 }
@@ -121,7 +141,6 @@ void FreeStudySession::refreshCurrent()
     const std::optional<Row> row = m_cards.card(currentId());
     if (!row) return;
     m_current = *row;
-    m_remaining.first() = m_current;
     Q_EMIT currentCardChanged(m_current);
 }
 
@@ -171,7 +190,6 @@ void FreeStudySession::setFlag(int flag)
     if (!hasCard()) return;
     if (m_cards.setFlag({currentId()}, flag).ok()) {
         m_current.insert(QStringLiteral("flags"), flag);
-        m_remaining.first() = m_current;
         Q_EMIT currentCardChanged(m_current);
     }
 }

@@ -11,6 +11,11 @@ ReviewBrowserSession::ReviewBrowserSession(CardRowList& cards, int startIndex, D
     : QObject(parent), m_cards(&cards), m_ops(db, clock), m_owner(owner)
 {
     m_index = (startIndex >= 0 && startIndex < cards.size()) ? startIndex : 0;
+    // Rows before the one shown go when a page read finds their cards deleted, or when a card listed
+    // more than once is deleted: the card shown keeps its place.
+    connect(&cards, &CardRowList::rowRemoved, this, [this](int index) {
+        if (index < m_index) --m_index;
+    });
 }
 
 bool ReviewBrowserSession::hasCard() const

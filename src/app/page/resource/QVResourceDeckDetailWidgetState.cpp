@@ -198,15 +198,17 @@ void QVResourceDeckDetailWidgetState::importDone(ImportDialogState::Outcome outc
     // A cover the import did not take must not reach the next package imported.
     ImportDialogState::pendingDeckCover().clear();
     QFile::remove(packagePath());
-    if (outcome == ImportDialogState::Outcome::Imported) {
-        Notices::current().success(App::changeLangeString(this, QStringLiteral("导入成功，请到首页刷新查看")));
-        request::postRequestResponse(
-            this, QStringLiteral("api/resource/ResourceDownloadImportRecord"),
-            Json{{"user_id", AppState::instance().userIdString.toStdString()},
-                 {"resource_id", std::to_string(m_resourceId)}},
-            [](const Json&) {}, [] {});
+    if (outcome != ImportDialogState::Outcome::Imported) {
+        getDeckInfo();
+        return;
     }
-    getDeckInfo();
+    Notices::current().success(App::changeLangeString(this, QStringLiteral("导入成功，请到首页刷新查看")));
+    // The figures are read again once the record is answered, so that they count this import.
+    request::postRequestResponse(
+        this, QStringLiteral("api/resource/ResourceDownloadImportRecord"),
+        Json{{"user_id", AppState::instance().userIdString.toStdString()},
+             {"resource_id", std::to_string(m_resourceId)}},
+        [this](const Json&) { getDeckInfo(); }, [this] { getDeckInfo(); });
 }
 
 QImage QVResourceDeckDetailWidgetState::base64Image(const QString& text)

@@ -105,5 +105,5 @@ void QVDeckAnswerTypeWidget::tapCard(int index)
 void QVDeckAnswerTypeWidget::practise()
 {
     if (!m_state->canPractise()) return;
-    App::app().routerPush(this, new QVSelectedStudyWidget(m_state->rows().rows()));
+    App::app().routerPush(this, new QVSelectedStudyWidget(m_state->rows()));
 }

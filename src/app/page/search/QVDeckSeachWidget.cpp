@@ -266,7 +266,7 @@ void QVDeckSeachWidget::openCardMenu(int index, QPoint global)
 void QVDeckSeachWidget::practise()
 {
     if (!m_state->canPractise()) return;
-    App::app().routerPush(this, new QVSelectedStudyWidget(m_state->rows().rows()));
+    App::app().routerPush(this, new QVSelectedStudyWidget(m_state->rows()));
 }
 
 void QVDeckSeachWidget::pullToRefresh()

@@ -51,7 +51,7 @@ void CardScreenPage::buildHead(CardScreenState& state)
                                               {.contentString = [this] { return m_screenState->readText(); },
                                                .voiceType = [this] { return m_screenState->readVoice(); },
                                                .isFront = [this] { return !m_screenState->answerShown(); },
-                                               .cardList = [this] { return m_screenState->playerCardRows(); },
+                                               .cardList = [this] { return m_screenState->playerCards(); },
                                                .cardIndex = [this] { return m_screenState->playerCardIndex(); },
                                                .onPlayComplete = [this] { m_screenState->playerBarFinished(); }},
                                               this);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class CardRowList;
 class CardViewController;
 class ColRowOwner;
 class DbService;
@@ -110,9 +111,9 @@ public:
 
     // The player bar has read a side; as the read-aloud button unless the screen says otherwise.
     virtual void playerBarFinished() { readAloudFinished(); }
-    // What the player bar is given: the screen's card list and the 0-based index of the card shown
-    // (neither on the study screen).
-    virtual RowList playerCardRows() const { return {}; }
+    // What the player bar is given: the screen's card list, which it reads row by row, and the 0-based
+    // index of the card shown (neither on the study screen).
+    virtual const CardRowList* playerCards() const { return nullptr; }
     virtual std::optional<int> playerCardIndex() const { return std::nullopt; }
 
     // The read-aloud button's player-bar callback: opens and closes the player bar.

@@ -8,6 +8,7 @@
 #include <optional>
 
 class AppState;
+class CardRowList;
 class QAbstractButton;
 class QLabel;
 class QSlider;
@@ -27,8 +28,9 @@ public:
         std::function<QString()> contentString;
         std::function<QString()> voiceType;
         std::function<bool()> isFront;
-        // The free study and the review browser pass their rows and the 0-based index of the card shown.
-        std::function<RowList()> cardList;
+        // The free study and the review browser pass their list (rows read through at(), so a long id
+        // list is never read whole) and the 0-based index of the card shown.
+        std::function<const CardRowList*()> cardList;
         std::function<std::optional<int>()> cardIndex;
         // A reading has ended, its repetitions included.
         std::function<void()> onPlayComplete;

@@ -5,27 +5,33 @@
 #include "study/CardRowList.h"
 #include "study/StudyInput.h"
 
+#include <cstdlib>
+
 QVReviewCardsWidgetState::QVReviewCardsWidgetState(CardRowList& cards, int startIndex, Services services,
                                                    std::function<void()> onBack, QObject* parent)
     : CardScreenState(services, kReadTextDelayMs, parent), m_cards(&cards),
       m_session(std::make_unique<ReviewBrowserSession>(cards, startIndex, services.db, services.owner, services.clock)),
       m_onBack(std::move(onBack))
 {
-    makeControllers();
     connect(&cards, &CardRowList::rowRemoved, this, [this](int index) {
-        if (index < 0 || index >= m_controllers.size()) return;
+        if (index < 0) return;
         Q_EMIT pageRemoved(index);
-        // Later: the view that drove it may still be on its way out.
-        m_controllers.takeAt(index)->deleteLater();
+        std::map<int, CardViewController*> shifted;
+        for (const auto& [at, controller] : m_controllers) {
+            if (at == index)
+                // Later: the view that drove it may still be on its way out.
+                controller->deleteLater();
+            else
+                shifted.emplace(at > index ? at - 1 : at, controller);
+        }
+        m_controllers = std::move(shifted);
         if (index < m_shownIndex)
             --m_shownIndex;
         else if (index == m_shownIndex)
             m_shownIndex = -1;
     });
     connect(&cards, &CardRowList::reset, this, [this] {
-        for (CardViewController* c : std::as_const(m_controllers))
-            c->deleteLater();
-        makeControllers();
+        dropControllers();
         m_shownIndex = -1;
     });
     connect(&cards, &CardRowList::rowChanged, this, [this] { Q_EMIT changed(); });
@@ -35,6 +41,7 @@ QVReviewCardsWidgetState::QVReviewCardsWidgetState(CardRowList& cards, int start
         // A new page starts on the front; a change on the same page (flag, suspend, reset) keeps its side.
         if (m_shownIndex != currentIndex()) {
             m_shownIndex = currentIndex();
+            dropFarControllers();
             if (CardViewController* c = viewController()) c->showFront();
         }
         loadNoteData();
@@ -64,12 +71,23 @@ QVReviewCardsWidgetState::~QVReviewCardsWidgetState()
     close();
 }
 
-void QVReviewCardsWidgetState::makeControllers()
+void QVReviewCardsWidgetState::dropControllers()
 {
+    for (const auto& [at, controller] : m_controllers)
+        controller->deleteLater();
     m_controllers.clear();
-    if (!m_cards) return;
-    for (const Row& row : m_cards->rows())
-        m_controllers.append(new CardViewController(row.value(QStringLiteral("id")).toLongLong(), this));
+}
+
+void QVReviewCardsWidgetState::dropFarControllers()
+{
+    for (auto it = m_controllers.begin(); it != m_controllers.end();) {
+        if (std::abs(it->first - currentIndex()) <= kNearPages) {
+            ++it;
+            continue;
+        }
+        it->second->deleteLater();
+        it = m_controllers.erase(it);
+    }
 }
 
 void QVReviewCardsWidgetState::open()
@@ -88,19 +106,25 @@ void QVReviewCardsWidgetState::close()
     if (m_onBack) m_onBack();
 }
 
-RowList QVReviewCardsWidgetState::playerCardRows() const
-{
-    return m_cards ? m_cards->rows() : RowList();
-}
-
 int QVReviewCardsWidgetState::count() const
 {
     return m_cards ? m_cards->size() : 0;
 }
 
-CardViewController* QVReviewCardsWidgetState::controllerAt(int index) const
+CardViewController* QVReviewCardsWidgetState::controllerAt(int index)
 {
-    return index >= 0 && index < m_controllers.size() ? m_controllers.at(index) : nullptr;
+    if (!m_cards || index < 0 || index >= m_cards->size()) return nullptr;
+    if (const auto found = m_controllers.find(index); found != m_controllers.end()) return found->second;
+    // Reading the row may find cards deleted since the listing: the rows, and the controllers, move up.
+    const qint64 id = m_cards->at(index).value(QStringLiteral("id")).toLongLong();
+    if (index >= m_cards->size() || id == 0) return nullptr;
+    CardViewController*& slot = m_controllers[index];
+    if (slot && slot->id() != id) {
+        slot->deleteLater();
+        slot = nullptr;
+    }
+    if (!slot) slot = new CardViewController(id, this);
+    return slot;
 }
 
 CardViewController* QVReviewCardsWidgetState::viewController()

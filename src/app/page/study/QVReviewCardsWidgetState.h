@@ -7,18 +7,22 @@
 #include <QPointer>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class CardRowList;
 
-// The review browser's data and operations: the session over the opener's shared row list, one card
-// view controller per row (the pager attaches views to them as pages come into view), and every input
-// routed onto the browser's action table. No widget code.
+// The review browser's data and operations: the session over the opener's shared row list, a card view
+// controller for each page near the one shown (the pager attaches views to them as pages come into
+// view), and every input routed onto the browser's action table. No widget code.
 class QVReviewCardsWidgetState : public CardScreenState
 {
     Q_OBJECT
 public:
     static constexpr int kReadTextDelayMs = 1000;
+    // Controllers are kept for the pages this close to the one shown; the rest go, so a list of any
+    // length reads only the rows around the card in view.
+    static constexpr int kNearPages = 1;
 
     QVReviewCardsWidgetState(CardRowList& cards, int startIndex, Services services, std::function<void()> onBack = {},
                              QObject* parent = nullptr);
@@ -33,8 +37,10 @@ public:
     const ReviewBrowserSession& session() const { return *m_session; }
     int currentIndex() const { return m_session->currentIndex(); }
     int count() const;
-    // The controller of row `index`, in list order.
-    CardViewController* controllerAt(int index) const;
+    // The controller of row `index`, in list order, made when first asked for; nullptr outside the list.
+    CardViewController* controllerAt(int index);
+    // How many controllers exist now.
+    int controllerCount() const { return int(m_controllers.size()); }
 
     Row viewedCard() const override { return m_session->currentCard(); }
     bool answerShown() const override { return m_session->showAnswer(); }
@@ -52,7 +58,7 @@ public:
     void readAloudFinished() override;
     // The player bar's variant: it also moves on from the back when the preference is off.
     void playerBarFinished() override;
-    RowList playerCardRows() const override;
+    const CardRowList* playerCards() const override { return m_cards; }
     std::optional<int> playerCardIndex() const override { return currentIndex(); }
 
     // Edit with the card's own deck entry (the first deck when it is gone).
@@ -68,12 +74,14 @@ protected:
     void flip() override { m_session->onTapShowAnswer(); }
 
 private:
-    void makeControllers();
+    void dropControllers();
+    void dropFarControllers();
     void readAgainAfter(int delayMs);
 
     QPointer<CardRowList> m_cards;
     std::unique_ptr<ReviewBrowserSession> m_session;
-    QList<CardViewController*> m_controllers;
+    // By row index.
+    std::map<int, CardViewController*> m_controllers;
     std::function<void()> m_onBack;
     int m_shownIndex = -1;
 };

@@ -22,10 +22,27 @@ QVSelectedStudyWidget::QVSelectedStudyWidget(RowList cardList, QWidget* parent)
 {
     App& app = App::app();
     m_decks = std::make_unique<DecksService>(*app.colRowOwner());
-    m_state = std::make_unique<QVSelectedStudyWidgetState>(
-        std::move(cardList), CardScreenState::Services{*app.db(), *app.colRowOwner(), *m_decks, AppState::instance(),
-                                                       AppCallbacks::instance(), app.timers(), app.sp(), &app.clock()});
+    m_state = std::make_unique<QVSelectedStudyWidgetState>(std::move(cardList), services());
+    build();
+}
 
+QVSelectedStudyWidget::QVSelectedStudyWidget(const CardRowList& cards, QWidget* parent)
+    : CardScreenPage(QStringLiteral("freeStudyPage"), parent)
+{
+    m_decks = std::make_unique<DecksService>(*App::app().colRowOwner());
+    m_state = std::make_unique<QVSelectedStudyWidgetState>(cards, services());
+    build();
+}
+
+CardScreenState::Services QVSelectedStudyWidget::services() const
+{
+    App& app = App::app();
+    return {*app.db(),    *app.colRowOwner(), *m_decks,    AppState::instance(), AppCallbacks::instance(),
+            app.timers(), app.sp(),           &app.clock()};
+}
+
+void QVSelectedStudyWidget::build()
+{
     buildHead(*m_state);
     QVBoxLayout* column = this->column();
     topBar()->title()->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 500; color: #333333;"));

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class CardRowList;
 class CardView;
 class DecksService;
 class QPushButton;
@@ -23,6 +24,8 @@ class QVSelectedStudyWidget : public CardScreenPage, public RouteAware
     Q_OBJECT
 public:
     explicit QVSelectedStudyWidget(RowList cardList, QWidget* parent = nullptr);
+    // Over a copy of a screen's list: a list of ids, however long, costs its ids and the rows in view.
+    explicit QVSelectedStudyWidget(const CardRowList& cards, QWidget* parent = nullptr);
     ~QVSelectedStudyWidget() override;
 
     // Closing the page, however it happens, ends the screen at once.
@@ -35,6 +38,8 @@ public:
 protected:
 private:
     void rebuild() override;
+    void build();
+    CardScreenState::Services services() const;
 
     std::unique_ptr<DecksService> m_decks;
     std::unique_ptr<QVSelectedStudyWidgetState> m_state;

@@ -4,9 +4,22 @@
 #include "service/Preferences.h"
 
 QVSelectedStudyWidgetState::QVSelectedStudyWidgetState(RowList cardList, Services services, QObject* parent)
-    : CardScreenState(services, kReadTextDelayMs, parent), m_cardList(cardList),
+    : CardScreenState(services, kReadTextDelayMs, parent),
       m_session(std::make_unique<FreeStudySession>(std::move(cardList), services.db, services.owner, services.clock)),
       m_controller(this)
+{
+    connectSession();
+}
+
+QVSelectedStudyWidgetState::QVSelectedStudyWidgetState(const CardRowList& cards, Services services, QObject* parent)
+    : CardScreenState(services, kReadTextDelayMs, parent),
+      m_session(std::make_unique<FreeStudySession>(cards, services.db, services.owner, services.clock)),
+      m_controller(this)
+{
+    connectSession();
+}
+
+void QVSelectedStudyWidgetState::connectSession()
 {
     connect(m_session.get(), &FreeStudySession::cardShown, this, [this](const Row& card) {
         m_controller.changeToCard(card.value(QStringLiteral("id")).toLongLong());

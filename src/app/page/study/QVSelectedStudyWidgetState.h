@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-// The free study's data and operations: the session over a copy of the caller's rows, its one card
+// The free study's data and operations: the session over a copy of the caller's list, its one card
 // view controller, and every input routed onto the free study's action table. No widget code.
 class QVSelectedStudyWidgetState : public CardScreenState
 {
@@ -16,6 +16,8 @@ public:
     static constexpr int kReadTextDelayMs = 1000;
 
     QVSelectedStudyWidgetState(RowList cardList, Services services, QObject* parent = nullptr);
+    // Over a copy of `cards` (ids only, in the id form: rows are read as the walk reaches them).
+    QVSelectedStudyWidgetState(const CardRowList& cards, Services services, QObject* parent = nullptr);
     ~QVSelectedStudyWidgetState() override;
 
     // Takes the gamepad slot and shows the first card; an empty list says so and finishes.
@@ -33,7 +35,7 @@ public:
     void runAction(int action) override { m_session->flashActionsAction(action); }
     MoreSheet moreSheet() override;
 
-    RowList playerCardRows() const override { return m_cardList; }
+    const CardRowList* playerCards() const override { return &m_session->cards(); }
     std::optional<int> playerCardIndex() const override { return m_session->position() - 1; }
 
     int currentFlags() const { return m_session->currentCard().value(QStringLiteral("flags")).toInt(); }
@@ -48,8 +50,8 @@ protected:
     void flip() override { m_session->onTapShowAnswer(); }
 
 private:
-    // The caller's rows as given, for the player bar's reading on.
-    RowList m_cardList;
+    void connectSession();
+
     std::unique_ptr<FreeStudySession> m_session;
     CardViewController m_controller;
 };

@@ -57,7 +57,7 @@ std::optional<CoinPurchase::PendingOrder> CoinPurchase::pendingOrder()
     Preferences* prefs = App::exists() ? App::app().sp() : nullptr;
     const std::optional<QString> text = prefs ? prefs->getString(QString::fromLatin1(kPendingKey)) : std::nullopt;
     if (!text) return std::nullopt;
-    const Json stored = Json::parse(text->toStdString(), nullptr, false);
+    const Json stored = parseJson(text->toStdString());
     if (!stored.is_object()) return std::nullopt;
     PendingOrder order{textOf(stored.value("product_id", Json())), textOf(stored.value("orderId", Json()))};
     if (order.productId.isEmpty() || order.orderId.isEmpty()) return std::nullopt;

@@ -96,10 +96,6 @@
         <translation>The collection file lacks its settings and cannot be used. It was moved to %1, and a new collection was made.</translation>
     </message>
     <message>
-        <source>即将推出</source>
-        <translation>Coming soon</translation>
-    </message>
-    <message>
         <source>退出登录</source>
         <translation>Sign out</translation>
     </message>

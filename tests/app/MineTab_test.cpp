@@ -7,7 +7,6 @@
 #include "QVWebViewWidget.h"
 #include "QtPrinters.h"
 #include "common/UserInfoSingleton.h"
-#include "component/QVPlaceholderPage.h"
 #include "page/Mine/QVAboutUsWidget.h"
 #include "page/Mine/QVAuthenWriterWidget.h"
 #include "page/Mine/QVMineAudioManagerWidget.h"

@@ -37,4 +37,12 @@ void sweep()
     if (removed > 0) qCInfo(lcApp) << "left-over import folders removed:" << removed;
 }
 
+std::unique_ptr<QTemporaryDir> scratchFolder(const QString& pattern)
+{
+    const auto parent = parentFolder();
+    if (!parent) return nullptr;
+    auto folder = std::make_unique<QTemporaryDir>(QDir(*parent).filePath(pattern));
+    return folder->isValid() ? std::move(folder) : nullptr;
+}
+
 } // namespace ImportWorkspace

@@ -3,6 +3,9 @@
 #include "common/Expected.h"
 
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
 
 // Every import unpacks into a folder of its own under one parent, "<temp>/Morvane/import", and removes
 // it when the run ends. A run that was killed cannot, so a start empties the parent: nothing of an
@@ -11,6 +14,10 @@ namespace ImportWorkspace {
 
 // "<temp>/Morvane/import", created when missing.
 Expected<QString> parentFolder();
+
+// A new folder of its own under the parent, named after `pattern` (ending in "XXXXXX"), removed with
+// the returned object; null when it cannot be made.
+std::unique_ptr<QTemporaryDir> scratchFolder(const QString& pattern);
 
 // Removes everything inside the parent. Only at a start, while this instance alone runs.
 void sweep();

@@ -31,14 +31,6 @@ QString imageShown(const QObject* context, const QString& text)
     return App::changeLangeString(context, text);
 }
 
-std::unique_ptr<QTemporaryDir> imageWorkFolder(const QString& pattern)
-{
-    const auto parent = ImportWorkspace::parentFolder();
-    if (!parent) return nullptr;
-    auto folder = std::make_unique<QTemporaryDir>(QDir(*parent).filePath(pattern));
-    return folder->isValid() ? std::move(folder) : nullptr;
-}
-
 // Entries the listing can use: the top level and one folder below it, without a Mac archive's
 // "__MACOSX/" shadow folder or hidden "._" files (which would give a second top folder and no card).
 bool usableZipEntry(const QString& name)
@@ -77,7 +69,7 @@ QString QVImageImportWidgetState::pickName(qint64 nowMs, const QString& path)
 
 QString QVImageImportWidgetState::scratch()
 {
-    if (!m_scratch) m_scratch = imageWorkFolder(QStringLiteral("picks-XXXXXX"));
+    if (!m_scratch) m_scratch = ImportWorkspace::scratchFolder(QStringLiteral("picks-XXXXXX"));
     return m_scratch ? m_scratch->path() : QString();
 }
 
@@ -233,7 +225,7 @@ void QVImageImportWidgetState::loadZip(const QString& path)
         Notices::current().error(imageShown(this, QStringLiteral("请导入ZIP文件~")));
         return;
     }
-    std::shared_ptr<QTemporaryDir> folder = imageWorkFolder(QStringLiteral("zip-XXXXXX"));
+    std::shared_ptr<QTemporaryDir> folder = ImportWorkspace::scratchFolder(QStringLiteral("zip-XXXXXX"));
     if (!folder) {
         Notices::current().error(imageShown(this, PackageMergeService::kFailed));
         return;

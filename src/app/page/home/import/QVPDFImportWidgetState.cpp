@@ -18,14 +18,6 @@
 
 namespace {
 
-std::unique_ptr<QTemporaryDir> pdfScratchFolder(const QString& pattern)
-{
-    const auto parent = ImportWorkspace::parentFolder();
-    if (!parent) return nullptr;
-    auto folder = std::make_unique<QTemporaryDir>(QDir(*parent).filePath(pattern));
-    return folder->isValid() ? std::move(folder) : nullptr;
-}
-
 QString pdfShown(const QObject* context, const QString& text)
 {
     return App::changeLangeString(context, text);
@@ -91,7 +83,7 @@ void QVPDFImportWidgetState::renderPdfImage()
         return;
     }
     pageCount = *checked;
-    std::shared_ptr<QTemporaryDir> scratch = pdfScratchFolder(QStringLiteral("pdf-XXXXXX"));
+    std::shared_ptr<QTemporaryDir> scratch = ImportWorkspace::scratchFolder(QStringLiteral("pdf-XXXXXX"));
     if (!scratch) {
         qCWarning(lcApp) << "no scratch folder for the PDF pages";
         App::app().toast(pdfShown(this, PackageMergeService::kFailed));
@@ -128,7 +120,7 @@ bool QVPDFImportWidgetState::handOverRun(std::function<void()> afterRun)
 
 QString QVPDFImportWidgetState::pageScratch()
 {
-    if (!m_pageScratch) m_pageScratch = pdfScratchFolder(QStringLiteral("pdf-page-XXXXXX"));
+    if (!m_pageScratch) m_pageScratch = ImportWorkspace::scratchFolder(QStringLiteral("pdf-page-XXXXXX"));
     return m_pageScratch ? m_pageScratch->path() : QString();
 }
 

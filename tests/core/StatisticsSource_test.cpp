@@ -6,6 +6,7 @@
 #include "Wait.h"
 #include "service/StatisticsRequests.h"
 
+#include <QMap>
 #include <QThread>
 #include <QThreadPool>
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <random>
 
 namespace {
@@ -63,6 +65,57 @@ TEST_F(StatsSource, ADeckCountsItsSubtreeAndACardTakesItsReviewsWhenMoved)
     ASSERT_TRUE(db->update(QStringLiteral("cards"), Row{{"did", child}}, QStringLiteral("id = ?"), {inUnit10}).ok());
     EXPECT_EQ(days({unit1}).reviews, 3) << "a moved card takes its reviews along";
     EXPECT_EQ(days({unit10}).reviews, 0);
+}
+
+// A tree with few of the cards is read through the card index, one with many by a pass over the whole
+// log: both must give what the log holds for the tree's cards, day by day.
+TEST_F(StatsSource, SmallAndLargeTreesGiveTheirCardsReviewsDayByDay)
+{
+    const qint64 small = addDeck(QStringLiteral("Small"));
+    const qint64 smallChild = addDeck(QStringLiteral("Small::Sub"));
+    const qint64 big = addDeck(QStringLiteral("Big"));
+    const qint64 other = addDeck(QStringLiteral("Other"));
+    QMap<qint64, QList<qint64>> cardsOf;
+    const auto add = [&](qint64 deck, qint64 tree, int count) {
+        for (int i = 0; i < count; ++i)
+            cardsOf[tree].append(addCard({.did = deck}));
+    };
+    add(small, small, 1);
+    add(smallChild, small, 1);
+    add(big, big, 40);
+    add(other, other, 9);
+    const qint64 goneFromSmall = addCard({.did = small});
+    const qint64 goneFromBig = addCard({.did = big});
+
+    // Reviews spread over days, several per card, in an order unlike the cards' own.
+    std::mt19937 random(7);
+    QMap<qint64, std::map<QDate, std::pair<qint64, qint64>>> expected; // tree → day → reviews, seconds
+    const qint64 start = at("2024-03-01T06:00:00");
+    QList<qint64> everyCard{goneFromSmall, goneFromBig};
+    for (const auto& cards : cardsOf)
+        everyCard.append(cards);
+    for (int i = 0; i < 600; ++i) {
+        const qint64 card = everyCard[int(random() % everyCard.size())];
+        const qint64 id = start + qint64(i) * 3600000 + qint64(random() % 1000);
+        const qint64 seconds = qint64(random() % 30);
+        review(card, id, 1 + qint64(random() % 4), seconds);
+        for (auto tree = cardsOf.cbegin(); tree != cardsOf.cend(); ++tree) {
+            if (!tree->contains(card)) continue;
+            auto& day = expected[tree.key()][QDateTime::fromMSecsSinceEpoch(id, zone()).date()];
+            ++day.first;
+            day.second += seconds;
+        }
+    }
+    ASSERT_TRUE(
+        db->deleteRows(QStringLiteral("cards"), QStringLiteral("id IN (?, ?)"), {goneFromSmall, goneFromBig}).ok());
+
+    for (qint64 tree : {small, big, other}) {
+        const ReviewDays read = days({tree});
+        std::map<QDate, std::pair<qint64, qint64>> got;
+        for (const auto& [date, day] : read.days)
+            if (day.reviews > 0) got[date] = {day.reviews, day.seconds};
+        EXPECT_EQ(got, expected[tree]) << "tree " << tree;
+    }
 }
 
 TEST_F(StatsSource, EveryReviewOfADeckCountsBeyondTenThousand)

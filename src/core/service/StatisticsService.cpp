@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -98,21 +99,48 @@ Expected<std::optional<QList<qint64>>> StatisticsService::deckIds(const StatsSco
     return std::optional<QList<qint64>>(std::move(*ids));
 }
 
+Expected<std::optional<std::unordered_set<qint64>>> StatisticsService::scanFilter(const QList<qint64>& decks)
+{
+    // A tree that holds a good share of the cards is found faster by one forward pass over the whole log,
+    // keeping its cards' rows, than by fetching its rows one by one; a small tree is the other way round.
+    constexpr qint64 kScanShareDivisor = 20;
+    auto total = firstRowNumbers(m_db, QStringLiteral("SELECT count(*) FROM cards"), 1);
+    if (!total) return total.error();
+    SyncRows::Statement cards(
+        m_db.database(),
+        QStringLiteral("SELECT id FROM cards WHERE did IN (%1)").arg(DeckEntries::joinIds(decks)).toStdString());
+    if (!cards.ok()) return cards.error();
+    std::unordered_set<qint64> ids;
+    int rc;
+    while ((rc = cards.step()) == SQLITE_ROW)
+        ids.insert(cards.columnInt(0));
+    if (rc != SQLITE_DONE) return cards.error();
+    if (qint64(ids.size()) * kScanShareDivisor < total->first()) return std::optional<std::unordered_set<qint64>>();
+    return std::optional<std::unordered_set<qint64>>(std::move(ids));
+}
+
 Expected<ReviewDays> StatisticsService::reviewDays(const StatsScope& scope)
 {
     auto decks = deckIds(scope);
     if (!decks) return decks.error();
-    // All decks read the table in its own order. A deck tree finds its reviews through its cards, so a
-    // review counts for the deck its card is in now and reviews of deleted cards drop out; the ids come
-    // from the card index alone and the rows are then read in id order, which walks the table forwards
-    // instead of jumping through it card by card. Ids past the last counted moment are left out here
-    // (ids in seconds all lie below it).
+    // A deck tree's review counts for the deck its card is in now, and reviews of deleted cards drop out.
+    // A large tree keeps its cards' rows out of the whole log read in its own order (filter below); a
+    // small one finds its ids from the card index alone and then reads the rows in id order, which walks
+    // the table forwards instead of jumping through it card by card. Ids past the last counted moment are
+    // left out here (ids in seconds all lie below it).
+    std::optional<std::unordered_set<qint64>> filter;
+    if (*decks) {
+        auto scan = scanFilter(**decks);
+        if (!scan) return scan.error();
+        filter = std::move(*scan);
+    }
     const QString sql =
-        *decks ? QStringLiteral("SELECT id, cid, ease, time FROM revlog WHERE id IN (SELECT revlog.id FROM cards"
-                                " CROSS JOIN revlog ON revlog.cid = cards.id WHERE cards.did IN (%1))"
-                                " AND id >= 0 AND id <= ?")
-                     .arg(DeckEntries::joinIds(**decks))
-               : QStringLiteral("SELECT id, cid, ease, time FROM revlog WHERE id >= 0 AND id <= ?");
+        *decks && !filter
+            ? QStringLiteral("SELECT id, cid, ease, time FROM revlog WHERE id IN (SELECT revlog.id FROM cards"
+                             " CROSS JOIN revlog ON revlog.cid = cards.id WHERE cards.did IN (%1))"
+                             " AND id >= 0 AND id <= ?")
+                  .arg(DeckEntries::joinIds(**decks))
+            : QStringLiteral("SELECT id, cid, ease, time FROM revlog WHERE id >= 0 AND id <= ?");
     SyncRows::Statement rows(m_db.database(), sql.toStdString());
     if (!rows.ok() || !rows.bindInt(1, LocalDayFinder::kLastMilliseconds)) return rows.error();
     sqlite3_stmt* row = rows.get();
@@ -124,6 +152,8 @@ Expected<ReviewDays> StatisticsService::reviewDays(const StatsScope& scope)
     StatsDay* current = nullptr;
     int rc;
     while ((rc = rows.step()) == SQLITE_ROW) {
+        const qint64 cid = sqlite3_column_int64(row, 1);
+        if (filter && !filter->contains(cid)) continue;
         const qint64 id = sqlite3_column_int64(row, 0);
         const QDate date = finder.dayOf(id);
         if (!date.isValid()) continue;
@@ -131,7 +161,7 @@ Expected<ReviewDays> StatisticsService::reviewDays(const StatsScope& scope)
             current = &out.days[date];
             currentDate = date;
         }
-        const auto [first, isNew] = firstReviews.try_emplace(sqlite3_column_int64(row, 1), id);
+        const auto [first, isNew] = firstReviews.try_emplace(cid, id);
         if (!isNew && id < first->second) first->second = id;
         const qint64 ease = sqlite3_column_int64(row, 2);
         const qint64 seconds = std::clamp<qint64>(sqlite3_column_int64(row, 3), 0, kLongestAnswerSeconds);

@@ -12,6 +12,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 class DbService;
@@ -117,6 +118,9 @@ public:
     Expected<CurveTotals> curveTotals();
 
 private:
+    // The cards of a deck tree when one pass over the whole log is the cheaper way to its reviews.
+    Expected<std::optional<std::unordered_set<qint64>>> scanFilter(const QList<qint64>& decks);
+
     DbService& m_db;
     QTimeZone m_zone;
 };

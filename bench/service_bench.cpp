@@ -5,6 +5,8 @@
 
 #include "LocalService.h"
 #include "ServiceContext.h"
+#include "ServiceStore.h"
+#include "SyncTables.h"
 #include "common/ZipUtil.h"
 
 #include <QDir>
@@ -403,6 +405,68 @@ void BM_Baseline_UnzipCopyCollectionRows(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Baseline_UnzipCopyCollectionRows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(1);
+
+// The same unpacking, then the work no upload may leave out, in bare SQL: the collection's
+// `PRAGMA quick_check`, and its rows copied into one account's keyed tables of a service database (made
+// by the service's own schema, untimed), one transaction.
+void BM_Baseline_UnzipCheckCopyAccountRows(benchmark::State& state)
+{
+    ServiceBench& bench = serviceBench();
+    if (!bench.service) {
+        state.SkipWithError(bench.error.c_str());
+        return;
+    }
+    QTemporaryDir folder(QStringLiteral(MORVANE_BENCH_CACHE_DIR "/unzip-XXXXXX"));
+    int run = 0;
+    std::string copies;
+    for (const SyncTables::RowTable& table : SyncTables::rowTables())
+        copies += std::string("INSERT INTO ") + table.copy + "(user_id, " + SyncTables::columnList(table.columns) +
+                  ", seq, gone) SELECT 1, " + SyncTables::columnList(table.columns) + ", 1, 0 FROM src." + table.name +
+                  ";";
+    static std::string error;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString unpacked = QDir(folder.path()).filePath(QStringLiteral("unpacked%1").arg(++run));
+        const std::string target = QDir(folder.path()).filePath(QStringLiteral("service%1.db").arg(run)).toStdString();
+        {
+            ServiceStore store(target);
+            store.write([](sqlite3* db) {
+                sqlite3_exec(db,
+                             "INSERT INTO accounts(id, user_number, username, created_ms) VALUES (1, '1', 'bench', 0)",
+                             nullptr, nullptr, nullptr);
+            });
+        }
+        state.ResumeTiming();
+        if (!ZipUtil::extractZipArchive(bench.zipPath, unpacked)) {
+            state.SkipWithError("unpacking failed");
+            return;
+        }
+        const std::string source = QDir(unpacked).filePath(QStringLiteral("collection.anki2")).toStdString();
+        sqlite3* db = nullptr;
+        sqlite3_open(target.c_str(), &db);
+        const auto exec = [db](const std::string& sql, sqlite3_callback row = nullptr, void* out = nullptr) {
+            return sqlite3_exec(db, sql.c_str(), row, out, nullptr) == SQLITE_OK;
+        };
+        std::string checked;
+        const auto keep = [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+            return 0;
+        };
+        const bool copied = exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL") &&
+                            exec("ATTACH DATABASE '" + source + "' AS src") &&
+                            exec("PRAGMA src.quick_check", keep, &checked) && checked == "ok" &&
+                            exec("BEGIN;" + copies + "COMMIT; DETACH DATABASE src;");
+        error = checked == "ok" ? sqlite3_errmsg(db) : "quick_check: " + checked;
+        sqlite3_close(db);
+        if (!copied) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(checked);
+    }
+}
+BENCHMARK(BM_Baseline_UnzipCheckCopyAccountRows)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime()

@@ -20,6 +20,7 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 constexpr size_t kStatementCacheSize = 64;
 constexpr const char* kCacheSizePragma = "PRAGMA cache_size = -32768"; // KiB
+constexpr qint64 kWorkerMapBytes = 1LL << 30;
 
 // Every insert and update checks its names, so this stays a plain loop rather than a pattern match.
 bool isIdentifier(const QString& name)
@@ -264,6 +265,10 @@ Expected<void> DbService::openDatabase()
     } else if (m_mode == Mode::Worker) {
         ready = executeStatement(QStringLiteral("PRAGMA synchronous = FULL"));
         if (ready) ready = executeStatement(QString::fromLatin1(kCacheSizePragma));
+        // A worker usually starts cold and reads a large share of the file once (a search, the statistics):
+        // mapped pages come straight from the system's cache instead of being copied into a page cache the
+        // connection is about to drop. Writes still go through the journal as before.
+        if (ready) ready = executeStatement(QStringLiteral("PRAGMA mmap_size = %1").arg(kWorkerMapBytes));
     } else {
         ready = runVersionedOpen();
     }

@@ -9,7 +9,9 @@
 #include "page/resource/QVResourceCreatorWidgetState.h"
 #include "page/resource/QVResourceDeckDetailWidget.h"
 #include "page/resource/QVResourceDeckDetailWidgetState.h"
+#include "page/resource/QVResourcePreviewWidget.h"
 #include "page/resource/QVResourceStarWidget.h"
+#include "page/resource/ResourceCover.h"
 #include "page/resource/ResourceIntroView.h"
 #include "service/FileService.h"
 
@@ -144,6 +146,16 @@ TEST_F(ResourceDetail, ThePreviewTabNeedsAnAddressOfFiveCharacters)
         EXPECT_EQ(page->tabButton(2)->text(), QString::fromUtf8(label));
         EXPECT_EQ(page->state()->chooseTab(2), *label != '\0');
         EXPECT_EQ(page->state()->tabIndex(), *label != '\0' ? 2 : 0);
+        if (*label != '\0') {
+            // Tapped, the preview fills the window below the app bar.
+            page->tabButton(2)->click();
+            settle();
+            auto* preview = routes().top()->findChild<QVResourcePreviewWidget*>();
+            ASSERT_NE(preview, nullptr);
+            EXPECT_EQ(preview->height(), std::max(200, page->window()->height() - 64));
+            routes().top()->close();
+            settle();
+        }
         route->close();
         settle();
     }
@@ -322,21 +334,34 @@ protected:
 
 TEST_F(AuthorPage, ShowsTheProfileAndTintsTheBestSellers)
 {
-    const std::pair<Json, const char*> signatures[] = {
-        {nullptr, "暂无个性签名"}, {"", "暂无个性签名"}, {"null", "暂无个性签名"}, {"Hi", "Hi"}};
-    Json author = {{"username", "Ann"}, {"quality_author", 1}, {"resource_count", 5}, {"avatar", nullptr}};
+    // Each row also gives the avatar: none, or an empty address, shows the default face.
+    struct ProfileCase
+    {
+        Json signature;
+        const char* shown;
+        Json avatar;
+        ResourceCover::Shown face;
+    };
+    const ProfileCase profiles[] = {{nullptr, "暂无个性签名", nullptr, ResourceCover::Shown::Default},
+                                    {"", "暂无个性签名", "", ResourceCover::Shown::Default},
+                                    {"null", "暂无个性签名", "file:///etc/passwd", ResourceCover::Shown::Failed},
+                                    {"Hi", "Hi", nullptr, ResourceCover::Shown::Default}};
+    Json author = {{"username", "Ann"}, {"quality_author", 1}, {"resource_count", 5}};
     Json list = Json::array();
     for (int i = 0; i < 5; ++i)
         list.push_back({{"resource_id", 40 + i}, {"title", "R"}, {"evaluation_scores", "4.5"}, {"card_num", 9}});
     fake.on("GET", "/api/resource/authorResourceContent", [&](const LoggedRequest&) {
         return FakeReply::envelope(1, "ok", {{"author_info", author}, {"list", list}});
     });
-    for (const auto& [signature, shown] : signatures) {
-        SCOPED_TRACE(signature.dump());
-        author["personal_signature"] = signature;
+    for (const ProfileCase& profile : profiles) {
+        SCOPED_TRACE(profile.signature.dump() + " " + profile.avatar.dump());
+        author["personal_signature"] = profile.signature;
+        author["avatar"] = profile.avatar;
         QVResourceCreatorWidget* page = openAuthor();
         ASSERT_TRUE(waitFor([&] { return page->rows().size() == 5; }));
-        EXPECT_EQ(page->signatureLabel()->text(), QString::fromUtf8(shown));
+        EXPECT_EQ(page->signatureLabel()->text(), QString::fromUtf8(profile.shown));
+        ASSERT_NE(page->profile()->findChild<ResourceCover*>(), nullptr);
+        EXPECT_EQ(page->profile()->findChild<ResourceCover*>()->shown(), profile.face);
         routes().top()->close();
         settle();
     }

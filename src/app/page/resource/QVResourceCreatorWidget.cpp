@@ -135,7 +135,11 @@ void QVResourceCreatorWidget::redraw()
         part->setVisible(shown);
     if (shown) {
         delete m_avatarHolder->findChild<ResourceCover*>();
-        m_avatarHolder->layout()->addWidget(new ResourceCover(info.value("avatar", Json()), m_avatarHolder, 40));
+        // An author who never set a picture has an empty address: the default face, not a failed picture.
+        const Json avatar = info.value("avatar", Json());
+        const bool none = !avatar.is_string() || avatar.get<std::string>().empty();
+        m_avatarHolder->layout()->addWidget(new ResourceCover(none ? Json() : avatar, m_avatarHolder, 40,
+                                                              QStringLiteral("assets/images/mine_logo_master.png")));
         m_name->setText(ResourceSummary::text(info.value("username", Json())));
         m_badge->setVisible(m_state->qualityAuthor());
         m_signature->setText(m_state->signature());

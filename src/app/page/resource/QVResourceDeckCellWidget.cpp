@@ -25,8 +25,7 @@ QVResourceDeckCellWidget::QVResourceDeckCellWidget(Json resource, QWidget* paren
     title->setObjectName(QStringLiteral("resourceTitle"));
     title->setStyleSheet(QStringLiteral("color: #333333; font-size: 16px; font-weight: 500;"));
     title->setWordWrap(true);
-    auto* learners =
-        new QLabel(t(this, "学习人数") + QStringLiteral("：") + ResourceSummary::text(field("study_num")), this);
+    auto* learners = new QLabel(t(this, "学习人数") + t(this, "：") + ResourceSummary::text(field("study_num")), this);
     learners->setObjectName(QStringLiteral("resourceLearners"));
     learners->setStyleSheet(QStringLiteral("color: #999999; font-size: 13px;"));
 

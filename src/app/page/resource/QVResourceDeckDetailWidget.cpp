@@ -272,7 +272,10 @@ void QVResourceDeckDetailWidget::openPreview()
     options.drawAble = true;
     options.backgroundColor = QColor(Qt::transparent);
     options.defaultKeyBoard = true;
-    App::app().modalPage(this, new QVResourcePreviewWidget(m_state->previewUrl()), options);
+    auto* preview = new QVResourcePreviewWidget(m_state->previewUrl());
+    // The sheet keeps its child's own height, and a web view asks for almost none.
+    preview->setFixedHeight(int(options.height));
+    App::app().modalPage(this, preview, options);
 }
 
 void QVResourceDeckDetailWidget::openImage(const QString& source)

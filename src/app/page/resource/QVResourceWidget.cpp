@@ -15,13 +15,37 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 namespace {
 
 constexpr int kSearchMaxLength = 50;
+constexpr int kSidewaysBarHeight = 6;
 
-// A row that scrolls sideways when its entries are wider than the tab.
+// A mouse wheel turns upright only: over a row that runs past the tab's edge, it scrolls the row.
+class StoreSidewaysScroll : public QScrollArea
+{
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        QScrollBar* bar = horizontalScrollBar();
+        const QPoint delta = event->angleDelta();
+        const int turn = std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y();
+        if (bar->maximum() == 0 || turn == 0) {
+            event->ignore();
+            return;
+        }
+        bar->setValue(bar->value() - turn / 2);
+        event->accept();
+    }
+};
+
+// A row that scrolls sideways when its entries are wider than the tab; its thin bar sits below the
+// entries rather than over them.
 QHBoxLayout* sidewaysRow(QVBoxLayout* into, const QString& name, int height)
 {
     auto* holder = new QWidget;
@@ -31,14 +55,19 @@ QHBoxLayout* sidewaysRow(QVBoxLayout* into, const QString& name, int height)
     row->setContentsMargins(16, 0, 16, 0);
     row->setSpacing(10);
     row->addStretch(1);
-    auto* scroll = new QScrollArea;
+    auto* scroll = new StoreSidewaysScroll;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setFixedHeight(height);
+    scroll->setFixedHeight(height + kSidewaysBarHeight);
     scroll->setWidget(holder);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->horizontalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:horizontal { height: %1px; background: transparent; }"
+                       "QScrollBar::handle:horizontal { background: #D0D0D0; border-radius: 3px; min-width: 24px; }"
+                       "QScrollBar::add-line, QScrollBar::sub-line { width: 0; }")
+            .arg(kSidewaysBarHeight));
     into->addWidget(scroll);
     return row;
 }

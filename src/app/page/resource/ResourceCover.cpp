@@ -10,7 +10,8 @@ namespace {
 constexpr qreal kCoverRadius = 6;
 } // namespace
 
-ResourceCover::ResourceCover(const Json& address, QWidget* parent, int side) : QWidget(parent)
+ResourceCover::ResourceCover(const Json& address, QWidget* parent, int side, QString fallback)
+    : QWidget(parent), m_fallback(std::move(fallback))
 {
     setFixedSize(side, side);
     if (!address.is_string()) return;
@@ -33,8 +34,7 @@ void ResourceCover::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRectF box(rect());
     if (m_shown == Shown::Default) {
-        const QImage fallback =
-            ImageAssets::pixmap(QStringLiteral("assets/images/home_coverImage.png"), size()).toImage();
+        const QImage fallback = ImageAssets::pixmap(m_fallback, size()).toImage();
         HomeCoverPicture::paintFilled(painter, box, fallback, kCoverRadius);
         return;
     }

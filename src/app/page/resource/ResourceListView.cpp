@@ -33,6 +33,9 @@ ResourceListView::ResourceListView(MakeRow makeRow, QWidget* parent) : QWidget(p
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidget(body);
+    // The rows sit on the page's own colour, not the viewport's grey.
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->viewport()->installEventFilter(this);
     new PullToRefresh(m_scroll, [this] { Q_EMIT refreshRequested(); });
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {

@@ -89,10 +89,11 @@ zip_int64_t blankCallback(void* state, void* data, zip_uint64_t length, zip_sour
 bool addEntries(zip_t* archive, const Entries& entries)
 {
     for (const auto& [name, bytes] : entries) {
-        // Copied by libzip's own buffer, so the caller's bytes need not outlive the archive.
-        void* copy = std::malloc(size_t(qMax<qsizetype>(bytes.size(), 1)));
-        std::memcpy(copy, bytes.constData(), size_t(bytes.size()));
-        zip_source_t* source = zip_source_buffer(archive, copy, zip_uint64_t(bytes.size()), 1);
+        // Copied into a buffer libzip frees, so the caller's bytes need not outlive the archive. libzip keeps
+        // no pointer to an empty buffer (and so would never free it): an empty entry gets none.
+        void* copy = bytes.isEmpty() ? nullptr : std::malloc(size_t(bytes.size()));
+        if (copy) std::memcpy(copy, bytes.constData(), size_t(bytes.size()));
+        zip_source_t* source = zip_source_buffer(archive, copy, zip_uint64_t(bytes.size()), copy ? 1 : 0);
         if (!source || zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8) < 0) return false;
     }
     return true;

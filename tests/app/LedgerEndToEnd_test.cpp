@@ -4,18 +4,13 @@
 
 #include "../server/LedgerTestUtil.h"
 #include "../server/StoreTestUtil.h"
-#include "AppFixture.h"
 #include "CoinPurchase.h"
 #include "FakePurchaseHost.h"
-#include "LocalServiceFixture.h"
+#include "LocalServiceAppFixture.h"
 #include "MorvaneStartState.h"
 #include "QtPrinters.h"
-#include "RecordingNotices.h"
 #include "TestReceiptVerifier.h"
-#include "Wait.h"
-#include "common/AppState.h"
 #include "common/MethodChannel.h"
-#include "common/net/DioManager.h"
 #include "component/ConfirmRoute.h"
 #include "component/Route.h"
 #include "page/Mine/QVChatgeCenterwidget.h"
@@ -34,29 +29,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QThreadPool>
 
 #include <memory>
 
 namespace {
 
-using SignedIn = LocalServiceFixture::SignedIn;
-
 constexpr int kWorkMs = 60000;
 // Cards of the published package (StoreTest::langCollection).
 constexpr int kPackageCards = 12;
 
-class LedgerEndToEnd : public AppFixture
+class LedgerEndToEnd : public LocalServiceAppFixture
 {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        app->init();
-        DioManager::getInstance().setBaseUrl(service.baseUrl());
-        AppState::instance().languageCode = QStringLiteral("zh");
-        notices = std::make_unique<RecordingNotices>();
-        root = plainRoot();
+        LocalServiceAppFixture::SetUp();
         service.setReceiptVerifier(verifier);
         // As a run wires it: the start screen's channel handler and the one purchase receiver.
         App::channel().setMethodCallHandler(
@@ -68,20 +55,9 @@ protected:
 
     void TearDown() override
     {
-        waitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
         host.reset();
         purchase.reset();
-        notices.reset();
-        AppFixture::TearDown();
-        DioManager::getInstance().setBaseUrl(QString());
-        AppState::instance().tokenString.clear();
-        AppState::instance().userIdString.clear();
-    }
-
-    void actAs(const SignedIn& who)
-    {
-        AppState::instance().tokenString = QString::fromStdString(who.token);
-        AppState::instance().userIdString = QString::number(who.userId);
+        LocalServiceAppFixture::TearDown();
     }
 
     template <class Page> Page* open(Page* page)
@@ -132,22 +108,16 @@ protected:
     // The author's priced deck, with the store's first cover.
     int64_t publishPriced(const SignedIn& author, const std::string& title, const std::string& price)
     {
-        const ServiceAnswer covers = getJson(service.port(), "/api/resource/ResourceCoverImgContent", {}, author.token);
-        EXPECT_EQ(covers.code(), 1) << covers.body.dump();
-        if (covers.code() != 1 || covers.data().empty()) return 0;
-        cover = covers.data()[0]["cover_img"].get<std::string>();
+        cover = StoreTest::coverAt(service.port(), 0);
         return StoreTest::publishLang(service, author.token, title, Json{{"price", price}, {"cover_img", cover}});
     }
 
     std::string ledgerFaults() const { return LedgerTest::ledgerFaults(service.inspect()); }
 
-    LocalServiceFixture service;
     std::shared_ptr<TestReceiptVerifier> verifier = std::make_shared<TestReceiptVerifier>();
-    std::unique_ptr<RecordingNotices> notices;
     MorvaneStartState start;
     std::unique_ptr<CoinPurchase> purchase;
     std::unique_ptr<FakePurchaseHost> host;
-    QWidget* root = nullptr;
     std::string cover;
 };
 

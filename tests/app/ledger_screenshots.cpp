@@ -83,10 +83,9 @@ void actAs(const SignedIn& who)
 int64_t publishPricedDeck(LocalServiceFixture& service, const SignedIn& author, const std::string& title,
                           const std::string& price, size_t coverIndex)
 {
-    const ServiceAnswer covers = getJson(service.port(), "/api/resource/ResourceCoverImgContent", {}, author.token);
-    if (covers.code() != 1 || covers.data().size() <= coverIndex) return 0;
-    return StoreTest::publishLang(service, author.token, title,
-                                  Json{{"price", price}, {"cover_img", covers.data()[coverIndex]["cover_img"]}});
+    return StoreTest::publishLang(
+        service, author.token, title,
+        Json{{"price", price}, {"cover_img", StoreTest::coverAt(service.port(), coverIndex)}});
 }
 
 QString labelText(QWidget* page, const char* name)

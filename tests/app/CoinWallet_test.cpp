@@ -104,16 +104,28 @@ TEST_F(CoinWallet, TheWalletShowsTheBalanceAndTheLanguagesPrices)
         wallet->findChild<QLabel*>(QStringLiteral("walletNotice"))->text().startsWith(QStringLiteral("1. Morvane")));
 }
 
-TEST_F(CoinWallet, SignedOutTheConfirmButtonOpensTheSignInPage)
+TEST_F(CoinWallet, SignedOutTheConfirmButtonOpensTheSignInPageAndTheWalletReadsAgainOnceSignedIn)
 {
     FakePurchaseHost host(App::channel());
     QVChatgeCenterwidget* wallet = openWallet();
     AppState::instance().tokenString.clear();
-    wallet->findChild<QPushButton*>(QStringLiteral("walletConfirm"))->click();
-    settle();
-    auto* signIn = top<QVLoginWidget>();
-    ASSERT_NE(signIn, nullptr);
-    EXPECT_FALSE(signIn->isRoot());
+    for (const bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn ? "signed in there" : "left without signing in");
+        wallet->findChild<QPushButton*>(QStringLiteral("walletConfirm"))->click();
+        settle();
+        auto* signIn = top<QVLoginWidget>();
+        ASSERT_NE(signIn, nullptr);
+        EXPECT_FALSE(signIn->isRoot());
+        const size_t loads = requestsTo(kWallet).size();
+        if (signedIn) AppState::instance().tokenString = QStringLiteral("tok");
+        routes().top()->close();
+        settle();
+        EXPECT_EQ(top<QVChatgeCenterwidget>(), wallet);
+        if (signedIn)
+            EXPECT_TRUE(waitFor([&] { return requestsTo(kWallet).size() == loads + 1; }));
+        else
+            EXPECT_EQ(requestsTo(kWallet).size(), loads) << "still signed out: nothing to read";
+    }
     EXPECT_TRUE(requestsTo(kCreateOrder).empty());
 }
 

@@ -1,5 +1,6 @@
 // The creator's earnings centre, withdraw page and withdrawal records against the scripted service.
 
+#include "AppTranslator.h"
 #include "MinePagesFixture.h"
 #include "QtPrinters.h"
 #include "component/ConfirmRoute.h"
@@ -93,6 +94,24 @@ TEST_F(Earnings, AmountsAndIncomeRecordsShowAsTheServiceWroteThem)
     ASSERT_TRUE(waitFor([&] { return text(centre, "recordAmount") == QStringLiteral("+12.50"); }));
     EXPECT_EQ(text(centre, "recordDetail"), QStringLiteral("2026-12-01 10:00:00"));
     EXPECT_EQ(requestsTo(kIncome).front().queryValue("limit"), "200");
+}
+
+TEST_F(Earnings, TheWithdrawButtonOnThePictureHoldsItsWholeTextInEitherLanguage)
+{
+    for (const char* language : {"zh", "en"}) {
+        SCOPED_TRACE(language);
+        AppTranslator table{QString::fromLatin1(language)};
+        QCoreApplication::installTranslator(&table);
+        QVMineEarningCneterWidget* centre = openCentre(Json::object());
+        QCoreApplication::removeTranslator(&table);
+        auto* button = centre->findChild<QPushButton*>(QStringLiteral("earningsWithdraw"));
+        const QWidget* picture = button->parentWidget();
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 8)
+            << button->text().toStdString();
+        EXPECT_TRUE(picture->rect().contains(button->geometry())) << "the button stays on its picture";
+        routes().top()->close();
+        settle();
+    }
 }
 
 TEST_F(Earnings, TheSalesMenuLeadsToTheCentreAndReviewsStayOnTheMenu)

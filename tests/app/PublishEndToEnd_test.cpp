@@ -1,13 +1,10 @@
 #include "../server/StoreTestUtil.h"
-#include "AppFixture.h"
 #include "CardRows.h"
-#include "LocalServiceFixture.h"
+#include "LocalServiceAppFixture.h"
 #include "PackageWriter.h"
 #include "QtPrinters.h"
-#include "RecordingNotices.h"
 #include "Wait.h"
 #include "common/AppState.h"
-#include "common/net/DioManager.h"
 #include "common/net/request.h"
 #include "component/Route.h"
 #include "page/Mine/QVAuthenWriterWidget.h"
@@ -31,14 +28,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
-#include <QThreadPool>
 
 #include <mutex>
 
 namespace {
 
 using Field = QVAuthenWriterWidgetState::Field;
-using SignedIn = LocalServiceFixture::SignedIn;
 
 constexpr int kCards = 300;
 constexpr int kMedia = 20;
@@ -46,37 +41,16 @@ constexpr int kWorkMs = 60000;
 
 // One account applies to be a creator and publishes a deck through the application's own pages against
 // the local service; another account downloads the package and imports it through the store's page.
-class PublishEndToEnd : public AppFixture
+class PublishEndToEnd : public LocalServiceAppFixture
 {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        app->init();
-        DioManager::getInstance().setBaseUrl(service.baseUrl());
-        AppState::instance().languageCode = QStringLiteral("zh");
-        notices = std::make_unique<RecordingNotices>();
-        root = plainRoot();
+        LocalServiceAppFixture::SetUp();
         service.onCode([this](const std::string& target, const std::string& code) {
             std::lock_guard lock(m_codesMutex);
             m_codes.emplace_back(target, code);
         });
-    }
-
-    void TearDown() override
-    {
-        waitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
-        notices.reset();
-        AppFixture::TearDown();
-        DioManager::getInstance().setBaseUrl(QString());
-        AppState::instance().tokenString.clear();
-        AppState::instance().userIdString.clear();
-    }
-
-    void actAs(const SignedIn& who)
-    {
-        AppState::instance().tokenString = QString::fromStdString(who.token);
-        AppState::instance().userIdString = QString::number(who.userId);
     }
 
     size_t codesSent() const
@@ -117,10 +91,6 @@ protected:
         }
         return deckId;
     }
-
-    LocalServiceFixture service;
-    std::unique_ptr<RecordingNotices> notices;
-    QWidget* root = nullptr;
 
 private:
     mutable std::mutex m_codesMutex;
@@ -245,10 +215,8 @@ protected:
         lang.decks = decks;
         for (auto& card : lang.cards)
             card.did = PackageWriter::kSampleDeckLang;
-        const ServiceAnswer covers = getJson(service.port(), "/api/resource/ResourceCoverImgContent", {}, author.token);
-        EXPECT_EQ(covers.code(), 1) << covers.body.dump();
-        if (covers.code() != 1 || covers.data().empty()) return 0;
-        m_cover = covers.data()[0]["cover_img"].get<std::string>();
+        m_cover = StoreTest::coverAt(service.port(), 0);
+        if (m_cover.empty()) return 0;
         Json body = StoreTest::publishBody(
             StoreTest::uploadPackage(service.port(), author.token, StoreTest::packageBytes(lang)), title);
         body.update(Json{{"cover_img", m_cover}, {"price", price}, {"card_num", kCards}});

@@ -102,6 +102,17 @@ int64_t publishLang(LocalServiceFixture& service, const std::string& token, cons
     return published.code() == 1 ? published.data()["resource_id"].get<int64_t>() : 0;
 }
 
+std::string coverAt(int port, size_t position)
+{
+    const ServiceAnswer covers = getJson(port, "/api/resource/ResourceCoverImgContent");
+    EXPECT_EQ(covers.code(), 1) << covers.body.dump();
+    if (covers.code() != 1 || covers.data().size() <= position) {
+        ADD_FAILURE() << "no cover at " << position;
+        return std::string();
+    }
+    return covers.data()[position]["cover_img"].get<std::string>();
+}
+
 std::string packageAddress(int port, int64_t resourceId)
 {
     return "http://127.0.0.1:" + std::to_string(port) + "/store/packages/" + std::to_string(resourceId) + ".apkg";

@@ -37,6 +37,9 @@ ServiceAnswer publish(int port, const std::string& token, const Json& body);
 int64_t publishLang(LocalServiceFixture& service, const std::string& token, const std::string& title,
                     const Json& changes = Json::object());
 
+// The address of the store's cover at `position` of its list; "" when there is none (and the test fails).
+std::string coverAt(int port, size_t position);
+
 std::string packageAddress(int port, int64_t resourceId);
 
 } // namespace StoreTest

@@ -51,7 +51,10 @@ void QVChatgeCenterwidgetState::select(int index)
 void QVChatgeCenterwidgetState::confirm()
 {
     if (AppState::instance().tokenString.isEmpty()) {
-        App::app().routerPush(this, new QVLoginWidget(false));
+        // The load made while signed out was refused: read this account's balance and products once signed in.
+        App::app().routerPush(this, new QVLoginWidget(false), [this](const QVariant&) {
+            if (!AppState::instance().tokenString.isEmpty()) getChargetItemList();
+        });
         return;
     }
     CoinPurchase* purchase = CoinPurchase::installed();

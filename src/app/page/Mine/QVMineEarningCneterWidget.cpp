@@ -62,9 +62,12 @@ QVMineEarningCneterWidget::QVMineEarningCneterWidget(QWidget* parent)
     auto* withdraw = new QPushButton(t(this, "提现"), picture);
     withdraw->setObjectName(QStringLiteral("earningsWithdraw"));
     withdraw->setCursor(Qt::PointingHandCursor);
-    withdraw->setGeometry(18, 44, 60, 24);
     withdraw->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 12px; background: #76E00E; "
-                                           "color: white; font-size: 12px; font-weight: 600; }"));
+                                           "color: white; font-size: 12px; font-weight: 600; padding: 0 8px; }"));
+    // As wide as its text needs (English is longer than "提现"), centred on the picture.
+    withdraw->ensurePolished();
+    const int buttonWidth = qBound(60, withdraw->sizeHint().width(), picture->width());
+    withdraw->setGeometry((picture->width() - buttonWidth) / 2, 44, buttonWidth, 24);
     cardLine->addWidget(picture);
     column->addWidget(card);
 

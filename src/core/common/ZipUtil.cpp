@@ -184,6 +184,8 @@ Expected<QByteArray> EntryReader::read(const QString& name, qint64 maxBytes) con
     Entry file(zip_fopen_index(archive, *found, 0));
     if (!file) return Error{kDamaged, QStringLiteral("Cannot read the entry %1: %2").arg(name, archiveError(archive))};
     QByteArray bytes;
+    // Sized once from the declared size, within the cap: a large part is not copied as it grows.
+    bytes.reserve(qMin(declared, cap));
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
     while (true) {
         const zip_int64_t read = zip_fread(file.get(), buffer.data(), zip_uint64_t(buffer.size()));

@@ -156,10 +156,10 @@ public:
     bool isStartElement() const { return m_xml.isStartElement(); }
     bool isEndElement() const { return m_xml.isEndElement(); }
     QStringView name() const { return m_xml.name(); }
-    QStringView attribute(QLatin1StringView localName)
+    QStringView attribute(QLatin1StringView qualifiedName)
     {
         m_attributes = m_xml.attributes();
-        return m_attributes.value(localName);
+        return m_attributes.value(qualifiedName);
     }
     QString readText() { return m_xml.readElementText(QXmlStreamReader::SkipChildElements); }
     Expected<void> finish(const QString& part) const { return finished(m_xml, m_refused, part); }

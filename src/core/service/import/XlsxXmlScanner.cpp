@@ -364,11 +364,11 @@ bool XlsxXmlScanner::endTag()
     return true;
 }
 
-QStringView XlsxXmlScanner::attribute(QLatin1StringView localName)
+QStringView XlsxXmlScanner::attribute(QLatin1StringView qualifiedName)
 {
     if (m_kind != Kind::Start) return {};
     for (const Attribute& attribute : m_attributes) {
-        if (localPart(attribute.qualifiedName) != QByteArrayView(localName.data(), localName.size())) continue;
+        if (attribute.qualifiedName != QByteArrayView(qualifiedName.data(), qualifiedName.size())) continue;
         // Values needing decoding or normalising are rare in these parts: QXmlStreamReader reads them.
         if (!attribute.plain) {
             giveUp();

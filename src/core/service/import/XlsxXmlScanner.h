@@ -24,9 +24,9 @@ public:
     bool isEndElement() const { return m_kind == Kind::End; }
     // The local name of the current element.
     QLatin1StringView name() const { return m_name; }
-    // The value of the current start element's attribute of this local name, "" when it has none. Valid
-    // until the next call.
-    QStringView attribute(QLatin1StringView localName);
+    // The value of the current start element's attribute of this name ("r", not "x:r"), "" when it has
+    // none. Valid until the next call.
+    QStringView attribute(QLatin1StringView qualifiedName);
     // The text of the current start element, which then ends; an element inside gives up.
     QString readText();
 

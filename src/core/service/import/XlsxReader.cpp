@@ -393,9 +393,12 @@ template <typename Cursor> Expected<QString> cellText(Cursor& xml, const SheetCo
 }
 
 template <typename Cursor>
-Expected<SheetCells> sheetCellsFrom(Cursor& xml, const QString& part, const SheetContext& context)
+Expected<SheetCells> sheetCellsFrom(Cursor& xml, const QString& part, qsizetype partBytes, const SheetContext& context)
 {
     SheetCells sheet;
+    // A valued cell takes some 30 bytes of its part (<c r="A1" t="s"><v>0</v></c>): room for all at once,
+    // as regrowing copies every cell into fresh memory; never more than the cap allows.
+    sheet.cells.reserve(size_t(qMin<qint64>(partBytes / 32, context.limits.maxCells - context.valuedCells + 1)));
     int row = -1;
     int column = -1;
     while (xml.next()) {
@@ -446,7 +449,7 @@ Expected<SheetCells> sheetCells(const Package& package, const QString& part, con
     const qint64 valuedBefore = context.valuedCells;
     return readLargePart(*bytes, [&](auto& xml) {
         context.valuedCells = valuedBefore; // counted again when the part is read again
-        return sheetCellsFrom(xml, part, context);
+        return sheetCellsFrom(xml, part, bytes->size(), context);
     });
 }
 

@@ -82,6 +82,13 @@ QString qtTrace(const QByteArray& xml, bool& failed)
     return ::testing::AssertionSuccess();
 }
 
+struct XmlCase
+{
+    const char* name;
+    QByteArray xml;
+    bool taken; // read by the scanner rather than given up
+};
+
 const QByteArray kSheet =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
     "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
@@ -94,63 +101,42 @@ const QByteArray kSheet =
     "<row r=\"2\"><c r=\"A2\" t=\"str\"><f>A1&amp;B1</f><v>x&lt;y&#x4E2D;&#20013;\n\xE6\x96\x87</v></c><c r=\"B2\"/>"
     "</row></sheetData><pageMargins left=\"0.7\" right=\"0.7\"/></worksheet>";
 
-TEST(XlsxXmlScanner, ReadsPlainPartsAsQXmlStreamReaderDoes)
+// Plain parts are taken and read alike; everything outside the plain form is given up, never misread.
+TEST(XlsxXmlScanner, TakesPlainPartsAndGivesUpOnTheRest)
 {
-    struct Case
-    {
-        const char* name;
-        QByteArray xml;
+    const XmlCase cases[] = {
+        {"a sheet as spreadsheets write it", kSheet, true},
+        {"no declaration", "<sst count=\"1\"><si><t>q</t></si><si><r><t>a</t></r><r><t>b</t></r></si></sst>", true},
+        {"prefixed elements", "<x:sst xmlns:x=\"urn:x\"><x:si><x:t>q</x:t></x:si></x:sst>", true},
+        {"empty texts", "<c><v></v><v/><t>  </t></c>", true},
+        {"a comment", "<sst><!-- c --><si><t>q</t></si></sst>", false},
+        {"CDATA", "<sst><si><t><![CDATA[<b>]]></t></si></sst>", false},
+        {"a processing instruction", "<?xml version=\"1.0\"?><?pi x?><sst/>", false},
+        {"a DTD", "<!DOCTYPE sst [<!ENTITY e \"x\">]><sst><si><t>&e;</t></si></sst>", false},
+        {"a byte order mark", "\xEF\xBB\xBF<sst/>", false},
+        {"another encoding", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><sst/>", false},
+        {"a carriage return in a text", "<sst><si><t>a\r\nb</t></si></sst>", false},
+        {"a carriage return as a reference", "<sst><si><t>a&#13;b</t></si></sst>", false},
+        {"an undeclared prefix", "<sst><x:si/></sst>", false},
+        {"an undeclared entity", "<sst><si><t>&nbsp;</t></si></sst>", false},
+        {"a mismatched end", "<sst><si></sst></si>", false},
+        {"a truncated part", "<sst><si><t>q</t>", false},
+        {"a repeated attribute", "<c r=\"A1\" r=\"A2\"/>", false},
+        {"invalid UTF-8", "<sst><si><t>\xC3\x28</t></si></sst>", false},
+        {"a control character", "<sst><si><t>\x01</t></si></sst>", false},
+        {"text after the root", "<sst/>x", false},
+        {"a second root", "<sst/><sst/>", false},
+        {"'<' in an attribute", "<c r=\"<\"/>", false},
+        {"attributes without a space", "<c r=\"A1\"t=\"s\"/>", false},
+        {"a reference in an asked attribute", "<c r=\"A&#49;\"/>", false},
+        {"an element inside a text", "<c><v>1<b/>2</v></c>", false},
+        {"']]>' in a text", "<c><v>]]></v></c>", false},
     };
-    const Case cases[] = {
-        {"a sheet as spreadsheets write it", kSheet},
-        {"no declaration", "<sst count=\"1\"><si><t>q</t></si><si><r><t>a</t></r><r><t>b</t></r></si></sst>"},
-        {"prefixed elements", "<x:sst xmlns:x=\"urn:x\"><x:si><x:t>q</x:t></x:si></x:sst>"},
-        {"empty texts", "<c><v></v><v/><t>  </t></c>"},
-    };
-    for (const Case& c : cases) {
+    for (const XmlCase& c : cases) {
         SCOPED_TRACE(c.name);
-        bool taken = false;
+        bool taken = !c.taken;
         EXPECT_TRUE(readsAlike(c.xml, &taken));
-        EXPECT_TRUE(taken) << "the scanner gave up on a plain part";
-    }
-}
-
-TEST(XlsxXmlScanner, GivesUpOnWhatItDoesNotTake)
-{
-    struct Case
-    {
-        const char* name;
-        QByteArray xml;
-    };
-    const Case cases[] = {
-        {"a comment", "<sst><!-- c --><si><t>q</t></si></sst>"},
-        {"CDATA", "<sst><si><t><![CDATA[<b>]]></t></si></sst>"},
-        {"a processing instruction", "<?xml version=\"1.0\"?><?pi x?><sst/>"},
-        {"a DTD", "<!DOCTYPE sst [<!ENTITY e \"x\">]><sst><si><t>&e;</t></si></sst>"},
-        {"a byte order mark", "\xEF\xBB\xBF<sst/>"},
-        {"another encoding", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><sst/>"},
-        {"a carriage return in a text", "<sst><si><t>a\r\nb</t></si></sst>"},
-        {"a carriage return as a reference", "<sst><si><t>a&#13;b</t></si></sst>"},
-        {"an undeclared prefix", "<sst><x:si/></sst>"},
-        {"an undeclared entity", "<sst><si><t>&nbsp;</t></si></sst>"},
-        {"a mismatched end", "<sst><si></sst></si>"},
-        {"a truncated part", "<sst><si><t>q</t>"},
-        {"a repeated attribute", "<c r=\"A1\" r=\"A2\"/>"},
-        {"invalid UTF-8", "<sst><si><t>\xC3\x28</t></si></sst>"},
-        {"a control character", "<sst><si><t>\x01</t></si></sst>"},
-        {"text after the root", "<sst/>x"},
-        {"a second root", "<sst/><sst/>"},
-        {"'<' in an attribute", "<c r=\"<\"/>"},
-        {"attributes without a space", "<c r=\"A1\"t=\"s\"/>"},
-        {"a reference in an asked attribute", "<c r=\"A&#49;\"/>"},
-        {"an element inside a text", "<c><v>1<b/>2</v></c>"},
-        {"']]>' in a text", "<c><v>]]></v></c>"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        bool taken = true;
-        EXPECT_TRUE(readsAlike(c.xml, &taken));
-        EXPECT_FALSE(taken);
+        EXPECT_EQ(taken, c.taken);
     }
 }
 

@@ -154,6 +154,28 @@ TEST_F(XlsxReaderTest, LiteralPartsTheWriterNeverProduces)
         << "the phonetic run is left out; the valueless F1 makes no column used";
 }
 
+TEST_F(XlsxReaderTest, PartsInLessCommonXmlReadAlikeAndCountEveryCellOnce)
+{
+    const QByteArray cells = "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\"><v>2</v></c></row>";
+    XlsxFiles::Book book;
+    book.sharedStrings =
+        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>q</t></si></sst>";
+    book.sheets = {XlsxFiles::worksheet(cells)};
+    const ReadRows plain = readBook(book);
+    ASSERT_EQ(plain, (ReadRows{{"q", "2"}}));
+
+    // Comments after the values: each part is read a second time from its start, by the general reader.
+    book.sharedStrings.replace("</sst>", "<!-- by hand --></sst>");
+    book.sheets = {XlsxFiles::worksheet(cells + "<!-- by hand -->")};
+    const QString file = path("comments.xlsx");
+    ASSERT_TRUE(XlsxFiles::writeZip(file, XlsxFiles::parts(book)));
+    XlsxReader::Limits exact;
+    exact.maxCells = 2;
+    auto rows = XlsxReader::readRows(file, exact);
+    ASSERT_TRUE(rows.ok()) << rows.error().message.toStdString();
+    EXPECT_EQ(*rows, plain);
+}
+
 TEST_F(XlsxReaderTest, TheGridRunsFromTheFirstCellToTheLastUsedOnes)
 {
     XlsxFiles::Book book;

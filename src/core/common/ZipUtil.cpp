@@ -183,21 +183,26 @@ Expected<QByteArray> EntryReader::read(const QString& name, qint64 maxBytes) con
     const qint64 cap = qMin(maxBytes, m_data->maxEntryBytes);
     Entry file(zip_fopen_index(archive, *found, 0));
     if (!file) return Error{kDamaged, QStringLiteral("Cannot read the entry %1: %2").arg(name, archiveError(archive))};
+    constexpr qsizetype kChunk = 64 * 1024;
+    // Inflated in place into room sized once from the declared size (within the cap): a large part is
+    // neither copied nor regrown, and a bomb never grows it past the cap and one chunk.
     QByteArray bytes;
-    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    bytes.reserve(qMin(declared, cap) + kChunk);
+    qint64 kept = 0;
     while (true) {
-        const zip_int64_t read = zip_fread(file.get(), buffer.data(), zip_uint64_t(buffer.size()));
+        if (bytes.size() < kept + kChunk) bytes.resize(kept + kChunk);
+        const zip_int64_t read = zip_fread(file.get(), bytes.data() + kept, zip_uint64_t(kChunk));
         if (read < 0)
             return Error{kDamaged, QStringLiteral("The entry %1 is damaged: %2")
                                        .arg(name, QString::fromUtf8(zip_file_strerror(file.get())))};
         if (read == 0) break;
-        // Counted before the bytes are kept, so a bomb never grows the buffer past the cap.
-        if (bytes.size() + read > cap)
+        if (kept + read > cap)
             return Error{kOverLimits, QStringLiteral("The entry %1 is larger than allowed").arg(name)};
-        if (bytes.size() + read > declared)
+        if (kept + read > declared)
             return Error{kOverLimits, QStringLiteral("The entry %1 inflates past its stored size").arg(name)};
-        bytes.append(buffer.constData(), read);
+        kept += read;
     }
+    bytes.resize(kept);
     return bytes;
 }
 

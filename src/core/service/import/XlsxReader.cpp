@@ -1,6 +1,7 @@
 #include "XlsxReader.h"
 
 #include "XlsxCellText.h"
+#include "XlsxXmlScanner.h"
 #include "common/Log.h"
 #include "common/ZipEntryReader.h"
 
@@ -145,17 +146,62 @@ Expected<QString> targetOfType(const QList<Relationship>& relationships, QLatin1
     return QString();
 }
 
+// QXmlStreamReader behind the element-reading calls of XlsxXmlScanner: the reader of every part, and of
+// the large ones where the scanner gives up.
+class QtXmlCursor
+{
+public:
+    explicit QtXmlCursor(const QByteArray& bytes) : m_xml(bytes) {}
+    bool next() { return nextToken(m_xml, m_refused); }
+    bool isStartElement() const { return m_xml.isStartElement(); }
+    bool isEndElement() const { return m_xml.isEndElement(); }
+    QStringView name() const { return m_xml.name(); }
+    QStringView attribute(QLatin1StringView qualifiedName)
+    {
+        m_attributes = m_xml.attributes();
+        return m_attributes.value(qualifiedName);
+    }
+    QString readText() { return m_xml.readElementText(QXmlStreamReader::SkipChildElements); }
+    Expected<void> finish(const QString& part) const { return finished(m_xml, m_refused, part); }
+
+private:
+    QXmlStreamReader m_xml;
+    QXmlStreamAttributes m_attributes;
+    bool m_refused = false;
+};
+
+Expected<void> finish(const QtXmlCursor& xml, const QString& part)
+{
+    return xml.finish(part);
+}
+
+// The scanner refuses nothing: whatever it does not take, it gives up on.
+Expected<void> finish(const XlsxXmlScanner&, const QString&)
+{
+    return success();
+}
+
+// Reads a large part with the scanner and, where it gives up, again from the start with QXmlStreamReader.
+template <typename Read> auto readLargePart(const QByteArray& bytes, Read read)
+{
+    XlsxXmlScanner scanner(bytes);
+    auto result = read(scanner);
+    if (!scanner.gaveUp()) return result;
+    QtXmlCursor cursor(bytes);
+    return read(cursor);
+}
+
 // The text of an <si> or <is> element: its <t>, or its rich runs joined, without phonetic runs.
-QString stringItem(QXmlStreamReader& xml, bool& refused)
+template <typename Cursor> QString stringItem(Cursor& xml)
 {
     QString text;
     int phonetic = 0;
-    while (nextToken(xml, refused)) {
+    while (xml.next()) {
         if (xml.isStartElement()) {
             if (xml.name() == QLatin1String("rPh"))
                 ++phonetic;
             else if (xml.name() == QLatin1String("t") && phonetic == 0)
-                text += xml.readElementText(QXmlStreamReader::SkipChildElements);
+                text += xml.readText();
         } else if (xml.isEndElement()) {
             if (xml.name() == QLatin1String("rPh"))
                 --phonetic;
@@ -166,27 +212,31 @@ QString stringItem(QXmlStreamReader& xml, bool& refused)
     return text;
 }
 
-Expected<QStringList> sharedStrings(const Package& package, const QString& part)
+template <typename Cursor>
+Expected<QStringList> sharedStringsFrom(Cursor& xml, const Limits& limits, const QString& part)
 {
     QStringList strings;
-    if (part.isEmpty()) return strings;
-    auto bytes = package.part(part);
-    if (!bytes) return bytes.error();
-    QXmlStreamReader xml(*bytes);
-    bool refused = false;
     qint64 characters = 0;
     // The declared count sizes nothing: a file may claim any number.
-    while (nextToken(xml, refused)) {
+    while (xml.next()) {
         if (!xml.isStartElement() || xml.name() != QLatin1String("si")) continue;
-        if (strings.size() >= package.limits.maxSharedStrings)
+        if (strings.size() >= limits.maxSharedStrings)
             return tooLarge(QStringLiteral("more shared strings than allowed"));
-        strings.append(stringItem(xml, refused));
+        strings.append(stringItem(xml));
         characters += strings.last().size();
-        if (characters > package.limits.maxSharedStringChars)
+        if (characters > limits.maxSharedStringChars)
             return tooLarge(QStringLiteral("shared strings longer than allowed"));
     }
-    if (auto outcome = finished(xml, refused, part); !outcome) return outcome.error();
+    if (auto outcome = finish(xml, part); !outcome) return outcome.error();
     return strings;
+}
+
+Expected<QStringList> sharedStrings(const Package& package, const QString& part)
+{
+    if (part.isEmpty()) return QStringList();
+    auto bytes = package.part(part);
+    if (!bytes) return bytes.error();
+    return readLargePart(*bytes, [&](auto& xml) { return sharedStringsFrom(xml, package.limits, part); });
 }
 
 // The kind of number format of every cell style (`s` of a cell), in the order of `cellXfs`.
@@ -292,28 +342,27 @@ struct SheetContext
     qint64& valuedCells;
 };
 
-// The text of one cell from its type, style and children; nullopt-like "" with `hasValue` false for a
-// cell that holds nothing.
-Expected<QString> cellText(QXmlStreamReader& xml, bool& refused, const SheetContext& context, bool& hasValue)
+// The text of one cell from its type, style and children; "" with `hasValue` false for a cell that holds
+// nothing.
+template <typename Cursor> Expected<QString> cellText(Cursor& xml, const SheetContext& context, bool& hasValue)
 {
-    const auto attributes = xml.attributes();
-    const QString type = attributes.value(QLatin1String("t")).toString();
-    const qsizetype style = attributes.value(QLatin1String("s")).toInt();
+    const QString type = xml.attribute(QLatin1String("t")).toString();
+    const qsizetype style = xml.attribute(QLatin1String("s")).toInt();
     QString value;
     QString formula;
     QString inlineText;
     bool hasV = false;
     bool hasInline = false;
-    while (nextToken(xml, refused)) {
+    while (xml.next()) {
         if (xml.isEndElement() && xml.name() == QLatin1String("c")) break;
         if (!xml.isStartElement()) continue;
         if (xml.name() == QLatin1String("v")) {
-            value = xml.readElementText(QXmlStreamReader::SkipChildElements);
+            value = xml.readText();
             hasV = true;
         } else if (xml.name() == QLatin1String("f")) {
-            formula = xml.readElementText(QXmlStreamReader::SkipChildElements);
+            formula = xml.readText();
         } else if (xml.name() == QLatin1String("is")) {
-            inlineText = stringItem(xml, refused);
+            inlineText = stringItem(xml);
             hasInline = true;
         }
     }
@@ -343,21 +392,21 @@ Expected<QString> cellText(QXmlStreamReader& xml, bool& refused, const SheetCont
     return QString();
 }
 
-Expected<SheetCells> sheetCells(const Package& package, const QString& part, const SheetContext& context)
+template <typename Cursor>
+Expected<SheetCells> sheetCellsFrom(Cursor& xml, const QString& part, qsizetype partBytes, const SheetContext& context)
 {
-    auto bytes = package.part(part);
-    if (!bytes) return bytes.error();
     SheetCells sheet;
-    QXmlStreamReader xml(*bytes);
-    bool refused = false;
+    // A valued cell takes some 30 bytes of its part (<c r="A1" t="s"><v>0</v></c>): room for all at once,
+    // as regrowing copies every cell into fresh memory; never more than the cap allows.
+    sheet.cells.reserve(size_t(qMin<qint64>(partBytes / 32, context.limits.maxCells - context.valuedCells + 1)));
     int row = -1;
     int column = -1;
-    while (nextToken(xml, refused)) {
+    while (xml.next()) {
         if (!xml.isStartElement()) continue;
         if (xml.name() == QLatin1String("sheetData")) {
             sheet.hasData = true;
         } else if (xml.name() == QLatin1String("row")) {
-            const auto r = xml.attributes().value(QLatin1String("r"));
+            const auto r = xml.attribute(QLatin1String("r"));
             bool ok = false;
             const int number = r.toInt(&ok);
             if (r.isEmpty())
@@ -369,7 +418,7 @@ Expected<SheetCells> sheetCells(const Package& package, const QString& part, con
             if (row >= kMaxRows) return unreadable(QStringLiteral("%1 has rows past the grid").arg(part));
             column = -1;
         } else if (xml.name() == QLatin1String("c")) {
-            const auto r = xml.attributes().value(QLatin1String("r"));
+            const auto r = xml.attribute(QLatin1String("r"));
             int cellRow = qMax(row, 0);
             if (r.isEmpty()) {
                 ++column;
@@ -378,7 +427,7 @@ Expected<SheetCells> sheetCells(const Package& package, const QString& part, con
                 return unreadable(QStringLiteral("%1 has a cell named %2").arg(part, r.toString()));
             }
             bool hasValue = false;
-            auto text = cellText(xml, refused, context, hasValue);
+            auto text = cellText(xml, context, hasValue);
             if (!text) return text.error();
             // A cell holding nothing, or an empty text, makes no row or column used.
             if (!hasValue || text->isEmpty()) continue;
@@ -389,8 +438,19 @@ Expected<SheetCells> sheetCells(const Package& package, const QString& part, con
             sheet.cells.push_back({cellRow, column, std::move(*text)});
         }
     }
-    if (auto outcome = finished(xml, refused, part); !outcome) return outcome.error();
+    if (auto outcome = finish(xml, part); !outcome) return outcome.error();
     return sheet;
+}
+
+Expected<SheetCells> sheetCells(const Package& package, const QString& part, const SheetContext& context)
+{
+    auto bytes = package.part(part);
+    if (!bytes) return bytes.error();
+    const qint64 valuedBefore = context.valuedCells;
+    return readLargePart(*bytes, [&](auto& xml) {
+        context.valuedCells = valuedBefore; // counted again when the part is read again
+        return sheetCellsFrom(xml, part, bytes->size(), context);
+    });
 }
 
 Expected<Rows> readPackage(const Package& package)

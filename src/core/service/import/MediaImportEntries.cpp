@@ -42,7 +42,7 @@ Expected<Unpacked> unpackZip(const QString& archive, const QString& folder, cons
     });
     unpacked.files.reserve(entries.size());
     for (const QFileInfo& entry : std::as_const(entries))
-        unpacked.files.append({entry.filePath(), entry.fileName()});
+        unpacked.files.append({entry.filePath(), entry.fileName(), true});
     return unpacked;
 }
 

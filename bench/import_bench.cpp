@@ -3,6 +3,7 @@
 // its rows, the floor of every batch importer.
 
 #include "BenchSupport.h"
+#include "ImportBenchTargets.h"
 #include "PackageWriter.h"
 
 #include "common/ZipUtil.h"
@@ -56,45 +57,17 @@ const ImportInputs& importInputs()
             auto written = PackageWriter::writeSamplePackage(made.package, PackageWriter::Generation::Legacy1, sample);
             if (!written) made.error = written.error().message;
         }
-        // A small collection: the first rows of a new one.
-        static QTemporaryDir dir;
-        made.emptyCollection = dir.filePath(QStringLiteral("small.anki2"));
-        auto db = DbService::open(made.emptyCollection, {.languageCode = QStringLiteral("en")});
-        if (!db) made.error = db.error().message;
+        QString error;
+        made.emptyCollection = smallCollection(error);
+        if (!error.isEmpty()) made.error = error;
         return made;
     }();
     return inputs;
 }
 
-// A fresh copy of the small collection and empty folders, made outside the timing.
-struct Fresh
-{
-    QTemporaryDir dir;
-    QString collection;
-    QString temp;
-    QString media;
-};
-
 std::unique_ptr<Fresh> freshTarget(const ImportInputs& inputs)
 {
-    auto fresh = std::make_unique<Fresh>();
-    fresh->collection = fresh->dir.filePath(QStringLiteral("collection.anki2"));
-    fresh->temp = fresh->dir.filePath(QStringLiteral("tmp"));
-    fresh->media = fresh->dir.filePath(QStringLiteral("media"));
-    QFile::copy(inputs.emptyCollection, fresh->collection);
-    QDir().mkpath(fresh->temp);
-    QDir().mkpath(fresh->media);
-    return fresh;
-}
-
-std::unique_ptr<DbService> openTarget(benchmark::State& state, const QString& path)
-{
-    auto db = DbService::open(path, {.languageCode = QStringLiteral("en")});
-    if (!db) {
-        state.SkipWithError(qPrintable(db.error().message));
-        return nullptr;
-    }
-    return std::move(*db);
+    return ::freshTarget(inputs.emptyCollection);
 }
 
 void BM_ImportPackage(benchmark::State& state)

@@ -15,6 +15,10 @@
 
 #include <QDirIterator>
 #include <QLabel>
+#include <QSemaphore>
+#include <QTest>
+
+#include <atomic>
 
 namespace {
 
@@ -311,6 +315,60 @@ TEST_F(ImageImport, AnArchiveEntryNamedLikeAMediaFileIsReusedOrRenamed)
     EXPECT_EQ(importFields(),
               (QStringList{MediaCardFields::imageField(added[0]), MediaCardFields::imageField(u8("same.png"))}));
     EXPECT_EQ(readFile(QDir(userFiles).filePath(u8("other.png"))), zipPng(2));
+}
+
+TEST_F(ImageImport, LeavingWhileAnArchiveUnpacksLeavesNothingBehind)
+{
+    const QString path = pathIn(u8("picked/big.zip"));
+    const QByteArray bytes(256 * 1024, 'p');
+    ASSERT_TRUE(XlsxFiles::writeZip(path, {{"1.png", bytes}, {"2.png", bytes}, {"3.png", bytes}}));
+    const QDir workFolders(tempFolder(u8("import")));
+    // Escape leaves the page; the window closing destroys the page's state without one.
+    for (const bool byEscape : {true, false}) {
+        SCOPED_TRACE(byEscape ? "escape" : "destroyed");
+        int done = 0;
+        QPointer<QVImageImportWidget> page;
+        std::unique_ptr<QVImageImportWidgetState> ownState;
+        if (byEscape) {
+            page = new QVImageImportWidget([&done] { ++done; });
+            app->routerPush(window->routeStack()->root(), page);
+        } else {
+            ownState = std::make_unique<QVImageImportWidgetState>();
+        }
+        QVImageImportWidgetState& state = byEscape ? page->state() : *ownState;
+        state.targets.chooseDeck(deckEntry(1));
+        std::atomic_bool reached = false;
+        QSemaphore resume;
+        // Held inside the second entry, once the first is whole on disk.
+        state.unzipProbe = [&](qint64 written, qint64) {
+            if (written > bytes.size() && !reached.exchange(true)) resume.tryAcquire(1, 10000);
+        };
+        const int dismissals = notices->dismissals;
+        state.loadZip(path);
+        ASSERT_TRUE(waitFor([&] { return reached.load(); }));
+        ASSERT_TRUE(state.isRunning());
+        ASSERT_FALSE(workFolders.isEmpty());
+
+        if (byEscape)
+            QTest::keyClick(window.get(), Qt::Key_Escape);
+        else
+            ownState.reset();
+        const qsizetype statuses = notices->statuses.size();
+        resume.release();
+        EXPECT_TRUE(waitFor([&] { return workFolders.isEmpty(); })) << "the unpacked files and the folder go";
+        settle();
+        EXPECT_GT(notices->dismissals, dismissals) << "the progress overlay goes at once";
+        EXPECT_EQ(notices->statuses.size(), statuses) << "and does not come back";
+        EXPECT_EQ(notices->toasts, QStringList{u8("解压资源中请稍等")});
+        EXPECT_TRUE(notices->errors.isEmpty());
+        EXPECT_TRUE(importFields().isEmpty());
+        EXPECT_TRUE(newFiles().isEmpty());
+        if (byEscape) {
+            EXPECT_EQ(done, 1);
+            EXPECT_TRUE(page.isNull());
+        }
+        notices->toasts.clear();
+    }
 }
 
 TEST_F(ImageImport, AMissingArchiveOpensTheClosableNotice)

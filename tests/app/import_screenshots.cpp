@@ -1,9 +1,11 @@
 // Draws the importer pages with scripted picks into PNG files, for looking at them:
 //   morvane_import_screenshots OUTPUT_FOLDER
 // It works in a temporary home (MORVANE_HOME) over the tab shell, and answers the open-file dialog itself.
+// The card pages need QTWEBENGINE_DISABLE_SANDBOX=1 where the sandbox cannot start (it sets it when unset).
 // Each importer adds a function of its own pictures below and calls it from main.
 
 #include "App.h"
+#include "CardUrlScheme.h"
 #include "FakeAiPlatform.h"
 #include "MyApp.h"
 #include "PdfFiles.h"
@@ -31,7 +33,10 @@
 #include "page/home/import/QVPDFImportWidget.h"
 #include "page/home/import/QVTextImportWidget.h"
 #include "page/home/import/QVWordViewWidget.h"
+#include "page/study/ReviewBrowserLauncher.h"
+#include "service/DbService.h"
 #include "service/FileService.h"
+#include "study/CardRowList.h"
 
 #include <QApplication>
 #include <QDate>
@@ -46,6 +51,8 @@
 #include <QTest>
 #include <QThread>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -317,7 +324,8 @@ void shootPdfImport(ImportShots& shots, const QTemporaryDir& scratch)
     spin(600);
 }
 
-// The picture page with two pictures, a video and the add tile.
+// The picture page with two pictures, a video and the add tile; then the cards the run made of the first
+// picture and of the video, as the review browser shows them.
 void shootImageImport(ImportShots& shots, const QTemporaryDir& scratch)
 {
     const QDir folder(scratch.path());
@@ -335,24 +343,42 @@ void shootImageImport(ImportShots& shots, const QTemporaryDir& scratch)
         file.close();
         page->state().picked(folder.filePath(name), QVImageImportWidgetState::kAppend);
     }
-    QFile video(folder.filePath(QStringLiteral("lecture-clip.mp4")));
-    if (video.open(QIODevice::WriteOnly)) video.write(QByteArray(64, '\0'));
-    video.close();
-    page->state().picked(video.fileName(), QVImageImportWidgetState::kAppend);
+    // A real clip, so that the card's player has a first frame to show.
+    const QString video = folder.filePath(QStringLiteral("lecture-clip.webm"));
+    QFile::copy(QStringLiteral(MORVANE_SOURCE_DIR "/tests/data/video/test-pattern.webm"), video);
+    page->state().picked(video, QVImageImportWidgetState::kAppend);
     shots.save("image_page.png", 600);
     if (auto* scroll = page->findChild<QScrollArea*>()) scroll->ensureWidgetVisible(page->tiles().last());
     shots.save("image_page_add_tile.png", 400);
+    const qint64 deckId = page->state().currentDeck() ? page->state().currentDeck()->value("id", 0LL) : 0;
     page->startButton()->click();
     waitFor([page] { return !page->state().isRunning(); }, 60000);
     shots.save("image_done.png", 300);
     shots.app.pop();
     spin(600);
+
+    // The run's three cards are the deck's newest.
+    auto made = shots.app.db()->rawQuery(QStringLiteral("SELECT * FROM cards WHERE did = ? ORDER BY id DESC LIMIT 3"),
+                                         {deckId});
+    RowList rows = made ? *made : RowList();
+    std::reverse(rows.begin(), rows.end());
+    CardRowList cards(rows);
+    for (const auto& [index, name] : {std::pair{0, "image_card_picture.png"}, std::pair{2, "image_card_video.png"}}) {
+        openReviewBrowser(shots.root(), cards, index);
+        shots.save(name, 3500);
+        shots.app.pop();
+        spin(600);
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // As in the application, before the application object: the card pages' web views need both.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    CardUrlScheme::registerScheme();
     QApplication qapp(argc, argv);
     if (argc < 2) {
         qWarning("usage: morvane_import_screenshots OUTPUT_FOLDER");
@@ -369,6 +395,7 @@ int main(int argc, char** argv)
     AppState::instance().languageCode = QStringLiteral("zh");
     AppState::instance().todayDateString = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     MyApp window;
+    window.prepareWebSurface();
     window.resize(480, 860);
     window.show();
     window.setHome(new QVTabBarWidget);

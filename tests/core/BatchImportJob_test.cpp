@@ -144,6 +144,8 @@ struct BatchRollbackCase
     // The second item's card is refused and its note cannot be deleted: keeping the run would leave a
     // note without a card.
     bool noteCannotBeTakenBack = false;
+    // The sources are scratch copies that the run moves in rather than copies.
+    bool moved = false;
 };
 
 void PrintTo(const BatchRollbackCase& c, std::ostream* os)
@@ -174,8 +176,8 @@ TEST_P(BatchImportJobRollback, LeavesRowsColAndFilesAsTheyWere)
     std::vector<BatchImportItem> items;
     for (int i = 0; i < 4; ++i)
         items.push_back(
-            item(QStringLiteral("item %1").arg(i),
-                 {{source(QStringLiteral("src%1.png").arg(i), QByteArray::number(i)), QStringLiteral("pic.png")}}));
+            item(QStringLiteral("item %1").arg(i), {{source(QStringLiteral("src%1.png").arg(i), QByteArray::number(i)),
+                                                     QStringLiteral("pic.png"), GetParam().moved}}));
     BatchImportInput in = input(items, 0);
     in.deckName = QStringLiteral("From the run");
     BatchImportJob::Options o = options();
@@ -206,7 +208,8 @@ TEST_P(BatchImportJobRollback, LeavesRowsColAndFilesAsTheyWere)
 INSTANTIATE_TEST_SUITE_P(Table, BatchImportJobRollback,
                          testing::Values(BatchRollbackCase{"failedCommit", true, false},
                                          BatchRollbackCase{"stopAfterTheSecondItem", false, true},
-                                         BatchRollbackCase{"aCardRefusedWhoseNoteStays", false, false, true}),
+                                         BatchRollbackCase{"aCardRefusedWhoseNoteStays", false, false, true},
+                                         BatchRollbackCase{"failedCommitOfMovedFiles", true, false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BatchImportJobRun, MakesTheDeckWithPlacedFilesAndRefusesWhenBothNamesAreTaken)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <optional>
 
@@ -104,6 +105,22 @@ Expected<void> copyNew(const QString& sourcePath, const QString& folder, const Q
         if (out.write(buffer.constData(), read) != read) return Error{1, QStringLiteral("cannot write %1").arg(target)};
     }
     if (!out.commit()) return Error{1, QStringLiteral("cannot write %1: %2").arg(target, out.errorString())};
+    return success();
+}
+
+bool sameDisk(const QString& sourcePath, const QString& folder)
+{
+    const QStorageInfo from(QFileInfo(sourcePath).absolutePath());
+    const QStorageInfo to(folder);
+    return from.isValid() && to.isValid() && from.device() == to.device() && from.rootPath() == to.rootPath();
+}
+
+Expected<void> moveNew(const QString& sourcePath, const QString& folder, const QString& name)
+{
+    const QString target = QDir(folder).filePath(name);
+    // A rename that finds the name taken fails: nothing is replaced.
+    if (QFileInfo::exists(target)) return Error{1, QStringLiteral("%1 exists already").arg(target)};
+    if (!QFile::rename(sourcePath, target)) return Error{1, QStringLiteral("cannot move %1").arg(sourcePath)};
     return success();
 }
 

@@ -31,6 +31,12 @@ Expected<Choice> choose(const QString& folder, const QString& name, const QStrin
 // Copies `sourcePath` into `folder` as the new file `name` (which must not exist yet); whole or not at all.
 Expected<void> copyNew(const QString& sourcePath, const QString& folder, const QString& name);
 
+// Whether `sourcePath` lies on the disk of `folder`, so that a move into it is a rename.
+bool sameDisk(const QString& sourcePath, const QString& folder);
+// Moves `sourcePath` into `folder` as the new file `name` (which must not exist yet); for a file of the
+// folder's disk only.
+Expected<void> moveNew(const QString& sourcePath, const QString& folder, const QString& name);
+
 // choose() and then copyNew() unless reused; returns the name to use.
 Expected<Choice> place(const QString& folder, const QString& name, const QString& sourcePath);
 

@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QThread>
 
 namespace {
@@ -66,6 +67,18 @@ BatchImportOutcome BatchImportJob::run(DbService& db, const BatchImportInput& in
     qint64 deckId = input.deckId;
     QList<qint64> madeDecks;
 
+    // A scratch file moved instead of copied saves a second write and sync, and the removal of the
+    // scratch copy; asked once per source folder, since the disks' list is read for it.
+    QHash<QString, bool> movableFrom;
+    auto movesInto = [&](const BatchImportItem::File& file) {
+        if (!file.move) return false;
+        const QString from = QFileInfo(file.source).absolutePath();
+        auto known = movableFrom.constFind(from);
+        if (known == movableFrom.constEnd())
+            known = movableFrom.insert(from, MediaFiles::sameDisk(file.source, folder));
+        return *known;
+    };
+
     // The files of one item, under the names they were given; the paths it copied go to `copied`.
     auto placeFiles = [&](const BatchImportItem& item, QStringList& names, QStringList& copied) -> Expected<void> {
         QList<BatchImportItem::File> files = item.files;
@@ -83,8 +96,10 @@ BatchImportOutcome BatchImportJob::run(DbService& db, const BatchImportInput& in
                     if (auto begun = journal->begin(); !begun) return begun;
                 }
                 if (auto listed = journal->add(choice->name, QFileInfo(file.source).size()); !listed) return listed;
-                if (auto copiedFile = MediaFiles::copyNew(file.source, folder, choice->name); !copiedFile)
-                    return copiedFile;
+                if (auto placedFile = movesInto(file) ? MediaFiles::moveNew(file.source, folder, choice->name)
+                                                      : MediaFiles::copyNew(file.source, folder, choice->name);
+                    !placedFile)
+                    return placedFile;
                 copied.append(QDir(folder).filePath(choice->name));
             }
             names.append(choice->name);

@@ -28,6 +28,9 @@ struct BatchImportItem
         QString source;
         // The name wanted; a name taken by other bytes gives the file a fresh one.
         QString name;
+        // The source is the run's own scratch copy, written whole and synced: it is moved rather than
+        // copied when it lies on the folder's disk.
+        bool move = false;
     };
     QList<File> files;
     // The note's fields, built when the item is written: from the names its files were placed under (in

@@ -183,5 +183,7 @@ void QVImageImportWidget::routeClosed(const QVariant&)
 {
     auto onDone = std::exchange(m_onDone, nullptr);
     if (!onDone) return;
+    // An archive still unpacking has written nothing worth keeping; a run of the job goes on.
+    m_state->cancelUnzip();
     if (!m_state->handOverRun(onDone)) onDone();
 }

@@ -12,11 +12,10 @@
 #include "component/PhotoSource.h"
 #include "component/SelectPhotoDialog.h"
 #include "service/import/ImportWorkspace.h"
-#include "service/import/MediaCardFields.h"
+#include "service/import/MediaImportEntries.h"
 #include "service/import/PackageMergeService.h"
 #include "service/import/PackageReader.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,20 +30,9 @@ QString imageShown(const QObject* context, const QString& text)
     return App::changeLangeString(context, text);
 }
 
-// Entries the listing can use: the top level and one folder below it, without a Mac archive's
-// "__MACOSX/" shadow folder or hidden "._" files (which would give a second top folder and no card).
-bool usableZipEntry(const QString& name)
-{
-    const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (parts.isEmpty() || parts.size() > 2) return false;
-    for (const QString& part : parts)
-        if (part.startsWith(QLatin1Char('.')) || part == QLatin1String("__MACOSX")) return false;
-    return true;
-}
-
 struct ZipRun
 {
-    Expected<ZipUtil::Extracted> extracted = Error{1, QString()};
+    Expected<MediaImportEntries::Unpacked> unpacked = Error{1, QString()};
 };
 
 } // namespace
@@ -56,6 +44,11 @@ QVImageImportWidgetState::QVImageImportWidgetState(QObject* parent)
 
 QVImageImportWidgetState::~QVImageImportWidgetState()
 {
+    // No signal now: the page that listens is being destroyed.
+    if (m_unzipCancel) {
+        m_unzipCancel->store(true);
+        Notices::current().dismissLoading();
+    }
     for (const QString& crop : std::as_const(m_ownCrops))
         QFile::remove(crop);
 }
@@ -126,7 +119,7 @@ void QVImageImportWidgetState::picked(const QString& path, int index)
 
 bool QVImageImportWidgetState::isRunning() const
 {
-    return m_unpacking || (m_job && m_job->isRunning());
+    return m_unzipCancel || (m_job && m_job->isRunning());
 }
 
 void QVImageImportWidgetState::creatImageCards()
@@ -143,39 +136,14 @@ void QVImageImportWidgetState::creatImageCards()
     QList<BatchImportItem::File> files;
     for (qsizetype i = 0; i < imagePathList.size(); ++i)
         files.append({imagePathList[i], m_names.value(i)});
-    insertCards(files, 0, nullptr);
+    insertCards(std::move(files), 0, nullptr);
 }
 
-void QVImageImportWidgetState::insertCards(const QList<BatchImportItem::File>& files, int unsafeEntries,
+void QVImageImportWidgetState::insertCards(QList<BatchImportItem::File> files, int unsafeEntries,
                                            std::shared_ptr<QTemporaryDir> workFolder)
 {
-    BatchImportInput input;
-    input.deckId = currentDeck() ? currentDeck()->value("id", 0LL) : 0;
-    input.modelId = 1000000000000LL;
-    input.successText = QStringLiteral("批量制卡成功");
-    input.emptyText = QStringLiteral("压缩包中没有图片或视频~");
-    input.items = [files, unsafeEntries] {
-        std::vector<BatchImportItem> items;
-        for (const BatchImportItem::File& file : files) {
-            BatchImportItem item;
-            item.files = {file};
-            item.fields = [](const QStringList& placed, qint64) {
-                return placed.isEmpty()
-                           ? ImporterRows::Fields()
-                           : ImporterRows::Fields{MediaCardFields::fieldFor(placed.first()), placed.first()};
-            };
-            items.push_back(std::move(item));
-        }
-        // Entries skipped for their unsafe names count as failed items, so the end says some were left out.
-        for (int i = 0; i < unsafeEntries; ++i) {
-            BatchImportItem skipped;
-            skipped.makeFiles = []() -> Expected<QList<BatchImportItem::File>> {
-                return Error{1, QStringLiteral("an archive entry with an unsafe name")};
-            };
-            items.push_back(std::move(skipped));
-        }
-        return items;
-    };
+    const qint64 deckId = currentDeck() ? currentDeck()->value("id", 0LL) : 0;
+    BatchImportInput input = MediaImportEntries::input(std::move(files), unsafeEntries, deckId);
     BatchImportJob::Options options;
     options.db = App::app().db();
     options.owner = App::app().colRowOwner();
@@ -231,63 +199,59 @@ void QVImageImportWidgetState::loadZip(const QString& path)
         return;
     }
     App::app().toast(imageShown(this, QStringLiteral("解压资源中请稍等")));
-    m_unpacking = true;
+    auto cancel = std::make_shared<std::atomic_bool>(false);
+    m_unzipCancel = cancel;
     Q_EMIT changed();
     const QString status = imageShown(this, QStringLiteral("解压资源中请稍等"));
     QPointer<QVImageImportWidgetState> self(this);
-    auto progress = [self, status](qint64 written, qint64 total) {
+    auto progress = [self, status, cancel, probe = unzipProbe](qint64 written, qint64 total) {
+        if (probe) probe(written, total);
         const double fraction = total > 0 ? double(written) / double(total) : 0.0;
         QMetaObject::invokeMethod(
             qApp,
-            [self, status, fraction] {
-                if (self && self->m_unpacking) Notices::current().progress(status, fraction);
+            [self, status, fraction, cancel] {
+                if (self && !cancel->load()) Notices::current().progress(status, fraction);
             },
             Qt::QueuedConnection);
     };
+    ZipUtil::Limits limits = zipLimits;
+    limits.cancel = cancel.get();
     auto* watcher = new QFutureWatcher<ZipRun>(this);
-    const QString target = folder->path();
-    connect(watcher, &QFutureWatcher<ZipRun>::finished, this, [this, watcher, folder, target] {
+    connect(watcher, &QFutureWatcher<ZipRun>::finished, this, [this, watcher, folder, cancel] {
         watcher->deleteLater();
-        m_unpacking = false;
+        if (cancel->load()) return;
+        m_unzipCancel.reset();
         Notices::current().dismissLoading();
-        const ZipRun run = watcher->result();
-        if (!run.extracted) {
-            const int code = run.extracted.error().code;
-            qCInfo(lcApp).noquote() << "archive not unpacked:" << run.extracted.error().message;
+        ZipRun run = watcher->result();
+        if (!run.unpacked) {
+            const int code = run.unpacked.error().code;
+            qCInfo(lcApp).noquote() << "archive not unpacked:" << run.unpacked.error().message;
             const bool tooLarge = code == ZipUtil::kOverLimits || code == ZipUtil::kNoSpace;
             Notices::current().error(
                 imageShown(this, tooLarge ? PackageNotices::kTooLarge : PackageNotices::kNotAnArchive));
             Q_EMIT changed();
             return;
         }
-        int unsafe = 0;
-        for (const QString& name : run.extracted->skipped)
-            if (!ZipUtil::isSafeEntryName(name)) ++unsafe;
-        // One folder alone at the top holds the pictures.
-        QDir listed(target);
-        QFileInfoList top = listed.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        if (top.size() == 1 && top.first().isDir()) listed = QDir(top.first().filePath());
-        QFileInfoList entries = listed.entryInfoList(QDir::Files);
-        // "2.jpg" before "10.jpg", as the row's promise of the pictures' numbers says.
-        // A collator of the "C" locale ignores the numeric mode, so one of a real language sorts.
-        QCollator numeric(QLocale::system().language() == QLocale::C ? QLocale(QLocale::English) : QLocale::system());
-        numeric.setNumericMode(true);
-        std::sort(entries.begin(), entries.end(), [&numeric](const QFileInfo& a, const QFileInfo& b) {
-            return numeric.compare(a.fileName(), b.fileName()) < 0;
-        });
-        QList<BatchImportItem::File> files;
-        for (const QFileInfo& entry : entries)
-            files.append({entry.filePath(), entry.fileName()});
-        if (files.isEmpty()) {
-            App::app().toast(imageShown(this, QStringLiteral("压缩包中没有图片或视频~")));
+        if (run.unpacked->files.isEmpty()) {
+            App::app().toast(imageShown(this, MediaImportEntries::kNoMedia));
             Q_EMIT changed();
             return;
         }
-        insertCards(files, unsafe, folder);
+        insertCards(std::move(run.unpacked->files), run.unpacked->unsafeEntries, folder);
     });
-    watcher->setFuture(QtConcurrent::run([path, target, progress, limits = zipLimits] {
+    // The worker holds the folder and the flag: after a cancel the folder goes once it has stopped writing.
+    watcher->setFuture(QtConcurrent::run([path, folder, progress, limits, cancel] {
         ZipRun run;
-        run.extracted = ZipUtil::extractZipArchive(path, target, usableZipEntry, limits, progress);
+        run.unpacked = MediaImportEntries::unpackZip(path, folder->path(), limits, progress);
         return run;
     }));
+}
+
+void QVImageImportWidgetState::cancelUnzip()
+{
+    const std::shared_ptr<std::atomic_bool> cancel = std::exchange(m_unzipCancel, nullptr);
+    if (!cancel) return;
+    cancel->store(true);
+    Notices::current().dismissLoading();
+    Q_EMIT changed();
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,8 @@ public:
     QStringList imagePathList;
     // The caps an archive is unpacked within.
     ZipUtil::Limits zipLimits;
+    // Tests, on the worker thread: told the bytes unpacked so far of the total after each chunk.
+    std::function<void(qint64 written, qint64 total)> unzipProbe;
 
     const std::optional<Json>& currentDeck() const { return targets.deck(); }
 
@@ -42,6 +45,8 @@ public:
     // "上传zip文件": the open-file dialog, then loadZip().
     void importFromZip();
     void loadZip(const QString& path);
+    // Stops an archive being unpacked: what it wrote and its working folder go, and no card is made.
+    void cancelUnzip();
     bool isRunning() const;
     bool handOverRun(std::function<void()> afterRun);
 
@@ -53,8 +58,7 @@ Q_SIGNALS:
     void runFinished(const BatchImportOutcome& outcome);
 
 private:
-    void insertCards(const QList<BatchImportItem::File>& files, int unsafeEntries,
-                     std::shared_ptr<QTemporaryDir> workFolder);
+    void insertCards(QList<BatchImportItem::File> files, int unsafeEntries, std::shared_ptr<QTemporaryDir> workFolder);
     QString scratch();
     void dropOwnCrop(const QString& path);
 
@@ -63,5 +67,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_scratch;
     QPointer<BatchImportJob> m_job;
     std::shared_ptr<QTemporaryDir> m_runFolder;
-    bool m_unpacking = false;
+    // Set while an archive is unpacked; the worker keeps its own reference until it has stopped.
+    std::shared_ptr<std::atomic_bool> m_unzipCancel;
 };

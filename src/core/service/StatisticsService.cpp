@@ -12,8 +12,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
+#include <bit>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -43,6 +44,74 @@ Expected<QList<qint64>> firstRowNumbers(DbService& db, const QString& sql, int c
         out.append(statement.columnInt(i));
     return out;
 }
+
+// Card id → the smallest review id met, with open addressing: the pass looks a card up for every review it
+// reads, which is most of its work on a large log. Cards can be entered ahead as the only ones to count.
+class CardFirstReviews
+{
+public:
+    static constexpr qint64 kNotMet = std::numeric_limits<qint64>::max();
+
+    explicit CardFirstReviews(size_t expected) { rehash(std::bit_ceil(std::max<size_t>(16, expected * 2))); }
+
+    // The card's smallest review id so far (kNotMet before its first); an absent card is entered when `add`,
+    // else nullptr.
+    qint64* find(qint64 card, bool add)
+    {
+        if (card == kFree) {
+            if (add) m_hasFreeCard = true;
+            return m_hasFreeCard ? &m_freeCardFirst : nullptr;
+        }
+        size_t i = slotOf(card);
+        while (m_cards[i] != kFree) {
+            if (m_cards[i] == card) return &m_firsts[i];
+            i = (i + 1) & m_mask;
+        }
+        if (!add) return nullptr;
+        if ((m_size + 1) * 2 > m_cards.size()) {
+            rehash(m_cards.size() * 2);
+            return find(card, true);
+        }
+        m_cards[i] = card;
+        m_firsts[i] = kNotMet;
+        ++m_size;
+        return &m_firsts[i];
+    }
+
+    // The first review id of every card that has one.
+    template <class F> void forEachFirst(F&& f) const
+    {
+        for (size_t i = 0; i < m_cards.size(); ++i)
+            if (m_cards[i] != kFree && m_firsts[i] != kNotMet) f(m_firsts[i]);
+        if (m_hasFreeCard && m_freeCardFirst != kNotMet) f(m_freeCardFirst);
+    }
+
+private:
+    static constexpr qint64 kFree = std::numeric_limits<qint64>::min();
+
+    size_t slotOf(qint64 card) const { return size_t((quint64(card) * 0x9E3779B97F4A7C15ULL) >> m_shift); }
+
+    void rehash(size_t capacity)
+    {
+        std::vector<qint64> cards(capacity, kFree);
+        std::vector<qint64> firsts(capacity, kNotMet);
+        std::swap(cards, m_cards);
+        std::swap(firsts, m_firsts);
+        m_mask = capacity - 1;
+        m_shift = 64 - std::countr_zero(capacity);
+        m_size = 0;
+        for (size_t i = 0; i < cards.size(); ++i)
+            if (cards[i] != kFree) *find(cards[i], true) = firsts[i];
+    }
+
+    std::vector<qint64> m_cards;
+    std::vector<qint64> m_firsts;
+    size_t m_mask = 0;
+    int m_shift = 0;
+    size_t m_size = 0;
+    bool m_hasFreeCard = false;
+    qint64 m_freeCardFirst = kNotMet;
+};
 
 } // namespace
 
@@ -99,7 +168,7 @@ Expected<std::optional<QList<qint64>>> StatisticsService::deckIds(const StatsSco
     return std::optional<QList<qint64>>(std::move(*ids));
 }
 
-Expected<std::optional<std::unordered_set<qint64>>> StatisticsService::scanFilter(const QList<qint64>& decks)
+Expected<std::optional<std::vector<qint64>>> StatisticsService::scanFilter(const QList<qint64>& decks)
 {
     // A tree that holds a good share of the cards is found faster by one forward pass over the whole log,
     // keeping its cards' rows, than by fetching its rows one by one; a small tree is the other way round.
@@ -110,13 +179,13 @@ Expected<std::optional<std::unordered_set<qint64>>> StatisticsService::scanFilte
         m_db.database(),
         QStringLiteral("SELECT id FROM cards WHERE did IN (%1)").arg(DeckEntries::joinIds(decks)).toStdString());
     if (!cards.ok()) return cards.error();
-    std::unordered_set<qint64> ids;
+    std::vector<qint64> ids;
     int rc;
     while ((rc = cards.step()) == SQLITE_ROW)
-        ids.insert(cards.columnInt(0));
+        ids.push_back(cards.columnInt(0));
     if (rc != SQLITE_DONE) return cards.error();
-    if (qint64(ids.size()) * kScanShareDivisor < total->first()) return std::optional<std::unordered_set<qint64>>();
-    return std::optional<std::unordered_set<qint64>>(std::move(ids));
+    if (qint64(ids.size()) * kScanShareDivisor < total->first()) return std::optional<std::vector<qint64>>();
+    return std::optional<std::vector<qint64>>(std::move(ids));
 }
 
 Expected<ReviewDays> StatisticsService::reviewDays(const StatsScope& scope)
@@ -128,12 +197,18 @@ Expected<ReviewDays> StatisticsService::reviewDays(const StatsScope& scope)
     // small one finds its ids from the card index alone and then reads the rows in id order, which walks
     // the table forwards instead of jumping through it card by card. Ids past the last counted moment are
     // left out here (ids in seconds all lie below it).
-    std::optional<std::unordered_set<qint64>> filter;
+    std::optional<std::vector<qint64>> filter;
     if (*decks) {
         auto scan = scanFilter(**decks);
         if (!scan) return scan.error();
         filter = std::move(*scan);
     }
+    // With a filter only its cards are counted; otherwise every card met is entered.
+    CardFirstReviews firstReviews(filter ? filter->size() : 1024);
+    if (filter)
+        for (qint64 card : *filter)
+            firstReviews.find(card, true);
+    const bool addCards = !filter;
     const QString sql =
         *decks && !filter
             ? QStringLiteral("SELECT id, cid, ease, time FROM revlog WHERE id IN (SELECT revlog.id FROM cards"
@@ -145,15 +220,13 @@ Expected<ReviewDays> StatisticsService::reviewDays(const StatsScope& scope)
     if (!rows.ok() || !rows.bindInt(1, LocalDayFinder::kLastMilliseconds)) return rows.error();
     sqlite3_stmt* row = rows.get();
     LocalDayFinder finder(m_zone);
-    // The smallest review id of each card met, whatever order the rows come in.
-    std::unordered_map<qint64, qint64> firstReviews;
     ReviewDays out;
     QDate currentDate;
     StatsDay* current = nullptr;
     int rc;
     while ((rc = rows.step()) == SQLITE_ROW) {
-        const qint64 cid = sqlite3_column_int64(row, 1);
-        if (filter && !filter->contains(cid)) continue;
+        qint64* first = firstReviews.find(sqlite3_column_int64(row, 1), addCards);
+        if (!first) continue;
         const qint64 id = sqlite3_column_int64(row, 0);
         const QDate date = finder.dayOf(id);
         if (!date.isValid()) continue;
@@ -161,8 +234,8 @@ Expected<ReviewDays> StatisticsService::reviewDays(const StatsScope& scope)
             current = &out.days[date];
             currentDate = date;
         }
-        const auto [first, isNew] = firstReviews.try_emplace(cid, id);
-        if (!isNew && id < first->second) first->second = id;
+        // The smallest review id of each card, whatever order the rows come in.
+        if (id < *first) *first = id;
         const qint64 ease = sqlite3_column_int64(row, 2);
         const qint64 seconds = std::clamp<qint64>(sqlite3_column_int64(row, 3), 0, kLongestAnswerSeconds);
         ++current->reviews;
@@ -176,9 +249,10 @@ Expected<ReviewDays> StatisticsService::reviewDays(const StatsScope& scope)
         out.seconds += seconds;
     }
     if (rc != SQLITE_DONE) return rows.error();
-    for (const auto& [card, firstId] : firstReviews)
+    firstReviews.forEachFirst([&](qint64 firstId) {
         ++out.days[finder.dayOf(firstId)].firstCards;
-    out.cards = qint64(firstReviews.size());
+        ++out.cards;
+    });
     return out;
 }
 

@@ -12,7 +12,6 @@
 #include <array>
 #include <map>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 class DbService;
@@ -119,7 +118,7 @@ public:
 
 private:
     // The cards of a deck tree when one pass over the whole log is the cheaper way to its reviews.
-    Expected<std::optional<std::unordered_set<qint64>>> scanFilter(const QList<qint64>& decks);
+    Expected<std::optional<std::vector<qint64>>> scanFilter(const QList<qint64>& decks);
 
     DbService& m_db;
     QTimeZone m_zone;

@@ -102,8 +102,10 @@ TEST_F(PersonalCentre, TheNicknameIsSentAsTypedUnlessEmpty)
         }
         spin(50);
         EXPECT_EQ(notices->toasts, c.toasts);
-        // Only an accepted change reloads the profile.
-        EXPECT_EQ(requestsTo(kPersonUserCentre).size(), reloads + (c.toasts == QStringList{"更新昵称成功"} ? 1 : 0));
+        // Only an accepted change reloads the profile; the reload may still be on its way on a busy machine.
+        const size_t expectedReloads = reloads + (c.toasts == QStringList{"更新昵称成功"} ? 1 : 0);
+        waitFor([&] { return requestsTo(kPersonUserCentre).size() >= expectedReloads; });
+        EXPECT_EQ(requestsTo(kPersonUserCentre).size(), expectedReloads);
     }
 }
 

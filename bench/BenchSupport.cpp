@@ -26,6 +26,9 @@ GeneratorOptions benchOptions()
         options.revlog = options.revlog * cards / options.cards;
         options.cards = cards;
     }
+    // The deck count apart from the cards, for the answer's growth with the size of `col.decks`.
+    const int decks = qEnvironmentVariableIntValue("MORVANE_BENCH_DECKS", &ok);
+    if (ok && decks > 0) options.decks = decks;
     // The review log apart from the cards, for the statistics measured on millions of reviews.
     const qint64 revlog = qEnvironmentVariable("MORVANE_BENCH_REVLOG").toLongLong(&ok);
     if (ok && revlog >= 0) options.revlog = revlog;

@@ -376,9 +376,7 @@ TEST_F(DirectoryMenuTree, UseThisOrderAcrossTwoSubDecksNumbersTheShownList)
     tab->directionButton()->click();
     settle(tab);
     ASSERT_TRUE(tab->useOrderChip()->isVisibleTo(tab));
-    QList<qint64> shown;
-    for (const Row& row : tab->state().cardList())
-        shown.append(row.value("id").toLongLong());
+    const QList<qint64> shown = tab->state().cardList().integers("id");
     ASSERT_EQ(shown.size(), 5);
 
     tab->useOrderChip()->click();

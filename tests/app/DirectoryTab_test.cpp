@@ -149,7 +149,7 @@ DirectoryItem deckItem(const char* name)
 
 DirectoryItem cardsItem()
 {
-    return DirectoryItem{std::nullopt, RowList{Row{{"id", 1}}}};
+    return DirectoryItem{std::nullopt, RowBlock({QStringLiteral("id")}, {qint64(1)})};
 }
 
 TEST_P(DirectoryTabVisibility, HeadersShowForTheTopAndBelowExpandedDecksCardsForOpenSections)

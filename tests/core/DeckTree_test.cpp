@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -289,6 +291,21 @@ TEST_F(DeckTree, DecodedDocumentsAlwaysMatchTheStoredRow)
              ASSERT_TRUE(owner->reload().ok());
          },
          "Kept"},
+        {"a fresh read inside a transaction that rolls back, then a read after it",
+         [&] {
+             auto rolledBack = db->transaction([&](Transaction&) -> Expected<void> {
+                 Json changed = storedDecks();
+                 changed["1"]["name"] = "Undone";
+                 if (auto written = db->update("col", {{"decks", QString::fromStdString(changed.dump())}}, "id = 1");
+                     !written)
+                     return written.error();
+                 if (auto read = owner->reload(); !read) return read.error();
+                 return Error{1, "later step failed"};
+             });
+             EXPECT_FALSE(rolledBack.ok());
+             ASSERT_TRUE(decks->getAllTopDecks().ok());
+         },
+         "Kept"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -364,6 +381,65 @@ TEST_F(DeckTree, ARenameBetweenTwoReadsReordersTheSubtree)
     const auto all = decks->getAllDecks();
     ASSERT_TRUE(all.ok());
     EXPECT_EQ(decks->getChildrenId(root, *all).value(), (QList<qint64>{root, ten, two}));
+}
+
+// Reads between two changes reuse what the first one found; every kind of change is seen by the next.
+TEST_F(DeckTree, ReadsAfterAChangeFromAnyWriterSeeIt)
+{
+    const qint64 root = addDeck("Book");
+    const qint64 two = addDeck("Book::第二章");
+    const qint64 ten = addDeck("Book::第十章");
+    auto tree = [&] {
+        auto top = decks->getAllTopDecks();
+        auto all = decks->getAllDecks();
+        EXPECT_TRUE(top.ok() && all.ok());
+        return std::tuple{top.ok() ? *top : QList<Json>(), all.ok() ? *all : QList<Json>(),
+                          all.ok() ? decks->getChildrenId(root, *all).valueOr(QList<qint64>()) : QList<qint64>()};
+    };
+    auto entryOf = [](const QList<Json>& list, qint64 id) {
+        const auto it =
+            std::find_if(list.cbegin(), list.cend(), [id](const Json& e) { return DeckEntries::idOf(e) == id; });
+        return it == list.cend() ? Json() : *it;
+    };
+    ASSERT_EQ(std::get<2>(tree()), (QList<qint64>{root, two, ten}));
+    ASSERT_EQ(std::get<2>(tree()), (QList<qint64>{root, two, ten}));
+
+    // Another connection's commit: a rename that reorders the subtree.
+    auto worker = db->openWorkerConnection();
+    ASSERT_TRUE(worker.ok());
+    ColRowOwner workerOwner(**worker, &clock, zone());
+    ASSERT_TRUE(workerOwner
+                    .modify({"decks"},
+                            [&](ColDocuments& docs) -> Expected<void> {
+                                docs.doc("decks")[std::to_string(two)]["name"] = "Book::第二十章";
+                                return success();
+                            },
+                            {})
+                    .ok());
+    (*worker)->close();
+    auto [top, all, subtree] = tree();
+    EXPECT_EQ(subtree, (QList<qint64>{root, ten, two}));
+    EXPECT_EQ(entryOf(all, two)["name"], "Book::第二十章");
+
+    // This connection's counters written in place: the entries and the top decks carry them.
+    const Json counters = Json::array({entryOf(all, root)["revToday"][0], 7});
+    ASSERT_TRUE(owner
+                    ->changeDeckEntries([&](const Json&) {
+                        std::vector<ColRowOwner::DeckEntryChange> changes;
+                        changes.push_back(ColRowOwner::DeckEntryChange{std::to_string(root), "revToday", counters});
+                        return changes;
+                    })
+                    .ok());
+    std::tie(top, all, subtree) = tree();
+    EXPECT_EQ(entryOf(all, root)["revToday"], counters);
+    EXPECT_EQ(entryOf(top, root)["revToday"], counters);
+    EXPECT_EQ(subtree, (QList<qint64>{root, ten, two}));
+
+    // A plain update on this connection.
+    Json stored = ColRowOwner::decode(db->queryOne("col", "id = 1")->value(), "decks").value();
+    stored[std::to_string(ten)]["name"] = "Book::第三十章";
+    ASSERT_TRUE(db->update("col", {{"decks", QString::fromStdString(stored.dump())}}, "id = 1").ok());
+    EXPECT_EQ(std::get<2>(tree()), (QList<qint64>{root, two, ten}));
 }
 
 struct DeckTreeOrderCase

@@ -122,7 +122,7 @@ protected:
                 continue;
             }
             QStringList labels;
-            for (const Row& row : item.cards)
+            for (const Row& row : item.cards.toRows())
                 labels.append(label.value(row.value("id").toLongLong()));
             out.append("[" + labels.join(' ') + "]");
         }
@@ -165,6 +165,36 @@ TEST_F(DirectoryLoadTree, NameOrderKeepsParentsFirstAndReversesOnlyTheNamesInBot
     EXPECT_EQ(asc.tree->pageDecks.size(), 7);
     ASSERT_TRUE(asc.currentModel.has_value());
     EXPECT_EQ(asc.currentModel->subIdsStr, modelOf(book).subIdsStr);
+}
+
+TEST_F(DirectoryLoadTree, RowsAreTheStoredCardsAndTheModelKeepsTheFullModelsFigures)
+{
+    const DecksModel full = modelOf(book);
+    ASSERT_FALSE(full.todayNwCardList.isEmpty() && full.todayRevCardList.isEmpty())
+        << "the fixture has cards due today, so figures from counts can differ from the lists' sizes";
+    for (int view : {0, 1}) {
+        SCOPED_TRACE(view);
+        const DirectoryResult result = load(request(book, view, 0));
+        for (const DirectoryItem& item : result.treeItems) {
+            if (item.isDeck()) continue;
+            for (const Row& row : item.cards.toRows())
+                EXPECT_EQ(row, stored(row.value("id").toLongLong())) << "every column, with the stored types";
+        }
+        ASSERT_TRUE(result.currentModel.has_value());
+        const DecksModel& m = *result.currentModel;
+        EXPECT_EQ(m.deckMap, full.deckMap);
+        EXPECT_EQ(m.subIdsStr, full.subIdsStr);
+        EXPECT_EQ(m.todayNwCount, full.todayNwCount);
+        EXPECT_EQ(m.todayRevCout, full.todayRevCout);
+        EXPECT_EQ(m.todayStudyedCount, full.todayStudyedCount);
+        EXPECT_EQ(m.totalCount, full.totalCount);
+        EXPECT_EQ(m.totalLearned, full.totalLearned);
+        EXPECT_EQ(m.totalNwCount, full.totalNwCount);
+        EXPECT_EQ(m.totalLearning, full.totalLearning);
+        EXPECT_EQ(m.totalGrasp, full.totalGrasp);
+        EXPECT_TRUE(m.todayNwCardList.isEmpty() && m.todayRevCardList.isEmpty() && m.todayLearningList.isEmpty())
+            << "the tab shows figures, so no card is read for them";
+    }
 }
 
 TEST_F(DirectoryLoadTree, CreationOrderIsDepthFirstByIdInTheDirection)
@@ -310,7 +340,7 @@ TEST_P(DirectoryLoadCards, ListsTheViewsCardsInItsOrderInBothDirections)
         const DirectoryResult result = load(request(book, c.view, c.sort, dir));
         ASSERT_EQ(result.treeItems.size(), 1);
         ASSERT_FALSE(result.treeItems[0].isDeck());
-        const RowList& rows = result.treeItems[0].cards;
+        const RowList rows = result.treeItems[0].cards.toRows();
         QList<qint64> ids;
         for (const Row& row : rows)
             ids.append(row.value("id").toLongLong());
@@ -394,7 +424,7 @@ TEST_F(DirectoryLoadTree, SortWithoutACaseGivesAnEmptyListAndSevenShowsAsTheInte
         }
         const DirectoryResult mapped = load(request(book, view, shown));
         QList<qint64> ivls;
-        for (const Row& row : mapped.treeItems[0].cards)
+        for (const Row& row : mapped.treeItems[0].cards.toRows())
             ivls.append(row.value("ivl").toLongLong());
         EXPECT_TRUE(std::is_sorted(ivls.begin(), ivls.end())) << "the interval order";
         if (view == 1 || view == 2) {

@@ -26,3 +26,25 @@ RowList RowBlock::toRows() const
         rows.append(row(i));
     return rows;
 }
+
+void RowBlock::append(const RowBlock& other)
+{
+    if (other.isEmpty()) return;
+    if (isEmpty()) {
+        *this = other;
+        return;
+    }
+    Q_ASSERT(m_columns == other.m_columns);
+    m_values.append(other.m_values);
+}
+
+QList<qint64> RowBlock::integers(const QString& name) const
+{
+    QList<qint64> out;
+    const qsizetype column = columnIndex(name);
+    if (column < 0) return out;
+    out.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        out.append(value(i, column).toLongLong());
+    return out;
+}

@@ -26,6 +26,10 @@ public:
     }
     Row row(qsizetype index) const;
     RowList toRows() const;
+    // The rows of `other` after these; both must come from one select (the same columns), or one be empty.
+    void append(const RowBlock& other);
+    // The integer column `name` of every row (ids for a list or a count), empty without such a column.
+    QList<qint64> integers(const QString& name) const;
 
 private:
     QStringList m_columns;

@@ -59,8 +59,13 @@ Expected<Row> ColRowOwner::readRow()
 
 Expected<Row> ColRowOwner::reload()
 {
+    // Taken before the read: a write landing between the two makes the next reload read again.
+    const std::optional<DbService::ChangeStamp> stamp = m_db.changeStamp();
+    if (m_cache && stamp && m_readStamp == stamp) return *m_cache;
     auto row = readRow();
-    if (row) setCache(*row);
+    if (!row) return row;
+    setCache(*row);
+    m_readStamp = stamp;
     return row;
 }
 
@@ -83,8 +88,10 @@ void ColRowOwner::setCache(Row row)
     if (!sameDecks) {
         m_decksText.clear();
         m_decksIndex.reset();
+        ++m_decksGeneration;
     }
     m_cache = std::move(row);
+    m_readStamp.reset();
 }
 
 void ColRowOwner::clear()
@@ -94,6 +101,8 @@ void ColRowOwner::clear()
     m_decksIndex.reset();
     m_decoded.clear();
     m_dayOfCycle.reset();
+    ++m_decksGeneration;
+    m_readStamp.reset();
 }
 
 Expected<qint64> ColRowOwner::refreshDayOfCycle()
@@ -157,6 +166,15 @@ Expected<std::shared_ptr<const Json>> ColRowOwner::cachedDocument(const QString&
     auto shared = std::make_shared<Json>(std::move(*doc));
     m_decoded.emplace(column, shared);
     return std::shared_ptr<const Json>(shared);
+}
+
+ColRowOwner::DeckTreeKept& ColRowOwner::deckTreeKept()
+{
+    if (m_keptGeneration != m_decksGeneration) {
+        m_kept = DeckTreeKept();
+        m_keptGeneration = m_decksGeneration;
+    }
+    return m_kept;
 }
 
 const QStringList& ColRowOwner::deckSortKey(const std::string& name)
@@ -263,6 +281,8 @@ ColRowOwner::changeDeckEntries(const std::function<std::vector<DeckEntryChange>(
     // than the rest of the write, and readers convert the rare time they need the text.
     m_cache->insert(decksColumn, m_decksText);
     m_cache->insert(QStringLiteral("mod"), now);
+    m_readStamp.reset();
+    ++m_decksGeneration;
     // Readers keep the document they were handed; a shared one is copied before the change.
     std::shared_ptr<Json>& doc = m_decoded[decksColumn];
     if (doc.use_count() > 1) doc = std::make_shared<Json>(*doc);
@@ -330,6 +350,7 @@ Expected<ColRowOwner::Modified> ColRowOwner::modify(const QStringList& columns,
     });
     if (!done) return done;
     setCache(done->row);
+    if (decodedNow.count(QStringLiteral("decks"))) ++m_decksGeneration;
     for (auto& [column, doc] : decodedNow)
         m_decoded[column] = std::move(doc);
     return done;

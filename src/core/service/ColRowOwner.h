@@ -4,9 +4,11 @@
 #include "common/Expected.h"
 #include "common/Json.h"
 #include "common/Row.h"
+#include "service/DbService.h"
 #include "service/JsonMemberEdit.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QStringList>
 #include <QTimeZone>
 
@@ -17,8 +19,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-class DbService;
 
 // The decoded documents of the col row that a modification asked for. Changing one marks it for
 // writing; the others are neither decoded nor written.
@@ -113,6 +113,21 @@ public:
     // One document of the cached row, decoded once per cached row.
     Expected<std::shared_ptr<const Json>> cachedDocument(const QString& column) const;
 
+    // What the deck tree's reads found in the cached decks document, kept until that document changes in
+    // any way (a counter too), so that reads between two changes repeat none of the work.
+    struct DeckTreeKept
+    {
+        // Every entry in document order.
+        std::optional<QList<Json>> entries;
+        // The top decks of a read that found nothing to repair, on that day, under that dconf.
+        std::optional<QList<Json>> topDecks;
+        qint64 topDecksDay = 0;
+        std::weak_ptr<const Json> topDecksDconf;
+        // Each deck's subtree in name order, by the deck's id.
+        std::unordered_map<qint64, QList<qint64>> childrenIds;
+    };
+    DeckTreeKept& deckTreeKept();
+
     // The day number: whole calendar days between the 04:00 boundaries at or before the creation time
     // and at or before now, so a daylight-saving change neither skips nor repeats a day.
     static qint64 computeDayOfCycle(qint64 crtSeconds, qint64 nowMilliseconds, const QTimeZone& zone);
@@ -143,4 +158,10 @@ private:
     std::weak_ptr<const Json> m_sortKeysOf;
     std::unordered_map<std::string, QStringList> m_sortKeys;
     std::optional<qint64> m_dayOfCycle;
+    // Raised whenever the decoded decks document may change; what is kept over it goes then.
+    quint64 m_decksGeneration = 0;
+    quint64 m_keptGeneration = 0;
+    DeckTreeKept m_kept;
+    // The database as the cached row was read from it: while it stands, a reload need not read again.
+    std::optional<DbService::ChangeStamp> m_readStamp;
 };

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <list>
 #include <map>
 #include <unordered_map>
@@ -247,6 +248,8 @@ Expected<void> DbService::openDatabase()
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    static std::atomic<quint64> openings{0};
+    m_opening = ++openings;
 
     Expected<void> ready = success();
     if (m_mode == Mode::ReadOnly) {
@@ -395,6 +398,17 @@ Expected<int> DbService::userVersion()
 bool DbService::inTransaction() const
 {
     return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
+std::optional<DbService::ChangeStamp> DbService::changeStamp()
+{
+    if (!m_db || inTransaction()) return std::nullopt;
+    qint64 version = 0;
+    // Another connection's commit changes the data version; this connection's own writes count as changes.
+    auto read = stepRows(QStringLiteral("PRAGMA data_version"), {},
+                         [&](sqlite3_stmt* stmt) { version = sqlite3_column_int64(stmt, 0); });
+    if (!read) return std::nullopt;
+    return ChangeStamp{m_opening, version, qint64(sqlite3_total_changes64(m_db))};
 }
 
 Expected<sqlite3_stmt*> DbService::prepare(const QString& sql)
@@ -551,7 +565,7 @@ Expected<void> DbService::executeStatement(const QString& sql)
     return success();
 }
 
-Expected<RowList> DbService::query(const QString& table, const QueryArgs& args)
+Expected<QString> DbService::selectSql(const QString& table, const QueryArgs& args)
 {
     if (!isIdentifier(table)) return identifierError(table);
     QString sql = QStringLiteral("SELECT ");
@@ -565,7 +579,21 @@ Expected<RowList> DbService::query(const QString& table, const QueryArgs& args)
         if (!args.limit) sql += QStringLiteral(" LIMIT -1");
         sql += QStringLiteral(" OFFSET ") + QString::number(*args.offset);
     }
-    return run(sql, args.whereArgs);
+    return sql;
+}
+
+Expected<RowList> DbService::query(const QString& table, const QueryArgs& args)
+{
+    auto sql = selectSql(table, args);
+    if (!sql) return sql.error();
+    return run(*sql, args.whereArgs);
+}
+
+Expected<RowBlock> DbService::queryBlock(const QString& table, const QueryArgs& args)
+{
+    auto sql = selectSql(table, args);
+    if (!sql) return sql.error();
+    return rawBlock(*sql, args.whereArgs);
 }
 
 Expected<std::optional<Row>> DbService::queryOne(const QString& table, const QString& where, QueryArgs args)

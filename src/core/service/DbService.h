@@ -133,6 +133,8 @@ public:
     Expected<void> reConnect();
 
     Expected<RowList> query(const QString& table, const QueryArgs& args = {});
+    // The same rows as query, kept as one table until each row is asked for.
+    Expected<RowBlock> queryBlock(const QString& table, const QueryArgs& args = {});
     Expected<std::optional<Row>> queryOne(const QString& table, const QString& where, QueryArgs args = {});
     Expected<qint64> count(const QString& table, const CountArgs& args = {});
     Expected<RowList> rawQuery(const QString& sql, const QVariantList& args = {});
@@ -162,6 +164,17 @@ public:
     Expected<int> userVersion();
     bool inTransaction() const;
 
+    // Equal stamps mean that nothing was written since the first: no commit by another connection, no
+    // row changed on this one, no reopen. Empty inside a transaction, whose writes may still roll back.
+    struct ChangeStamp
+    {
+        quint64 opening = 0;
+        qint64 dataVersion = 0;
+        qint64 ownChanges = 0;
+        bool operator==(const ChangeStamp&) const = default;
+    };
+    std::optional<ChangeStamp> changeStamp();
+
 private:
     struct StatementCache;
     enum class Mode { Collection, Worker, ReadOnly };
@@ -184,6 +197,7 @@ private:
     Expected<void> stepRows(const QString& sql, const QVariantList& args,
                             const std::function<void(sqlite3_stmt*)>& onRow);
     Expected<RowList> run(const QString& sql, const QVariantList& args);
+    static Expected<QString> selectSql(const QString& table, const QueryArgs& args);
     Expected<qint64> change(const QString& sql, const QVariantList& args);
     Expected<void> executeStatement(const QString& sql);
 
@@ -198,6 +212,8 @@ private:
     // while it is open.
     std::shared_ptr<std::atomic<int>> m_workers;
     bool m_countedWorker = false;
+    // Distinct for every opening of every connection, so a stamp never survives a reopen.
+    quint64 m_opening = 0;
 
     friend class Batch;
 };

@@ -160,15 +160,24 @@ Expected<QList<Json>> DecksService::getAllTopDecks()
     auto day = m_owner.refreshDayOfCycle();
     if (!day) return day.error();
 
-    // Most reads find nothing to repair: the fresh row's decoded documents are only looked at.
+    // Most reads find nothing to repair: the fresh row's decoded documents are only looked at, and
+    // looked at again only after they or the day changed.
     {
         auto cachedDecks = m_owner.cachedDocument(QStringLiteral("decks"));
         if (!cachedDecks) return cachedDecks.error();
         auto cachedDconf = m_owner.cachedDocument(QStringLiteral("dconf"));
         if (!cachedDconf) return cachedDconf.error();
+        ColRowOwner::DeckTreeKept& kept = m_owner.deckTreeKept();
+        if (kept.topDecks && kept.topDecksDay == *day && kept.topDecksDconf.lock() == *cachedDconf)
+            return *kept.topDecks;
         auto found = repairTree(**cachedDecks, **cachedDconf, *day);
         if (!found) return found.error();
-        if (!found->groupAdded && !found->entriesChanged) return found->topDecks;
+        if (!found->groupAdded && !found->entriesChanged) {
+            kept.topDecks = found->topDecks;
+            kept.topDecksDay = *day;
+            kept.topDecksDconf = *cachedDconf;
+            return found->topDecks;
+        }
     }
 
     QList<Json> topDecks;
@@ -216,10 +225,15 @@ Expected<QList<Json>> DecksService::cachedEntries() const
 {
     auto decks = m_owner.cachedDocument(QStringLiteral("decks"));
     if (!decks) return decks.error();
-    QList<Json> entries;
-    for (const auto& [key, entry] : (*decks)->items())
-        entries.append(entry);
-    return entries;
+    ColRowOwner::DeckTreeKept& kept = m_owner.deckTreeKept();
+    if (!kept.entries) {
+        QList<Json> entries;
+        entries.reserve(qsizetype((*decks)->size()));
+        for (const auto& [key, entry] : (*decks)->items())
+            entries.append(entry);
+        kept.entries = std::move(entries);
+    }
+    return *kept.entries;
 }
 
 Expected<std::optional<Json>> DecksService::reDeckMap(qint64 deckId) const
@@ -316,6 +330,16 @@ QList<qint64> idsInNameOrder(const QList<Json>& entries, ColRowOwner& owner)
 
 Expected<QList<qint64>> DecksService::getChildrenId(qint64 deckId, const std::optional<QList<Json>>& cacheAllDecks)
 {
+    // Candidates that are the owner's own entries list have their subtrees kept with it.
+    auto keptFor = [&](const QList<Json>& candidates) -> std::unordered_map<qint64, QList<qint64>>* {
+        ColRowOwner::DeckTreeKept& kept = m_owner.deckTreeKept();
+        return kept.entries && kept.entries->isSharedWith(candidates) ? &kept.childrenIds : nullptr;
+    };
+    if (cacheAllDecks) {
+        if (auto* kept = keptFor(*cacheAllDecks)) {
+            if (const auto it = kept->find(deckId); it != kept->end()) return it->second;
+        }
+    }
     auto root = nameOfKnownDeck(reDeckMap(deckId), deckId);
     if (!root) return root.error();
     // Read through a const list: iterating a shared copy that is not const would detach it and copy
@@ -327,10 +351,32 @@ Expected<QList<qint64>> DecksService::getChildrenId(qint64 deckId, const std::op
         read = std::move(*all);
     }
     const QList<Json>& candidates = cacheAllDecks ? *cacheAllDecks : *read;
+    auto* kept = keptFor(candidates);
+    if (kept) {
+        if (const auto it = kept->find(deckId); it != kept->end()) return it->second;
+    }
     const std::string rootName = root->toStdString();
     DeckNameKeys keyed;
     for (const Json& e : candidates)
         addSubtreeEntry(keyed, e, rootName, &m_owner);
+    QList<qint64> ids = sortedDeckIds(keyed);
+    // A fresh read in between may have renamed the root: only a name of the kept tree is kept with it.
+    if (kept && !cacheAllDecks) {
+        const auto now = nameOfKnownDeck(reDeckMap(deckId), deckId);
+        if (!now || *now != *root) kept = nullptr;
+    }
+    if (kept) kept->emplace(deckId, ids);
+    return ids;
+}
+
+Expected<QList<qint64>> DecksService::childrenIdsOf(qint64 deckId, const Json& decks)
+{
+    auto root = nameOfKnownDeck(reDeckMap(deckId), deckId);
+    if (!root) return root.error();
+    const std::string rootName = root->toStdString();
+    DeckNameKeys keyed;
+    for (const auto& [key, entry] : decks.items())
+        addSubtreeEntry(keyed, entry, rootName, &m_owner);
     return sortedDeckIds(keyed);
 }
 
@@ -392,6 +438,11 @@ Expected<QString> DecksService::getChildrenIdsString(qint64 deckId)
 Expected<DecksModel> DecksService::todayDeckInfoMap(const Json& deck)
 {
     return TodayStudyPlan::forDeck(*this, m_owner, deck);
+}
+
+Expected<DecksModel> DecksService::todayDeckCounts(const Json& deck)
+{
+    return TodayStudyPlan::countersForDeck(*this, m_owner, deck);
 }
 
 Expected<DecksModel> DecksService::todayDeckCountInfoMap(const Json& deck, Json& dconf, const Json& decks,

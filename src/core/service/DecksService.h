@@ -45,6 +45,8 @@ public:
                                           const std::optional<QList<Json>>& cacheAllDecks = std::nullopt);
     // The same over a decoded decks document, without copying its entries.
     static Expected<QList<qint64>> childrenIdsIn(qint64 deckId, const Json& decks);
+    // The same over the owner's decoded decks document, with the sort keys it keeps for it.
+    Expected<QList<qint64>> childrenIdsOf(qint64 deckId, const Json& decks);
     // The direct sub-decks only, in deck-name order.
     Expected<QList<qint64>> getStepChildrenId(qint64 deckId);
     // The deck and its descendants in document order.
@@ -56,6 +58,8 @@ public:
 
     // Today's counters and the three study lists of a deck's subtree.
     Expected<DecksModel> todayDeckInfoMap(const Json& deck);
+    // Its counters and totals only, without reading the lists' cards.
+    Expected<DecksModel> todayDeckCounts(const Json& deck);
     // Counters only, over documents the caller decoded once and the card sums of deckCardSums (no read
     // of the col row, no query).
     Expected<DecksModel> todayDeckCountInfoMap(const Json& deck, Json& dconf, const Json& decks,

@@ -75,14 +75,14 @@ Expected<DirectoryResult> DirectoryLoader::loadData(const DirectoryRequest& requ
 
     const QList<qint64> ids = DeckPageService::parseIds(request.decksModel.subIdsStr);
     const QString in = DeckEntries::joinIds(ids);
-    Expected<RowList> rows = RowList();
+    Expected<RowBlock> rows = RowBlock();
     if (request.viewIndex == 1) {
-        auto model = m_decks.todayDeckInfoMap(request.decksModel.deckMap);
+        auto model = m_decks.todayDeckCounts(request.decksModel.deckMap);
         if (!model) return model.error();
         result.currentModel = std::move(*model);
         rows = loadAllCards(request, ids, dir);
     } else if (ids.isEmpty()) {
-        rows = RowList();
+        rows = RowBlock();
     } else if (request.viewIndex == 2) {
         rows = loadStudyRecord(request.cardSortType, in, dir);
     } else {
@@ -100,7 +100,7 @@ Expected<DirectoryResult> DirectoryLoader::loadTree(const DirectoryRequest& requ
     result.generation = request.generation;
     result.viewIndex = 0;
     // Reads the col row into the cache on the way.
-    auto model = m_decks.todayDeckInfoMap(request.decksModel.deckMap);
+    auto model = m_decks.todayDeckCounts(request.decksModel.deckMap);
     if (!model) return model.error();
     auto decks = m_owner.cachedDocument(QStringLiteral("decks"));
     if (!decks) return decks.error();
@@ -139,7 +139,7 @@ Expected<DirectoryResult> DirectoryLoader::loadTree(const DirectoryRequest& requ
 
     const QString order = CustomCardOrder::sortKey() + QLatin1Char(' ') + dir;
     for (const Json& deck : ordered) {
-        auto cards = m_owner.db().query(
+        auto cards = m_owner.db().queryBlock(
             kCards, {.where = QStringLiteral("did = ?"), .whereArgs = {idOf(deck)}, .orderBy = order});
         if (!cards) return cards.error();
         const int levels = DeckNameOrder::levelCount(nameOf(deck));
@@ -152,10 +152,10 @@ Expected<DirectoryResult> DirectoryLoader::loadTree(const DirectoryRequest& requ
     return result;
 }
 
-Expected<RowList> DirectoryLoader::loadAllCards(const DirectoryRequest& request, const QList<qint64>& ids,
-                                                const QString& dir)
+Expected<RowBlock> DirectoryLoader::loadAllCards(const DirectoryRequest& request, const QList<qint64>& ids,
+                                                 const QString& dir)
 {
-    if (ids.isEmpty()) return RowList();
+    if (ids.isEmpty()) return RowBlock();
     DbService& db = m_owner.db();
     const QString in = DeckEntries::joinIds(ids);
     const QString where = QStringLiteral("did in(%1)").arg(in);
@@ -163,18 +163,18 @@ Expected<RowList> DirectoryLoader::loadAllCards(const DirectoryRequest& request,
     const QString joined = QStringLiteral("select cards.* from notes inner join cards on cards.nid = notes.id "
                                           "where did in(%1) ORDER BY %2")
                                .arg(in, groupPrefix(ids, QStringLiteral("cards.did")));
-    auto byColumn = [&](const QString& key) { return db.query(kCards, {.where = where, .orderBy = key + dir}); };
+    auto byColumn = [&](const QString& key) { return db.queryBlock(kCards, {.where = where, .orderBy = key + dir}); };
     switch (request.cardSortType) {
     case 0:
         return byColumn(group + CustomCardOrder::sortKey() + QLatin1Char(' '));
     case 1:
         return byColumn(group + QStringLiteral("id "));
     case 2:
-        return db.rawQuery(joined + QStringLiteral("notes.sfld ") + dir + QLatin1Char(';'));
+        return db.rawBlock(joined + QStringLiteral("notes.sfld ") + dir + QLatin1Char(';'));
     case 3:
         return byColumn(group + QStringLiteral("mod "));
     case 4:
-        return db.rawQuery(joined + QStringLiteral("notes.mod ") + dir + QLatin1Char(';'));
+        return db.rawBlock(joined + QStringLiteral("notes.mod ") + dir + QLatin1Char(';'));
     case 5: {
         QStringList blocks;
         for (const QString& block : CardListOrder::kDueBlocks)
@@ -187,11 +187,11 @@ Expected<RowList> DirectoryLoader::loadAllCards(const DirectoryRequest& request,
     case 7:
         return byColumn(QStringLiteral("ivl "));
     default:
-        return RowList();
+        return RowBlock();
     }
 }
 
-Expected<RowList> DirectoryLoader::loadStudyRecord(int sort, const QString& in, const QString& dir)
+Expected<RowBlock> DirectoryLoader::loadStudyRecord(int sort, const QString& in, const QString& dir)
 {
     const QString r = QStringLiteral("select cards.* from revlog inner join cards on revlog.cid = cards.id "
                                      "where cards.did in(%1")
@@ -205,13 +205,13 @@ Expected<RowList> DirectoryLoader::loadStudyRecord(int sort, const QString& in, 
     };
     switch (sort) {
     case 0:
-        return m_owner.db().rawQuery(ordered(r, QStringLiteral("cards.id")));
+        return m_owner.db().rawBlock(ordered(r, QStringLiteral("cards.id")));
     case 1:
-        return m_owner.db().rawQuery(ordered(rn, QStringLiteral("notes.sfld")));
+        return m_owner.db().rawBlock(ordered(rn, QStringLiteral("notes.sfld")));
     case 2:
-        return m_owner.db().rawQuery(ordered(r, QStringLiteral("cards.mod")));
+        return m_owner.db().rawBlock(ordered(r, QStringLiteral("cards.mod")));
     case 3:
-        return m_owner.db().rawQuery(ordered(rn, QStringLiteral("notes.mod")));
+        return m_owner.db().rawBlock(ordered(rn, QStringLiteral("notes.mod")));
     case 4: {
         QStringList blocks;
         for (const QString& block : CardListOrder::kDueBlocks)
@@ -220,15 +220,15 @@ Expected<RowList> DirectoryLoader::loadStudyRecord(int sort, const QString& in, 
         return concat(blocks);
     }
     case 5:
-        return m_owner.db().rawQuery(ordered(r, QStringLiteral("cards.reps")));
+        return m_owner.db().rawBlock(ordered(r, QStringLiteral("cards.reps")));
     case 6:
-        return m_owner.db().rawQuery(ordered(r, QStringLiteral("cards.ivl")));
+        return m_owner.db().rawBlock(ordered(r, QStringLiteral("cards.ivl")));
     default:
-        return RowList();
+        return RowBlock();
     }
 }
 
-Expected<RowList> DirectoryLoader::loadCardState(int view, int sort, const QString& in, const QString& dir)
+Expected<RowBlock> DirectoryLoader::loadCardState(int view, int sort, const QString& in, const QString& dir)
 {
     DbService& db = m_owner.db();
     const QString where = QStringLiteral("did in(") + in + stateFilter(view);
@@ -236,17 +236,17 @@ Expected<RowList> DirectoryLoader::loadCardState(int view, int sort, const QStri
                                           "where ") +
                            where;
     auto byColumn = [&](const QString& key) {
-        return db.query(kCards, {.where = where, .orderBy = key + QLatin1Char(' ') + dir});
+        return db.queryBlock(kCards, {.where = where, .orderBy = key + QLatin1Char(' ') + dir});
     };
     switch (sort) {
     case 0:
         return byColumn(QStringLiteral("id"));
     case 1:
-        return db.rawQuery(joined + QStringLiteral(" ORDER BY notes.sfld ") + dir + QLatin1Char(';'));
+        return db.rawBlock(joined + QStringLiteral(" ORDER BY notes.sfld ") + dir + QLatin1Char(';'));
     case 2:
         return byColumn(QStringLiteral("mod"));
     case 3:
-        return db.rawQuery(joined + QStringLiteral(" ORDER BY notes.mod ") + dir + QLatin1Char(';'));
+        return db.rawBlock(joined + QStringLiteral(" ORDER BY notes.mod ") + dir + QLatin1Char(';'));
     case 4:
         return byColumn(QStringLiteral("due"));
     case 5:
@@ -254,17 +254,17 @@ Expected<RowList> DirectoryLoader::loadCardState(int view, int sort, const QStri
     case 6:
         return byColumn(QStringLiteral("ivl"));
     default:
-        return RowList();
+        return RowBlock();
     }
 }
 
-Expected<RowList> DirectoryLoader::concat(const QStringList& statements)
+Expected<RowBlock> DirectoryLoader::concat(const QStringList& statements)
 {
-    RowList rows;
+    RowBlock rows;
     for (const QString& statement : statements) {
-        auto part = m_owner.db().rawQuery(statement);
+        auto part = m_owner.db().rawBlock(statement);
         if (!part) return part.error();
-        rows.append(std::move(*part));
+        rows.append(*part);
     }
     return rows;
 }

@@ -4,7 +4,7 @@
 #include "DecksModel.h"
 #include "common/Expected.h"
 #include "common/Json.h"
-#include "common/Row.h"
+#include "common/RowBlock.h"
 
 #include <QHash>
 #include <QList>
@@ -33,11 +33,12 @@ struct DirectoryRequest
     quint64 generation = 0;
 };
 
-// One item the tab draws: a section header (a deck map) or one list of cards rows.
+// One item the tab draws: a section header (a deck map) or one list of cards rows, each row built when
+// it is first read.
 struct DirectoryItem
 {
     std::optional<Json> deck;
-    RowList cards;
+    RowBlock cards;
 
     bool isDeck() const { return deck.has_value(); }
 };
@@ -57,7 +58,7 @@ struct DirectoryResult
     std::optional<DecksModel> currentModel;
     std::optional<Tree> tree;
     QList<DirectoryItem> treeItems;
-    std::optional<RowList> cardList;
+    std::optional<RowBlock> cardList;
 };
 
 // The queries of the directory tab: the sections of the page deck's subtree (view 0) or one card list
@@ -102,10 +103,10 @@ public:
 
 private:
     Expected<DirectoryResult> loadTree(const DirectoryRequest& request, const QString& dir);
-    Expected<RowList> loadAllCards(const DirectoryRequest& request, const QList<qint64>& ids, const QString& dir);
-    Expected<RowList> loadStudyRecord(int sort, const QString& in, const QString& dir);
-    Expected<RowList> loadCardState(int view, int sort, const QString& in, const QString& dir);
-    Expected<RowList> concat(const QStringList& statements);
+    Expected<RowBlock> loadAllCards(const DirectoryRequest& request, const QList<qint64>& ids, const QString& dir);
+    Expected<RowBlock> loadStudyRecord(int sort, const QString& in, const QString& dir);
+    Expected<RowBlock> loadCardState(int view, int sort, const QString& in, const QString& dir);
+    Expected<RowBlock> concat(const QStringList& statements);
 
     DecksService& m_decks;
     ColRowOwner& m_owner;

@@ -26,7 +26,7 @@ public:
     const QList<Json>& pageDecks() const { return m_pageDecks; }
     const QStringList& topDeckNames() const { return m_topDeckNames; }
     const QList<DirectoryItem>& treeItems() const { return m_treeItems; }
-    const RowList& cardList() const { return m_cardList; }
+    const RowBlock& cardList() const { return m_cardList; }
 
 private:
     quint64 m_loadCount = 0;
@@ -37,5 +37,5 @@ private:
     QList<Json> m_pageDecks;
     QStringList m_topDeckNames;
     QList<DirectoryItem> m_treeItems;
-    RowList m_cardList;
+    RowBlock m_cardList;
 };

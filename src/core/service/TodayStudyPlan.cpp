@@ -215,60 +215,96 @@ QString newCardOrder(const Json& group, const QList<qint64>& subtree)
 
 } // namespace
 
-Expected<DecksModel> forDeck(DecksService& decksService, ColRowOwner& owner, const Json& deckIn)
+namespace {
+
+// What the counters and the lists of a deck's subtree for today rest on.
+struct Plan
+{
+    Json deck;
+    Json group;
+    Allowance allowed;
+    Subtree tree;
+    qint64 window = 0;
+    qint64 day = 0;
+    Counts counts;
+};
+
+Expected<Plan> planFor(DecksService& decksService, ColRowOwner& owner, const Json& deckIn)
 {
     auto row = owner.reload();
     if (!row) return row.error();
     auto day = owner.ensureDayOfCycle();
     if (!day) return day.error();
-    auto dconf = ColRowOwner::decode(*row, QStringLiteral("dconf"));
-    auto conf = ColRowOwner::decode(*row, QStringLiteral("conf"));
-    auto decks = ColRowOwner::decode(*row, QStringLiteral("decks"));
+    // Only read: the owner's decoded documents serve while the stored text is unchanged.
+    auto dconf = owner.cachedDocument(QStringLiteral("dconf"));
+    auto conf = owner.cachedDocument(QStringLiteral("conf"));
+    auto decks = owner.cachedDocument(QStringLiteral("decks"));
     if (!dconf || !conf || !decks) return !dconf ? dconf.error() : (!conf ? conf.error() : decks.error());
 
-    Json deck = deckIn;
-    auto chosen = groupFor(deck, *dconf);
+    Plan plan;
+    plan.day = *day;
+    plan.deck = deckIn;
+    auto chosen = groupFor(plan.deck, **dconf);
     if (!chosen) return chosen.error();
-    const Json& group = *chosen;
-    auto allowed = allowance(deck, group, *day);
+    plan.group = std::move(*chosen);
+    auto allowed = allowance(plan.deck, plan.group, *day);
     if (!allowed) return allowed.error();
-    const qint64 deckId = deck.value("id", Json(0)).is_number_integer() ? deck["id"].get<qint64>() : 0;
-    QList<Json> entries;
-    for (const auto& [key, entry] : decks->items())
-        entries.append(entry);
-    auto ids = decksService.getChildrenId(deckId, entries);
+    plan.allowed = *allowed;
+    const qint64 deckId = plan.deck.value("id", Json(0)).is_number_integer() ? plan.deck["id"].get<qint64>() : 0;
+    auto ids = decksService.childrenIdsOf(deckId, **decks);
     if (!ids) return ids.error();
-    auto tree = subtreeOf(*ids, deckId, group, *decks, *dconf);
+    auto tree = subtreeOf(*ids, deckId, plan.group, **decks, **dconf);
     if (!tree) return tree.error();
-    auto window = collapseWindow(*conf, owner);
+    plan.tree = std::move(*tree);
+    auto window = collapseWindow(**conf, owner);
     if (!window) return window.error();
-    auto counts = countCards(owner.db(), *tree, *window, *day);
+    plan.window = *window;
+    auto counts = countCards(owner.db(), plan.tree, plan.window, plan.day);
     if (!counts) return counts.error();
+    plan.counts = *counts;
+    return plan;
+}
 
-    DbService& db = owner.db();
+DecksModel countersOf(const Plan& plan)
+{
     DecksModel model;
-    model.deckMap = deck;
-    model.subIdsStr = joinIds(tree->ids);
-    fillTotals(model, *counts);
-    model.todayStudyedCount = allowed->done;
+    model.deckMap = plan.deck;
+    model.subIdsStr = joinIds(plan.tree.ids);
+    fillTotals(model, plan.counts);
+    model.todayStudyedCount = plan.allowed.done;
+    model.todayNwCount = std::min(plan.counts.totalTodayNwCardCount, plan.allowed.remainingNew);
+    // As many as the review list would hold: the due reviews within the day's remaining limit.
+    model.todayRevCout = std::min(plan.allowed.remainingRev, plan.counts.todayRevCount);
+    return model;
+}
 
-    const qint64 revLimit = std::min(allowed->remainingRev, counts->todayLearningCount + counts->todayRevCount);
+} // namespace
+
+Expected<DecksModel> forDeck(DecksService& decksService, ColRowOwner& owner, const Json& deckIn)
+{
+    auto plan = planFor(decksService, owner, deckIn);
+    if (!plan) return plan.error();
+    DbService& db = owner.db();
+    DecksModel model = countersOf(*plan);
+    const Subtree& tree = plan->tree;
+    const Counts& counts = plan->counts;
+
+    const qint64 revLimit = std::min(plan->allowed.remainingRev, counts.todayLearningCount + counts.todayRevCount);
     auto reviews = db.query(
         QStringLiteral("cards"),
-        {.where = QStringLiteral("did in (%1) and queue = 2 and due <= %2").arg(joinIds(tree->revIds)).arg(*day),
+        {.where = QStringLiteral("did in (%1) and queue = 2 and due <= %2").arg(joinIds(tree.revIds)).arg(plan->day),
          .orderBy = QStringLiteral("due ASC"),
          .limit = revLimit});
     if (!reviews) return reviews.error();
     auto learning = db.query(
         QStringLiteral("cards"),
-        {.where = QStringLiteral("did in (%1) and queue = 1 and due <= %2").arg(model.subIdsStr).arg(*window)});
+        {.where = QStringLiteral("did in (%1) and queue = 1 and due <= %2").arg(model.subIdsStr).arg(plan->window)});
     if (!learning) return learning.error();
 
-    model.todayNwCount = std::min(counts->totalTodayNwCardCount, allowed->remainingNew);
-    if (counts->totalTodayNwCardCount > 0) {
+    if (counts.totalTodayNwCardCount > 0) {
         auto fresh = db.query(QStringLiteral("cards"),
-                              {.where = QStringLiteral("did in (%1) and queue == 0").arg(joinIds(tree->newIds)),
-                               .orderBy = newCardOrder(group, tree->ids),
+                              {.where = QStringLiteral("did in (%1) and queue == 0").arg(joinIds(tree.newIds)),
+                               .orderBy = newCardOrder(plan->group, tree.ids),
                                .limit = model.todayNwCount});
         if (!fresh) return fresh.error();
         model.todayNwCardList = std::move(*fresh);
@@ -277,6 +313,13 @@ Expected<DecksModel> forDeck(DecksService& decksService, ColRowOwner& owner, con
     model.todayRevCout = model.todayRevCardList.size();
     model.todayLearningList = std::move(*learning);
     return model;
+}
+
+Expected<DecksModel> countersForDeck(DecksService& decks, ColRowOwner& owner, const Json& deck)
+{
+    auto plan = planFor(decks, owner, deck);
+    if (!plan) return plan.error();
+    return countersOf(*plan);
 }
 
 Expected<DeckCardSumMap> deckCardSums(DbService& db, qint64 day)

@@ -18,6 +18,9 @@ namespace TodayStudyPlan {
 // Reads the col row; the day number must come from an earlier read of the deck tree (or is computed
 // now when none has been made).
 Expected<DecksModel> forDeck(DecksService& decks, ColRowOwner& owner, const Json& deck);
+// The same counters and totals from one count over the subtree, without the three lists: for screens
+// that show the figures, not the cards.
+Expected<DecksModel> countersForDeck(DecksService& decks, ColRowOwner& owner, const Json& deck);
 // The cards of one deck (not its subtree) as the home list counts them.
 struct DeckCardSums
 {

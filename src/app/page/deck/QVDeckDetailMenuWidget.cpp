@@ -344,7 +344,7 @@ void QVDeckDetailMenuWidget::tapUseOrder()
     App::app().confirm(
         this,
         [state] {
-            if (state) state->sortCardList(state->cardList());
+            if (state) state->sortCardList(state->cardList().integers(QStringLiteral("id")));
         },
         tr_(this, "使用此排序学习将会按照当前排序来重新排序卡片"), tr_(this, "按照此排序学习？"));
 }

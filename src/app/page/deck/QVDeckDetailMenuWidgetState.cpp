@@ -20,15 +20,8 @@
 QVDeckDetailMenuWidgetState::QVDeckDetailMenuWidgetState(DecksModel model, QObject* parent)
     : QObject(parent), m_model(std::move(model))
 {
-    m_actions = new CardListActions({.reload = [this] { loadData(); },
-                                     .listedIds =
-                                         [this] {
-                                             QList<qint64> ids;
-                                             for (const Row& row : viewCards())
-                                                 ids.append(row.value(QStringLiteral("id")).toLongLong());
-                                             return ids;
-                                         }},
-                                    this);
+    m_actions =
+        new CardListActions({.reload = [this] { loadData(); }, .listedIds = [this] { return viewCardIds(); }}, this);
     connect(m_actions, &CardListActions::changed, this, &QVDeckDetailMenuWidgetState::changed);
 }
 
@@ -42,8 +35,24 @@ RowList QVDeckDetailMenuWidgetState::viewCards() const
 {
     RowList rows;
     for (const DirectoryItem& item : treeItems())
-        if (!item.isDeck()) rows.append(item.cards);
+        if (!item.isDeck()) rows.append(item.cards.toRows());
     return rows;
+}
+
+QList<qint64> QVDeckDetailMenuWidgetState::viewCardIds() const
+{
+    QList<qint64> ids;
+    for (const DirectoryItem& item : treeItems())
+        if (!item.isDeck()) ids.append(item.cards.integers(QStringLiteral("id")));
+    return ids;
+}
+
+int QVDeckDetailMenuWidgetState::viewCardCount() const
+{
+    qsizetype count = 0;
+    for (const DirectoryItem& item : treeItems())
+        if (!item.isDeck()) count += item.cards.size();
+    return int(count);
 }
 
 void QVDeckDetailMenuWidgetState::refresh(const DecksModel& model)
@@ -101,7 +110,7 @@ void QVDeckDetailMenuWidgetState::fillSections()
     for (int i = 0; i < items.size(); ++i) {
         if (items[i].isDeck()) continue;
         if (section == m_sections.size()) m_sections.append(new CardRowList({}, this));
-        m_sections[section]->setRows(items[i].cards);
+        m_sections[section]->setRowBlock(items[i].cards);
         m_sectionOfItem.insert(i, section++);
     }
     // Lists no longer shown may still be open in the review browser: emptied, not deleted.
@@ -199,7 +208,7 @@ QString QVDeckDetailMenuWidgetState::directionText(const QString& sortOrder)
 
 int QVDeckDetailMenuWidgetState::countNumber() const
 {
-    return viewIndex == 0 ? int(topDeckNames().size()) : int(viewCards().size());
+    return viewIndex == 0 ? int(topDeckNames().size()) : viewCardCount();
 }
 
 bool QVDeckDetailMenuWidgetState::showsUseOrder() const
@@ -207,13 +216,10 @@ bool QVDeckDetailMenuWidgetState::showsUseOrder() const
     return viewIndex == 1 && cardSortType >= 1 && cardSortType <= 4;
 }
 
-void QVDeckDetailMenuWidgetState::sortCardList(const RowList& cards)
+void QVDeckDetailMenuWidgetState::sortCardList(const QList<qint64>& ids)
 {
     DbService* db = App::app().db();
     if (!db) return;
-    QList<qint64> ids;
-    for (const Row& row : cards)
-        ids.append(row.value(QStringLiteral("id")).toLongLong());
     Notices& notices = Notices::current();
     notices.loadingStatus(App::changeLangeString(this, QStringLiteral("排序设置中")));
     const auto written = CustomCardOrder::writePositions(*db, App::app().clock(), ids);

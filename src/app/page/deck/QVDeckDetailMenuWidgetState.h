@@ -53,14 +53,17 @@ public:
     const QList<Json>& pageDecks() const { return m_load.pageDecks(); }
     const QStringList& topDeckNames() const { return m_load.topDeckNames(); }
     const QList<DirectoryItem>& treeItems() const { return m_load.treeItems(); }
-    const RowList& cardList() const { return m_load.cardList(); }
+    const RowBlock& cardList() const { return m_load.cardList(); }
     // Loads begun and not yet ended.
     int pendingLoads() const { return m_pending; }
 
     // The row list of the card item at `itemIndex` of `treeItems`; null for a deck item.
     CardRowList* sectionCards(int itemIndex) const;
-    // The cards of the view shown (views 1 to 7: its one list).
+    // The cards of the view shown (views 1 to 7: its one list), built as rows.
     RowList viewCards() const;
+    // Their ids and their number, without building the rows.
+    QList<qint64> viewCardIds() const;
+    int viewCardCount() const;
 
     // The refresh hook's work: the new model becomes the tab's, then a load starts.
     void refresh(const DecksModel& model);
@@ -91,7 +94,7 @@ public:
     bool showsUseOrder() const;
     // Numbers `cards` in their order under the loading notice, then "设置成功" and the current order
     // (sort 0) without a reload: the list already stands in that order.
-    void sortCardList(const RowList& cards);
+    void sortCardList(const QList<qint64>& ids);
 
     // Which headers and card lists of `items` show, given the top names and the expanded ones.
     static QList<ItemShown> visibility(const QList<DirectoryItem>& items, const QStringList& topDeckNames,

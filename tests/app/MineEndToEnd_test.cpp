@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -134,7 +135,11 @@ TEST_F(MineEndToEnd, RenameNewPhotoPhoneBindingAndDeletion)
     settle();
 
     centre = new QVMinePersonWidget;
+    QSignalSpy profileRead(&centre->state(), &QVMinePersonWidgetState::changed);
     app->routerPush(root, centre);
+    // The page reads the profile as it opens; deleting the account under that read would answer it with
+    // an ended session.
+    ASSERT_TRUE(waitFor([&] { return profileRead.count() > 0; }, 10000));
     centre->state().cancelAccount();
     EXPECT_EQ(nextToast(), QStringLiteral("注销成功～"));
     ASSERT_TRUE(waitFor([&] { return loginOuts == 1; }));

@@ -114,7 +114,8 @@ bool scanReference(const char*& p, const char* end, QByteArray* decoded)
         if (digit < 0 || i - first >= 8) return false;
         code = code * (hex ? 16 : 10) + char32_t(digit);
     }
-    // A carriage return written as a reference is kept by the specification; left to QXmlStreamReader.
+    // XML keeps a carriage return written as a reference, which plain text reading would fold away; such text
+    // is left to QXmlStreamReader.
     if (i == first || i == rest.size() || !scanXmlChar(code) || code == 0xD) return false;
     if (decoded) {
         const QString character = QString::fromUcs4(&code, 1);

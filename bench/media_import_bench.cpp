@@ -16,13 +16,17 @@
 #include <QColor>
 #include <QDateTime>
 #include <QDir>
+
 #include <QFile>
 #include <QImage>
 #include <QPdfDocument>
 #include <QTemporaryDir>
+#include <functional>
 
 #include <sqlite3.h>
 #include <zip.h>
+
+#include <functional>
 
 namespace {
 
@@ -109,7 +113,10 @@ bool insertMediaRows(sqlite3* handle, const QList<QByteArray>& flds, const QStri
 
 // The page's quick make after its confirmation: the file checked, then the batch job drawing every page
 // into a scratch folder, placing it and writing its note and card, into a fresh copy.
-void BM_ImportPdf(benchmark::State& state)
+// One timed run per iteration on a fresh copy of the small collection, made and closed off the clock. A run
+// that returns false has put its reason on record, and ends the benchmark.
+void eachFreshTarget(benchmark::State& state,
+                     const std::function<bool(const MediaInputs&, DbService&, const Fresh&)>& run)
 {
     const MediaInputs& inputs = mediaInputs();
     if (!inputs.error.isEmpty()) {
@@ -122,46 +129,41 @@ void BM_ImportPdf(benchmark::State& state)
         auto db = openTarget(state, fresh->collection);
         if (!db) break;
         state.ResumeTiming();
-
-        const auto pages = PdfQuickMake::check(inputs.pdf);
-        auto scratch = ImportWorkspace::scratchFolder(QStringLiteral("pdf-XXXXXX"));
-        if (!pages || !scratch) {
-            state.SkipWithError("the PDF did not open");
-            break;
-        }
-        BatchImportJob::RunOptions options;
-        options.userFilesFolder = fresh->media;
-        const BatchImportOutcome outcome = BatchImportJob::run(
-            *db, PdfQuickMake::input(inputs.pdf, 1, QStringLiteral("lecture.pdf"), scratch->path(), nullptr), options);
-        scratch.reset();
-        if (outcome.written != kPdfPages) {
-            state.SkipWithError("the run did not write every page");
-            break;
-        }
-
+        if (!run(inputs, *db, *fresh)) break;
         state.PauseTiming();
         db.reset();
         fresh.reset();
         state.ResumeTiming();
     }
+}
+
+void BM_ImportPdf(benchmark::State& state)
+{
+    eachFreshTarget(state, [&](const MediaInputs& inputs, DbService& db, const Fresh& fresh) {
+        const auto pages = PdfQuickMake::check(inputs.pdf);
+        auto scratch = ImportWorkspace::scratchFolder(QStringLiteral("pdf-XXXXXX"));
+        if (!pages || !scratch) {
+            state.SkipWithError("the PDF did not open");
+            return false;
+        }
+        BatchImportJob::RunOptions options;
+        options.userFilesFolder = fresh.media;
+        const BatchImportOutcome outcome = BatchImportJob::run(
+            db, PdfQuickMake::input(inputs.pdf, 1, QStringLiteral("lecture.pdf"), scratch->path(), nullptr), options);
+        scratch.reset();
+        if (outcome.written != kPdfPages) {
+            state.SkipWithError("the run did not write every page");
+            return false;
+        }
+        return true;
+    });
     state.counters["pages"] = kPdfPages;
 }
 BENCHMARK(BM_ImportPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void BM_Baseline_ImportPdf(benchmark::State& state)
 {
-    const MediaInputs& inputs = mediaInputs();
-    if (!inputs.error.isEmpty()) {
-        state.SkipWithError(qPrintable(inputs.error));
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto fresh = freshTarget(inputs.collection);
-        auto db = openTarget(state, fresh->collection);
-        if (!db) break;
-        state.ResumeTiming();
-
+    eachFreshTarget(state, [&](const MediaInputs& inputs, DbService& db, const Fresh& fresh) {
         QPdfDocument document;
         document.load(inputs.pdf);
         const qint64 base = QDateTime::currentMSecsSinceEpoch();
@@ -170,19 +172,15 @@ void BM_Baseline_ImportPdf(benchmark::State& state)
         for (int i = 0; i < document.pageCount(); ++i) {
             const QSize size = (document.pagePointSize(i) * 1.5).toSize();
             names.append(QString::number(base + i) + QStringLiteral(".png"));
-            if (!document.render(i, size).save(QDir(fresh->media).filePath(names.last()), "PNG")) break;
+            if (!document.render(i, size).save(QDir(fresh.media).filePath(names.last()), "PNG")) return false;
             flds.append((MediaCardFields::imageField(names.last()) + QChar(0x1F)).toUtf8());
         }
-        if (flds.size() != kPdfPages || !insertMediaRows(db->database(), flds, names)) {
+        if (flds.size() != kPdfPages || !insertMediaRows(db.database(), flds, names)) {
             state.SkipWithError("the pages were not all written");
-            break;
+            return false;
         }
-
-        state.PauseTiming();
-        db.reset();
-        fresh.reset();
-        state.ResumeTiming();
-    }
+        return true;
+    });
     state.counters["pages"] = kPdfPages;
 }
 BENCHMARK(BM_Baseline_ImportPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
@@ -192,40 +190,25 @@ BENCHMARK(BM_Baseline_ImportPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->
 // working folder removed.
 void BM_ImportImageZip(benchmark::State& state)
 {
-    const MediaInputs& inputs = mediaInputs();
-    if (!inputs.error.isEmpty()) {
-        state.SkipWithError(qPrintable(inputs.error));
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto fresh = freshTarget(inputs.collection);
-        auto db = openTarget(state, fresh->collection);
-        if (!db) break;
-        state.ResumeTiming();
-
+    eachFreshTarget(state, [&](const MediaInputs& inputs, DbService& db, const Fresh& fresh) {
         auto folder = ImportWorkspace::scratchFolder(QStringLiteral("zip-XXXXXX"));
         auto unpacked = folder ? MediaImportEntries::unpackZip(inputs.zip, folder->path(), ZipUtil::Limits())
                                : Expected<MediaImportEntries::Unpacked>(Error{1, QStringLiteral("no folder")});
         if (!unpacked || unpacked->files.size() != kZipPictures) {
             state.SkipWithError("the archive was not unpacked");
-            break;
+            return false;
         }
         BatchImportJob::RunOptions options;
-        options.userFilesFolder = fresh->media;
+        options.userFilesFolder = fresh.media;
         const BatchImportOutcome outcome = BatchImportJob::run(
-            *db, MediaImportEntries::input(std::move(unpacked->files), unpacked->unsafeEntries, 1), options);
+            db, MediaImportEntries::input(std::move(unpacked->files), unpacked->unsafeEntries, 1), options);
         folder.reset();
         if (outcome.written != kZipPictures) {
             state.SkipWithError("the run did not write every picture");
-            break;
+            return false;
         }
-
-        state.PauseTiming();
-        db.reset();
-        fresh.reset();
-        state.ResumeTiming();
-    }
+        return true;
+    });
     state.counters["pictures"] = kZipPictures;
 }
 BENCHMARK(BM_ImportImageZip)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
@@ -256,35 +239,20 @@ bool unpackBare(const QString& archivePath, const QString& folder, QStringList& 
 
 void BM_Baseline_ImportImageZip(benchmark::State& state)
 {
-    const MediaInputs& inputs = mediaInputs();
-    if (!inputs.error.isEmpty()) {
-        state.SkipWithError(qPrintable(inputs.error));
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto fresh = freshTarget(inputs.collection);
-        auto db = openTarget(state, fresh->collection);
-        if (!db) break;
-        state.ResumeTiming();
-
+    eachFreshTarget(state, [&](const MediaInputs& inputs, DbService& db, const Fresh& fresh) {
         QStringList names;
-        bool ok = unpackBare(inputs.zip, fresh->temp, names);
+        bool ok = unpackBare(inputs.zip, fresh.temp, names);
         QList<QByteArray> flds;
         for (const QString& name : std::as_const(names)) {
-            ok = ok && QFile::copy(QDir(fresh->temp).filePath(name), QDir(fresh->media).filePath(name));
+            ok = ok && QFile::copy(QDir(fresh.temp).filePath(name), QDir(fresh.media).filePath(name));
             flds.append(MediaCardFields::imageField(name).toUtf8());
         }
-        if (!ok || names.size() != kZipPictures || !insertMediaRows(db->database(), flds, names)) {
+        if (!ok || names.size() != kZipPictures || !insertMediaRows(db.database(), flds, names)) {
             state.SkipWithError("the pictures were not all written");
-            break;
+            return false;
         }
-
-        state.PauseTiming();
-        db.reset();
-        fresh.reset();
-        state.ResumeTiming();
-    }
+        return true;
+    });
     state.counters["pictures"] = kZipPictures;
 }
 BENCHMARK(BM_Baseline_ImportImageZip)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

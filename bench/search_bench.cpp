@@ -71,12 +71,31 @@ void BM_CardSearchKeyword(benchmark::State& state, KeywordCase c)
     CardSearchService service(*db, c.scoped ? CardSearchScope::ofDecks(benchSubtree(*db)) : CardSearchScope::whole());
     measureIds(state, [&] { return service.keyword(c.tab, QString::fromUtf8(c.text)); });
 }
-BENCHMARK_CAPTURE(BM_CardSearchKeyword, miss, KeywordCase{0, kMissTerm, false})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CardSearchKeyword, frequent, KeywordCase{0, "river", false})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CardSearchKeyword, cjk2, KeywordCase{0, "记忆", false})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CardSearchKeyword, tag, KeywordCase{0, "#exam", false})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CardSearchKeyword, tab4, KeywordCase{4, kMissTerm, false})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CardSearchKeyword, scoped, KeywordCase{0, kMissTerm, true})->Unit(benchmark::kMillisecond);
+// The scan may run on several worker connections: the CPU column counts every thread of the process.
+BENCHMARK_CAPTURE(BM_CardSearchKeyword, miss, KeywordCase{0, kMissTerm, false})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CardSearchKeyword, frequent, KeywordCase{0, "river", false})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CardSearchKeyword, cjk2, KeywordCase{0, "记忆", false})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CardSearchKeyword, tag, KeywordCase{0, "#exam", false})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CardSearchKeyword, tab4, KeywordCase{4, kMissTerm, false})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CardSearchKeyword, scoped, KeywordCase{0, kMissTerm, true})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_CardSearchKeyword(benchmark::State& state, KeywordCase c)
 {
@@ -106,13 +125,29 @@ void BM_Baseline_CardSearchKeyword(benchmark::State& state, KeywordCase c)
     }
     state.counters["cards"] = double(found);
 }
-BENCHMARK_CAPTURE(BM_Baseline_CardSearchKeyword, miss, KeywordCase{0, kMissTerm, false})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Baseline_CardSearchKeyword, frequent, KeywordCase{0, "river", false})
+BENCHMARK_CAPTURE(BM_Baseline_CardSearchKeyword, miss, KeywordCase{0, kMissTerm, false})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Baseline_CardSearchKeyword, cjk2, KeywordCase{0, "记忆", false})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Baseline_CardSearchKeyword, tag, KeywordCase{0, "#exam", false})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Baseline_CardSearchKeyword, tab4, KeywordCase{4, kMissTerm, false})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Baseline_CardSearchKeyword, frequent, KeywordCase{0, "river", false})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Baseline_CardSearchKeyword, cjk2, KeywordCase{0, "记忆", false})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Baseline_CardSearchKeyword, tag, KeywordCase{0, "#exam", false})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Baseline_CardSearchKeyword, tab4, KeywordCase{4, kMissTerm, false})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Baseline_CardSearchKeyword, scoped, KeywordCase{0, kMissTerm, true})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 struct ListingCase

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Warm start of the application: from process start to the home list drawn with its decks, with a
-# session token stored, as the median of several runs (after one run that warms the caches). Each run
+# Warm start of the application: from process start to the home list drawn with its deck rows, and to
+# the rows' figures shown, with a session token stored, as the medians of several runs (after one run that warms the caches). Each run
 # waits for the start's backup to end, and the script counts the copies each start wrote: after the
 # first, a start with no change in between writes none. Uses its own MORVANE_HOME; runs on the current
 # DISPLAY, or offscreen without one.
@@ -45,35 +45,41 @@ start_copies() {
     { find "$HOME_DIR/support/backup" -maxdepth 1 -regex '.*/[0-9]+\.anki2' 2>/dev/null || true; } | wc -l
 }
 
-# One run: milliseconds from the launch to the drawn home list. Stops the application only once its
-# start's backup has ended, so that a copy is never cut short.
+# One run: milliseconds from the launch to the drawn rows and to the shown figures, as "LIST FIGURES".
+# Stops the application only once its start's backup has ended, so that a copy is never cut short.
 run_once() {
-    local log="$HOME_DIR/run.log" start drawn="" backed="" pid
+    local log="$HOME_DIR/run.log" start drawn="" shown="" backed="" pid
     start=$(date +%s%3N)
     "$BUILD_DIR/morvane" >"$log" 2>&1 &
     pid=$!
     for _ in $(seq 1 1200); do
         [[ -z "$drawn" ]] && drawn=$(sed -n 's/.*deck list drawn:.* at \([0-9]*\).*/\1/p' "$log" | head -1)
+        [[ -z "$shown" ]] && shown=$(sed -n 's/.*deck figures shown:.* at \([0-9]*\).*/\1/p' "$log" | head -1)
         backed=$(grep -c "backUpresultFile" "$log" || true)
-        [[ -n "$drawn" && "$backed" -gt 0 ]] && break
+        [[ -n "$drawn" && -n "$shown" && "$backed" -gt 0 ]] && break
         sleep 0.05
     done
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    [[ -n "$drawn" ]] || { echo "the home list was never drawn" >&2; cat "$log" >&2; exit 1; }
-    echo $((drawn - start))
+    [[ -n "$drawn" && -n "$shown" ]] || { echo "the home list was never drawn" >&2; cat "$log" >&2; exit 1; }
+    echo "$((drawn - start)) $((shown - start))"
 }
 
 run_once >/dev/null
 copies=$(start_copies)
 echo "start-up copies after the first start: $copies"
-times=()
+lists=()
+figures=()
 for _ in $(seq 1 "$RUNS"); do
-    times+=("$(run_once)")
+    read -r list figure < <(run_once)
+    lists+=("$list")
+    figures+=("$figure")
     now=$(start_copies)
     echo "start-up copies written by this start: $((now - copies))"
     copies=$now
 done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-echo "runs (ms): ${times[*]}"
-echo "median (ms): ${sorted[$((RUNS / 2))]}"
+median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# / 2) + 1))p"; }
+echo "list drawn, runs (ms): ${lists[*]}"
+echo "list drawn, median (ms): $(median "${lists[@]}")"
+echo "figures shown, runs (ms): ${figures[*]}"
+echo "figures shown, median (ms): $(median "${figures[@]}")"

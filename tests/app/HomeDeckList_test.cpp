@@ -12,6 +12,7 @@
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/home/Morvane_HomeWidget.h"
 #include "page/home/Morvane_HomeWidgetState.h"
+#include "page/home/QVHomeDeckCellWidget.h"
 #include "page/home/QVSyncBtnWidget.h"
 #include "page/home/QVSynchProcessWidget.h"
 #include "page/home/import/QVAICreatCardsWidget.h"
@@ -57,20 +58,56 @@ protected:
     }
 };
 
-TEST_F(HomeDeckList, SevenDecksAreCountedThreeAtATimeWithARedrawAfterEachBatch)
+TEST_F(HomeDeckList, SevenDecksAreListedAtOnceThenCountedThreeAtATimeWithARedrawAfterEachBatch)
 {
     topDecksUpTo(7);
     Morvane_HomeWidgetState state;
+    QList<qsizetype> listed;
     QList<qsizetype> redraws;
+    QObject::connect(&state, &Morvane_HomeWidgetState::rowsListed, &state,
+                     [&](qsizetype rows) { listed.append(rows); });
     QObject::connect(&state, &Morvane_HomeWidgetState::batchLoaded, &state,
-                     [&](qsizetype shown) { redraws.append(shown); });
+                     [&](qsizetype counted) { redraws.append(counted); });
     state.loadDecks();
-    EXPECT_EQ(redraws, (QList<qsizetype>{3})) << "the first batch is drawn at once";
+    EXPECT_EQ(listed, (QList<qsizetype>{7})) << "every row is drawn before a figure is read";
+    EXPECT_EQ(state.deckModels().size(), 7);
+    EXPECT_EQ(state.countedRows(), 0);
+    EXPECT_TRUE(redraws.isEmpty());
     EXPECT_TRUE(state.loading());
+    awaitSums();
+    EXPECT_EQ(redraws, (QList<qsizetype>{3})) << "the first batch follows the sums at once";
     finishBatches();
     EXPECT_EQ(redraws, (QList<qsizetype>{3, 6, 7}));
+    EXPECT_EQ(state.countedRows(), 7);
     EXPECT_FALSE(state.loading());
     EXPECT_EQ(state.topDecks().size(), 7);
+}
+
+TEST_F(HomeDeckList, TheDrawnRowsShowDashesUntilTheirFiguresArrive)
+{
+    const qint64 deck = addDeck("Words");
+    addCard({.did = deck});
+    addCard({.did = deck});
+    auto* home = new Morvane_HomeWidget;
+    window->setHome(home);
+    auto cellOf = [&](const QString& name) -> QVHomeDeckCellWidget* {
+        for (auto* cell : home->findChildren<QVHomeDeckCellWidget*>()) {
+            if (DeckEntries::nameOf(cell->deckModel().deckMap) == name) return cell;
+        }
+        return nullptr;
+    };
+    QVHomeDeckCellWidget* cell = cellOf("Words");
+    ASSERT_NE(cell, nullptr) << "the row is there before its figures";
+    EXPECT_FALSE(cell->showsFigures());
+    EXPECT_EQ(cell->countsText(), u8("今日新卡：– 待复习：–"));
+    EXPECT_EQ(cell->progress(), 0.0);
+    finishBatches();
+    settle();
+    cell = cellOf("Words");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->showsFigures());
+    EXPECT_EQ(cell->countsText(), u8("今日新卡：2 待复习：0"));
+    EXPECT_EQ(cell->progressText(), u8("学习进度：0/2"));
 }
 
 struct FilterCase

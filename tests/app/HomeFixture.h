@@ -18,6 +18,7 @@
 #include "service/Preferences.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -67,11 +68,18 @@ protected:
             QCoreApplication::processEvents();
         }
     }
-    // Runs the queued batches of a deck load to its end.
+    // Lets a load's card sums, read on a worker, reach the list.
+    static void awaitSums()
+    {
+        QThreadPool::globalInstance()->waitForDone(10000);
+        QCoreApplication::processEvents();
+    }
+    // Runs a deck load to its end: its card sums, then its queued batches.
     void finishBatches()
     {
-        for (int i = 0; i < 200 && timers.fire(0) > 0; ++i) {
-        }
+        awaitSums();
+        for (int i = 0; i < 200 && timers.fire(0) > 0; ++i)
+            awaitSums();
     }
 
     Preferences& prefs() const { return *app->sp(); }

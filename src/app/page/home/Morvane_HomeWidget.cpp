@@ -74,6 +74,7 @@ Morvane_HomeWidget::Morvane_HomeWidget(QWidget* parent) : QWidget(parent), m_sta
     page->addWidget(buildBar());
     page->addWidget(m_scroll, 1);
 
+    connect(m_state, &Morvane_HomeWidgetState::rowsListed, this, &Morvane_HomeWidget::syncRows);
     connect(m_state, &Morvane_HomeWidgetState::batchLoaded, this, &Morvane_HomeWidget::syncRows);
     connect(m_state, &Morvane_HomeWidgetState::changed, this, &Morvane_HomeWidget::redraw);
     m_state->initState();
@@ -199,14 +200,23 @@ void Morvane_HomeWidget::redraw()
     syncRows();
 }
 
-SwipeRow* Morvane_HomeWidget::makeRow(const DecksModel& model)
+SwipeRow* Morvane_HomeWidget::makeRow(const DecksModel& model, QVHomeDeckCellWidget* cell)
 {
-    auto* cell = new QVHomeDeckCellWidget(model);
     const Json deckMap = model.deckMap;
-    const DecksModel copy = model;
+    const qint64 id = DeckEntries::idOf(deckMap);
     QList<SwipeRow::Action> actions{
+        // The row's figures may have arrived since it was made: the page gets the model shown now.
         {t(this, "编辑"), QStringLiteral("assets/images/home_swipe_edit.png"), QColor(0xCAFF6C), QColor(0x333333),
-         [this, copy] { m_state->creatDecks(copy); }},
+         [this, id, deckMap] {
+             for (const DecksModel& shown : m_state->deckModels()) {
+                 if (DeckEntries::idOf(shown.deckMap) != id) continue;
+                 m_state->creatDecks(shown);
+                 return;
+             }
+             DecksModel bare;
+             bare.deckMap = deckMap;
+             m_state->creatDecks(bare);
+         }},
         {t(this, "删除"), QStringLiteral("assets/images/home_swipe_delete.png"), QColor(0xFF514E), Qt::white,
          [this, deckMap] { m_state->deleteDecks(deckMap); }},
     };
@@ -225,13 +235,20 @@ void Morvane_HomeWidget::syncRows()
             row->deleteLater();
         }
         m_rows.clear();
+        m_cells.clear();
         m_rowIds.clear();
         m_rowsLoad = m_state->loadCount();
     }
+    const qsizetype counted = m_state->countedRows();
+    for (qsizetype i = 0; i < m_cells.size() && i < counted; ++i) {
+        if (!m_cells.at(i)->showsFigures()) m_cells.at(i)->setDeckModel(models.at(i), true);
+    }
     for (qsizetype i = m_rows.size(); i < models.size(); ++i) {
-        SwipeRow* row = makeRow(models.at(i));
+        auto* cell = new QVHomeDeckCellWidget(models.at(i), i < counted);
+        SwipeRow* row = makeRow(models.at(i), cell);
         m_rowsLayout->addWidget(row);
         m_rows.append(row);
+        m_cells.append(cell);
         m_rowIds.append(DeckEntries::idOf(models.at(i).deckMap));
     }
 }

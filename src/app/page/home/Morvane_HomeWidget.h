@@ -10,6 +10,7 @@ class QLabel;
 class QScrollArea;
 class QVBoxLayout;
 class QVDeckColorsPopWidget;
+class QVHomeDeckCellWidget;
 class QVSyncBtnWidget;
 class SwipeRow;
 
@@ -52,7 +53,7 @@ private:
     QWidget* buildHeader();
     void redraw();
     void syncRows();
-    SwipeRow* makeRow(const DecksModel& model);
+    SwipeRow* makeRow(const DecksModel& model, QVHomeDeckCellWidget* cell);
 
     Morvane_HomeWidgetState* m_state;
     QVSyncBtnWidget* m_sync = nullptr;
@@ -70,6 +71,7 @@ private:
     QLabel* m_listTitle = nullptr;
     QVDeckColorsPopWidget* m_colorFilter = nullptr;
     QList<SwipeRow*> m_rows;
+    QList<QVHomeDeckCellWidget*> m_cells;
     QList<qint64> m_rowIds;
     int m_rowsLoad = -1;
     int m_dragStartY = -1;

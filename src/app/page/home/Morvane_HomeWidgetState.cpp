@@ -44,12 +44,9 @@
 struct Morvane_HomeWidgetState::Load
 {
     quint64 generation = 0;
-    int filter = 0;
-    std::optional<Json> deckSet;
     Json dconf;
     Json decks;
     TodayStudyPlan::DeckCardSumMap sums;
-    qsizetype next = 0;
     // The collection file was moved aside during this load: its notice stays up.
     bool setAside = false;
 };
@@ -60,6 +57,12 @@ struct TotalsReply
 {
     bool ok = false;
     StudyTotals totals;
+    QString error;
+};
+
+struct SumsReply
+{
+    std::optional<TodayStudyPlan::DeckCardSumMap> sums;
     QString error;
 };
 
@@ -183,6 +186,7 @@ void Morvane_HomeWidgetState::loadDecks()
     m_todayNewTotal = 0;
     m_todayReviewTotal = 0;
     m_deckModels.clear();
+    m_countedRows = 0;
     m_load.reset();
 
     ColRowOwner* owner = App::app().colRowOwner();
@@ -192,13 +196,6 @@ void Morvane_HomeWidgetState::loadDecks()
     }
     auto load = std::make_unique<Load>();
     load->generation = generation;
-    load->filter = colorFilter();
-    if (Preferences* prefs = App::app().sp()) {
-        if (const std::optional<QString> text = prefs->getString(QStringLiteral("deckSet"))) {
-            Json object = parseJson(text->toStdString());
-            load->deckSet = object.is_object() ? object : Json::object();
-        }
-    }
 
     DecksService decks(*owner);
     auto ensured = decks.ensureColRow();
@@ -215,52 +212,29 @@ void Morvane_HomeWidgetState::loadDecks()
     load->decks = **decksDoc;
     auto top = decks.getHomeAllTopDecks(load->dconf, load->decks);
     if (!top) return fail(top.error().message);
-    auto sums = decks.deckCardSums();
-    if (!sums) return fail(sums.error().message);
-    load->sums = std::move(*sums);
     m_topDecks = *top;
     m_dayOfCycle = owner->dayOfCycle().value_or(0);
-    m_load = std::move(load);
-    countNextBatch(generation);
-}
 
-void Morvane_HomeWidgetState::countNextBatch(quint64 generation)
-{
-    // A newer load took over: this one's counts must not reach the list.
-    if (!m_load || m_load->generation != generation) return;
-    ColRowOwner* owner = App::app().colRowOwner();
-    if (!owner) return;
-    DecksService decks(*owner);
-    Load& load = *m_load;
-    const qsizetype end = std::min<qsizetype>(load.next + kBatchSize, m_topDecks.size());
-    for (qsizetype i = load.next; i < end; ++i) {
-        const Json& deck = m_topDecks.at(i);
-        auto model = decks.todayDeckCountInfoMap(deck, load.dconf, load.decks, load.sums);
-        if (!model) {
-            qCWarning(lcApp) << "deck not counted:" << DeckEntries::nameOf(deck) << model.error().message;
-            continue;
-        }
-        if (load.filter != 0) {
-            const std::optional<int> color =
-                load.deckSet ? HomeDeckSettings::storedColor(*load.deckSet, DeckEntries::idOf(deck)) : std::nullopt;
-            if (color != load.filter) continue;
-        }
-        m_todayNewTotal += model->todayNwCount;
-        m_todayReviewTotal += model->todayRevCout;
-        m_deckModels.append(std::move(*model));
-    }
-    load.next = end;
-    Q_EMIT batchLoaded(m_deckModels.size());
-    if (load.next < m_topDecks.size()) {
-        App::app().timers().singleShot(0, this, [this, generation] { countNextBatch(generation); });
-        return;
-    }
-    finishLoad();
-}
-
-void Morvane_HomeWidgetState::finishLoad()
-{
+    // The rows are drawn before any figure is read: the colour filter and the stored order need none.
+    const int filter = colorFilter();
+    std::optional<Json> deckSet;
     Preferences* prefs = App::app().sp();
+    if (filter != 0 && prefs) {
+        if (const std::optional<QString> text = prefs->getString(QStringLiteral("deckSet"))) {
+            Json object = parseJson(text->toStdString());
+            deckSet = object.is_object() ? object : Json::object();
+        }
+    }
+    for (const Json& deck : std::as_const(m_topDecks)) {
+        if (filter != 0) {
+            const std::optional<int> color =
+                deckSet ? HomeDeckSettings::storedColor(*deckSet, DeckEntries::idOf(deck)) : std::nullopt;
+            if (color != filter) continue;
+        }
+        DecksModel row;
+        row.deckMap = deck;
+        m_deckModels.append(std::move(row));
+    }
     if (prefs) {
         if (const auto order = prefs->getStringList(QStringLiteral("sortDeckName"))) {
             auto position = [&](const DecksModel& model) {
@@ -271,6 +245,79 @@ void Morvane_HomeWidgetState::finishLoad()
                              [&](const DecksModel& a, const DecksModel& b) { return position(a) < position(b); });
         }
     }
+    m_load = std::move(load);
+    Q_EMIT rowsListed(m_deckModels.size());
+    qCInfo(lcApp) << "deck list drawn:" << m_deckModels.size() << "decks at" << QDateTime::currentMSecsSinceEpoch();
+    readCardSums(generation);
+}
+
+void Morvane_HomeWidgetState::readCardSums(quint64 generation)
+{
+    auto fail = [this](const QString& why) {
+        qCWarning(lcApp) << "deck figures not read:" << why;
+        finishLoad();
+    };
+    ColRowOwner* owner = App::app().colRowOwner();
+    if (!owner) return fail(QStringLiteral("no collection"));
+    auto day = owner->ensureDayOfCycle();
+    if (!day) return fail(day.error().message);
+    auto worker = owner->db().openWorkerConnection();
+    if (!worker) return fail(worker.error().message);
+    std::shared_ptr<DbService> connection(std::move(*worker));
+    auto* watcher = new QFutureWatcher<SumsReply>(this);
+    connect(watcher, &QFutureWatcher<SumsReply>::finished, this, [this, watcher, generation, fail] {
+        watcher->deleteLater();
+        // A newer load took over: its own sums are on their way.
+        if (!m_load || m_load->generation != generation) return;
+        SumsReply reply = watcher->result();
+        if (!reply.sums) return fail(reply.error);
+        m_load->sums = std::move(*reply.sums);
+        countNextBatch(generation);
+    });
+    watcher->setFuture(QtConcurrent::run([connection, day = *day] {
+        SumsReply reply;
+        auto sums = TodayStudyPlan::deckCardSums(*connection, day);
+        if (sums)
+            reply.sums = std::move(*sums);
+        else
+            reply.error = sums.error().message;
+        return reply;
+    }));
+}
+
+void Morvane_HomeWidgetState::countNextBatch(quint64 generation)
+{
+    // A newer load took over: this one's counts must not reach the list.
+    if (!m_load || m_load->generation != generation) return;
+    ColRowOwner* owner = App::app().colRowOwner();
+    if (!owner) return;
+    DecksService decks(*owner);
+    Load& load = *m_load;
+    for (int counted = 0; counted < kBatchSize && m_countedRows < m_deckModels.size();) {
+        DecksModel& row = m_deckModels[m_countedRows];
+        auto model = decks.todayDeckCountInfoMap(row.deckMap, load.dconf, load.decks, load.sums);
+        if (!model) {
+            qCWarning(lcApp) << "deck not counted:" << DeckEntries::nameOf(row.deckMap) << model.error().message;
+            m_deckModels.removeAt(m_countedRows);
+            continue;
+        }
+        m_todayNewTotal += model->todayNwCount;
+        m_todayReviewTotal += model->todayRevCout;
+        row = std::move(*model);
+        ++m_countedRows;
+        ++counted;
+    }
+    Q_EMIT batchLoaded(m_countedRows);
+    if (m_countedRows < m_deckModels.size()) {
+        App::app().timers().singleShot(0, this, [this, generation] { countNextBatch(generation); });
+        return;
+    }
+    finishLoad();
+}
+
+void Morvane_HomeWidgetState::finishLoad()
+{
+    Preferences* prefs = App::app().sp();
     const AppState& state = AppState::instance();
     const bool pending = prefs && prefs->getBool(QStringLiteral("syncStates")).value_or(false);
     if (pending) {
@@ -282,7 +329,7 @@ void Morvane_HomeWidgetState::finishLoad()
     const bool keepNotice = m_load && m_load->setAside;
     m_load.reset();
     Q_EMIT changed();
-    qCInfo(lcApp) << "deck list drawn:" << m_deckModels.size() << "decks at" << QDateTime::currentMSecsSinceEpoch();
+    qCInfo(lcApp) << "deck figures shown:" << m_countedRows << "decks at" << QDateTime::currentMSecsSinceEpoch();
     loadStudyDayCount();
     if (!keepNotice) Notices::current().dismissLoading();
 }

@@ -42,6 +42,8 @@ public:
     // The path of the last package import dialog opened, and how many were opened.
     const QString& lastImportPath() const { return m_lastImportPath; }
     int importDialogsOpened() const { return m_importDialogs; }
+    // The rows at the front of deckModels that carry their figures; the rest show the deck alone.
+    qsizetype countedRows() const { return m_countedRows; }
     // Loads started, and whether one is still counting.
     int loadCount() const { return m_loadCount; }
     bool loading() const { return bool(m_load); }
@@ -99,13 +101,17 @@ public:
     void handleEvent(const EventFn& event);
 
 Q_SIGNALS:
-    // A batch of decks was counted and appended (the list grows batch by batch).
-    void batchLoaded(qsizetype shown);
+    // The load's rows are known, in their shown order, before any figure is read.
+    void rowsListed(qsizetype rows);
+    // A batch of rows got its figures (the first `counted` rows have them).
+    void batchLoaded(qsizetype counted);
     // Anything else shown changed (the end of a load, the totals, the banner, the sync step).
     void changed();
 
 private:
     struct Load;
+    // The card sums of every deck, read on a worker connection; then the rows are counted.
+    void readCardSums(quint64 generation);
     void countNextBatch(quint64 generation);
     void finishLoad();
     void openImportDialog(const QString& path, std::function<void()> afterDone);
@@ -113,6 +119,7 @@ private:
     void showVersionNotice(const Json& data);
 
     QList<DecksModel> m_deckModels;
+    qsizetype m_countedRows = 0;
     QList<Json> m_topDecks;
     qint64 m_todayNewTotal = 0;
     qint64 m_todayReviewTotal = 0;

@@ -22,8 +22,8 @@ constexpr int kTextLeft = kDeckCellPad + kCover + 10;
 
 } // namespace
 
-QVHomeDeckCellWidget::QVHomeDeckCellWidget(DecksModel deckModel, QWidget* parent)
-    : QWidget(parent), m_model(std::move(deckModel))
+QVHomeDeckCellWidget::QVHomeDeckCellWidget(DecksModel deckModel, bool figures, QWidget* parent)
+    : QWidget(parent), m_model(std::move(deckModel)), m_figures(figures)
 {
     setFixedHeight(kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -42,6 +42,13 @@ QVHomeDeckCellWidget::QVHomeDeckCellWidget(DecksModel deckModel, QWidget* parent
         connect(m_publish, &QPushButton::clicked, this,
                 [this] { App::app().routerPush(this, new QVHomeDecksPushWidget(m_model)); });
     }
+}
+
+void QVHomeDeckCellWidget::setDeckModel(DecksModel deckModel, bool figures)
+{
+    m_model = std::move(deckModel);
+    m_figures = figures;
+    update();
 }
 
 void QVHomeDeckCellWidget::getSetMap()
@@ -72,21 +79,31 @@ bool QVHomeDeckCellWidget::showsColorDot() const
 
 double QVHomeDeckCellWidget::progress() const
 {
+    if (!m_figures) return 0.0;
     return m_model.totalCount > 0 ? double(m_model.totalLearned) / double(m_model.totalCount) : 0.0;
 }
+
+namespace {
+
+// A figure not read yet is a dash, never a zero the user could take for the truth.
+QString figure(bool known, qint64 value)
+{
+    return known ? QString::number(value) : QStringLiteral("–");
+}
+
+} // namespace
 
 QString QVHomeDeckCellWidget::countsText() const
 {
     return t(this, "%1：%2 %3：%4")
-        .arg(t(this, "今日新卡"))
-        .arg(m_model.todayNwCount)
-        .arg(t(this, "待复习"))
-        .arg(m_model.todayRevCout);
+        .arg(t(this, "今日新卡"), figure(m_figures, m_model.todayNwCount), t(this, "待复习"),
+             figure(m_figures, m_model.todayRevCout));
 }
 
 QString QVHomeDeckCellWidget::progressText() const
 {
-    return t(this, "%1：%2/%3").arg(t(this, "学习进度")).arg(m_model.totalLearned).arg(m_model.totalCount);
+    return t(this, "%1：%2/%3")
+        .arg(t(this, "学习进度"), figure(m_figures, m_model.totalLearned), figure(m_figures, m_model.totalCount));
 }
 
 void QVHomeDeckCellWidget::resizeEvent(QResizeEvent* event)

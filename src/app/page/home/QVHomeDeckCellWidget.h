@@ -16,9 +16,12 @@ class QVHomeDeckCellWidget : public QWidget
 public:
     static constexpr int kHeight = 100;
 
-    explicit QVHomeDeckCellWidget(DecksModel deckModel, QWidget* parent = nullptr);
+    // Without `figures` the row shows the deck alone, a dash for each figure, until setDeckModel.
+    explicit QVHomeDeckCellWidget(DecksModel deckModel, bool figures = true, QWidget* parent = nullptr);
 
     const DecksModel& deckModel() const { return m_model; }
+    bool showsFigures() const { return m_figures; }
+    void setDeckModel(DecksModel deckModel, bool figures);
     // The settings read at the last build.
     const QString& cover() const { return m_cover; }
     int colorIndex() const { return m_colorIndex; }
@@ -47,6 +50,7 @@ private:
     void placePublishLink();
 
     DecksModel m_model;
+    bool m_figures = true;
     QString m_cover;
     int m_colorIndex = 0;
     QImage m_networkImage;

@@ -48,20 +48,23 @@ start_copies() {
 # One run: milliseconds from the launch to the drawn rows and to the shown figures, as "LIST FIGURES".
 # Stops the application only once its start's backup has ended, so that a copy is never cut short.
 run_once() {
-    local log="$HOME_DIR/run.log" start drawn="" shown="" backed="" pid
+    local log="$HOME_DIR/run.log" start drawn="" painted="" shown="" backed="" pid
     start=$(date +%s%3N)
     "$BUILD_DIR/morvane" >"$log" 2>&1 &
     pid=$!
     for _ in $(seq 1 1200); do
         [[ -z "$drawn" ]] && drawn=$(sed -n 's/.*deck list drawn:.* at \([0-9]*\).*/\1/p' "$log" | head -1)
+        [[ -z "$painted" ]] && painted=$(sed -n 's/.*shell first painted at \([0-9]*\).*/\1/p' "$log" | head -1)
         [[ -z "$shown" ]] && shown=$(sed -n 's/.*deck figures shown:.* at \([0-9]*\).*/\1/p' "$log" | head -1)
         backed=$(grep -c "backUpresultFile" "$log" || true)
-        [[ -n "$drawn" && -n "$shown" && "$backed" -gt 0 ]] && break
+        [[ -n "$drawn" && -n "$painted" && -n "$shown" && "$backed" -gt 0 ]] && break
         sleep 0.05
     done
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    [[ -n "$drawn" && -n "$shown" ]] || { echo "the home list was never drawn" >&2; cat "$log" >&2; exit 1; }
+    [[ -n "$drawn" && -n "$painted" && -n "$shown" ]] || { echo "the home list was never drawn" >&2; cat "$log" >&2; exit 1; }
+    # The rows are on screen with the window's first paint after they were made.
+    ((painted > drawn)) && drawn=$painted
     echo "$((drawn - start)) $((shown - start))"
 }
 

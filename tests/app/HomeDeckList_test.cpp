@@ -101,6 +101,7 @@ TEST_F(HomeDeckList, TheDrawnRowsShowDashesUntilTheirFiguresArrive)
     EXPECT_FALSE(cell->showsFigures());
     EXPECT_EQ(cell->countsText(), u8("今日新卡：– 待复习：–"));
     EXPECT_EQ(cell->progress(), 0.0);
+    EXPECT_TRUE(home->totalsLabel()->text().contains(u8("–"))) << "no total of rows not counted yet";
     finishBatches();
     settle();
     cell = cellOf("Words");
@@ -108,6 +109,7 @@ TEST_F(HomeDeckList, TheDrawnRowsShowDashesUntilTheirFiguresArrive)
     EXPECT_TRUE(cell->showsFigures());
     EXPECT_EQ(cell->countsText(), u8("今日新卡：2 待复习：0"));
     EXPECT_EQ(cell->progressText(), u8("学习进度：0/2"));
+    EXPECT_FALSE(home->totalsLabel()->text().contains(u8("–")));
 }
 
 struct FilterCase

@@ -74,7 +74,7 @@ Morvane_HomeWidget::Morvane_HomeWidget(QWidget* parent) : QWidget(parent), m_sta
     page->addWidget(buildBar());
     page->addWidget(m_scroll, 1);
 
-    connect(m_state, &Morvane_HomeWidgetState::rowsListed, this, &Morvane_HomeWidget::syncRows);
+    connect(m_state, &Morvane_HomeWidgetState::rowsListed, this, &Morvane_HomeWidget::redraw);
     connect(m_state, &Morvane_HomeWidgetState::batchLoaded, this, &Morvane_HomeWidget::syncRows);
     connect(m_state, &Morvane_HomeWidgetState::changed, this, &Morvane_HomeWidget::redraw);
     m_state->initState();
@@ -170,6 +170,9 @@ QWidget* Morvane_HomeWidget::buildHeader()
 
 void Morvane_HomeWidget::redraw()
 {
+    // The totals add up every row: a dash until the last row's figures are in.
+    const bool counting = m_state->loading();
+    const auto totalText = [counting](qint64 total) { return counting ? QStringLiteral("–") : QString::number(total); };
     m_banner->setVisible(!m_state->bannerClosed());
     m_bannerText->setText(m_state->bannerText());
     m_todayTitle->setText(m_state->todayTitle());
@@ -181,9 +184,9 @@ void Morvane_HomeWidget::redraw()
                        "<span style='color:#333333'>%4</span></td>"
                        "<td align='right'><span style='font-size:26px; font-weight:600; color:#999999'>%5</span> "
                        "<span style='color:#333333'>%6</span></td></tr></table>")
-            .arg(m_state->todayNewTotal())
+            .arg(totalText(m_state->todayNewTotal()))
             .arg(t(this, "新卡"))
-            .arg(m_state->todayReviewTotal())
+            .arg(totalText(m_state->todayReviewTotal()))
             .arg(t(this, "复习卡"))
             .arg(m_state->studyDayCount())
             .arg(t(this, "已学天数")));

@@ -271,16 +271,23 @@ TEST(ServiceAccount, UnknownOrUnsafeFileNamesAreNotFound)
 
 TEST(ServiceAccount, SimultaneousSignInsAndRenamesEachLandOnTheirOwnUser)
 {
-    LocalServiceFixture service;
+    // A closed connection keeps its place until the service sees it end: sixteen clients of one
+    // address at once would meet the usual cap of sixteen.
+    LocalServiceFixture::Limits limits;
+    limits.connectionsPerAddress = 40;
+    LocalServiceFixture service(limits);
     constexpr int kThreads = 16;
     std::vector<LocalServiceFixture::SignedIn> users(kThreads);
     std::vector<std::thread> threads;
     for (int i = 0; i < kThreads; ++i) {
         threads.emplace_back([&, i] {
             users[i] = service.signIn("1380000" + std::to_string(1000 + i));
-            postJson(service.port(), "/api/user/updateUserInfo",
-                     {{"user_id", users[i].userId}, {"avatar", ""}, {"username", "user-" + std::to_string(i)}},
-                     users[i].token);
+            EXPECT_EQ(
+                postJson(service.port(), "/api/user/updateUserInfo",
+                         {{"user_id", users[i].userId}, {"avatar", ""}, {"username", "user-" + std::to_string(i)}},
+                         users[i].token)
+                    .code(),
+                1);
         });
     }
     for (auto& t : threads)

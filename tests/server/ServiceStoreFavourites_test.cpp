@@ -123,7 +123,11 @@ TEST(ServiceStoreFavourites, AWithdrawnResourceLeavesEveryList)
 
 TEST(ServiceStoreConcurrent, SixteenThreadsTogglingAndRecordingKeepExactCounts)
 {
-    LocalServiceFixture service;
+    // A closed connection keeps its place until the service sees it end: sixteen clients of one
+    // address at once would meet the usual cap of sixteen.
+    LocalServiceFixture::Limits limits;
+    limits.connectionsPerAddress = 40;
+    LocalServiceFixture service(limits);
     const SignedIn author = creator(service);
     const int64_t id = publishLang(service, author.token, "Busy");
     std::vector<SignedIn> readers;

@@ -68,8 +68,13 @@ void BM_CardSearchKeyword(benchmark::State& state, KeywordCase c)
 {
     auto db = openOrSkip(state, benchCollection().path);
     if (!db) return;
-    CardSearchService service(*db, c.scoped ? CardSearchScope::ofDecks(benchSubtree(*db)) : CardSearchScope::whole());
-    measureIds(state, [&] { return service.keyword(c.tab, QString::fromUtf8(c.text)); });
+    const CardSearchScope scope = c.scoped ? CardSearchScope::ofDecks(benchSubtree(*db)) : CardSearchScope::whole();
+    // As the search screen runs it: each search on a new worker connection, which starts cold.
+    measureIds(state, [&]() -> Expected<QList<qint64>> {
+        auto worker = db->openWorkerConnection();
+        if (!worker) return worker.error();
+        return CardSearchService(**worker, scope).keyword(c.tab, QString::fromUtf8(c.text));
+    });
 }
 // The scan may run on several worker connections: the CPU column counts every thread of the process.
 BENCHMARK_CAPTURE(BM_CardSearchKeyword, miss, KeywordCase{0, kMissTerm, false})

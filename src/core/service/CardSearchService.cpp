@@ -243,7 +243,9 @@ Expected<QList<qint64>> CardSearchService::scanNotes(const NoteScan& scan)
     const int parts = scanPartsFor();
     if (parts <= 1) return m_db.rawIds(head + whereClause(scan.conditions) + limit, scan.args);
 
-    auto range = m_db.rawQuery(QStringLiteral("SELECT min(id) AS lo, max(id) AS hi FROM notes"));
+    // Two subqueries: SQLite answers a lone min() or max() from the key's end, both in one SELECT by a scan.
+    auto range =
+        m_db.rawQuery(QStringLiteral("SELECT (SELECT min(id) FROM notes) AS lo, (SELECT max(id) FROM notes) AS hi"));
     if (!range) return range.error();
     if (range->isEmpty() || range->first().value(QStringLiteral("lo")).isNull()) return QList<qint64>();
     const qint64 lo = range->first().value(QStringLiteral("lo")).toLongLong();

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <list>
 #include <map>
+#include <mutex>
 #include <unordered_map>
 
 namespace {
@@ -233,6 +234,11 @@ Expected<void> DbService::openDatabase()
 {
     if (m_db) return success();
     qCInfo(lcDb) << "creatDbpath000:" << m_path;
+
+    // SQLite's memory statistics take one process-wide lock on every allocation: a search split over
+    // several connections, or a worker beside the UI's connection, would queue on it. Nothing reads them.
+    static std::once_flag configured;
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
 
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (m_mode == Mode::Worker)

@@ -376,6 +376,24 @@ TEST_F(CardSearchFixture, CardSearchKeywordStopsAtTheCapAndSplitsLikeOneScan)
         }
     }
     EXPECT_EQ(*split.answerTypeKeyword(2, 1, "capword"), *single.answerTypeKeyword(2, 1, "capword"));
+
+    // 10,005 more within the first eighth of the ids: the split scan's first slice fills the list alone.
+    ASSERT_TRUE(db->execute(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10005) "
+        "INSERT INTO notes (id, sfld, guid, mid, mod, usn, tags, flds, csum, flags, data) SELECT 20000 + i, "
+        "'early ' || i, hex(randomblob(8)), 1000000000000, 0, 0, '', 'early' || char(31) || 'x', 0, 0, '' FROM n")));
+    ASSERT_TRUE(db->execute(
+        QStringLiteral("INSERT INTO cards (id, nid, did, ord, mod, usn, type, queue, due, ivl, factor, reps, "
+                       "lapses, left, odue, odid, flags, data) SELECT id + 1, id, 1, 0, 0, 0, 0, 0, 0, 0, "
+                       "2500, 0, 0, 0, 0, 0, 0, '' FROM notes WHERE id > 20000 AND id <= 30005")));
+    for (const QString& text : {QStringLiteral("early"), QString()}) {
+        SCOPED_TRACE(text.toStdString());
+        auto one = single.keyword(0, text);
+        auto four = split.keyword(0, text);
+        ASSERT_TRUE(one.ok() && four.ok());
+        EXPECT_EQ(four->size(), CardSearchService::kResultCap);
+        EXPECT_EQ(*four, *one);
+    }
 }
 
 TEST_F(CardSearchFixture, CardSearchFunnelAppliesTheConditionInScopeOnly)

@@ -21,6 +21,9 @@ namespace {
 // Above this many bytes of collection a keyword scan spreads over several connections.
 constexpr qint64 kSplitScanBytes = 8LL * 1024 * 1024;
 constexpr int kMaxScanParts = 4;
+// The share of the note-id range a split scan reads alone before it splits the rest.
+constexpr qint64 kFirstSliceDivisor = 8;
+constexpr int kSlicesPerConnection = 4;
 
 QString searchDirection(const QString& sortOrder)
 {
@@ -258,53 +261,72 @@ Expected<QList<qint64>> CardSearchService::scanNotes(const NoteScan& scan)
         head +
         whereClause(QStringList{QStringLiteral("notes.id >= ?"), QStringLiteral("notes.id < ?")} + scan.conditions) +
         limit;
-    auto argsOf = [&](int part) {
-        QVariantList args{lo + span * part / parts, lo + span * (part + 1) / parts};
+    // A term that many notes hold fills the list within the first notes: their slice is read alone, and
+    // the other connections are opened only when it falls short.
+    const qint64 restLo = lo + span / kFirstSliceDivisor;
+    auto first = m_db.rawIds(ranged, QVariantList{lo, restLo} + scan.args);
+    if (!first) return first.error();
+    if (first->size() >= kResultCap) return *first;
+    const qint64 restSpan = lo + span - restLo;
+    // The rest in small slices taken in order by the connections: a term found some way in is filled
+    // by the slices before that point, and later slices are never started, or stopped.
+    const int slices = parts * kSlicesPerConnection;
+    auto argsOf = [&](int slice) {
+        QVariantList args{restLo + restSpan * slice / slices, restLo + restSpan * (slice + 1) / slices};
         return args + scan.args;
     };
-    std::vector<std::unique_ptr<DbService>> connections(static_cast<size_t>(parts));
-    std::vector<Expected<QList<qint64>>> found(size_t(parts), Expected<QList<qint64>>(QList<qint64>{}));
-    // Once the parts before one have found enough, it and every later part are interrupted: their ids
-    // would be cut off anyway.
+    std::vector<std::unique_ptr<DbService>> connections;
+    for (int part = 1; part < parts; ++part) {
+        // Fewer connections only make the scan slower.
+        if (auto connection = m_db.openWorkerConnection()) connections.push_back(std::move(*connection));
+    }
+    std::vector<DbService*> readers{&m_db};
+    for (const auto& connection : connections)
+        readers.push_back(connection.get());
+
     std::mutex progress;
-    std::vector<qsizetype> counts(size_t(parts), -1);
-    auto finished = [&](int part, qsizetype count) {
-        const std::lock_guard lock(progress);
-        counts[size_t(part)] = count;
-        qsizetype prefix = 0;
-        int done = 0;
-        for (; done < parts && counts[size_t(done)] >= 0 && prefix < kResultCap; ++done)
-            prefix += counts[size_t(done)];
-        if (prefix < kResultCap) return;
-        for (int later = done; later < parts; ++later)
-            if (connections[size_t(later)]) sqlite3_interrupt(connections[size_t(later)]->database());
+    std::vector<Expected<QList<qint64>>> found(size_t(slices), Expected<QList<qint64>>(QList<qint64>{}));
+    std::vector<qsizetype> counts(size_t(slices), -1);
+    std::vector<int> reading(readers.size(), -1);
+    int next = 0;
+    int needed = slices;
+    auto read = [&](size_t reader) {
+        for (;;) {
+            int slice = 0;
+            {
+                const std::lock_guard lock(progress);
+                if (next >= needed) return;
+                slice = next++;
+                reading[reader] = slice;
+            }
+            auto ids = readers[reader]->rawIds(ranged, argsOf(slice));
+            const std::lock_guard lock(progress);
+            reading[reader] = -1;
+            counts[size_t(slice)] = ids ? ids->size() : 0;
+            found[size_t(slice)] = std::move(ids);
+            // Once the slices before one hold enough, it and every later slice would be cut off anyway.
+            qsizetype prefix = first->size();
+            int done = 0;
+            for (; done < slices && counts[size_t(done)] >= 0 && prefix < kResultCap; ++done)
+                prefix += counts[size_t(done)];
+            if (prefix < kResultCap) continue;
+            needed = std::min(needed, done);
+            for (size_t other = 0; other < readers.size(); ++other)
+                if (reading[other] >= needed) sqlite3_interrupt(readers[other]->database());
+        }
     };
     std::vector<std::thread> threads;
-    for (int part = 1; part < parts; ++part) {
-        auto connection = m_db.openWorkerConnection();
-        if (!connection) {
-            found[size_t(part)] = connection.error();
-            continue;
-        }
-        connections[size_t(part)] = std::move(*connection);
-    }
-    for (int part = 1; part < parts; ++part) {
-        if (!connections[size_t(part)]) continue;
-        threads.emplace_back([&, part, args = argsOf(part)] {
-            found[size_t(part)] = connections[size_t(part)]->rawIds(ranged, args);
-            finished(part, found[size_t(part)] ? found[size_t(part)]->size() : 0);
-        });
-    }
-    found[0] = m_db.rawIds(ranged, argsOf(0));
-    finished(0, found[0] ? found[0]->size() : 0);
+    for (size_t reader = 1; reader < readers.size(); ++reader)
+        threads.emplace_back(read, reader);
+    read(0);
     for (std::thread& thread : threads)
         thread.join();
 
-    QList<qint64> ids;
-    for (auto& part : found) {
-        if (!part) return part.error();
-        ids.append(*part);
+    QList<qint64> ids = *first;
+    for (auto& slice : found) {
         if (ids.size() >= kResultCap) break;
+        if (!slice) return slice.error();
+        ids.append(*slice);
     }
     if (ids.size() > kResultCap) ids.resize(kResultCap);
     return ids;

@@ -10,6 +10,9 @@
 
 #include <QByteArray>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 // The subtree of the top deck "Bench": itself and Bench::Big.
@@ -76,31 +79,6 @@ void BM_CardSearchKeyword(benchmark::State& state, KeywordCase c)
         return CardSearchService(**worker, scope).keyword(c.tab, QString::fromUtf8(c.text));
     });
 }
-// The scan may run on several worker connections: the CPU column counts every thread of the process.
-BENCHMARK_CAPTURE(BM_CardSearchKeyword, miss, KeywordCase{0, kMissTerm, false})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CardSearchKeyword, frequent, KeywordCase{0, "river", false})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CardSearchKeyword, cjk2, KeywordCase{0, "记忆", false})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CardSearchKeyword, tag, KeywordCase{0, "#exam", false})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CardSearchKeyword, tab4, KeywordCase{4, kMissTerm, false})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CardSearchKeyword, scoped, KeywordCase{0, kMissTerm, true})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_CardSearchKeyword(benchmark::State& state, KeywordCase c)
 {
@@ -130,30 +108,26 @@ void BM_Baseline_CardSearchKeyword(benchmark::State& state, KeywordCase c)
     }
     state.counters["cards"] = double(found);
 }
-BENCHMARK_CAPTURE(BM_Baseline_CardSearchKeyword, miss, KeywordCase{0, kMissTerm, false})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Baseline_CardSearchKeyword, frequent, KeywordCase{0, "river", false})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Baseline_CardSearchKeyword, cjk2, KeywordCase{0, "记忆", false})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Baseline_CardSearchKeyword, tag, KeywordCase{0, "#exam", false})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Baseline_CardSearchKeyword, tab4, KeywordCase{4, kMissTerm, false})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Baseline_CardSearchKeyword, scoped, KeywordCase{0, kMissTerm, true})
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+
+// Each case beside its floor. The scan may run on several worker connections: the CPU column counts
+// every thread of the process.
+void registerKeywordCases()
+{
+    const std::pair<const char*, KeywordCase> cases[] = {
+        {"miss", {0, kMissTerm, false}}, {"frequent", {0, "river", false}}, {"cjk2", {0, "记忆", false}},
+        {"tag", {0, "#exam", false}},    {"tab4", {4, kMissTerm, false}},   {"scoped", {0, kMissTerm, true}}};
+    using Run = void (*)(benchmark::State&, KeywordCase);
+    const std::pair<const char*, Run> sides[] = {{"BM_CardSearchKeyword/", &BM_CardSearchKeyword},
+                                                 {"BM_Baseline_CardSearchKeyword/", &BM_Baseline_CardSearchKeyword}};
+    for (const auto& [prefix, run] : sides)
+        for (const auto& [name, keywordCase] : cases)
+            benchmark::RegisterBenchmark((std::string(prefix) + name).c_str(), run, keywordCase)
+                ->MeasureProcessCPUTime()
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
+}
+
+const bool kKeywordCasesRegistered = (registerKeywordCases(), true);
 
 struct ListingCase
 {

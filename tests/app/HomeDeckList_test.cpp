@@ -12,6 +12,7 @@
 #include "page/deck/QVDeckDetailWidget.h"
 #include "page/home/Morvane_HomeWidget.h"
 #include "page/home/Morvane_HomeWidgetState.h"
+#include "page/home/QVCreatDeckWidget.h"
 #include "page/home/QVHomeDeckCellWidget.h"
 #include "page/home/QVSyncBtnWidget.h"
 #include "page/home/QVSynchProcessWidget.h"
@@ -110,6 +111,17 @@ TEST_F(HomeDeckList, TheDrawnRowsShowDashesUntilTheirFiguresArrive)
     EXPECT_EQ(cell->countsText(), u8("今日新卡：2 待复习：0"));
     EXPECT_EQ(cell->progressText(), u8("学习进度：0/2"));
     EXPECT_FALSE(home->totalsLabel()->text().contains(u8("–")));
+
+    // The row made before its figures hands the edit page the model shown now, figures and all.
+    ASSERT_EQ(home->rows().size(), 2);
+    home->rows().at(1)->actionButton(0)->click();
+    ASSERT_TRUE(routes().top());
+    auto* page = qobject_cast<QVCreatDeckWidget*>(routes().top()->content());
+    ASSERT_TRUE(page);
+    const std::optional<DecksModel>& edited = page->state().deckModel();
+    ASSERT_TRUE(edited.has_value());
+    EXPECT_EQ(DeckEntries::nameOf(edited->deckMap), u8("Words"));
+    EXPECT_EQ(edited->totalCount, 2);
 }
 
 struct FilterCase

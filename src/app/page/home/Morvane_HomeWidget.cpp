@@ -203,23 +203,13 @@ void Morvane_HomeWidget::redraw()
     syncRows();
 }
 
-SwipeRow* Morvane_HomeWidget::makeRow(const DecksModel& model, QVHomeDeckCellWidget* cell)
+SwipeRow* Morvane_HomeWidget::makeRow(QVHomeDeckCellWidget* cell)
 {
-    const Json deckMap = model.deckMap;
-    const qint64 id = DeckEntries::idOf(deckMap);
+    const Json deckMap = cell->deckModel().deckMap;
     QList<SwipeRow::Action> actions{
-        // The row's figures may have arrived since it was made: the page gets the model shown now.
+        // The cell's model as shown now: its figures may have arrived since the row was made.
         {t(this, "编辑"), QStringLiteral("assets/images/home_swipe_edit.png"), QColor(0xCAFF6C), QColor(0x333333),
-         [this, id, deckMap] {
-             for (const DecksModel& shown : m_state->deckModels()) {
-                 if (DeckEntries::idOf(shown.deckMap) != id) continue;
-                 m_state->creatDecks(shown);
-                 return;
-             }
-             DecksModel bare;
-             bare.deckMap = deckMap;
-             m_state->creatDecks(bare);
-         }},
+         [this, cell] { m_state->creatDecks(cell->deckModel()); }},
         {t(this, "删除"), QStringLiteral("assets/images/home_swipe_delete.png"), QColor(0xFF514E), Qt::white,
          [this, deckMap] { m_state->deleteDecks(deckMap); }},
     };
@@ -230,8 +220,8 @@ void Morvane_HomeWidget::syncRows()
 {
     const QList<DecksModel>& models = m_state->deckModels();
     bool rebuild = m_rowsLoad != m_state->loadCount() || m_rows.size() > models.size();
-    for (qsizetype i = 0; !rebuild && i < m_rows.size(); ++i)
-        rebuild = m_rowIds.at(i) != DeckEntries::idOf(models.at(i).deckMap);
+    for (qsizetype i = 0; !rebuild && i < m_cells.size(); ++i)
+        rebuild = DeckEntries::idOf(m_cells.at(i)->deckModel().deckMap) != DeckEntries::idOf(models.at(i).deckMap);
     if (rebuild) {
         for (SwipeRow* row : m_rows) {
             row->hide();
@@ -239,7 +229,6 @@ void Morvane_HomeWidget::syncRows()
         }
         m_rows.clear();
         m_cells.clear();
-        m_rowIds.clear();
         m_rowsLoad = m_state->loadCount();
     }
     const qsizetype counted = m_state->countedRows();
@@ -248,11 +237,10 @@ void Morvane_HomeWidget::syncRows()
     }
     for (qsizetype i = m_rows.size(); i < models.size(); ++i) {
         auto* cell = new QVHomeDeckCellWidget(models.at(i), i < counted);
-        SwipeRow* row = makeRow(models.at(i), cell);
+        SwipeRow* row = makeRow(cell);
         m_rowsLayout->addWidget(row);
         m_rows.append(row);
         m_cells.append(cell);
-        m_rowIds.append(DeckEntries::idOf(models.at(i).deckMap));
     }
 }
 

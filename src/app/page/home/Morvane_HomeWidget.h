@@ -53,7 +53,7 @@ private:
     QWidget* buildHeader();
     void redraw();
     void syncRows();
-    SwipeRow* makeRow(const DecksModel& model, QVHomeDeckCellWidget* cell);
+    SwipeRow* makeRow(QVHomeDeckCellWidget* cell);
 
     Morvane_HomeWidgetState* m_state;
     QVSyncBtnWidget* m_sync = nullptr;
@@ -72,7 +72,6 @@ private:
     QVDeckColorsPopWidget* m_colorFilter = nullptr;
     QList<SwipeRow*> m_rows;
     QList<QVHomeDeckCellWidget*> m_cells;
-    QList<qint64> m_rowIds;
     int m_rowsLoad = -1;
     int m_dragStartY = -1;
 };

@@ -31,6 +31,7 @@
 #include "service/DecksService.h"
 #include "service/Preferences.h"
 #include "service/StudyHistoryService.h"
+#include "service/WorkerCall.h"
 
 #include <QDateTime>
 #include <QFutureWatcher>
@@ -57,12 +58,6 @@ struct TotalsReply
 {
     bool ok = false;
     StudyTotals totals;
-    QString error;
-};
-
-struct SumsReply
-{
-    std::optional<TodayStudyPlan::DeckCardSumMap> sums;
     QString error;
 };
 
@@ -261,28 +256,17 @@ void Morvane_HomeWidgetState::readCardSums(quint64 generation)
     if (!owner) return fail(QStringLiteral("no collection"));
     auto day = owner->ensureDayOfCycle();
     if (!day) return fail(day.error().message);
-    auto worker = owner->db().openWorkerConnection();
-    if (!worker) return fail(worker.error().message);
-    std::shared_ptr<DbService> connection(std::move(*worker));
-    auto* watcher = new QFutureWatcher<SumsReply>(this);
-    connect(watcher, &QFutureWatcher<SumsReply>::finished, this, [this, watcher, generation, fail] {
-        watcher->deleteLater();
+    const auto current = [this, generation] { return m_load && m_load->generation == generation; };
+    runOnWorkerConnection<TodayStudyPlan::DeckCardSumMap>(
+        owner->db(), this,
+        [day = *day](DbService& connection) { return TodayStudyPlan::deckCardSums(connection, day); },
+        [this, generation, fail](const Expected<TodayStudyPlan::DeckCardSumMap>& sums) {
+            if (!sums) return fail(sums.error().message);
+            m_load->sums = *sums;
+            countNextBatch(generation);
+        },
         // A newer load took over: its own sums are on their way.
-        if (!m_load || m_load->generation != generation) return;
-        SumsReply reply = watcher->result();
-        if (!reply.sums) return fail(reply.error);
-        m_load->sums = std::move(*reply.sums);
-        countNextBatch(generation);
-    });
-    watcher->setFuture(QtConcurrent::run([connection, day = *day] {
-        SumsReply reply;
-        auto sums = TodayStudyPlan::deckCardSums(*connection, day);
-        if (sums)
-            reply.sums = std::move(*sums);
-        else
-            reply.error = sums.error().message;
-        return reply;
-    }));
+        current);
 }
 
 void Morvane_HomeWidgetState::countNextBatch(quint64 generation)

@@ -12,6 +12,42 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// A figure of /proc/self/status in KiB ("VmRSS", "VmHWM"); 0 where there is none.
+qint64 statusKb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    const std::string prefix = std::string(field) + ':';
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(prefix, 0) == 0) return std::stoll(line.substr(prefix.size()));
+    return 0;
+}
+
+} // namespace
+
+void PeakMemory::startRun()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+    m_startKb = statusKb("VmRSS");
+}
+
+void PeakMemory::endRun()
+{
+    const qint64 peak = statusKb("VmHWM");
+    m_peakKb = std::max(m_peakKb, peak);
+    m_addedKb = std::max(m_addedKb, peak - m_startKb);
+}
+
+void PeakMemory::report(benchmark::State& state) const
+{
+    state.counters["peakRssMB"] = double(m_peakKb) / 1024.0;
+    state.counters["addedPeakMB"] = double(m_addedKb) / 1024.0;
+}
 
 namespace {
 

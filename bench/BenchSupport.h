@@ -20,6 +20,23 @@
 #include <memory>
 #include <optional>
 
+// The resident memory a run adds at its peak, from the kernel's high-water mark of the process (Linux),
+// which `startRun` resets to the current size so that earlier work does not count. Reported as
+// `peakRssMB` (the process's peak) and `addedPeakMB` (above its size when the run started), the
+// largest over the runs of a benchmark.
+class PeakMemory
+{
+public:
+    void startRun();
+    void endRun();
+    void report(benchmark::State& state) const;
+
+private:
+    qint64 m_startKb = 0;
+    qint64 m_peakKb = 0;
+    qint64 m_addedKb = 0;
+};
+
 // The cached collection with what the baselines precompute from col.decks.
 struct BenchCollection
 {

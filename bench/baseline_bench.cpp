@@ -19,6 +19,8 @@ namespace {
 
 void BM_Baseline_DeckCounts(benchmark::State& state)
 {
+    PeakMemory memory;
+    memory.startRun();
     auto db = openOrSkip(state, benchCollection().path);
     if (!db) return;
     const BenchCollection& collection = benchCollection();
@@ -47,6 +49,8 @@ void BM_Baseline_DeckCounts(benchmark::State& state)
     }
     state.counters["topDecks"] = double(collection.topDecks);
     state.counters["dueToday"] = double(std::accumulate(due.begin(), due.end(), qint64(0)));
+    memory.endRun();
+    memory.report(state);
 }
 BENCHMARK(BM_Baseline_DeckCounts)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,8 @@ namespace {
 // over documents decoded once.
 void BM_HomeDeckList(benchmark::State& state)
 {
+    PeakMemory memory;
+    memory.startRun();
     DeckBench bench = openDeckBench(state);
     if (!bench.db) return;
     qint64 due = 0;
@@ -43,6 +45,8 @@ void BM_HomeDeckList(benchmark::State& state)
     }
     state.counters["topDecks"] = double(topDecks);
     state.counters["dueToday"] = double(due);
+    memory.endRun();
+    memory.report(state);
 }
 BENCHMARK(BM_HomeDeckList)->Unit(benchmark::kMillisecond);
 

@@ -77,11 +77,13 @@ void BM_ImportPackage(benchmark::State& state)
         state.SkipWithError(qPrintable(inputs.error));
         return;
     }
+    PeakMemory memory;
     for (auto _ : state) {
         state.PauseTiming();
         auto fresh = freshTarget(inputs);
         auto db = openTarget(state, fresh->collection);
         if (!db) break;
+        memory.startRun();
         state.ResumeTiming();
 
         PackageReader::Options readerOptions;
@@ -102,11 +104,13 @@ void BM_ImportPackage(benchmark::State& state)
         opened->reset();
 
         state.PauseTiming();
+        memory.endRun();
         db.reset();
         fresh.reset();
         state.ResumeTiming();
     }
     state.counters["notes"] = kPackageNotes;
+    memory.report(state);
 }
 BENCHMARK(BM_ImportPackage)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -122,11 +126,13 @@ void BM_Baseline_ImportPackage(benchmark::State& state)
         state.SkipWithError(qPrintable(inputs.error));
         return;
     }
+    PeakMemory memory;
     for (auto _ : state) {
         state.PauseTiming();
         auto fresh = freshTarget(inputs);
         auto db = openTarget(state, fresh->collection);
         if (!db) break;
+        memory.startRun();
         state.ResumeTiming();
 
         if (!ZipUtil::extractZipArchive(inputs.package, fresh->temp)) {
@@ -157,11 +163,13 @@ void BM_Baseline_ImportPackage(benchmark::State& state)
                         QDir(fresh->media).filePath(QString::fromStdString(name.get<std::string>())));
 
         state.PauseTiming();
+        memory.endRun();
         db.reset();
         fresh.reset();
         state.ResumeTiming();
     }
     state.counters["notes"] = kPackageNotes;
+    memory.report(state);
 }
 BENCHMARK(BM_Baseline_ImportPackage)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -190,11 +198,13 @@ void BM_ImportText(benchmark::State& state)
         return;
     }
     const QString& text = importText();
+    PeakMemory memory;
     for (auto _ : state) {
         state.PauseTiming();
         auto fresh = freshTarget(inputs);
         auto db = openTarget(state, fresh->collection);
         if (!db) break;
+        memory.startRun();
         state.ResumeTiming();
 
         BatchImportJob::RunOptions options;
@@ -208,11 +218,13 @@ void BM_ImportText(benchmark::State& state)
         }
 
         state.PauseTiming();
+        memory.endRun();
         db.reset();
         fresh.reset();
         state.ResumeTiming();
     }
     state.counters["notes"] = kTextEntries;
+    memory.report(state);
 }
 BENCHMARK(BM_ImportText)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -243,11 +255,13 @@ void BM_ImportOutline(benchmark::State& state)
         return;
     }
     const QString text = outlineText();
+    PeakMemory memory;
     for (auto _ : state) {
         state.PauseTiming();
         auto fresh = freshTarget(inputs);
         auto db = openTarget(state, fresh->collection);
         if (!db) break;
+        memory.startRun();
         state.ResumeTiming();
 
         auto outline = OpmlOutline::parseOpml(text);
@@ -267,12 +281,14 @@ void BM_ImportOutline(benchmark::State& state)
         }
 
         state.PauseTiming();
+        memory.endRun();
         db.reset();
         fresh.reset();
         state.ResumeTiming();
     }
     state.counters["decks"] = kOutlineDecks + 1;
     state.counters["notes"] = kOutlineDecks * kOutlineCardsPerDeck;
+    memory.report(state);
 }
 BENCHMARK(BM_ImportOutline)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseRealTime();
 
@@ -290,12 +306,14 @@ void BM_Baseline_ImportOutline(benchmark::State& state)
         state.SkipWithError(qPrintable(inputs.error));
         return;
     }
+    PeakMemory memory;
     for (auto _ : state) {
         state.PauseTiming();
         auto fresh = freshTarget(inputs);
         auto db = openTarget(state, fresh->collection);
         if (!db) break;
         const qint64 base = QDateTime::currentMSecsSinceEpoch();
+        memory.startRun();
         state.ResumeTiming();
 
         sqlite3* handle = db->database();
@@ -361,12 +379,14 @@ void BM_Baseline_ImportOutline(benchmark::State& state)
         }
 
         state.PauseTiming();
+        memory.endRun();
         db.reset();
         fresh.reset();
         state.ResumeTiming();
     }
     state.counters["decks"] = kOutlineDecks + 1;
     state.counters["notes"] = kOutlineDecks * kOutlineCardsPerDeck;
+    memory.report(state);
 }
 BENCHMARK(BM_Baseline_ImportOutline)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseRealTime();
 
@@ -403,11 +423,13 @@ void BM_ImportXlsx(benchmark::State& state)
     }
     double readMs = 0;
     double writeMs = 0;
+    PeakMemory memory;
     for (auto _ : state) {
         state.PauseTiming();
         auto fresh = freshTarget(inputs);
         auto db = openTarget(state, fresh->collection);
         if (!db) break;
+        memory.startRun();
         state.ResumeTiming();
 
         QElapsedTimer phase;
@@ -430,6 +452,7 @@ void BM_ImportXlsx(benchmark::State& state)
         writeMs += double(phase.nsecsElapsed()) / 1e6;
 
         state.PauseTiming();
+        memory.endRun();
         db.reset();
         fresh.reset();
         state.ResumeTiming();
@@ -437,6 +460,7 @@ void BM_ImportXlsx(benchmark::State& state)
     state.counters["notes"] = kTextEntries;
     state.counters["read_ms"] = benchmark::Counter(readMs, benchmark::Counter::kAvgIterations);
     state.counters["write_ms"] = benchmark::Counter(writeMs, benchmark::Counter::kAvgIterations);
+    memory.report(state);
 }
 BENCHMARK(BM_ImportXlsx)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -462,12 +486,14 @@ void BM_Baseline_ImportRows(benchmark::State& state)
         rows.push_back({QByteArray::number(k, 36).rightJustified(10, 'g'),
                         question + '\x1f' + QStringLiteral("<p>answer %1</p>").arg(k).toUtf8(), question});
     }
+    PeakMemory memory;
     for (auto _ : state) {
         state.PauseTiming();
         auto fresh = freshTarget(inputs);
         auto db = openTarget(state, fresh->collection);
         if (!db) break;
         const qint64 base = QDateTime::currentMSecsSinceEpoch();
+        memory.startRun();
         state.ResumeTiming();
 
         sqlite3* handle = db->database();
@@ -507,11 +533,13 @@ void BM_Baseline_ImportRows(benchmark::State& state)
         }
 
         state.PauseTiming();
+        memory.endRun();
         db.reset();
         fresh.reset();
         state.ResumeTiming();
     }
     state.counters["notes"] = kTextEntries;
+    memory.report(state);
 }
 BENCHMARK(BM_Baseline_ImportRows)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

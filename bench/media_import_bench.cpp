@@ -2,6 +2,7 @@
 // rows: pages rendered and saved, or entries unpacked and copied, then notes and cards inserted with
 // prepared statements in one transaction.
 
+#include "BenchSupport.h"
 #include "ImportBenchTargets.h"
 #include "PdfFiles.h"
 #include "QtPdfPages.h"
@@ -123,18 +124,22 @@ void eachFreshTarget(benchmark::State& state,
         state.SkipWithError(qPrintable(inputs.error));
         return;
     }
+    PeakMemory memory;
     for (auto _ : state) {
         state.PauseTiming();
         auto fresh = freshTarget(inputs.collection);
         auto db = openTarget(state, fresh->collection);
         if (!db) break;
+        memory.startRun();
         state.ResumeTiming();
         if (!run(inputs, *db, *fresh)) break;
         state.PauseTiming();
+        memory.endRun();
         db.reset();
         fresh.reset();
         state.ResumeTiming();
     }
+    memory.report(state);
 }
 
 void BM_ImportPdf(benchmark::State& state)

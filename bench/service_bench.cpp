@@ -118,22 +118,6 @@ std::optional<Account> signIn(int n)
     return Account{reply["data"]["token"].get<std::string>(), std::to_string(reply["data"]["user_id"].get<int64_t>())};
 }
 
-// Peak resident memory since the last reset, in MB (the kernel's high-water mark of this process).
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double peakMb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    }
-    return 0;
-}
-
 // One first sync of the whole collection: the key, the upload, the pull and the commit.
 std::string ingest(benchmark::State& state, const Account& account)
 {
@@ -200,7 +184,7 @@ void BM_ServiceIngestWholeFile(benchmark::State& state)
         return;
     }
     static int accounts = 0;
-    double peak = 0;
+    PeakMemory memory;
     for (auto _ : state) {
         state.PauseTiming();
         const auto account = signIn(++accounts);
@@ -208,17 +192,17 @@ void BM_ServiceIngestWholeFile(benchmark::State& state)
             state.SkipWithError("sign-in failed");
             return;
         }
-        resetPeak();
+        memory.startRun();
         state.ResumeTiming();
         if (ingest(state, *account).empty()) return; // the error is on record; timing stays as it is
         state.PauseTiming();
-        peak = std::max(peak, peakMb());
+        memory.endRun();
         // Each run's copy goes again, so that the next starts from the same service.db.
         post("/api/user/cancelAccount", {{"user_id", account->userId}}, account->token);
         state.ResumeTiming();
     }
     state.counters["zipMB"] = double(bench.zip.size()) / 1e6;
-    state.counters["peakRssMB"] = peak;
+    memory.report(state);
 }
 // CPU is the whole process's: the service works on threads of its own.
 BENCHMARK(BM_ServiceIngestWholeFile)
@@ -287,10 +271,10 @@ void BM_ServiceDownloadPull(benchmark::State& state)
     // The ingest's commit is copied from the log into service.db by a thread of the service after its
     // reply; that work is the ingest's, so it is let finish before the pull is timed.
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    double peak = 0;
+    PeakMemory memory;
     int64_t bytes = 0;
     for (auto _ : state) {
-        resetPeak();
+        memory.startRun();
         const Json key =
             post("/api/sync/getKey", {{"user_id", account->userId}, {"last_session_key", "0"}, {"action", "download"}},
                  account->token);
@@ -326,11 +310,11 @@ void BM_ServiceDownloadPull(benchmark::State& state)
             request["last_id"] = std::stoll(scanner.value());
         }
         post("/api/sync/commit", {{"user_id", account->userId}, {"session_key", session}}, account->token);
-        peak = std::max(peak, peakMb());
+        memory.endRun();
     }
     post("/api/user/cancelAccount", {{"user_id", account->userId}}, account->token);
     state.counters["replyMB"] = double(bytes) / 1e6 / double(state.iterations());
-    state.counters["peakRssMB"] = peak;
+    memory.report(state);
 }
 BENCHMARK(BM_ServiceDownloadPull)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
 
@@ -366,12 +350,16 @@ void BM_Baseline_CopyCollectionRows(benchmark::State& state)
     QTemporaryDir folder(QStringLiteral(MORVANE_BENCH_CACHE_DIR "/copy-XXXXXX"));
     int run = 0;
     static std::string error;
+    PeakMemory memory;
+    memory.startRun();
     for (auto _ : state) {
         state.PauseTiming();
         const std::string path = QDir(folder.path()).filePath(QStringLiteral("copy%1.db").arg(++run)).toStdString();
         state.ResumeTiming();
         if (!copyRowsBare(path, collection.path.toStdString(), &error)) state.SkipWithError(error.c_str());
     }
+    memory.endRun();
+    memory.report(state);
 }
 BENCHMARK(BM_Baseline_CopyCollectionRows)
     ->Unit(benchmark::kMillisecond)
@@ -391,6 +379,8 @@ void BM_Baseline_UnzipCopyCollectionRows(benchmark::State& state)
     QTemporaryDir folder(QStringLiteral(MORVANE_BENCH_CACHE_DIR "/unzip-XXXXXX"));
     int run = 0;
     static std::string error;
+    PeakMemory memory;
+    memory.startRun();
     for (auto _ : state) {
         state.PauseTiming();
         const QString unpacked = QDir(folder.path()).filePath(QStringLiteral("unpacked%1").arg(++run));
@@ -403,6 +393,8 @@ void BM_Baseline_UnzipCopyCollectionRows(benchmark::State& state)
         if (!copyRowsBare(target, QDir(unpacked).filePath(QStringLiteral("collection.anki2")).toStdString(), &error))
             state.SkipWithError(error.c_str());
     }
+    memory.endRun();
+    memory.report(state);
 }
 BENCHMARK(BM_Baseline_UnzipCopyCollectionRows)
     ->Unit(benchmark::kMillisecond)
@@ -428,6 +420,8 @@ void BM_Baseline_UnzipCheckCopyAccountRows(benchmark::State& state)
                   ", seq, gone) SELECT 1, " + SyncTables::columnList(table.columns) + ", 1, 0 FROM src." + table.name +
                   ";";
     static std::string error;
+    PeakMemory memory;
+    memory.startRun();
     for (auto _ : state) {
         state.PauseTiming();
         const QString unpacked = QDir(folder.path()).filePath(QStringLiteral("unpacked%1").arg(++run));
@@ -465,6 +459,8 @@ void BM_Baseline_UnzipCheckCopyAccountRows(benchmark::State& state)
         if (!copied) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(checked);
     }
+    memory.endRun();
+    memory.report(state);
 }
 BENCHMARK(BM_Baseline_UnzipCheckCopyAccountRows)
     ->Unit(benchmark::kMillisecond)

@@ -16,8 +16,6 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <vector>
 
 namespace {
@@ -70,6 +68,8 @@ void BM_SyncChangeSet(benchmark::State& state)
     if (!db) return;
     SyncStateStore store(*db, *s.preferences, s.folder.path());
     size_t cards = 0;
+    PeakMemory memory;
+    memory.startRun();
     for (auto _ : state) {
         SyncTracker tracker(store);
         auto built = tracker.buildChangeSet(100);
@@ -81,6 +81,8 @@ void BM_SyncChangeSet(benchmark::State& state)
         benchmark::DoNotOptimize(built->body);
     }
     state.counters["cards"] = double(cards);
+    memory.endRun();
+    memory.report(state);
 }
 BENCHMARK(BM_SyncChangeSet)->Unit(benchmark::kMillisecond);
 
@@ -104,6 +106,8 @@ void BM_Baseline_ShadowDiff(benchmark::State& state)
     for (const char* sql : joins)
         statements.push_back(std::make_unique<Prepared>(db->database(), sql));
     qint64 found = 0;
+    PeakMemory memory;
+    memory.startRun();
     for (auto _ : state) {
         found = 0;
         for (auto& statement : statements) {
@@ -114,6 +118,8 @@ void BM_Baseline_ShadowDiff(benchmark::State& state)
         benchmark::DoNotOptimize(found);
     }
     state.counters["ids"] = double(found);
+    memory.endRun();
+    memory.report(state);
 }
 BENCHMARK(BM_Baseline_ShadowDiff)->Unit(benchmark::kMillisecond);
 
@@ -182,6 +188,8 @@ void BM_SyncApply(benchmark::State& state)
     PullApplier::Input input;
     input.action = QStringLiteral("merge");
     input.firstReply = s.first;
+    PeakMemory memory;
+    memory.startRun();
     for (auto _ : state) {
         auto applied = PullApplier(*db, Clock::system()).apply(input);
         if (!applied) {
@@ -190,6 +198,8 @@ void BM_SyncApply(benchmark::State& state)
         }
     }
     state.counters["rows"] = double(s.cards.size() + s.notes.size() + s.revlog.size());
+    memory.endRun();
+    memory.report(state);
 }
 BENCHMARK(BM_SyncApply)->Unit(benchmark::kMillisecond);
 
@@ -204,6 +214,8 @@ void BM_Baseline_InsertRows(benchmark::State& state)
     auto db = openOrSkip(state, copy);
     if (!db) return;
     sqlite3* raw = db->database();
+    PeakMemory memory;
+    memory.startRun();
     for (auto _ : state) {
         sqlite3_exec(raw, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
         for (auto [table, rows] :
@@ -229,6 +241,8 @@ void BM_Baseline_InsertRows(benchmark::State& state)
         }
         sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
     }
+    memory.endRun();
+    memory.report(state);
 }
 BENCHMARK(BM_Baseline_InsertRows)->Unit(benchmark::kMillisecond);
 
@@ -268,14 +282,15 @@ void BM_SyncApplyWholeDownload(benchmark::State& state)
     input.action = QStringLiteral("download");
     input.firstReply = file;
     input.backupFolder = QDir(folder.path()).filePath(QStringLiteral("backup"));
+    PeakMemory memory;
+    memory.startRun();
     for (auto _ : state) {
         auto applied = PullApplier(*db, Clock::system()).apply(input);
         if (!applied) state.SkipWithError(applied.error().message.toUtf8().constData());
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     state.counters["spoolMB"] = double(QFileInfo(file).size()) / 1e6;
-    state.counters["peakRssMB"] = double(usage.ru_maxrss) / 1024.0;
+    memory.endRun();
+    memory.report(state);
 }
 BENCHMARK(BM_SyncApplyWholeDownload)->Unit(benchmark::kMillisecond)->Iterations(1);
 

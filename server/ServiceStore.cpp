@@ -300,9 +300,16 @@ Statement::Statement(sqlite3* db, const char* sql) : m_db(db)
         throw StoreError(std::string("prepare: ") + sqlite3_errmsg(db));
 }
 
+Statement::Statement(sqlite3* db, sqlite3_stmt* kept) : m_db(db), m_stmt(kept), m_kept(true) {}
+
 Statement::~Statement()
 {
-    sqlite3_finalize(m_stmt);
+    if (!m_kept) {
+        sqlite3_finalize(m_stmt);
+        return;
+    }
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
 }
 
 Statement& Statement::bind(int index, int64_t value)
@@ -414,6 +421,8 @@ ServiceStore::~ServiceStore()
         m_checkpointWake.notify_one();
         m_checkpointer.join();
     }
+    for (const auto& [sql, statement] : m_kept)
+        sqlite3_finalize(statement);
     sqlite3_close(m_db);
 }
 
@@ -539,6 +548,18 @@ void ServiceStore::read(const std::function<void(sqlite3*)>& work)
 {
     std::lock_guard lock(m_mutex);
     work(m_db);
+}
+
+sqlite3_stmt* ServiceStore::kept(const std::string& sql)
+{
+    std::lock_guard lock(m_mutex);
+    auto& statement = m_kept[sql];
+    if (!statement &&
+        sqlite3_prepare_v3(m_db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        m_kept.erase(sql);
+        throw StoreError(std::string("prepare: ") + sqlite3_errmsg(m_db));
+    }
+    return statement;
 }
 
 std::optional<std::string> ServiceStore::meta(const std::string& key)

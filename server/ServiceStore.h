@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -27,6 +28,8 @@ class Statement
 {
 public:
     Statement(sqlite3* db, const char* sql);
+    // One of the store's kept statements (ServiceStore::kept): reset and unbound at the end, not finalized.
+    Statement(sqlite3* db, sqlite3_stmt* kept);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -54,6 +57,7 @@ public:
 private:
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
+    bool m_kept = false;
 };
 
 // The service's own database, `service.db` in the data folder: accounts, tokens, codes, files, settings,
@@ -91,6 +95,10 @@ public:
     // Runs `work` under the lock without a write transaction.
     void read(const std::function<void(sqlite3*)>& work);
 
+    // `sql` prepared once on the store's connection and kept until the store closes, for a handler that runs
+    // often. Only under the lock (inside `read` or `write`), one holder at a time.
+    sqlite3_stmt* kept(const std::string& sql);
+
     std::optional<std::string> meta(const std::string& key);
     void setMeta(const std::string& key, const std::string& value);
 
@@ -103,6 +111,7 @@ private:
 
     std::recursive_mutex m_mutex;
     sqlite3* m_db = nullptr;
+    std::map<std::string, sqlite3_stmt*> m_kept;
     Note m_note;
 
     std::mutex m_checkpointMutex;

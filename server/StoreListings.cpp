@@ -50,7 +50,9 @@ Reply content(Call& call, sqlite3* db)
     const int64_t label = filterOf(call, "label_id");
     // The search text is literal: "50%_off" finds that title, not every one with "50" in it.
     const std::string pattern = "%" + TagService::escapeLike(QString::fromStdString(title)).toStdString() + "%";
-    Statement s(db, searchSql().c_str());
+    // Prepared once and kept: the list is asked for at every keystroke of a search.
+    static const std::string sql = searchSql();
+    Statement s(db, call.service.store.kept(sql));
     s.bind(1, title).bind(2, pattern).bind(3, stage).bind(4, label).bind(5, take).bind(6, skip);
     Json list = Json::array();
     while (s.step())

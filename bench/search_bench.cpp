@@ -6,6 +6,7 @@
 
 #include "service/CardSearchService.h"
 #include "service/DeckEntries.h"
+#include "service/WorkerConnections.h"
 #include "study/CardRowList.h"
 
 #include <QByteArray>
@@ -72,12 +73,21 @@ void BM_CardSearchKeyword(benchmark::State& state, KeywordCase c)
     auto db = openOrSkip(state, benchCollection().path);
     if (!db) return;
     const CardSearchScope scope = c.scoped ? CardSearchScope::ofDecks(benchSubtree(*db)) : CardSearchScope::whole();
-    // As the search screen runs it: each search on a new worker connection, which starts cold.
-    measureIds(state, [&]() -> Expected<QList<qint64>> {
-        auto worker = db->openWorkerConnection();
+    // As the search screen runs it: each search on the screen's worker connections, opened by its first
+    // search (outside the timing) and kept warm between its searches.
+    const auto connections = WorkerConnections::create();
+    auto search = [&]() -> Expected<QList<qint64>> {
+        auto worker = connections->take(*db);
         if (!worker) return worker.error();
-        return CardSearchService(**worker, scope).keyword(c.tab, QString::fromUtf8(c.text));
-    });
+        CardSearchService service(**worker, scope);
+        service.setConnections(connections);
+        return service.keyword(c.tab, QString::fromUtf8(c.text));
+    };
+    if (auto first = search(); !first) {
+        state.SkipWithError(qPrintable(first.error().message));
+        return;
+    }
+    measureIds(state, search);
 }
 
 void BM_Baseline_CardSearchKeyword(benchmark::State& state, KeywordCase c)

@@ -6,6 +6,7 @@
 #include "service/CardSearchRunner.h"
 #include "service/CardSearchService.h"
 #include "service/DbService.h"
+#include "service/WorkerConnections.h"
 #include "study/CardRowList.h"
 
 #include <QSet>
@@ -358,6 +359,10 @@ TEST_F(CardSearchFixture, CardSearchKeywordStopsAtTheCapAndSplitsLikeOneScan)
     single.setScanParts(1);
     CardSearchService split(*db);
     split.setScanParts(4);
+    // The same with a screen's connections, kept warm from one search to the next.
+    CardSearchService pooled(*db);
+    pooled.setScanParts(4);
+    pooled.setConnections(WorkerConnections::create());
 
     auto capped = single.keyword(0, "capword");
     ASSERT_TRUE(capped.ok());
@@ -371,8 +376,10 @@ TEST_F(CardSearchFixture, CardSearchKeywordStopsAtTheCapAndSplitsLikeOneScan)
             SCOPED_TRACE(QStringLiteral("%1 on tab %2").arg(text).arg(tab).toStdString());
             auto one = single.keyword(tab, text);
             auto four = split.keyword(tab, text);
-            ASSERT_TRUE(one.ok() && four.ok());
+            auto warm = pooled.keyword(tab, text);
+            ASSERT_TRUE(one.ok() && four.ok() && warm.ok());
             EXPECT_EQ(*four, *one);
+            EXPECT_EQ(*warm, *one);
         }
     }
     EXPECT_EQ(*split.answerTypeKeyword(2, 1, "capword"), *single.answerTypeKeyword(2, 1, "capword"));
@@ -693,6 +700,11 @@ TEST_F(CardSearchFixture, CardSearchRunnerDeliversOnlyTheLastQuery)
     settle();
     EXPECT_EQ(delivered.size(), 1);
     EXPECT_EQ(refused, QStringLiteral("搜索内容过长"));
+
+    // The screen's connections stay open for its next search, and close on their own once idle.
+    EXPECT_GE(runner.connections()->idleCount(), 1u);
+    EXPECT_EQ(db->openWorkerConnections(), int(runner.connections()->idleCount()));
+    EXPECT_TRUE(waitFor([&] { return db->openWorkerConnections() == 0; }, CardSearchRunner::kIdleCloseMs * 3));
 }
 
 TEST_F(CardSearchFixture, CardSearchRunnerDropsAnAnswerAfterItsOwnerDied)

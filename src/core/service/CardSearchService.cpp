@@ -5,6 +5,7 @@
 #include "DeckEntries.h"
 #include "DeckPageService.h"
 #include "TagService.h"
+#include "WorkerConnections.h"
 
 #include <QThread>
 
@@ -23,7 +24,11 @@ constexpr qint64 kSplitScanBytes = 8LL * 1024 * 1024;
 constexpr int kMaxScanParts = 4;
 // The share of the note-id range a split scan reads alone before it splits the rest.
 constexpr qint64 kFirstSliceDivisor = 8;
-constexpr int kSlicesPerConnection = 4;
+// The rest is read in slices of about this many bytes of the file, at least one per connection: small
+// enough that a term found some way in stops the scan soon after, large enough that a slice's start
+// costs little beside its reading.
+constexpr qint64 kSliceBytes = 4LL * 1024 * 1024;
+constexpr int kMaxSlicesPerConnection = 16;
 
 QString searchDirection(const QString& sortOrder)
 {
@@ -226,14 +231,16 @@ Expected<QList<qint64>> CardSearchService::answerTypeKeyword(int kind, int tab, 
     return scanNotes(scan);
 }
 
-int CardSearchService::scanPartsFor()
+CardSearchService::ScanPlan CardSearchService::scanPlan()
 {
-    if (m_scanParts > 0) return m_scanParts;
     auto pages = m_db.rawIds(QStringLiteral("PRAGMA page_count"));
     auto pageSize = m_db.rawIds(QStringLiteral("PRAGMA page_size"));
-    if (!pages || !pageSize || pages->isEmpty() || pageSize->isEmpty()) return 1;
-    if (pages->first() * pageSize->first() < kSplitScanBytes) return 1;
-    return std::clamp(QThread::idealThreadCount(), 1, kMaxScanParts);
+    const qint64 bytes =
+        !pages || !pageSize || pages->isEmpty() || pageSize->isEmpty() ? 0 : pages->first() * pageSize->first();
+    int parts = m_scanParts;
+    if (parts <= 0) parts = bytes < kSplitScanBytes ? 1 : std::clamp(QThread::idealThreadCount(), 1, kMaxScanParts);
+    const qint64 slices = bytes / kSliceBytes;
+    return ScanPlan{parts, int(std::clamp<qint64>(slices, parts, qint64(parts) * kMaxSlicesPerConnection))};
 }
 
 Expected<QList<qint64>> CardSearchService::scanNotes(const NoteScan& scan)
@@ -243,7 +250,8 @@ Expected<QList<qint64>> CardSearchService::scanNotes(const NoteScan& scan)
     const QString head =
         QStringLiteral("SELECT cards.id FROM notes CROSS JOIN cards ON cards.nid = notes.id") + scan.extraJoin;
     const QString limit = QStringLiteral(" LIMIT %1").arg(kResultCap);
-    const int parts = scanPartsFor();
+    const ScanPlan plan = scanPlan();
+    const int parts = plan.parts;
     if (parts <= 1) return m_db.rawIds(head + whereClause(scan.conditions) + limit, scan.args);
 
     // Two subqueries: SQLite answers a lone min() or max() from the key's end, both in one SELECT by a scan.
@@ -267,19 +275,43 @@ Expected<QList<qint64>> CardSearchService::scanNotes(const NoteScan& scan)
     auto first = m_db.rawIds(ranged, QVariantList{lo, restLo} + scan.args);
     if (!first) return first.error();
     if (first->size() >= kResultCap) return *first;
+    // A term the first slice found often enough fills the list some way into the rest: one pass on from
+    // there stops where it fills, where connections side by side would each read past that point.
+    const qsizetype missing = kResultCap - first->size();
+    if (first->size() * (kFirstSliceDivisor - 1) >= 2 * missing) {
+        auto rest = m_db.rawIds(head + whereClause(QStringList{QStringLiteral("notes.id >= ?")} + scan.conditions) +
+                                    QStringLiteral(" LIMIT %1").arg(missing),
+                                QVariantList{restLo} + scan.args);
+        if (!rest) return rest.error();
+        return *first + *rest;
+    }
     const qint64 restSpan = lo + span - restLo;
     // The rest in small slices taken in order by the connections: a term found some way in is filled
     // by the slices before that point, and later slices are never started, or stopped.
-    const int slices = parts * kSlicesPerConnection;
+    const int slices = plan.slices;
     auto argsOf = [&](int slice) {
         QVariantList args{restLo + restSpan * slice / slices, restLo + restSpan * (slice + 1) / slices};
         return args + scan.args;
     };
-    std::vector<std::unique_ptr<DbService>> connections;
+    std::vector<WorkerConnections::Lease> connections;
     for (int part = 1; part < parts; ++part) {
         // Fewer connections only make the scan slower.
-        if (auto connection = m_db.openWorkerConnection()) connections.push_back(std::move(*connection));
+        if (m_connections) {
+            if (auto connection = m_connections->take(m_db)) connections.push_back(std::move(*connection));
+        } else if (auto connection = m_db.openWorkerConnection()) {
+            connections.push_back(WorkerConnections::unpooled(std::move(*connection)));
+        }
     }
+    // Given back last first, so that the next search lends each connection the same part again.
+    struct GiveBackInReverse
+    {
+        std::vector<WorkerConnections::Lease>& leases;
+        ~GiveBackInReverse()
+        {
+            while (!leases.empty())
+                leases.pop_back();
+        }
+    } giveBack{connections};
     std::vector<DbService*> readers{&m_db};
     for (const auto& connection : connections)
         readers.push_back(connection.get());
@@ -288,15 +320,14 @@ Expected<QList<qint64>> CardSearchService::scanNotes(const NoteScan& scan)
     std::vector<Expected<QList<qint64>>> found(size_t(slices), Expected<QList<qint64>>(QList<qint64>{}));
     std::vector<qsizetype> counts(size_t(slices), -1);
     std::vector<int> reading(readers.size(), -1);
-    int next = 0;
     int needed = slices;
+    // Each connection reads every n-th slice in order, the same slices at every search: a warm connection
+    // then reads pages it has mapped before, where each page new to it costs a fault.
     auto read = [&](size_t reader) {
-        for (;;) {
-            int slice = 0;
+        for (int slice = int(reader);; slice += int(readers.size())) {
             {
                 const std::lock_guard lock(progress);
-                if (next >= needed) return;
-                slice = next++;
+                if (slice >= needed) return;
                 reading[reader] = slice;
             }
             auto ids = readers[reader]->rawIds(ranged, argsOf(slice));

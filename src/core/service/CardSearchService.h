@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
 
 class DbService;
+class WorkerConnections;
 
 // The decks a search covers: the whole collection, or a deck subtree given by its ids.
 struct CardSearchScope
@@ -42,6 +44,8 @@ public:
     // How many connections the note scan of a keyword search spreads over; 0 decides by the size of the
     // collection.
     void setScanParts(int parts) { m_scanParts = parts; }
+    // Where the scan's other connections come from: a screen's warm ones, else new ones each search.
+    void setConnections(std::shared_ptr<WorkerConnections> connections) { m_connections = std::move(connections); }
 
     // The tab's cards in the sort's order (tabs 0 "all", 1 study record, 2 new, 3 learning, 4 mastered,
     // 5 difficult, 6 suspended; sorts 0 creation, 1 sort field, 2 card change, 3 note change, 4 due,
@@ -72,7 +76,14 @@ private:
         bool distinct = false;
     };
     Expected<QList<qint64>> scanNotes(const NoteScan& scan);
-    int scanPartsFor();
+    // How many connections a keyword scan spreads over, and into how many slices it cuts the notes
+    // after the first: both from the size of the collection.
+    struct ScanPlan
+    {
+        int parts = 1;
+        int slices = 1;
+    };
+    ScanPlan scanPlan();
     Expected<QList<qint64>> concat(const QStringList& statements);
     QString scopeCondition(const QString& column) const;
     bool findsNothing() const { return m_scope.deckIds && m_scope.deckIds->isEmpty(); }
@@ -80,4 +91,5 @@ private:
     DbService& m_db;
     CardSearchScope m_scope;
     int m_scanParts = 0;
+    std::shared_ptr<WorkerConnections> m_connections;
 };

@@ -166,7 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"ownNoteMarks", "m.png", "marks", "<img src=\"m.png\">", true},
                     UsageCase{"wildcardsAreLiteral", "100%_x.png", "note", "<img src=\"100ab_x.png\">", false},
                     UsageCase{"nonAsciiCaseKept", "Ünï.png", "note", "<img src=\"üNÏ.png\">", false},
-                    UsageCase{"namedNowhere", "lost.png", "note", "<img src=\"found.png\">", false}),
+                    UsageCase{"namedNowhere", "lost.png", "note", "<img src=\"found.png\">", false},
+                    UsageCase{"afterAFalseStart", "ab.png", "note", "<img src=\"aab.png\">", true},
+                    UsageCase{"atTheTextsEnd", "end.png", "note", "x end.png", true},
+                    UsageCase{"pastLongPlainText", "zz.png", "note", "<p>0123456789 0123456789 0123456789</p>zz.png",
+                              true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 class MediaUsageScan : public CollectionFixture

@@ -6,8 +6,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 
 namespace MediaUsage {
@@ -35,6 +37,13 @@ QString htmlEscaped(QString text, const char* apostrophe, const char* quote)
 
 QList<QByteArray> spellings(const QString& name)
 {
+    // Letters, digits and "-._~" are the same in every form: most names need none of the escaping below.
+    const bool plain = std::all_of(name.begin(), name.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-' ||
+               u == u'.' || u == u'_' || u == u'~';
+    });
+    if (plain) return name.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{name.toLatin1()};
     QList<QByteArray> forms;
     auto add = [&forms](const QByteArray& form) {
         if (!form.isEmpty() && !forms.contains(form)) forms.append(form);
@@ -64,6 +73,34 @@ struct Matcher::Automaton
     std::vector<int32_t> output;
     std::vector<int32_t> endsAt;
     std::vector<std::vector<int>> ends;
+    // The bytes that begin a spelling: from the start node, the walk skips every other byte in a plain loop,
+    // eight at a time when they are few (each repeated over a word).
+    std::array<bool, 256> starts{};
+    std::vector<uint64_t> startWords;
+    static constexpr size_t kMaxStartWords = 4;
+
+    const unsigned char* skipToStart(const unsigned char* byte, const unsigned char* end) const
+    {
+        constexpr uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr uint64_t kHighs = 0x8080808080808080ULL;
+        if (!startWords.empty()) {
+            while (end - byte >= 8) {
+                uint64_t word;
+                std::memcpy(&word, byte, sizeof word);
+                uint64_t zeroes = 0;
+                // A byte of the word equal to a start byte is a zero byte of their difference.
+                for (const uint64_t start : startWords) {
+                    const uint64_t x = word ^ start;
+                    zeroes |= (x - kOnes) & ~x & kHighs;
+                }
+                if (zeroes) break;
+                byte += 8;
+            }
+        }
+        while (byte != end && !starts[*byte])
+            ++byte;
+        return byte;
+    }
 
     void addClasses(const QByteArray& form)
     {
@@ -100,6 +137,11 @@ struct Matcher::Automaton
             }
             ends[endsAt[node]].push_back(name);
         }
+        for (int b = 0; b < 256; ++b) {
+            starts[size_t(b)] = classOf[size_t(b)] != 0 && next[classOf[size_t(b)]] != 0;
+            if (starts[size_t(b)]) startWords.push_back(0x0101010101010101ULL * uint64_t(b));
+        }
+        if (startWords.size() > kMaxStartWords) startWords.clear();
         fail.assign(endsAt.size(), 0);
         output.assign(endsAt.size(), -1);
         std::deque<uint32_t> queue;
@@ -183,9 +225,15 @@ void Matcher::scan(QByteArrayView utf8)
         const Automaton& a = *automaton;
         const uint32_t* next = a.next.data();
         const uint16_t* classOf = a.classOf.data();
+        const auto* byte = reinterpret_cast<const unsigned char*>(utf8.data());
+        const unsigned char* const end = byte + utf8.size();
         uint32_t row = 0;
-        for (const char c : utf8) {
-            const uint32_t cell = next[row + classOf[static_cast<unsigned char>(c)]];
+        while (byte != end) {
+            if (row == 0) {
+                byte = a.skipToStart(byte, end);
+                if (byte == end) break;
+            }
+            const uint32_t cell = next[row + classOf[*byte++]];
             row = cell & ~Automaton::kEndsHere;
             if (!(cell & Automaton::kEndsHere)) continue;
             for (int32_t hit = a.output[row / uint32_t(a.classes)]; hit >= 0; hit = a.output[size_t(a.fail[hit])]) {

@@ -170,11 +170,13 @@ Expected<std::optional<QList<qint64>>> StatisticsService::deckIds(const StatsSco
 
 Expected<std::optional<std::vector<qint64>>> StatisticsService::scanFilter(const QList<qint64>& decks)
 {
-    // A tree that holds a good share of the cards is found faster by one forward pass over the whole log,
-    // keeping its cards' rows, than by fetching its rows one by one; a small tree is the other way round.
-    constexpr qint64 kScanShareDivisor = 20;
-    auto total = firstRowNumbers(m_db, QStringLiteral("SELECT count(*) FROM cards"), 1);
-    if (!total) return total.error();
+    // The plan that reads less: one forward pass over the whole log, keeping the tree's rows, or the
+    // tree's rows alone, found by the card index, sorted by id and fetched one by one, which costs about
+    // as much per row as four rows of the forward pass. The tree's rows are counted on a sample of its
+    // cards through the index; the log's size is SQLite's count of the index's entries, which reads no
+    // rows.
+    constexpr qint64 kFetchCost = 4;
+    constexpr qint64 kSampleCards = 256;
     SyncRows::Statement cards(
         m_db.database(),
         QStringLiteral("SELECT id FROM cards WHERE did IN (%1)").arg(DeckEntries::joinIds(decks)).toStdString());
@@ -184,7 +186,21 @@ Expected<std::optional<std::vector<qint64>>> StatisticsService::scanFilter(const
     while ((rc = cards.step()) == SQLITE_ROW)
         ids.push_back(cards.columnInt(0));
     if (rc != SQLITE_DONE) return cards.error();
-    if (qint64(ids.size()) * kScanShareDivisor < total->first()) return std::optional<std::vector<qint64>>();
+    if (ids.empty()) return std::optional<std::vector<qint64>>();
+    auto total = firstRowNumbers(m_db, QStringLiteral("SELECT count(*) FROM revlog"), 1);
+    if (!total) return total.error();
+    SyncRows::Statement reviews(m_db.database(), "SELECT count(*) FROM revlog WHERE cid = ?");
+    if (!reviews.ok()) return reviews.error();
+    const size_t step = std::max<size_t>(1, ids.size() / kSampleCards);
+    qint64 sampled = 0;
+    qint64 sampledReviews = 0;
+    for (size_t i = 0; i < ids.size(); i += step, ++sampled) {
+        if (!reviews.bindInt(1, ids[i]) || reviews.step() != SQLITE_ROW) return reviews.error();
+        sampledReviews += reviews.columnInt(0);
+        reviews.reset();
+    }
+    const qint64 treeReviews = sampledReviews * qint64(ids.size()) / sampled;
+    if (treeReviews * kFetchCost < total->first()) return std::optional<std::vector<qint64>>();
     return std::optional<std::vector<qint64>>(std::move(ids));
 }
 

@@ -117,7 +117,8 @@ public:
     Expected<CurveTotals> curveTotals();
 
 private:
-    // The cards of a deck tree when one pass over the whole log is the cheaper way to its reviews.
+    // The cards of a deck tree when one pass over the whole log is the cheaper way to its reviews, judged
+    // by the review rows each way reads.
     Expected<std::optional<std::vector<qint64>>> scanFilter(const QList<qint64>& decks);
 
     DbService& m_db;

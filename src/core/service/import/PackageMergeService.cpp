@@ -185,9 +185,15 @@ struct PackageMergeService::Run
 
     void status(const QString& text, double fraction, bool force)
     {
-        if (!force && sinceStatus.isValid() && sinceStatus.elapsed() < options.statusIntervalMs) return;
+        if (!statusDue(force)) return;
         sinceStatus.start();
         Q_EMIT service.statusChanged(text, fraction);
+    }
+    // A row loop asks first and builds its text only when it is shown: built for every row, the texts
+    // cost a tenth of the import.
+    bool statusDue(bool force) const
+    {
+        return force || !sinceStatus.isValid() || sinceStatus.elapsed() >= options.statusIntervalMs;
     }
 
     bool cancelled() const { return options.cancel && options.cancel->load(); }
@@ -500,8 +506,8 @@ Expected<void> PackageMergeService::Run::copyNotes(IdAllocator& ids)
         if (cancelled()) return Error{1, QStringLiteral("cancelled")};
         sqlite3_stmt* row = rows.statement();
         ++counter;
-        status(translated("正在导入第%1个笔记").arg(counter), counter / total,
-               counter == 1 || counter == package.noteCount());
+        if (const bool force = counter == 1 || counter == package.noteCount(); statusDue(force))
+            status(translated("正在导入第%1个笔记").arg(counter), counter / total, force);
 
         const qint64 id = sqlite3_column_int64(row, NoteId);
         const QString guid = columnText(row, NoteGuid);
@@ -596,8 +602,8 @@ Expected<void> PackageMergeService::Run::copyCards(IdAllocator& ids)
         if (cancelled()) return Error{1, QStringLiteral("cancelled")};
         sqlite3_stmt* row = rows.statement();
         ++counter;
-        status(translated("正在导入第%1个卡片").arg(counter), counter / total,
-               counter == 1 || counter == package.cardCount());
+        if (const bool force = counter == 1 || counter == package.cardCount(); statusDue(force))
+            status(translated("正在导入第%1个卡片").arg(counter), counter / total, force);
 
         // A card goes only onto a note of this package (skipped notes take their cards with them, and a
         // local note the package lacks is never given cards), and only for an ordinal its type can show.
@@ -677,8 +683,8 @@ Expected<void> PackageMergeService::Run::copyMedia()
     for (const PlannedMedia& file : media) {
         if (cancelled()) return Error{1, QStringLiteral("cancelled")};
         ++counter;
-        status(translated("正在处理第 %1 个媒体文件").arg(counter), counter / total,
-               counter == 1 || counter == int(media.size()));
+        if (const bool force = counter == 1 || counter == int(media.size()); statusDue(force))
+            status(translated("正在处理第 %1 个媒体文件").arg(counter), counter / total, force);
         if (file.reuse) {
             ++report.mediaReused;
             continue;

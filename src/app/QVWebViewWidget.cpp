@@ -1,15 +1,13 @@
 #include "QVWebViewWidget.h"
 
 #include "component/CardWebPage.h"
+#include "component/NavBackButton.h"
 #include "component/RoundedCorners.h"
 
 #include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
@@ -19,22 +17,6 @@
 namespace {
 
 constexpr int kPanelRadius = 12;
-
-// The back chevron, drawn rather than loaded so that the page needs no image file.
-QIcon backIcon()
-{
-    QPixmap pixmap(QSize(48, 48));
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x33, 0x33, 0x33), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QPainterPath chevron;
-    chevron.moveTo(29, 12);
-    chevron.lineTo(17, 24);
-    chevron.lineTo(29, 36);
-    painter.drawPath(chevron);
-    return QIcon(pixmap);
-}
 
 } // namespace
 
@@ -46,12 +28,9 @@ QVWebViewWidget::QVWebViewWidget(const QString& url, QWidget* parent)
     ground.setColor(QPalette::Window, QColor(0xF3, 0xF6, 0xFB));
     setPalette(ground);
 
-    auto* back = new QToolButton(this);
-    back->setIcon(backIcon());
-    back->setIconSize(QSize(24, 24));
-    back->setAutoRaise(true);
-    back->setCursor(Qt::PointingHandCursor);
-    connect(back, &QToolButton::clicked, this, &QVWebViewWidget::backTapped);
+    // The bar's back control closes the page's route itself, whoever opened it.
+    auto* back = new NavBackButton(this);
+    connect(back, &QPushButton::clicked, this, &QVWebViewWidget::backTapped);
     auto* title = new QLabel(this);
     title->setStyleSheet(QStringLiteral("color: #333333; font-size: 20px; font-weight: 500;"));
     title->setAlignment(Qt::AlignCenter);

@@ -25,7 +25,7 @@ public:
     void setOpenExternal(std::function<void(const QUrl&)> open) { m_openExternal = std::move(open); }
 
 Q_SIGNALS:
-    // The back button was tapped: the opener closes the page.
+    // The back control was tapped; the page has gone back already.
     void backTapped();
 
 private:

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -222,7 +223,7 @@ TEST_F(AppHelpers, AConfirmationAnswersThroughItsButtons)
     EXPECT_EQ(calls, (QStringList{QStringLiteral("cancelPressed"), QStringLiteral("closed")}));
 }
 
-TEST_F(AppHelpers, ATapOnAControlOfTheContentUsesItAndATapElsewhereClosesWithoutAnswer)
+TEST_F(AppHelpers, ATapOnTheCardKeepsTheConfirmationAndATapOutsideClosesWithoutAnswer)
 {
     auto* field = new QLineEdit;
     bool confirmed = false;
@@ -235,7 +236,16 @@ TEST_F(AppHelpers, ATapOnAControlOfTheContentUsesItAndATapElsewhereClosesWithout
     EXPECT_EQ(routes().top(), route);
     EXPECT_TRUE(field->hasFocus());
 
-    QTest::mouseClick(route->card(), Qt::LeftButton, {}, QPoint(route->card()->width() / 2, 8));
+    // The title's strip, the corners, the gap between the buttons: all the card's own.
+    const QWidget* card = route->card();
+    for (const QPoint at : {QPoint(card->width() / 2, 8), QPoint(4, 4), QPoint(card->width() - 4, card->height() - 4),
+                            QPoint(card->width() / 2, card->height() - 30)}) {
+        QTest::mouseClick(route->card(), Qt::LeftButton, {}, at);
+        EXPECT_FALSE(closed) << "a click at " << at.x() << "," << at.y() << " of the card closed it";
+    }
+    EXPECT_EQ(routes().top(), route);
+
+    tapBarrier(route);
     EXPECT_TRUE(closed);
     EXPECT_FALSE(confirmed);
 }

@@ -7,8 +7,10 @@
 #include "ManualTimers.h"
 #include "MyApp.h"
 #include "QtPrinters.h"
+#include "RealClick.h"
 #include "RecordingNotices.h"
 #include "Utf8.h"
+#include "Wait.h"
 #include "common/TimeUtil.h"
 #include "component/ConfirmRoute.h"
 #include "component/QVChoiceMenuWidget.h"
@@ -78,6 +80,7 @@ protected:
 };
 
 using DeckOptionsScreen = OptionsScreenFixture;
+using RealClickNumberField = OptionsScreenFixture;
 using AdvancedOptionsScreen = OptionsScreenFixture;
 using DeckMaintenanceScreen = OptionsScreenFixture;
 
@@ -120,6 +123,45 @@ TEST_F(DeckOptionsScreen, RowsShowTheGroupTheQueueOrderAndTheTitleLine)
     auto conf = ColRowOwner::decode(*owner->reload(), QStringLiteral("conf"));
     EXPECT_EQ((*conf)["newSpread"], 1);
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(RealClickNumberField, TheFieldFillsItsBoxAndAClickAnywhereInTheDialogKeepsIt)
+{
+    auto* page = openSettings(parent);
+    page->row("newLimit")->click();
+    ConfirmRoute* dialog = topDialog();
+    ASSERT_TRUE(dialog);
+    auto* field = dialog->card()->findChild<QLineEdit*>("numberField");
+    ASSERT_TRUE(field);
+    auto* box = dialog->card()->findChild<QWidget*>("confirmInputBox");
+    ASSERT_TRUE(box);
+    // The dialog slides in first.
+    ASSERT_TRUE(waitFor([&] { return widgetAtCentreOf(field) == field; }));
+    EXPECT_GE(field->width(), box->width() - 2 * 12 - 2) << "the field covers its light box";
+
+    // The right half of the box, its far right end, then the card around it: each leaves the dialog.
+    const QPoint rightHalf(box->width() * 3 / 4, box->height() / 2);
+    const QPoint farRight(box->width() - 14, box->height() / 2);
+    for (const QPoint at : {rightHalf, farRight}) {
+        EXPECT_EQ(QApplication::widgetAt(box->mapToGlobal(at)), field) << "the click lands in the field";
+        realClickAt(box, at);
+        EXPECT_EQ(topDialog(), dialog) << "a click at x " << at.x() << " of " << box->width() << " closed it";
+    }
+    // The box's own rim is the dialog's too.
+    realClickAt(box, QPoint(box->width() - 3, box->height() / 2));
+    EXPECT_EQ(topDialog(), dialog);
+    EXPECT_TRUE(field->hasFocus());
+    realClickAt(dialog->card(), QPoint(dialog->card()->width() / 2, 10));
+    realClickAt(dialog->card(), QPoint(dialog->card()->width() / 2, dialog->card()->height() - 30));
+    ASSERT_EQ(topDialog(), dialog) << "a click on the card closed it";
+
+    // The keys stay with the field, and the value typed is kept.
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    field->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("35"));
+    realClick(dialog->confirmButton());
+    EXPECT_NE(topDialog(), dialog);
+    EXPECT_EQ(groupOf(parent)["new"]["perDay"], 35);
 }
 
 TEST_F(DeckOptionsScreen, LimitDialogStoresWholeNumbersAcrossTheSubtreeAndRefusesTheRest)

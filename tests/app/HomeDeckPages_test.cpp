@@ -184,6 +184,16 @@ protected:
     int done = 0;
 };
 
+TEST_F(CreateDeckPage, ReturnInTheNameFieldCreatesTheDeckAsTheButtonDoes)
+{
+    QVCreatDeckWidget* page = open();
+    QTest::keyClicks(page->nameField(), QStringLiteral("Latin"));
+    QTest::keyClick(page->nameField(), Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(idOfName(QStringLiteral("Latin")));
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(CreateDeckPage, CreatingWithoutChoicesStoresNothingChosenUnderTheTrimmedName)
 {
     QVCreatDeckWidget* page = open();

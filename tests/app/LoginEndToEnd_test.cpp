@@ -72,7 +72,7 @@ protected:
     std::unique_ptr<RecordingNotices> notices;
 };
 
-TEST_F(LoginEndToEnd, TheCodeFromTheServiceSignsInAndTheShellReplacesTheGate)
+TEST_F(LoginEndToEnd, TheCodeFromTheServiceAndReturnSignInAndTheShellReplacesTheGate)
 {
     ASSERT_TRUE(login);
     EXPECT_EQ(login->helpLabel()->text(),
@@ -80,7 +80,8 @@ TEST_F(LoginEndToEnd, TheCodeFromTheServiceSignsInAndTheShellReplacesTheGate)
     const std::string code = requestCode();
     ASSERT_FALSE(code.empty());
     QTest::keyClicks(login->codeField(), QString::fromStdString(code));
-    QTest::mouseClick(login->signInButton(), Qt::LeftButton);
+    // Return in the code field signs in as the button does.
+    QTest::keyClick(login->codeField(), Qt::Key_Return);
 
     ASSERT_TRUE(waitFor([&] { return start->currentKind() == Screen::Shell; }, 10000))
         << notices->toasts.join(',').toStdString();

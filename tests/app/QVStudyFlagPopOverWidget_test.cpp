@@ -24,7 +24,7 @@ protected:
     QList<int> chosen;
 };
 
-TEST_F(FlagPopOver, OpensAboveTheControlAndStaysOpenAfterAChoice)
+TEST_F(FlagPopOver, OpensAboveTheControlAndClosesAfterAChoice)
 {
     QVStudyFlagPopOverWidget* flag = control(2);
     QTest::mouseClick(flag, Qt::LeftButton);
@@ -44,14 +44,22 @@ TEST_F(FlagPopOver, OpensAboveTheControlAndStaysOpenAfterAChoice)
 
     flag->menu()->choose(3);
     EXPECT_TRUE(chosen.isEmpty());
+    EXPECT_TRUE(flag->menu()->isTicked(3)) << "the tick moves at once";
     timers.fire(QVStudyFlagMenuWidget::kSelectDelayMs);
     EXPECT_EQ(chosen, QList<int>{3});
-    EXPECT_TRUE(route->isOpen()) << "a choice leaves the pop-over open";
+    EXPECT_FALSE(route->isOpen()) << "a choice closes the pop-over";
+    EXPECT_FALSE(routes().top());
     flag->setFlags(3);
     EXPECT_EQ(flag->flags(), 3);
 
-    EXPECT_TRUE(route->tapOutside());
+    // Opened again, it shows the stored flag; a tap outside closes it with no choice.
+    flag->open();
+    ASSERT_TRUE(flag->menu());
+    EXPECT_TRUE(flag->menu()->isTicked(3));
+    ASSERT_TRUE(routes().top());
+    EXPECT_TRUE(routes().top()->tapOutside());
     EXPECT_FALSE(routes().top());
+    EXPECT_EQ(chosen, QList<int>{3});
 }
 
 TEST_F(FlagPopOver, AnUnknownFlagTicksNoRow)

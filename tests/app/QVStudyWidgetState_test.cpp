@@ -291,8 +291,15 @@ TEST_F(StudyStateTest, SuspendOrDeleteOfTheLastCardEndsTheSession)
         auto& s = open(deck);
         int ends = 0;
         QObject::connect(&s, &QVStudyWidgetState::finished, [&] { ++ends; });
+        // A key's delete only asks; the screen's question answers yes here.
+        int asked = 0;
+        QObject::connect(&s, &CardScreenState::deleteAsked, [&](qint64 id) {
+            ++asked;
+            s.deleteAskedCard(id);
+        });
         app().keyboardBindings = {{"X", action}};
         ASSERT_TRUE(key(Qt::Key_X, "x"));
+        EXPECT_EQ(asked, action == 9 ? 1 : 0);
         EXPECT_EQ(ends, 1);
         EXPECT_TRUE(messages.contains("今日任务已经完成"));
         messages.clear();

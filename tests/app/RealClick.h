@@ -19,3 +19,11 @@ inline void realClick(const QWidget* target)
     QWidget* hit = QApplication::widgetAt(global);
     if (hit) QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFromGlobal(global));
 }
+
+// Clicks at `local` of `target` on whatever widget is there.
+inline void realClickAt(const QWidget* target, QPoint local)
+{
+    const QPoint global = target->mapToGlobal(local);
+    QWidget* hit = QApplication::widgetAt(global);
+    if (hit) QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFromGlobal(global));
+}

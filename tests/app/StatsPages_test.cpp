@@ -15,6 +15,7 @@
 #include "service/Preferences.h"
 #include "study/GraspSnapshot.h"
 
+#include <QAbstractButton>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
@@ -89,6 +90,74 @@ TEST(BarChart, BottomLabelsDropThePartBeforeTheFirstDash)
     const QStringList keys{"2024-12-30", "2025-01-02", "a-b-c", u("第12周")};
     BarChartSample4 chart(keys, oneValueBars(keys, 1), {QColor(0x333333)});
     EXPECT_EQ(chart.bottomLabels(), (QStringList{"12-30", "01-02", "b-c", u("第12周")}));
+}
+
+struct LabelCase
+{
+    const char* name;
+    QStringList keys;
+};
+void PrintTo(const LabelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+class BarChartLabels : public testing::TestWithParam<LabelCase>
+{
+};
+
+// Every bar has its label drawn under it, inside its own room: the first and the last too, whatever the
+// period's key looks like.
+TEST_P(BarChartLabels, EveryBarHasItsLabelDrawnUnderIt)
+{
+    const QStringList& keys = GetParam().keys;
+    BarChartSample4 chart(keys, oneValueBars(keys, 4), {QColor(0x76E00E)});
+    chart.resize(360, chart.heightForWidth(360));
+    chart.show();
+    QCoreApplication::processEvents();
+    QWidget* strip = chart.strip();
+    ASSERT_EQ(strip->width(), chart.stripWidth());
+    const QList<QRect> rects = chart.labelRects();
+    ASSERT_EQ(rects.size(), keys.size());
+    const int plotBottom = int(chart.chart()->plotArea().bottom());
+    const QImage drawn = strip->grab().toImage();
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(keys[i].toStdString());
+        const QRect room(BarChartSample4::kLeftBand + int(i) * chart.perKey(), plotBottom + 1, chart.perKey(),
+                         strip->height() - plotBottom - 1);
+        EXPECT_TRUE(room.contains(rects[i])) << "the label stays in its bar's room";
+        EXPECT_LE(rects[i].bottom(), strip->height() - 1) << "the label is not cut off below";
+        int ink = 0;
+        for (int y = room.top(); y <= room.bottom(); ++y)
+            for (int x = room.left() + 1; x < room.right(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                if (c.red() < 0x90 && c.green() < 0x90 && c.blue() < 0x90) ++ink;
+            }
+        EXPECT_GT(ink, 15) << "no label drawn under bar " << i;
+        if (i > 0) EXPECT_FALSE(rects[i].intersects(rects[i - 1]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Periods, BarChartLabels,
+    testing::Values(LabelCase{"days", dayKeys(6)},
+                    LabelCase{"weeksAcrossYearsEnglish",
+                              {"2025 week 51", "2025 week 52", "2026 week 1", "2026 week 2", "2026 week 10"}},
+                    LabelCase{"weeksAcrossYearsChinese",
+                              {u("2025年第51周"), u("2025年第52周"), u("2026年第1周"), u("2026年第10周")}},
+                    LabelCase{"weeksEnglish", {"Week 9", "Week 10", "Week 11"}},
+                    LabelCase{"monthsAcrossYearsEnglish", {"11/2025", "12/2025", "1/2026", "12/2026"}},
+                    LabelCase{"monthsAcrossYearsChinese", {u("2025年11月"), u("2025年12月"), u("2026年1月")}},
+                    LabelCase{"years", {"2024", "2025", "2026"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BarChart, ALeadingYearGetsALineOfItsOwn)
+{
+    EXPECT_EQ(BarChartSample4::labelLines("2025 week 10"), (QStringList{"2025", "week 10"}));
+    EXPECT_EQ(BarChartSample4::labelLines(u("2025年第10周")), (QStringList{u("2025年"), u("第10周")}));
+    EXPECT_EQ(BarChartSample4::labelLines(u("2026年12月")), (QStringList{u("2026年"), u("12月")}));
+    EXPECT_EQ(BarChartSample4::labelLines(u("2026年")), QStringList{u("2026年")});
+    EXPECT_EQ(BarChartSample4::labelLines("12/2026"), QStringList{"12/2026"});
+    EXPECT_EQ(BarChartSample4::labelLines("03-14"), QStringList{"03-14"});
 }
 
 TEST(BarChart, GridLinesStandOnlyAtMultiplesOfTen)
@@ -178,6 +247,29 @@ INSTANTIATE_TEST_SUITE_P(
                     BarsPageCase{"minutes", StatsBarsPageState::Kind::Minutes, "0.0分钟", "2.1", "1.05", "2.1分钟"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(GraspPie, ATitleGoesInsideItsRingOnlyWhenItFitsWhole)
+{
+    QFont bold;
+    bold.setPixelSize(16);
+    bold.setBold(true);
+    const struct
+    {
+        const char* name;
+        QString label;
+        double inner, outer, start, span;
+        bool inside;
+    } cases[] = {
+        {"English title in the thin inner ring", QStringLiteral("Mastered"), 20, 40, 0, 360, false},
+        {"short title in a wide outer slice", u("新卡"), 20, 80, 0, 180, true},
+        {"title in a sliver", QStringLiteral("New"), 20, 80, 0, 10, false},
+        {"English title in a wide outer slice", QStringLiteral("Learning"), 20, 80, 90, 180, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(QVDataGraspWidget::labelFitsInside(c.label, bold, c.inner, c.outer, c.start, c.span), c.inside);
+    }
+}
+
 TEST_F(StatsPages, ThePieShowsOnlySlicesWithCardsAndTheShare)
 {
     QVDataGraspWidgetState state(requests.get());
@@ -201,6 +293,7 @@ TEST_F(StatsPages, ThePieShowsOnlySlicesWithCardsAndTheShare)
     requests->masteries.last().answer(
         StatisticsFigures::mastery(CardStates{.cards = 3, .newCards = 0, .learning = 1, .mastered = 2}));
     EXPECT_EQ(page.shownSlices(), (QStringList{u("学习中"), u("掌握")}));
+    EXPECT_FALSE(page.labelInside(u("掌握"))) << "the thin inner ring cannot hold its title";
     EXPECT_EQ(page.masteredText(), QStringLiteral("2"));
     EXPECT_EQ(page.shareText(), QStringLiteral("67.0%"));
     const auto sections = state.getSections();

@@ -18,6 +18,7 @@
 #include "page/study/QVReviewCardsWidgetState.h"
 #include "study/CardRowList.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -215,6 +216,27 @@ TEST_F(TagListSheet, AddHandsOnTheTextUnchangedAndRefusesAnEmptyField)
     QTest::mouseClick(again->chips().first(), Qt::LeftButton);
     EXPECT_EQ(chosen.last(), u("verbs"));
     EXPECT_FALSE(second->isOpen());
+}
+
+TEST_F(TagListSheet, TypingNarrowsTheChipsAndReturnAddsTheTypedTag)
+{
+    addNote(u("verbs::nouns::verbal"));
+    auto* sheet = new QVTagListWidget([&](const QString& tag) { chosen.append(tag); }, nullptr);
+    Route* route = ui->app.modalPage(nullptr, sheet);
+    QTest::keyClicks(sheet->entry(), u("verb"));
+    EXPECT_EQ(chipTexts(sheet), (QStringList{u("verbs"), u("verbal")}));
+    QTest::keyClick(sheet->entry(), Qt::Key_Backspace);
+    EXPECT_EQ(chipTexts(sheet), (QStringList{u("verbs"), u("verbal")}));
+    sheet->entry()->clear();
+    EXPECT_EQ(chipTexts(sheet).size(), 3) << "an empty field shows every tag again";
+    QTest::keyClick(sheet->entry(), Qt::Key_Return);
+    EXPECT_TRUE(route->isOpen()) << "Return on an empty field adds nothing";
+    EXPECT_TRUE(chosen.isEmpty());
+
+    QTest::keyClicks(sheet->entry(), u("adverbs"));
+    QTest::keyClick(sheet->entry(), Qt::Key_Return);
+    EXPECT_EQ(chosen, QStringList{u("adverbs")});
+    EXPECT_FALSE(route->isOpen());
 }
 
 TEST_F(TagListSheet, ManageModeDeletesATagAfterTheConfirmationAndShowsTheEmptyText)

@@ -1,5 +1,5 @@
 // The plain web page: it shows an address, sends links opened in a new window to the browser only on
-// the user's click, and asks its opener to close it.
+// the user's click, and tells its opener when its back control was tapped.
 
 #include "FakeService.h"
 #include "QVWebViewWidget.h"
@@ -7,11 +7,11 @@
 #include "TempHome.h"
 #include "Utf8.h"
 #include "Wait.h"
+#include "component/NavBackButton.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
-#include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -62,7 +62,7 @@ TEST_F(QVWebViewWidgetTest, ShowsTheAddressAndSendsClickedNewWindowLinksToTheBro
     ASSERT_TRUE(waitFor([&] { return !opened.isEmpty(); }, 10000));
     EXPECT_EQ(opened, QStringList{u("https://example.com/terms")});
 
-    QToolButton* back = page.findChild<QToolButton*>();
+    auto* back = page.findChild<NavBackButton*>();
     ASSERT_NE(back, nullptr);
     back->click();
     EXPECT_EQ(backs, 1);

@@ -107,7 +107,11 @@ QWidget* ConfirmRoute::buildCard(const ConfirmContent& content, const QString& t
             auto* boxLayout = new QHBoxLayout(box);
             boxLayout->setContentsMargins(12, 0, 12, 0);
             view->setParent(box);
-            boxLayout->addWidget(view, 0, Qt::AlignLeft | Qt::AlignVCenter);
+            // The field takes the whole box: a click anywhere in it is a click in the field, and a
+            // click elsewhere on the card leaves the keys with the field.
+            boxLayout->addWidget(view, 1, Qt::AlignVCenter);
+            card->setFocusPolicy(Qt::ClickFocus);
+            card->setFocusProxy(view);
             areaLayout->addWidget(box, 0, Qt::AlignVCenter);
             column->addWidget(area);
             column->addStretch(1);
@@ -158,16 +162,18 @@ void ConfirmRoute::keyPressEvent(QKeyEvent* event)
         m_confirm->click();
         return;
     }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_options.escapeCancels && isOpen()) {
+        event->accept();
+        m_cancel->click();
+        return;
+    }
     DialogRoute::keyPressEvent(event);
 }
 
 bool ConfirmRoute::accepts(CloseCause cause) const
 {
-    // The layer over the window takes every tap that no control takes; the back key is ignored.
-    return cause == CloseCause::Pop || cause == CloseCause::Barrier;
-}
-
-QRect ConfirmRoute::contentArea() const
-{
-    return QRect();
+    // A tap on the dimmed window closes it, a tap on the card never does; the back key is ignored
+    // unless Escape cancels.
+    return cause == CloseCause::Pop || cause == CloseCause::Barrier ||
+           (cause == CloseCause::Back && m_options.escapeCancels);
 }

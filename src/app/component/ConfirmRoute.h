@@ -25,13 +25,15 @@ struct ConfirmOptions
     std::optional<double> ctxHeight;
     // A view content shown as it is instead of inside the light input box.
     std::optional<bool> defaultContent;
+    // Escape answers as the cancel button does (a question whose yes cannot be taken back).
+    bool escapeCancels = false;
 };
 
 // A text, or a view (owned by the confirmation once given).
 using ConfirmContent = std::variant<QString, QWidget*>;
 
-// A white card with a title, the content and two buttons. A tap anywhere that no control of the
-// content takes closes it without running anything; the back key does nothing.
+// A white card with a title, the content and two buttons. A tap outside the card closes it without
+// running anything, a tap on the card never does; the back key does nothing.
 class ConfirmRoute : public DialogRoute
 {
     Q_OBJECT
@@ -51,7 +53,6 @@ public:
 protected:
     bool accepts(CloseCause cause) const override;
     void keyPressEvent(QKeyEvent* event) override;
-    QRect contentArea() const override;
 
 private:
     QWidget* buildCard(const ConfirmContent& content, const QString& title);

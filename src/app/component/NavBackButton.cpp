@@ -24,7 +24,7 @@ void NavBackButton::goBack(QWidget* widget)
 {
     if (Route* route = Route::of(widget))
         route->back();
-    else
+    else if (App::exists())
         App::app().pop();
 }
 

@@ -2,6 +2,10 @@
 
 #include <QVBoxLayout>
 
+namespace {
+constexpr int kEdgeMargin = 8;
+} // namespace
+
 PopoverRoute::PopoverRoute(QWidget* child, QWidget* anchor, QSize size, QColor background, Placement placement)
     : Route(Kind::Popover, nullptr), m_anchor(anchor), m_size(size), m_placement(placement)
 {
@@ -25,7 +29,9 @@ QRect PopoverRoute::panelGeometry() const
     QRect anchor(QPoint(width() / 2, height() / 2), QSize(0, 0));
     if (m_anchor)
         anchor = QRect(m_anchor->mapTo(window(), QPoint(0, 0)) - mapTo(window(), QPoint(0, 0)), m_anchor->size());
-    const int x = qBound(0, anchor.center().x() - size.width() / 2, width() - size.width());
+    // Kept a little off the window's sides when there is room, so it never sits against an edge.
+    const int margin = width() >= size.width() + 2 * kEdgeMargin ? kEdgeMargin : 0;
+    const int x = qBound(margin, anchor.center().x() - size.width() / 2, width() - size.width() - margin);
     int y = 0;
     if (m_placement == Placement::Below) {
         // Downwards from the control; above it only when the window has no room below.

@@ -88,6 +88,12 @@ void QVStudyFlagMenuWidget::choose(int value)
     });
 }
 
+void QVStudyFlagMenuWidget::setSelected(int value)
+{
+    m_selected = value;
+    redraw();
+}
+
 bool QVStudyFlagMenuWidget::isTicked(int value) const
 {
     return value >= 0 && value < m_ticks.size() && !m_ticks[value]->isHidden();

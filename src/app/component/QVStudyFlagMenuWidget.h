@@ -23,6 +23,8 @@ public:
     int selected() const { return m_selected; }
     // Taps the row of `value` (0 to 4).
     void choose(int value);
+    // Moves the tick to `value` without reporting it (the card behind the menu changed).
+    void setSelected(int value);
     const QList<QPushButton*>& rows() const { return m_rows; }
     // The row of `value` shows the tick.
     bool isTicked(int value) const;

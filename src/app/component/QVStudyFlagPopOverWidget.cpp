@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "QVStudyFlagMenuWidget.h"
+#include "Route.h"
 
 QVStudyFlagPopOverWidget::QVStudyFlagPopOverWidget(int flags, std::function<void(int)> onChange, QWidget* parent)
     : QPushButton(parent), m_flags(flags), m_onChange(std::move(onChange))
@@ -20,6 +21,7 @@ void QVStudyFlagPopOverWidget::setFlags(int flags)
 {
     m_flags = flags;
     setIcon(QVStudyFlagMenuWidget::iconOf(flags));
+    if (m_menu && m_route && m_route->isOpen()) m_menu->setSelected(flags);
 }
 
 Route* QVStudyFlagPopOverWidget::open()
@@ -27,8 +29,11 @@ Route* QVStudyFlagPopOverWidget::open()
     m_menu = new QVStudyFlagMenuWidget(
         m_flags,
         [this](int flag) {
+            // Closed first: the host's redraw may show another card.
+            if (m_route) m_route->close();
             if (m_onChange) m_onChange(flag);
         },
         App::app().timers());
-    return App::app().popOver(this, m_menu, this, QSize(kWidth, kHeight), QColor(0xF9, 0xF9, 0xF9, 191));
+    m_route = App::app().popOver(this, m_menu, this, QSize(kWidth, kHeight), QColor(0xF9, 0xF9, 0xF9, 191));
+    return m_route;
 }

@@ -9,7 +9,7 @@
 class Route;
 
 // The card screens' flag control: the current flag's icon over "标记". A tap opens the flag menu in a
-// pop-over above the control, which stays open after a choice; every choice reaches `onChange`.
+// pop-over above the control; a choice reaches `onChange` and closes the pop-over.
 class QVStudyFlagPopOverWidget : public QPushButton
 {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
 
     QVStudyFlagPopOverWidget(int flags, std::function<void(int)> onChange, QWidget* parent = nullptr);
 
-    // The host has stored a new flag and redraws.
+    // The host has stored a new flag, or shows another card, and redraws: an open menu follows.
     void setFlags(int flags);
     int flags() const { return m_flags; }
     // Opens the pop-over, as a tap does.
@@ -30,4 +30,5 @@ private:
     int m_flags;
     std::function<void(int)> m_onChange;
     QPointer<QVStudyFlagMenuWidget> m_menu;
+    QPointer<Route> m_route;
 };

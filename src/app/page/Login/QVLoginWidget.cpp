@@ -130,6 +130,8 @@ QWidget* QVLoginWidget::buildCodeRow()
     m_code->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; font-size: 16px;"
                                          " color: #333333; }"));
     connect(m_code, &QLineEdit::textChanged, m_state, &QVLoginWidgetState::setCode);
+    // Return after the code signs in, as the button does (nothing while the button is off).
+    connect(m_code, &QLineEdit::returnPressed, this, [this] { m_signIn->click(); });
     m_codeButton = new QPushButton(row);
     m_codeButton->setCursor(Qt::PointingHandCursor);
     m_codeButton->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: #5DB800;"

@@ -49,11 +49,7 @@ QVLoginWidgetState::QVLoginWidgetState(bool isRoot, QObject* parent)
     m_session->isRoot = isRoot;
     m_session->screen = this;
     connect(m_countdown, &CodeCountdown::changed, this, &QVLoginWidgetState::changed);
-    m_openWebPage = [this](const QString& url) {
-        auto* page = new QVWebViewWidget(url);
-        Route* route = App::app().routerPush(this, page);
-        if (route) connect(page, &QVWebViewWidget::backTapped, route, [route] { route->close(); });
-    };
+    m_openWebPage = [this](const QString& url) { App::app().routerPush(this, new QVWebViewWidget(url)); };
     m_makeQrView = [](const QString& url) -> QWidget* { return new QVLoginQrDialog(url); };
 
     AppState& state = AppState::instance();

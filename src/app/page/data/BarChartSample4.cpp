@@ -7,6 +7,8 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedBarSeries>
@@ -25,6 +27,36 @@ double barChartInterval(double top)
         if (raw <= step * power) return step * power;
     return 10 * power;
 }
+
+// Space between a label's lines and the plot area above them.
+constexpr int kLabelGap = 4;
+
+// Draws the bottom labels over the strip, each centred under its bar.
+class BarChartLabelBand : public QWidget
+{
+public:
+    explicit BarChartLabelBand(const BarChartSample4* chart, QWidget* parent) : QWidget(parent), m_chart(chart)
+    {
+        setObjectName(QStringLiteral("barLabels"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(m_chart->labelFont());
+        painter.setPen(QColor(0x333333));
+        const QStringList labels = m_chart->bottomLabels();
+        const QList<QRect> rects = m_chart->labelRects();
+        for (qsizetype i = 0; i < labels.size() && i < rects.size(); ++i)
+            painter.drawText(rects[i], Qt::AlignHCenter | Qt::AlignTop,
+                             BarChartSample4::labelLines(labels[i]).join(QLatin1Char('\n')));
+    }
+
+private:
+    const BarChartSample4* m_chart;
+};
 
 } // namespace
 
@@ -65,7 +97,42 @@ QList<qint64> BarChartSample4::totals() const
 
 int BarChartSample4::stripWidth() const
 {
-    return m_keys.isEmpty() ? 0 : kLeftBand + kPerKey * int(m_keys.size());
+    return m_keys.isEmpty() ? 0 : kLeftBand + m_perKey * int(m_keys.size());
+}
+
+QFont BarChartSample4::labelFont() const
+{
+    QFont small = font();
+    small.setPixelSize(10);
+    return small;
+}
+
+QStringList BarChartSample4::labelLines(const QString& label)
+{
+    // A year leading a longer label ("2025 week 10", "2025年第10周", "2026年12月") gets a line of its own.
+    // U+5E74 is the year sign of the Chinese labels.
+    static const QRegularExpression yearFirst(QStringLiteral("^(\\d{4}\\x{5E74}?)\\s*([^\\x{5E74}\\s].*)$"));
+    const QRegularExpressionMatch match = yearFirst.match(label);
+    if (!match.hasMatch()) return {label};
+    return {match.captured(1), match.captured(2)};
+}
+
+QList<QRect> BarChartSample4::labelRects() const
+{
+    QList<QRect> rects;
+    if (!m_chart) return rects;
+    const QFontMetrics metrics(labelFont());
+    const int top = int(std::lround(m_chart->plotArea().bottom())) + kLabelGap;
+    const QStringList labels = bottomLabels();
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const QStringList lines = labelLines(labels[i]);
+        int width = 0;
+        for (const QString& line : lines)
+            width = std::max(width, metrics.horizontalAdvance(line));
+        const int centre = kLeftBand + int(i) * m_perKey + m_perKey / 2;
+        rects.append(QRect(centre - width / 2, top, width + 1, int(lines.size()) * metrics.lineSpacing()));
+    }
+    return rects;
 }
 
 QWidget* BarChartSample4::strip() const
@@ -101,6 +168,11 @@ void BarChartSample4::build()
         m_empty->show();
         return;
     }
+    // Each bar's room fits the widest line of its label with air on both sides.
+    const QFontMetrics metrics(labelFont());
+    for (const QString& label : bottomLabels())
+        for (const QString& line : labelLines(label))
+            m_perKey = std::max(m_perKey, metrics.horizontalAdvance(line) + 8);
     const QList<qint64> bars = totals();
     const double top = double(std::max<qint64>(1, *std::max_element(bars.begin(), bars.end())));
     const double interval = barChartInterval(top);
@@ -126,19 +198,16 @@ void BarChartSample4::build()
             set->append(double(std::max<qint64>(stackOf(m_values.value(key)).value(level), 0)));
         series->append(set);
     }
-    series->setBarWidth(double(kBarWidth) / kPerKey);
+    series->setBarWidth(double(kBarWidth) / m_perKey);
     m_chart->addSeries(series);
 
+    // The axis places the bars; their labels are drawn by the band, which hides none of them.
     auto* bottom = new QBarCategoryAxis;
-    bottom->append(bottomLabels());
-    QFont small = font();
-    small.setPixelSize(10);
-    bottom->setLabelsFont(small);
-    bottom->setLabelsColor(QColor(0x333333));
-    bottom->setLabelsAngle(int(std::lround(0.6 * 180 / M_PI)));
+    bottom->append(m_keys);
+    bottom->setLabelsVisible(false);
     bottom->setGridLineVisible(false);
     bottom->setLineVisible(false);
-    bottom->setTruncateLabels(false);
+    const QFont small = labelFont();
     m_chart->addAxis(bottom, Qt::AlignBottom);
     series->attachAxis(bottom);
 
@@ -185,6 +254,7 @@ void BarChartSample4::build()
     m_view->setInteractive(false);
     m_view->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_view->setFixedWidth(stripWidth());
+    m_labelBand = new BarChartLabelBand(this, m_view);
     m_scroll->setWidget(m_view);
     m_view->show();
 }
@@ -207,5 +277,10 @@ void BarChartSample4::layoutStrip()
     strip()->setFixedHeight(height);
     if (m_chart)
         m_chart->setPlotArea(
-            QRectF(kLeftBand, kTopGap, kPerKey * m_keys.size(), std::max(1, height - kTopGap - kBottomBand)));
+            QRectF(kLeftBand, kTopGap, m_perKey * m_keys.size(), std::max(1, height - kTopGap - kBottomBand)));
+    if (m_labelBand) {
+        m_labelBand->setGeometry(0, 0, stripWidth(), height);
+        m_labelBand->raise();
+        m_labelBand->update();
+    }
 }

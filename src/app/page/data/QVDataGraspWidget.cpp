@@ -5,10 +5,29 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QPainterPath>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// The ring sector of a slice, centred on 0: the pie's angles run clockwise from twelve o'clock.
+QPainterPath graspSlicePath(double inner, double outer, double start, double span)
+{
+    QPainterPath path;
+    path.arcMoveTo(QRectF(-outer, -outer, 2 * outer, 2 * outer), 90 - start);
+    path.arcTo(QRectF(-outer, -outer, 2 * outer, 2 * outer), 90 - start, -span);
+    path.arcTo(QRectF(-inner, -inner, 2 * inner, 2 * inner), 90 - start - span, span);
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
 
 QVDataGraspWidget::QVDataGraspWidget(QVDataGraspWidgetState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
@@ -94,6 +113,45 @@ void QVDataGraspWidget::redraw()
     m_values[0]->setText(QString::number(m_state.figures().counts.mastered));
     m_values[1]->setText(m_state.figures().share);
     fitPies();
+    placeLabels();
+}
+
+bool QVDataGraspWidget::labelFitsInside(const QString& label, const QFont& font, double inner, double outer,
+                                        double start, double span)
+{
+    // Where the chart centres an inside label: halfway across the ring, on the slice's middle angle.
+    const double middle = (start + span / 2) * M_PI / 180;
+    const double radius = inner + (outer - inner) / 2;
+    const QPointF centre(radius * std::sin(middle), -radius * std::cos(middle));
+    const QSizeF size = QFontMetricsF(font).size(Qt::TextSingleLine, label);
+    const QRectF text(centre - QPointF(size.width() / 2, size.height() / 2), size);
+    return graspSlicePath(inner, outer, start, span).contains(text);
+}
+
+void QVDataGraspWidget::placeLabels()
+{
+    // The chart clips an inside label to its slice: a title that does not fit goes outside, whole, on
+    // the white around the rings.
+    for (QPieSeries* series : {m_outer, m_inner}) {
+        const double outer = series == m_outer ? 80 : 40;
+        for (QPieSlice* slice : series->slices()) {
+            if (!slice->isLabelVisible()) continue;
+            const bool inside = labelFitsInside(slice->label(), slice->labelFont(), kHole, outer, slice->startAngle(),
+                                                slice->angleSpan());
+            slice->setLabelPosition(inside ? QPieSlice::LabelInsideHorizontal : QPieSlice::LabelOutside);
+            slice->setLabelColor(inside ? QColor(Qt::white) : QColor(0x333333));
+            slice->setLabelArmLengthFactor(0.15);
+        }
+    }
+}
+
+bool QVDataGraspWidget::labelInside(const QString& title) const
+{
+    for (QPieSeries* series : {m_outer, m_inner})
+        for (QPieSlice* slice : series->slices())
+            if (slice->isLabelVisible() && slice->label() == title)
+                return slice->labelPosition() == QPieSlice::LabelInsideHorizontal;
+    return false;
 }
 
 void QVDataGraspWidget::resizeEvent(QResizeEvent* event)

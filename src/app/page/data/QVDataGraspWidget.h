@@ -26,6 +26,12 @@ public:
     QStringList shownSlices() const;
     QString masteredText() const;
     QString shareText() const;
+    // Whether the slice titled so shows its title inside its ring (else outside it, whole).
+    bool labelInside(const QString& title) const;
+    // Whether `label` in `font`, centred where the chart puts an inside label, lies wholly within the
+    // ring sector from radius `inner` to `outer`, `span` degrees clockwise from `start` (twelve o'clock).
+    static bool labelFitsInside(const QString& label, const QFont& font, double inner, double outer, double start,
+                                double span);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -33,6 +39,7 @@ protected:
 private:
     void redraw();
     void fitPies();
+    void placeLabels();
 
     QVDataGraspWidgetState& m_state;
     QChart* m_chart = nullptr;

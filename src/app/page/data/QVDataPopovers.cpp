@@ -144,8 +144,9 @@ Route* QVDataPopoverDeckWidget::open()
     const QList<QPushButton*> rows = statsPopoverRows(list);
     for (int i = 0; i < rows.size(); ++i)
         connect(rows[i], &QPushButton::clicked, this, [this, i] { choose(i); });
+    // Under the deck's name: the control itself spans the header's width.
     m_route = App::app().popOver(
-        this, body, this, QSize(kWidth, kHeight), QColor(Qt::white),
+        this, body, m_label, QSize(kWidth, kHeight), QColor(Qt::white),
         [](const QVariant&) { qCInfo(lcApp) << "Popover was popped!"; }, PopoverRoute::Placement::Below);
     return m_route;
 }

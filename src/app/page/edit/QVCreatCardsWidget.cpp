@@ -139,6 +139,7 @@ void QVCreatCardsWidget::buildAppBar()
     m_appBar->setAttribute(Qt::WA_StyledBackground, true);
     m_appBar->setStyleSheet(QStringLiteral("#editorAppBar { background: white; }"));
     m_back = iconButton(m_appBar, QStringLiteral("assets/images/qv_nav_back.png"), QSize(44, 44), QSize(24, 24));
+    m_back->setObjectName(QStringLiteral("back"));
     auto* titles = new QWidget(m_appBar);
     titles->setMaximumWidth(kTitleWidth);
     m_title = new QLabel(titles);

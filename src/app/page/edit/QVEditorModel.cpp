@@ -29,6 +29,7 @@ QVEditorModel::QVEditorModel(Json model, QWidget* parent) : QWidget(parent)
     bar->setStyleSheet(QStringLiteral("#modelSourceBar { background: white; }"));
     bar->setFixedHeight(44);
     auto* back = new QPushButton(bar);
+    back->setObjectName(QStringLiteral("back"));
     back->setFlat(true);
     back->setCursor(Qt::PointingHandCursor);
     back->setFixedSize(44, 44);

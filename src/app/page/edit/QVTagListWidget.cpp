@@ -79,7 +79,15 @@ QVTagListWidget::QVTagListWidget(std::function<void(const QString&)> onChosen, s
 
     connect(m_manage, &QPushButton::clicked, m_state, &QVTagListWidgetState::toggleManage);
     connect(add, &QPushButton::clicked, this, &QVTagListWidget::confirm);
-    connect(m_entry, &QLineEdit::returnPressed, this, &QVTagListWidget::search);
+    // The list narrows as the user types; Return adds the typed tag, as "添加" does (with an empty
+    // field it shows every tag again).
+    connect(m_entry, &QLineEdit::textChanged, this, &QVTagListWidget::search);
+    connect(m_entry, &QLineEdit::returnPressed, this, [this] {
+        if (m_entry->text().isEmpty())
+            search();
+        else
+            confirm();
+    });
     connect(m_state, &QVTagListWidgetState::changed, this, &QVTagListWidget::rebuild);
     rebuild();
     m_state->initTagsList();
@@ -110,7 +118,9 @@ void QVTagListWidget::confirm()
 
 void QVTagListWidget::search()
 {
-    m_state->searchTags(m_entry->text());
+    // Each search narrows the list shown, so the whole list comes back before a new text filters it.
+    m_state->searchTags(QString());
+    if (!m_entry->text().isEmpty()) m_state->searchTags(m_entry->text());
 }
 
 void QVTagListWidget::choose(const QString& tag)

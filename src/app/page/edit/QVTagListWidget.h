@@ -28,7 +28,7 @@ public:
     QList<QPushButton*> deleteIcons() const;
     // The "添加" button's action.
     void confirm();
-    // The field's search action.
+    // Shows the tags holding the field's text (all of them for an empty field); runs as the user types.
     void search();
     // A chip's delete icon: asks first.
     void askDelete(const QString& tag);

@@ -136,6 +136,7 @@ QVCreatDeckWidget::QVCreatDeckWidget(std::optional<DecksModel> deckModel, std::f
 
     // The bar: back arrow and title.
     m_back = new QPushButton(this);
+    m_back->setObjectName(QStringLiteral("back"));
     m_back->setIcon(QIcon(ImageAssets::pixmap(QStringLiteral("assets/images/qv_nav_back.png"))));
     m_back->setIconSize(QSize(24, 24));
     m_back->setFlat(true);
@@ -194,6 +195,7 @@ QVCreatDeckWidget::QVCreatDeckWidget(std::optional<DecksModel> deckModel, std::f
         "QPushButton { border: 2px solid #333333; border-radius: 27px; font-size: 17px; font-weight: 600; color: "
         "#333333; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #CAFF6C, stop:1 #9DFF4A); }"));
     connect(m_save, &QPushButton::clicked, m_state, &QVCreatDeckWidgetState::save);
+    connect(m_name, &QLineEdit::returnPressed, m_save, &QPushButton::click);
 
     auto* form = new QWidget;
     auto* column = new QVBoxLayout(form);

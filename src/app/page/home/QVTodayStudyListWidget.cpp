@@ -67,6 +67,7 @@ QVTodayStudyListWidget::QVTodayStudyListWidget(QList<Json> deckList, QWidget* pa
     setStyleSheet(QStringLiteral("#todayStudyList { background: #F3F6FB; }"));
 
     auto* back = new QPushButton(this);
+    back->setObjectName(QStringLiteral("back"));
     back->setIcon(QIcon(ImageAssets::pixmap(QStringLiteral("assets/images/qv_nav_back.png"))));
     back->setIconSize(QSize(24, 24));
     back->setFlat(true);

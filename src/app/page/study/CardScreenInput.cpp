@@ -1,7 +1,11 @@
 #include "CardScreenInput.h"
 
 #include "QVVirtualJoystick.h"
+
+#include "App.h"
 #include "component/CardView.h"
+#include "component/Route.h"
+#include "component/RouteStack.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -108,6 +112,10 @@ void CardScreenInput::syncJoystick()
 
 void CardScreenInput::refocus()
 {
+    // A question or a sheet over the screen keeps the keys while it is open.
+    if (App::exists())
+        if (const RouteStack* routes = App::app().navigator())
+            if (const Route* top = routes->top(); top && top != Route::of(m_page)) return;
     // The page's focus proxy appears with its first page: keys reach the screen through it.
     for (const QPointer<CardView>& view : std::as_const(m_views))
         if (view)

@@ -65,6 +65,9 @@ void CardScreenPage::buildHead(CardScreenState& state)
     m_column->addWidget(m_mediaHolder);
     m_input = new CardScreenInput(this, state);
     connect(&state, &CardScreenState::aiRequested, this, [this] { CardScreenSheets::openAi(this, *m_screenState); });
+    connect(&state, &CardScreenState::deleteAsked, this, [this](qint64 cardId) {
+        QVStudyMoreSettingWidget::askDeleteCard(this, [this, cardId] { m_screenState->deleteAskedCard(cardId); });
+    });
 }
 
 CardView* CardScreenPage::addSingleCard(CardViewController& controller, bool doubleTapFlips)

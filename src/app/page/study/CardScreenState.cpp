@@ -3,6 +3,7 @@
 #include "AppCallbacks.h"
 
 #include "common/Log.h"
+#include "common/StoredValues.h"
 #include "common/StringUtil.h"
 #include "common/Timers.h"
 #include "component/CardViewController.h"
@@ -48,8 +49,26 @@ bool CardScreenState::runBinding(const std::optional<AppState::Bindings>& map, c
     if (!isOpen() || !map || name.isEmpty()) return false;
     const auto it = map->constFind(name);
     if (it == map->constEnd()) return false;
-    runAction(StudyBindings::actionOf(map, name));
+    runBoundAction(StudyBindings::actionOf(map, name));
     return true;
+}
+
+void CardScreenState::runBoundAction(int action)
+{
+    if (!isOpen()) return;
+    if (action != static_cast<int>(StudyAction::DeleteCard)) {
+        runAction(action);
+        return;
+    }
+    const Row card = viewedCard();
+    if (!card.isEmpty()) Q_EMIT deleteAsked(card.value(QStringLiteral("id")).toLongLong());
+}
+
+void CardScreenState::deleteAskedCard(qint64 cardId)
+{
+    // Another card may have come into view while the question was open.
+    if (!isOpen() || viewedCard().value(QStringLiteral("id")).toLongLong() != cardId) return;
+    if (const auto remove = moreSheet().deleteCard) remove();
 }
 
 bool CardScreenState::keyReleased(int qtKey, const QString& text, bool autoRepeat)
@@ -89,7 +108,7 @@ bool CardScreenState::gamepad(const GamepadEvent& event)
             m_services.preferences->getString(QStringLiteral("jiaozhunMap")).value_or(QString()));
     const auto action = GamepadMapping::actionFor(event.key, event.value, app.jiaozhunMap, *app.gamepadBindings);
     if (!action) return false;
-    runAction(*action);
+    runBoundAction(*action);
     return true;
 }
 

@@ -54,6 +54,11 @@ public:
     virtual CardViewController* viewController() = 0;
     // Runs one action of the screen's action table.
     virtual void runAction(int action) = 0;
+    // Runs the action a key, gesture, joystick or gamepad binding names. A delete is only asked for
+    // (deleteAsked): no single key removes a card for good.
+    void runBoundAction(int action);
+    // Deletes the card in view when it is still `cardId`: the answer to deleteAsked.
+    void deleteAskedCard(qint64 cardId);
 
     // What the more sheet does on this screen. The sheet is wired once (CardScreenPage); the screens
     // differ only in these.
@@ -125,6 +130,8 @@ public:
 Q_SIGNALS:
     void changed();
     void aiRequested();
+    // A binding asked to delete card `cardId`: the screen confirms first, then calls deleteAskedCard.
+    void deleteAsked(qint64 cardId);
     void message(const QString& text);
     void finished();
 

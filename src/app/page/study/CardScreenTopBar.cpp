@@ -3,6 +3,7 @@
 
 #include "App.h"
 #include "common/AppState.h"
+#include "component/ImageAssets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,9 +35,14 @@ CardScreenTopBar::CardScreenTopBar(Actions actions, QVPlayAudioWidget::Source au
     setStyleSheet(QStringLiteral("background: white;"));
     setFixedHeight(44);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 0, 8, 0);
-    auto* back = toolButton(this, QStringLiteral("‹"));
-    back->setStyleSheet(QStringLiteral("QPushButton { font-size: 26px; border: none; color: #333; }"));
+    row->setContentsMargins(4, 0, 8, 0);
+    // The arrow of every page's bar, with the bar's full height as its target.
+    auto* back = toolButton(this, QString());
+    back->setObjectName(QStringLiteral("back"));
+    back->setAccessibleName(App::changeLangeString(this, QStringLiteral("返回")));
+    back->setIcon(ImageAssets::pixmap(QStringLiteral("assets/images/qv_nav_back.png"), QSize(24, 24)));
+    back->setIconSize(QSize(24, 24));
+    back->setFixedSize(44, 44);
     connect(back, &QPushButton::clicked, this, [actions] {
         if (actions.back) actions.back();
     });

@@ -144,8 +144,12 @@ bool QVReviewCardsWidgetState::keyReleased(int qtKey, const QString& text, bool 
     const QString name = StudyInput::keyBindingName(qtKey, text);
     static const QStringList arrows = {QStringLiteral("左箭头"), QStringLiteral("右箭头"), QStringLiteral("上箭头"),
                                        QStringLiteral("下箭头")};
-    if (!arrows.contains(name) && !app.keyboardBindings.contains(name)) return false;
-    m_session->keyReleased(name, app.keyboardBindings);
+    if (arrows.contains(name))
+        m_session->keyReleased(name, app.keyboardBindings);
+    else if (app.keyboardBindings.contains(name))
+        runBoundAction(app.keyboardBindings.value(name));
+    else
+        return false;
     return true;
 }
 
@@ -154,8 +158,12 @@ bool QVReviewCardsWidgetState::joystick(const QString& name)
     const AppState& app = m_services.appState;
     if (!isOpen() || !app.virtualStickEnabled.value_or(false)) return false;
     const AppState::Bindings bindings = app.virtualStickBindings.value_or(AppState::Bindings());
-    if (name != QStringLiteral("左移动") && name != QStringLiteral("右移动") && !bindings.contains(name)) return false;
-    m_session->joystick(name, bindings);
+    if (name == QStringLiteral("左移动") || name == QStringLiteral("右移动"))
+        m_session->joystick(name, bindings);
+    else if (bindings.contains(name))
+        runBoundAction(bindings.value(name));
+    else
+        return false;
     return true;
 }
 

@@ -100,9 +100,11 @@ QVStudyMoreSettingWidget::QVStudyMoreSettingWidget(const Row& card, Callbacks ca
     });
     QVBoxLayout* commands = addGroup(column);
     addEntry(commands, QStringLiteral("删除卡片"), [this] {
-        confirmThen(App::changeLangeString(this, QStringLiteral("删除这张卡片")) + QStringLiteral("?"),
-                    QStringLiteral("删除这张卡片这张卡片相关的笔记均会被删除"), QStringLiteral("删除"),
-                    m_callbacks.deleteCard);
+        askDeleteCard(this, [remove = m_callbacks.deleteCard] {
+            if (remove) remove();
+            // The confirmation has closed; the sheet goes too.
+            App::app().pop();
+        });
     });
     addEntry(commands, suspended ? QStringLiteral("恢复学习") : QStringLiteral("暂停学习"), [this, suspended] {
         confirmThen(App::changeLangeString(this, suspended ? QStringLiteral("恢复学习此卡？")
@@ -126,6 +128,17 @@ QVStudyMoreSettingWidget::QVStudyMoreSettingWidget(const Row& card, Callbacks ca
         if (m_callbacks.styleSettings) m_callbacks.styleSettings();
     });
     column->addStretch();
+}
+
+ConfirmRoute* QVStudyMoreSettingWidget::askDeleteCard(QWidget* opener, Callback deleteCard)
+{
+    return App::app().confirm(
+        opener, std::move(deleteCard),
+        App::changeLangeString(opener, QStringLiteral("删除这张卡片这张卡片相关的笔记均会被删除")),
+        App::changeLangeString(opener, QStringLiteral("删除这张卡片")) + QStringLiteral("?"),
+        ConfirmOptions{.cancelText = App::changeLangeString(opener, QStringLiteral("取消")),
+                       .confirmText = App::changeLangeString(opener, QStringLiteral("删除")),
+                       .escapeCancels = true});
 }
 
 QVBoxLayout* QVStudyMoreSettingWidget::addGroup(QVBoxLayout* column)

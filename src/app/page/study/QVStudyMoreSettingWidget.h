@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class ConfirmRoute;
 class QPushButton;
 class QVBoxLayout;
 class QVSwitchButton;
@@ -35,6 +36,11 @@ public:
     static constexpr int kRowHeight = 54;
 
     QVStudyMoreSettingWidget(const Row& card, Callbacks callbacks, QWidget* parent = nullptr);
+
+    // The question before a card and its note are deleted, the same from this sheet and from a key
+    // or gamepad binding: Return deletes, Escape or "取消" keeps the card. `deleteCard` runs once the
+    // question has closed with a yes.
+    static ConfirmRoute* askDeleteCard(QWidget* opener, Callback deleteCard);
 
     // The command row or the switch with this (untranslated) label, or nullptr.
     QPushButton* entry(const QString& text) const;

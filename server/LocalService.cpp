@@ -12,12 +12,14 @@
 #include "ServiceContext.h"
 #include "ServiceFiles.h"
 #include "ServicePages.h"
+#include "ServiceRootPage.h"
 #include "SignInHandlers.h"
 #include "StoreCatalogue.h"
 #include "StoreFavourites.h"
 #include "StoreListings.h"
 #include "StoreOrders.h"
 #include "StorePackages.h"
+#include "StorePreviews.h"
 #include "StorePublish.h"
 #include "SyncHandlers.h"
 
@@ -116,6 +118,7 @@ bool LocalService::start(std::string* error)
     SyncHandlers::dropUncommitted(*m_context);
     // A kill mid-publish leaves a package no row names, or an upload whose row is gone.
     StorePackages::dropUnlisted(*m_context);
+    StorePreviews::dropUnlisted(*m_context);
     FileHandlers::dropUnlisted(*m_context);
     Ledger::repairBalances(*m_context);
 
@@ -145,6 +148,8 @@ bool LocalService::start(std::string* error)
     MediaHandlers::addArchiveRoute(*m_server, *m_dispatcher);
     StoreCatalogue::addCoverRoute(*m_server, *m_dispatcher);
     StorePackages::addDownloadRoute(*m_server, *m_dispatcher);
+    StorePreviews::addRoute(*m_server, *m_dispatcher);
+    ServiceRootPage::addRoute(*m_server, *m_dispatcher);
 
     if (!bind(error)) {
         m_server.reset();

@@ -4,6 +4,7 @@
 #include "ServiceUtil.h"
 #include "StoreOrders.h"
 #include "StorePackages.h"
+#include "StorePreviews.h"
 #include "common/MoneyUtil.h"
 #include "service/TagService.h"
 
@@ -134,7 +135,7 @@ Reply details(Call& call, sqlite3* db)
     Statement favourite(db, "SELECT 1 FROM store_favourites WHERE user_id=? AND resource_id=?");
     favourite.bind(1, call.userId).bind(2, resourceId);
     data["is_collect"] = favourite.step() ? 1 : 0;
-    data["card_preview_url"] = nullptr;
+    data["card_preview_url"] = StorePreviews::addressOf(call.baseUrl, resourceId);
     data["is_buy"] = s.integer(12) == call.userId || StoreOrders::hasBought(db, resourceId, call.userId) ? 1 : 0;
     data["link_url"] = call.baseUrl + "store/packages/" + std::to_string(resourceId) + ".apkg";
     return Reply::ok(std::move(data));

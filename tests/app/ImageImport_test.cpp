@@ -8,6 +8,7 @@
 #include "XlsxFiles.h"
 
 #include "component/PhotoSource.h"
+#include "component/SelectPhotoDialog.h"
 #include "page/home/import/QVImageImportWidget.h"
 #include "page/home/import/QVImageImportWidgetState.h"
 #include "service/FileService.h"
@@ -15,6 +16,8 @@
 
 #include <QDirIterator>
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QTest>
 
@@ -147,6 +150,53 @@ TEST_F(ImageImport, PickedFilesBecomeCardsUnderNamesOfTheirPickTime)
     EXPECT_EQ(newFiles(), placed);
     EXPECT_EQ(notices->toasts.value(notices->toasts.size() - 1), u8("批量制卡成功"));
     EXPECT_EQ(state.imagePathList.size(), 2) << "the list stays as it was";
+}
+
+TEST_F(ImageImport, AMultiFilePickAddsEveryFileInTheOrderPicked)
+{
+    struct Answers
+    {
+        ~Answers() { FilePicker::answerFilesWith(nullptr); }
+    } answers;
+    auto* page = new QVImageImportWidget({});
+    app->routerPush(window->routeStack()->root(), page);
+    QVImageImportWidgetState& state = page->state();
+    state.targets.chooseDeck(deckEntry(1));
+    const auto pickThroughTheChooser = [&](int index, const QStringList& picked) {
+        FilePicker::answerFilesWith([picked](const QString&) { return picked; });
+        state.addImage(index);
+        auto* chooser = qobject_cast<SelectPhotoDialog*>(window->routeStack()->top()->content());
+        ASSERT_TRUE(chooser);
+        chooser->option(1)->click(); // the library: pictures and videos, as picked
+        settle();
+        EXPECT_EQ(window->routeStack()->top()->content(), page) << "the chooser closed";
+    };
+    const QString c = picture(u8("c.png"), Qt::red);
+    const QString b = picture(u8("b.png"), Qt::blue);
+    const QString a = picture(u8("a.png"), Qt::green);
+    pickThroughTheChooser(QVImageImportWidgetState::kAppend, {c, pathIn(u8("picked/gone.png")), b, a});
+    EXPECT_EQ(state.imagePathList, (QStringList{c, b, a}));
+    EXPECT_EQ(notices->toasts, QStringList{u8("无法读取文件~")}) << "only the unreadable one is left out";
+    EXPECT_EQ(page->tiles().size(), 4);
+
+    // On a tile, the first file takes its place and the others follow it.
+    const QString d = picture(u8("d.png"), Qt::yellow);
+    const QString e = picture(u8("e.png"), Qt::cyan);
+    pickThroughTheChooser(1, {d, e});
+    const QStringList picked{c, d, e, a};
+    ASSERT_EQ(state.imagePathList, picked);
+
+    // The cards follow the same order, each naming a copy of its own file.
+    run(state, [&] { state.creatImageCards(); });
+    const QStringList fields = importFields();
+    ASSERT_EQ(fields.size(), picked.size());
+    static const QRegularExpression source(QStringLiteral("src=\"([^\"]+)\""));
+    for (qsizetype i = 0; i < picked.size(); ++i) {
+        SCOPED_TRACE(fields[i].toStdString());
+        const QString name = source.match(fields[i]).captured(1);
+        ASSERT_FALSE(name.isEmpty());
+        EXPECT_EQ(readFile(QDir(userFiles).filePath(name)), readFile(picked[i]));
+    }
 }
 
 TEST_F(ImageImport, TwoPicksInOneMillisecondKeepBothFiles)

@@ -132,10 +132,12 @@ protected:
         return m;
     }
 
+    // With a title typed, which a publish needs.
     QVHomeDecksPushWidget* openPage(qint64 id = 0)
     {
         auto* page = new QVHomeDecksPushWidget(model(id ? id : deckId));
         route = app->routerPush(root, page);
+        page->nameField()->setText(QStringLiteral("Lang"));
         return page;
     }
 
@@ -302,6 +304,26 @@ TEST_F(PublishPage, PublishingExportsUploadsAndRegistersTheResource)
     EXPECT_FALSE(
         QFileInfo::exists(QDir(*FileService::getTempPath()).filePath(QStringLiteral("Morvane/export/%1").arg(deckId))))
         << "the working folder goes once the upload has answered";
+}
+
+TEST_F(PublishPage, ABlankTitleIsRefusedBeforeAnythingIsExported)
+{
+    QVHomeDecksPushWidget* page = openPage();
+    for (const char* title : {"", "  \t "}) {
+        SCOPED_TRACE(title);
+        notices->toasts.clear();
+        page->nameField()->setText(QString::fromUtf8(title));
+        page->publishButton()->click();
+        EXPECT_EQ(notices->toasts, QStringList{"请输入名称"});
+        EXPECT_FALSE(page->state().isPublishing());
+        EXPECT_FALSE(page->exportingRoute()) << "no progress dialog opens";
+    }
+    settle();
+    EXPECT_FALSE(
+        QFileInfo::exists(QDir(*FileService::getTempPath()).filePath(QStringLiteral("Morvane/export/%1").arg(deckId))))
+        << "nothing was exported";
+    EXPECT_TRUE(requestsTo(kUpload).empty());
+    EXPECT_TRUE(requestsTo(kPublish).empty());
 }
 
 TEST_F(PublishPage, ARefusedUploadShowsItsReasonClosesTheDialogAndPublishesNothing)

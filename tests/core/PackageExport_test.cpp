@@ -369,6 +369,61 @@ TEST_F(PackageExport, DecksTakeTheirGroupsAndAMissingGroupBecomesGroupOne)
     EXPECT_EQ(QFileInfo(own.packagePath).fileName(), QStringLiteral("Mine.apkg"));
 }
 
+TEST_F(PackageExport, ThePackageHoldsTheLegacyTablesOnlyTheUsedNoteTypesAndNoDeckOfItsOwn)
+{
+    const qint64 lang = addDeck(QStringLiteral("Lang"));
+    const qint64 langA = addDeck(QStringLiteral("Lang::A"));
+    addDeck(QStringLiteral("Elsewhere"));
+    addNoteTypes();
+    addTypedCard(addTypedNote(kStyled, {"styled", "a"}), langA);
+    addTypedCard(addTypedNote(kBuiltIn, {"built in", "b"}), lang);
+
+    const auto result = exportOk(lang);
+    auto package = packageDb(result);
+    ASSERT_TRUE(package);
+    QStringList tables;
+    for (const Row& row : package->rawQuery("SELECT name FROM sqlite_master WHERE type = 'table'").valueOr({}))
+        tables.append(row.value("name").toString());
+    for (const char* table : {"col", "notes", "cards", "revlog", "graves"})
+        EXPECT_TRUE(tables.contains(QLatin1String(table))) << table << " in " << tables.join(',').toStdString();
+    EXPECT_EQ(package->count("graves").valueOr(-1), 0);
+    QStringList graveColumns;
+    for (const Row& row : package->rawQuery("PRAGMA table_info(graves)").valueOr({}))
+        graveColumns.append(row.value("name").toString() + QLatin1Char(' ') + row.value("type").toString().toLower());
+    EXPECT_EQ(graveColumns, (QStringList{"usn integer", "oid integer", "type integer"}));
+
+    const Row col = package->rawQuery("SELECT decks, models, conf FROM col").valueOr({}).value(0);
+    const auto keysOf = [](const Json& document) {
+        QStringList keys;
+        for (const auto& [key, unused] : document.items())
+            keys.append(QString::fromStdString(key));
+        keys.sort();
+        return keys;
+    };
+    const Json models = parseJson(col.value("models").toString().toUtf8());
+    const Json decks = parseJson(col.value("decks").toString().toUtf8());
+    QStringList usedModels{QString::number(kBuiltIn), QString::number(kStyled)};
+    usedModels.sort();
+    EXPECT_EQ(keysOf(models), usedModels) << "no other built-in note type, nor the unused one";
+    QStringList subtree{QString::number(lang), QString::number(langA)};
+    subtree.sort();
+    EXPECT_EQ(keysOf(decks), subtree) << "no empty \"Default\"";
+    // The package's current deck and note type are among what it holds.
+    const Json conf = parseJson(col.value("conf").toString().toUtf8());
+    EXPECT_EQ(conf["curDeck"], lang);
+    EXPECT_EQ(conf["activeDecks"], Json::array({lang}));
+    ASSERT_TRUE(conf["curModel"].is_string()) << conf.dump();
+    EXPECT_TRUE(models.contains(conf["curModel"].get<std::string>())) << conf["curModel"];
+    package.reset();
+
+    // Other readers take it as it is; the collection itself keeps its own schema.
+    const ReaderVerdict verdict = readWithScript(result.packagePath);
+    EXPECT_EQ(verdict.exitCode, 0) << verdict.report.dump();
+    EXPECT_EQ(verdict.report["counts"]["models"], 2);
+    EXPECT_EQ(verdict.report["counts"]["decks"], 2);
+    EXPECT_EQ(db->rawQuery("SELECT name FROM sqlite_master WHERE name = 'graves'").valueOr({}).size(), 0);
+}
+
 TEST_F(PackageExport, ASecondExportCarriesNoStaleRowOrFile)
 {
     const qint64 deck = addDeck(QStringLiteral("Lang"));
@@ -468,7 +523,7 @@ TEST_F(PackageExport, StatusTextsFollowNotesThenCardsThenFolderEntries)
     const ReaderVerdict verdict = readWithScript(none.packagePath);
     EXPECT_EQ(verdict.exitCode, 0) << verdict.report.dump();
     EXPECT_EQ(verdict.report["counts"]["cards"], 0);
-    EXPECT_EQ(verdict.report["counts"]["decks"], 2);
+    EXPECT_EQ(verdict.report["counts"]["decks"], 1) << "the deck alone, with no \"Default\" beside it";
 }
 
 TEST_F(PackageExport, AFailureNamesItsCauseAndLeavesNoWorkingFolder)

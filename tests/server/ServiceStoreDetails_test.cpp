@@ -52,7 +52,7 @@ TEST(ServiceStoreDetails, GiveEveryKeyOfTheDetailPageInItsForm)
     EXPECT_EQ(d["catalogue_data"]["root"]["name"], "Lang");
     EXPECT_EQ(d["catalogue_data"]["root"]["number"], 12);
     EXPECT_EQ(d["is_collect"], 0);
-    EXPECT_TRUE(d["card_preview_url"].is_null());
+    EXPECT_EQ(d["card_preview_url"], service.baseUrl().toStdString() + "store/previews/" + std::to_string(id) + "/");
     EXPECT_EQ(d["price"], "12.50");
     EXPECT_EQ(d["is_buy"], 0);
     EXPECT_EQ(d["link_url"], packageAddress(service.port(), id));

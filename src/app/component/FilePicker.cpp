@@ -17,6 +17,12 @@ Answer& scripted()
     return answer;
 }
 
+FilesAnswer& scriptedFiles()
+{
+    static FilesAnswer answer;
+    return answer;
+}
+
 SaveAnswer& scriptedSave()
 {
     static SaveAnswer answer;
@@ -28,6 +34,11 @@ SaveAnswer& scriptedSave()
 void answerWith(Answer answer)
 {
     scripted() = std::move(answer);
+}
+
+void answerFilesWith(FilesAnswer answer)
+{
+    scriptedFiles() = std::move(answer);
 }
 
 void answerSaveWith(SaveAnswer answer)
@@ -76,6 +87,28 @@ void openFile(QObject* context, const QString& filter, std::function<void(const 
                      [guard, hasContext = context != nullptr, onChosen](const QString& path) {
                          if (hasContext && !guard) return;
                          if (!path.isEmpty() && onChosen) onChosen(path);
+                     });
+    dialog->open();
+}
+
+void openFiles(QObject* context, const QString& filter, std::function<void(const QStringList&)> onChosen)
+{
+    if (scriptedFiles()) {
+        const QStringList paths = scriptedFiles()(filter);
+        if (!paths.isEmpty() && onChosen) onChosen(paths);
+        return;
+    }
+    QWidget* owner = qobject_cast<QWidget*>(context);
+    if (!owner && App::exists() && App::app().navigator()) owner = App::app().navigator();
+    auto* dialog = new QFileDialog(owner ? owner->window() : nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    if (!filter.isEmpty()) dialog->setNameFilter(filter);
+    QPointer<QObject> guard(context);
+    QObject::connect(dialog, &QFileDialog::filesSelected, dialog,
+                     [guard, hasContext = context != nullptr, onChosen](const QStringList& paths) {
+                         if (hasContext && !guard) return;
+                         if (!paths.isEmpty() && onChosen) onChosen(paths);
                      });
     dialog->open();
 }

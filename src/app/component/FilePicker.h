@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -11,6 +12,8 @@ class QObject;
 namespace FilePicker {
 
 using Answer = std::function<QString(const QString& filter)>;
+// Answers a dialog of several files: the chosen paths in the order picked, or none for a cancel.
+using FilesAnswer = std::function<QStringList(const QString& filter)>;
 // Answers a save dialog: the chosen path, or an empty text for a cancel.
 using SaveAnswer = std::function<QString(const QString& title, const QString& proposedName)>;
 
@@ -18,6 +21,10 @@ using SaveAnswer = std::function<QString(const QString& title, const QString& pr
 void openFile(QObject* context, const QString& filter, std::function<void(const QString&)> onChosen);
 // Replaces the dialog: `answer` returns the path, or an empty text for a cancel. nullptr restores it.
 void answerWith(Answer answer);
+
+// The same dialog taking one or more files: `onChosen` gets them in the order the user picked them.
+void openFiles(QObject* context, const QString& filter, std::function<void(const QStringList&)> onChosen);
+void answerFilesWith(FilesAnswer answer);
 
 // The save-file dialog of the platform, titled `title` and proposing `proposedName`. `onClosed` always
 // runs once when the dialog closes, with the chosen path or an empty text for a cancel, also when

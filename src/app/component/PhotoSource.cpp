@@ -12,6 +12,9 @@
 
 namespace {
 
+const QString kMediaFilter = QStringLiteral("Images and videos (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.heic "
+                                            "*.mp4 *.mov *.m4v *.webm *.avi *.mkv *.3gp)");
+
 class DesktopPhotoSource : public PhotoSource
 {
 public:
@@ -26,10 +29,12 @@ public:
 
     void pickMedia(QObject* context, OnPath done) override
     {
-        FilePicker::openFile(context,
-                             QStringLiteral("Images and videos (*.png *.jpg *.jpeg *.gif *.webp *.bmp *.heic "
-                                            "*.mp4 *.mov *.m4v *.webm *.avi *.mkv *.3gp)"),
-                             std::move(done));
+        FilePicker::openFile(context, kMediaFilter, std::move(done));
+    }
+
+    void pickMediaFiles(QObject* context, OnPaths done) override
+    {
+        FilePicker::openFiles(context, kMediaFilter, std::move(done));
     }
 
     bool hasCamera() override
@@ -70,6 +75,13 @@ PhotoSource*& installedPhotoSource()
 }
 
 } // namespace
+
+void PhotoSource::pickMediaFiles(QObject* context, OnPaths done)
+{
+    pickMedia(context, [done = std::move(done)](const QString& path) {
+        if (done) done(path.isEmpty() ? QStringList() : QStringList{path});
+    });
+}
 
 PhotoSource& PhotoSource::current()
 {

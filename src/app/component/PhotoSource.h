@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -16,6 +17,8 @@ public:
     enum class Permission { Granted, Denied, Other };
     // A file's path, or "" when the user cancelled.
     using OnPath = std::function<void(const QString&)>;
+    // The paths in the order picked, or none when the user cancelled.
+    using OnPaths = std::function<void(const QStringList&)>;
 
     // Photos are at most this wide.
     static constexpr int kMaxPhotoWidth = 1800;
@@ -26,6 +29,8 @@ public:
     virtual void pickPhoto(QObject* context, OnPath done) = 0;
     // An image or a video.
     virtual void pickMedia(QObject* context, OnPath done) = 0;
+    // Images or videos, one or more at once; by default the single pick.
+    virtual void pickMediaFiles(QObject* context, OnPaths done);
     virtual bool hasCamera() = 0;
     virtual void takePhoto(QObject* context, OnPath done) = 0;
     virtual void crop(const QString& path, OnPath done) = 0;

@@ -49,9 +49,23 @@ void SelectPhotoDialogState::selectImage(int kind)
     }
 }
 
+void SelectPhotoDialogState::setOnPickedFiles(std::function<void(const QStringList&)> onPickedFiles)
+{
+    m_onPickedFiles = std::move(onPickedFiles);
+}
+
 void SelectPhotoDialogState::pick(int kind)
 {
     QPointer<SelectPhotoDialogState> guard(this);
+    if (kind == Media && m_onPickedFiles) {
+        PhotoSource::current().pickMediaFiles(this, [guard](const QStringList& paths) {
+            if (!guard || paths.isEmpty()) return;
+            const auto onPickedFiles = guard->m_onPickedFiles;
+            if (guard->m_close) guard->m_close();
+            onPickedFiles(paths);
+        });
+        return;
+    }
     auto picked = [guard, kind](const QString& path) {
         // A cancelled picker leaves the dialog open.
         if (!guard || path.isEmpty()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,6 +19,10 @@ public:
     SelectPhotoDialogState(std::function<void(const QString&)> onPicked, std::function<void()> onCropStart,
                            std::function<void()> close, QObject* parent = nullptr);
 
+    // Lets the library choice take several files at once, handed over together in the order picked
+    // instead of one by one through `onPicked`.
+    void setOnPickedFiles(std::function<void(const QStringList&)> onPickedFiles);
+
     void selectImage(int kind);
     // Runs the crop step on `path`; `removeAfter` deletes `path` once the step ended (a camera shot).
     void cropImage(const QString& path, bool removeAfter = false);
@@ -28,4 +33,5 @@ private:
     std::function<void(const QString&)> m_onPicked;
     std::function<void()> m_onCropStart;
     std::function<void()> m_close;
+    std::function<void(const QStringList&)> m_onPickedFiles;
 };

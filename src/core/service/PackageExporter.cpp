@@ -200,7 +200,7 @@ struct PackageExporter::Run
     Result result;
     QString deckName;
     QList<qint64> subtree;
-    Json packageDecks, packageModels, packageDconf;
+    Json packageDecks, packageModels, packageDconf, packageConf;
     std::vector<std::string> usedModels;
     QElapsedTimer sinceStatus;
     QString lastStatus;
@@ -337,20 +337,24 @@ Expected<void> PackageExporter::Run::makePackageDatabase()
     if (!package) return package.error();
     DbService& out = **package;
     // A new collection starts with guide notes; a published deck must not hand them to every downloader.
-    for (const char* sql : {"DELETE FROM cards", "DELETE FROM notes"})
-        if (auto deleted = out.execute(QString::fromLatin1(sql)); !deleted) return deleted;
-    auto own = out.rawQuery(QStringLiteral("SELECT decks, models, dconf FROM col WHERE id = 1"));
+    // Other programs' readers expect the legacy layout's `graves` table, which our own schema lacks.
+    for (const char* sql : {"DELETE FROM cards", "DELETE FROM notes",
+                            "CREATE TABLE IF NOT EXISTS graves (usn integer not null, oid integer not null, "
+                            "type integer not null)"})
+        if (auto ran = out.execute(QString::fromLatin1(sql)); !ran) return ran;
+    auto own = out.rawQuery(QStringLiteral("SELECT dconf, conf FROM col WHERE id = 1"));
     if (!own) return own.error();
     if (own->isEmpty()) return Error{1, QStringLiteral("the new package has no col row")};
-    auto decks = objectColumn(own->first(), "decks");
-    auto models = objectColumn(own->first(), "models");
     auto dconf = objectColumn(own->first(), "dconf");
-    if (!decks) return decks.error();
-    if (!models) return models.error();
+    auto conf = objectColumn(own->first(), "conf");
     if (!dconf) return dconf.error();
-    packageDecks = std::move(*decks);
-    packageModels = std::move(*models);
+    if (!conf) return conf.error();
+    // Only what the deck uses: none of the new collection's own note types or its empty "Default". Its
+    // options group "1" stays, for exported decks whose own group is missing.
+    packageDecks = Json::object();
+    packageModels = Json::object();
     packageDconf = std::move(*dconf);
+    packageConf = std::move(*conf);
     // A self-contained file: no write-ahead log beside it once it is closed.
     auto mode = out.rawQuery(QStringLiteral("PRAGMA journal_mode = DELETE"));
     if (!mode) return mode.error();
@@ -439,13 +443,22 @@ Expected<void> PackageExporter::Run::writeDocuments(const Row& colRow)
         if (const auto model = models->find(key); model != models->end()) packageModels[key] = *model;
         usedModels.push_back(key);
     }
+    // The current deck and note type name what the package holds, not the new collection's own.
+    packageConf["curDeck"] = deckId;
+    packageConf["activeDecks"] = Json::array({deckId});
+    const auto firstModel = std::find_if(usedModels.begin(), usedModels.end(),
+                                         [this](const std::string& key) { return packageModels.contains(key); });
+    if (firstModel != usedModels.end())
+        packageConf["curModel"] = *firstModel;
+    else
+        packageConf.erase("curModel");
     // Review due days count from the collection's creation day, so the package keeps that day.
     auto written =
         db.rawQuery(QStringLiteral("UPDATE export_package.col SET crt = ?1, mod = ?2, decks = ?3, "
-                                   "models = ?4, dconf = ?5 WHERE id = 1"),
+                                   "models = ?4, dconf = ?5, conf = ?6 WHERE id = 1"),
                     {colRow.value(QStringLiteral("crt")), options.clock->nowMilliseconds(),
                      QString::fromStdString(packageDecks.dump()), QString::fromStdString(packageModels.dump()),
-                     QString::fromStdString(packageDconf.dump())});
+                     QString::fromStdString(packageDconf.dump()), QString::fromStdString(packageConf.dump())});
     if (!written) return written.error();
     return success();
 }

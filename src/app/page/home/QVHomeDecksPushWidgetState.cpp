@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "common/AppState.h"
+#include "common/Notices.h"
 #include "common/net/request.h"
 
 namespace {
@@ -149,6 +150,11 @@ Json QVHomeDecksPushWidgetState::publishForm() const
 void QVHomeDecksPushWidgetState::exportDeck()
 {
     if (m_publishing) return;
+    // The store refuses a blank title; saying so now spares an export and an upload.
+    if (m_name.trimmed().isEmpty()) {
+        Notices::current().toast(App::changeLangeString(this, QStringLiteral("请输入名称")));
+        return;
+    }
     const auto id = m_model.deckMap.find("id");
     if (!m_db || id == m_model.deckMap.end() || !id->is_number_integer()) return;
     m_publishing = true;

@@ -11,6 +11,7 @@
 #include "component/ImportDialog.h"
 #include "component/PhotoSource.h"
 #include "component/SelectPhotoDialog.h"
+#include "component/SelectPhotoDialogState.h"
 #include "service/import/ImportWorkspace.h"
 #include "service/import/MediaImportEntries.h"
 #include "service/import/PackageMergeService.h"
@@ -78,20 +79,57 @@ void QVImageImportWidgetState::addImage(int index)
         return;
     }
     QPointer<QVImageImportWidgetState> self(this);
-    App::app().dialog(this, new SelectPhotoDialog([self, index](const QString& path) {
-                          if (self) self->picked(path, index);
-                      }),
-                      true);
+    auto* dialog = new SelectPhotoDialog([self, index](const QString& path) {
+        if (self) self->picked(path, index);
+    });
+    dialog->state().setOnPickedFiles([self, index](const QStringList& paths) {
+        if (self) self->pickedFiles(paths, index);
+    });
+    App::app().dialog(this, dialog, true);
 }
 
 void QVImageImportWidgetState::picked(const QString& path, int index)
 {
+    pickedFiles(QStringList{path}, index);
+}
+
+void QVImageImportWidgetState::pickedFiles(const QStringList& paths, int index)
+{
+    // On a tile, the first file takes its place and the others follow it; on the add tile, all append.
+    qsizetype at = index >= 0 && index < imagePathList.size() ? index : -1;
+    bool replaced = false;
+    bool added = false;
+    for (const QString& path : paths) {
+        const std::optional<QString> kept = keep(path);
+        if (!kept) continue;
+        const QString name = pickName(App::app().clock().nowMilliseconds(), *kept);
+        added = true;
+        if (at < 0) {
+            imagePathList.append(*kept);
+            m_names.append(name);
+        } else if (!replaced) {
+            dropOwnCrop(imagePathList[at]);
+            imagePathList[at] = *kept;
+            m_names[at] = name;
+            replaced = true;
+            ++at;
+        } else {
+            imagePathList.insert(at, *kept);
+            m_names.insert(at, name);
+            ++at;
+        }
+    }
+    if (added) Q_EMIT changed();
+}
+
+std::optional<QString> QVImageImportWidgetState::keep(const QString& path)
+{
     const QFileInfo info(path);
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return std::nullopt;
     QFile probe(path);
     if (!info.isFile() || !probe.open(QIODevice::ReadOnly)) {
         App::app().toast(imageShown(this, QStringLiteral("无法读取文件~")));
-        return;
+        return std::nullopt;
     }
     probe.close();
     QString kept = path;
@@ -105,16 +143,7 @@ void QVImageImportWidgetState::picked(const QString& path, int index)
             m_ownCrops.append(moved);
         }
     }
-    const QString name = pickName(App::app().clock().nowMilliseconds(), kept);
-    if (index >= 0 && index < imagePathList.size()) {
-        dropOwnCrop(imagePathList[index]);
-        imagePathList[index] = kept;
-        m_names[index] = name;
-    } else {
-        imagePathList.append(kept);
-        m_names.append(name);
-    }
-    Q_EMIT changed();
+    return kept;
 }
 
 bool QVImageImportWidgetState::isRunning() const

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTemporaryDir;
 
@@ -40,6 +41,9 @@ public:
     void addImage(int index);
     // A file chosen for the tile at `index` (kAppend adds one).
     void picked(const QString& path, int index);
+    // Several files chosen at once, kept in the order picked: on a tile the first replaces it and the
+    // rest come right after it; on the add tile they are appended.
+    void pickedFiles(const QStringList& paths, int index);
     // "开始制卡": one card per file, as one job.
     void creatImageCards();
     // "上传zip文件": the open-file dialog, then loadZip().
@@ -58,6 +62,9 @@ Q_SIGNALS:
     void runFinished(const BatchImportOutcome& outcome);
 
 private:
+    // The path a picked file is kept under (a crop moves into this page's folder), or nothing when it
+    // cannot be read.
+    std::optional<QString> keep(const QString& path);
     void insertCards(QList<BatchImportItem::File> files, int unsafeEntries, std::shared_ptr<QTemporaryDir> workFolder);
     QString scratch();
     void dropOwnCrop(const QString& path);

@@ -315,10 +315,10 @@ TEST_F(VoiceChooser, WithOnlyTheLocalServiceItsOwnLanguagesFollowTheNine)
             settle();
             continue;
         }
-        EXPECT_EQ(values.mid(9), (QStringList{"ko-KR-eSpeak_streaming", "fr-FR-eSpeak_streaming",
-                                              "it-IT-eSpeak_streaming", "ar-SA-eSpeak_streaming",
-                                              "de-DE-eSpeak_streaming", "es-ES-eSpeak_streaming",
-                                              "ru-RU-eSpeak_streaming", "th-TH-eSpeak_streaming"}));
+        EXPECT_EQ(values.mid(9),
+                  (QStringList{"ko-KR-eSpeak_streaming", "fr-FR-eSpeak_streaming", "it-IT-eSpeak_streaming",
+                               "ar-SA-eSpeak_streaming", "de-DE-eSpeak_streaming", "es-ES-eSpeak_streaming",
+                               "ru-RU-eSpeak_streaming", "th-TH-eSpeak_streaming"}));
         EXPECT_EQ(page->row("ko-KR-eSpeak_streaming")->toolTip(), u("韩语-男声-eSpeak"));
         EXPECT_EQ(markedValue(*page), "ko-KR-eSpeak_streaming");
         EXPECT_EQ(QVStudyChoiceReadPersonWidgetState::builtInName(u("ru-RU-eSpeak_streaming")), u("俄语-男声-eSpeak"))

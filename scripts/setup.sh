@@ -19,6 +19,8 @@ PACKAGES=(
     libsqlite3-dev sqlite3 libzip-dev libzstd-dev nlohmann-json3-dev
     # platform layers
     libsdl2-dev librlottie-dev libgraphviz-dev libqrencode-dev
+    # the local service's speech: synthesizer (with its voices) and MP3 encoder
+    libespeak-ng-dev espeak-ng-data libmp3lame-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev googletest libbenchmark-dev libcpp-httplib-dev
     # an independent writer of the workbooks that the spreadsheet import's tests and benchmark read

@@ -124,6 +124,11 @@ fi
 
 export MORVANE_LOCAL_SERVICE_URL="http://127.0.0.1:$PORT/"
 export MORVANE_LOCAL_SERVICE_LOG="$LOG"
+# The service also reads aloud: the application speaks through it unless a speech host is set.
+if [[ -r "$DATA/speech_token" ]]; then
+    MORVANE_LOCAL_TTS_TOKEN="$(head -n 1 "$DATA/speech_token")"
+    export MORVANE_LOCAL_TTS_TOKEN
+fi
 echo "with-local-service: local service at $MORVANE_LOCAL_SERVICE_URL (sign-in codes appear in $LOG)" >&2
 
 "$@" &

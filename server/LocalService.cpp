@@ -14,6 +14,7 @@
 #include "ServicePages.h"
 #include "ServiceRootPage.h"
 #include "SignInHandlers.h"
+#include "SpeechHandlers.h"
 #include "StoreCatalogue.h"
 #include "StoreFavourites.h"
 #include "StoreListings.h"
@@ -142,6 +143,7 @@ bool LocalService::start(std::string* error)
     m_server->set_keep_alive_timeout(2);
     m_server->set_payload_max_length(
         size_t(std::max(m_context->config.maxUploadBytes, m_context->config.maxBodyBytes)));
+    SpeechHandlers::addRoute(*m_server, *m_dispatcher);
     m_dispatcher->install(*m_server);
     ServicePages::addRoutes(*m_server, *m_dispatcher);
     FileHandlers::addFileRoute(*m_server, *m_dispatcher);

@@ -28,6 +28,9 @@ struct ServiceConfig
     int connectionsPerAddress = 16;
     int headDeadlineMs = 10000;
 
+    // The token the speech route asks for; empty: the data folder's own (made on first start).
+    std::string speechToken;
+
     // Milliseconds since the epoch; the system clock when empty.
     std::function<int64_t()> nowMs;
     // Called with every code the service sends, beside its log line.

@@ -286,6 +286,46 @@ TEST_F(VoiceChooser, AFailingVoiceListLeavesTheNineBuiltInVoices)
     EXPECT_EQ(chosen, QStringList{"BV001_streaming"});
 }
 
+// No cloud service is set up: its list never loads.
+class NoCloudVoices : public CloudSpeechClient
+{
+public:
+    Expected<void> initialise() override { return Error{1, QStringLiteral("no key")}; }
+    bool ready() const override { return false; }
+    void listVoices(QObject*, OnVoices) override {}
+    void synthesise(QObject*, const CloudVoice&, const QString&, OnAudio) override {}
+};
+
+TEST_F(VoiceChooser, WithOnlyTheLocalServiceItsOwnLanguagesFollowTheNine)
+{
+    NoCloudVoices noCloud;
+    VoiceListStore noVoices{&noCloud};
+    services.cloud = &noCloud;
+    services.voices = &noVoices;
+    AppState::instance().azureTtsInited = false;
+    for (const bool local : {false, true}) {
+        SCOPED_TRACE(local);
+        services.settings.ttsLocal = local;
+        QVStudyChoiceReadPersonWidget* page = open(QStringLiteral("ko-KR-eSpeak_streaming"));
+        settle();
+        const QStringList values = rowValues(*page);
+        if (!local) {
+            EXPECT_EQ(values.size(), 9) << "another speech service may not speak these";
+            page->backButton()->click();
+            settle();
+            continue;
+        }
+        EXPECT_EQ(values.mid(9),
+                  (QStringList{"ko-KR-eSpeak_streaming", "fr-FR-eSpeak_streaming", "it-IT-eSpeak_streaming",
+                               "ar-SA-eSpeak_streaming", "de-DE-eSpeak_streaming", "es-ES-eSpeak_streaming",
+                               "ru-RU-eSpeak_streaming", "th-TH-eSpeak_streaming"}));
+        EXPECT_EQ(page->row("ko-KR-eSpeak_streaming")->toolTip(), u("韩语-男声-eSpeak"));
+        EXPECT_EQ(markedValue(*page), "ko-KR-eSpeak_streaming");
+        EXPECT_EQ(QVStudyChoiceReadPersonWidgetState::builtInName(u("ru-RU-eSpeak_streaming")), u("俄语-男声-eSpeak"))
+            << "the settings sheet names the voice it shows";
+    }
+}
+
 // The samples against the fake service as both speech services.
 class VoiceChooserSamples : public VoiceChooser
 {

@@ -33,6 +33,16 @@ ServiceSettings ServiceSettings::load(const Preferences* preferences)
     s.ttsToken = setting("MORVANE_TTS_TOKEN", "ttsAccessToken", preferences);
     s.ttsAppId = setting("MORVANE_TTS_APP_ID", "ttsAppId", preferences);
     s.ttsUserId = setting("MORVANE_TTS_USER_ID", "ttsUserId", preferences);
+    // The local service speaks when no speech host is chosen; its token goes with it, whatever else is set.
+    if (s.ttsHost.isEmpty()) {
+        const QString localUrl = qEnvironmentVariable("MORVANE_LOCAL_SERVICE_URL");
+        const QString localToken = qEnvironmentVariable("MORVANE_LOCAL_TTS_TOKEN");
+        if (!localUrl.isEmpty() && !localToken.isEmpty()) {
+            s.ttsHost = localUrl;
+            s.ttsToken = localToken;
+            s.ttsLocal = true;
+        }
+    }
     s.cloudSpeechKey = setting("MORVANE_CLOUD_SPEECH_KEY", "cloudSpeechKey", preferences);
     s.cloudSpeechRegion = setting("MORVANE_CLOUD_SPEECH_REGION", "cloudSpeechRegion", preferences);
     if (s.cloudSpeechRegion.isEmpty()) s.cloudSpeechRegion = QStringLiteral("southeastasia");

@@ -25,6 +25,9 @@ struct ServiceSettings
     QString ttsToken;  // MORVANE_TTS_TOKEN, "ttsAccessToken"
     QString ttsAppId;  // MORVANE_TTS_APP_ID, "ttsAppId"
     QString ttsUserId; // MORVANE_TTS_USER_ID, "ttsUserId"
+    // No host was set, so the host and token are the local service's (MORVANE_LOCAL_SERVICE_URL,
+    // MORVANE_LOCAL_TTS_TOKEN), which speaks with a local synthesizer.
+    bool ttsLocal = false;
 
     // The cloud voice service (engine 2).
     QString cloudSpeechKey;    // MORVANE_CLOUD_SPEECH_KEY, "cloudSpeechKey"

@@ -1,6 +1,7 @@
 #include "VoiceListStore.h"
 
 #include "SpeechNotice.h"
+#include "TTSPlayer.h"
 #include "common/AppState.h"
 #include "common/Log.h"
 
@@ -39,7 +40,8 @@ void VoiceListStore::reload(QObject* context, OnLoaded done)
     if (done) m_waiters.append({context, context != nullptr, std::move(done)});
     if (m_loading) return;
     if (!initialiseOnce()) {
-        SpeechNotice::unconfigured();
+        // Without the cloud voices the HTTP engine still reads aloud; say nothing while it is there.
+        if (!SpeechServices::shared().settings.hasTtsCredentials()) SpeechNotice::unconfigured();
         QMetaObject::invokeMethod(this, &VoiceListStore::finish, Qt::QueuedConnection);
         return;
     }

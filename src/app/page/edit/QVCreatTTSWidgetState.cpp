@@ -6,6 +6,7 @@
 #include "common/Notices.h"
 #include "common/Timers.h"
 #include "service/Preferences.h"
+#include "speech/LocalVoices.h"
 #include "speech/SpeechCache.h"
 #include "speech/VoiceListStore.h"
 
@@ -105,6 +106,12 @@ void QVCreatTTSWidgetState::getMicsoftPerson()
         m_voiceIds.clear();
         for (const CloudVoice& voice : store.voices())
             m_voiceIds.append(voice.shortName);
+        // Only the local service speaks: its voices of those languages take the cloud voices' place.
+        const SpeechServices& speech = m_services.speech;
+        if (m_voiceIds.isEmpty() && !(speech.cloud && speech.cloud->ready()) && speech.settings.ttsLocal) {
+            for (const LocalVoice& voice : LocalVoices::extra())
+                m_voiceIds.append(QString::fromLatin1(voice.id));
+        }
         Q_EMIT changed();
     });
 }

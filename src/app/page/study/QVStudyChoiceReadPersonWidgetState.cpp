@@ -4,6 +4,7 @@
 #include "common/AppState.h"
 #include "common/Log.h"
 #include "speech/LanguageExamples.h"
+#include "speech/LocalVoices.h"
 #include "speech/LocaleNames.h"
 #include "speech/VoiceListStore.h"
 #include "study/ReadAloud.h"
@@ -53,6 +54,8 @@ std::optional<QString> QVStudyChoiceReadPersonWidgetState::builtInName(const QSt
 {
     for (const ReadPerson& voice : builtInVoices())
         if (voice.value == value) return App::changeLangeString(nullptr, voice.name);
+    for (const LocalVoice& voice : LocalVoices::extra())
+        if (value == QLatin1String(voice.id)) return localEntry(voice, AppState::instance().languageCode).name;
     return std::nullopt;
 }
 
@@ -67,13 +70,25 @@ QString QVStudyChoiceReadPersonWidgetState::sampleFor(const QString& locale)
 QVStudyChoiceReadPersonWidgetState::ReadPerson
 QVStudyChoiceReadPersonWidgetState::cloudEntry(const CloudVoice& voice, const QString& languageCode)
 {
+    return {voiceName(voice.locale, voice.gender == QLatin1String("Male"), voice.localName, languageCode),
+            voice.shortName, sampleFor(voice.locale)};
+}
+
+QVStudyChoiceReadPersonWidgetState::ReadPerson
+QVStudyChoiceReadPersonWidgetState::localEntry(const LocalVoice& voice, const QString& languageCode)
+{
+    const QString locale = QString::fromLatin1(voice.locale);
+    return {voiceName(locale, !voice.female, QStringLiteral("eSpeak"), languageCode), QString::fromLatin1(voice.id),
+            sampleFor(locale)};
+}
+
+QString QVStudyChoiceReadPersonWidgetState::voiceName(const QString& locale, bool male, const QString& ownName,
+                                                      const QString& languageCode)
+{
     const bool chinese = languageCode == QLatin1String("zh");
-    const bool male = voice.gender == QLatin1String("Male");
     const QString gender = chinese ? (male ? QStringLiteral("男声") : QStringLiteral("女声"))
                                    : (male ? QStringLiteral("Male") : QStringLiteral("Female"));
-    return {LocaleNames::nameOf(voice.locale, languageCode) + QLatin1Char('-') + gender + QLatin1Char('-') +
-                voice.localName,
-            voice.shortName, sampleFor(voice.locale)};
+    return LocaleNames::nameOf(locale, languageCode) + QLatin1Char('-') + gender + QLatin1Char('-') + ownName;
 }
 
 QList<QVStudyChoiceReadPersonWidgetState::ReadPerson> QVStudyChoiceReadPersonWidgetState::readPersonWidgetList() const
@@ -95,6 +110,12 @@ void QVStudyChoiceReadPersonWidgetState::buildCloudVoices()
     const QString& language = AppState::instance().languageCode;
     for (const CloudVoice& voice : voiceChooserStore(m_services).voices())
         m_cloudVoices.append(cloudEntry(voice, language));
+    // Only the local service speaks: its further languages stand where the cloud voices would.
+    const bool cloudOn = m_services.cloud && m_services.cloud->ready();
+    if (m_cloudVoices.isEmpty() && !cloudOn && m_services.settings.ttsLocal) {
+        for (const LocalVoice& voice : LocalVoices::extra())
+            m_cloudVoices.append(localEntry(voice, language));
+    }
     Q_EMIT changed();
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 struct CloudVoice;
+struct LocalVoice;
 
 // The voice chooser's data: the nine voices of the streaming service, then the cloud voices named by
 // language, gender and their own name, and the voice marked. Marking a voice speaks its sample.
@@ -31,10 +32,12 @@ public:
     ~QVStudyChoiceReadPersonWidgetState() override;
 
     static const QList<ReadPerson>& builtInVoices();
-    // The name of a built-in voice id; nullopt for any other id.
+    // The name of a built-in voice id, or of one of the local service's own; nullopt for any other id.
     static std::optional<QString> builtInName(const QString& value);
     // A cloud voice's row under the interface language `languageCode`.
     static ReadPerson cloudEntry(const CloudVoice& voice, const QString& languageCode);
+    // A row of the local service's own voices (shown when it is the only speech engine).
+    static ReadPerson localEntry(const LocalVoice& voice, const QString& languageCode);
     // The greeting of a locale's first two parts, or kNoExample.
     static QString sampleFor(const QString& locale);
 
@@ -54,6 +57,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    static QString voiceName(const QString& locale, bool male, const QString& ownName, const QString& languageCode);
     void buildCloudVoices();
 
     SpeechServices m_services;

@@ -228,7 +228,9 @@ void removeFolder(ServiceContext& service, int64_t userId)
 
 void addRoutes(ServiceDispatcher& dispatcher)
 {
-    dispatcher.add(ServiceRoute{"POST", "/api/sync/postFileInfo", Access::SignedIn, BodyKind::Json, postFileInfo});
+    // The list of every media file's name is data: up to the service's body limit.
+    dispatcher.add(
+        ServiceRoute{"POST", "/api/sync/postFileInfo", Access::SignedIn, BodyKind::Json, postFileInfo, BodyCap::Data});
     dispatcher.add(ServiceRoute{"POST", "/api/sync/uploadFile", Access::SignedIn, BodyKind::Upload, uploadFile});
 }
 

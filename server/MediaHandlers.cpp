@@ -144,7 +144,6 @@ Reply uploadFile(Call& call, sqlite3*)
     limits.maxEntryBytes = call.service.config.maxUploadBytes;
     limits.maxTotalBytes = call.service.config.quotaBytes;
     limits.maxEntries = 100000;
-    limits.freeSpaceMargin = 0;
     // A later entry of one name would replace the earlier one's file after both were counted.
     limits.refuseRepeatedNames = true;
     ServiceContext& service = call.service;

@@ -255,7 +255,6 @@ Reply postWholeFile(Call& call)
     limits.maxEntryBytes = call.service.config.quotaBytes + (64LL << 20);
     limits.maxTotalBytes = limits.maxEntryBytes;
     limits.maxEntries = 10000;
-    limits.freeSpaceMargin = 0;
     const auto extracted = ZipUtil::extractZipArchive(
         QString::fromStdString(got.tempPath), QString::fromStdString(unpacked),
         [](const QString& name) { return name == QLatin1String(SyncStaging::kCollectionFile); }, limits);

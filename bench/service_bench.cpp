@@ -468,4 +468,166 @@ BENCHMARK(BM_Baseline_UnzipCheckCopyAccountRows)
     ->MeasureProcessCPUTime()
     ->Iterations(1);
 
+// ---- Route latency: the calls the application makes most, through the whole request plumbing of the
+// service (limits, token, body, transaction, envelope), each on a kept-alive connection as the
+// application's network layer keeps one; beside a bare HTTP call's floor.
+
+struct RouteBench
+{
+    QTemporaryDir folder{serviceFolderTemplate()};
+    std::unique_ptr<LocalService> service;
+    std::mutex mutex;
+    std::map<std::string, std::string> codes;
+    Account account;
+    std::string error;
+};
+
+Json call(httplib::Client& client, const std::string& path, const Json& body, const std::string& token = {})
+{
+    httplib::Headers headers;
+    if (!token.empty()) headers.emplace("token", token);
+    const auto reply = client.Post(path.c_str(), headers, body.dump(), "application/json");
+    return reply ? Json::parse(reply->body, nullptr, false) : Json();
+}
+
+httplib::Client keptAlive(int port)
+{
+    httplib::Client client("127.0.0.1", port);
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    return client;
+}
+
+// Asks a code for `phone` and signs in with it; nullopt when either is refused.
+std::optional<Account> signInOn(RouteBench& bench, httplib::Client& client, const std::string& phone)
+{
+    if (codeOf(call(client, "/api/user/sendSms", {{"mobile", phone}})) != 1) return std::nullopt;
+    std::string code;
+    {
+        std::lock_guard lock(bench.mutex);
+        code = bench.codes[phone];
+    }
+    const Json reply = call(client, "/api/user/smsLogin", {{"mobile", phone}, {"captcha", code}});
+    if (codeOf(reply) != 1) return std::nullopt;
+    return Account{reply["data"]["token"].get<std::string>(), std::to_string(reply["data"]["user_id"].get<int64_t>())};
+}
+
+RouteBench& routeBench()
+{
+    static RouteBench bench;
+    static bool made = false;
+    if (made) return bench;
+    made = true;
+    ServiceConfig config;
+    config.dataDir = QDir(bench.folder.path()).filePath(QStringLiteral("routes")).toStdString();
+    config.console = false;
+    config.onCode = [](const std::string& target, const std::string& code) {
+        std::lock_guard lock(bench.mutex);
+        bench.codes[target] = code;
+    };
+    bench.service = std::make_unique<LocalService>(config);
+    if (!bench.service->start(&bench.error)) {
+        bench.service.reset();
+        return bench;
+    }
+    httplib::Client client = keptAlive(bench.service->port());
+    const auto account = signInOn(bench, client, "13600000000");
+    if (!account) {
+        bench.error = "sign-in failed";
+        bench.service.reset();
+        return bench;
+    }
+    bench.account = *account;
+    return bench;
+}
+
+// A code asked and a sign-in with it, a new number each time (a number may ask once a minute).
+void BM_ServiceSignInRoutes(benchmark::State& state)
+{
+    RouteBench& bench = routeBench();
+    if (!bench.service) {
+        state.SkipWithError(bench.error.c_str());
+        return;
+    }
+    static int next = 0;
+    httplib::Client client = keptAlive(bench.service->port());
+    for (auto _ : state) {
+        char phone[16];
+        std::snprintf(phone, sizeof phone, "135%08d", ++next);
+        if (!signInOn(bench, client, phone)) {
+            state.SkipWithError("sign-in refused");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ServiceSignInRoutes)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// A sync's open and its end: the key (a new session and its stage) and the commit that closes it.
+void BM_ServiceSyncRoutes(benchmark::State& state)
+{
+    RouteBench& bench = routeBench();
+    if (!bench.service) {
+        state.SkipWithError(bench.error.c_str());
+        return;
+    }
+    const Account& account = bench.account;
+    httplib::Client client = keptAlive(bench.service->port());
+    for (auto _ : state) {
+        const Json key =
+            call(client, "/api/sync/getKey", {{"user_id", account.userId}, {"last_session_key", "0"}}, account.token);
+        if (codeOf(key) != 1) {
+            state.SkipWithError("getKey refused");
+            return;
+        }
+        // No pull was made: the commit refuses and closes the session.
+        const Json closed =
+            call(client, "/api/sync/commit", {{"user_id", account.userId}, {"session_key", key["data"]["session_key"]}},
+                 account.token);
+        if (codeOf(closed) != 400) {
+            state.SkipWithError("the commit did not close the session");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ServiceSyncRoutes)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// The floor of every route: a bare HTTP server of the same library answering a small JSON POST with a
+// fixed envelope, on a kept-alive connection.
+void BM_Baseline_BareHttpCall(benchmark::State& state)
+{
+    static struct Bare
+    {
+        httplib::Server server;
+        std::thread thread;
+        int port = 0;
+        Bare()
+        {
+            server.Post("/echo", [](const httplib::Request&, httplib::Response& res) {
+                res.set_content(R"({"result_code":1,"result_info":"成功","data":{}})", "application/json");
+            });
+            // As the service's own sockets: a reply in two writes would otherwise wait for a delayed ACK.
+            server.set_tcp_nodelay(true);
+            port = server.bind_to_any_port("127.0.0.1");
+            thread = std::thread([this] { server.listen_after_bind(); });
+            while (!server.is_running())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ~Bare()
+        {
+            server.stop();
+            thread.join();
+        }
+    } bare;
+    const int port = bare.port;
+    httplib::Client client = keptAlive(port);
+    const Json body{{"user_id", "1"}, {"last_session_key", "0"}};
+    for (auto _ : state) {
+        if (codeOf(call(client, "/echo", body)) != 1) {
+            state.SkipWithError("the bare call failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_Baseline_BareHttpCall)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+
 } // namespace

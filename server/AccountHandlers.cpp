@@ -123,9 +123,8 @@ Reply cancelAccount(Call& call, sqlite3* db)
     return Reply::ok();
 }
 
-Reply noWechat(Call& call, sqlite3*)
+Reply noWechat(Call&, sqlite3*)
 {
-    drain(call.reader);
     refuse(404, kNoWechat);
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -48,23 +49,53 @@ long long millisecondsOf(time_t sec, time_t usec)
     return (long long)sec * 1000 + (long long)usec / 1000;
 }
 
-// A connection's socket as the library reads and writes it, with a deadline and a size for each
-// request's head on top of the per-read timeout.
+// One request's time. The request's deadline and the minimum rate count only the time spent waiting for
+// the client's bytes, so that a handler kept waiting for the database never makes its own client late.
+struct RequestClock
+{
+    std::optional<Clock::time_point> headEnds;
+    Clock::duration allowed{};
+    Clock::duration waited{};
+    size_t received = 0;
+};
+
+// A connection's socket as the library reads and writes it, with the deadlines, the minimum rate and
+// the head's size on top of the per-read timeout.
 class GuardedStream : public httplib::Stream
 {
 public:
-    GuardedStream(int sock, long long readMs, long long writeMs, const GuardedServer::Limits& limits)
-        : m_sock(sock), m_readMs(readMs), m_writeMs(writeMs), m_limits(limits)
+    GuardedStream(int sock, long long readMs, long long writeMs, size_t maxBody, const GuardedServer::Limits& limits)
+        : m_sock(sock), m_readMs(readMs), m_writeMs(writeMs), m_maxBody(maxBody), m_limits(limits)
     {
     }
 
     void startHead()
     {
-        m_headEnds = Clock::now() + m_limits.headDeadline;
+        m_clock = RequestClock{Clock::now() + m_limits.headDeadline, m_limits.requestDeadline, {}, 0};
         m_headBytes = 0;
+        m_declared = 0;
+        m_bodyRead = 0;
+        m_cut = false;
     }
-    void headDone() { m_headEnds.reset(); }
-    bool headCut() const { return m_headEnds && m_headBytes >= m_limits.maxHeadBytes; }
+    // The head is whole: an upload's deadline grows by its declared body at the minimum rate.
+    void headDone(const httplib::Request& request)
+    {
+        m_clock.headEnds.reset();
+        size_t body = 0;
+        if (request.has_header("Content-Length")) {
+            m_declared = size_t(std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10));
+            body = m_declared;
+        } else if (request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos) {
+            body = m_maxBody;
+        }
+        const size_t rate = std::max<size_t>(m_limits.minBytesPerSecond, 1);
+        m_clock.allowed += std::chrono::milliseconds(std::min<size_t>(body, m_maxBody) / rate * 1000);
+    }
+    bool headCut() const { return m_clock.headEnds && m_headBytes >= m_limits.maxHeadBytes; }
+    // The request fell behind its deadline or the minimum rate, and was cut.
+    bool cut() const { return m_cut; }
+    // Declared body bytes the handler left unread.
+    bool bodyLeft() const { return m_bodyRead < m_declared; }
     // Whether a next request begins within `ms` (its first bytes may already be buffered here).
     bool nextRequestWithin(long long ms) const { return m_start < m_end || waitFor(m_sock, POLLIN, ms); }
 
@@ -74,7 +105,14 @@ public:
     ssize_t read(char* ptr, size_t size) override
     {
         if (m_start == m_end) {
-            if (!waitFor(m_sock, POLLIN, readWaitMs())) return -1;
+            const long long wait = readWaitMs();
+            const auto waitStarted = Clock::now();
+            const bool ready = wait > 0 && waitFor(m_sock, POLLIN, wait);
+            m_clock.waited += Clock::now() - waitStarted;
+            if (!ready) {
+                m_cut = wait < m_readMs;
+                return -1;
+            }
             ssize_t n = 0;
             do {
                 n = ::recv(m_sock, m_buffer, sizeof m_buffer, 0);
@@ -82,12 +120,15 @@ public:
             if (n <= 0) return n;
             m_start = 0;
             m_end = size_t(n);
+            m_clock.received += size_t(n);
         }
         size_t n = std::min(size, m_end - m_start);
-        if (m_headEnds) {
+        if (m_clock.headEnds) {
             if (m_headBytes >= m_limits.maxHeadBytes) return -1;
             n = std::min(n, m_limits.maxHeadBytes - m_headBytes);
             m_headBytes += n;
+        } else {
+            m_bodyRead += n;
         }
         std::memcpy(ptr, m_buffer + m_start, n);
         m_start += n;
@@ -119,30 +160,81 @@ public:
     socket_t socket() const override { return m_sock; }
 
 private:
-    // The read timeout, cut short by what is left of the head's deadline.
+    // The read timeout, cut short by the head's deadline, the request's, and the moment the bytes received
+    // so far stop meeting the minimum rate.
     long long readWaitMs() const
     {
-        if (!m_headEnds) return m_readMs;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*m_headEnds - Clock::now()).count();
-        return std::min<long long>(m_readMs, std::max<long long>(left, 0));
+        using std::chrono::milliseconds;
+        const size_t rate = std::max<size_t>(m_limits.minBytesPerSecond, 1);
+        const Clock::duration earned =
+            std::max<Clock::duration>(m_limits.rateGrace, milliseconds(m_clock.received * 1000 / rate));
+        Clock::duration left = std::min(m_clock.allowed, earned) - m_clock.waited;
+        if (m_clock.headEnds) left = std::min(left, *m_clock.headEnds - Clock::now());
+        const auto ms = std::chrono::duration_cast<milliseconds>(left).count();
+        return std::min<long long>(m_readMs, std::max<long long>(ms, 0));
     }
 
     int m_sock;
     long long m_readMs;
     long long m_writeMs;
+    size_t m_maxBody;
     const GuardedServer::Limits& m_limits;
-    std::optional<Clock::time_point> m_headEnds;
+    RequestClock m_clock;
     size_t m_headBytes = 0;
-    char m_buffer[4096];
+    size_t m_declared = 0;
+    size_t m_bodyRead = 0;
+    bool m_cut = false;
+    char m_buffer[16 * 1024];
     size_t m_start = 0;
     size_t m_end = 0;
 };
+
+// Sends all of `bytes`, each part within `ms`; false when the client stopped taking them.
+bool sendAll(int sock, const std::string& bytes, long long ms)
+{
+    for (size_t sent = 0; sent < bytes.size();) {
+        if (!waitFor(sock, POLLOUT, ms)) return false;
+        const ssize_t n = ::send(sock, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        sent += size_t(n);
+    }
+    return true;
+}
+
+// Ends our side, then takes and drops what the client still sends until it closes or `linger` passes,
+// so that the answer already sent is not lost to a reset.
+void lingerAndClose(int sock, std::chrono::milliseconds linger)
+{
+    ::shutdown(sock, SHUT_WR);
+    const auto ends = Clock::now() + linger;
+    char buffer[16 * 1024];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(ends - Clock::now()).count();
+        if (left <= 0 || !waitFor(sock, POLLIN, left)) break;
+        const ssize_t n = ::recv(sock, buffer, sizeof buffer, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+    }
+    ::close(sock);
+}
+
+// The answer to a connection over its address's share: the envelope, as every API reply carries it.
+std::string busyReply()
+{
+    static const std::string body = R"({"result_code":429,"result_info":"服务繁忙，请稍后再试","data":null})";
+    return "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 1\r\nContent-Type: application/json; charset=utf-8\r\n"
+           "Content-Length: " +
+           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+thread_local bool t_endAfterReply = false;
 
 } // namespace
 
 GuardedServer::GuardedServer(Limits limits) : m_limits(limits)
 {
-    const size_t workers = std::max<size_t>(CPPHTTPLIB_THREAD_POOL_COUNT, size_t(limits.connectionsPerAddress) * 2);
+    const size_t workers = std::max<size_t>(CPPHTTPLIB_THREAD_POOL_COUNT, size_t(limits.connectionsPerAddress) * 4);
     new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
 }
 
@@ -150,6 +242,12 @@ void GuardedServer::widenBacklog()
 {
     // Listening again on a listening socket only changes its backlog.
     if (svr_sock_ != INVALID_SOCKET) ::listen(svr_sock_, SOMAXCONN);
+}
+
+void GuardedServer::endAfterReply(httplib::Response& response)
+{
+    response.set_header("Connection", "close");
+    t_endAfterReply = true;
 }
 
 bool GuardedServer::admit(const std::string& address)
@@ -170,24 +268,38 @@ void GuardedServer::release(const std::string& address)
 bool GuardedServer::process_and_close_socket(socket_t sock)
 {
     const std::string address = peerAddress(sock);
-    bool served = false;
-    if (admit(address)) {
-        GuardedStream stream(sock, millisecondsOf(read_timeout_sec_, read_timeout_usec_),
-                             millisecondsOf(write_timeout_sec_, write_timeout_usec_), m_limits);
-        // As the library's own loop: requests on the kept-alive connection while the server runs.
-        const long long keepAliveMs = (long long)keep_alive_timeout_sec_ * 1000;
-        for (size_t left = keep_alive_max_count_; left > 0 && svr_sock_ != INVALID_SOCKET; --left) {
-            if (!stream.nextRequestWithin(keepAliveMs)) break;
-            stream.startHead();
-            bool closed = false;
-            served = process_request(stream, left == 1, closed, [&stream](httplib::Request&) { stream.headDone(); });
-            // What follows a head cut at its size is no request of its own.
-            if (!served || closed || stream.headCut()) break;
-        }
-        release(address);
+    const long long writeMs = millisecondsOf(write_timeout_sec_, write_timeout_usec_);
+    if (!admit(address)) {
+        // Over the share: an answer the client can wait on and repeat, never a silent close, which it
+        // could not tell from a failure. Its request is not read, so it is not kept for long.
+        sendAll(sock, busyReply(), writeMs);
+        lingerAndClose(sock, std::min<std::chrono::milliseconds>(m_limits.linger, std::chrono::milliseconds(500)));
+        return false;
     }
-    // Over the cap the connection is closed unread: its client sees it end at once.
-    ::shutdown(sock, SHUT_RDWR);
-    ::close(sock);
+    GuardedStream stream(sock, millisecondsOf(read_timeout_sec_, read_timeout_usec_), writeMs, payload_max_length_,
+                         m_limits);
+    bool served = false;
+    bool unread = false;
+    // As the library's own loop: requests on the kept-alive connection while the server runs.
+    const long long keepAliveMs = (long long)keep_alive_timeout_sec_ * 1000;
+    for (size_t left = keep_alive_max_count_; left > 0 && svr_sock_ != INVALID_SOCKET; --left) {
+        if (!stream.nextRequestWithin(keepAliveMs)) break;
+        stream.startHead();
+        t_endAfterReply = false;
+        bool closed = false;
+        served = process_request(stream, left == 1, closed,
+                                 [&stream](httplib::Request& request) { stream.headDone(request); });
+        // A request cut for being slow ends its connection at once; one whose body was left unread ends
+        // it after its reply, and what follows a head cut at its size is no request of its own.
+        unread = !stream.cut() && (t_endAfterReply || stream.bodyLeft());
+        if (!served || closed || stream.headCut() || stream.cut() || unread) break;
+    }
+    release(address);
+    if (unread) {
+        lingerAndClose(sock, m_limits.linger);
+    } else {
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+    }
     return served;
 }

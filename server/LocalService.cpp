@@ -126,6 +126,9 @@ bool LocalService::start(std::string* error)
     GuardedServer::Limits limits;
     limits.connectionsPerAddress = m_context->config.connectionsPerAddress;
     limits.headDeadline = std::chrono::milliseconds(m_context->config.headDeadlineMs);
+    limits.requestDeadline = std::chrono::milliseconds(m_context->config.requestDeadlineMs);
+    limits.minBytesPerSecond = size_t(std::max(m_context->config.minBytesPerSecond, 1));
+    limits.rateGrace = std::chrono::milliseconds(m_context->config.rateGraceMs);
     m_server = std::make_unique<GuardedServer>(limits);
     m_server->set_read_timeout(5, 0);
     m_server->set_write_timeout(5, 0);
@@ -141,8 +144,9 @@ bool LocalService::start(std::string* error)
     // An idle kept-alive connection holds a worker, and stop() waits for it: a short wait keeps a stop
     // (at the end of the application) well within the launcher's 5 s grace.
     m_server->set_keep_alive_timeout(2);
-    m_server->set_payload_max_length(
-        size_t(std::max(m_context->config.maxUploadBytes, m_context->config.maxBodyBytes)));
+    // The routes refuse larger bodies from their heads; this only bounds what the library itself reads.
+    m_server->set_payload_max_length(size_t(m_dispatcher->largestBody()));
+    // Before the dispatcher's catch-alls, which refuse any body they do not know.
     SpeechHandlers::addRoute(*m_server, *m_dispatcher);
     m_dispatcher->install(*m_server);
     ServicePages::addRoutes(*m_server, *m_dispatcher);

@@ -24,6 +24,8 @@ public:
 
     // A further route, before start().
     void addRoute(ServiceRoute route);
+    // The API routes, as registered.
+    const std::vector<ServiceRoute>& routes() const { return m_dispatcher->routes(); }
     // Binds and serves on a thread of its own; false with `error` set when the port cannot be had.
     bool start(std::string* error);
     void stop();

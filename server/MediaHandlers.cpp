@@ -144,7 +144,6 @@ Reply uploadFile(Call& call, sqlite3*)
     limits.maxEntryBytes = call.service.config.maxUploadBytes;
     limits.maxTotalBytes = call.service.config.quotaBytes;
     limits.maxEntries = 100000;
-    limits.freeSpaceMargin = 0;
     // A later entry of one name would replace the earlier one's file after both were counted.
     limits.refuseRepeatedNames = true;
     ServiceContext& service = call.service;
@@ -228,7 +227,9 @@ void removeFolder(ServiceContext& service, int64_t userId)
 
 void addRoutes(ServiceDispatcher& dispatcher)
 {
-    dispatcher.add(ServiceRoute{"POST", "/api/sync/postFileInfo", Access::SignedIn, BodyKind::Json, postFileInfo});
+    // The list of every media file's name is data: up to the service's body limit.
+    dispatcher.add(
+        ServiceRoute{"POST", "/api/sync/postFileInfo", Access::SignedIn, BodyKind::Json, postFileInfo, BodyCap::Data});
     dispatcher.add(ServiceRoute{"POST", "/api/sync/uploadFile", Access::SignedIn, BodyKind::Upload, uploadFile});
 }
 

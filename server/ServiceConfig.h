@@ -24,9 +24,14 @@ struct ServiceConfig
     int64_t maxUploadBytes = 1024LL << 20;
     int64_t quotaBytes = 2048LL << 20;
     int pageSize = 100;
-    // Slow clients: the connections one address may hold, and the time a request's head may take.
+    // Slow clients: the connections one address may hold, the time a request's head may take, the time
+    // the whole request may take before its body's share at the minimum rate, and that rate, which holds
+    // once a request has taken the grace.
     int connectionsPerAddress = 16;
     int headDeadlineMs = 10000;
+    int requestDeadlineMs = 30000;
+    int minBytesPerSecond = 16 * 1024;
+    int rateGraceMs = 3000;
 
     // The token the speech route asks for; empty: the data folder's own (made on first start).
     std::string speechToken;

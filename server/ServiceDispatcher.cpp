@@ -1,5 +1,6 @@
 #include "ServiceDispatcher.h"
 
+#include "GuardedServer.h"
 #include "ServiceContext.h"
 #include "ServiceUtil.h"
 
@@ -7,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
@@ -20,11 +22,9 @@ Reply tooLargeReply()
 bool receiveMultipart(Call& call, const std::string& filePrefix, const std::map<std::string, size_t>& fieldCaps,
                       MultipartUpload& got)
 {
-    // The multipart reader of the library calls an empty receiver for any other body and throws.
-    if (!call.request.is_multipart_form_data()) {
-        drain(call.reader);
-        return false;
-    }
+    // The multipart reader of the library calls an empty receiver for any other body and throws; the body
+    // is left unread, and its connection ends after the reply.
+    if (!call.request.is_multipart_form_data()) return false;
     const int64_t limit = call.service.config.maxUploadBytes;
     std::string part;
     // The body comes in pieces of a few KB; a large buffer writes them in a few calls.
@@ -48,8 +48,11 @@ bool receiveMultipart(Call& call, const std::string& filePrefix, const std::map<
             if (part == "file") {
                 got.size += int64_t(length);
                 if (got.head.size() < 16) got.head.append(data, std::min(length, 16 - got.head.size()));
-                if (got.size > limit) got.over = true;
-                if (got.over) return true;
+                // Nothing past the limit is read: the reply refuses it, and the connection ends.
+                if (got.size > limit) {
+                    got.over = true;
+                    return false;
+                }
                 out.write(data, std::streamsize(length));
                 return true;
             }
@@ -90,12 +93,23 @@ bool streamFile(httplib::Response& response, const std::string& path, int64_t si
     return true;
 }
 
-void drain(const httplib::ContentReader* reader)
+namespace {
+
+bool chunked(const httplib::Request& request)
 {
-    if (reader) (*reader)([](const char*, size_t) { return true; });
+    return request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos;
 }
 
-namespace {
+// The body's length as the head declares it; 0 for none (or a chunked one, whose length is not told).
+uint64_t declaredLength(const httplib::Request& request)
+{
+    return std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10);
+}
+
+bool announcesBody(const httplib::Request& request)
+{
+    return chunked(request) || declaredLength(request) > 0;
+}
 
 // Where devices reach us: the configured public address, else the host and port the request came in
 // on (a proxy or a forwarded port may stand between), else our own loopback address. The scheme is
@@ -149,9 +163,21 @@ void ServiceDispatcher::install(httplib::Server& server)
                 serve(route, req, res, nullptr);
             });
         } else {
-            server.Post(route.path,
-                        [this, &route](const httplib::Request& req, httplib::Response& res,
-                                       const httplib::ContentReader& reader) { serve(route, req, res, &reader); });
+            server.Post(route.path, [this, &route](const httplib::Request& req, httplib::Response& res,
+                                                   const httplib::ContentReader& reader) {
+                bool whole = false;
+                const httplib::ContentReader tracked(
+                    [&](httplib::ContentReceiver receiver) {
+                        whole = reader(std::move(receiver));
+                        return whole;
+                    },
+                    [&](httplib::MultipartContentHeader header, httplib::ContentReceiver receiver) {
+                        whole = reader(std::move(header), std::move(receiver));
+                        return whole;
+                    });
+                serve(route, req, res, &tracked);
+                if (!whole && announcesBody(req)) GuardedServer::endAfterReply(res);
+            });
         }
     }
     static const ServiceRoute kUnknown{"", "", Access::Public, BodyKind::Query,
@@ -159,10 +185,21 @@ void ServiceDispatcher::install(httplib::Server& server)
     server.Get(R"(/api/.*)",
                [this](const httplib::Request& req, httplib::Response& res) { serve(kUnknown, req, res, nullptr); });
     server.Post(R"(/api/.*)",
-                [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
-                    drain(&reader);
+                [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader&) {
                     serve(kUnknown, req, res, nullptr);
+                    if (announcesBody(req)) GuardedServer::endAfterReply(res);
                 });
+    // No other address takes a body. Without a route of its own, the library would read it whole into
+    // memory before answering; here it is refused unread.
+    auto noBody = [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader&) {
+        res.status = 404;
+        logPlain(req, res.status, m_service.nowMs());
+        if (announcesBody(req)) GuardedServer::endAfterReply(res);
+    };
+    server.Post(R"(.*)", noBody);
+    server.Put(R"(.*)", noBody);
+    server.Patch(R"(.*)", noBody);
+    server.Delete(R"(.*)", noBody);
     // A body over the server's own (upload) limit never reaches a handler.
     server.set_error_handler([this](const httplib::Request& req, httplib::Response& res) {
         if (res.status != 413 || !res.body.empty()) return;
@@ -189,21 +226,65 @@ void ServiceDispatcher::serve(const ServiceRoute& route, const httplib::Request&
     send(request, response, reply, started);
 }
 
+int64_t ServiceDispatcher::bodyCap(const ServiceRoute& route) const
+{
+    const ServiceConfig& config = m_service.config;
+    switch (route.body) {
+    case BodyKind::Query:
+        return 0;
+    case BodyKind::Upload:
+        // The file's limit, and room for the form's other parts.
+        return config.maxUploadBytes + kFormBodyBytes;
+    case BodyKind::Json:
+    case BodyKind::JsonOwn:
+        break;
+    }
+    return route.cap == BodyCap::Form ? std::min(kFormBodyBytes, config.maxBodyBytes) : config.maxBodyBytes;
+}
+
+int64_t ServiceDispatcher::largestBody() const
+{
+    return std::max(m_service.config.maxUploadBytes + kFormBodyBytes, m_service.config.maxBodyBytes);
+}
+
 Reply ServiceDispatcher::dispatch(const ServiceRoute& route, const httplib::Request& request,
                                   httplib::Response& response, const httplib::ContentReader* reader)
 {
     Call call{request, response, m_service};
     call.baseUrl = baseUrlOf(m_service, request);
 
-    if ((route.body == BodyKind::Json || route.body == BodyKind::JsonOwn) && reader) {
+    const std::string token = request.get_header_value("token");
+    auto checkUserId = [&] {
+        if (const auto it = call.body.find("user_id"); it != call.body.end() && !it->is_null()) {
+            if (!namesUser(*it, call.userId)) refuse(403, ServiceText::kOtherAccount);
+        }
+        if (request.has_param("user_id") && request.get_param_value("user_id") != std::to_string(call.userId))
+            refuse(403, ServiceText::kOtherAccount);
+    };
+    auto checkAccess = [&](sqlite3* db) {
+        if (route.access == Access::Public) return;
+        if (token.empty()) refuse(-1, ServiceText::kSignedOut);
+        call.tokenHash = ServiceUtil::sha256Hex(token);
+        call.userId = userOfToken(db, call.tokenHash);
+        checkUserId();
+    };
+
+    const int64_t cap = bodyCap(route);
+    const bool json = route.body == BodyKind::Json || route.body == BodyKind::JsonOwn;
+    if (reader) {
+        // From the head alone, before any byte of the body: its declared size, then the token.
+        if (declaredLength(request) > uint64_t(cap)) return tooLargeReply();
+        m_service.store.read(checkAccess);
+    }
+    if (json && reader) {
         std::string text;
+        text.reserve(size_t(std::min<uint64_t>(declaredLength(request), uint64_t(cap))));
         bool over = false;
-        const auto limit = size_t(m_service.config.maxBodyBytes);
         const bool read = (*reader)([&](const char* data, size_t length) {
-            if (over || text.size() + length > limit) {
+            // A chunked body tells no length: it is cut where it passes the cap.
+            if (text.size() + length > size_t(cap)) {
                 over = true;
-                std::string().swap(text);
-                return true; // keep reading, and dropping, to the end
+                return false;
             }
             text.append(data, length);
             return true;
@@ -211,35 +292,18 @@ Reply ServiceDispatcher::dispatch(const ServiceRoute& route, const httplib::Requ
         if (over || response.status == 413) return tooLargeReply();
         if (!read) refuse(400, ServiceText::kBadRequest);
         Json body = parseJson(text);
+        std::string().swap(text);
         if (body.is_discarded() || !body.is_object()) refuse(400, ServiceText::kBadRequest);
         call.body = std::move(body);
+        if (route.access == Access::SignedIn) checkUserId();
     }
 
-    const std::string token = request.get_header_value("token");
-    auto checkAccess = [&](sqlite3* db) {
-        if (route.access == Access::Public) return;
-        if (token.empty()) refuse(-1, ServiceText::kSignedOut);
-        call.tokenHash = ServiceUtil::sha256Hex(token);
-        call.userId = userOfToken(db, call.tokenHash);
-        if (const auto it = call.body.find("user_id"); it != call.body.end() && !it->is_null()) {
-            if (!namesUser(*it, call.userId)) refuse(403, ServiceText::kOtherAccount);
-        }
-        if (request.has_param("user_id") && request.get_param_value("user_id") != std::to_string(call.userId))
-            refuse(403, ServiceText::kOtherAccount);
-    };
-
     if (route.body == BodyKind::Upload) {
-        try {
-            m_service.store.read(checkAccess);
-        } catch (const Refusal&) {
-            drain(reader);
-            throw;
-        }
         call.reader = reader;
         return route.handler(call, nullptr);
     }
     if (route.body == BodyKind::JsonOwn) {
-        m_service.store.read(checkAccess);
+        if (!reader) m_service.store.read(checkAccess);
         Reply reply = route.handler(call, nullptr);
         for (const auto& work : call.afterCommit)
             work();
@@ -247,6 +311,7 @@ Reply ServiceDispatcher::dispatch(const ServiceRoute& route, const httplib::Requ
     }
     Reply reply;
     m_service.store.write([&](sqlite3* db) {
+        // Again inside the handler's transaction: a sign-out meanwhile is seen.
         checkAccess(db);
         reply = route.handler(call, db);
     });

@@ -53,7 +53,7 @@ struct MultipartUpload
     std::map<std::string, std::string> fields;
     int64_t size = 0;
     bool hasFile = false;
-    bool over = false; // the file passed the upload limit; nothing past it was written
+    bool over = false; // the file passed the upload limit; nothing past it was read
 };
 
 // Reads an upload route's body; false when the body is not a multipart form or the file could not be read
@@ -69,8 +69,6 @@ bool streamFile(httplib::Response& response, const std::string& path, int64_t si
 
 // HTTP 413 with the envelope: a body over a limit.
 Reply tooLargeReply();
-// Reads and drops the rest of a body, so that the reply goes out on a connection still in step.
-void drain(const httplib::ContentReader* reader);
 
 // Handlers of JSON and GET routes run inside one write transaction (`db`); an upload handler gets
 // `db` null, reads its body first and opens its own transaction.
@@ -79,6 +77,11 @@ using Handler = std::function<Reply(Call& call, sqlite3* db)>;
 enum class Access { Public, SignedIn };
 // JsonOwn: a JSON body whose handler gets `db` null and runs its own transactions (to attach files).
 enum class BodyKind { Query, Json, Upload, JsonOwn };
+// The largest JSON body a route takes, refused with 413 before it is read. Form: a call that carries a
+// form (accounts, sign-in, the store, coins, creators), 1 MiB, far above any real one. Data: the sync's
+// and the media's lists and pages, up to the service's body limit. An upload takes the upload limit.
+enum class BodyCap { Form, Data };
+inline constexpr int64_t kFormBodyBytes = 1 << 20;
 
 struct ServiceRoute
 {
@@ -87,19 +90,26 @@ struct ServiceRoute
     Access access = Access::SignedIn;
     BodyKind body = BodyKind::Json;
     Handler handler;
+    BodyCap cap = BodyCap::Form;
 };
 
 // The one place every API request passes through: body size and form, token, `user_id`, the handler's
-// transaction, the reply envelope and the request's log line.
+// transaction, the reply envelope and the request's log line. The token and the declared size are checked
+// from the request's head, before any byte of its body is read; a body left unread ends its connection.
 class ServiceDispatcher
 {
 public:
     explicit ServiceDispatcher(ServiceContext& service) : m_service(service) {}
 
     void add(ServiceRoute route) { m_routes.push_back(std::move(route)); }
+    const std::vector<ServiceRoute>& routes() const { return m_routes; }
     // Registers the routes, the pages' and files' fallbacks for unknown API paths, and the handling of
     // bodies over the server's own limit.
     void install(httplib::Server& server);
+
+    // The largest body `route` takes, in bytes; and the largest any route takes.
+    int64_t bodyCap(const ServiceRoute& route) const;
+    int64_t largestBody() const;
 
     int64_t nowMs() const;
     ServiceContext& context() { return m_service; }
@@ -111,6 +121,7 @@ private:
                const httplib::ContentReader* reader);
     Reply dispatch(const ServiceRoute& route, const httplib::Request& request, httplib::Response& response,
                    const httplib::ContentReader* reader);
+
     void send(const httplib::Request& request, httplib::Response& response, const Reply& reply, int64_t startedMs);
 
     ServiceContext& m_service;

@@ -175,7 +175,7 @@ std::string placePackage(ServiceContext& service, const std::string& from)
     return name;
 }
 
-Reply publish(Call& call, sqlite3*)
+Reply publishUpload(Call& call)
 {
     ServiceContext& service = call.service;
     Form form;
@@ -243,6 +243,37 @@ Reply publish(Call& call, sqlite3*)
     service.log.write(who + "removing the upload");
     fs::remove(uploadPath, ec);
     return Reply::ok(Json{{"resource_id", resourceId}});
+}
+
+// A refused publish takes its package with it: the application uploads the package again for every
+// publish, so a refused one would stay in the files folder for good (and a bomb with its bytes).
+void dropRefusedUpload(Call& call)
+{
+    std::string name;
+    try {
+        call.service.store.write([&](sqlite3* db) {
+            name = uploadOf(call, db);
+            Statement(db, "DELETE FROM files WHERE name=? AND user_id=? AND uploaded_type=2")
+                .bind(1, name)
+                .bind(2, call.userId)
+                .run();
+        });
+    } catch (const Refusal&) {
+        return; // no upload of this account's is named
+    }
+    std::error_code ignored;
+    fs::remove(call.service.filesDir + "/" + name, ignored);
+    call.service.log.write("publish for user " + std::to_string(call.userId) + " refused: its package removed");
+}
+
+Reply publish(Call& call, sqlite3*)
+{
+    try {
+        return publishUpload(call);
+    } catch (const Refusal&) {
+        dropRefusedUpload(call);
+        throw;
+    }
 }
 
 struct TreeNode

@@ -11,6 +11,7 @@
 #include <httplib.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -254,7 +255,6 @@ Reply postWholeFile(Call& call)
     limits.maxEntryBytes = call.service.config.quotaBytes + (64LL << 20);
     limits.maxTotalBytes = limits.maxEntryBytes;
     limits.maxEntries = 10000;
-    limits.freeSpaceMargin = 0;
     const auto extracted = ZipUtil::extractZipArchive(
         QString::fromStdString(got.tempPath), QString::fromStdString(unpacked),
         [](const QString& name) { return name == QLatin1String(SyncStaging::kCollectionFile); }, limits);
@@ -286,11 +286,13 @@ Reply postData(Call& call, sqlite3*)
     std::string text;
     bool over = false;
     const auto limit = size_t(call.service.config.maxBodyBytes);
+    // A change set over the body limit is refused unread (declared) or where it passes the limit.
+    if (std::strtoull(call.request.get_header_value("Content-Length").c_str(), nullptr, 10) > limit)
+        return tooLargeReply();
     const bool read = (*call.reader)([&](const char* data, size_t length) {
-        if (over || text.size() + length > limit) {
+        if (text.size() + length > limit) {
             over = true;
-            std::string().swap(text);
-            return true;
+            return false;
         }
         text.append(data, length);
         return true;
@@ -504,13 +506,17 @@ Reply clearCloudSyncData(Call& call, sqlite3* db)
 
 void addRoutes(ServiceDispatcher& dispatcher)
 {
-    dispatcher.add(ServiceRoute{"POST", "/api/sync/getKey", Access::SignedIn, BodyKind::Json, getKey});
+    // The sync's bodies are data: up to the service's body limit.
+    dispatcher.add(ServiceRoute{"POST", "/api/sync/getKey", Access::SignedIn, BodyKind::Json, getKey, BodyCap::Data});
     dispatcher.add(ServiceRoute{"POST", "/api/sync/postData", Access::SignedIn, BodyKind::Upload, postData});
-    dispatcher.add(ServiceRoute{"POST", "/api/sync/pullData", Access::SignedIn, BodyKind::JsonOwn, pullData});
-    dispatcher.add(ServiceRoute{"POST", "/api/sync/commit", Access::SignedIn, BodyKind::JsonOwn, commit});
-    dispatcher.add(ServiceRoute{"POST", "/api/sync/verification", Access::SignedIn, BodyKind::Json, verification});
     dispatcher.add(
-        ServiceRoute{"POST", "/api/sync/clearCloudSyncData", Access::SignedIn, BodyKind::Json, clearCloudSyncData});
+        ServiceRoute{"POST", "/api/sync/pullData", Access::SignedIn, BodyKind::JsonOwn, pullData, BodyCap::Data});
+    dispatcher.add(
+        ServiceRoute{"POST", "/api/sync/commit", Access::SignedIn, BodyKind::JsonOwn, commit, BodyCap::Data});
+    dispatcher.add(
+        ServiceRoute{"POST", "/api/sync/verification", Access::SignedIn, BodyKind::Json, verification, BodyCap::Data});
+    dispatcher.add(ServiceRoute{"POST", "/api/sync/clearCloudSyncData", Access::SignedIn, BodyKind::Json,
+                                clearCloudSyncData, BodyCap::Data});
 }
 
 void dropUncommitted(ServiceContext& service)

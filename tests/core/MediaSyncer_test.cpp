@@ -354,7 +354,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MediaSyncScripted, UploadsOnlyShowDoneTwoHundredMillisecondsAfterTheLastBatch)
 {
-    put(QStringLiteral("big.bin"), QByteArray(11 * MiB, 'x'));
+    // Bytes that do not compress, as a picture's or a video's: the reader of the archive refuses a bomb.
+    QByteArray big(11 * MiB, Qt::Uninitialized);
+    quint32 state = 2463534242u;
+    for (char& c : big) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        c = char(state);
+    }
+    put(QStringLiteral("big.bin"), big);
     put(QStringLiteral("small.png"), "s");
     replyList(Json{"big.bin", "small.png"}, Json::array());
     fake.reply("POST", "/api/sync/uploadFile", FakeReply::envelope(1));

@@ -280,6 +280,104 @@ TEST_F(ZipUtilTest, CapsCountWhatIsWrittenAndARefusalLeavesNothingBehind)
         ZipUtil::extractZipArchive(path(QStringLiteral("space.zip")), path(QStringLiteral("fits")), {}, roomy).ok());
 }
 
+// Bytes that deflate hardly at all, so an entry of them passes any ratio cap.
+QByteArray noise(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 state = 2463534242u;
+    for (char& c : bytes) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        c = char(state);
+    }
+    return bytes;
+}
+
+TEST_F(ZipUtilTest, BombsAndRepeatedNamesRefuseTheArchiveBeforeAnythingIsWritten)
+{
+    const QByteArray zeros(qsizetype(2) << 20, '\0');
+    struct Case
+    {
+        const char* name;
+        QList<std::pair<QByteArray, QByteArray>> entries;
+        quint32 declared; // rewrites every declared size when not 0
+        int code;         // 0: unpacked
+        // An entry written under a stand-in name is renamed in the bytes (one archive writer cannot
+        // write two entries of one name): stand-in and name are of one length.
+        std::pair<QByteArray, QByteArray> rename = {};
+    };
+    const Case cases[] = {
+        {"ratioBomb", {{"a.png", "png"}, {"b.png", zeros}}, 0, ZipUtil::kOverLimits},
+        {"ratioBombDeclaringLittle", {{"b.png", zeros}}, 1000, ZipUtil::kOverLimits},
+        {"zerosUnderTheFloor", {{"a.bin", QByteArray(1 << 20, '\0')}}, 0, 0},
+        {"incompressibleAboveTheFloor", {{"a.bin", noise(qsizetype(2) << 20)}}, 0, 0},
+        {"nameTwice",
+         {{"collection.anki2", "one"}, {"media", "{}"}, {"collection.ankiX", "two"}},
+         0,
+         ZipUtil::kRepeatedName,
+         {"collection.ankiX", "collection.anki2"}},
+        {"nameTwiceBySpelling", {{"xl/workbook.xml", "a"}, {"xl\\.\\workbook.xml", "b"}}, 0, ZipUtil::kRepeatedName},
+        {"folderEntryBesideItsFiles", {{"xl/", ""}, {"xl/a.xml", "a"}, {"xl/b.xml", "b"}}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString archive = writeArchive(QLatin1String(c.name) + QStringLiteral(".zip"), c.entries);
+        if (c.declared) lieAboutSizes(archive, c.declared);
+        if (!c.rename.first.isEmpty())
+            writeFile(archive.mid(m_dir.path().size() + 1), readFile(archive).replace(c.rename.first, c.rename.second));
+        const QString target = path(QStringLiteral("out_") + QLatin1String(c.name));
+        auto extracted = ZipUtil::extractZipArchive(archive, target);
+        auto reader = ZipUtil::EntryReader::open(archive);
+        if (c.code == 0) {
+            EXPECT_TRUE(extracted.ok()) << extracted.error().message.toStdString();
+            ASSERT_TRUE(reader.ok());
+            for (const auto& [name, bytes] : c.entries) {
+                if (name.endsWith('/')) continue;
+                auto read = reader->read(QString::fromUtf8(name), qint64(4) << 20);
+                ASSERT_TRUE(read.ok()) << name.toStdString();
+                EXPECT_EQ(*read, bytes);
+            }
+            continue;
+        }
+        ASSERT_FALSE(extracted.ok());
+        EXPECT_EQ(extracted.error().code, c.code);
+        EXPECT_EQ(filesUnder(target), QStringList());
+        // The entry reader refuses the same archives, on opening or on reading the bomb.
+        if (c.code == ZipUtil::kRepeatedName) {
+            ASSERT_FALSE(reader.ok());
+            EXPECT_EQ(reader.error().code, ZipUtil::kRepeatedName);
+        } else {
+            ASSERT_TRUE(reader.ok());
+            auto bomb = reader->read(QStringLiteral("b.png"), qint64(4) << 20);
+            ASSERT_FALSE(bomb.ok());
+            EXPECT_EQ(bomb.error().code, ZipUtil::kOverLimits);
+        }
+    }
+}
+
+TEST_F(ZipUtilTest, TheUnpackedSizeAndAQuarterGibibyteMustBeFree)
+{
+    const QByteArray bytes = noise(300000);
+    const QString archive = writeArchive(QStringLiteral("space.zip"), {{"a.bin", bytes}, {"b.bin", bytes}});
+    const qint64 needed = 600000 + (qint64(256) << 20);
+    for (const qint64 free : {needed - 1, needed}) {
+        SCOPED_TRACE(free);
+        ZipUtil::Limits limits;
+        limits.bytesAvailable = [free](const QString&) { return free; };
+        const QString target = path(QStringLiteral("out_%1").arg(free));
+        auto extracted = ZipUtil::extractZipArchive(archive, target, {}, limits);
+        if (free < needed) {
+            ASSERT_FALSE(extracted.ok());
+            EXPECT_EQ(extracted.error().code, ZipUtil::kNoSpace);
+            EXPECT_EQ(filesUnder(target), QStringList());
+        } else {
+            ASSERT_TRUE(extracted.ok());
+            EXPECT_EQ(filesUnder(target), (QStringList{"a.bin", "b.bin"}));
+        }
+    }
+}
+
 TEST_F(ZipUtilTest, TheEntryReaderReadsNamedEntriesInMemoryWithinTheirCaps)
 {
     const QByteArray zeros(200000, '\0');

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 
 namespace {
@@ -147,8 +148,16 @@ TEST_F(ServiceMedia, TheFileListAsksForWhatItLacksAndOffersWhatTheDeviceLacks)
 TEST_F(ServiceMedia, ArchivesHoldAboutTenMiBAndALargeFileGoesAlone)
 {
     const auto me = service.signIn(kMediaPhone);
-    const std::string six(6 << 20, '6');
-    const std::string twelve(12 << 20, 'c');
+    // Bytes that do not deflate: a file of one repeated byte this large would be refused as a bomb.
+    auto noise = [](size_t size, unsigned seed) {
+        std::mt19937 random(seed);
+        std::string bytes(size, '\0');
+        for (char& c : bytes)
+            c = char(random());
+        return bytes;
+    };
+    const std::string six = noise(6 << 20, 6);
+    const std::string twelve = noise(12 << 20, 12);
     ASSERT_EQ(upload(zipOf({{"a.bin", six}, {"b.bin", six}, {"c.bin", twelve}, {"d.png", "d"}}), me).code(), 1);
     const ServiceAnswer reply = list(Json::array(), me);
     ASSERT_EQ(reply.code(), 1);

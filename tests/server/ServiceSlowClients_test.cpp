@@ -1,4 +1,5 @@
 #include "LocalServiceFixture.h"
+#include "RawConnection.h"
 #include "ServerTestUtil.h"
 
 #include <arpa/inet.h>
@@ -11,43 +12,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
 namespace {
 
+using namespace RawConnection;
 using Clock = std::chrono::steady_clock;
 
 long long msSince(Clock::time_point start)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
-
-// A plain TCP connection to the service from `source`, another loopback address than the application's.
-int connectFrom(const char* source, int port)
-{
-    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    inet_pton(AF_INET, source, &local.sin_addr);
-    EXPECT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(uint16_t(port));
-    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
-    EXPECT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
-    return sock;
-}
-
-// Whether the service has ended the connection (any bytes it answered are read and dropped).
-bool ended(int sock)
-{
-    char buffer[512];
-    for (;;) {
-        const ssize_t n = ::recv(sock, buffer, sizeof buffer, MSG_DONTWAIT);
-        if (n == 0) return true;
-        if (n < 0) return errno != EAGAIN && errno != EWOULDBLOCK;
-    }
 }
 
 struct SlowClient
@@ -127,5 +103,86 @@ TEST(ServiceSlowClients, AHeadOverItsSizeIsRefused)
     // The service still answers others.
     EXPECT_EQ(postJson(service.port(), "/api/user/sendSms", {{"mobile", kPhone}}).code(), 1);
 }
+
+// Bodies sent a byte a second, from one address or from many: each is closed once it falls behind the
+// minimum rate, an upload's staged bytes go with it, and a normal client's calls are answered meanwhile.
+struct SlowBodies
+{
+    const char* name;
+    int connections;
+    int addresses;
+    bool upload;
+};
+
+void PrintTo(const SlowBodies& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ServiceSlowBodies : public testing::TestWithParam<SlowBodies>
+{
+};
+
+TEST_P(ServiceSlowBodies, AreClosedWhileOthersAreServed)
+{
+    const SlowBodies& c = GetParam();
+    LocalServiceFixture::Limits limits;
+    limits.rateGraceMs = 1500;
+    LocalServiceFixture service(limits);
+    const auto me = service.signIn(kPhone);
+    std::string head;
+    if (c.upload) {
+        head = "POST /api/element/uploadedFile HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: " + me.token +
+               "\r\nContent-Type: multipart/form-data; boundary=b\r\nContent-Length: 100000\r\n\r\n"
+               "--b\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.apkg\"\r\n\r\n" +
+               std::string(4096, 'p');
+    } else {
+        head = "POST /api/user/sendSms HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+               "Content-Length: 1000\r\n\r\n{";
+    }
+    std::vector<SlowClient> slow(size_t(c.connections));
+    for (size_t i = 0; i < slow.size(); ++i) {
+        const std::string source = "127.0.0." + std::to_string(2 + int(i) % c.addresses);
+        slow[i].sock = connectFrom(source.c_str(), service.port());
+        ASSERT_GE(slow[i].sock, 0);
+        ::send(slow[i].sock, head.data(), head.size(), MSG_NOSIGNAL);
+    }
+
+    const auto start = Clock::now();
+    long long slowestCall = 0;
+    int calls = 0;
+    while (msSince(start) < 8000) {
+        for (SlowClient& client : slow) {
+            if (client.endedAtMs >= 0) continue;
+            ::send(client.sock, "x", 1, MSG_NOSIGNAL);
+            if (ended(client.sock)) client.endedAtMs = msSince(start);
+        }
+        for (int i = 0; i < 3; ++i) {
+            const auto asked = Clock::now();
+            EXPECT_EQ(getJson(service.port(), "/api/user/userCenter", {}, me.token).code(), 1);
+            slowestCall = std::max(slowestCall, msSince(asked));
+            ++calls;
+        }
+        if (std::all_of(slow.begin(), slow.end(), [](const SlowClient& s) { return s.endedAtMs >= 0; })) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    }
+
+    EXPECT_GT(calls, 3);
+    EXPECT_LT(slowestCall, 2000);
+    for (const SlowClient& client : slow) {
+        EXPECT_GE(client.endedAtMs, 1000) << "closed before its grace";
+        EXPECT_GE(client.endedAtMs, 0) << "a slow connection was never closed";
+        ::close(client.sock);
+    }
+    // Nothing of the cut uploads stays in the service's temporary folder.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::is_empty(service.dataDir() + "/tmp", ec)) << ec.message();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ServiceSlowBodies,
+                         testing::Values(SlowBodies{"sixteenUploadsFromOneAddress", 16, 1, true},
+                                         SlowBodies{"fiftyFormsFromFiftyAddresses", 50, 50, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

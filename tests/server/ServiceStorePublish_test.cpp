@@ -132,6 +132,8 @@ struct RefusalCase
     int code;
     const char* info; // the reply's text starts with it
     bool byOther = false;
+    // The publish named no upload of the caller's own, so the creator's upload stays.
+    bool uploadKept = false;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os)
@@ -162,7 +164,9 @@ class ServiceStorePublishRefusal : public testing::TestWithParam<RefusalCase>
 {
 };
 
-TEST_P(ServiceStorePublishRefusal, ListsNothingAndKeepsTheUpload)
+// A refused publish lists nothing and takes the upload it named with it, leaving nothing of it in the
+// service's folders.
+TEST_P(ServiceStorePublishRefusal, ListsNothingAndRemovesTheUploadItNamed)
 {
     const RefusalCase& c = GetParam();
     LocalServiceFixture service;
@@ -177,8 +181,15 @@ TEST_P(ServiceStorePublishRefusal, ListsNothingAndKeepsTheUpload)
     EXPECT_EQ(answer.info().rfind(c.info, 0), 0u) << answer.info();
     EXPECT_EQ(service.inspect().count("store_resources"), 0);
     EXPECT_TRUE(noPackages(service));
-    EXPECT_EQ(fetch(context.upload), std::make_pair(200, bytes));
+    if (c.uploadKept) {
+        EXPECT_EQ(fetch(context.upload), std::make_pair(200, bytes));
+    } else {
+        EXPECT_EQ(fetch(context.upload).first, 404);
+        EXPECT_EQ(service.inspect().count("files"), 0);
+    }
     EXPECT_EQ(fetch(packageAddress(service.port(), 1), context.me.token).first, 404);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(service.dataDir() + "/tmp"))
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path() << " stayed";
 }
 
 const RefusalCase kRefusals[] = {
@@ -186,23 +197,30 @@ const RefusalCase kRefusals[] = {
      [](PublishContext& c, Json& body) {
          body["link_url"] = uploadPackage(c.service.port(), c.other.token, langPackage());
      },
-     403, "您还不是认证卡片作者", true},
+     403, "您还不是认证卡片作者", true, true},
     {"anotherAccountsUpload", langPackage,
      [](PublishContext& c, Json& body) {
          body["link_url"] = uploadPackage(c.service.port(), c.other.token, langPackage());
      },
-     400, "资源文件无效"},
+     400, "资源文件无效", false, true},
     {"anAddressNeverIssued", langPackage,
      [](PublishContext& c, Json& body) { body["link_url"] = c.base() + "files/0123456789abcdef0123456789abcdef.apkg"; },
-     400, "资源文件无效"},
+     400, "资源文件无效", false, true},
     {"parentFolderInTheAddress", langPackage,
-     [](PublishContext& c, Json& body) { body["link_url"] = c.base() + "files/../service.db"; }, 400, "资源文件无效"},
+     [](PublishContext& c, Json& body) { body["link_url"] = c.base() + "files/../service.db"; }, 400, "资源文件无效",
+     false, true},
     {"anUploadOfPictures", langPackage,
      [](PublishContext& c, Json& body) {
          body["link_url"] = uploadFile(c.service.port(), c.me.token, "a.png", pngBytes(), "1").data()["filePath"];
      },
-     400, "资源文件无效"},
+     400, "资源文件无效", false, true},
     {"zipSlipEntry", [] { return withEntry("../evil", "x"); }, noChange, 400, "资源包无法读取："},
+    // 64 MiB of media that deflate to a few hundred KB: a bomb, however valid the rest.
+    {"compressionBomb",
+     [] {
+         return packageBytes(langCollection(), {{"big.png", QByteArray(64 << 20, '\0')}});
+     },
+     noChange, 400, "资源包无法读取："},
     {"newestFormat", [] { return bytesOf(*PackageWriter::newestStandInEntries(langCollection())); }, noChange, 400,
      "资源包无法读取：此文件为新版Anki格式"},
     {"notAZip", [] { return std::string("just some text"); }, noChange, 400, "资源包无法读取：无法解压文件"},

@@ -28,6 +28,7 @@ LocalServiceFixture::LocalServiceFixture(Limits limits, const std::function<void
     config.pageSize = limits.pageSize;
     config.connectionsPerAddress = limits.connectionsPerAddress;
     config.headDeadlineMs = limits.headDeadlineMs;
+    config.rateGraceMs = limits.rateGraceMs;
     config.logMaxBytes = limits.logMaxBytes;
     config.nowMs = [this] {
         using namespace std::chrono;

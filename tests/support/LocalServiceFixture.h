@@ -28,6 +28,8 @@ struct LocalServiceLimits
     int connectionsPerAddress = 16;
     int headDeadlineMs = 10000;
     int64_t logMaxBytes = 4LL << 20;
+    // How long a request may come slower than the minimum rate.
+    int rateGraceMs = 3000;
 };
 
 // The local service in-process on 127.0.0.1, on a free port and a temporary data folder, for one test:

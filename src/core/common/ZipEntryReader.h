@@ -17,7 +17,8 @@ inline constexpr int kMissingEntry = 8;
 class EntryReader
 {
 public:
-    // kDamaged for a file that is no readable archive, kOverLimits for more entries than allowed.
+    // kDamaged for a file that is no readable archive, kOverLimits for more entries than allowed,
+    // kRepeatedName when two entries share a name (with `Limits::refuseRepeatedNames`).
     static Expected<EntryReader> open(const QString& archivePath, const Limits& limits = {});
     EntryReader(EntryReader&& other) noexcept;
     EntryReader& operator=(EntryReader&& other) noexcept;
@@ -27,8 +28,8 @@ public:
     QStringList names() const;
     bool contains(const QString& name) const;
     // The entry's bytes. kMissingEntry when no entry has this name, kOverLimits once it inflates past
-    // `maxBytes` (or the entry cap, whichever is smaller) or past its declared size, kDamaged when it
-    // does not inflate.
+    // `maxBytes` (or the entry cap, whichever is smaller), past its declared size or past the ratio
+    // cap, kDamaged when it does not inflate.
     Expected<QByteArray> read(const QString& name, qint64 maxBytes) const;
 
 private:

@@ -14,6 +14,7 @@
 
 #include <zip.h>
 
+#include <limits>
 #include <memory>
 
 namespace ZipUtil {
@@ -49,6 +50,25 @@ QString openError(int code)
 QString normalisedName(const char* raw)
 {
     return QString::fromUtf8(raw).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+// The size an entry of `compressed` bytes may inflate to before the ratio cap refuses it.
+qint64 ratioCap(const Limits& limits, qint64 compressed)
+{
+    constexpr qint64 kNoCap = std::numeric_limits<qint64>::max();
+    if (limits.maxRatio <= 0 || compressed > kNoCap / limits.maxRatio) return kNoCap;
+    return qMax(limits.ratioFloorBytes, compressed * limits.maxRatio);
+}
+
+qint64 compressedSize(const zip_stat_t& stat)
+{
+    return (stat.valid & ZIP_STAT_COMP_SIZE) ? qint64(qMin<zip_uint64_t>(stat.comp_size, INT64_MAX)) : 0;
+}
+
+// The name two entries would share once unpacked: "\" read as "/", "." and "//" folded.
+QString fileKey(const QString& name)
+{
+    return QDir::cleanPath(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')));
 }
 
 bool insideFolder(const QString& path, const QString& root)
@@ -98,7 +118,8 @@ Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& t
                                        .arg(entry.name, QString::fromUtf8(zip_file_strerror(file.get())))};
         if (read == 0) break;
         total += read;
-        // The stored sizes may lie; the caps hold for what is actually unpacked.
+        // The stored sizes may lie; the caps hold for what is actually unpacked. The declared size was
+        // held to the ratio cap, so stopping at it keeps the ratio while inflating too.
         if (total > written.maxEntryBytes)
             return Error{kOverLimits, QStringLiteral("The entry %1 is larger than allowed").arg(entry.name)};
         if (total > entry.size)
@@ -123,7 +144,7 @@ struct EntryReader::Data
     Archive archive;
     QList<QString> names;
     QHash<QString, zip_uint64_t> indexByName;
-    qint64 maxEntryBytes = 0;
+    Limits limits;
 };
 
 EntryReader::EntryReader(std::unique_ptr<Data> data) : m_data(std::move(data)) {}
@@ -145,13 +166,22 @@ Expected<EntryReader> EntryReader::open(const QString& archivePath, const Limits
         return Error{kOverLimits,
                      QStringLiteral("%1 holds more entries than allowed (%2)").arg(archivePath).arg(count)};
     auto data = std::make_unique<Data>();
-    data->maxEntryBytes = limits.maxEntryBytes;
+    data->limits = limits;
+    data->limits.bytesAvailable = nullptr;
+    data->limits.cancel = nullptr;
+    QSet<QString> files;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(archive.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         if (!raw)
             return Error{kDamaged, QStringLiteral("%1 is damaged: %2").arg(archivePath, archiveError(archive.get()))};
         const QString name = QString::fromUtf8(raw);
         data->names.append(name);
+        if (limits.refuseRepeatedNames && !name.endsWith(QLatin1Char('/'))) {
+            const QString file = fileKey(name);
+            if (files.contains(file))
+                return Error{kRepeatedName, QStringLiteral("%1 names the entry %2 twice").arg(archivePath, name)};
+            files.insert(file);
+        }
         // The first of two entries of one name is the one read, as libzip's own lookup does.
         if (!data->indexByName.contains(name)) data->indexByName.insert(name, zip_uint64_t(i));
     }
@@ -179,8 +209,12 @@ Expected<QByteArray> EntryReader::read(const QString& name, qint64 maxBytes) con
     zip_stat_init(&stat);
     if (zip_stat_index(archive, *found, 0, &stat) != 0)
         return Error{kDamaged, QStringLiteral("Cannot read the entry %1: %2").arg(name, archiveError(archive))};
-    const qint64 declared = (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0;
-    const qint64 cap = qMin(maxBytes, m_data->maxEntryBytes);
+    const qint64 declared = (stat.valid & ZIP_STAT_SIZE) ? qint64(qMin<zip_uint64_t>(stat.size, INT64_MAX)) : 0;
+    const qint64 cap = qMin(maxBytes, m_data->limits.maxEntryBytes);
+    const qint64 ratio = ratioCap(m_data->limits, compressedSize(stat));
+    // Inflating stops at the declared size, so holding that to the ratio cap holds what inflates too.
+    if (declared > ratio)
+        return Error{kOverLimits, QStringLiteral("The entry %1 inflates past the ratio cap").arg(name)};
     Entry file(zip_fopen_index(archive, *found, 0));
     if (!file) return Error{kDamaged, QStringLiteral("Cannot read the entry %1: %2").arg(name, archiveError(archive))};
     constexpr qsizetype kChunk = 64 * 1024;
@@ -293,7 +327,7 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
             return Error{kUnsafeName, QStringLiteral("%1 holds the unsafe entry name %2").arg(archivePath, name)};
         if (name.endsWith(QLatin1Char('/'))) continue;
         if (limits.refuseRepeatedNames) {
-            const QString file = QDir::cleanPath(name);
+            const QString file = fileKey(name);
             if (names.contains(file))
                 return Error{kRepeatedName, QStringLiteral("%1 names the entry %2 twice").arg(archivePath, name)};
             names.insert(file);
@@ -303,10 +337,14 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
             result.skipped.append(name);
             continue;
         }
-        const qint64 size = (stat.valid & ZIP_STAT_SIZE) ? qint64(stat.size) : 0;
+        const qint64 size = (stat.valid & ZIP_STAT_SIZE) ? qint64(qMin<zip_uint64_t>(stat.size, INT64_MAX)) : 0;
         if (size > limits.maxEntryBytes)
             return Error{kOverLimits,
                          QStringLiteral("The entry %1 of %2 is larger than allowed").arg(name, archivePath)};
+        const qint64 cap = ratioCap(limits, compressedSize(stat));
+        if (size > cap)
+            return Error{kOverLimits,
+                         QStringLiteral("The entry %1 of %2 inflates past the ratio cap").arg(name, archivePath)};
         total += size;
         if (total > limits.maxTotalBytes)
             return Error{kOverLimits, QStringLiteral("%1 unpacks to more than allowed").arg(archivePath)};

@@ -10,7 +10,8 @@
 
 // Zip archives: building one from files on disk and unpacking one into a folder. Archives come from
 // outside (packages, media batches, store downloads), so an entry whose name could leave the target
-// folder is skipped and every entry's size is capped.
+// folder is skipped, every entry's size and its inflation ratio are capped, a name given twice refuses
+// the archive, and the unpacked size must leave room on the disk.
 namespace ZipUtil {
 
 struct Limits
@@ -18,16 +19,20 @@ struct Limits
     qint64 maxEntryBytes = qint64(1) << 30; // 1 GiB
     qint64 maxTotalBytes = qint64(8) << 30; // 8 GiB
     qint64 maxEntries = 200000;
+    // An entry inflating past `ratioFloorBytes` to more than `maxRatio` times its compressed size is a
+    // bomb, not data: no picture, collection or sheet compresses that well. 0 turns the check off.
+    qint64 maxRatio = 200;
+    qint64 ratioFloorBytes = qint64(1) << 20; // 1 MiB
     // Space kept free beyond what the archive declares.
-    qint64 freeSpaceMargin = qint64(64) << 20;
+    qint64 freeSpaceMargin = qint64(256) << 20;
     // Bytes available in a folder; empty: the file system's answer. Tests inject a small disk.
     std::function<qint64(const QString& folder)> bytesAvailable;
     // Fail the whole call on an unsafe entry name, or one holding "\", instead of skipping the entry
     // (archives whose layout holds flat names only).
     bool refuseUnsafeNames = false;
-    // Fail the whole call when two file entries name one file, instead of the later one replacing the
-    // earlier (archives that must stand for one file per name).
-    bool refuseRepeatedNames = false;
+    // Fail the whole call when two file entries name one file: which copy a reader takes differs
+    // between tools, so such an archive means two things at once.
+    bool refuseRepeatedNames = true;
     // Checked after every chunk: once set, the call stops and takes back what it wrote (kCancelled).
     const std::atomic_bool* cancel = nullptr;
 };
@@ -36,7 +41,8 @@ struct Limits
 enum ErrorCode : int {
     // Not a ZIP archive, truncated, or an entry that does not inflate.
     kDamaged = 2,
-    // Too many entries, an entry or the total over the caps, or an entry that inflates past its stored size.
+    // Too many entries, an entry or the total over the caps, an entry that inflates past its stored size
+    // or past the ratio cap.
     kOverLimits = 3,
     // An entry name that could leave the folder (with `Limits::refuseUnsafeNames`).
     kUnsafeName = 4,
@@ -70,10 +76,11 @@ Expected<QString> createZipArchive(const QStringList& files, const QString& outp
 
 // Unpacks every file entry into `folder` (creating the folders on the way), each replacing a file of
 // its name; folder entries are skipped. The call returns after the last write. A file that is not a
-// readable archive, an entry over the size caps or a declared total that does not fit on the disk
-// fails before anything is written. Declared sizes may lie: an entry that inflates past its declared
-// size, or unpacked bytes over the total cap, fail the call, and every file this call created is
-// removed again; a failed write does the same. `progress` is called after every chunk.
+// readable archive, an entry over the size or ratio caps, a repeated name or a declared total that
+// does not fit on the disk fails before anything is written. Declared sizes may lie: an entry that
+// inflates past its declared size or the ratio cap, or unpacked bytes over the total cap, fail the
+// call, and every file this call created is removed again; a failed write does the same. `progress`
+// is called after every chunk.
 Expected<Extracted> extractZipArchive(const QString& archivePath, const QString& folder, const EntryFilter& filter = {},
                                       const Limits& limits = {}, const Progress& progress = {});
 

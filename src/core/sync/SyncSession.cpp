@@ -237,6 +237,9 @@ bool SyncSession::routeCode(Step step, const Json& reply, const QString& otherCo
 void SyncSession::post(Step step, const QString& path, Json body, std::function<void(const Json&)> onOk)
 {
     const int generation = m_generation;
+    // The service answers a repeated commit as it did the first, and the verification only reads.
+    const auto repeat =
+        step == Step::Commit || step == Step::Verification ? request::Repeat::Safe : request::Repeat::Never;
     request::postRequestResponse(
         this, path, body,
         [this, generation, step, onOk](const Json& reply) {
@@ -251,7 +254,8 @@ void SyncSession::post(Step step, const QString& path, Json body, std::function<
                 return;
             }
             errrorCall(syncText(kSyncFailed));
-        });
+        },
+        repeat);
 }
 
 Json SyncSession::terminalDecks(bool forVerification)

@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 #include <memory>
 
@@ -75,23 +76,16 @@ void postFile(QObject* context, const QUrl& url, const QString& filePath, const 
     });
 }
 
-void postToFile(QObject* context, const QUrl& url, const Json& body, const QString& target, qint64 maxBytes,
-                std::function<void(const Fetched&)> onDone)
+namespace {
+
+// Sends the pull's request and writes its reply into `out`; a busy reply (503) is repeated once after
+// its Retry-After, since a pull page is read, never written, by the service.
+void fetchInto(QObject* context, const QNetworkRequest& request, const QByteArray& body,
+               const std::shared_ptr<QFile>& out, qint64 maxBytes, bool mayRepeat,
+               const std::function<void(const Fetched&)>& onDone)
 {
     DioManager& dio = DioManager::getInstance();
-    auto out = std::make_shared<QFile>(target);
-    if (!out->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Fetched failed;
-        failed.error = out->errorString();
-        QMetaObject::invokeMethod(
-            context, [onDone, failed] { onDone(failed); }, Qt::QueuedConnection);
-        return;
-    }
-    QNetworkRequest request(url);
-    applyTransferHeaders(request);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    DioManager::prepare(request, dio.mainConfig);
-    QNetworkReply* reply = dio.mainClient().post(request, QByteArray::fromStdString(body.dump()));
+    QNetworkReply* reply = dio.mainClient().post(request, body);
     DioManager::applyTimeouts(reply, dio.mainConfig);
     ReplyUtil::bindToContext(reply, context);
     auto state = std::make_shared<Fetched>();
@@ -110,17 +104,50 @@ void postToFile(QObject* context, const QUrl& url, const Json& body, const QStri
         }
     };
     QObject::connect(reply, &QNetworkReply::readyRead, reply, drain);
-    QObject::connect(reply, &QNetworkReply::finished, context, [reply, out, state, drain, onDone] {
-        reply->deleteLater();
-        drain();
-        out->close();
-        state->httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        state->transportOk = !state->tooLarge && state->error.isEmpty() && reply->error() == QNetworkReply::NoError &&
-                             state->httpStatus >= 200 && state->httpStatus <= 299;
-        if (!state->transportOk && state->error.isEmpty())
-            state->error = state->tooLarge ? QStringLiteral("the reply is over its size cap") : reply->errorString();
-        onDone(*state);
-    });
+    QObject::connect(reply, &QNetworkReply::finished, context,
+                     [context, request, body, reply, out, state, drain, maxBytes, mayRepeat, onDone] {
+                         reply->deleteLater();
+                         drain();
+                         if (const auto delay = mayRepeat ? ReplyUtil::busyRetryDelayMs(reply) : std::nullopt) {
+                             if (out->resize(0) && out->seek(0)) {
+                                 qCInfo(lcNet) << "service busy: the pull page again in" << *delay << "ms";
+                                 QTimer::singleShot(*delay, context, [=] {
+                                     fetchInto(context, request, body, out, maxBytes, false, onDone);
+                                 });
+                                 return;
+                             }
+                         }
+                         out->close();
+                         state->httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                         state->transportOk = !state->tooLarge && state->error.isEmpty() &&
+                                              reply->error() == QNetworkReply::NoError && state->httpStatus >= 200 &&
+                                              state->httpStatus <= 299;
+                         if (!state->transportOk && state->error.isEmpty())
+                             state->error = state->tooLarge ? QStringLiteral("the reply is over its size cap")
+                                                            : reply->errorString();
+                         onDone(*state);
+                     });
+}
+
+} // namespace
+
+void postToFile(QObject* context, const QUrl& url, const Json& body, const QString& target, qint64 maxBytes,
+                std::function<void(const Fetched&)> onDone)
+{
+    DioManager& dio = DioManager::getInstance();
+    auto out = std::make_shared<QFile>(target);
+    if (!out->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        Fetched failed;
+        failed.error = out->errorString();
+        QMetaObject::invokeMethod(
+            context, [onDone, failed] { onDone(failed); }, Qt::QueuedConnection);
+        return;
+    }
+    QNetworkRequest request(url);
+    applyTransferHeaders(request);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    DioManager::prepare(request, dio.mainConfig);
+    fetchInto(context, request, QByteArray::fromStdString(body.dump()), out, maxBytes, true, onDone);
 }
 
 } // namespace SyncTransfer

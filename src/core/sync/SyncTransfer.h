@@ -41,7 +41,8 @@ struct Fetched
     QString error;
 };
 
-// Posts `body` as JSON and writes the reply body into `target`, failing once it passes `maxBytes`.
+// Posts `body` as JSON and writes the reply body into `target`, failing once it passes `maxBytes`. The
+// call only reads on the service, so a busy reply (503) is repeated once after its Retry-After.
 void postToFile(QObject* context, const QUrl& url, const Json& body, const QString& target, qint64 maxBytes,
                 std::function<void(const Fetched&)> onDone);
 

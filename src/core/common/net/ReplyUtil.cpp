@@ -3,8 +3,11 @@
 #include "DioManager.h"
 
 #include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace ReplyUtil {
 
@@ -43,6 +46,15 @@ QByteArray readCapped(QNetworkReply* reply, qint64 maxBytes, bool* tooLarge)
         return {};
     }
     return bytes;
+}
+
+std::optional<int> busyRetryDelayMs(QNetworkReply* reply)
+{
+    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 503) return std::nullopt;
+    bool number = false;
+    const int seconds = reply->rawHeader("Retry-After").trimmed().toInt(&number);
+    if (!number || seconds < 0) return 1000;
+    return std::min(seconds, 10) * 1000;
 }
 
 } // namespace ReplyUtil

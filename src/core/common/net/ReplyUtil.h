@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <optional>
+
 class QNetworkReply;
 class QObject;
 
@@ -23,5 +25,9 @@ void bindToContext(QNetworkReply* reply, QObject* context);
 void applyTimeouts(QNetworkReply* reply, const FetchTimeouts& timeouts);
 // The reply's body; empty, with `tooLarge` set, when it holds more than `maxBytes`.
 QByteArray readCapped(QNetworkReply* reply, qint64 maxBytes, bool* tooLarge);
+// For a finished reply of HTTP 503 (the service busy: the request was not taken), the wait before the
+// one repeat an idempotent call makes, from its Retry-After (1 s when it names none; at most 10 s).
+// nullopt for any other reply.
+std::optional<int> busyRetryDelayMs(QNetworkReply* reply);
 
 } // namespace ReplyUtil

@@ -15,6 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <exception>
@@ -181,7 +182,40 @@ void handleEnvelope(Method method, const Outcome& outcome, const OnJson& onSucce
     }
 }
 
-void send(Method method, QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError)
+// One call as it was sent, kept so that a busy reply can send it once more.
+struct Sent
+{
+    Method method = Method::Get;
+    QNetworkRequest request;
+    std::optional<QByteArray> body; // none for a GET
+    QString path;
+    OnJson onSuccess;
+    OnDone onError;
+    bool mayRepeat = false;
+};
+
+void issue(QObject* context, std::shared_ptr<Sent> sent)
+{
+    DioManager& dio = DioManager::getInstance();
+    QNetworkReply* reply =
+        sent->body ? dio.mainClient().post(sent->request, *sent->body) : dio.mainClient().get(sent->request);
+    DioManager::applyTimeouts(reply, dio.mainConfig);
+    ReplyUtil::bindToContext(reply, context);
+    QObject::connect(reply, &QNetworkReply::finished, context, [reply, context, sent] {
+        reply->deleteLater();
+        // A busy service took nothing of the request: an idempotent call waits as asked and goes again, once.
+        if (const auto delay = sent->mayRepeat ? ReplyUtil::busyRetryDelayMs(reply) : std::nullopt) {
+            sent->mayRepeat = false;
+            qCInfo(lcNet).noquote() << "service busy:" << sent->path << "again in" << *delay << "ms";
+            QTimer::singleShot(*delay, context, [context, sent] { issue(context, sent); });
+            return;
+        }
+        handleEnvelope(sent->method, readOutcome(reply), sent->onSuccess, sent->onError, sent->path);
+    });
+}
+
+void send(Method method, QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError,
+          Repeat repeat)
 {
     DioManager& dio = DioManager::getInstance();
     if (!context) context = &dio;
@@ -196,24 +230,24 @@ void send(Method method, QObject* context, const QString& path, const Json& para
         });
         return;
     }
-    QNetworkRequest request(method == Method::Get ? withQuery(*base, params) : *base);
-    applyHeaders(request);
-    DioManager::prepare(request, dio.mainConfig);
-    QNetworkReply* reply = nullptr;
-    if (method == Method::Get) {
-        reply = dio.mainClient().get(request);
-    } else if (params.is_null() || (params.is_object() && params.empty())) {
-        reply = dio.mainClient().post(request, QByteArray());
-    } else {
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        reply = dio.mainClient().post(request, QByteArray::fromStdString(params.dump()));
+    auto sent = std::make_shared<Sent>();
+    sent->method = method;
+    sent->request = QNetworkRequest(method == Method::Get ? withQuery(*base, params) : *base);
+    applyHeaders(sent->request);
+    DioManager::prepare(sent->request, dio.mainConfig);
+    if (method == Method::Post) {
+        if (params.is_null() || (params.is_object() && params.empty())) {
+            sent->body = QByteArray();
+        } else {
+            sent->request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+            sent->body = QByteArray::fromStdString(params.dump());
+        }
     }
-    DioManager::applyTimeouts(reply, dio.mainConfig);
-    ReplyUtil::bindToContext(reply, context);
-    QObject::connect(reply, &QNetworkReply::finished, context, [reply, method, onSuccess, onError, path] {
-        reply->deleteLater();
-        handleEnvelope(method, readOutcome(reply), onSuccess, onError, path);
-    });
+    sent->path = path;
+    sent->onSuccess = std::move(onSuccess);
+    sent->onError = std::move(onError);
+    sent->mayRepeat = method == Method::Get || repeat == Repeat::Safe;
+    issue(context, std::move(sent));
 }
 
 } // namespace
@@ -266,15 +300,110 @@ Json redact(const Json& value)
     return value;
 }
 
-void postRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError)
+void postRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError,
+                         Repeat repeat)
 {
-    send(Method::Post, context, path, params, std::move(onSuccess), std::move(onError));
+    send(Method::Post, context, path, params, std::move(onSuccess), std::move(onError), repeat);
 }
 
 void getRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError)
 {
-    send(Method::Get, context, path, params, std::move(onSuccess), std::move(onError));
+    send(Method::Get, context, path, params, std::move(onSuccess), std::move(onError), Repeat::Safe);
 }
+
+namespace {
+
+// One download's file and callbacks, kept for the one repeat a busy reply gets.
+struct Download
+{
+    QNetworkRequest request;
+    std::shared_ptr<QFile> part;
+    QString partPath;
+    QString localPath;
+    OnProgress onProgress;
+    OnDone onSuccess;
+    OnDone onError;
+    bool mayRepeat = true;
+};
+
+// Ends a download that will not go on: the running mark is cleared and the part file removed.
+void dropDownload(const Download& d)
+{
+    DioManager::getInstance().downloadRunning = false;
+    if (d.part->isOpen()) {
+        d.part->close();
+        QFile::remove(d.partPath);
+    }
+}
+
+void fetchDownload(QObject* context, std::shared_ptr<Download> d)
+{
+    DioManager& dio = DioManager::getInstance();
+    QNetworkReply* reply = dio.plainClient().get(d->request);
+    DioManager::applyTimeouts(reply, dio.downloadConfig);
+    ReplyUtil::bindToContext(reply, context);
+    auto writeFailed = std::make_shared<bool>(false);
+    auto handedOn = std::make_shared<bool>(false);
+    // Whatever ends the download (a closed screen included) clears the running mark and the part file,
+    // unless a repeat has taken it over.
+    QObject::connect(reply, &QObject::destroyed, &dio, [d, handedOn] {
+        if (!*handedOn) dropDownload(*d);
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, d, writeFailed] {
+        const QByteArray chunk = reply->readAll();
+        if (d->part->write(chunk) != chunk.size() && !*writeFailed) {
+            *writeFailed = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, context, [reply, d](qint64 received, qint64 total) {
+        // Only an announced length gives a fraction (the last signal repeats the count).
+        if (total > 0 && reply->header(QNetworkRequest::ContentLengthHeader).isValid())
+            d->onProgress(double(received) / double(total));
+    });
+    QObject::connect(reply, &QNetworkReply::finished, context, [context, reply, d, writeFailed, handedOn] {
+        reply->deleteLater();
+        const auto delay = d->mayRepeat ? ReplyUtil::busyRetryDelayMs(reply) : std::nullopt;
+        if (delay && d->part->resize(0) && d->part->seek(0)) {
+            // The busy service took nothing: the same file is asked again once, after the wait it named.
+            *handedOn = true;
+            d->mayRepeat = false;
+            qCInfo(lcNet) << "service busy: the download again in" << *delay << "ms";
+            auto* wait = new QTimer(context);
+            wait->setSingleShot(true);
+            auto fired = std::make_shared<bool>(false);
+            QObject::connect(wait, &QTimer::timeout, context, [context, wait, d, fired] {
+                *fired = true;
+                wait->deleteLater();
+                fetchDownload(context, d);
+            });
+            // A screen closed during the wait ends the download.
+            QObject::connect(wait, &QObject::destroyed, &DioManager::getInstance(), [d, fired] {
+                if (!*fired) dropDownload(*d);
+            });
+            wait->start(*delay);
+            return;
+        }
+        DioManager::getInstance().downloadRunning = false;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray rest = reply->readAll();
+        const bool written = d->part->write(rest) == rest.size() && !*writeFailed && d->part->flush();
+        d->part->close();
+        const bool ok = reply->error() == QNetworkReply::NoError && status == 200 && written;
+        if (ok) {
+            QFile::remove(d->localPath);
+            if (QFile::rename(d->partPath, d->localPath)) {
+                d->onSuccess();
+                return;
+            }
+        }
+        qCWarning(lcNet) << "download failed: status" << status << reply->errorString();
+        QFile::remove(d->partPath);
+        d->onError();
+    });
+}
+
+} // namespace
 
 void download(QObject* context, const QUrl& url, const QString& localPath, OnProgress onProgress, OnDone onSuccess,
               OnDone onError)
@@ -286,65 +415,26 @@ void download(QObject* context, const QUrl& url, const QString& localPath, OnPro
         later(context, onError);
         return;
     }
-    const QString partPath = localPath + QStringLiteral(".part");
-    auto part = std::make_shared<QFile>(partPath);
-    if (!part->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCWarning(lcNet) << "cannot write" << partPath << part->errorString();
+    auto d = std::make_shared<Download>();
+    d->partPath = localPath + QStringLiteral(".part");
+    d->part = std::make_shared<QFile>(d->partPath);
+    if (!d->part->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qCWarning(lcNet) << "cannot write" << d->partPath << d->part->errorString();
         later(context, onError);
         return;
     }
     dio.downloadRunning = true;
     qCInfo(lcNet).noquote() << "download" << url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
 
-    QNetworkRequest request(url);
+    d->request = QNetworkRequest(url);
     if (!AppState::instance().tokenString.isNull() && isServiceAddress(url))
-        request.setRawHeader("token", AppState::instance().tokenString.toUtf8());
-    DioManager::prepare(request, dio.downloadConfig);
-    QNetworkReply* reply = dio.plainClient().get(request);
-    DioManager::applyTimeouts(reply, dio.downloadConfig);
-    ReplyUtil::bindToContext(reply, context);
-    auto writeFailed = std::make_shared<bool>(false);
-    // Whatever ends the download (a closed screen included) clears the running mark and the part file.
-    QObject::connect(reply, &QObject::destroyed, &dio, [part, partPath] {
-        DioManager::getInstance().downloadRunning = false;
-        if (part->isOpen()) {
-            part->close();
-            QFile::remove(partPath);
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, part, writeFailed] {
-        const QByteArray chunk = reply->readAll();
-        if (part->write(chunk) != chunk.size() && !*writeFailed) {
-            *writeFailed = true;
-            reply->abort();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, context,
-                     [reply, onProgress](qint64 received, qint64 total) {
-                         // Only an announced length gives a fraction (the last signal repeats the count).
-                         if (total > 0 && reply->header(QNetworkRequest::ContentLengthHeader).isValid())
-                             onProgress(double(received) / double(total));
-                     });
-    QObject::connect(reply, &QNetworkReply::finished, context,
-                     [reply, part, partPath, localPath, onSuccess, onError, writeFailed] {
-                         reply->deleteLater();
-                         DioManager::getInstance().downloadRunning = false;
-                         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                         const QByteArray rest = reply->readAll();
-                         const bool written = part->write(rest) == rest.size() && !*writeFailed && part->flush();
-                         part->close();
-                         const bool ok = reply->error() == QNetworkReply::NoError && status == 200 && written;
-                         if (ok) {
-                             QFile::remove(localPath);
-                             if (QFile::rename(partPath, localPath)) {
-                                 onSuccess();
-                                 return;
-                             }
-                         }
-                         qCWarning(lcNet) << "download failed: status" << status << reply->errorString();
-                         QFile::remove(partPath);
-                         onError();
-                     });
+        d->request.setRawHeader("token", AppState::instance().tokenString.toUtf8());
+    DioManager::prepare(d->request, dio.downloadConfig);
+    d->localPath = localPath;
+    d->onProgress = std::move(onProgress);
+    d->onSuccess = std::move(onSuccess);
+    d->onError = std::move(onError);
+    fetchDownload(context, std::move(d));
 }
 
 void upload(QObject* context, const QString& type, const QString& filePath, OnJson onSuccess, OnDone onError)

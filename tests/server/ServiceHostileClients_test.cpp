@@ -1,0 +1,267 @@
+#include "LocalService.h"
+#include "LocalServiceFixture.h"
+#include "LogCapture.h"
+#include "RawConnection.h"
+#include "RecordingNotices.h"
+#include "ServerTestUtil.h"
+#include "TempHome.h"
+#include "Wait.h"
+#include "common/AppState.h"
+#include "common/net/DioManager.h"
+#include "common/net/request.h"
+
+#include <QNetworkAccessManager>
+
+#include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace RawConnection;
+
+constexpr size_t kMiB = 1 << 20;
+
+// A request whose head declares (or, chunked, sends without end) a body far over any route's cap.
+struct Unwanted
+{
+    const char* name;
+    const char* token; // "" none
+    bool chunked;
+};
+
+std::string headOf(const ServiceRoute& route, const std::string& path, const Unwanted& c)
+{
+    std::string head = route.method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+    if (*c.token) head += std::string("token: ") + c.token + "\r\n";
+    head += c.chunked ? std::string("Transfer-Encoding: chunked\r\n")
+                      : "Content-Length: " + std::to_string(100 * kMiB) + "\r\n";
+    return head + "\r\n";
+}
+
+// Every route, without a token and with a bad one, with a body of 100 MiB declared or chunked: the token is
+// read from the head and the body never is, so the service's memory does not grow with the body.
+TEST(ServiceHostileClients, EveryRouteRefusesAnUnsignedBodyUnreadWithoutGrowingInMemory)
+{
+    std::vector<ServiceRoute> routes;
+    LocalServiceFixture service({}, [&](LocalService& s) { routes = s.routes(); });
+    const Unwanted cases[] = {{"noTokenDeclared", "", false},
+                              {"badTokenDeclared", "0123456789abcdef", false},
+                              {"noTokenChunked", "", true},
+                              {"badTokenChunked", "0123456789abcdef", true}};
+    // The first requests start what every later one reuses.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(getJson(service.port(), "/api/resource/ResourceStage").code(), 1);
+    ASSERT_FALSE(routes.empty());
+    for (const ServiceRoute& route : routes) {
+        std::string path = route.path;
+        if (const auto wild = path.find(".*"); wild != std::string::npos) path.replace(wild, 2, "x");
+        for (const Unwanted& c : cases) {
+            SCOPED_TRACE(route.method + " " + path + " " + c.name);
+            const size_t before = peakResidentBytes();
+            const int sock = connectFrom("127.0.0.1", service.port());
+            ASSERT_GE(sock, 0);
+            const Answer answer = exchange(sock, headOf(route, path, c), 100 * kMiB, c.chunked);
+            ::close(sock);
+            EXPECT_FALSE(answer.reset);
+            ASSERT_NE(answer.status, 0) << "no answer";
+            EXPECT_LT(peakResidentBytes(), before + 4 * kMiB) << "the body was taken into memory";
+            EXPECT_LT(answer.bodySent, 100 * kMiB) << "the body was read to its end";
+            if (route.access != Access::SignedIn) continue;
+            const Json body = Json::parse(answer.body, nullptr, false);
+            const int code = body.is_object() ? body.value("result_code", 0) : 0;
+            EXPECT_TRUE((answer.status == 200 && code == -1) || (answer.status == 413 && code == 413))
+                << answer.status << " " << answer.body;
+            // A chunked body tells no size: only the token can have refused it.
+            if (c.chunked) {
+                EXPECT_EQ(code, -1);
+            }
+        }
+    }
+    // The service still answers.
+    EXPECT_EQ(getJson(service.port(), "/api/resource/ResourceStage").code(), 1);
+}
+
+// A declared body over a form route's cap is refused from the head, a signed-in caller's too; the sync's
+// own routes take up to the service's body limit.
+TEST(ServiceHostileClients, EachRouteTakesTheBodyItsCallsNeed)
+{
+    LocalServiceFixture service;
+    const auto me = service.signIn(kPhone);
+    const std::string overAForm(kMiB + 16, ' ');
+    const struct
+    {
+        const char* path;
+        int status;
+    } cases[] = {{"/api/user/updateUserInfo", 413},
+                 {"/api/order/buyResource", 413},
+                 {"/api/user/smsLogin", 413},
+                 {"/api/sync/getKey", 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ServiceAnswer answer = postRaw(service.port(), c.path, "{" + overAForm + "}", me.token);
+        EXPECT_EQ(answer.httpStatus, c.status);
+        EXPECT_EQ(answer.code() == 413, c.status == 413) << answer.body.dump();
+    }
+}
+
+// Over its address's share of connections, a client gets an answer it can wait on and repeat, never a
+// silent close.
+TEST(ServiceHostileClients, ABurstOfFortyCallsFromOneAddressGetsFortyAnswers)
+{
+    LocalServiceFixture service({}, [](LocalService& s) {
+        // Outside the database's lock, so that the calls let in run side by side.
+        s.addRoute(ServiceRoute{"GET", "/api/test/slowly", Access::Public, BodyKind::JsonOwn, [](Call&, sqlite3*) {
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                                    return Reply::ok();
+                                }});
+    });
+    struct Outcome
+    {
+        int status = 0;
+        std::string retryAfter;
+        int code = 0;
+    };
+    std::vector<Outcome> outcomes(40);
+    std::vector<std::thread> callers;
+    for (Outcome& outcome : outcomes) {
+        callers.emplace_back([&service, &outcome] {
+            httplib::Client client("127.0.0.1", service.port());
+            client.set_read_timeout(10, 0);
+            const auto result = client.Get("/api/test/slowly");
+            if (!result) return;
+            outcome.status = result->status;
+            outcome.retryAfter = result->get_header_value("Retry-After");
+            outcome.code = Json::parse(result->body, nullptr, false).value("result_code", 0);
+        });
+    }
+    for (std::thread& caller : callers)
+        caller.join();
+    int served = 0;
+    int busy = 0;
+    for (const Outcome& outcome : outcomes) {
+        if (outcome.status == 200) {
+            ++served;
+            EXPECT_EQ(outcome.code, 1);
+        } else {
+            ++busy;
+            EXPECT_EQ(outcome.status, 503) << "no answer: the connection was dropped";
+            EXPECT_EQ(outcome.retryAfter, "1");
+            EXPECT_EQ(outcome.code, 429);
+        }
+    }
+    EXPECT_GE(served, 16);
+    EXPECT_GE(busy, 1) << "the burst never passed the share";
+}
+
+// The application's request layer against a service whose one connection for the address is taken: a
+// busy reply is repeated once, after its Retry-After, for the calls that may be repeated, and only for them.
+class BusyServiceRequest : public TempHome
+{
+protected:
+    void SetUp() override
+    {
+        TempHome::SetUp();
+        DioManager::getInstance().setBaseUrl(service.baseUrl());
+        AppState::instance().tokenString = QString();
+    }
+
+    static LocalServiceFixture::Limits oneConnection()
+    {
+        LocalServiceFixture::Limits limits;
+        limits.connectionsPerAddress = 1;
+        limits.rateGraceMs = 8000;
+        return limits;
+    }
+
+    // Takes the address's one connection with a head that never ends. The application's own kept-alive
+    // connections are closed first: an idle one holds the address's connection as well, and one that is
+    // slow to close would leave the taking connection answered busy instead.
+    int takeTheConnection()
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            DioManager::getInstance().mainClient().clearConnectionCache();
+            spin(50);
+            const int sock = connectFrom("127.0.0.1", service.port());
+            const std::string head = "GET /api/resource/ResourceStage HTTP/1.1\r\n";
+            ::send(sock, head.data(), head.size(), MSG_NOSIGNAL);
+            pollfd answered{sock, POLLIN, 0};
+            if (::poll(&answered, 1, 200) == 0) {
+                httplib::Client probe("127.0.0.1", service.port());
+                const auto result = probe.Get("/api/resource/ResourceStage");
+                if (result && result->status == 503) return sock;
+            }
+            ::close(sock);
+        }
+        ADD_FAILURE() << "the connection was never taken";
+        return -1;
+    }
+
+    std::atomic<int> echoes{0};
+    LocalServiceFixture service{
+        oneConnection(), [this](LocalService& s) {
+            s.addRoute(ServiceRoute{"POST", "/api/test/echo", Access::Public, BodyKind::Json, [this](Call&, sqlite3*) {
+                                        ++echoes;
+                                        return Reply::ok();
+                                    }});
+        }};
+    QObject context;
+    RecordingNotices notices;
+};
+
+TEST_F(BusyServiceRequest, RepeatsABusyReplyOnceForTheCallsThatMayBeRepeated)
+{
+    const struct
+    {
+        const char* name;
+        bool get;
+        request::Repeat repeat;
+        bool released; // the held connection ends before the repeat is due
+        bool succeeds;
+        int busyNotes;
+    } cases[] = {
+        {"getRepeatedOnceFreed", true, request::Repeat::Safe, true, true, 1},
+        {"getRepeatedOnlyOnce", true, request::Repeat::Safe, false, false, 1},
+        {"postNeverRepeated", false, request::Repeat::Never, true, false, 0},
+        {"safePostRepeated", false, request::Repeat::Safe, true, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log("morvane.net");
+        const int held = takeTheConnection();
+        if (c.released) QTimer::singleShot(300, &context, [held] { ::shutdown(held, SHUT_RDWR); });
+        int success = 0;
+        int error = 0;
+        if (c.get) {
+            request::getRequestResponse(
+                &context, QStringLiteral("api/resource/ResourceStage"), Json::object(), [&](const Json&) { ++success; },
+                [&] { ++error; });
+        } else {
+            request::postRequestResponse(
+                &context, QStringLiteral("api/test/echo"), Json{{"k", 1}}, [&](const Json&) { ++success; },
+                [&] { ++error; }, c.repeat);
+        }
+        ASSERT_TRUE(waitFor([&] { return success + error > 0; }, 10000));
+        settle();
+        ::close(held);
+        EXPECT_EQ(success, c.succeeds ? 1 : 0);
+        EXPECT_EQ(error, c.succeeds ? 0 : 1);
+        EXPECT_EQ(log.lines().filter(QStringLiteral("service busy")).size(), c.busyNotes);
+        // The held connection is given back before the next case.
+        EXPECT_TRUE(waitFor([&] { return getJson(service.port(), "/api/resource/ResourceStage").httpStatus == 200; }));
+    }
+    EXPECT_EQ(echoes.load(), 1);
+}
+
+} // namespace

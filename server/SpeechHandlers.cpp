@@ -1,5 +1,7 @@
 #include "SpeechHandlers.h"
 
+#include "GuardedServer.h"
+
 #include "LocalSynthesizer.h"
 #include "Mp3Encoder.h"
 #include "ServiceContext.h"
@@ -177,12 +179,12 @@ void addRoute(httplib::Server& server, ServiceDispatcher& dispatcher)
         // The token before the body: a caller without it gets nothing read but what must be dropped.
         const std::string token = bearerToken(req.get_header_value("Authorization"));
         if (state->token.empty() || !ServiceUtil::sameSecret(token, state->token)) {
-            drain(&reader);
+            GuardedServer::endAfterReply(res);
             return answer(refusal(401, kBadToken));
         }
         InFlight slot(state->inFlight);
         if (!slot.admitted) {
-            drain(&reader);
+            GuardedServer::endAfterReply(res);
             return answer(refusal(503, kBusy));
         }
         std::string text;

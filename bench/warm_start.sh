@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Warm start of the application: from process start to the home list drawn with its deck rows, and to
-# the rows' figures shown, with a session token stored, as the medians of several runs (after one run that warms the caches). Each run
-# waits for the start's backup to end, and the script counts the copies each start wrote: after the
-# first, a start with no change in between writes none. Uses its own MORVANE_HOME; runs on the current
-# DISPLAY, or offscreen without one.
+# Warm start of the application: from process start to the window's first paint, to the home list drawn
+# with its deck rows, and to the rows' figures shown, with a session token stored, as the medians of
+# several runs (after one run that warms the caches). Each run waits for the start's backup to end, and
+# the script counts the copies each start wrote: after the first, a start with no change in between
+# writes none. Then starts straight into a deck's study screen: to the window's first paint and to the
+# first card shown, once with the card viewer's bundle to unpack (a new version) and then as the
+# medians of several runs. Uses its own MORVANE_HOME; runs on the current DISPLAY, or offscreen without
+# one.
 #   bench/warm_start.sh [BUILD_DIR] [--cards N | --collection FILE] [--runs R]
 # --collection copies FILE (a generated collection, say build/bench/cache/...) instead of generating one.
 set -euo pipefail
@@ -45,36 +48,62 @@ start_copies() {
     { find "$HOME_DIR/support/backup" -maxdepth 1 -regex '.*/[0-9]+\.anki2' 2>/dev/null || true; } | wc -l
 }
 
-# One run: milliseconds from the launch to the drawn rows and to the shown figures, as "LIST FIGURES".
+# The first line of the log that matches the sed expression, or nothing.
+log_time() { sed -n "$1" "$2" | head -1; }
+
+# One run: milliseconds from the launch to the window's first paint, the drawn rows and the shown
+# figures, as "WINDOW LIST FIGURES".
 # Stops the application only once its start's backup has ended, so that a copy is never cut short.
 run_once() {
-    local log="$HOME_DIR/run.log" start drawn="" painted="" shown="" backed="" pid
+    local log="$HOME_DIR/run.log" start window="" drawn="" painted="" shown="" backed="" pid
     start=$(date +%s%3N)
     "$BUILD_DIR/morvane" >"$log" 2>&1 &
     pid=$!
     for _ in $(seq 1 1200); do
+        [[ -z "$window" ]] && window=$(log_time 's/.*window first painted at \([0-9]*\).*/\1/p' "$log")
         [[ -z "$drawn" ]] && drawn=$(sed -n 's/.*deck list drawn:.* at \([0-9]*\).*/\1/p' "$log" | head -1)
         [[ -z "$painted" ]] && painted=$(sed -n 's/.*shell first painted at \([0-9]*\).*/\1/p' "$log" | head -1)
         [[ -z "$shown" ]] && shown=$(sed -n 's/.*deck figures shown:.* at \([0-9]*\).*/\1/p' "$log" | head -1)
         backed=$(grep -c "backUpresultFile" "$log" || true)
-        [[ -n "$drawn" && -n "$painted" && -n "$shown" && "$backed" -gt 0 ]] && break
+        [[ -n "$window" && -n "$drawn" && -n "$painted" && -n "$shown" && "$backed" -gt 0 ]] && break
         sleep 0.05
     done
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    [[ -n "$drawn" && -n "$painted" && -n "$shown" ]] || { echo "the home list was never drawn" >&2; cat "$log" >&2; exit 1; }
+    [[ -n "$window" && -n "$drawn" && -n "$painted" && -n "$shown" ]] || { echo "the home list was never drawn" >&2; cat "$log" >&2; exit 1; }
     # The rows are on screen with the window's first paint after they were made.
     ((painted > drawn)) && drawn=$painted
-    echo "$((drawn - start)) $((shown - start))"
+    echo "$((window - start)) $((drawn - start)) $((shown - start))"
+}
+
+# One start into the study screen of deck $1: milliseconds to the window's first paint and to the first
+# card shown, as "WINDOW CARD".
+study_once() {
+    local log="$HOME_DIR/study.log" start window="" card="" pid
+    start=$(date +%s%3N)
+    "$BUILD_DIR/morvane" --study-deck "$1" >"$log" 2>&1 &
+    pid=$!
+    for _ in $(seq 1 1200); do
+        [[ -z "$window" ]] && window=$(log_time 's/.*window first painted at \([0-9]*\).*/\1/p' "$log")
+        [[ -z "$card" ]] && card=$(log_time 's/.*first card shown at \([0-9]*\).*/\1/p' "$log")
+        [[ -n "$window" && -n "$card" ]] && break
+        sleep 0.05
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    [[ -n "$window" && -n "$card" ]] || { echo "the first card was never shown" >&2; cat "$log" >&2; exit 1; }
+    echo "$((window - start)) $((card - start))"
 }
 
 run_once >/dev/null
 copies=$(start_copies)
 echo "start-up copies after the first start: $copies"
+windows=()
 lists=()
 figures=()
 for _ in $(seq 1 "$RUNS"); do
-    read -r list figure < <(run_once)
+    read -r window list figure < <(run_once)
+    windows+=("$window")
     lists+=("$list")
     figures+=("$figure")
     now=$(start_copies)
@@ -82,7 +111,28 @@ for _ in $(seq 1 "$RUNS"); do
     copies=$now
 done
 median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# / 2) + 1))p"; }
+echo "window painted, runs (ms): ${windows[*]}"
+echo "window painted, median (ms): $(median "${windows[@]}")"
 echo "list drawn, runs (ms): ${lists[*]}"
 echo "list drawn, median (ms): $(median "${lists[@]}")"
 echo "figures shown, runs (ms): ${figures[*]}"
 echo "figures shown, median (ms): $(median "${figures[@]}")"
+
+# The study screen of the deck with the most cards due today or new; the viewer's entry page removed, as
+# a new version leaves it to unpack.
+DECK=$(sqlite3 "$HOME_DIR/documents/collection.anki2" \
+    "SELECT did FROM cards WHERE queue IN (0, 2) GROUP BY did ORDER BY count(*) DESC LIMIT 1")
+rm -f "$HOME_DIR/support/card_template.html"
+read -r window card < <(study_once "$DECK")
+echo "study screen with the viewer bundle to unpack: window painted $window ms, first card $card ms"
+study_windows=()
+cards=()
+for _ in $(seq 1 "$RUNS"); do
+    read -r window card < <(study_once "$DECK")
+    study_windows+=("$window")
+    cards+=("$card")
+done
+echo "study screen, window painted, runs (ms): ${study_windows[*]}"
+echo "study screen, window painted, median (ms): $(median "${study_windows[@]}")"
+echo "first card shown, runs (ms): ${cards[*]}"
+echo "first card shown, median (ms): $(median "${cards[@]}")"

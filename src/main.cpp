@@ -15,6 +15,7 @@
 #include "SdlGamepad.h"
 #include "SingleInstance.h"
 #include "SystemDeviceInfo.h"
+#include "WebEngineSandbox.h"
 #include "common/AppState.h"
 #include "common/Log.h"
 #include "common/MethodChannel.h"
@@ -48,6 +49,7 @@ void stopInOrder(std::unique_ptr<MyApp>& window)
 int main(int argc, char** argv)
 {
     QuitOnTerminate::catchSignals();
+    WebEngineSandbox::applyForThisProcess(argc, argv);
     // Both must precede the application object: the web view shares OpenGL contexts, and the card
     // pages' scheme is known to every web profile.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -120,7 +122,7 @@ int main(int argc, char** argv)
         return 1;
     case EntryPoints::Outcome::None:
         window->setHome(new MorvaneStart);
-        window->show();
+        window->showPlaced();
         break;
     }
     const int code = QApplication::exec();

@@ -1389,6 +1389,10 @@
         <translation>Deleted media files cannot be found again.</translation>
     </message>
     <message>
+        <source>删除的文件将移到媒体文件夹中的 %1 文件夹，%2天后彻底删除</source>
+        <translation>Deleted files go to the %1 folder among your media files and are deleted for good after %2 days.</translation>
+    </message>
+    <message>
         <source>确定清理不需要的文件吗？</source>
         <translation>Clean up the files no card needs?</translation>
     </message>

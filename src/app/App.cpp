@@ -166,6 +166,9 @@ void App::resetLocalData(QObject* context, std::function<void(bool)> done)
          .timers = &timers()},
         [this] { init(); }, this);
     connect(reset, &LocalDataReset::finished, reset, &QObject::deleteLater);
+    connect(reset, &LocalDataReset::finished, this, [this](bool succeeded) {
+        if (succeeded) Q_EMIT localDataReset();
+    });
     if (done) connect(reset, &LocalDataReset::finished, context ? context : this, std::move(done));
     reset->start();
 }

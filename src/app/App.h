@@ -136,6 +136,11 @@ public:
     static Expected<void> launchXiaomiMarket();
     static QString defautCss();
 
+Q_SIGNALS:
+    // The local data was reset and the start-up initialisation ran again: what screens show of the old
+    // data (the sync button's last outcome) is gone.
+    void localDataReset();
+
 private:
     Route* open(Route* route, QObject* context, Route::OnClosed onClosed);
     void openCollection();

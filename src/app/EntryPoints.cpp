@@ -512,7 +512,9 @@ EntryPoints::Outcome EntryPoints::open(MyApp& window, const QStringList& argumen
 
 void EntryPoints::receive(MyApp& window, const QStringList& arguments)
 {
-    window.showNormal();
+    // Back from the task bar as it was left: maximised stays maximised.
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
     window.raise();
     window.activateWindow();
     const QStringList withProgram = QStringList{QString()} + arguments;

@@ -1,13 +1,17 @@
 #include "MyApp.h"
 
 #include "App.h"
+#include "WindowPlacement.h"
+#include "common/Log.h"
 #include "component/QVNoticeOverlay.h"
 #include "component/RouteStack.h"
 #include "notifier/ThemeStateNotifier.h"
 
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QQuickWidget>
 #include <QShortcut>
+#include <QWindow>
 
 MyApp::MyApp(QWidget* parent) : QWidget(parent), m_routes(new RouteStack(this)), m_overlay(new QVNoticeOverlay(this))
 {
@@ -29,6 +33,7 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent), m_routes(new RouteStack(this)),
 
 MyApp::~MyApp()
 {
+    keepPlacement();
     if (App::exists() && App::app().navigator() == m_routes) App::app().setNavigator(nullptr);
     if (&Notices::current() == static_cast<Notices*>(m_overlay)) Notices::install(nullptr);
 }
@@ -41,6 +46,44 @@ void MyApp::prepareWebSurface()
     surface->setObjectName(QStringLiteral("webSurface"));
     surface->setAttribute(Qt::WA_DontShowOnScreen);
     surface->hide();
+}
+
+void MyApp::showPlaced()
+{
+    m_placed = true;
+    if (WindowPlacement().restore(*this))
+        showMaximized();
+    else
+        show();
+}
+
+void MyApp::keepPlacement() const
+{
+    if (m_placed) WindowPlacement().save(*this);
+}
+
+void MyApp::closeEvent(QCloseEvent* event)
+{
+    // Before the window is hidden, while it still knows whether it is maximised.
+    keepPlacement();
+    QWidget::closeEvent(event);
+}
+
+void MyApp::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_painted && windowHandle()) windowHandle()->installEventFilter(this);
+}
+
+bool MyApp::eventFilter(QObject* watched, QEvent* event)
+{
+    // The first exposure paints the window at once: the start-up measurements read this line.
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() &&
+        !std::exchange(m_painted, true)) {
+        qCInfo(lcApp) << "window first painted at" << QDateTime::currentMSecsSinceEpoch();
+        windowHandle()->removeEventFilter(this);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MyApp::setHome(QWidget* home)

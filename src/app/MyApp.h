@@ -23,16 +23,27 @@ public:
     // native window, a black frame and a jump from where the user put it.
     void prepareWebSurface();
 
+    // Shows the window where the user left it at the last close (size, place, maximised), and keeps
+    // where it is when it closes.
+    void showPlaced();
+    // Keeps where the window is now, when it was shown by showPlaced.
+    void keepPlacement() const;
+
     RouteStack* routeStack() const { return m_routes; }
     QVNoticeOverlay* noticeOverlay() const { return m_overlay; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyTheme();
 
     RouteStack* m_routes;
     QVNoticeOverlay* m_overlay;
+    bool m_placed = false;
+    bool m_painted = false;
 };

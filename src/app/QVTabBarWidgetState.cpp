@@ -13,6 +13,7 @@
 #include "service/FileService.h"
 #include "service/MediaLibrary.h"
 #include "service/Preferences.h"
+#include "service/WebBaseService.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent>
@@ -59,6 +60,9 @@ void QVTabBarWidgetState::firstPainted()
     if (m_backupStarted) return;
     m_backupStarted = true;
     backUpData();
+    // The card viewer's bundle, unpacked on a worker when this version has not installed it yet, so
+    // that the first card of the run waits for nothing but its page.
+    App::app().webBaseService()->install(this, [](const Expected<QString>&) {});
 }
 
 void QVTabBarWidgetState::setCurrentIndex(int index)

@@ -19,7 +19,8 @@ public:
     // The start steps, in order; none waits for another. The backup is not one of them: it waits for
     // the shell's first paint (firstPainted), so that copying the collection never delays the first list.
     void initState();
-    // The shell was drawn for the first time: the start's backup goes ahead once.
+    // The shell was drawn for the first time: the start's backup, and the card viewer's bundle when this
+    // version has not unpacked it yet, go ahead once.
     void firstPainted();
 
     int currentIndex() const { return m_currentIndex; }

@@ -127,8 +127,17 @@ TEST_F(AboutPage, ThePageShowsTheNameTheVersionAndTheContactAddress)
     EXPECT_TRUE(texts.contains(QStringLiteral("Morvane")));
     EXPECT_TRUE(texts.contains(AppState::instance().appVersion));
     EXPECT_TRUE(texts.contains(QStringLiteral("help@morvane.test")));
+    EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("aboutContact"))->isVisibleTo(page));
     spin(50);
     EXPECT_TRUE(requestsTo(kAboutHomePage).empty()) << "it loads nothing when it opens";
+}
+
+TEST_F(AboutPage, WithoutAnAddressTheContactRowIsHidden)
+{
+    qunsetenv("MORVANE_CONTACT_EMAIL");
+    auto* page = open(new QVAboutUsWidget);
+    EXPECT_FALSE(page->findChild<QWidget*>(QStringLiteral("aboutContact"))->isVisibleTo(page));
+    EXPECT_TRUE(page->checkUpdateRow()->isVisibleTo(page));
 }
 
 } // namespace

@@ -217,10 +217,17 @@ TEST_F(CreatorApplication, AReplyAfterThePageClosedStillCallsBack)
     EXPECT_EQ(timers.fire(1000), 0);
 }
 
-TEST_F(CreatorApplication, TheNoticeNamesTheWebSite)
+TEST_F(CreatorApplication, TheNoticeNamesTheWebSiteOnlyWhenThereIsOne)
 {
-    ASSERT_TRUE(app->sp()->setString(QStringLiteral("webSiteHost"), QStringLiteral("cards.example.org")).ok());
     QVAuthenWriterWidget* page = openPage();
+    EXPECT_FALSE(page->noticeLabel()->text().contains(QStringLiteral("平台资源发布网站")))
+        << page->noticeLabel()->text().toStdString();
+    EXPECT_TRUE(page->noticeLabel()->text().contains(QStringLiteral("平台不收取任何抽成")));
+    app->pop();
+    settle();
+
+    ASSERT_TRUE(app->sp()->setString(QStringLiteral("webSiteHost"), QStringLiteral("cards.example.org")).ok());
+    page = openPage();
     EXPECT_TRUE(page->noticeLabel()->text().contains(QStringLiteral("平台资源发布网站：cards.example.org")))
         << page->noticeLabel()->text().toStdString();
 }

@@ -178,6 +178,36 @@ TEST_F(Withdraw, BindingChecksComeAfterTheDialogClosesAndABindingShowsInBothPage
     EXPECT_EQ(text(again, "withdrawAccount"), QStringLiteral("ada@example.org")) << "one list behind both pages";
 }
 
+TEST_F(Withdraw, TheBindingDialogsFieldsSpanTheCardAndShowTheirWholeHints)
+{
+    QVWithDrawCenterWidget* page = openWithdraw(openCentre(Json::object()));
+    ASSERT_NE(page, nullptr);
+    for (const char* language : {"zh", "en"}) {
+        SCOPED_TRACE(language);
+        AppState::instance().languageCode = QString::fromLatin1(language);
+        page->findChild<QPushButton*>(QStringLiteral("withdrawAccountRow"))->click();
+        settle();
+        ConfirmRoute* dialog = topConfirm();
+        ASSERT_NE(dialog, nullptr);
+        for (const char* name : {"bindName", "bindAccount"}) {
+            SCOPED_TRACE(name);
+            auto* field = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+            ASSERT_NE(field, nullptr);
+            EXPECT_GE(field->width(), dialog->card()->width() - 40);
+            EXPECT_GE(field->height(), 36);
+            const QRect inside = field->rect().marginsRemoved(field->textMargins()).adjusted(12, 0, -12, 0);
+            EXPECT_LE(field->fontMetrics().horizontalAdvance(field->placeholderText()), inside.width())
+                << field->placeholderText().toStdString();
+            // Inside the card, over the buttons.
+            const QRect inCard(field->mapTo(dialog->card(), QPoint(0, 0)), field->size());
+            EXPECT_TRUE(dialog->card()->rect().contains(inCard));
+            EXPECT_LT(inCard.bottom(), dialog->confirmButton()->geometry().top());
+        }
+        dialog->close();
+        settle();
+    }
+}
+
 TEST_F(Withdraw, AWithdrawalSendsTheFieldsTextAsTyped)
 {
     QVWithDrawCenterWidget* page = openWithdraw(openCentre(Json{{"withdraw_amount", "2.50"}}));

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -100,7 +101,9 @@ TEST_F(LocalReset, LeavesANewInstallationsDataAndKeepsTheSignIn)
                     .ok());
     clock.advance(60000);
 
+    QSignalSpy announced(app.get(), &App::localDataReset);
     EXPECT_EQ(reset(), true);
+    EXPECT_EQ(announced.count(), 1) << "the screens hear of the reset once";
 
     EXPECT_EQ(notices.statuses.first(), u("清除数据中"));
     EXPECT_EQ(notices.successes, QStringList{u("清除成功～")});

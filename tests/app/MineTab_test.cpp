@@ -244,6 +244,7 @@ TEST_F(MineTab, TheContactSheetShowsTheSetLinesAndCopiesTheAddress)
     AppState::instance().languageCode = QStringLiteral("en");
     tab->openContactSheet();
     settle();
+    EXPECT_TRUE(sheetTexts().contains(QStringLiteral("Please send us email")));
     EXPECT_TRUE(sheetTexts().contains(QStringLiteral("Email: help@morvane.test")));
     auto* copy = routes().routes().last()->findChild<QPushButton*>(QStringLiteral("copyEmail"));
     ASSERT_TRUE(copy);
@@ -253,11 +254,13 @@ TEST_F(MineTab, TheContactSheetShowsTheSetLinesAndCopiesTheAddress)
     app->pop();
     settle();
 
-    // Without an address the line and its button are left out.
+    // Without an address the line, its button and the request to write are left out.
     qunsetenv("MORVANE_CONTACT_EMAIL");
     tab->openContactSheet();
     settle();
     EXPECT_FALSE(routes().routes().last()->findChild<QPushButton*>(QStringLiteral("copyEmail")));
+    EXPECT_FALSE(sheetTexts().join(QLatin1Char('|')).contains(QStringLiteral("email"), Qt::CaseInsensitive))
+        << sheetTexts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(MineTab, TheQrPictureIsSavedIntoThePictureFolderAndTheScratchFileGoes)

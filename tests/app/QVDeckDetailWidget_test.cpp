@@ -9,6 +9,7 @@
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
 #include "Utf8.h"
+#include "common/AppState.h"
 #include "common/TimeUtil.h"
 #include "component/ConfirmRoute.h"
 #include "component/DeckCardMenu.h"
@@ -19,6 +20,8 @@
 #include "page/deck/DeckStudyPage.h"
 #include "page/deck/QVDeckDetailMenuWidget.h"
 #include "page/deck/QVDeckDetailWidget.h"
+#include "page/home/HomeCoverPicture.h"
+#include "page/home/HomeDeckSettings.h"
 #include "page/search/QVDeckAnswerTypeWidget.h"
 #include "service/DbService.h"
 #include "study/CardRowList.h"
@@ -530,6 +533,46 @@ TEST_F(DeckPageDialogs, RefusalsAreShownAndChangeNothing)
         EXPECT_EQ(notices.toasts, QStringList{u(c.message)});
         EXPECT_EQ(decksDocument(), before);
         EXPECT_EQ(routes().top()->content(), page);
+    }
+}
+
+TEST_F(DeckPage, TheHeaderDrawsTheDecksCoverAndColourAsTheHomeRowDoes)
+{
+    const qint64 builtIn = addDeck("Builtin");
+    const qint64 noEntry = addDeck("NoEntry");
+    const qint64 network = addDeck("Network");
+    Json set = Json::object();
+    set[std::to_string(builtIn)] = Json{{"cover", "2"}, {"colorIndex", "3"}};
+    // Nothing answers on this port: the picture never comes, and the box stays grey.
+    set[std::to_string(network)] = Json{{"cover", "http://127.0.0.1:9/cover.png"}, {"colorIndex", 7}};
+    AppState::instance().deckSetJson = QString::fromStdString(set.dump());
+    const auto centre = [](const QImage& image) { return image.pixelColor(image.width() / 2, image.height() / 2); };
+    const struct
+    {
+        const char* name;
+        qint64 deck;
+        QColor cover;
+        int colour;
+    } cases[] = {
+        {"builtInCoverAndColour", builtIn, centre(HomeCoverPicture::packaged("2", {76, 76}).toImage()), 3},
+        {"noEntryTheDefaultCover", noEntry, centre(HomeCoverPicture::packaged("", {76, 76}).toImage()), 0},
+        {"networkCoverGreyUntilLoaded", network, QColor(0xDDDDDD), 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DeckStudyPage* study = openPage(c.deck)->studyPage();
+        study->window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(study->window()));
+        const QImage drawn = study->cover()->grab().toImage();
+        EXPECT_EQ(centre(drawn).name(), c.cover.name());
+        const auto label = HomeDeckSettings::colorLabel(c.colour);
+        EXPECT_EQ(study->colorMark()->isVisible(), label.has_value());
+        if (label) {
+            const QImage mark = study->colorMark()->grab().toImage();
+            EXPECT_EQ(centre(mark).name(), label->first.name());
+        }
+        app->pop();
+        QCoreApplication::processEvents();
     }
 }
 

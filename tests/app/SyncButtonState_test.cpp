@@ -195,6 +195,26 @@ TEST_F(SyncButtonState, DoneStaysOnScreenDuringTheNextCollectionSync)
     EXPECT_EQ(button->shownLabel(), QStringLiteral("Sync"));
 }
 
+TEST_F(SyncButtonState, ClearingTheLocalDataTakesBackTheLastSyncsDone)
+{
+    AppState::instance().languageCode = QStringLiteral("en");
+    ASSERT_TRUE(writeFile(QDir(*FileService::getUserFilePath()).filePath(QStringLiteral("a.png")), "a"));
+    fake.reply("POST", "/api/sync/postFileInfo",
+               FakeReply::envelope(1, "ok", Json{{"upload", Json{"a.png"}}, {"download_url", Json::array()}}));
+    fake.reply("POST", "/api/sync/uploadFile", FakeReply::envelope(1));
+    QVSyncBtnWidget* button = makeButton();
+    button->tap();
+    collectionSucceeds(*button);
+    timers.fire(QVSyncBtnWidgetState::kMediaDelayMs);
+    ASSERT_TRUE(mediaEnds());
+    button->rebuild(QString(), 0);
+    ASSERT_EQ(button->shownLabel(), QStringLiteral("Done"));
+
+    Q_EMIT app->localDataReset();
+    EXPECT_EQ(button->shownLabel(), QStringLiteral("Sync")) << "nothing of the new collection was synced";
+    EXPECT_FALSE(button->isBusy());
+}
+
 TEST_F(SyncButtonState, AButtonDestroyedDuringTheMediaSyncIsNeverCalledBack)
 {
     fake.reply("POST", "/api/sync/postFileInfo", FakeReply::stall());

@@ -23,8 +23,10 @@
 #include "service/DbService.h"
 #include "service/FileService.h"
 #include "service/Preferences.h"
+#include "service/WebBaseService.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -326,6 +328,27 @@ TEST_F(TabShell, AStartBacksUpAfterItsFirstPaintAndOnlyWhenTheCollectionChanged)
     waitForBackup(shell->state());
     EXPECT_EQ(BackupService::backupNames(folder).size(), 2);
     EXPECT_EQ(app->sp()->getInt(QStringLiteral("hasShowCommentCount")), 3);
+}
+
+TEST_F(TabShell, TheFirstPaintUnpacksTheCardViewerOncePerVersionBeforeAnyCard)
+{
+    app->init();
+    const QString entry = QDir(FileService::getUserFilePath().value()).filePath(WebBaseService::kEntryPage);
+    auto shell = makeShell();
+    settle();
+    EXPECT_EQ(app->webBaseService()->installsStarted(), 0) << "nothing before the first paint";
+    shell->show();
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(entry); }));
+    EXPECT_EQ(app->webBaseService()->installsStarted(), 1);
+    const QString key = WebBaseService::installedVersionKey(app->sp());
+    ASSERT_TRUE(waitFor([&] { return app->sp()->getString(key).has_value(); }));
+
+    // The next start of the same version finds it in place.
+    shell = makeShell();
+    shell->show();
+    waitForBackup(shell->state());
+    settle();
+    EXPECT_EQ(app->webBaseService()->installsStarted(), 1);
 }
 
 TEST_F(TabShell, WithoutACollectionTheShellMakesNoBackup)

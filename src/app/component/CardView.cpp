@@ -12,6 +12,7 @@
 #include "common/Notices.h"
 #include "service/CardViewPage.h"
 
+#include <QDateTime>
 #include <QFrame>
 #include <QResizeEvent>
 #include <QTimer>
@@ -116,6 +117,10 @@ void CardView::makePage()
         if (page != m_page || info.url() != m_pendingUrl || info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
             return;
         const bool loaded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+        // The start-up measurements read this line: the first card of the run is on screen.
+        static bool firstShown = false;
+        if (loaded && !std::exchange(firstShown, true))
+            qCInfo(lcApp) << "first card shown at" << QDateTime::currentMSecsSinceEpoch();
         if (isFlipping()) QTimer::singleShot(kDrawnAfterLoadMs, this, &CardView::pictureBack);
         if (auto done = std::exchange(m_pendingDone, {})) done(loaded);
     });

@@ -66,6 +66,9 @@ QVAboutUsWidget::QVAboutUsWidget(QWidget* parent) : QWidget(parent), m_state(new
     email->setTextInteractionFlags(Qt::TextSelectableByMouse);
     contactLine->addWidget(email);
     rows->addWidget(contact);
+    // Without an address the row would only name a way of reaching the maker that is not there.
+    contact->setObjectName(QStringLiteral("aboutContact"));
+    contact->setVisible(!email->text().isEmpty());
 
     auto* column = new QVBoxLayout;
     column->setContentsMargins(16, 32, 16, 16);

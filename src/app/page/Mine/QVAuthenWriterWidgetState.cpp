@@ -49,8 +49,12 @@ QString QVAuthenWriterWidgetState::codeButtonLabel() const
 QString QVAuthenWriterWidgetState::noticeText() const
 {
     const QString site = ServiceSettings::load(App::app().sp()).webSiteHost;
-    return applicationText(this, "欢迎有原创能力的作者入驻平台，提供高质量知识卡片，平台不收取任何抽成！") +
-           QLatin1Char('\n') + applicationText(this, "平台资源发布网站：") + site + QLatin1Char('\n');
+    const QString welcome =
+        applicationText(this, "欢迎有原创能力的作者入驻平台，提供高质量知识卡片，平台不收取任何抽成！") +
+        QLatin1Char('\n');
+    // The site's line only with a site to name.
+    if (site.isEmpty()) return welcome;
+    return welcome + applicationText(this, "平台资源发布网站：") + site + QLatin1Char('\n');
 }
 
 void QVAuthenWriterWidgetState::sendCode()

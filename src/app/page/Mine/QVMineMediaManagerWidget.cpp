@@ -99,8 +99,10 @@ ConfirmRoute* QVMineMediaManagerWidget::confirmDelete()
                               [state] {
                                   if (state) state->deleteSelected();
                               },
-                              t(this, "删除此媒体文件，将不可再找到了"), t(this, "确定删除此媒体文件吗？"),
-                              {.confirmText = t(this, "确认删除")});
+                              t(this, "删除的文件将移到媒体文件夹中的 %1 文件夹，%2天后彻底删除")
+                                  .arg(QLatin1String(MediaLibrary::kTrashFolderName))
+                                  .arg(MediaLibrary::kTrashKeepDays),
+                              t(this, "确定删除此媒体文件吗？"), {.confirmText = t(this, "确认删除")});
 }
 
 QWidget* QVMineMediaManagerWidget::cleanUpListView()

@@ -202,20 +202,22 @@ void QVMineWidget::openContactSheet()
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(12);
+    // Each way of reaching the maker shows only with its address: a prompt without one leads nowhere.
     if (chinese) {
-        column->addWidget(mineIconLabel(QStringLiteral("assets/images/addwexin_tips.png"), 48, sheet), 0,
-                          Qt::AlignHCenter);
         const QString wechat = QVMineWidgetState::contactWechat();
-        if (!wechat.isEmpty())
+        if (!wechat.isEmpty()) {
+            column->addWidget(mineIconLabel(QStringLiteral("assets/images/addwexin_tips.png"), 48, sheet), 0,
+                              Qt::AlignHCenter);
             column->addWidget(
                 mineTextLabel(QStringLiteral("微信号：") + wechat, "color: #333333; font-size: 16px;", sheet), 0,
                 Qt::AlignHCenter);
+        }
     } else {
-        column->addWidget(
-            mineTextLabel(QStringLiteral("Please sent us email"), "color: #333333; font-size: 16px;", sheet), 0,
-            Qt::AlignHCenter);
         const QString email = QVMineWidgetState::contactEmail();
         if (!email.isEmpty()) {
+            column->addWidget(
+                mineTextLabel(QStringLiteral("Please send us email"), "color: #333333; font-size: 16px;", sheet), 0,
+                Qt::AlignHCenter);
             auto* line = new QHBoxLayout;
             line->addStretch(1);
             line->addWidget(

@@ -86,21 +86,30 @@ void QVWithDrawCenterWidget::openBinding()
 {
     // What was typed, kept apart from the fields, which go with the dialog before "确定" runs.
     auto typed = std::make_shared<std::pair<QString, QString>>(m_state->realName(), m_state->account());
+    // Two fields of the dialog's full width: the one-line input box of a confirmation holds one field only.
     auto* content = new QWidget;
     auto* fields = new QVBoxLayout(content);
-    fields->setContentsMargins(12, 8, 12, 8);
-    auto* name = new QLineEdit(typed->first, content);
-    name->setObjectName(QStringLiteral("bindName"));
-    name->setPlaceholderText(t(this, "请输入姓名"));
-    auto* account = new QLineEdit(typed->second, content);
-    account->setObjectName(QStringLiteral("bindAccount"));
-    account->setPlaceholderText(t(this, "请输入账号"));
+    fields->setContentsMargins(16, 0, 16, 0);
+    fields->setSpacing(10);
+    const auto field = [content](const QString& text, const QString& name, const QString& hint) {
+        auto* edit = new QLineEdit(text, content);
+        edit->setObjectName(name);
+        edit->setPlaceholderText(hint);
+        edit->setFixedHeight(44);
+        edit->setStyleSheet(QStringLiteral("QLineEdit { background: #F3F6FF; border: 1px solid #333333;"
+                                           " border-radius: 8px; padding: 0 12px; font-size: 15px; }"));
+        return edit;
+    };
+    auto* name = field(typed->first, QStringLiteral("bindName"), t(this, "请输入姓名"));
+    auto* account = field(typed->second, QStringLiteral("bindAccount"), t(this, "请输入账号"));
     fields->addWidget(name);
     fields->addWidget(account);
+    fields->addStretch(1);
     connect(name, &QLineEdit::textChanged, content, [typed](const QString& text) { typed->first = text; });
     connect(account, &QLineEdit::textChanged, content, [typed](const QString& text) { typed->second = text; });
     ConfirmOptions options;
     options.ctxHeight = 260;
+    options.defaultContent = true;
     App::app().confirm(
         this, [this, typed] { m_state->bind(typed->first, typed->second); }, content,
         QStringLiteral("请输入姓名和账户"), options);

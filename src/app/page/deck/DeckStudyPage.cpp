@@ -6,9 +6,12 @@
 #include "DeckCardArea.h"
 #include "QVDeckDetailWidgetState.h"
 #include "component/ImageAssets.h"
+#include "page/home/HomeCoverPicture.h"
+#include "page/home/HomeDeckSettings.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -198,20 +201,45 @@ QWidget* DeckStudyPage::chipRow()
 
 void DeckStudyPage::drawCover()
 {
-    // The default cover until the deck's own settings are read: the first letter on the accent colour.
-    const QString name = m_state.headerName();
-    m_cover->setText(name.left(1).toUpper());
-    m_cover->setAlignment(Qt::AlignCenter);
-    m_cover->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #B6FF5D,"
-                                          " stop:1 #76E00E); border-radius: 10px; color: white; font-size: 30px;"
-                                          " font-weight: 700;"));
+    using HomeDeckSettings::CoverKind;
+    const QString& cover = m_state.cover;
+    QImage picture;
+    if (HomeDeckSettings::coverKind(cover) == CoverKind::Network) {
+        // Grey until the picture arrives, and for good when it cannot be loaded.
+        if (m_networkCover != cover) {
+            m_networkCover = cover;
+            HomeCoverPicture::fetch(this, cover, [this, cover](const QImage&) {
+                if (cover == m_state.cover) drawCover();
+            });
+        }
+        picture = HomeCoverPicture::cached(cover).value_or(QImage());
+    } else {
+        picture = HomeCoverPicture::packaged(cover, m_cover->size() * devicePixelRatio()).toImage();
+    }
+    QPixmap shown(m_cover->size() * devicePixelRatio());
+    shown.setDevicePixelRatio(devicePixelRatio());
+    shown.fill(Qt::transparent);
+    QPainter painter(&shown);
+    HomeCoverPicture::paintFilled(painter, QRectF(QPointF(0, 0), QSizeF(m_cover->size())), picture, 10);
+    painter.end();
+    m_cover->setPixmap(shown);
+}
+
+void DeckStudyPage::drawColorMark()
+{
+    const auto label = HomeDeckSettings::colorLabel(m_state.colorIndex);
+    m_colorMark->setVisible(label.has_value());
+    if (!label) return;
+    m_colorMark->setStyleSheet(QStringLiteral("background: %1; border: 1px solid %2; border-radius: 3px;")
+                                   .arg(label->first.name(), label->second.name()));
 }
 
 void DeckStudyPage::redraw()
 {
     const auto& model = m_state.decksModel();
+    m_state.getSetMap();
     drawCover();
-    m_colorMark->hide();
+    drawColorMark();
     m_name->setText(m_state.headerName());
     const auto pair = [this](const char* label, qint64 value) {
         return App::changeLangeString(this, QString::fromUtf8(label)) + QLatin1Char(' ') + QString::number(value);

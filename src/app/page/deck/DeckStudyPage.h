@@ -38,6 +38,8 @@ public:
     // The three counters' numbers: new, review, minutes.
     const QList<QLabel*>& counters() const { return m_counters; }
     QLabel* totals() const { return m_totals; }
+    QLabel* cover() const { return m_cover; }
+    QLabel* colorMark() const { return m_colorMark; }
 
 Q_SIGNALS:
     void renameTapped();
@@ -52,11 +54,14 @@ private:
     QWidget* titleRow();
     QWidget* chipRow();
     void drawCover();
+    void drawColorMark();
 
     QVDeckDetailWidgetState& m_state;
     QScrollArea* m_scroll;
     QProgressBar* m_pull;
     QLabel* m_cover = nullptr;
+    // The network cover asked for, so that a redraw does not ask again.
+    QString m_networkCover;
     QLabel* m_colorMark = nullptr;
     QPushButton* m_name = nullptr;
     QLabel* m_totals = nullptr;

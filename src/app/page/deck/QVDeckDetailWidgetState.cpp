@@ -4,6 +4,7 @@
 #include "common/EventBus.h"
 #include "common/Log.h"
 #include "common/Timers.h"
+#include "page/home/HomeDeckSettings.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/DeckEntries.h"
@@ -31,6 +32,13 @@ QVDeckDetailWidgetState::QVDeckDetailWidgetState(Json deckMap, QObject* parent)
     : QObject(parent), m_deckMap(std::move(deckMap)), m_owner(*App::app().colRowOwner()), m_decks(m_owner),
       m_page(m_owner), m_cardList(new CardRowList({}, this))
 {
+}
+
+void QVDeckDetailWidgetState::getSetMap()
+{
+    const HomeDeckSettings::Look look = HomeDeckSettings::hooks().read(DeckEntries::idOf(m_deckMap));
+    cover = look.cover;
+    colorIndex = look.colorIndex;
 }
 
 QString QVDeckDetailWidgetState::leftDeckName() const

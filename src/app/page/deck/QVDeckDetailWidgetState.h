@@ -54,6 +54,12 @@ public:
     // directory tab's hook, when the tab has set one).
     std::function<void(const DecksModel&)> notifyDirectory;
 
+    // The deck's cover value and colour label (0 none, 1 to 7), as the home list shows them; read by
+    // getSetMap at the start of every redraw.
+    QString cover;
+    int colorIndex = 0;
+    void getSetMap();
+
     QString leftDeckName() const;
     // The name the header shows: the last part of the model's entry, fresher than the top bar's.
     QString headerName() const;

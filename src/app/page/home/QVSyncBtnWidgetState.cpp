@@ -31,6 +31,15 @@ QVSyncBtnWidgetState::~QVSyncBtnWidgetState()
 void QVSyncBtnWidgetState::initState()
 {
     AppCallbacks::instance().startSyncCallback.set(this, [this] { startAction(); });
+    // The last sync's outcome was about the data that is gone.
+    if (App::exists()) connect(&App::app(), &App::localDataReset, this, &QVSyncBtnWidgetState::forgetLastSync);
+}
+
+void QVSyncBtnWidgetState::forgetLastSync()
+{
+    if (m_isSyncing) return;
+    m_syncLabel = MediaSyncer::syncLabel(AppState::instance().languageCode);
+    Q_EMIT changed();
 }
 
 bool QVSyncBtnWidgetState::isTurning() const

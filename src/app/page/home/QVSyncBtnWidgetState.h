@@ -33,6 +33,8 @@ public:
     void build(const QString& label, int syncProcessStep);
     // A tap, or the application's automatic start.
     void startAction();
+    // Back to the idle label, unless a sync runs.
+    void forgetLastSync();
 
     // The text beside the icon: never empty, never translated.
     const QString& syncLabel() const { return m_syncLabel; }

@@ -133,7 +133,9 @@ TEST_P(BarChartLabels, EveryBarHasItsLabelDrawnUnderIt)
                 if (c.red() < 0x90 && c.green() < 0x90 && c.blue() < 0x90) ++ink;
             }
         EXPECT_GT(ink, 15) << "no label drawn under bar " << i;
-        if (i > 0) EXPECT_FALSE(rects[i].intersects(rects[i - 1]));
+        if (i > 0) {
+            EXPECT_FALSE(rects[i].intersects(rects[i - 1]));
+        }
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "ImportBenchTargets.h"
 #include "PdfFiles.h"
-#include "QtPdfPages.h"
+#include "ProcessPdfPages.h"
 
 #include "common/ZipUtil.h"
 #include "service/import/BatchImportJob.h"
@@ -64,7 +64,7 @@ const MediaInputs& mediaInputs()
         if (made->error.isEmpty() && !ZipUtil::createZipArchive(files, made->zip))
             made->error = QStringLiteral("no archive written");
         // The import's own renderer, as the application installs it.
-        QtPdfPages::install();
+        ProcessPdfPages::install();
         return made;
     }();
     return *inputs;

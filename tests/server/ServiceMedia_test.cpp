@@ -147,8 +147,19 @@ TEST_F(ServiceMedia, TheFileListAsksForWhatItLacksAndOffersWhatTheDeviceLacks)
 TEST_F(ServiceMedia, ArchivesHoldAboutTenMiBAndALargeFileGoesAlone)
 {
     const auto me = service.signIn(kMediaPhone);
-    const std::string six(6 << 20, '6');
-    const std::string twelve(12 << 20, 'c');
+    // Bytes that do not compress, as media files: an archive entry inflating past 200 times is refused.
+    const auto noise = [](size_t size, uint32_t state) {
+        std::string bytes(size, '\0');
+        for (char& c : bytes) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            c = char(state);
+        }
+        return bytes;
+    };
+    const std::string six = noise(6 << 20, 6);
+    const std::string twelve = noise(12 << 20, 12);
     ASSERT_EQ(upload(zipOf({{"a.bin", six}, {"b.bin", six}, {"c.bin", twelve}, {"d.png", "d"}}), me).code(), 1);
     const ServiceAnswer reply = list(Json::array(), me);
     ASSERT_EQ(reply.code(), 1);

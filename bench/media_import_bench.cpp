@@ -5,7 +5,7 @@
 #include "BenchSupport.h"
 #include "ImportBenchTargets.h"
 #include "PdfFiles.h"
-#include "QtPdfPages.h"
+#include "ProcessPdfPages.h"
 
 #include "common/ZipUtil.h"
 #include "service/import/BatchImportJob.h"
@@ -65,7 +65,7 @@ const MediaInputs& mediaInputs()
         if (made->error.isEmpty() && !ZipUtil::createZipArchive(files, made->zip))
             made->error = QStringLiteral("no archive written");
         // The import's own renderer, as the application installs it.
-        QtPdfPages::install();
+        ProcessPdfPages::install();
         return made;
     }();
     return *inputs;

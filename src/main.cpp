@@ -6,11 +6,11 @@
 #include "EntryPoints.h"
 #include "MorvaneStart.h"
 #include "MyApp.h"
+#include "ProcessPdfPages.h"
 #include "QVTabBarWidgetState.h"
 #include "QtAudioPlayer.h"
 #include "QtAudioRecorder.h"
 #include "QtCameraCapture.h"
-#include "QtPdfPages.h"
 #include "QuitOnTerminate.h"
 #include "SdlGamepad.h"
 #include "SingleInstance.h"
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     QtAudioPlayer::install();
     QtAudioRecorder::install();
     QtCameraCapture::install();
-    QtPdfPages::install();
+    ProcessPdfPages::install();
     std::unique_ptr<AzureSpeechClient> cloudSpeech;
     const auto startSpeech = [&cloudSpeech] {
         const ServiceSettings settings = ServiceSettings::load(App::app().sp());

@@ -332,3 +332,38 @@ TEST_F(CollectionReplace, LeftoversOfAStoppedStagingGoAtTheNextStart)
 }
 
 } // namespace
+
+namespace {
+
+// Opening a candidate in WAL mode makes its "-shm" and "-wal", and so does the staged file: none of them
+// stays, beside the backups or beside the collection, whether the replacement went through or not.
+TEST_F(CollectionReplace, NoSideFileOfTheCandidateOrTheStagedCopyStays)
+{
+    const auto sideFilesIn = [](const QString& folder, const QString& pattern) {
+        return QDir(folder).entryList({pattern + QStringLiteral("-wal"), pattern + QStringLiteral("-shm")},
+                                      QDir::Files | QDir::Hidden);
+    };
+    const struct
+    {
+        const char* name;
+        CollectionReplacement::Kind kind;
+        bool damaged;
+    } cases[] = {{"restore", Restore, false}, {"refusedRestore", Restore, true}, {"reset", Reset, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString candidate;
+        if (c.kind == Restore) {
+            candidate = userBackup();
+            sqlOn(candidate, "PRAGMA journal_mode=WAL");
+            if (c.damaged) sqlOn(candidate, "DROP TABLE revlog");
+        }
+        ASSERT_EQ(sideFilesIn(backups, QStringLiteral("*")), QStringList());
+        const auto outcome = run(c.kind, candidate);
+        EXPECT_EQ(outcome.replaced, !c.damaged) << outcome.cause.toStdString();
+        EXPECT_EQ(sideFilesIn(backups, QStringLiteral("*")), QStringList());
+        EXPECT_EQ(leftovers(), QStringList());
+        EXPECT_TRUE(db->isOpen());
+    }
+}
+
+} // namespace

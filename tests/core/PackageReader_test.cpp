@@ -113,7 +113,8 @@ struct HostileCase
     // Writes the package at the given path (the fixture passes its helpers in).
     std::function<void(PackageFixture&, const QString& path)> make;
     QString notice;
-    qint64 entryCap = 0; // 0: the default caps
+    qint64 entryCap = 0;  // 0: the default caps
+    qint64 freeBytes = 0; // 0: the disk's own answer
 };
 
 void PrintTo(const HostileCase& c, std::ostream* os)
@@ -158,6 +159,7 @@ TEST_P(HostilePackage, IsRefusedWithItsNoticeAndLeavesNothingBehind)
     c.make(*this, path);
     PackageReader::Options options;
     if (c.entryCap) options.limits.maxEntryBytes = c.entryCap;
+    if (c.freeBytes) options.limits.bytesAvailable = [free = c.freeBytes](const QString&) { return free; };
 
     auto opened = PackageReader::open(path, options);
 
@@ -248,6 +250,75 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"mediaMapArray", mediaMap("[\"a.jpg\"]"), Notices::kBadContent},
         HostileCase{"mediaMapToNumbers", mediaMap("{\"0\": 12}"), Notices::kBadContent},
         HostileCase{"noFile", [](PackageFixture&, const QString&) {}, Notices::kMissingFile}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+Entries sampleLegacy1()
+{
+    return *packageEntries(Generation::Legacy1, sampleCollection({}), sampleMedia({}));
+}
+
+// The sample collection with `sql` run over its file.
+QByteArray sampleAfter(const char* sql)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("c.anki2"));
+    writeFile(file, *collectionBytes(sampleCollection({})));
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return readFile(file);
+}
+
+std::function<void(PackageFixture&, const QString&)> scheduling(const char* sql)
+{
+    return archive([sql](HostilePackage& h) { return replaced(h.legacy1(), kAnki2, sampleAfter(sql)); });
+}
+
+// An entry written under `standIn` and renamed in the archive's bytes to `name` (of one length), since
+// an archive writer will not write one name twice.
+std::function<void(PackageFixture&, const QString&)> renamedEntry(Entries entries, QByteArray standIn, QByteArray name)
+{
+    return [=](PackageFixture& f, const QString& path) {
+        static_cast<HostilePackage&>(f).write(path, entries);
+        writeFile(path, readFile(path).replace(standIn, name));
+    };
+}
+
+// Scheduling values are copied as they stand, so one of a wrong type or out of its range refuses the
+// package.
+INSTANTIATE_TEST_SUITE_P(
+    Scheduling, HostilePackage,
+    testing::Values(HostileCase{"hugeRealInterval",
+                                scheduling("UPDATE cards SET ivl = 1.5e308 WHERE id IN (SELECT id FROM cards LIMIT 1)"),
+                                Notices::kBadContent},
+                    HostileCase{"textFactor",
+                                scheduling("UPDATE cards SET factor = 'x' WHERE id IN (SELECT id FROM cards LIMIT 1)"),
+                                Notices::kBadContent},
+                    HostileCase{"intervalPastInt32", scheduling("UPDATE cards SET ivl = 4294967296"),
+                                Notices::kBadContent},
+                    HostileCase{"typeSeven", scheduling("UPDATE cards SET type = 7"), Notices::kBadContent},
+                    HostileCase{"queueFive", scheduling("UPDATE cards SET queue = 5"), Notices::kBadContent},
+                    HostileCase{"negativeReps", scheduling("UPDATE cards SET reps = -1"), Notices::kBadContent},
+                    HostileCase{"realDue", scheduling("UPDATE cards SET due = 12.5"), Notices::kBadContent},
+                    HostileCase{"blobLeft", scheduling("UPDATE cards SET left = x'00'"), Notices::kBadContent}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Bombs, a disk without room and a name given twice refuse the archive before anything is unpacked.
+INSTANTIATE_TEST_SUITE_P(
+    Archives, HostilePackage,
+    testing::Values(
+        HostileCase{"mediaRatioBomb",
+                    archive([](HostilePackage& h) { return withEntry(h.legacy1(), "7", QByteArray(4 << 20, '\0')); }),
+                    Notices::kTooLarge},
+        HostileCase{"collectionTwice",
+                    renamedEntry(withEntry(sampleLegacy1(), "collection.ankiX", collectionWith([](Collection&) {})),
+                                 "collection.ankiX", "collection.anki2"),
+                    Notices::kBadContent},
+        HostileCase{"mediaMapTwice", renamedEntry(withEntry(sampleLegacy1(), "mediX", "{}"), "mediX", "media"),
+                    Notices::kBadContent},
+        HostileCase{"tooLittleRoom", archive([](HostilePackage& h) { return h.legacy1(); }),
+                    QStringLiteral("磁盘空间不足"), 0, qint64(256) << 20}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Documents nested past the bound are refused as bad content before the JSON library sees them.

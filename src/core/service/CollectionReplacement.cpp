@@ -42,6 +42,29 @@ void removeStaged(const QString& staged)
             qCWarning(lcDb).noquote() << "cannot remove the staged collection" << path;
 }
 
+// Removes, as it goes out of scope, the side files that opening a candidate in WAL mode makes beside it
+// (a read-only connection leaves its "-shm" and "-wal"); those that were there before stay.
+class CandidateSides
+{
+public:
+    explicit CandidateSides(const QString& candidate)
+    {
+        if (candidate.isEmpty()) return;
+        for (const QString& path : sideFiles(candidate))
+            if (!QFileInfo::exists(path)) m_absent.append(path);
+    }
+    CandidateSides(const CandidateSides&) = delete;
+    CandidateSides& operator=(const CandidateSides&) = delete;
+    ~CandidateSides()
+    {
+        for (const QString& path : std::as_const(m_absent))
+            if (QFileInfo::exists(path) && !QFile::remove(path)) qCWarning(lcDb).noquote() << "cannot remove" << path;
+    }
+
+private:
+    QStringList m_absent;
+};
+
 QString shownNotice(const QString& text)
 {
     return translated(text.toUtf8().constData());
@@ -101,6 +124,8 @@ CollectionReplacement::Prepared prepareReplacement(ReplacementInput input, const
     };
 
     if (input.kind == Restore) {
+        // Made before the candidate's connections, so it runs after they have closed.
+        const CandidateSides sides(input.candidate);
         if (auto checked = CollectionReplacement::checkCandidate(input.candidate); !checked) {
             input.liveWorker.reset();
             auto [notice, cause] = splitRefusal(checked.error());
@@ -310,6 +335,8 @@ void CollectionReplacement::swap(const Prepared& prepared)
 
     if (auto swapped = swapIn(prepared.staged, true); !swapped)
         return abandon(prepared.staged, failed, swapped.error().message, prepared.safetyCopy);
+    // The staged name is gone; what its connections left beside it ("-shm", "-wal") goes too.
+    removeStaged(prepared.staged);
 
     // From here the new file is the collection's: a failure can only go back to the safety copy.
     Expected<void> reopened = pass(QStringLiteral("renamed"));

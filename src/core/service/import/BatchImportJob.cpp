@@ -127,9 +127,11 @@ BatchImportOutcome BatchImportJob::run(DbService& db, const BatchImportInput& in
             QStringList copied;
             ImporterRows::Fields fields;
             if (auto files = placeFiles(item, names, copied); !files) {
+                removeFiles(copied);
+                if (files.error().code == BatchImportItem::kRefusesRun)
+                    return Error{kBatchRefused, files.error().message};
                 qCWarning(lcApp).noquote()
                     << "import item" << i << "skipped, a file not placed:" << files.error().message;
-                removeFiles(copied);
                 ++outcome.failed;
             } else if (fields = item.fields ? item.fields(names, outcome.written) : ImporterRows::Fields();
                        fields.flds.isEmpty()) {

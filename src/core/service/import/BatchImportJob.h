@@ -44,6 +44,9 @@ struct BatchImportItem
     // Files made on the worker just before the item is written, after `files` (a PDF page drawn only
     // then, so a long document never waits on disk whole); a failure skips the item as a failed one.
     std::function<Expected<QList<File>>()> makeFiles;
+    // The code of a `makeFiles` error that refuses the whole run: nothing is written, and the error's
+    // message is the notice (a document found hostile part way through).
+    static constexpr int kRefusesRun = 4205;
 };
 
 // What a batch importer hands the job once it has read and checked its whole input.

@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -67,6 +68,50 @@ Expected<Json> parseObject(const QString& text, const char* what)
     if (parsed.is_discarded()) return Error{1, QStringLiteral("%1 is not valid JSON").arg(QLatin1String(what))};
     if (!parsed.is_object()) return Error{1, QStringLiteral("%1 is not a JSON object").arg(QLatin1String(what))};
     return parsed;
+}
+
+// The first card whose scheduling holds a value of the wrong type or out of its range, as a cause for the
+// log; empty when every card is sound. The values are copied as they stand, so a text factor or an
+// interval of 1e308 would reach the scheduler.
+Expected<QString> badSchedulingValue(DbService& pkg)
+{
+    static const QString query = [] {
+        const struct
+        {
+            const char* column;
+            qint64 low;
+            qint64 high;
+        } ranges[] = {
+            {"type", 0, 3},
+            {"queue", -3, 4},
+            {"due", std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()},
+            {"ivl", std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()},
+            {"factor", 0, std::numeric_limits<qint32>::max()},
+            {"reps", 0, std::numeric_limits<qint32>::max()},
+            {"lapses", 0, std::numeric_limits<qint32>::max()},
+            {"left", 0, std::numeric_limits<qint32>::max()},
+            {"odue", std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()},
+            {"odid", std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()},
+        };
+        QStringList tests;
+        for (const auto& range : ranges)
+            tests.append(QStringLiteral("typeof(%1) != 'integer' OR %1 NOT BETWEEN %2 AND %3")
+                             .arg(QLatin1String(range.column))
+                             .arg(range.low)
+                             .arg(range.high));
+        return QStringLiteral("SELECT id, type, queue, due, ivl, factor, reps, lapses, left, odue, odid FROM cards "
+                              "WHERE %1 LIMIT 1")
+            .arg(tests.join(QStringLiteral(" OR ")));
+    }();
+    auto found = pkg.rawQuery(query);
+    if (!found) return found.error();
+    if (found->isEmpty()) return QString();
+    QStringList values;
+    for (const char* column : {"type", "queue", "due", "ivl", "factor", "reps", "lapses", "left", "odue", "odid"})
+        values.append(QLatin1String(column) + QLatin1Char('=') +
+                      found->first().value(QLatin1String(column)).toString().left(40));
+    return QStringLiteral("card %1 holds a scheduling value of the wrong type or range (%2)")
+        .arg(found->first().value(QStringLiteral("id")).toString(), values.join(QLatin1Char(' ')));
 }
 
 Expected<void> checkDocuments(const Json& decks, const Json& models, const Json& dconf)
@@ -266,9 +311,9 @@ Expected<std::unique_ptr<OpenedPackage>> PackageReader::open(const QString& path
     if (!extracted) {
         const int code = extracted.error().code;
         if (code == ZipUtil::kNoSpace) return refuse(path, extracted.error().message, extracted.error().message);
-        const QString& notice = code == ZipUtil::kOverLimits   ? kTooLarge
-                                : code == ZipUtil::kUnsafeName ? kBadContent
-                                                               : kNotAnArchive;
+        const QString& notice = code == ZipUtil::kOverLimits                                     ? kTooLarge
+                                : code == ZipUtil::kUnsafeName || code == ZipUtil::kRepeatedName ? kBadContent
+                                                                                                 : kNotAnArchive;
         return refuse(path, notice, extracted.error().message);
     }
     const QStringList& written = extracted->written;
@@ -305,6 +350,9 @@ Expected<std::unique_ptr<OpenedPackage>> PackageReader::open(const QString& path
         auto checked = CollectionSchema::requireColumns(pkg, table, columns);
         if (!checked) return refuse(path, kBadContent, checked.error().message);
     }
+    auto scheduling = badSchedulingValue(pkg);
+    if (!scheduling) return refuse(path, kBadContent, scheduling.error().message);
+    if (!scheduling->isEmpty()) return refuse(path, kBadContent, *scheduling);
 
     auto col = pkg.rawQuery(QStringLiteral("SELECT crt, decks, models, dconf FROM col LIMIT 1"));
     if (!col) return refuse(path, kBadContent, col.error().message);

@@ -40,6 +40,14 @@ QImage PdfPages::picture(int page)
     return onWhite;
 }
 
+Expected<void> PdfPages::savePicture(int page, const QString& path)
+{
+    const QImage drawn = picture(page);
+    if (drawn.isNull()) return Error{1, QStringLiteral("page %1 gave no picture").arg(page + 1)};
+    if (!drawn.save(path, "PNG")) return Error{1, QStringLiteral("cannot write %1").arg(path)};
+    return success();
+}
+
 std::unique_ptr<PdfPages> PdfPages::create()
 {
     return installedPdfPages() ? installedPdfPages()() : nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Expected.h"
+
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -31,6 +33,10 @@ public:
     // The picture of a page as the importers store it: at kScale within kMaxSide, on white. Null when
     // the page has no size or the renderer gives nothing.
     QImage picture(int page);
+    // picture() saved as PNG at `path`. Error code kPastBounds when the document went past a bound of
+    // time or memory (the document is then refused whole), 1 when the page gives no picture.
+    virtual Expected<void> savePicture(int page, const QString& path);
+    static constexpr int kPastBounds = 2;
     // The pixel size of a page of `points` under the rule of picture().
     static QSize pictureSize(QSizeF points);
 

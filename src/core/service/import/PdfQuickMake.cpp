@@ -53,11 +53,16 @@ BatchImportInput input(const QString& path, qint64 deckId, const QString& deckNa
         for (int i = 0; i < count; ++i) {
             BatchImportItem item;
             item.makeFiles = [pages, i, scratchFolder, now]() -> Expected<QList<BatchImportItem::File>> {
-                const QImage picture = pages->picture(i);
-                if (picture.isNull()) return Error{1, QStringLiteral("page %1 gave no picture").arg(i + 1)};
                 const QString name = QString::number(now->nowMilliseconds() + i) + QStringLiteral(".png");
                 const QString drawn = QDir(scratchFolder).filePath(name);
-                if (!picture.save(drawn, "PNG")) return Error{1, QStringLiteral("cannot write %1").arg(drawn)};
+                if (auto saved = pages->savePicture(i, drawn); !saved) {
+                    // A page past a bound of time or memory refuses the document whole.
+                    if (saved.error().code == PdfPages::kPastBounds) {
+                        qCWarning(lcApp).noquote() << "PDF refused:" << saved.error().message;
+                        return Error{BatchImportItem::kRefusesRun, kUnreadable};
+                    }
+                    return saved.error();
+                }
                 return QList<BatchImportItem::File>{{drawn, name}};
             };
             item.fields = [scratchFolder](const QStringList& placed, qint64) {

@@ -1,0 +1,263 @@
+#include "ProcessPdfPages.h"
+
+#include "common/Log.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QMutex>
+#include <QProcess>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+namespace {
+
+std::atomic_bool g_stopped = false;
+// A wait is cut into slices this long, so that a quit is noticed promptly.
+constexpr int kSliceMs = 100;
+
+QMutex& settingsLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+ProcessPdfPages::Bounds& currentBounds()
+{
+    static ProcessPdfPages::Bounds bounds;
+    return bounds;
+}
+
+QString& programOverride()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+ProcessPdfPages::ProcessPdfPages() = default;
+
+ProcessPdfPages::~ProcessPdfPages()
+{
+    if (m_process) {
+        m_process->closeWriteChannel();
+        // An idle child ends once its input closes; a busy one is ended.
+        if (!m_process->waitForFinished(kSliceMs)) end("closed while busy");
+    }
+}
+
+void ProcessPdfPages::end(const char* why) const
+{
+    if (!m_process) return;
+    qCInfo(lcApp) << "PDF reader ended:" << why;
+    m_process->kill();
+    m_process->waitForFinished(1000);
+    m_process.reset();
+}
+
+bool ProcessPdfPages::readLine(QByteArray& line, int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (m_process && !m_process->canReadLine()) {
+        if (g_stopped.load()) {
+            m_pastBounds = true;
+            end("the application is quitting");
+            return false;
+        }
+        if (deadline.hasExpired()) {
+            m_pastBounds = true;
+            end("no answer in time");
+            return false;
+        }
+        if (!m_process->waitForReadyRead(int(std::min<qint64>(kSliceMs, deadline.remainingTime()))) &&
+            m_process->state() != QProcess::Running && !m_process->canReadLine()) {
+            // Ended by its memory limit, or by a fault of the library.
+            m_pastBounds = true;
+            end("the reader stopped");
+            return false;
+        }
+    }
+    if (!m_process) return false;
+    line = m_process->readLine().trimmed();
+    return true;
+}
+
+bool ProcessPdfPages::readBytes(QByteArray& bytes, qint64 count, int timeoutMs) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    bytes.clear();
+    bytes.reserve(count);
+    while (m_process) {
+        bytes += m_process->read(count - bytes.size());
+        if (bytes.size() == count) return true;
+        const bool stopped = g_stopped.load();
+        if (stopped || deadline.hasExpired() ||
+            (!m_process->waitForReadyRead(int(std::min<qint64>(kSliceMs, deadline.remainingTime()))) &&
+             m_process->state() != QProcess::Running && m_process->bytesAvailable() == 0)) {
+            m_pastBounds = true;
+            end(stopped ? "the application is quitting" : "the pixels did not arrive");
+            return false;
+        }
+    }
+    return false;
+}
+
+bool ProcessPdfPages::ask(const QByteArray& command, QByteArray& reply, int timeoutMs) const
+{
+    if (!m_process) return false;
+    m_process->write(command + '\n');
+    if (!readLine(reply, timeoutMs)) return false;
+    return reply.startsWith("ok");
+}
+
+PdfPages::Status ProcessPdfPages::load(const QString& path)
+{
+    if (m_process) end("another document");
+    m_pageCount = 0;
+    m_sizes.clear();
+    m_pastBounds = false;
+    if (!QFileInfo(path).isFile()) return Status::FileNotFound;
+    if (g_stopped.load()) return Status::Other;
+    const Bounds limits = bounds();
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process->start(program(), {QString::number(limits.memoryBytes), QString::fromLatin1(path.toUtf8().toHex())});
+    if (!m_process->waitForStarted(limits.openTimeoutMs)) {
+        qCWarning(lcApp).noquote() << "the PDF reader did not start:" << program() << m_process->errorString();
+        m_process.reset();
+        return Status::Other;
+    }
+    QByteArray opened;
+    if (!readLine(opened, limits.openTimeoutMs)) return Status::InvalidFileFormat;
+    const QList<QByteArray> words = opened.split(' ');
+    if (words.size() != 3 || words[0] != "open") {
+        end("an unreadable answer");
+        return Status::Other;
+    }
+    const auto status = Status(words[1].toInt());
+    if (status != Status::Ok) {
+        end("the document did not open");
+        return status;
+    }
+    const int count = words[2].toInt();
+    if (count <= 0 || count > limits.maxPages) {
+        qCInfo(lcApp) << "PDF refused for its page count:" << count;
+        m_pastBounds = count > limits.maxPages;
+        end("past the page budget");
+        return Status::InvalidFileFormat;
+    }
+    m_pageCount = count;
+    return Status::Ok;
+}
+
+int ProcessPdfPages::pageCount() const
+{
+    return m_pageCount;
+}
+
+QSizeF ProcessPdfPages::pageSize(int page) const
+{
+    if (page < 0 || page >= m_pageCount) return {};
+    if (m_sizes.size() > page && m_sizes[page].isValid()) return m_sizes[page];
+    QByteArray reply;
+    if (!ask("size " + QByteArray::number(page), reply, bounds().pageTimeoutMs)) return {};
+    const QList<QByteArray> words = reply.split(' ');
+    if (words.size() != 3) return {};
+    const QSizeF size(words[1].toDouble(), words[2].toDouble());
+    if (m_sizes.size() <= page) m_sizes.resize(page + 1);
+    m_sizes[page] = size;
+    return size;
+}
+
+QImage ProcessPdfPages::render(int page, QSize size)
+{
+    if (page < 0 || page >= m_pageCount || size.isEmpty() || size.width() > kMaxSide || size.height() > kMaxSide)
+        return {};
+    QByteArray reply;
+    const int timeout = bounds().pageTimeoutMs;
+    if (!ask("render " + QByteArray::number(page) + ' ' + QByteArray::number(size.width()) + ' ' +
+                 QByteArray::number(size.height()),
+             reply, timeout))
+        return {};
+    const QList<QByteArray> words = reply.split(' ');
+    if (words.size() != 6) return {};
+    const int width = words[1].toInt();
+    const int height = words[2].toInt();
+    const qsizetype perLine = words[3].toLongLong();
+    const auto format = QImage::Format(words[4].toInt());
+    const qint64 count = words[5].toLongLong();
+    // The child answers for what was asked; anything else is a fault, and the pixels are not read.
+    if (width != size.width() || height != size.height() || perLine < qsizetype(width) * 4 ||
+        count != perLine * height || format <= QImage::Format_Invalid || format >= QImage::NImageFormats) {
+        m_pastBounds = true;
+        end("an answer of another size");
+        return {};
+    }
+    QByteArray pixels;
+    if (!readBytes(pixels, count, timeout)) return {};
+    QImage image(width, height, format);
+    if (image.isNull() || image.bytesPerLine() != perLine) return {};
+    std::memcpy(image.bits(), pixels.constData(), size_t(count));
+    return image;
+}
+
+Expected<void> ProcessPdfPages::savePicture(int page, const QString& path)
+{
+    if (m_pastBounds) return Error{kPastBounds, QStringLiteral("the document went past a bound")};
+    if (page < 0 || page >= m_pageCount) return Error{1, QStringLiteral("no page %1").arg(page + 1)};
+    QByteArray reply;
+    const bool saved =
+        ask("save " + QByteArray::number(page) + ' ' + path.toUtf8().toHex(), reply, bounds().pageTimeoutMs);
+    if (m_pastBounds) return Error{kPastBounds, QStringLiteral("page %1 went past a bound").arg(page + 1)};
+    if (!saved) return Error{1, QStringLiteral("page %1 gave no picture").arg(page + 1)};
+    return success();
+}
+
+void ProcessPdfPages::install()
+{
+    PdfPages::installFactory([] { return std::make_unique<ProcessPdfPages>(); });
+    if (auto* app = QCoreApplication::instance())
+        QObject::connect(app, &QCoreApplication::aboutToQuit, [] { stopAll(); });
+}
+
+void ProcessPdfPages::setBounds(const Bounds& bounds)
+{
+    QMutexLocker lock(&settingsLock());
+    currentBounds() = bounds;
+}
+
+ProcessPdfPages::Bounds ProcessPdfPages::bounds()
+{
+    QMutexLocker lock(&settingsLock());
+    return currentBounds();
+}
+
+void ProcessPdfPages::setProgram(const QString& path)
+{
+    QMutexLocker lock(&settingsLock());
+    programOverride() = path;
+}
+
+QString ProcessPdfPages::program()
+{
+    {
+        QMutexLocker lock(&settingsLock());
+        if (!programOverride().isEmpty()) return programOverride();
+    }
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/morvane-pdf");
+    if (QFileInfo(beside).isExecutable()) return beside;
+    return QStringLiteral(MORVANE_PDF_READER);
+}
+
+void ProcessPdfPages::stopAll()
+{
+    g_stopped = true;
+}
+
+void ProcessPdfPages::resume()
+{
+    g_stopped = false;
+}

@@ -1,0 +1,167 @@
+// The PDF reader in its own process: a good document reads as the library draws it, and one that inflates
+// without end, takes too long, or has too many pages is refused within the bounds while the caller
+// stays small and can go on.
+
+#include "PdfFiles.h"
+#include "ProcessPdfPages.h"
+#include "QtPdfPages.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+// The peak resident size of this process, from the kernel's account.
+qint64 peakResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+class ProcessPdfPagesTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ProcessPdfPages::resume();
+        m_saved = ProcessPdfPages::bounds();
+    }
+    void TearDown() override
+    {
+        ProcessPdfPages::setBounds(m_saved);
+        ProcessPdfPages::resume();
+    }
+    QString good(int pages = 3)
+    {
+        const QString path = QDir(m_dir.path()).filePath(QStringLiteral("good-%1.pdf").arg(pages));
+        EXPECT_TRUE(writePdf(path, pages));
+        return path;
+    }
+    QString bomb()
+    {
+        const QString path = QDir(m_dir.path()).filePath(QStringLiteral("bomb.pdf"));
+        EXPECT_TRUE(writeInflatingPdf(path, qint64(3) << 30));
+        EXPECT_LT(QFileInfo(path).size(), 1 << 20) << "a small file";
+        return path;
+    }
+    QString out(const char* name) const { return QDir(m_dir.path()).filePath(QLatin1String(name)); }
+
+    QTemporaryDir m_dir;
+    ProcessPdfPages::Bounds m_saved;
+};
+
+TEST_F(ProcessPdfPagesTest, ReadsAGoodDocumentAsTheLibraryDrawsIt)
+{
+    const QString path = good();
+    QtPdfPages library;
+    ProcessPdfPages reader;
+    ASSERT_EQ(library.load(path), PdfPages::Status::Ok);
+    ASSERT_EQ(reader.load(path), PdfPages::Status::Ok);
+    EXPECT_EQ(reader.pageCount(), 3);
+    EXPECT_EQ(reader.pageSize(1), library.pageSize(1));
+    EXPECT_EQ(reader.picture(1), library.picture(1));
+    ASSERT_TRUE(reader.savePicture(2, out("page3.png")).ok());
+    EXPECT_EQ(QImage(out("page3.png")).convertToFormat(QImage::Format_RGB32), library.picture(2));
+    EXPECT_TRUE(reader.picture(3).isNull()) << "no page past the last";
+    EXPECT_FALSE(reader.savePicture(3, out("page4.png")).ok());
+    EXPECT_FALSE(reader.pastBounds());
+}
+
+TEST_F(ProcessPdfPagesTest, TellsWhyAFileDoesNotOpen)
+{
+    QFile text(out("notes.pdf"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("just some text, not a document");
+    text.close();
+    ProcessPdfPages reader;
+    EXPECT_EQ(reader.load(out("notes.pdf")), PdfPages::Status::InvalidFileFormat);
+    EXPECT_EQ(reader.load(out("gone.pdf")), PdfPages::Status::FileNotFound);
+    EXPECT_EQ(reader.load(QStringLiteral(MORVANE_SOURCE_DIR "/tests/data/pdf/password-protected.pdf")),
+              PdfPages::Status::PasswordRequired);
+    EXPECT_EQ(reader.pageCount(), 0);
+    EXPECT_FALSE(reader.pastBounds());
+}
+
+// Each bound in turn ends the reader on the bomb; the caller's own memory stays where it was, and the
+// same reader then opens a good document.
+TEST_F(ProcessPdfPagesTest, ADocumentPastABoundIsRefusedAndTheNextOneOpens)
+{
+    const QString inflating = bomb();
+    const struct
+    {
+        const char* name;
+        qint64 memoryBytes;
+        int pageTimeoutMs;
+    } cases[] = {
+        {"memory", qint64(768) << 20, 120000},
+        {"time", qint64(64) << 30, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProcessPdfPages::Bounds bounds;
+        bounds.memoryBytes = c.memoryBytes;
+        bounds.pageTimeoutMs = c.pageTimeoutMs;
+        ProcessPdfPages::setBounds(bounds);
+        const qint64 peakBefore = peakResidentBytes();
+        ProcessPdfPages reader;
+        if (reader.load(inflating) == PdfPages::Status::Ok) {
+            auto saved = reader.savePicture(0, out("bomb.png"));
+            ASSERT_FALSE(saved.ok());
+            EXPECT_EQ(saved.error().code, PdfPages::kPastBounds);
+        }
+        EXPECT_TRUE(reader.pastBounds());
+        EXPECT_FALSE(QFile::exists(out("bomb.png")));
+        EXPECT_LT(peakResidentBytes() - peakBefore, qint64(64) << 20);
+
+        ASSERT_EQ(reader.load(good()), PdfPages::Status::Ok);
+        EXPECT_FALSE(reader.pastBounds());
+        EXPECT_FALSE(reader.picture(0).isNull());
+    }
+}
+
+TEST_F(ProcessPdfPagesTest, ADocumentOfMorePagesThanTheBudgetIsRefused)
+{
+    ProcessPdfPages::Bounds bounds;
+    bounds.maxPages = 2;
+    ProcessPdfPages::setBounds(bounds);
+    ProcessPdfPages reader;
+    EXPECT_EQ(reader.load(good(3)), PdfPages::Status::InvalidFileFormat);
+    EXPECT_TRUE(reader.pastBounds());
+    EXPECT_EQ(reader.load(good(2)), PdfPages::Status::Ok);
+}
+
+// A quit ends a reader that waits on a page at its next look, long before any bound would.
+TEST_F(ProcessPdfPagesTest, AStopEndsAWaitingReaderAtOnceAndRefusesNewOnes)
+{
+    const QString inflating = bomb();
+    ProcessPdfPages::Bounds bounds;
+    bounds.memoryBytes = qint64(64) << 30;
+    bounds.openTimeoutMs = 600000;
+    bounds.pageTimeoutMs = 600000;
+    ProcessPdfPages::setBounds(bounds);
+    ProcessPdfPages reader;
+    ASSERT_EQ(reader.load(inflating), PdfPages::Status::Ok);
+    std::thread stopper([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ProcessPdfPages::stopAll();
+    });
+    QElapsedTimer waited;
+    waited.start();
+    auto saved = reader.savePicture(0, out("bomb.png"));
+    stopper.join();
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().code, PdfPages::kPastBounds);
+    EXPECT_LT(waited.elapsed(), 60000) << "ended by the stop, not by a bound";
+    EXPECT_NE(reader.load(good()), PdfPages::Status::Ok);
+}
+
+} // namespace

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 #include <optional>
 
@@ -86,6 +87,10 @@ protected:
         (void)preferences().setString(QStringLiteral("authToken"), QString::fromStdString(who.token));
         (void)preferences().setInt(QStringLiteral("userId"), int(who.userId));
         (void)preferences().setBool(QStringLiteral("hasShowLuanch"), true);
+        // A start reads the service's address from the settings.
+        (void)preferences().setString(QStringLiteral("serviceBaseUrl"), m_service.baseUrl());
+        // A sync at every opening of the deck list would only repeat the one its button starts.
+        (void)preferences().setBool(QStringLiteral("autoSync"), false);
         AppState::instance().tokenString = QString::fromStdString(who.token);
         AppState::instance().userIdString = QString::number(who.userId);
         app->init();
@@ -174,9 +179,9 @@ protected:
     {
         QStringList arguments{QStringLiteral("morvane")};
         for (const QString& argument : entry.arguments)
-            arguments.append(argument == QLatin1String("DECK")   ? QString::number(m_deck)
-                             : argument == QLatin1String("CARD") ? QString::number(m_card)
-                                                                 : argument);
+            arguments.append(QString(argument)
+                                 .replace(QLatin1String("DECK"), QString::number(m_deck))
+                                 .replace(QLatin1String("CARD"), QString::number(m_card)));
         return arguments;
     }
 
@@ -205,7 +210,8 @@ protected:
         const auto still = [this] {
             if (QThreadPool::globalInstance()->activeThreadCount() > 0) return false;
             for (const QAbstractAnimation* animation : window->findChildren<QAbstractAnimation*>())
-                if (animation->state() == QAbstractAnimation::Running) return false;
+                // A spinner that turns for ever is no change under way.
+                if (animation->state() == QAbstractAnimation::Running && animation->loopCount() != -1) return false;
             return true;
         };
         for (int round = 0; round < 3; ++round) {
@@ -242,6 +248,8 @@ protected:
     void look(const QString& step)
     {
         const QList<ShownTexts::Seen> seen = ShownTexts::collect(window.get()) + webTexts();
+        ++m_looks;
+        m_texts += int(seen.size());
         for (const QString& line : ShownTexts::untranslated(seen, m_allowed.texts))
             if (!m_found.contains(line)) {
                 m_found.append(line);
@@ -285,6 +293,7 @@ protected:
                     .arg(i)
                     .arg(QString::fromLatin1(control->metaObject()->className()), control->objectName());
             QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+            ++m_taps;
             quiet();
             look(step);
             while (int(window->routeStack()->routes().size()) > depth && window->routeStack()->pop()) {
@@ -298,6 +307,9 @@ protected:
 
     void report()
     {
+        // A sweep that saw nothing would pass whatever the screens show.
+        EXPECT_GT(m_texts, 0);
+        std::cout << "looked " << m_looks << " times after " << m_taps << " taps at " << m_texts << " texts\n";
         QStringList lines;
         for (qsizetype i = 0; i < m_found.size(); ++i)
             lines.append(m_found[i] + QStringLiteral("    [") + m_steps[i] + QLatin1Char(']'));
@@ -315,6 +327,9 @@ protected:
     ShownTexts::Allowed m_allowed = ShownTexts::readAllowed(allowedPath());
     QStringList m_found;
     QStringList m_steps;
+    int m_looks = 0;
+    int m_taps = 0;
+    int m_texts = 0;
     qint64 m_deck = 0;
     qint64 m_card = 0;
 };

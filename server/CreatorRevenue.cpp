@@ -2,6 +2,7 @@
 
 #include "Ledger.h"
 #include "ServiceContext.h"
+#include "ServiceLanguage.h"
 #include "ServiceUtil.h"
 #include "StoreListings.h"
 #include "StoreOrders.h"
@@ -40,7 +41,7 @@ Reply centre(Call& call, sqlite3* db)
     return Reply::ok(Json{{"withdraw_amount", amount(Ledger::balanceOf(db, call.userId, Ledger::kRevenue))},
                           {"total_revenue_amount", amount(totalSales(db, call.userId))},
                           {"total_withdrawn_amount", amount(Ledger::balanceOf(db, call.userId, Ledger::kWithdrawn))},
-                          {"withdrawal_rule", kRule},
+                          {"withdrawal_rule", ServiceLanguage::shown(call.request, kRule)},
                           {"withdraw_type", std::move(accounts)}});
 }
 
@@ -113,7 +114,7 @@ Reply withdrawals(Call& call, sqlite3* db)
     s.bind(1, call.userId).bind(2, take).bind(3, skip);
     Json list = Json::array();
     while (s.step()) {
-        list.push_back(Json{{"type_text", kAlipay},
+        list.push_back(Json{{"type_text", ServiceLanguage::shown(call.request, kAlipay)},
                             {"created_at", StoreOrders::timeText(s.integer(0))},
                             {"status", s.integer(1)},
                             {"remark", s.text(2)},

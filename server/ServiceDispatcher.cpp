@@ -2,6 +2,7 @@
 
 #include "GuardedServer.h"
 #include "ServiceContext.h"
+#include "ServiceLanguage.h"
 #include "ServiceUtil.h"
 
 #include <httplib.h>
@@ -320,9 +321,12 @@ Reply ServiceDispatcher::dispatch(const ServiceRoute& route, const httplib::Requ
     return reply;
 }
 
-void ServiceDispatcher::send(const httplib::Request& request, httplib::Response& response, const Reply& reply,
+void ServiceDispatcher::send(const httplib::Request& request, httplib::Response& response, const Reply& given,
                              int64_t startedMs)
 {
+    // The envelope's text in the caller's language; texts inside the data are chosen by their handlers.
+    Reply reply = given;
+    reply.info = ServiceLanguage::shown(request, given.info);
     response.status = reply.httpStatus;
     if (reply.dataStream) {
         // Sent in pieces as it is read, so that a large pull is never held whole in memory.

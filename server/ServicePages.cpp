@@ -2,15 +2,17 @@
 
 #include "ServiceContext.h"
 #include "ServiceDispatcher.h"
+#include "ServiceLanguage.h"
 
 #include <httplib.h>
 
 namespace ServicePages {
 namespace {
 
-std::string page(const std::string& title, const std::string& body)
+std::string page(const std::string& title, const std::string& body, const char* language = "zh")
 {
-    return "<!DOCTYPE html>\n<html lang=\"zh\"><head><meta charset=\"utf-8\">"
+    return "<!DOCTYPE html>\n<html lang=\"" + std::string(language) +
+           "\"><head><meta charset=\"utf-8\">"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>" +
            title +
            "</title><style>body{font-family:sans-serif;margin:24px;line-height:1.6;color:#222}"
@@ -24,6 +26,10 @@ const std::string kLocalNote =
     "<p>This service runs on your own computer and answers on 127.0.0.1 only. Your account, cards and files stay "
     "in its data folder on this machine.</p>";
 
+const std::string kLocalNoteEnglish =
+    "<p>This service runs on your own computer and answers on 127.0.0.1 only. Your account, cards and files stay "
+    "in its data folder on this machine and are sent to no other person or server.</p>";
+
 } // namespace
 
 void addRoutes(httplib::Server& server, ServiceDispatcher& dispatcher)
@@ -32,13 +38,22 @@ void addRoutes(httplib::Server& server, ServiceDispatcher& dispatcher)
     {
         const char* path;
         std::string html;
+        std::string english;
     };
     static const Page kPages[] = {
         {"/user_agreement",
-         page("用户协议", kLocalNote + "<p>使用本服务即表示您同意：数据由您自行保管和备份；本服务按现状提供。</p>")},
+         page("用户协议", kLocalNote + "<p>使用本服务即表示您同意：数据由您自行保管和备份；本服务按现状提供。</p>"),
+         page("User agreement",
+              kLocalNoteEnglish + "<p>By using this service you agree that you keep and back up your data yourself; "
+                                  "the service is provided as it is.</p>",
+              "en")},
         {"/privacy_policy",
          page("隐私政策",
-              kLocalNote + "<p>本服务不收集、不上传、不分享任何个人信息。手机号或邮箱只用于在本机识别您的账号。</p>")},
+              kLocalNote + "<p>本服务不收集、不上传、不分享任何个人信息。手机号或邮箱只用于在本机识别您的账号。</p>"),
+         page("Privacy policy",
+              kLocalNoteEnglish + "<p>This service collects, uploads and shares no personal information. Your phone "
+                                  "number or e-mail address only identifies your account on this machine.</p>",
+              "en")},
         {"/service/service_manual",
          page("使用帮助",
               "<p>登录时，验证码不会通过短信或邮件发送，而是写在本地服务的日志文件 service.log 和启动它的终端里，"
@@ -48,12 +63,20 @@ void addRoutes(httplib::Server& server, ServiceDispatcher& dispatcher)
               "<p>The sign-in code is written to the local service's log (service.log in its data folder) "
               "and to the terminal that started it; so is the code of a creator application, marked "
               "\"(creator application)\".</p>" +
-                  kLocalNote)},
+                  kLocalNote),
+         page("Help",
+              "<p>The sign-in code is not sent by text message or e-mail: it is written to the local service's log "
+              "(service.log in its data folder) and to the terminal that started it, as \"verification code for "
+              "&lt;phone or e-mail&gt;: &lt;code&gt; (valid 10 min)\".</p>"
+              "<p>The code of a creator application is written there too, as \"verification code for &lt;phone&gt; "
+              "(creator application): &lt;code&gt;\".</p>" +
+                  kLocalNoteEnglish,
+              "en")},
     };
     for (const Page& p : kPages) {
         server.Get(p.path, [&dispatcher, &p](const httplib::Request& req, httplib::Response& res) {
             const int64_t started = dispatcher.nowMs();
-            res.set_content(p.html, "text/html; charset=utf-8");
+            res.set_content(ServiceLanguage::wantsChinese(req) ? p.html : p.english, "text/html; charset=utf-8");
             dispatcher.logPlain(req, 200, started);
         });
     }

@@ -2,6 +2,7 @@
 
 #include "FileHandlers.h"
 #include "ServiceContext.h"
+#include "ServiceLanguage.h"
 
 #include <httplib.h>
 #include <sqlite3.h>
@@ -34,12 +35,12 @@ std::string coverAddress(const Call& call, int64_t id)
     return call.baseUrl + "store/covers/" + std::to_string(id) + ".png";
 }
 
-Reply stages(Call&, sqlite3* db)
+Reply stages(Call& call, sqlite3* db)
 {
     Statement s(db, "SELECT stage_id, stage FROM store_stages ORDER BY pos");
     Json list = Json::array();
     while (s.step())
-        list.push_back(Json{{"stage_id", s.integer(0)}, {"stage", s.text(1)}});
+        list.push_back(Json{{"stage_id", s.integer(0)}, {"stage", ServiceLanguage::shown(call.request, s.text(1))}});
     return Reply::ok(std::move(list));
 }
 
@@ -57,7 +58,7 @@ Reply labels(Call& call, sqlite3* db)
     s.bind(1, stageId);
     Json list = Json::array();
     while (s.step())
-        list.push_back(Json{{"label_id", s.integer(0)}, {"label", s.text(1)}});
+        list.push_back(Json{{"label_id", s.integer(0)}, {"label", ServiceLanguage::shown(call.request, s.text(1))}});
     return Reply::ok(std::move(list));
 }
 

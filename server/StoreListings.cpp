@@ -1,6 +1,7 @@
 #include "StoreListings.h"
 
 #include "ServiceContext.h"
+#include "ServiceLanguage.h"
 #include "ServiceUtil.h"
 #include "StoreOrders.h"
 #include "StorePackages.h"
@@ -8,6 +9,7 @@
 #include "common/MoneyUtil.h"
 #include "service/TagService.h"
 
+#include <httplib.h>
 #include <sqlite3.h>
 
 #include <QDateTime>
@@ -97,14 +99,14 @@ std::string escapedHtml(const std::string& text)
     return out;
 }
 
-std::string labelsOf(sqlite3* db, int64_t resourceId)
+std::string labelsOf(const httplib::Request& request, sqlite3* db, int64_t resourceId)
 {
     Statement s(db, "SELECT l.label FROM store_resource_labels rl JOIN store_labels l ON l.label_id=rl.label_id "
                     "JOIN store_stages s ON s.stage_id=l.stage_id WHERE rl.resource_id=? ORDER BY s.pos, l.pos");
     s.bind(1, resourceId);
     std::string names;
     while (s.step())
-        names += (names.empty() ? "" : " ") + s.text(0);
+        names += (names.empty() ? "" : " ") + ServiceLanguage::shown(request, s.text(0));
     return names;
 }
 
@@ -122,7 +124,7 @@ Reply details(Call& call, sqlite3* db)
     data["author_id"] = std::stoll(s.text(6));
     data["edit_time"] =
         QDateTime::fromMSecsSinceEpoch(s.integer(7)).toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-    data["resource_label"] = labelsOf(db, resourceId);
+    data["resource_label"] = labelsOf(call.request, db, resourceId);
     // No ratings are kept here.
     data["evaluation_scores"] = "0.0";
     data["evaluation_people"] = 0;

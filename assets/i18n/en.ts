@@ -4283,5 +4283,103 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
             <numerusform>Total %n cards</numerusform>
         </translation>
     </message>
+    <message>
+        <source>请在APP端尝试</source>
+        <translation>Try this in the mobile app</translation>
+    </message>
+    <message>
+        <source>问答题</source>
+        <translation>Base Q&amp;A</translation>
+    </message>
+    <message>
+        <source>选择题</source>
+        <translation>Multiple Choice Question</translation>
+    </message>
+    <message>
+        <source>填空题</source>
+        <translation>Cloze</translation>
+    </message>
+    <message>
+        <source>选择题2</source>
+        <translation>Multiple Choice Question2</translation>
+    </message>
+    <message>
+        <source>知识点笔记</source>
+        <translation>Knowledge Note</translation>
+    </message>
+    <message>
+        <source>判断题</source>
+        <translation>True or False</translation>
+    </message>
+    <message>
+        <source>单词卡</source>
+        <translation>Word Card</translation>
+    </message>
+    <message>
+        <source>问答</source>
+        <translation>Q&amp;A</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Choice</translation>
+    </message>
+    <message>
+        <source>填空</source>
+        <translation>Cloze</translation>
+    </message>
+    <message>
+        <source>判断</source>
+        <translation>True or False</translation>
+    </message>
+    <message>
+        <source>单词</source>
+        <translation>Word</translation>
+    </message>
+    <message>
+        <source>%1上传%2</source>
+        <translation>%1: uploading %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>共%n个文件</source>
+        <translation>
+            <numerusform>%n file in all</numerusform>
+            <numerusform>%n files in all</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个未使用的文件，共%1，将移到回收文件夹并保留%2天</source>
+        <translation>
+            <numerusform>%n unused file, %1 in all. It moves to the trash folder and stays there for %2 days.</numerusform>
+            <numerusform>%n unused files, %1 in all. They move to the trash folder and stay there for %2 days.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人已学 </source>
+        <translation>
+            <numerusform>%n learner </numerusform>
+            <numerusform>%n learners </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人评分</source>
+        <translation>
+            <numerusform>%n rating</numerusform>
+            <numerusform>%n ratings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共  %n张卡片</source>
+        <translation>
+            <numerusform>Total %n card</numerusform>
+            <numerusform>Total %n cards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>该模板下还有%n条笔记，无法删除</source>
+        <translation>
+            <numerusform>%n note still uses this note type, so it cannot be deleted</numerusform>
+            <numerusform>%n notes still use this note type, so it cannot be deleted</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "AppTranslator.h"
 
+#include "common/CjkText.h"
 #include "common/Log.h"
 
 #include <QCoreApplication>
@@ -46,8 +47,8 @@ QString AppTranslator::translate(const char* context, const char* sourceText, co
         const QString found = table->translate(context, sourceText, disambiguation, n);
         if (!found.isEmpty()) return found;
     }
-    // The keys are the Chinese texts themselves.
-    if (m_language == QStringLiteral("zh")) return QString();
+    // The keys are the Chinese texts themselves, and a text without Chinese is its own English.
+    if (m_language == QStringLiteral("zh") || !holdsCjk(QString::fromUtf8(sourceText))) return QString();
     QMutexLocker lock(&m_mutex);
     const QByteArray key(sourceText);
     if (!m_reported.contains(key)) {

@@ -70,7 +70,7 @@ void CoinPurchase::buy(const QString& productId)
         Notices::current().toast(unavailableText(this));
         return;
     }
-    Notices::current().loadingStatus(QStringLiteral("正在获取订单信息"));
+    Notices::current().loadingStatus(t(this, "正在获取订单信息"));
     const Json body{{"user_id", AppState::instance().userIdString.toStdString()},
                     {"product_id", productId.toStdString()},
                     {"payment_method", "apple_pay"}};
@@ -138,7 +138,7 @@ void CoinPurchase::verify(const QString& receipt, const PendingOrder& order)
             const std::optional<PendingOrder> still = pendingOrder();
             if (still && still->orderId == order.orderId)
                 (void)App::app().sp()->remove(QString::fromLatin1(kPendingKey));
-            Notices::current().success(QStringLiteral("购买成功"));
+            Notices::current().success(t(this, "购买成功"));
             Q_EMIT purchased();
         },
         [] { Notices::current().dismissLoading(); });

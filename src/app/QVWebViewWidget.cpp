@@ -1,5 +1,7 @@
 #include "QVWebViewWidget.h"
 
+#include "common/AppState.h"
+
 #include "component/CardWebPage.h"
 #include "component/NavBackButton.h"
 #include "component/RoundedCorners.h"
@@ -50,6 +52,9 @@ QVWebViewWidget::QVWebViewWidget(const QString& url, QWidget* parent)
     // Off the record: the default profile has no card scheme and keeps nothing of this page.
     auto* page = new QWebEnginePage(QWebEngineProfile::defaultProfile(), m_webView);
     page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    // The service's pages come in the interface's language.
+    if (const QString& language = AppState::instance().languageCode; !language.isEmpty())
+        QWebEngineProfile::defaultProfile()->setHttpAcceptLanguage(language);
     connect(page, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
         if (request.isUserInitiated() && CardWebPage::isWebAddress(request.requestedUrl()) && m_openExternal)
             m_openExternal(request.requestedUrl());

@@ -44,6 +44,7 @@ protected:
         state.appVersion = QStringLiteral("0.1.0");
         state.deviceModel = QStringLiteral("debian x86_64");
         state.deviceVersion = QStringLiteral("12");
+        state.languageCode = QStringLiteral("en");
         loginOuts = 0;
         EventBusUtils::getInstance().listen(&context, [this](const EventFn& e) {
             if (e.name() == QLatin1String("loginOut")) ++loginOuts;
@@ -186,6 +187,8 @@ TEST_F(RequestTest, HeadersCarryTheSessionAndNullOnesAreLeftOut)
     EXPECT_EQ(r.header("appVersion"), "0.1.0");
     EXPECT_EQ(r.header("deviceModel"), "debian x86_64");
     EXPECT_EQ(r.header("deviceVersion"), "12");
+    // The service answers in the interface's language.
+    EXPECT_EQ(r.header("Accept-Language"), "en");
 
     AppState::instance().deviceModel = QString();
     AppState::instance().tokenString = QStringLiteral(""); // signed out: the empty text

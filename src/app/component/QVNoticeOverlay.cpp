@@ -1,5 +1,7 @@
 #include "QVNoticeOverlay.h"
 
+#include "common/CjkText.h"
+
 #include "App.h"
 #include "common/Log.h"
 
@@ -57,12 +59,11 @@ QVNoticeOverlay::QVNoticeOverlay(QWidget* parent)
     connect(m_statusTimer, &QTimer::timeout, this, &QVNoticeOverlay::dismiss);
 }
 
-// Services hand over the fixed (Chinese) texts of the table; a text already in English, or one the table
-// lacks, shows as it is.
+// Services hand over the fixed (Chinese) texts of the table; a text already in English (translated before it
+// came here), or one the table lacks, shows as it is.
 QString QVNoticeOverlay::shownNotice(const QString& text) const
 {
-    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    return ascii ? text : App::changeLangeString(this, text);
+    return holdsCjk(text) ? App::changeLangeString(this, text) : text;
 }
 
 void QVNoticeOverlay::toast(const QString& text)

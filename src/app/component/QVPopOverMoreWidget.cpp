@@ -141,7 +141,7 @@ void QVPopOverMoreWidget::tapItem(int item)
         return;
     }
     ConfirmOptions options;
-    options.cancelText = QStringLiteral("取消");
+    options.cancelText = t(this, "取消");
     if (*text.confirm) options.confirmText = t(this, text.confirm);
     App::app().confirm(this, run, t(this, text.content), t(this, text.title), options);
 }

@@ -322,7 +322,7 @@ void QVLoginWidgetState::weixinPressed()
 
 void QVLoginWidgetState::wxQRLogin()
 {
-    Notices::current().loadingStatus(QStringLiteral("获取登录二维码"));
+    Notices::current().loadingStatus(t(this, "获取登录二维码"));
     request::getRequestResponse(
         this, QStringLiteral("api/wechat/loginQrcode"), Json::object(),
         [this](const Json& reply) {

@@ -70,7 +70,7 @@ void QVMineAccountCenterWidgetState::wechatRow()
 {
     if (!m_bindInfo) return;
     if (isBound(Kind::Wechat)) {
-        askToUnbind("wechat", QStringLiteral("解绑微信登录"), QStringLiteral("解绑后不能再使用微信登录此账号"));
+        askToUnbind("wechat", t(this, "解绑微信登录"), t(this, "解绑后不能再使用微信登录此账号"));
         return;
     }
     // Without the WeChat SDK there is no authorisation to start.
@@ -81,7 +81,7 @@ void QVMineAccountCenterWidgetState::appleRow()
 {
     if (!m_bindInfo) return;
     if (isBound(Kind::Apple)) {
-        askToUnbind("apple", QStringLiteral("解绑Apple登录"), QStringLiteral("解绑后不能再使用Apple登录此账号"));
+        askToUnbind("apple", t(this, "解绑Apple登录"), t(this, "解绑后不能再使用Apple登录此账号"));
         return;
     }
     banningApple();

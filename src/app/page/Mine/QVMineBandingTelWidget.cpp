@@ -1,5 +1,7 @@
 #include "QVMineBandingTelWidget.h"
 
+#include "ShownText.h"
+
 #include "component/NavBackButton.h"
 #include "page/Mine/QVMineBandingTelWidgetState.h"
 
@@ -25,16 +27,16 @@ QVMineBandingTelWidget::QVMineBandingTelWidget(QWidget* parent)
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#bindPhonePage { background: #F3F6FB; }"));
 
-    auto* heading = new QLabel(QStringLiteral("绑定手机号"), this);
+    auto* heading = new QLabel(t(this, "绑定手机号"), this);
     heading->setStyleSheet(QStringLiteral("color: #333333; font-size: 26px; font-weight: 600;"));
     m_phone = new QLineEdit(this);
     m_phone->setObjectName(QStringLiteral("phoneField"));
-    m_phone->setPlaceholderText(QStringLiteral("请输入手机号"));
+    m_phone->setPlaceholderText(t(this, "请输入手机号"));
     m_phone->setInputMethodHints(Qt::ImhDigitsOnly);
     m_phone->setStyleSheet(QString::fromLatin1(kBindPhoneFieldStyle));
     m_code = new QLineEdit(this);
     m_code->setObjectName(QStringLiteral("codeField"));
-    m_code->setPlaceholderText(QStringLiteral("请输入验证码"));
+    m_code->setPlaceholderText(t(this, "请输入验证码"));
     m_code->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhSensitiveData);
     m_code->setStyleSheet(QString::fromLatin1(kBindPhoneFieldStyle));
     m_codeButton = new QPushButton(this);
@@ -47,7 +49,7 @@ QVMineBandingTelWidget::QVMineBandingTelWidget(QWidget* parent)
     codeLine->setContentsMargins(0, 0, 4, 0);
     codeLine->addStretch(1);
     codeLine->addWidget(m_codeButton);
-    m_bind = new QPushButton(QStringLiteral("绑定"), this);
+    m_bind = new QPushButton(t(this, "绑定"), this);
     m_bind->setObjectName(QStringLiteral("bindButton"));
     m_bind->setCursor(Qt::PointingHandCursor);
     m_bind->setFixedHeight(50);
@@ -66,7 +68,7 @@ QVMineBandingTelWidget::QVMineBandingTelWidget(QWidget* parent)
     column->addStretch(1);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
-    page->addLayout(NavBackButton::titledBar(this, QStringLiteral("绑定手机号")));
+    page->addLayout(NavBackButton::titledBar(this, t(this, "绑定手机号")));
     page->addLayout(column, 1);
 
     connect(m_phone, &QLineEdit::textChanged, this, [this](const QString& text) { m_state->phone = text; });

@@ -68,7 +68,7 @@ void QVMineMediaManagerWidget::build()
         old->deleteLater();
     }
     m_cells.clear();
-    m_count->setText(t(this, "共%1个文件").arg(m_state->totalCount()));
+    m_count->setText(tn(this, "共%n个文件", int(m_state->totalCount())));
     const QStringList& selected = m_state->selectedFileNames();
     const RowList rows = m_state->dataList();
     QPointer<QVMineMediaManagerWidgetState> state(m_state);
@@ -114,8 +114,7 @@ QWidget* QVMineMediaManagerWidget::cleanUpListView()
     auto* view = new QWidget;
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* summary = new QLabel(t(this, "%1个未使用的文件，共%2，将移到回收文件夹并保留%3天")
-                                   .arg(list.size())
+    auto* summary = new QLabel(tn(this, "%n个未使用的文件，共%1，将移到回收文件夹并保留%2天", int(list.size()))
                                    .arg(MediaLibrary::sizeText(total))
                                    .arg(MediaLibrary::kTrashKeepDays),
                                view);

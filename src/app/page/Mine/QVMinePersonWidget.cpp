@@ -194,9 +194,9 @@ void QVMinePersonWidget::redraw()
     const UserInfoSingleton& profile = UserInfoSingleton::getInstance();
     m_photo->setAddress(profile.avatar.value_or(QString()));
     const QString name = profile.username.value_or(QString());
-    m_nameValue->setText(name.isEmpty() ? QStringLiteral("用户名") : name);
+    m_nameValue->setText(name.isEmpty() ? t(this, "用户名") : name);
     const QString number = profile.userNumber.value_or(QString());
-    m_copy->setText(number.isEmpty() ? QStringLiteral("用户ID") : number);
+    m_copy->setText(number.isEmpty() ? t(this, "用户ID") : number);
 }
 
 void QVMinePersonWidget::openNicknameDialog()
@@ -220,7 +220,7 @@ void QVMinePersonWidget::confirmOperation(Operation operation)
 {
     const OperationText& text = kOperations[operation];
     ConfirmOptions options;
-    options.confirmText = QString::fromUtf8(text.confirm);
+    options.confirmText = t(this, text.confirm);
     QPointer<QVMinePersonWidgetState> state(m_state);
     App::app().confirm(
         this,
@@ -241,5 +241,5 @@ void QVMinePersonWidget::confirmOperation(Operation operation)
                 break;
             }
         },
-        QString::fromUtf8(text.message), QString::fromUtf8(text.title), options);
+        t(this, text.message), t(this, text.title), options);
 }

@@ -110,7 +110,7 @@ void QVMineWidgetState::openCreatorRow()
         return;
     case CreatorRow::BecomeCreator:
         if (profile.auditStatus == 1) {
-            App::app().toast(QStringLiteral("您的作者身份正在审核中～"));
+            App::app().toast(t(this, "您的作者身份正在审核中～"));
             return;
         }
         QPointer<QVMineWidgetState> self(this);
@@ -238,7 +238,7 @@ void QVMineWidgetState::downloadCodeWithUrl()
             if (!self || bytes.isEmpty()) return;
             const Expected<void> saved = gallerySaver()(bytes, name);
             if (saved)
-                Notices::current().success(QStringLiteral("已经保存到系统相册"));
+                Notices::current().success(t(self, "已经保存到系统相册"));
             else
                 qCWarning(lcApp).noquote() << "QR picture not saved:" << saved.error().message;
         },

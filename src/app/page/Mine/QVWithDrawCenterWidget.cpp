@@ -111,8 +111,8 @@ void QVWithDrawCenterWidget::openBinding()
     options.ctxHeight = 260;
     options.defaultContent = true;
     App::app().confirm(
-        this, [this, typed] { m_state->bind(typed->first, typed->second); }, content,
-        QStringLiteral("请输入姓名和账户"), options);
+        this, [this, typed] { m_state->bind(typed->first, typed->second); }, content, t(this, "请输入姓名和账户"),
+        options);
 }
 
 void QVWithDrawCenterWidget::redraw()

@@ -1,4 +1,5 @@
 #include "QVDeckDetailCardLinkWidgetState.h"
+#include "ShownText.h"
 
 #include "App.h"
 #include "service/CardLinkSpan.h"
@@ -59,7 +60,7 @@ void QVDeckDetailCardLinkWidgetState::longPressNode(qint64 id)
 void QVDeckDetailCardLinkWidgetState::addCardLink()
 {
     if (m_selectedCardId == 0) {
-        App::app().toast(QStringLiteral("没有选中的卡片"));
+        App::app().toast(t(this, "没有选中的卡片"));
         return;
     }
     Q_EMIT pickerRequested(Pick::Link);

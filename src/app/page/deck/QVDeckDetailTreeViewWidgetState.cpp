@@ -1,4 +1,5 @@
 #include "QVDeckDetailTreeViewWidgetState.h"
+#include "ShownText.h"
 
 #include "App.h"
 #include "common/Separators.h"
@@ -125,13 +126,13 @@ void QVDeckDetailTreeViewWidgetState::longPressNode(qint64 id)
 
 void QVDeckDetailTreeViewWidgetState::tapAddButton()
 {
-    if (m_selectedDeckId == 0) return App::app().toast(QStringLiteral("请选择目录"));
+    if (m_selectedDeckId == 0) return App::app().toast(t(this, "请选择目录"));
     Q_EMIT createRequested(m_selectedDeckId);
 }
 
 void QVDeckDetailTreeViewWidgetState::doubleTapAddButton()
 {
-    if (m_selectedDeckId == 0) return App::app().toast(QStringLiteral("请选择目录"));
+    if (m_selectedDeckId == 0) return App::app().toast(t(this, "请选择目录"));
     Q_EMIT editorRequested(m_selectedDeckId);
 }
 

@@ -1,4 +1,5 @@
 #include "QVCreatCardsWidgetState.h"
+#include "ShownText.h"
 
 #include "App.h"
 #include "EditorMedia.h"
@@ -482,7 +483,7 @@ void QVCreatCardsWidgetState::insertChosenFile(const QString& path)
     // Tested before copying: a refused file leaves nothing behind in the folder that the media sync uploads.
     const EditorMedia::Kind kind = EditorMedia::kindOf(name);
     if (kind == EditorMedia::Kind::None) {
-        Notices::current().toast(QStringLiteral("不支持的文件格式"));
+        Notices::current().toast(t(this, "不支持的文件格式"));
         return;
     }
     const auto folder = FileService::getUserFilePath();

@@ -1,6 +1,8 @@
 #include "QVSelectModelWidgetState.h"
+#include "service/NoteTypeNames.h"
 
 #include "App.h"
+#include "ShownText.h"
 #include "common/CardGrid.h"
 #include "common/Log.h"
 #include "common/Notices.h"
@@ -78,7 +80,7 @@ QString QVSelectModelWidgetState::shownName(const Json& model, const QString& la
     if (name == QStringLiteral("问答题")) return QStringLiteral("Base Q&A");
     if (name == QStringLiteral("选择题")) return QStringLiteral("Multiple Choice Question");
     if (name == QStringLiteral("选择题2")) return QStringLiteral("Multiple Choice Question2");
-    return name;
+    return NoteTypeNames::shown(name);
 }
 
 Expected<Json> QVSelectModelWidgetState::asset() const
@@ -153,8 +155,7 @@ Result QVSelectModelWidgetState::deleteModel(const Json& model)
         return Result::error(counts.error().message);
     }
     if (const qint64 used = counts->value(*id); used > 0) {
-        const QString refusal =
-            App::changeLangeString(this, QStringLiteral("该模板下还有%1条笔记，无法删除")).arg(used);
+        const QString refusal = tn(this, "该模板下还有%n条笔记，无法删除", int(used));
         App::app().toast(refusal);
         return Result::error(refusal);
     }

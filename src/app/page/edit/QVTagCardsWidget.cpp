@@ -1,4 +1,5 @@
 #include "QVTagCardsWidget.h"
+#include "ShownText.h"
 
 #include "component/CardGridArea.h"
 #include "page/study/ReviewBrowserLauncher.h"
@@ -17,7 +18,7 @@ QVTagCardsWidget::QVTagCardsWidget(const RowList& rows, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 12);
     column->setSpacing(0);
-    auto* title = new QLabel(QStringLiteral("同标签卡片"), this);
+    auto* title = new QLabel(t(this, "同标签卡片"), this);
     title->setObjectName(QStringLiteral("tagCardsTitle"));
     title->setAlignment(Qt::AlignCenter);
     title->setFixedHeight(56);

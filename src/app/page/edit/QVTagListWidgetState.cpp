@@ -1,4 +1,5 @@
 #include "QVTagListWidgetState.h"
+#include "ShownText.h"
 
 #include "App.h"
 #include "common/Log.h"
@@ -54,7 +55,7 @@ bool QVTagListWidgetState::deleteTag(const QString& tag)
         Notices::current().toast(removed.error().message);
         return false;
     }
-    Notices::current().toast(QStringLiteral("删除成功～"));
+    Notices::current().toast(t(this, "删除成功～"));
     m_tags.removeAll(tag);
     Q_EMIT changed();
     if (m_onDeleted) m_onDeleted();

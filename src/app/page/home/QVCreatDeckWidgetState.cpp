@@ -1,4 +1,5 @@
 #include "QVCreatDeckWidgetState.h"
+#include "ShownText.h"
 
 #include "App.h"
 #include "HomeDeckSettings.h"
@@ -120,7 +121,7 @@ void QVCreatDeckWidgetState::uploadCover(const QString& path)
             // The page stays open with what was typed and chosen.
             const Json info = reply.value("result_info", Json());
             Notices::current().error(info.is_string() ? QString::fromStdString(info.get<std::string>())
-                                                      : QStringLiteral("上传失败"));
+                                                      : t(this, "上传失败"));
             Q_EMIT changed();
         },
         [this] {

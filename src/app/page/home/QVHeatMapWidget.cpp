@@ -1,5 +1,6 @@
 #include "QVHeatMapWidget.h"
 
+#include "common/AppState.h"
 #include "component/ImageAssets.h"
 
 #include <QLocale>
@@ -157,18 +158,21 @@ void QVHeatMapWidget::paintEvent(QPaintEvent*)
     small.setPixelSize(10);
     p.setFont(small);
     p.setPen(QColor(0x999999));
+    // Month and weekday names in the interface's language.
+    const QString& language = AppState::instance().languageCode;
+    const QLocale names = language.isEmpty() ? QLocale::c() : QLocale(language);
     // Month names over the week of each month's first day.
     for (QDate month(m_first.year(), m_first.month(), 1); month <= m_last; month = month.addMonths(1)) {
         const QDate shown = std::max(month, m_first);
         const int x = kHeatLabelWidth + columnOf(shown) * kHeatPitch + kCellGap / 2 - scroll;
         p.drawText(QRect(x, 0, 40, kHeatMonthRow), Qt::AlignLeft | Qt::AlignVCenter,
-                   QLocale::c().monthName(month.month(), QLocale::ShortFormat));
+                   names.monthName(month.month(), QLocale::ShortFormat));
     }
     // The weekday names stay put while the weeks scroll.
     p.setClipping(false);
     for (int row = 0; row < 7; ++row)
         p.drawText(QRect(0, kHeatMonthRow + row * kHeatPitch, kHeatLabelWidth - 4, kHeatPitch),
-                   Qt::AlignRight | Qt::AlignVCenter, QLocale::c().dayName(row == 0 ? 7 : row, QLocale::ShortFormat));
+                   Qt::AlignRight | Qt::AlignVCenter, names.dayName(row == 0 ? 7 : row, QLocale::ShortFormat));
 }
 
 void QVHeatMapWidget::resizeEvent(QResizeEvent* event)

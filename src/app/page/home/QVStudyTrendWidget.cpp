@@ -176,9 +176,9 @@ QWidget* QVStudyTrendWidget::podiumCard(const Json& entry, int place)
     name->setAlignment(Qt::AlignCenter);
     column->addWidget(name);
     const auto days = entry.find("study_days");
-    auto* count = studyTrendLabel((days != entry.end() ? QVStudyTrendWidgetState::textOf(*days) : QString()) +
-                                      QStringLiteral("天"),
-                                  QStringLiteral("color: #333333; font-size: 16px; font-weight: 500;"), card);
+    auto* count =
+        studyTrendLabel((days != entry.end() ? QVStudyTrendWidgetState::textOf(*days) : QString()) + t(card, "天"),
+                        QStringLiteral("color: #333333; font-size: 16px; font-weight: 500;"), card);
     count->setObjectName(QStringLiteral("podiumDays"));
     count->setAlignment(Qt::AlignCenter);
     column->addWidget(count);

@@ -46,6 +46,15 @@ QWidget* whiteCard(QWidget* parent, const QString& name)
     return card;
 }
 
+// A figure the service sent with its word: in the singular or plural when it is a whole number, else as sent
+// ("1.2w").
+QString counted(const QObject* context, const QString& figure, const char* withCount, const char* word)
+{
+    bool whole = false;
+    const int n = figure.toInt(&whole);
+    return whole ? tn(context, withCount, n) : figure + t(context, word);
+}
+
 } // namespace
 
 QVResourceCreatorWidget::QVResourceCreatorWidget(int authorId, QWidget* parent)
@@ -172,8 +181,9 @@ QWidget* QVResourceCreatorWidget::resourceRow(int index)
     auto* figures = new QHBoxLayout;
     figures->addWidget(
         new QVResourceStarWidget(entry.is_object() ? entry.value("evaluation_scores", Json()) : Json(), row));
-    auto* learners =
-        new QLabel(text("study_num") + t(this, "人已学 ") + text("evaluation_people") + t(this, "人评分"), row);
+    auto* learners = new QLabel(counted(this, text("study_num"), "%n人已学 ", "人已学 ") +
+                                    counted(this, text("evaluation_people"), "%n人评分", "人评分"),
+                                row);
     learners->setStyleSheet(QStringLiteral("color: #999999; font-size: 12px;"));
     figures->addWidget(learners);
     figures->addStretch(1);

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "SearchPageParts.h"
+#include "ShownText.h"
 #include "component/CardGridArea.h"
 #include "component/NavBackButton.h"
 #include "page/study/QVSelectedStudyWidget.h"
@@ -34,8 +35,7 @@ QVDeckAnswerTypeWidget::QVDeckAnswerTypeWidget(DecksModel model, int kind, QWidg
     line->setContentsMargins(12, 4, 12, 4);
     line->setSpacing(12);
     line->addWidget(new NavBackButton(header));
-    // This page's hint is not translated.
-    m_keyword = SearchPageParts::keywordField(header, QStringLiteral("请输入关键词"));
+    m_keyword = SearchPageParts::keywordField(header, t(this, "请输入关键词"));
     connect(m_keyword, &QLineEdit::returnPressed, this, [this] { m_state->searchWithKeyWord(m_keyword->text()); });
     line->addWidget(m_keyword, 1);
     auto* filter = new QLabel(App::changeLangeString(this, QStringLiteral("筛选")), header);

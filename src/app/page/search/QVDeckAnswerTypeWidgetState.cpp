@@ -1,6 +1,7 @@
 #include "QVDeckAnswerTypeWidgetState.h"
 
 #include "App.h"
+#include "ShownText.h"
 #include "common/CardGrid.h"
 #include "service/DbService.h"
 #include "study/CardRowList.h"
@@ -30,11 +31,11 @@ QStringList QVDeckAnswerTypeWidgetState::tabLabels(int listType)
 {
     switch (listType) {
     case 0:
-        return {QStringLiteral("忘记"), QStringLiteral("困难"), QStringLiteral("一般"), QStringLiteral("简单")};
+        return {t(nullptr, "忘记"), t(nullptr, "困难"), t(nullptr, "一般"), t(nullptr, "简单")};
     case 1:
-        return {QStringLiteral("红色"), QStringLiteral("橙色"), QStringLiteral("绿色"), QStringLiteral("蓝色")};
+        return {t(nullptr, "红色"), t(nullptr, "橙色"), t(nullptr, "绿色"), t(nullptr, "蓝色")};
     default:
-        return {QStringLiteral("学习中"), QStringLiteral("未学习"), QStringLiteral("已掌握"), QStringLiteral("疑难")};
+        return {t(nullptr, "学习中"), t(nullptr, "未学习"), t(nullptr, "已掌握"), t(nullptr, "疑难")};
     }
 }
 
@@ -112,6 +113,6 @@ bool QVDeckAnswerTypeWidgetState::canPractise()
 {
     if (!m_rows->isEmpty()) return true;
     // This page's notice is not translated.
-    App::app().toast(QStringLiteral("当前无可练习卡片"));
+    App::app().toast(t(this, "当前无可练习卡片"));
     return false;
 }

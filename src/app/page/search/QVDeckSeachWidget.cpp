@@ -3,6 +3,7 @@
 #include "App.h"
 #include "QVDeckSearchFunnelBtnWidget.h"
 #include "SearchPageParts.h"
+#include "ShownText.h"
 #include "common/CardGrid.h"
 #include "component/CardGridArea.h"
 #include "component/ImageAssets.h"
@@ -212,10 +213,7 @@ void QVDeckSeachWidget::redraw()
         m_tabs[i]->style()->unpolish(m_tabs[i]);
         m_tabs[i]->style()->polish(m_tabs[i]);
     }
-    m_count->setText(QStringLiteral("%1 %2%3")
-                         .arg(App::changeLangeString(this, QStringLiteral("共 ")))
-                         .arg(m_state->rows().size())
-                         .arg(App::changeLangeString(this, QStringLiteral("张卡片"))));
+    m_count->setText(tn(this, "共  %n张卡片", int(m_state->rows().size())));
     rebuildSort();
     m_order->setText(App::changeLangeString(this, m_state->orderToggleText()));
     m_select->setVisible(!actions.isSelecting);

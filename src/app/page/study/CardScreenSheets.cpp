@@ -1,4 +1,5 @@
 #include "CardScreenSheets.h"
+#include "ShownText.h"
 
 #include "App.h"
 #include "CardScreenState.h"
@@ -43,7 +44,7 @@ void CardScreenSheets::openReadSettings(QWidget* page, DecksService& decks, cons
 void CardScreenSheets::openShare(QWidget* page, const std::optional<Row>& note, const QString& deckName)
 {
     if (!note) {
-        App::app().toast(QStringLiteral("无笔记内容"));
+        App::app().toast(t(page, "无笔记内容"));
         return;
     }
     App::app().modalPage(

@@ -264,6 +264,8 @@ QList<std::pair<QByteArray, QByteArray>> commonHeaders()
     add("appVersion", state.appVersion);
     add("deviceModel", state.deviceModel);
     add("deviceVersion", state.deviceVersion);
+    // The service answers its own texts in the interface's language.
+    add("Accept-Language", state.languageCode);
     return headers;
 }
 

@@ -1,5 +1,7 @@
 #include "ImporterTargets.h"
 
+#include "common/Translate.h"
+
 #include <QStringList>
 
 namespace {
@@ -71,5 +73,5 @@ QString ImporterTargets::fieldsText(const QString& prefix) const
     if (m_model && m_model->is_object() && m_model->contains("flds") && (*m_model)["flds"].is_array())
         for (const Json& field : (*m_model)["flds"])
             names.append(textOf(field, "name"));
-    return prefix + QStringLiteral("：") + names.join(QLatin1Char(','));
+    return prefix + translated("：") + names.join(QLatin1Char(','));
 }

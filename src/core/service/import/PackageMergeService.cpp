@@ -272,7 +272,7 @@ Expected<PackageMergeService::Report> PackageMergeService::merge(OpenedPackage& 
     if (run.journal) run.journal->clear();
 
     Report& report = run.report;
-    if (package.hasMediaMap()) run.status(kDone, 1.0, true);
+    if (package.hasMediaMap()) run.status(translated(kDone.toUtf8().constData()), 1.0, true);
     if (report.mediaFailed > 0)
         report.notice = kMediaFailed;
     else if (report.skippedNotes + report.skippedCards + report.skippedMedia > 0)
@@ -677,7 +677,7 @@ Expected<void> PackageMergeService::Run::copyCards(IdAllocator& ids)
 
 Expected<void> PackageMergeService::Run::copyMedia()
 {
-    status(kMediaStart, 0.0, true);
+    status(translated(kMediaStart.toUtf8().constData()), 0.0, true);
     const double total = std::max<size_t>(1, media.size());
     int counter = 0;
     for (const PlannedMedia& file : media) {

@@ -57,7 +57,8 @@ QString QVAICreatCardsWidgetState::deckRowText() const
     if (currentDeck) return QString::fromStdString(currentDeck->value("name", std::string()));
     const QString upload = QStringLiteral("上传");
     if (!uploadProgressText.startsWith(upload)) return fileName + uploadProgressText;
-    return fileName + App::changeLangeString(this, upload) + uploadProgressText.mid(upload.size());
+    return App::changeLangeString(this, QStringLiteral("%1上传%2"))
+        .arg(fileName, uploadProgressText.mid(upload.size()));
 }
 
 QString QVAICreatCardsWidgetState::countText() const

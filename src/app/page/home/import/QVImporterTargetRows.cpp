@@ -1,4 +1,5 @@
 #include "QVImporterTargetRows.h"
+#include "service/NoteTypeNames.h"
 
 #include "App.h"
 #include "component/ImageAssets.h"
@@ -112,7 +113,7 @@ void QVImporterTargetRows::refresh()
     const QString deck = m_targets.deckText();
     static_cast<ElidedLabel*>(m_deckText)
         ->setFullText(m_targets.deck() ? deck : App::changeLangeString(this, m_deckPrompt));
-    m_modelName->setText(m_targets.model() ? m_targets.modelName()
+    m_modelName->setText(m_targets.model() ? NoteTypeNames::shown(m_targets.modelName())
                                            : App::changeLangeString(this, QStringLiteral("选择一个模板")));
     static_cast<ElidedLabel*>(m_fieldsText)
         ->setFullText(m_targets.fieldsText(App::changeLangeString(this, QStringLiteral("字段有"))));

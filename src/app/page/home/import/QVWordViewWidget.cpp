@@ -24,8 +24,8 @@ QVWordViewWidget::QVWordViewWidget(std::function<void()> onDone, QWidget* parent
     m_deckRow->templateRow()->hide();
     connect(m_deckRow, &QVImporterTargetRows::changed, this, [this] { m_state->targets = m_deckRow->targets(); });
 
-    // Shown as it stands, untranslated: the page has no document view on the desktop.
-    auto* hint = new QLabel(QStringLiteral("请在APP端尝试"), this);
+    // The page has no document view on the desktop.
+    auto* hint = new QLabel(t(this, "请在APP端尝试"), this);
     hint->setObjectName(QStringLiteral("wordHint"));
     hint->setAlignment(Qt::AlignCenter);
     hint->setStyleSheet(QStringLiteral("color: #888888; font-size: 15px; background: white; border-radius: 10px;"));

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringView>
+
+#include <algorithm>
+
+// Whether `text` holds Chinese, Japanese or Korean. The translation table's keys do; a text without any is
+// its own English, whatever other characters it holds ("‹", "Exporting…").
+inline bool holdsCjk(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x3000 && u <= 0x30ff) || (u >= 0x3400 && u <= 0x4dbf) || (u >= 0x4e00 && u <= 0x9fff) ||
+               (u >= 0xac00 && u <= 0xd7af) || (u >= 0xff00 && u <= 0xffef);
+    });
+}

@@ -1,0 +1,494 @@
+// Every page in English: each entry point of the application opens its screen in the English interface,
+// and a walk taps every control of that screen once (then goes back); no screen, sheet, dialog or notice
+// reached that way may show a Chinese, Japanese or Korean character the application owns. Card content is
+// the user's and is written in English here, so whatever CJK shows is the interface's.
+
+#include "AppFixture.h"
+#include "AppTranslator.h"
+#include "EntryPoints.h"
+#include "LocalServiceFixture.h"
+#include "LogCapture.h"
+#include "ShownText.h"
+#include "ShownTexts.h"
+#include "Wait.h"
+#include "common/AppState.h"
+#include "common/net/DioManager.h"
+#include "component/FilePicker.h"
+#include "component/NavBackButton.h"
+#include "component/Route.h"
+#include "page/home/QVHeatMapWidget.h"
+#include "service/DecksService.h"
+
+#include <QAbstractAnimation>
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QTest>
+#include <QThreadPool>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Takes the addresses a tap would open in the browser: nothing leaves the machine.
+class BrowserSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+struct Entry
+{
+    const char* name;
+    // The arguments after the program's name; "DECK" and "CARD" stand for the sweep's deck and card.
+    QStringList arguments;
+};
+
+void PrintTo(const Entry& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+QString allowedPath()
+{
+    return QStringLiteral(MORVANE_SOURCE_DIR "/tests/data/english-sweep-allowed.txt");
+}
+
+class EveryPageInEnglish : public AppFixture, public testing::WithParamInterface<Entry>
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        m_log = std::make_unique<LogCapture>("morvane.app");
+        AppState::instance().languageCode = QStringLiteral("en");
+        m_translator = std::make_unique<AppTranslator>(QStringLiteral("en"));
+        QCoreApplication::installTranslator(m_translator.get());
+        for (const char* scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_browser, "open");
+        FilePicker::answerWith([](const QString&) { return QString(); });
+        FilePicker::answerSaveWith([](const QString&, const QString&) { return QString(); });
+
+        const auto who = m_service.signIn("sweep@example.com");
+        DioManager::getInstance().setBaseUrl(m_service.baseUrl());
+        (void)preferences().setString(QStringLiteral("authToken"), QString::fromStdString(who.token));
+        (void)preferences().setInt(QStringLiteral("userId"), int(who.userId));
+        (void)preferences().setBool(QStringLiteral("hasShowLuanch"), true);
+        // A start reads the service's address from the settings.
+        (void)preferences().setString(QStringLiteral("serviceBaseUrl"), m_service.baseUrl());
+        // A sync at every opening of the deck list would only repeat the one its button starts.
+        (void)preferences().setBool(QStringLiteral("autoSync"), false);
+        AppState::instance().tokenString = QString::fromStdString(who.token);
+        AppState::instance().userIdString = QString::number(who.userId);
+        app->init();
+        seed();
+    }
+
+    void TearDown() override
+    {
+        waitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }, 10000);
+        window->routeStack()->popToRoot();
+        AppFixture::settle();
+        for (const char* scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        FilePicker::answerWith(nullptr);
+        FilePicker::answerSaveWith(nullptr);
+        QCoreApplication::removeTranslator(m_translator.get());
+        AppFixture::TearDown();
+        DioManager::getInstance().setBaseUrl(QString());
+        AppState::instance().tokenString.clear();
+        AppState::instance().userIdString.clear();
+        m_log.reset();
+    }
+
+    // A deck with a sub-deck and cards in every state, answered with every ease and flagged in every colour.
+    void seed()
+    {
+        DecksService decks(*app->colRowOwner());
+        ASSERT_TRUE(decks.ensureColRow().ok());
+        const Result made = decks.createDecks(QStringLiteral("Words"), QString());
+        ASSERT_TRUE(made.ok());
+        m_deck = made.data()->value(QStringLiteral("id")).toLongLong();
+        ASSERT_TRUE(decks.createDecks(QStringLiteral("Verbs"), QStringLiteral("Words")).ok());
+        DbService& db = *app->db();
+        const qint64 now = clock.nowMilliseconds();
+        for (int i = 0; i < 8; ++i) {
+            const qint64 nid = now + 10000 + i;
+            const qint64 cid = now + 20000 + i;
+            ASSERT_TRUE(db.insert(QStringLiteral("notes"), Row{{"id", nid},
+                                                               {"guid", QStringLiteral("sweep%1").arg(i)},
+                                                               {"mid", 1000000000000LL},
+                                                               {"mod", now / 1000},
+                                                               {"usn", -1},
+                                                               {"tags", QStringLiteral("sample")},
+                                                               {"flds", QStringLiteral("apple %1").arg(i) +
+                                                                            QChar(0x1f) + QStringLiteral("fruit")},
+                                                               {"sfld", QStringLiteral("apple %1").arg(i)},
+                                                               {"csum", 0},
+                                                               {"flags", 0},
+                                                               {"data", ""}})
+                            .ok());
+            const int queue = i % 4 == 0 ? 0 : i % 4 == 1 ? 1 : 2;
+            ASSERT_TRUE(db.insert(QStringLiteral("cards"), Row{{"id", cid},
+                                                               {"nid", nid},
+                                                               {"did", m_deck},
+                                                               {"ord", 0},
+                                                               {"mod", now / 1000},
+                                                               {"usn", -1},
+                                                               {"type", queue},
+                                                               {"queue", queue},
+                                                               {"due", 0},
+                                                               {"ivl", queue == 2 ? 20 : 0},
+                                                               {"factor", 2500},
+                                                               {"reps", 2},
+                                                               {"lapses", i == 7 ? 4 : 0},
+                                                               {"left", 0},
+                                                               {"odue", 0},
+                                                               {"odid", 0},
+                                                               {"flags", i % 5},
+                                                               {"data", ""}})
+                            .ok());
+            ASSERT_TRUE(db.insert(QStringLiteral("revlog"), Row{{"id", now - 86400000LL * i},
+                                                                {"cid", cid},
+                                                                {"usn", -1},
+                                                                {"ease", 1 + i % 4},
+                                                                {"ivl", 1},
+                                                                {"lastIvl", 0},
+                                                                {"factor", 2500},
+                                                                {"time", 5000},
+                                                                {"type", 1}})
+                            .ok());
+            if (i == 0) m_card = cid;
+        }
+    }
+
+    QStringList argumentsOf(const Entry& entry) const
+    {
+        QStringList arguments{QStringLiteral("morvane")};
+        for (const QString& argument : entry.arguments)
+            arguments.append(QString(argument)
+                                 .replace(QLatin1String("DECK"), QString::number(m_deck))
+                                 .replace(QLatin1String("CARD"), QString::number(m_card)));
+        return arguments;
+    }
+
+    // Opens the entry point in a new window; false (with a failure) when it does not open.
+    bool open(const Entry& entry)
+    {
+        window->routeStack()->popToRoot();
+        window.reset();
+        AppFixture::settle();
+        window = std::make_unique<MyApp>();
+        window->resize(420, 860);
+        window->show();
+        const auto outcome = EntryPoints::open(*window, argumentsOf(entry), [] {});
+        if (outcome != EntryPoints::Outcome::Opened) {
+            ADD_FAILURE() << entry.name << " did not open: " << EntryPoints::failure().toStdString();
+            return false;
+        }
+        quiet();
+        return true;
+    }
+
+    // Runs the event loop until nothing is moving: no worker busy, no animation running, the service's
+    // replies in.
+    void quiet()
+    {
+        const auto still = [this] {
+            if (QThreadPool::globalInstance()->activeThreadCount() > 0) return false;
+            for (const QAbstractAnimation* animation : window->findChildren<QAbstractAnimation*>())
+                // A spinner that turns for ever is no change under way.
+                if (animation->state() == QAbstractAnimation::Running && animation->loopCount() != -1) return false;
+            return true;
+        };
+        for (int round = 0; round < 3; ++round) {
+            waitFor(still, 5000);
+            AppFixture::settle();
+            // Zero delays stand for "after this frame".
+            timers.fire(0);
+        }
+        waitFor(still, 5000);
+    }
+
+    // The visible text of the application's own web pages now shown: the service's pages and the editor's
+    // page. Card pages hold the user's content, and outside pages are not ours.
+    QList<ShownTexts::Seen> webTexts() const
+    {
+        QList<ShownTexts::Seen> seen;
+        for (QWebEngineView* view : window->findChildren<QWebEngineView*>()) {
+            if (!view->isVisible() || !view->page()) continue;
+            QWebEnginePage* page = view->page();
+            const QUrl url = page->url();
+            const bool ours = url.scheme() == QLatin1String("morvane-editor") ||
+                              (url.host() == QLatin1String("127.0.0.1") && url.port() == m_service.port());
+            if (!ours) continue;
+            waitFor([page] { return !page->isLoading(); }, 10000);
+            auto text = std::make_shared<std::optional<QString>>();
+            page->toPlainText([text](const QString& plain) { *text = plain; });
+            waitFor([text] { return text->has_value(); }, 10000);
+            if (text->has_value()) seen.append({QStringLiteral("web page ") + url.toString(), **text});
+        }
+        return seen;
+    }
+
+    // Records what `window` shows now that holds CJK, under `step`.
+    void look(const QString& step)
+    {
+        const QList<ShownTexts::Seen> seen = ShownTexts::collect(window.get()) + webTexts();
+        ++m_looks;
+        m_texts += int(seen.size());
+        for (const QString& line : ShownTexts::untranslated(seen, m_allowed.texts))
+            if (!m_found.contains(line)) {
+                m_found.append(line);
+                m_steps.append(step);
+            }
+    }
+
+    // The controls a tap could act on in the topmost layer, in the order they were made.
+    QList<QPointer<QWidget>> controls() const
+    {
+        QWidget* layer = window->routeStack()->top() ? static_cast<QWidget*>(window->routeStack()->top())
+                                                     : window->routeStack()->root();
+        QList<QPointer<QWidget>> found;
+        if (!layer) return found;
+        for (QWidget* widget : layer->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || !widget->isEnabled() || qobject_cast<NavBackButton*>(widget)) continue;
+            const bool button = qobject_cast<QAbstractButton*>(widget) != nullptr;
+            const bool pointing =
+                widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::PointingHandCursor;
+            if (button || pointing) found.append(widget);
+        }
+        return found;
+    }
+
+    // Opens the entry point, looks, then taps each control of its screen once, looks at what the tap
+    // brought up and closes it again; a tap that left the screen opens it afresh.
+    void sweep(const Entry& entry)
+    {
+        if (!open(entry)) return;
+        look(QString::fromLatin1(entry.name));
+        const int depth = int(window->routeStack()->routes().size());
+        const qsizetype count = controls().size();
+        for (qsizetype i = 0; i < count; ++i) {
+            QList<QPointer<QWidget>> now = controls();
+            if (i >= now.size()) break;
+            QWidget* control = now[i];
+            if (!control) continue;
+            const QString step =
+                QStringLiteral("%1, tap %2 (%3 \"%4\")")
+                    .arg(QString::fromLatin1(entry.name))
+                    .arg(i)
+                    .arg(QString::fromLatin1(control->metaObject()->className()), control->objectName());
+            QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+            ++m_taps;
+            quiet();
+            look(step);
+            while (int(window->routeStack()->routes().size()) > depth && window->routeStack()->pop()) {
+            }
+            quiet();
+            if (int(window->routeStack()->routes().size()) < depth || controls().size() != count) {
+                if (!open(entry)) return;
+            }
+        }
+    }
+
+    void report()
+    {
+        // A sweep that saw nothing would pass whatever the screens show.
+        EXPECT_GT(m_texts, 0);
+        std::cout << "looked " << m_looks << " times after " << m_taps << " taps at " << m_texts << " texts\n";
+        QStringList lines;
+        for (qsizetype i = 0; i < m_found.size(); ++i)
+            lines.append(m_found[i] + QStringLiteral("    [") + m_steps[i] + QLatin1Char(']'));
+        EXPECT_TRUE(m_found.isEmpty()) << "Chinese on English screens:\n"
+                                       << lines.join(QLatin1Char('\n')).toStdString();
+        QStringList missing = m_log->lines();
+        missing.removeIf([](const QString& line) { return !line.contains(QStringLiteral("translation missing")); });
+        EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
+    }
+
+    LocalServiceFixture m_service;
+    BrowserSink m_browser;
+    std::unique_ptr<AppTranslator> m_translator;
+    std::unique_ptr<LogCapture> m_log;
+    ShownTexts::Allowed m_allowed = ShownTexts::readAllowed(allowedPath());
+    QStringList m_found;
+    QStringList m_steps;
+    int m_looks = 0;
+    int m_taps = 0;
+    int m_texts = 0;
+    qint64 m_deck = 0;
+    qint64 m_card = 0;
+};
+
+TEST_P(EveryPageInEnglish, ShowsNoChineseOnItsScreenOrWhatItsControlsOpen)
+{
+    ASSERT_TRUE(m_allowed.problems.isEmpty()) << m_allowed.problems.join(QLatin1Char('\n')).toStdString();
+    sweep(GetParam());
+    report();
+}
+
+QStringList args(std::initializer_list<const char*> list)
+{
+    QStringList out;
+    for (const char* a : list)
+        out.append(QString::fromLatin1(a));
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EveryPageInEnglish,
+    testing::Values(
+        Entry{"tab_home", args({"--tab", "home"})}, Entry{"tab_store", args({"--tab", "store"})},
+        Entry{"tab_statistics", args({"--tab", "statistics"})}, Entry{"tab_mine", args({"--tab", "mine"})},
+        Entry{"page_audio", args({"--page", "audio"})}, Entry{"page_backups", args({"--page", "backups"})},
+        Entry{"page_creator", args({"--page", "creator"})}, Entry{"page_earnings", args({"--page", "earnings"})},
+        Entry{"page_wallet", args({"--page", "wallet"})}, Entry{"page_media", args({"--page", "media"})},
+        Entry{"page_store", args({"--page", "store"})}, Entry{"page_resource", args({"--page", "resource:1"})},
+        Entry{"page_author", args({"--page", "author:1"})}, Entry{"page_favourites", args({"--page", "favourites"})},
+        Entry{"page_orders", args({"--page", "orders"})}, Entry{"page_publish", args({"--page", "publish:DECK"})},
+        Entry{"import_text", args({"--import-page", "0"})}, Entry{"import_pdf", args({"--import-page", "2"})},
+        Entry{"import_word", args({"--import-page", "3"})}, Entry{"import_excel", args({"--import-page", "4"})},
+        Entry{"import_pictures", args({"--import-page", "5"})}, Entry{"import_ai", args({"--import-page", "6"})},
+        Entry{"import_opml", args({"--import-page", "12"})},
+        Entry{"import_package", args({"--import-file", "/nonexistent/words.apkg"})},
+        Entry{"statistics_0", args({"--statistics", "--page", "0"})},
+        Entry{"statistics_1", args({"--statistics", "--page", "1"})},
+        Entry{"statistics_2", args({"--statistics", "--page", "2"})},
+        Entry{"statistics_3", args({"--statistics", "--page", "3"})},
+        Entry{"statistics_4", args({"--statistics", "--page", "4"})},
+        Entry{"statistics_5", args({"--statistics", "--page", "5", "--deck", "DECK"})},
+        Entry{"deck_page", args({"--deck-page", "DECK"})}, Entry{"study", args({"--study-deck", "DECK"})},
+        Entry{"free_study", args({"--free-study-deck", "DECK"})}, Entry{"browse", args({"--browse-deck", "DECK"})},
+        Entry{"new_note", args({"--new-note", "DECK"})}, Entry{"edit_card", args({"--edit-card", "CARD"})},
+        Entry{"card_search", args({"--card-search"})}, Entry{"deck_search", args({"--card-search", "DECK"})},
+        Entry{"answers", args({"--answer-type", "DECK", "0"})}, Entry{"flags", args({"--answer-type", "DECK", "1"})},
+        Entry{"states", args({"--answer-type", "DECK", "2"})}),
+    [](const testing::TestParamInfo<Entry>& info) { return std::string(info.param.name); });
+
+// The sweep itself finds an untranslated text wherever a user would see it: a label, a text a widget only
+// paints, a tooltip and a placeholder; allowed texts pass.
+TEST(EveryPageInEnglishCheck, FindsAPlantedUntranslatedLabel)
+{
+    QWidget page;
+    page.resize(300, 200);
+    auto* label = new QLabel(QStringLiteral("Plain"), &page);
+    label->move(0, 0);
+    auto* planted = new QLabel(QString::fromUtf8("未翻译"), &page);
+    planted->setObjectName(QStringLiteral("planted"));
+    planted->move(0, 40);
+    class Painted : public QWidget
+    {
+    public:
+        using QWidget::QWidget;
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter painter(this);
+            painter.drawText(rect(), QString::fromUtf8("周一"));
+        }
+    };
+    auto* painted = new Painted(&page);
+    painted->setGeometry(0, 80, 100, 30);
+    painted->setToolTip(QString::fromUtf8("提示"));
+    auto* field = new QLineEdit(&page);
+    field->setGeometry(0, 120, 100, 30);
+    field->setText(QStringLiteral("typed"));
+    field->setPlaceholderText(QString::fromUtf8("请输入"));
+    auto* allowed = new QLabel(QString::fromUtf8("中文"), &page);
+    allowed->move(0, 160);
+    page.show();
+    const QStringList found = ShownTexts::untranslated(ShownTexts::collect(&page), {QString::fromUtf8("中文")});
+    const QString all = found.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QString::fromUtf8("QLabel#planted: 未翻译"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QString::fromUtf8("painted in QWidget: 周一"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QString::fromUtf8("提示"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QString::fromUtf8("请输入"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QString::fromUtf8("中文"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("Plain")));
+}
+
+// The allowed list gives a reason for every entry.
+TEST(EveryPageInEnglishCheck, TheAllowedListGivesAReasonForEachText)
+{
+    const ShownTexts::Allowed allowed = ShownTexts::readAllowed(allowedPath());
+    EXPECT_TRUE(allowed.problems.isEmpty()) << allowed.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+// Counts read as the language says them: one of a thing in the singular, and the Chinese texts exactly as
+// before.
+TEST(EveryPageInEnglishPlurals, CountsTakeTheFormOfTheirNumber)
+{
+    const struct
+    {
+        const char* language;
+        const char* text;
+        int n;
+        const char* shown;
+    } cases[] = {
+        {"en", "共%n个文件", 1, "1 file in all"},
+        {"en", "共%n个文件", 4, "4 files in all"},
+        {"zh", "共%n个文件", 4, "共4个文件"},
+        {"en", "%n个未使用的文件，共%1，将移到回收文件夹并保留%2天", 1,
+         "1 unused file, %1 in all. It moves to the trash folder and stays there for %2 days."},
+        {"zh", "%n个未使用的文件，共%1，将移到回收文件夹并保留%2天", 2,
+         "2个未使用的文件，共%1，将移到回收文件夹并保留%2天"},
+        {"en", "%n人已学 ", 1, "1 learner "},
+        {"en", "%n人已学 ", 12, "12 learners "},
+        {"zh", "%n人已学 ", 12, "12人已学 "},
+        {"en", "%n人评分", 1, "1 rating"},
+        {"en", "共  %n张卡片", 1, "Total 1 card"},
+        {"en", "共  %n张卡片", 0, "Total 0 cards"},
+        {"zh", "共  %n张卡片", 3, "共  3张卡片"},
+        {"en", "该模板下还有%n条笔记，无法删除", 1, "1 note still uses this note type, so it cannot be deleted"},
+        {"en", "共有%n条笔记", 1, "Total 1 note"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.language << " " << c.text << " " << c.n);
+        AppTranslator table(QString::fromLatin1(c.language));
+        QCoreApplication::installTranslator(&table);
+        EXPECT_EQ(tn(nullptr, c.text, c.n), QString::fromUtf8(c.shown));
+        QCoreApplication::removeTranslator(&table);
+    }
+}
+
+// The heat map names its months and weekdays in the interface's language, in Chinese too.
+TEST(HeatMapLabels, FollowTheInterfaceLanguage)
+{
+    const struct
+    {
+        const char* language;
+        const char* sunday;
+        const char* january;
+    } cases[] = {{"en", "Sun", "Jan"}, {"zh", "周日", "月"}}; // "1月" is painted as two runs
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        AppState::instance().languageCode = QString::fromLatin1(c.language);
+        QVHeatMapWidget map;
+        map.resize(400, QVHeatMapWidget::kHeight);
+        map.setRange(QDate(2024, 1, 1), QDate(2024, 2, 20));
+        map.show();
+        QStringList painted;
+        for (const ShownTexts::Seen& seen : ShownTexts::collect(&map))
+            painted.append(seen.text);
+        EXPECT_TRUE(painted.contains(QString::fromUtf8(c.sunday))) << painted.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(painted.contains(QString::fromUtf8(c.january))) << painted.join(QLatin1Char(' ')).toStdString();
+    }
+    AppState::instance().reset();
+}
+
+} // namespace
+
+#include "EveryPageInEnglish_test.moc"

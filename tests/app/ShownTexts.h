@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The texts a user sees on the screen: what the visible widgets paint (labels, buttons, painted cells,
+// charts, heat maps), and what they show without painting it now (tooltips, window titles, placeholders of
+// filled fields, the entries of closed lists).
+namespace ShownTexts {
+
+struct Seen
+{
+    QString where; // the widget's class and object name, or "painted" with the window
+    QString text;
+};
+
+// Every text of the visible widgets of `window` and the top-level windows shown beside it.
+QList<Seen> collect(QWidget* window);
+
+// Whether `text` holds a Chinese, Japanese or Korean character (punctuation of those scripts too).
+bool hasCjk(const QString& text);
+
+// The allowed texts of a list file: "why: REASON" lines, each followed by the texts it allows, one a line;
+// '#' starts a comment. A text without a reason before it is a problem of the list.
+struct Allowed
+{
+    QStringList texts;
+    QStringList problems;
+};
+Allowed readAllowed(const QString& path);
+
+// The seen texts that hold CJK and are not allowed, as "where: text" lines, without repeats.
+QStringList untranslated(const QList<Seen>& seen, const QStringList& allowed);
+
+} // namespace ShownTexts

@@ -3,6 +3,7 @@
 #include "common/Log.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 
 namespace {
@@ -27,6 +28,11 @@ const QStringList AppTranslator::supportedLanguages = {
 QString AppTranslator::resolveLanguage(const QString& languageCode)
 {
     return supportedLanguages.contains(languageCode) ? languageCode : QStringLiteral("en");
+}
+
+Qt::LayoutDirection AppTranslator::layoutDirectionOf(const QString& languageCode)
+{
+    return resolveLanguage(languageCode) == QStringLiteral("ar") ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 AppTranslator::AppTranslator(const QString& languageCode, QObject* parent)
@@ -62,6 +68,7 @@ void AppTranslator::installFor(const QString& languageCode)
 {
     auto* table = new AppTranslator(languageCode, QCoreApplication::instance());
     QCoreApplication::installTranslator(table);
+    QGuiApplication::setLayoutDirection(layoutDirectionOf(table->language()));
     auto* qtTexts = new QTranslator(QCoreApplication::instance());
     if (qtTexts->load(QStringLiteral("qtbase_") + table->language(),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

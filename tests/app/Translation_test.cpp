@@ -64,8 +64,10 @@ TEST_F(Translation, AMissingTextShowsAsItIsWithOneDiagnosticLine)
 TEST_F(Translation, EveryOfferedLanguageShowsItsOwnText)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"ja", "効率的な学習の新たな境地へ"}, {"de", "Eine neue Stufe effizienten Lernens"},
-        {"ar", "ارتقِ إلى مستوى جديد من التعلّم الفعّال"}, {"th", "ก้าวสู่การเรียนรู้อย่างมีประสิทธิภาพอีกระดับ"},
+        {"ja", "効率的な学習の新たな境地へ"},
+        {"de", "Eine neue Stufe effizienten Lernens"},
+        {"ar", "ارتقِ إلى مستوى جديد من التعلّم الفعّال"},
+        {"th", "ก้าวสู่การเรียนรู้อย่างมีประสิทธิภาพอีกระดับ"},
     };
     for (const auto& [language, shown] : cases) {
         SCOPED_TRACE(language);
@@ -99,7 +101,7 @@ TEST_F(Translation, CountsTakeTheSingularOrThePluralOfTheLanguage)
         {"ru", "共 %n 张卡片", 1, "Всего 1 карточка"},     {"ru", "共 %n 张卡片", 3, "Всего 3 карточки"},
         {"ru", "共 %n 张卡片", 11, "Всего 11 карточек"},   {"ar", "共 %n 张卡片", 2, "بطاقتان إجمالًا"},
         {"ar", "共 %n 张卡片", 5, "5 بطاقات إجمالًا"},      {"ar", "共 %n 张卡片", 11, "11 بطاقة إجمالًا"},
-        {"fr", "共 %n 张卡片", 0, "0 carte au total"},      {"ja", "共 %n 张卡片", 3, "合計 3 枚のカード"},
+        {"fr", "共 %n 张卡片", 0, "0 carte au total"},     {"ja", "共 %n 张卡片", 3, "合計 3 枚のカード"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.language << " " << c.text << " " << c.n);

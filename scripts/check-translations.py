@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Fails when a text in src/ that a user may see has no finished English entry in assets/i18n/en.ts.
+"""Fails when a text in src/ that a user may see has no finished English entry in assets/i18n/en.ts, or when
+another language's table (assets/i18n/<lang>.ts, Chinese aside: its texts are the keys) lacks a text the English
+table has or gives one with other placeholders (%1, %2, ..., and %n for texts with a count; a form for one exact
+number may spell the number out).
 
 Every string literal in src/ that holds CJK text counts as shown (adjacent literals join into one text, as
 the compiler joins them), whether it is handed to the translation table (App::changeLangeString, t(), tr(),
@@ -148,6 +151,49 @@ def english_entries(root):
     return entries
 
 
+PLACEHOLDER = re.compile(r'%(?:\d+|n)')
+
+
+def table_forms(path):
+    """source -> (is it counted, its translated forms) for the finished messages of a table."""
+    table = {}
+    for message in ET.parse(path).iter('message'):
+        translation = message.find('translation')
+        if translation is None or translation.get('type') in ('unfinished', 'obsolete', 'vanished'):
+            continue
+        forms = [form.text or '' for form in translation.findall('numerusform')] or [translation.text or '']
+        if all(form.strip() for form in forms):
+            table[message.findtext('source')] = (message.get('numerus') == 'yes', forms)
+    return table
+
+
+def placeholders(forms, counted):
+    found = set()
+    for form in forms:
+        found |= set(PLACEHOLDER.findall(form))
+    if counted:
+        found.add('%n')
+    return found
+
+
+def other_table_problems(root):
+    """Gaps and placeholder mismatches of every other language's table against the English one."""
+    folder = os.path.join(root, 'assets', 'i18n')
+    english = table_forms(os.path.join(folder, 'en.ts'))
+    problems = []
+    for name in sorted(os.listdir(folder)):
+        language = name[:-3]
+        if not name.endswith('.ts') or language in ('en', 'zh'):
+            continue
+        table = table_forms(os.path.join(folder, name))
+        for source, (counted, forms) in english.items():
+            if source not in table:
+                problems.append(f'assets/i18n/{name}: no entry for "{source}"')
+            elif placeholders(table[source][1], counted) != placeholders(forms, counted):
+                problems.append(f'assets/i18n/{name}: "{source}" has other placeholders than its English entry')
+    return problems
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
     malformed = malformed_messages(root)
@@ -166,8 +212,10 @@ def main():
     if missing:
         print(f'{len(missing)} texts without an English entry in assets/i18n/en.ts '
               '(or a line in assets/i18n/not-shown.txt when no screen shows it)', file=sys.stderr)
-        return 1
-    return 0
+    gaps = other_table_problems(root)
+    for problem in gaps:
+        print(problem)
+    return 1 if missing or gaps else 0
 
 
 if __name__ == '__main__':

@@ -4,6 +4,7 @@
 #include "common/Log.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 
 namespace {
@@ -28,6 +29,11 @@ const QStringList AppTranslator::supportedLanguages = {
 QString AppTranslator::resolveLanguage(const QString& languageCode)
 {
     return supportedLanguages.contains(languageCode) ? languageCode : QStringLiteral("en");
+}
+
+Qt::LayoutDirection AppTranslator::layoutDirectionOf(const QString& languageCode)
+{
+    return resolveLanguage(languageCode) == QStringLiteral("ar") ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 AppTranslator::AppTranslator(const QString& languageCode, QObject* parent)
@@ -63,6 +69,7 @@ void AppTranslator::installFor(const QString& languageCode)
 {
     auto* table = new AppTranslator(languageCode, QCoreApplication::instance());
     QCoreApplication::installTranslator(table);
+    QGuiApplication::setLayoutDirection(layoutDirectionOf(table->language()));
     auto* qtTexts = new QTranslator(QCoreApplication::instance());
     if (qtTexts->load(QStringLiteral("qtbase_") + table->language(),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

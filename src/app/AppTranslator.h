@@ -23,6 +23,8 @@ public:
 
     // The language shown for a device language: itself when offered, otherwise English.
     static QString resolveLanguage(const QString& languageCode);
+    // Arabic reads from the right, so every layout mirrors in it.
+    static Qt::LayoutDirection layoutDirectionOf(const QString& languageCode);
     const QString& language() const { return m_language; }
 
     QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,

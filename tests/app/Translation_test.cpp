@@ -61,14 +61,28 @@ TEST_F(Translation, AMissingTextShowsAsItIsWithOneDiagnosticLine)
     EXPECT_TRUE(lines.first().contains(QStringLiteral("(en)")));
 }
 
-TEST_F(Translation, ALanguageWithoutTheTextFallsBackToEnglish)
+TEST_F(Translation, EveryOfferedLanguageShowsItsOwnText)
 {
-    use(QStringLiteral("ja"));
-    LogCapture log("morvane.app");
-    EXPECT_EQ(App::changeLangeString(nullptr, QStringLiteral("首页")), QStringLiteral("ホーム"));
-    EXPECT_EQ(App::changeLangeString(nullptr, QStringLiteral("解锁高效学习新境界")),
-              QStringLiteral("Unlock a new level of efficient learning"));
-    EXPECT_TRUE(missingLines(log).isEmpty());
+    const std::pair<const char*, const char*> cases[] = {
+        {"ja", "効率的な学習の新たな境地へ"},
+        {"de", "Eine neue Stufe effizienten Lernens"},
+        {"ar", "ارتقِ إلى مستوى جديد من التعلّم الفعّال"},
+        {"th", "ก้าวสู่การเรียนรู้อย่างมีประสิทธิภาพอีกระดับ"},
+    };
+    for (const auto& [language, shown] : cases) {
+        SCOPED_TRACE(language);
+        use(QString::fromLatin1(language));
+        LogCapture log("morvane.app");
+        EXPECT_EQ(App::changeLangeString(nullptr, QStringLiteral("解锁高效学习新境界")), QString::fromUtf8(shown));
+        EXPECT_TRUE(missingLines(log).isEmpty());
+    }
+}
+
+TEST_F(Translation, OnlyArabicLaysOutFromTheRight)
+{
+    for (const QString& language : AppTranslator::supportedLanguages)
+        EXPECT_EQ(AppTranslator::layoutDirectionOf(language) == Qt::RightToLeft, language == QStringLiteral("ar"))
+            << language.toStdString();
 }
 
 TEST_F(Translation, CountsTakeTheSingularOrThePluralOfTheLanguage)
@@ -84,6 +98,10 @@ TEST_F(Translation, CountsTakeTheSingularOrThePluralOfTheLanguage)
         {"en", "共 %n 张卡片", 0, "Total 0 cards"},        {"en", "共 %n张卡片", 1, "Total 1 card"},
         {"en", "共收藏了%n张卡片", 1, "1 card collected"}, {"en", "共有%n条笔记", 2, "Total 2 notes"},
         {"en", "共 %n 个目录", 1, "Total 1 folder"},       {"zh", "共 %n 张卡片", 3, "共 3 张卡片"},
+        {"ru", "共 %n 张卡片", 1, "Всего 1 карточка"},     {"ru", "共 %n 张卡片", 3, "Всего 3 карточки"},
+        {"ru", "共 %n 张卡片", 11, "Всего 11 карточек"},   {"ar", "共 %n 张卡片", 2, "بطاقتان إجمالًا"},
+        {"ar", "共 %n 张卡片", 5, "5 بطاقات إجمالًا"},      {"ar", "共 %n 张卡片", 11, "11 بطاقة إجمالًا"},
+        {"fr", "共 %n 张卡片", 0, "0 carte au total"},     {"ja", "共 %n 张卡片", 3, "合計 3 枚のカード"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.language << " " << c.text << " " << c.n);

@@ -529,6 +529,11 @@
     </message>
     <message>
         <source>确认恢复</source>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <source>确认恢复</source>
+        <comment>backup</comment>
         <translation>استعادة</translation>
     </message>
     <message>
@@ -565,7 +570,7 @@
     </message>
     <message>
         <source>学习时间</source>
-        <translation>وقت الدراسة</translation>
+        <translation>المدروسة</translation>
     </message>
     <message>
         <source>回答选择</source>
@@ -1382,6 +1387,10 @@
     <message>
         <source>删除此媒体文件，将不可再找到了</source>
         <translation>لا يمكن استرجاع ملفات الوسائط المحذوفة.</translation>
+    </message>
+    <message>
+        <source>删除的文件将移到媒体文件夹中的 %1 文件夹，%2天后彻底删除</source>
+        <translation>تنتقل الملفات المحذوفة إلى المجلد %1 ضمن ملفات الوسائط، وتُحذف نهائيًا بعد %2 يومًا.</translation>
     </message>
     <message>
         <source>确定清理不需要的文件吗？</source>
@@ -4288,6 +4297,128 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
             <numerusform>%n بطاقات إجمالًا</numerusform>
             <numerusform>%n بطاقة إجمالًا</numerusform>
             <numerusform>%n بطاقة إجمالًا</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>请在APP端尝试</source>
+        <translation>جرّب هذا في تطبيق الجوال</translation>
+    </message>
+    <message>
+        <source>问答题</source>
+        <translation>سؤال وجواب أساسي</translation>
+    </message>
+    <message>
+        <source>选择题</source>
+        <translation>سؤال اختيار من متعدد</translation>
+    </message>
+    <message>
+        <source>填空题</source>
+        <translation>ملء الفراغات</translation>
+    </message>
+    <message>
+        <source>选择题2</source>
+        <translation>سؤال اختيار من متعدد 2</translation>
+    </message>
+    <message>
+        <source>知识点笔记</source>
+        <translation>ملاحظة معرفية</translation>
+    </message>
+    <message>
+        <source>判断题</source>
+        <translation>صح أو خطأ</translation>
+    </message>
+    <message>
+        <source>单词卡</source>
+        <translation>بطاقة مفردات</translation>
+    </message>
+    <message>
+        <source>问答</source>
+        <translation>سؤال وجواب</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>اختيار</translation>
+    </message>
+    <message>
+        <source>填空</source>
+        <translation>فراغات</translation>
+    </message>
+    <message>
+        <source>判断</source>
+        <translation>صح أو خطأ</translation>
+    </message>
+    <message>
+        <source>单词</source>
+        <translation>كلمة</translation>
+    </message>
+    <message>
+        <source>%1上传%2</source>
+        <translation>%1: جارٍ رفع %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>共%n个文件</source>
+        <translation>
+            <numerusform>لا ملفات</numerusform>
+            <numerusform>ملف واحد إجمالًا</numerusform>
+            <numerusform>ملفان إجمالًا</numerusform>
+            <numerusform>%n ملفات إجمالًا</numerusform>
+            <numerusform>%n ملفًا إجمالًا</numerusform>
+            <numerusform>%n ملف إجمالًا</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个未使用的文件，共%1，将移到回收文件夹并保留%2天</source>
+        <translation>
+            <numerusform>لا ملفات غير مستخدمة، %1 إجمالًا. تبقى في مجلد المهملات %2 يومًا.</numerusform>
+            <numerusform>ملف واحد غير مستخدم، %1 إجمالًا. ينتقل إلى مجلد المهملات ويبقى فيه %2 يومًا.</numerusform>
+            <numerusform>ملفان غير مستخدمين، %1 إجمالًا. ينتقلان إلى مجلد المهملات ويبقيان فيه %2 يومًا.</numerusform>
+            <numerusform>%n ملفات غير مستخدمة، %1 إجمالًا. تنتقل إلى مجلد المهملات وتبقى فيه %2 يومًا.</numerusform>
+            <numerusform>%n ملفًا غير مستخدم، %1 إجمالًا. تنتقل إلى مجلد المهملات وتبقى فيه %2 يومًا.</numerusform>
+            <numerusform>%n ملف غير مستخدم، %1 إجمالًا. تنتقل إلى مجلد المهملات وتبقى فيه %2 يومًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人已学 </source>
+        <translation>
+            <numerusform>لا متعلّمين </numerusform>
+            <numerusform>متعلّم واحد </numerusform>
+            <numerusform>متعلّمان </numerusform>
+            <numerusform>%n متعلّمين </numerusform>
+            <numerusform>%n متعلّمًا </numerusform>
+            <numerusform>%n متعلّم </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人评分</source>
+        <translation>
+            <numerusform>لا تقييمات</numerusform>
+            <numerusform>تقييم واحد</numerusform>
+            <numerusform>تقييمان</numerusform>
+            <numerusform>%n تقييمات</numerusform>
+            <numerusform>%n تقييمًا</numerusform>
+            <numerusform>%n تقييم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共  %n张卡片</source>
+        <translation>
+            <numerusform>لا بطاقات</numerusform>
+            <numerusform>بطاقة واحدة إجمالًا</numerusform>
+            <numerusform>بطاقتان إجمالًا</numerusform>
+            <numerusform>%n بطاقات إجمالًا</numerusform>
+            <numerusform>%n بطاقة إجمالًا</numerusform>
+            <numerusform>%n بطاقة إجمالًا</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>该模板下还有%n条笔记，无法删除</source>
+        <translation>
+            <numerusform>لا ملاحظات تستخدم نوع الملاحظة هذا</numerusform>
+            <numerusform>ما زالت ملاحظة واحدة تستخدم نوع الملاحظة هذا، لذا لا يمكن حذفه</numerusform>
+            <numerusform>ما زالت ملاحظتان تستخدمان نوع الملاحظة هذا، لذا لا يمكن حذفه</numerusform>
+            <numerusform>ما زالت %n ملاحظات تستخدم نوع الملاحظة هذا، لذا لا يمكن حذفه</numerusform>
+            <numerusform>ما زالت %n ملاحظة تستخدم نوع الملاحظة هذا، لذا لا يمكن حذفه</numerusform>
+            <numerusform>ما زالت %n ملاحظة تستخدم نوع الملاحظة هذا، لذا لا يمكن حذفه</numerusform>
         </translation>
     </message>
 </context>

@@ -529,6 +529,11 @@
     </message>
     <message>
         <source>确认恢复</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>确认恢复</source>
+        <comment>backup</comment>
         <translation>Wiederherstellen</translation>
     </message>
     <message>
@@ -565,7 +570,7 @@
     </message>
     <message>
         <source>学习时间</source>
-        <translation>Lernzeit</translation>
+        <translation>Gelernt</translation>
     </message>
     <message>
         <source>回答选择</source>
@@ -1382,6 +1387,10 @@
     <message>
         <source>删除此媒体文件，将不可再找到了</source>
         <translation>Gelöschte Mediendateien können nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>删除的文件将移到媒体文件夹中的 %1 文件夹，%2天后彻底删除</source>
+        <translation>Gelöschte Dateien kommen in den Ordner %1 bei deinen Mediendateien und werden nach %2 Tagen endgültig gelöscht.</translation>
     </message>
     <message>
         <source>确定清理不需要的文件吗？</source>
@@ -4268,6 +4277,104 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
         <translation>
             <numerusform>Insgesamt %n Karte</numerusform>
             <numerusform>Insgesamt %n Karten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>请在APP端尝试</source>
+        <translation>Probiere das in der mobilen App aus</translation>
+    </message>
+    <message>
+        <source>问答题</source>
+        <translation>Einfache Frage &amp; Antwort</translation>
+    </message>
+    <message>
+        <source>选择题</source>
+        <translation>Multiple-Choice-Frage</translation>
+    </message>
+    <message>
+        <source>填空题</source>
+        <translation>Lückentext</translation>
+    </message>
+    <message>
+        <source>选择题2</source>
+        <translation>Multiple-Choice-Frage 2</translation>
+    </message>
+    <message>
+        <source>知识点笔记</source>
+        <translation>Wissensnotiz</translation>
+    </message>
+    <message>
+        <source>判断题</source>
+        <translation>Wahr oder falsch</translation>
+    </message>
+    <message>
+        <source>单词卡</source>
+        <translation>Vokabelkarte</translation>
+    </message>
+    <message>
+        <source>问答</source>
+        <translation>Frage &amp; Antwort</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>填空</source>
+        <translation>Lückentext</translation>
+    </message>
+    <message>
+        <source>判断</source>
+        <translation>Wahr oder falsch</translation>
+    </message>
+    <message>
+        <source>单词</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>%1上传%2</source>
+        <translation>%1: lade hoch %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>共%n个文件</source>
+        <translation>
+            <numerusform>%n Datei insgesamt</numerusform>
+            <numerusform>%n Dateien insgesamt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个未使用的文件，共%1，将移到回收文件夹并保留%2天</source>
+        <translation>
+            <numerusform>%n unbenutzte Datei, %1 insgesamt. Sie wandert in den Papierkorb und bleibt dort %2 Tage.</numerusform>
+            <numerusform>%n unbenutzte Dateien, %1 insgesamt. Sie wandern in den Papierkorb und bleiben dort %2 Tage.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人已学 </source>
+        <translation>
+            <numerusform>%n Lernender </numerusform>
+            <numerusform>%n Lernende </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人评分</source>
+        <translation>
+            <numerusform>%n Bewertung</numerusform>
+            <numerusform>%n Bewertungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共  %n张卡片</source>
+        <translation>
+            <numerusform>Insgesamt %n Karte</numerusform>
+            <numerusform>Insgesamt %n Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>该模板下还有%n条笔记，无法删除</source>
+        <translation>
+            <numerusform>%n Notiz verwendet diesen Notiztyp noch, daher kann er nicht gelöscht werden</numerusform>
+            <numerusform>%n Notizen verwenden diesen Notiztyp noch, daher kann er nicht gelöscht werden</numerusform>
         </translation>
     </message>
 </context>

@@ -529,6 +529,11 @@
     </message>
     <message>
         <source>确认恢复</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>确认恢复</source>
+        <comment>backup</comment>
         <translation>Restaurar</translation>
     </message>
     <message>
@@ -565,7 +570,7 @@
     </message>
     <message>
         <source>学习时间</source>
-        <translation>Tiempo de estudio</translation>
+        <translation>Estudiadas</translation>
     </message>
     <message>
         <source>回答选择</source>
@@ -1382,6 +1387,10 @@
     <message>
         <source>删除此媒体文件，将不可再找到了</source>
         <translation>Los archivos multimedia eliminados no se pueden recuperar.</translation>
+    </message>
+    <message>
+        <source>删除的文件将移到媒体文件夹中的 %1 文件夹，%2天后彻底删除</source>
+        <translation>Los archivos eliminados van a la carpeta %1 de tus archivos multimedia y se eliminan definitivamente tras %2 días.</translation>
     </message>
     <message>
         <source>确定清理不需要的文件吗？</source>
@@ -4268,6 +4277,104 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
         <translation>
             <numerusform>%n tarjeta en total</numerusform>
             <numerusform>%n tarjetas en total</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>请在APP端尝试</source>
+        <translation>Prueba esto en la aplicación móvil</translation>
+    </message>
+    <message>
+        <source>问答题</source>
+        <translation>Pregunta y respuesta básica</translation>
+    </message>
+    <message>
+        <source>选择题</source>
+        <translation>Pregunta de opción múltiple</translation>
+    </message>
+    <message>
+        <source>填空题</source>
+        <translation>Texto con huecos</translation>
+    </message>
+    <message>
+        <source>选择题2</source>
+        <translation>Pregunta de opción múltiple 2</translation>
+    </message>
+    <message>
+        <source>知识点笔记</source>
+        <translation>Nota de conocimiento</translation>
+    </message>
+    <message>
+        <source>判断题</source>
+        <translation>Verdadero o falso</translation>
+    </message>
+    <message>
+        <source>单词卡</source>
+        <translation>Tarjeta de vocabulario</translation>
+    </message>
+    <message>
+        <source>问答</source>
+        <translation>Pregunta y respuesta</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Opción</translation>
+    </message>
+    <message>
+        <source>填空</source>
+        <translation>Huecos</translation>
+    </message>
+    <message>
+        <source>判断</source>
+        <translation>Verdadero o falso</translation>
+    </message>
+    <message>
+        <source>单词</source>
+        <translation>Palabra</translation>
+    </message>
+    <message>
+        <source>%1上传%2</source>
+        <translation>%1: subiendo %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>共%n个文件</source>
+        <translation>
+            <numerusform>%n archivo en total</numerusform>
+            <numerusform>%n archivos en total</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个未使用的文件，共%1，将移到回收文件夹并保留%2天</source>
+        <translation>
+            <numerusform>%n archivo sin usar, %1 en total. Pasa a la papelera y se queda allí %2 días.</numerusform>
+            <numerusform>%n archivos sin usar, %1 en total. Pasan a la papelera y se quedan allí %2 días.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人已学 </source>
+        <translation>
+            <numerusform>%n estudiante </numerusform>
+            <numerusform>%n estudiantes </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人评分</source>
+        <translation>
+            <numerusform>%n valoración</numerusform>
+            <numerusform>%n valoraciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共  %n张卡片</source>
+        <translation>
+            <numerusform>%n tarjeta en total</numerusform>
+            <numerusform>%n tarjetas en total</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>该模板下还有%n条笔记，无法删除</source>
+        <translation>
+            <numerusform>%n nota aún usa este tipo de nota, así que no se puede eliminar</numerusform>
+            <numerusform>%n notas aún usan este tipo de nota, así que no se puede eliminar</numerusform>
         </translation>
     </message>
 </context>

@@ -529,6 +529,11 @@
     </message>
     <message>
         <source>确认恢复</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>确认恢复</source>
+        <comment>backup</comment>
         <translation>Restaurer</translation>
     </message>
     <message>
@@ -565,7 +570,7 @@
     </message>
     <message>
         <source>学习时间</source>
-        <translation>Temps d’étude</translation>
+        <translation>Étudiées</translation>
     </message>
     <message>
         <source>回答选择</source>
@@ -1382,6 +1387,10 @@
     <message>
         <source>删除此媒体文件，将不可再找到了</source>
         <translation>Les fichiers médias supprimés ne peuvent pas être retrouvés.</translation>
+    </message>
+    <message>
+        <source>删除的文件将移到媒体文件夹中的 %1 文件夹，%2天后彻底删除</source>
+        <translation>Les fichiers supprimés vont dans le dossier %1 de vos fichiers médias et sont définitivement supprimés après %2 jours.</translation>
     </message>
     <message>
         <source>确定清理不需要的文件吗？</source>
@@ -4268,6 +4277,104 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
         <translation>
             <numerusform>%n carte au total</numerusform>
             <numerusform>%n cartes au total</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>请在APP端尝试</source>
+        <translation>Essayez ceci dans l’application mobile</translation>
+    </message>
+    <message>
+        <source>问答题</source>
+        <translation>Question-réponse simple</translation>
+    </message>
+    <message>
+        <source>选择题</source>
+        <translation>Question à choix multiple</translation>
+    </message>
+    <message>
+        <source>填空题</source>
+        <translation>Texte à trous</translation>
+    </message>
+    <message>
+        <source>选择题2</source>
+        <translation>Question à choix multiple 2</translation>
+    </message>
+    <message>
+        <source>知识点笔记</source>
+        <translation>Fiche de connaissances</translation>
+    </message>
+    <message>
+        <source>判断题</source>
+        <translation>Vrai ou faux</translation>
+    </message>
+    <message>
+        <source>单词卡</source>
+        <translation>Carte de vocabulaire</translation>
+    </message>
+    <message>
+        <source>问答</source>
+        <translation>Question-réponse</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Choix</translation>
+    </message>
+    <message>
+        <source>填空</source>
+        <translation>Trous</translation>
+    </message>
+    <message>
+        <source>判断</source>
+        <translation>Vrai ou faux</translation>
+    </message>
+    <message>
+        <source>单词</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>%1上传%2</source>
+        <translation>%1 : envoi %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>共%n个文件</source>
+        <translation>
+            <numerusform>%n fichier au total</numerusform>
+            <numerusform>%n fichiers au total</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个未使用的文件，共%1，将移到回收文件夹并保留%2天</source>
+        <translation>
+            <numerusform>%n fichier inutilisé, %1 au total. Il va dans la corbeille et y reste %2 jours.</numerusform>
+            <numerusform>%n fichiers inutilisés, %1 au total. Ils vont dans la corbeille et y restent %2 jours.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人已学 </source>
+        <translation>
+            <numerusform>%n apprenant </numerusform>
+            <numerusform>%n apprenants </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人评分</source>
+        <translation>
+            <numerusform>%n avis</numerusform>
+            <numerusform>%n avis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共  %n张卡片</source>
+        <translation>
+            <numerusform>%n carte au total</numerusform>
+            <numerusform>%n cartes au total</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>该模板下还有%n条笔记，无法删除</source>
+        <translation>
+            <numerusform>%n note utilise encore ce type de note, il ne peut donc pas être supprimé</numerusform>
+            <numerusform>%n notes utilisent encore ce type de note, il ne peut donc pas être supprimé</numerusform>
         </translation>
     </message>
 </context>

@@ -529,6 +529,11 @@
     </message>
     <message>
         <source>确认恢复</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>确认恢复</source>
+        <comment>backup</comment>
         <translation>復元</translation>
     </message>
     <message>
@@ -565,7 +570,7 @@
     </message>
     <message>
         <source>学习时间</source>
-        <translation>学習時間</translation>
+        <translation>学習済み</translation>
     </message>
     <message>
         <source>回答选择</source>
@@ -1382,6 +1387,10 @@
     <message>
         <source>删除此媒体文件，将不可再找到了</source>
         <translation>削除したメディアファイルは元に戻せません。</translation>
+    </message>
+    <message>
+        <source>删除的文件将移到媒体文件夹中的 %1 文件夹，%2天后彻底删除</source>
+        <translation>削除したファイルはメディアファイル内の %1 フォルダに移され、%2 日後に完全に削除されます。</translation>
     </message>
     <message>
         <source>确定清理不需要的文件吗？</source>
@@ -4263,6 +4272,98 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
         <source>共 %n张卡片</source>
         <translation>
             <numerusform>合計 %n 枚のカード</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>请在APP端尝试</source>
+        <translation>モバイルアプリでお試しください</translation>
+    </message>
+    <message>
+        <source>问答题</source>
+        <translation>基本の問答</translation>
+    </message>
+    <message>
+        <source>选择题</source>
+        <translation>選択問題</translation>
+    </message>
+    <message>
+        <source>填空题</source>
+        <translation>穴埋め</translation>
+    </message>
+    <message>
+        <source>选择题2</source>
+        <translation>選択問題 2</translation>
+    </message>
+    <message>
+        <source>知识点笔记</source>
+        <translation>知識ノート</translation>
+    </message>
+    <message>
+        <source>判断题</source>
+        <translation>正誤問題</translation>
+    </message>
+    <message>
+        <source>单词卡</source>
+        <translation>単語カード</translation>
+    </message>
+    <message>
+        <source>问答</source>
+        <translation>問答</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>填空</source>
+        <translation>穴埋め</translation>
+    </message>
+    <message>
+        <source>判断</source>
+        <translation>正誤</translation>
+    </message>
+    <message>
+        <source>单词</source>
+        <translation>単語</translation>
+    </message>
+    <message>
+        <source>%1上传%2</source>
+        <translation>%1：アップロード中 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>共%n个文件</source>
+        <translation>
+            <numerusform>合計 %n 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个未使用的文件，共%1，将移到回收文件夹并保留%2天</source>
+        <translation>
+            <numerusform>未使用ファイル %n 件、合計 %1。ゴミ箱フォルダに移動し、%2 日間保管されます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人已学 </source>
+        <translation>
+            <numerusform>%n 人が学習 </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人评分</source>
+        <translation>
+            <numerusform>%n 件の評価</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共  %n张卡片</source>
+        <translation>
+            <numerusform>合計 %n 枚のカード</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>该模板下还有%n条笔记，无法删除</source>
+        <translation>
+            <numerusform>%n 件のノートがまだこのノートタイプを使っているため、削除できません</numerusform>
         </translation>
     </message>
 </context>

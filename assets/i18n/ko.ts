@@ -529,6 +529,11 @@
     </message>
     <message>
         <source>确认恢复</source>
+        <translation>재개</translation>
+    </message>
+    <message>
+        <source>确认恢复</source>
+        <comment>backup</comment>
         <translation>복원</translation>
     </message>
     <message>
@@ -565,7 +570,7 @@
     </message>
     <message>
         <source>学习时间</source>
-        <translation>학습 시간</translation>
+        <translation>학습함</translation>
     </message>
     <message>
         <source>回答选择</source>
@@ -1382,6 +1387,10 @@
     <message>
         <source>删除此媒体文件，将不可再找到了</source>
         <translation>삭제한 미디어 파일은 되찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>删除的文件将移到媒体文件夹中的 %1 文件夹，%2天后彻底删除</source>
+        <translation>삭제한 파일은 미디어 파일 안의 %1 폴더로 옮겨지고 %2일 후 영구 삭제됩니다.</translation>
     </message>
     <message>
         <source>确定清理不需要的文件吗？</source>
@@ -4263,6 +4272,98 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
         <source>共 %n张卡片</source>
         <translation>
             <numerusform>총 카드 %n장</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>请在APP端尝试</source>
+        <translation>모바일 앱에서 시도해 보세요</translation>
+    </message>
+    <message>
+        <source>问答题</source>
+        <translation>기본 문답</translation>
+    </message>
+    <message>
+        <source>选择题</source>
+        <translation>객관식 문제</translation>
+    </message>
+    <message>
+        <source>填空题</source>
+        <translation>빈칸 채우기</translation>
+    </message>
+    <message>
+        <source>选择题2</source>
+        <translation>객관식 문제 2</translation>
+    </message>
+    <message>
+        <source>知识点笔记</source>
+        <translation>지식 노트</translation>
+    </message>
+    <message>
+        <source>判断题</source>
+        <translation>참/거짓</translation>
+    </message>
+    <message>
+        <source>单词卡</source>
+        <translation>단어 카드</translation>
+    </message>
+    <message>
+        <source>问答</source>
+        <translation>문답</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>填空</source>
+        <translation>빈칸</translation>
+    </message>
+    <message>
+        <source>判断</source>
+        <translation>참/거짓</translation>
+    </message>
+    <message>
+        <source>单词</source>
+        <translation>단어</translation>
+    </message>
+    <message>
+        <source>%1上传%2</source>
+        <translation>%1: 업로드 중 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>共%n个文件</source>
+        <translation>
+            <numerusform>총 %n개 파일</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个未使用的文件，共%1，将移到回收文件夹并保留%2天</source>
+        <translation>
+            <numerusform>사용하지 않는 파일 %n개, 총 %1. 휴지통 폴더로 옮겨져 %2일 동안 보관됩니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人已学 </source>
+        <translation>
+            <numerusform>%n명 학습 </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人评分</source>
+        <translation>
+            <numerusform>%n개 평가</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共  %n张卡片</source>
+        <translation>
+            <numerusform>총 카드 %n장</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>该模板下还有%n条笔记，无法删除</source>
+        <translation>
+            <numerusform>메모 %n개가 아직 이 메모 유형을 사용하므로 삭제할 수 없습니다</numerusform>
         </translation>
     </message>
 </context>

@@ -529,6 +529,11 @@
     </message>
     <message>
         <source>确认恢复</source>
+        <translation>Возобновить</translation>
+    </message>
+    <message>
+        <source>确认恢复</source>
+        <comment>backup</comment>
         <translation>Восстановить</translation>
     </message>
     <message>
@@ -565,7 +570,7 @@
     </message>
     <message>
         <source>学习时间</source>
-        <translation>Время занятий</translation>
+        <translation>Изучено</translation>
     </message>
     <message>
         <source>回答选择</source>
@@ -1382,6 +1387,10 @@
     <message>
         <source>删除此媒体文件，将不可再找到了</source>
         <translation>Удалённые медиафайлы нельзя вернуть.</translation>
+    </message>
+    <message>
+        <source>删除的文件将移到媒体文件夹中的 %1 文件夹，%2天后彻底删除</source>
+        <translation>Удалённые файлы попадают в папку %1 среди ваших медиафайлов и удаляются навсегда через %2 дн.</translation>
     </message>
     <message>
         <source>确定清理不需要的文件吗？</source>
@@ -4273,6 +4282,110 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
             <numerusform>Всего %n карточка</numerusform>
             <numerusform>Всего %n карточки</numerusform>
             <numerusform>Всего %n карточек</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>请在APP端尝试</source>
+        <translation>Попробуйте это в мобильном приложении</translation>
+    </message>
+    <message>
+        <source>问答题</source>
+        <translation>Простой вопрос-ответ</translation>
+    </message>
+    <message>
+        <source>选择题</source>
+        <translation>Вопрос с выбором ответа</translation>
+    </message>
+    <message>
+        <source>填空题</source>
+        <translation>Текст с пропусками</translation>
+    </message>
+    <message>
+        <source>选择题2</source>
+        <translation>Вопрос с выбором ответа 2</translation>
+    </message>
+    <message>
+        <source>知识点笔记</source>
+        <translation>Заметка знаний</translation>
+    </message>
+    <message>
+        <source>判断题</source>
+        <translation>Верно или неверно</translation>
+    </message>
+    <message>
+        <source>单词卡</source>
+        <translation>Карточка слова</translation>
+    </message>
+    <message>
+        <source>问答</source>
+        <translation>Вопрос-ответ</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>Выбор</translation>
+    </message>
+    <message>
+        <source>填空</source>
+        <translation>Пропуски</translation>
+    </message>
+    <message>
+        <source>判断</source>
+        <translation>Верно или неверно</translation>
+    </message>
+    <message>
+        <source>单词</source>
+        <translation>Слово</translation>
+    </message>
+    <message>
+        <source>%1上传%2</source>
+        <translation>%1: отправка %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>共%n个文件</source>
+        <translation>
+            <numerusform>Всего %n файл</numerusform>
+            <numerusform>Всего %n файла</numerusform>
+            <numerusform>Всего %n файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个未使用的文件，共%1，将移到回收文件夹并保留%2天</source>
+        <translation>
+            <numerusform>%n неиспользуемый файл, всего %1. Он переместится в корзину и пробудет там %2 дн.</numerusform>
+            <numerusform>%n неиспользуемых файла, всего %1. Они переместятся в корзину и пробудут там %2 дн.</numerusform>
+            <numerusform>%n неиспользуемых файлов, всего %1. Они переместятся в корзину и пробудут там %2 дн.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人已学 </source>
+        <translation>
+            <numerusform>%n учащийся </numerusform>
+            <numerusform>%n учащихся </numerusform>
+            <numerusform>%n учащихся </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人评分</source>
+        <translation>
+            <numerusform>%n оценка</numerusform>
+            <numerusform>%n оценки</numerusform>
+            <numerusform>%n оценок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共  %n张卡片</source>
+        <translation>
+            <numerusform>Всего %n карточка</numerusform>
+            <numerusform>Всего %n карточки</numerusform>
+            <numerusform>Всего %n карточек</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>该模板下还有%n条笔记，无法删除</source>
+        <translation>
+            <numerusform>%n заметка ещё использует этот тип заметок, поэтому его нельзя удалить</numerusform>
+            <numerusform>%n заметки ещё используют этот тип заметок, поэтому его нельзя удалить</numerusform>
+            <numerusform>%n заметок ещё используют этот тип заметок, поэтому его нельзя удалить</numerusform>
         </translation>
     </message>
 </context>

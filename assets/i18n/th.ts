@@ -529,6 +529,11 @@
     </message>
     <message>
         <source>确认恢复</source>
+        <translation>เรียนต่อ</translation>
+    </message>
+    <message>
+        <source>确认恢复</source>
+        <comment>backup</comment>
         <translation>กู้คืน</translation>
     </message>
     <message>
@@ -565,7 +570,7 @@
     </message>
     <message>
         <source>学习时间</source>
-        <translation>เวลาเรียน</translation>
+        <translation>เรียนแล้ว</translation>
     </message>
     <message>
         <source>回答选择</source>
@@ -1382,6 +1387,10 @@
     <message>
         <source>删除此媒体文件，将不可再找到了</source>
         <translation>ไฟล์สื่อที่ลบแล้วจะหาคืนไม่ได้</translation>
+    </message>
+    <message>
+        <source>删除的文件将移到媒体文件夹中的 %1 文件夹，%2天后彻底删除</source>
+        <translation>ไฟล์ที่ลบจะถูกย้ายไปที่โฟลเดอร์ %1 ในไฟล์สื่อของคุณ และจะถูกลบถาวรหลังจาก %2 วัน</translation>
     </message>
     <message>
         <source>确定清理不需要的文件吗？</source>
@@ -4263,6 +4272,98 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
         <source>共 %n张卡片</source>
         <translation>
             <numerusform>การ์ดทั้งหมด %n ใบ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>请在APP端尝试</source>
+        <translation>ลองทำสิ่งนี้ในแอปมือถือ</translation>
+    </message>
+    <message>
+        <source>问答题</source>
+        <translation>ถาม-ตอบพื้นฐาน</translation>
+    </message>
+    <message>
+        <source>选择题</source>
+        <translation>คำถามปรนัย</translation>
+    </message>
+    <message>
+        <source>填空题</source>
+        <translation>เติมคำ</translation>
+    </message>
+    <message>
+        <source>选择题2</source>
+        <translation>คำถามปรนัย 2</translation>
+    </message>
+    <message>
+        <source>知识点笔记</source>
+        <translation>บันทึกความรู้</translation>
+    </message>
+    <message>
+        <source>判断题</source>
+        <translation>ถูกหรือผิด</translation>
+    </message>
+    <message>
+        <source>单词卡</source>
+        <translation>การ์ดคำศัพท์</translation>
+    </message>
+    <message>
+        <source>问答</source>
+        <translation>ถาม-ตอบ</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>ตัวเลือก</translation>
+    </message>
+    <message>
+        <source>填空</source>
+        <translation>เติมคำ</translation>
+    </message>
+    <message>
+        <source>判断</source>
+        <translation>ถูกผิด</translation>
+    </message>
+    <message>
+        <source>单词</source>
+        <translation>คำศัพท์</translation>
+    </message>
+    <message>
+        <source>%1上传%2</source>
+        <translation>%1: กำลังอัปโหลด %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>共%n个文件</source>
+        <translation>
+            <numerusform>ทั้งหมด %n ไฟล์</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个未使用的文件，共%1，将移到回收文件夹并保留%2天</source>
+        <translation>
+            <numerusform>ไฟล์ที่ไม่ได้ใช้ %n ไฟล์ รวม %1 จะถูกย้ายไปถังขยะและเก็บไว้ %2 วัน</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人已学 </source>
+        <translation>
+            <numerusform>ผู้เรียน %n คน </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n人评分</source>
+        <translation>
+            <numerusform>%n คะแนน</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>共  %n张卡片</source>
+        <translation>
+            <numerusform>การ์ดทั้งหมด %n ใบ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>该模板下还有%n条笔记，无法删除</source>
+        <translation>
+            <numerusform>ยังมีบันทึก %n รายการที่ใช้ชนิดบันทึกนี้ จึงลบไม่ได้</numerusform>
         </translation>
     </message>
 </context>

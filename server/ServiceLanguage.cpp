@@ -16,6 +16,13 @@ const std::unordered_map<std::string, std::string>& table()
         // The envelope's own.
         {"成功", "Success"},
         {"请求格式错误", "The request is malformed"},
+        // Speech.
+        {"语音令牌无效", "The speech token is not valid"},
+        {"不支持此音色", "This voice is not offered"},
+        {"朗读内容为空", "There is no text to read"},
+        {"朗读内容过长", "The text to read is too long"},
+        {"语音服务繁忙，请稍后再试", "The speech service is busy. Please try again later"},
+        {"语音合成失败", "Speech could not be made"},
         {"登录已失效，请重新登录", "Your session has expired. Please sign in again"},
         {"无权操作此账号", "You may not act on this account"},
         {"本地服务不提供此功能", "The local service does not offer this"},

@@ -6,6 +6,7 @@
 #include "Mp3Encoder.h"
 #include "ServiceContext.h"
 #include "ServiceDispatcher.h"
+#include "ServiceLanguage.h"
 #include "ServiceUtil.h"
 #include "speech/LocalVoices.h"
 
@@ -173,7 +174,9 @@ void addRoute(httplib::Server& server, ServiceDispatcher& dispatcher)
         const auto answer = [&](const Reply& reply) {
             res.status = reply.httpStatus;
             if (reply.httpStatus == 503) res.set_header("Retry-After", "1");
-            res.set_content(reply.envelope().dump(), "application/json; charset=utf-8");
+            Reply shown = reply;
+            shown.info = ServiceLanguage::shown(req, reply.info);
+            res.set_content(shown.envelope().dump(), "application/json; charset=utf-8");
             dispatcher.logPlain(req, reply.httpStatus, started);
         };
         // The token before the body: a caller without it gets nothing read but what must be dropped.

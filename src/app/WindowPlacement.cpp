@@ -44,7 +44,7 @@ std::optional<WindowPlacement::Saved> WindowPlacement::read() const
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (bytes.size() > kMaxFileBytes) return std::nullopt;
-    const Json json = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    const Json json = parseJson(bytes);
     if (!json.is_object()) return std::nullopt;
     const auto number = [&json](const char* key) -> std::optional<int> {
         const auto found = json.find(key);

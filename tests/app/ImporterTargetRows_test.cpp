@@ -110,7 +110,7 @@ TEST_F(ImporterRowsWidget, PromptsAndFieldPrefixFollowTheTable)
     QCoreApplication::removeTranslator(&english);
     EXPECT_EQ(deck, u8("Choose a deck"));
     EXPECT_EQ(model, u8("Choose a note type"));
-    EXPECT_EQ(fields, u8("Fields："));
+    EXPECT_EQ(fields, u8("Fields: "));
 }
 
 } // namespace

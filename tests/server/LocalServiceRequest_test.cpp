@@ -75,6 +75,8 @@ TEST_F(LocalServiceRequest, SignInUserCentreSignOutThenTheDeadTokenSignsTheUserO
     ASSERT_TRUE(user["user_id"].is_number_integer());
 
     AppState& state = AppState::instance();
+    // An English interface: the service answers its refusal in English.
+    state.languageCode = QStringLiteral("en");
     state.tokenString = QString::fromStdString(user["token"].get<std::string>());
     state.userIdString = QString::number(user["user_id"].get<int64_t>());
     const Json userId = {{"user_id", state.userIdString.toStdString()}};
@@ -89,7 +91,8 @@ TEST_F(LocalServiceRequest, SignInUserCentreSignOutThenTheDeadTokenSignsTheUserO
     const Calls refused = get(QStringLiteral("api/user/userCenter"), userId);
     EXPECT_EQ(refused.error, 1);
     EXPECT_TRUE(waitFor([&] { return loginOuts == 1; }, 2000));
-    EXPECT_TRUE(notices.toasts.contains(QStringLiteral("登录已失效，请重新登录")));
+    EXPECT_TRUE(notices.toasts.contains(QStringLiteral("Your session has expired. Please sign in again")))
+        << notices.toasts.join(QLatin1Char('|')).toStdString();
 }
 
 class LocalServiceSettings : public TempHome

@@ -113,7 +113,9 @@ TEST(ServiceLanguage, EveryTextOfTheServiceHasItsEnglish)
     int seen = 0;
     for (const QString& name : server.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files)) {
         // The pages have an English page each; this table is their dictionary.
-        if (name == QLatin1String("ServicePages.cpp") || name == QLatin1String("ServiceLanguage.cpp")) continue;
+        if (name == QLatin1String("ServicePages.cpp") || name == QLatin1String("ServiceRootPage.cpp") ||
+            name == QLatin1String("ServiceLanguage.cpp"))
+            continue;
         QFile file(server.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());

@@ -99,6 +99,8 @@ int run(const QCommandLineParser& options)
         say(QStringLiteral("outcome failed the preferences cannot be read: ") + preferences.error().message);
         return Failed;
     }
+    // A Chinese device: the service answers it in Chinese too.
+    AppState::instance().languageCode = QStringLiteral("zh");
     auto db = DbService::open(*dbPath, {.preferences = preferences->get(), .languageCode = QStringLiteral("zh")});
     if (!db) {
         say(QStringLiteral("outcome failed the collection cannot be opened: ") + db.error().message);

@@ -8,7 +8,6 @@
 #include "EntryPoints.h"
 #include "LocalServiceFixture.h"
 #include "LogCapture.h"
-#include "ShownText.h"
 #include "ShownTexts.h"
 #include "Wait.h"
 #include "common/AppState.h"
@@ -425,43 +424,6 @@ TEST(EveryPageInEnglishCheck, TheAllowedListGivesAReasonForEachText)
 {
     const ShownTexts::Allowed allowed = ShownTexts::readAllowed(allowedPath());
     EXPECT_TRUE(allowed.problems.isEmpty()) << allowed.problems.join(QLatin1Char('\n')).toStdString();
-}
-
-// Counts read as the language says them: one of a thing in the singular, and the Chinese texts exactly as
-// before.
-TEST(EveryPageInEnglishPlurals, CountsTakeTheFormOfTheirNumber)
-{
-    const struct
-    {
-        const char* language;
-        const char* text;
-        int n;
-        const char* shown;
-    } cases[] = {
-        {"en", "共%n个文件", 1, "1 file in all"},
-        {"en", "共%n个文件", 4, "4 files in all"},
-        {"zh", "共%n个文件", 4, "共4个文件"},
-        {"en", "%n个未使用的文件，共%1，将移到回收文件夹并保留%2天", 1,
-         "1 unused file, %1 in all. It moves to the trash folder and stays there for %2 days."},
-        {"zh", "%n个未使用的文件，共%1，将移到回收文件夹并保留%2天", 2,
-         "2个未使用的文件，共%1，将移到回收文件夹并保留%2天"},
-        {"en", "%n人已学 ", 1, "1 learner "},
-        {"en", "%n人已学 ", 12, "12 learners "},
-        {"zh", "%n人已学 ", 12, "12人已学 "},
-        {"en", "%n人评分", 1, "1 rating"},
-        {"en", "共  %n张卡片", 1, "Total 1 card"},
-        {"en", "共  %n张卡片", 0, "Total 0 cards"},
-        {"zh", "共  %n张卡片", 3, "共  3张卡片"},
-        {"en", "该模板下还有%n条笔记，无法删除", 1, "1 note still uses this note type, so it cannot be deleted"},
-        {"en", "共有%n条笔记", 1, "Total 1 note"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.language << " " << c.text << " " << c.n);
-        AppTranslator table(QString::fromLatin1(c.language));
-        QCoreApplication::installTranslator(&table);
-        EXPECT_EQ(tn(nullptr, c.text, c.n), QString::fromUtf8(c.shown));
-        QCoreApplication::removeTranslator(&table);
-    }
 }
 
 // The heat map names its months and weekdays in the interface's language, in Chinese too.

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -167,6 +168,19 @@ TEST_F(ExcelImport, RefusesWithoutADeckOrWithoutRows)
     state.creatCards();
     EXPECT_FALSE(state.isRunning());
     EXPECT_EQ(notices->toasts.last(), u8("请输入内容"));
+
+    // After a refused file the run says why, until another is picked.
+    const QString refused = pathIn(QStringLiteral("refused.xlsx"));
+    {
+        QFile file(refused);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("q,a\n1,2\n");
+    }
+    load(state, refused);
+    state.creatCards();
+    EXPECT_FALSE(state.isRunning());
+    EXPECT_EQ(notices->toasts.mid(notices->toasts.size() - 2),
+              (QStringList{u8("无法读取该Excel文件~"), u8("无法读取该Excel文件~")}));
     EXPECT_TRUE(importedFields().isEmpty());
 }
 
@@ -350,6 +364,19 @@ INSTANTIATE_TEST_SUITE_P(
                         return XlsxFiles::writeZip(f, entries);
                     },
                     nullptr},
+        HostileCase{"aPartTwice",
+                    [](const QString& f) {
+                        // Written under a stand-in of one length, then renamed in the bytes: no writer
+                        // writes one name twice.
+                        XlsxFiles::Entries entries = XlsxFiles::parts(oneCellBook());
+                        entries.append(std::pair<QByteArray, QByteArray>("xl/workbooX.xml", "<workbook/>"));
+                        if (!XlsxFiles::writeZip(f, entries)) return false;
+                        QFile file(f);
+                        if (!file.open(QIODevice::ReadWrite)) return false;
+                        const QByteArray bytes = file.readAll().replace("xl/workbooX.xml", "xl/workbook.xml");
+                        return file.seek(0) && file.write(bytes) == bytes.size();
+                    },
+                    kXlsxUnreadable},
         HostileCase{"relationshipTargetClimbsOut",
                     [](const QString& f) {
                         return XlsxFiles::writeZip(

@@ -62,6 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"videoNameIsEscaped", "<b>.mp4", VIDEO_FIELD("&lt;b&gt;", "&lt;b&gt;.mp4")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The head of an ISO media file (an MP4 video) and a little more: what the importer checks.
+QByteArray mp4Bytes(char tag = 'v')
+{
+    return QByteArray("\x00\x00\x00\x18"
+                      "ftypmp42"
+                      "\x00\x00\x00\x00"
+                      "mp42isom",
+                      24) +
+           QByteArray(64, tag);
+}
+
 class ImageImport : public HomeFixture
 {
 protected:
@@ -131,7 +142,8 @@ TEST_F(ImageImport, PickedFilesBecomeCardsUnderNamesOfTheirPickTime)
     QVImageImportWidgetState state;
     state.targets.chooseDeck(deckEntry(1));
     const QString first = picture(u8("a.b/pic"));
-    const QString video = picture(u8("clip.mp4"), Qt::blue);
+    const QString video = pathIn(QStringLiteral("picked/clip.mp4"));
+    writeFile(video, mp4Bytes());
     state.picked(first, QVImageImportWidgetState::kAppend);
     const qint64 firstAt = clock.nowMilliseconds();
     clock.advance(1);
@@ -303,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
     Archives, ImageZip,
     testing::Values(
         ZipCase{"oneTopFolder",
-                {{"pics/", ""}, {"pics/1.png", zipPng(1)}, {"pics/clip.mp4", zipPng(2)}},
+                {{"pics/", ""}, {"pics/1.png", zipPng(1)}, {"pics/clip.mp4", mp4Bytes()}},
                 {u8("1.png"), u8("clip.mp4")},
                 "批量制卡成功",
                 ""},
@@ -344,8 +356,41 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 [](const QByteArray&) { return QByteArray("plain words"); }},
         ZipCase{"upperCaseExtension", {{"1.png", zipPng(1)}}, {}, "", "请导入ZIP文件~", "x.ZIP"},
-        ZipCase{
-            "entryOverTheCap", {{"1.png", QByteArray(4000, 'x')}}, {}, "", "文件过大，无法导入~", "pics.zip", 1000}),
+        ZipCase{"entryOverTheCap", {{"1.png", QByteArray(4000, 'x')}}, {}, "", "文件过大，无法导入~", "pics.zip", 1000},
+        // Only pictures and videos a card shows, by their bytes, under names no one else keeps.
+        ZipCase{"notPicturesOrVideos",
+                {{"1.png", zipPng(1)},
+                 {"2.png", "plain words"},
+                 {"3.jpg", "<html><script>alert(1)</script></html>"},
+                 {"4.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>"},
+                 {"5.png", QByteArray("\x7f"
+                                      "ELF\x02\x01\x01",
+                                      7) +
+                               QByteArray(64, '\0')},
+                 {"6.gif", QByteArray("BM this is a text", 17)},
+                 {"7.mp4", zipPng(7)},
+                 {"8.png", mp4Bytes()},
+                 {"9.mov", mp4Bytes('m')},
+                 {"10.avi", QByteArray("RIFF\x00\x00\x00\x00"
+                                       "AVI LIST",
+                                       16)}},
+                {u8("1.png"), u8("9.mov")},
+                "",
+                "制卡完成，部分内容格式不符合规范"},
+        ZipCase{"reservedNames",
+                {{"viewer.html", zipPng(1)},
+                 {"card_template.html", zipPng(2)},
+                 {"collection.anki2", zipPng(3)},
+                 {"JQUERY.MIN.JS", zipPng(4)},
+                 {"ok.png", zipPng(5)}},
+                {u8("ok.png")},
+                "",
+                "制卡完成，部分内容格式不符合规范"},
+        ZipCase{"aPictureOfZeros",
+                {{"1.png", zipPng(1)}, {"2.png", QByteArray(4 << 20, '\0')}},
+                {},
+                "",
+                "文件过大，无法导入~"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImageImport, AnArchiveEntryNamedLikeAMediaFileIsReusedOrRenamed)

@@ -267,8 +267,15 @@ TEST_F(OpmlImport, PickedFilesThatAreNoOutlineKeepTheEarlierOne)
         EXPECT_EQ(notices->toasts.last(), u8(file.notice));
         ASSERT_EQ(state.contentMap.size(), 1u);
         EXPECT_EQ(state.contentMap.front().title, u8("R"));
+        // The run says why the file was refused until another is picked.
+        state.creatDecksTwo();
+        EXPECT_FALSE(state.isRunning());
+        EXPECT_EQ(notices->toasts.last(), u8(file.notice));
     }
     EXPECT_TRUE(newDecks().isEmpty());
+    state.loadOpmlFile(writeOutline(QStringLiteral("Course.v3.opml"), kRab));
+    state.creatDecksTwo();
+    EXPECT_TRUE(state.isRunning() || newDecks().size() > 0) << "a good file picked again runs";
 }
 
 TEST_F(OpmlImport, PageShowsItsRowsAndTheLevelSheetMarksTheLevel)

@@ -3,7 +3,7 @@
 
 #include "HomeFixture.h"
 #include "PdfFiles.h"
-#include "QtPdfPages.h"
+#include "ProcessPdfPages.h"
 #include "TestFiles.h"
 #include "Wait.h"
 
@@ -14,10 +14,17 @@
 #include "page/home/import/QVPDFImportWidgetState.h"
 #include "service/FileService.h"
 
+#include "QuitOnTerminate.h"
+
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+
+#include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -55,7 +62,7 @@ protected:
     void SetUp() override
     {
         HomeFixture::SetUp();
-        QtPdfPages::install();
+        ProcessPdfPages::install();
         userFiles = FileService::getUserFilePath().valueOr(QString());
         filesBefore = filesIn(userFiles);
         decksBefore = deckNames();
@@ -191,7 +198,7 @@ TEST_P(PdfImportRefusal, SaysWhyAndWritesNothing)
     const QString path = GetParam().make(folder);
     if (!path.isEmpty()) state.choose(path);
     state.renderPdfImage();
-    EXPECT_FALSE(state.isRunning());
+    ASSERT_TRUE(waitFor([&] { return !state.isRunning(); }, 30000));
     settle();
     EXPECT_EQ(notices->toasts, QStringList{u8(GetParam().notice)});
     EXPECT_TRUE(newDecks().isEmpty());
@@ -288,6 +295,7 @@ TEST_F(PdfImport, ACancelledCropLeavesNoFileAndNoDeck)
     state.choose(makePdf(QStringLiteral("slides.pdf"), 3));
     state.viewerReported(1, 3);
     state.makeCurrentPage();
+    ASSERT_TRUE(waitFor([&] { return !state.isDrawingPage(); }));
     settle();
     ASSERT_EQ(crop.asked.size(), 1) << "the shown page went to the crop step";
     EXPECT_TRUE(newFiles().isEmpty()) << newFiles().join(u8(", ")).toStdString();
@@ -304,6 +312,7 @@ TEST_F(PdfImport, ACropOpensTheCoverEditorWhichMakesOneCard)
     page->state().viewerReported(2, 3);
     const qint64 now = clock.nowMilliseconds();
     page->state().makeCurrentPage();
+    ASSERT_TRUE(waitFor([&] { return !page->state().isDrawingPage(); }));
     settle();
 
     auto* editor = qobject_cast<QVImageCoverEditorWidget*>(routes().top()->content());
@@ -326,6 +335,7 @@ TEST_F(PdfImport, ACropOpensTheCoverEditorWhichMakesOneCard)
 
     // A second page of the same visit goes into the deck the first made.
     page->state().makeCurrentPage();
+    ASSERT_TRUE(waitFor([&] { return !page->state().isDrawingPage(); }));
     settle();
     editor = qobject_cast<QVImageCoverEditorWidget*>(routes().top()->content());
     ASSERT_NE(editor, nullptr);
@@ -352,6 +362,93 @@ TEST_F(PdfImport, TheFileRowShowsThePageAndTheNamesStart)
 
     page->state().choose(makePdf(QStringLiteral("short.pdf"), 1));
     EXPECT_EQ(page->fileLabel()->text(), u8("short.pdf"));
+    ASSERT_TRUE(waitFor([&] { return page->pageLabel()->text() == u8("1/1"); }));
+    EXPECT_FALSE(page->shownPage().isNull());
+}
+
+// A file that inflates without end: the page shows the refusal and stays usable, the quick make writes
+// nothing, and the next file shows. The bounds are tight so that the refusal comes soon.
+TEST_F(PdfImport, AnInflatingFileIsRefusedAndThePageStaysUsable)
+{
+    ProcessPdfPages::Bounds bounds;
+    bounds.memoryBytes = qint64(768) << 20;
+    bounds.pageTimeoutMs = 20000;
+    ProcessPdfPages::setBounds(bounds);
+    const QString bomb = pathIn(QStringLiteral("picked/lecture.pdf"));
+    ASSERT_TRUE(writeInflatingPdf(bomb, qint64(3) << 30));
+
+    auto* page = new QVPDFImportWidget({});
+    app->routerPush(window->routeStack()->root(), page);
+    page->state().choose(bomb);
+    ASSERT_TRUE(waitFor([&] { return notices->toasts.contains(u8("无法打开该PDF文件~")); }, 60000));
+    EXPECT_TRUE(page->shownPage().isNull());
+
+    page->state().renderPdfImage();
+    ASSERT_TRUE(waitFor([&] { return !page->state().isRunning(); }, 60000));
+    settle();
+    EXPECT_EQ(notices->toasts.last(), u8("无法打开该PDF文件~"));
+    EXPECT_TRUE(newDecks().isEmpty());
+    EXPECT_TRUE(newFiles().isEmpty());
+    EXPECT_TRUE(importedRows().isEmpty());
+    EXPECT_TRUE(scratchFiles().isEmpty());
+
+    page->state().choose(makePdf(QStringLiteral("next.pdf"), 2));
+    ASSERT_TRUE(waitFor([&] { return page->pageLabel()->text() == u8("1/2"); }));
+    EXPECT_FALSE(page->shownPage().isNull());
+    ProcessPdfPages::setBounds({});
+}
+
+// A SIGTERM while the page reads an inflating file ends the process promptly: this test runs the probe
+// below in a process of its own, with bounds so wide that only the stop can end the reading.
+TEST_F(PdfImport, ASigtermWhileAFileIsReadEndsTheProcessPromptly)
+{
+    const QString bomb = pathIn(QStringLiteral("picked/lecture.pdf"));
+    ASSERT_TRUE(writeInflatingPdf(bomb, qint64(3) << 30));
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MORVANE_PDF_PROBE"), bomb);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    probe.setProcessEnvironment(environment);
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=PdfImport.ProbeReadsAnInflatingFileUntilStopped")});
+    ASSERT_TRUE(probe.waitForStarted(10000));
+    ASSERT_TRUE(waitFor(
+        [&] { return probe.readAllStandardOutput().contains("PROBE READING") || probe.state() != QProcess::Running; },
+        60000));
+    ASSERT_EQ(probe.state(), QProcess::Running);
+    // Well into the reading.
+    spin(1500);
+    QElapsedTimer stopping;
+    stopping.start();
+    ::kill(pid_t(probe.processId()), SIGTERM);
+    const bool ended = probe.waitForFinished(20000);
+    if (!ended) probe.kill();
+    ASSERT_TRUE(ended) << "the process did not end after SIGTERM";
+    EXPECT_LT(stopping.elapsed(), 10000);
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
+}
+
+TEST_F(PdfImport, ProbeReadsAnInflatingFileUntilStopped)
+{
+    const QString bomb = qEnvironmentVariable("MORVANE_PDF_PROBE");
+    if (bomb.isEmpty()) GTEST_SKIP() << "run by ASigtermWhileAFileIsReadEndsTheProcessPromptly";
+    ProcessPdfPages::Bounds bounds;
+    bounds.memoryBytes = qint64(64) << 30;
+    bounds.openTimeoutMs = 600000;
+    bounds.pageTimeoutMs = 600000;
+    ProcessPdfPages::setBounds(bounds);
+    QuitOnTerminate::install(qApp);
+    auto* page = new QVPDFImportWidget({});
+    app->routerPush(window->routeStack()->root(), page);
+    page->state().choose(bomb);
+    page->state().renderPdfImage();
+    std::printf("PROBE READING\n");
+    std::fflush(stdout);
+    QCoreApplication::exec();
+    ProcessPdfPages::resume();
+    ProcessPdfPages::setBounds({});
 }
 
 } // namespace

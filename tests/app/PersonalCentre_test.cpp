@@ -6,6 +6,7 @@
 #include "common/EventBus.h"
 #include "common/UserInfoSingleton.h"
 #include "component/ConfirmRoute.h"
+#include "component/PhotoSource.h"
 #include "page/Mine/QVMineAccountCenterWidget.h"
 #include "page/Mine/QVMinePersonWidget.h"
 #include "page/Mine/QVMinePersonWidgetState.h"
@@ -127,13 +128,28 @@ TEST_F(PersonalCentre, AnUploadedPhotoBecomesTheAvatarAndARefusedUploadClosesThe
               (Json{{"user_id", "31"}, {"avatar", "http://127.0.0.1:9/u/me.png"}, {"username", "Lin"}}));
     ASSERT_FALSE(requestsTo(kPersonUpload).empty());
     EXPECT_EQ(requestsTo(kPersonUpload).back().parts.size(), 2u);
+    EXPECT_TRUE(QFile::exists(photo)) << "a file the user picked stays";
+
+    // The crop step's picture in the scratch folder goes once sent, whatever the answer.
+    const auto cropped = [](const char* name) {
+        const QString crop = QDir(PhotoSource::scratchFolder()).filePath(QLatin1String(name));
+        QFile out(crop);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("jpg");
+        return crop;
+    };
+    const QString sent = cropped("crop-1.jpg");
+    page->state().changePhoto(sent);
+    ASSERT_TRUE(waitFor([&] { return notices->toasts.size() == 2 && !QFile::exists(sent); }));
 
     QPointer<QVMinePersonWidget> shown(page);
     fake.reply("POST", kPersonUpload, FakeReply::envelope(0, "图片过大"));
     const size_t updates = requestsTo(kPersonUpdate).size();
-    page->state().changePhoto(photo);
+    const QString refused = cropped("crop-2.jpg");
+    page->state().changePhoto(refused);
     ASSERT_TRUE(waitFor([&] { return !notices->errors.isEmpty(); }));
     settle();
+    EXPECT_FALSE(QFile::exists(refused));
     EXPECT_EQ(notices->errors, QStringList{"图片过大"});
     EXPECT_EQ(requestsTo(kPersonUpdate).size(), updates);
     EXPECT_TRUE(!shown || !Route::of(shown) || !Route::of(shown)->isOpen()) << "the page closed";

@@ -10,8 +10,8 @@
 #include "MyApp.h"
 #include "PdfFiles.h"
 #include "PngBytes.h"
+#include "ProcessPdfPages.h"
 #include "QVTabBarView.h"
-#include "QtPdfPages.h"
 #include "Wait.h"
 #include "XlsxFiles.h"
 #include "common/AppState.h"
@@ -406,7 +406,7 @@ int main(int argc, char** argv)
     shootExcelImport(shots, scratch);
     shootOutlineImport(shots, scratch);
     shootAiCreateCards(shots, scratch);
-    QtPdfPages::install();
+    ProcessPdfPages::install();
     shootPdfImport(shots, scratch);
     shootImageImport(shots, scratch);
     FilePicker::answerWith(nullptr);

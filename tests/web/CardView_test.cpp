@@ -15,9 +15,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
+#include <QUdpSocket>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -267,6 +269,67 @@ TEST_F(CardViewWeb, FieldScriptsReachNoWebAddressAndJavaScriptLinksDoNothing)
         u("secret"));
 }
 
+// A card's own scripts run, inline or from the card scheme, but no code comes from the web: a remote
+// script element (which the page gives its nonce), one a script creates with the nonce copied, a module
+// import, and WebRTC (from the page and from a frame it makes) each try the loopback listener, over
+// HTTP, TCP or UDP, and none reaches it.
+TEST_F(CardViewWeb, CardScriptsRunButNoCodeComesFromTheWebAndWebRtcIsGone)
+{
+    FakeService listener;
+    const char* remote = "window.remoteRan = true; fetch('/ran').catch(function () {});";
+    for (const char* path : {"/remote.js", "/created.js", "/module.js"})
+        listener.reply("GET", path, FakeReply::raw(remote, 200, "text/javascript"));
+    QUdpSocket stun;
+    ASSERT_TRUE(stun.bind(QHostAddress::LocalHost, 0));
+    ASSERT_TRUE(writeFile(QDir(userFolder()).filePath(u("own.js")), "window.ownRan = true;"));
+    const QString web = listener.baseUrl();
+    const QString field =
+        u("<script>window.inlineRan = true; var tried = {};"
+          "function done(name) { return function () { tried[name] = true; }; }</script>"
+          "<script src=\"own.js\"></script>"
+          "<script src=\"%1remote.js\" onerror=\"tried.remote = true\" onload=\"tried.remote = true\"></script>"
+          "<script>"
+          "var s = document.createElement('script'); s.nonce = document.currentScript.nonce;"
+          "s.onload = s.onerror = done('created'); s.src = '%1created.js'; document.head.appendChild(s);"
+          "import('%1module.js').then(done('module'), done('module'));"
+          "var frame = document.body.appendChild(document.createElement('iframe'));"
+          "var ice = {iceServers: [{urls: 'stun:127.0.0.1:%2'}, {urls: 'turn:127.0.0.1:%3?transport=tcp', "
+          "username: 'secret', credential: 'secret'}]};"
+          "[window, frame.contentWindow].forEach(function (w, i) {"
+          "  var name = 'rtc' + i;"
+          "  try { var pc = new w.RTCPeerConnection(ice); pc.createDataChannel('x');"
+          "    pc.createOffer().then(function (o) { return pc.setLocalDescription(o); })"
+          "      .then(done(name), done(name)); }"
+          "  catch (e) { tried[name] = 'refused'; }"
+          "});"
+          "</script>")
+            .arg(web)
+            .arg(stun.localPort())
+            .arg(listener.port());
+    CardViewController controller(addQuestion(field, u("a")));
+    auto card = show(controller);
+    ASSERT_TRUE(waitForFills(*card, 1));
+
+    EXPECT_EQ(js(*card, u("window.inlineRan === true")), true) << "the card's inline script runs";
+    ASSERT_TRUE(waitFor([&] { return js(*card, u("window.ownRan === true")) == true; }, kTimeoutMs))
+        << "a script of the card scheme runs";
+    ASSERT_TRUE(waitFor([&] { return js(*card, u("Object.keys(tried).length")) == 5; }, kTimeoutMs));
+    EXPECT_EQ(js(*card, u("tried.rtc0 + ' ' + tried.rtc1")), u("refused refused"));
+    EXPECT_EQ(js(*card, u("typeof RTCPeerConnection + ' ' + typeof webkitRTCPeerConnection")),
+              u("undefined undefined"));
+    // A last picture after every attempt: what was going to arrive has arrived by the time it loads.
+    listener.reply("GET", "/after.png", FakeReply::raw(pngOf(4, 4, Qt::red).toStdString(), 200, "image/png"));
+    js(*card, u("var late = new Image(); late.src = '%1after.png'; 1").arg(web));
+    ASSERT_TRUE(waitFor([&] { return js(*card, u("late.naturalWidth")) == 4; }, kTimeoutMs));
+
+    EXPECT_EQ(js(*card, u("window.remoteRan === undefined")), true);
+    std::vector<std::string> arrived;
+    for (const LoggedRequest& request : listener.requests())
+        arrived.push_back(request.method + " " + request.path);
+    EXPECT_EQ(arrived, std::vector<std::string>{"GET /after.png"});
+    EXPECT_FALSE(stun.hasPendingDatagrams()) << "no STUN packet reached the loopback listener";
+}
+
 TEST_F(CardViewWeb, TheSchemeServesTheUserFolderAndNothingAboveIt)
 {
     ASSERT_TRUE(writeFile(QDir(userFolder()).filePath(u("media.txt")), "media"));
@@ -410,6 +473,30 @@ TEST(CardRequestFilter, LetsThroughOnlyWhatTheCardSchemeAndTheWebAnswer)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         EXPECT_EQ(CardRequestFilter::allows(QUrl(QString::fromLatin1(c.url))), c.allowed);
+    }
+    // Code comes from the card alone; pictures and styles still come from the web.
+    using Info = QWebEngineUrlRequestInfo;
+    const struct
+    {
+        const char* url;
+        Info::ResourceType type;
+        bool allowed;
+    } typed[] = {
+        {"https://example.org/a.js", Info::ResourceTypeScript, false},
+        {"http://127.0.0.1:9/m.js", Info::ResourceTypeScript, false},
+        {"https://example.org/w.js", Info::ResourceTypeWorker, false},
+        {"https://example.org/w.js", Info::ResourceTypeServiceWorker, false},
+        {"morvane-card:/own.js", Info::ResourceTypeScript, true},
+        {"data:text/javascript,1", Info::ResourceTypeScript, true},
+        {"https://example.org/a.png", Info::ResourceTypeImage, true},
+        {"https://example.org/a.css", Info::ResourceTypeStylesheet, true},
+        {"https://example.org/a.woff", Info::ResourceTypeFontResource, true},
+        {"https://example.org/a.mp3", Info::ResourceTypeMedia, true},
+        {"file:///etc/a.js", Info::ResourceTypeScript, false},
+    };
+    for (const auto& c : typed) {
+        SCOPED_TRACE(testing::Message() << c.url << " " << int(c.type));
+        EXPECT_EQ(CardRequestFilter::allows(QUrl(QString::fromLatin1(c.url)), c.type), c.allowed);
     }
 }
 

@@ -24,13 +24,17 @@ const QString kViewKey = QStringLiteral("view");
 
 QString cardPagePolicy(const QString& nonce)
 {
-    // Templates and fields run their scripts and inline handlers and show media from the web, but no
-    // script connects, submits a form or opens a frame outside the card scheme: a field cannot send the
-    // card's text anywhere. Script elements run by the page's nonce (and what they load), so that a
-    // javascript: address, which the engine runs without asking the page object, never runs. Workers
-    // are refused because their own fetches would escape this policy.
+    // Templates and fields run the scripts and inline handlers the card's HTML carries, and show
+    // pictures, sounds, videos, fonts and styles from the web. What the page allows out: those media
+    // requests (whose addresses a script can choose, so a field can still tell a web server that the
+    // card was shown, and what it holds); what it refuses: a script connection, a form, a frame or a
+    // script of its own from outside the card scheme. Script elements run by the page's nonce, so
+    // that a javascript: address, which the engine runs without asking the page object, never runs;
+    // without 'strict-dynamic' a script they add runs only from the card scheme, and the request
+    // filter refuses any script from the web, nonce or not. Workers are refused because their own
+    // fetches would escape this policy.
     return QStringLiteral("default-src 'none'; "
-                          "script-src 'nonce-%1' 'strict-dynamic' 'unsafe-eval'; script-src-attr 'unsafe-inline'; "
+                          "script-src 'nonce-%1' 'self' morvane-card: 'unsafe-eval'; script-src-attr 'unsafe-inline'; "
                           "style-src 'self' morvane-card: http: https: data: 'unsafe-inline'; "
                           "img-src 'self' morvane-card: http: https: data: blob:; "
                           "media-src 'self' morvane-card: http: https: data: blob:; "
@@ -127,9 +131,27 @@ bool CardRequestFilter::allows(const QUrl& url)
            scheme == QLatin1String("https");
 }
 
+bool CardRequestFilter::allows(const QUrl& url, QWebEngineUrlRequestInfo::ResourceType type)
+{
+    if (!allows(url)) return false;
+    // Code runs only from the card itself: a script, module or worker from the web is refused even with
+    // the page's nonce, which a field's script can read and copy.
+    switch (type) {
+    case QWebEngineUrlRequestInfo::ResourceTypeScript:
+    case QWebEngineUrlRequestInfo::ResourceTypeWorker:
+    case QWebEngineUrlRequestInfo::ResourceTypeSharedWorker:
+    case QWebEngineUrlRequestInfo::ResourceTypeServiceWorker:
+    case QWebEngineUrlRequestInfo::ResourceTypePluginResource:
+    case QWebEngineUrlRequestInfo::ResourceTypeObject:
+        return url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https");
+    default:
+        return true;
+    }
+}
+
 void CardRequestFilter::interceptRequest(QWebEngineUrlRequestInfo& info)
 {
-    if (allows(info.requestUrl())) return;
+    if (allows(info.requestUrl(), info.resourceType())) return;
     qCDebug(lcApp).noquote() << "card page request blocked:" << info.requestUrl().toString().left(200);
     info.block(true);
 }

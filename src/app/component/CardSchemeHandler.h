@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QUrl>
+#include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlSchemeHandler>
 
@@ -52,5 +53,7 @@ public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
 
     static bool allows(const QUrl& url);
+    // `allows`, and no code (scripts, modules, workers) from the web.
+    static bool allows(const QUrl& url, QWebEngineUrlRequestInfo::ResourceType type);
     void interceptRequest(QWebEngineUrlRequestInfo& info) override;
 };

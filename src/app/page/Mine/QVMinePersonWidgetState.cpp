@@ -8,10 +8,13 @@
 #include "common/Notices.h"
 #include "common/UserInfoSingleton.h"
 #include "common/net/request.h"
+#include "component/PhotoSource.h"
 #include "service/FileService.h"
 #include "sync/SyncStateStore.h"
 
 #include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
 
@@ -67,9 +70,17 @@ void QVMinePersonWidgetState::changeNickname(const QString& name)
 void QVMinePersonWidgetState::changePhoto(const QString& filePath)
 {
     if (filePath.isEmpty()) return;
+    // The crop step's picture in the scratch folder is ours to remove once sent; a file the user picked
+    // as it stands is not.
+    const QString scratch = PhotoSource::scratchFolder();
+    const bool ours = !scratch.isEmpty() && QFileInfo(filePath).absolutePath() == QFileInfo(scratch).absoluteFilePath();
+    const auto removeOurs = [filePath, ours] {
+        if (ours) QFile::remove(filePath);
+    };
     request::upload(
         this, QStringLiteral("image"), filePath,
-        [this](const Json& reply) {
+        [this, removeOurs](const Json& reply) {
+            removeOurs();
             if (!acceptedReply(reply)) {
                 Notices::current().error(replyInfo(reply));
                 Q_EMIT closeRequested();
@@ -85,7 +96,7 @@ void QVMinePersonWidgetState::changePhoto(const QString& filePath)
             updateUserInfo(address, UserInfoSingleton::getInstance().username.value_or(QString()),
                            t(this, "更新头像成功"));
         },
-        [] {});
+        removeOurs);
 }
 
 void QVMinePersonWidgetState::updateUserInfo(const QString& avatar, const QString& username, const QString& successText)

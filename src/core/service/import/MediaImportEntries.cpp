@@ -1,9 +1,11 @@
 #include "MediaImportEntries.h"
 
 #include "MediaCardFields.h"
+#include "common/QVConst.h"
 
 #include <QCollator>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -18,6 +20,58 @@ bool usableZipEntry(const QString& name)
     for (const QString& part : parts)
         if (part.startsWith(QLatin1Char('.')) || part == QLatin1String("__MACOSX")) return false;
     return true;
+}
+
+namespace {
+
+enum class Content { Other, Picture, Video };
+
+// The kind of file `head` (its first bytes) starts, by the signatures of the formats card pages show.
+Content contentOf(const QByteArray& head)
+{
+    const auto at = [&head](qsizetype offset, const char* magic) {
+        return head.mid(offset, qsizetype(qstrlen(magic))) == QByteArray(magic);
+    };
+    if (at(0, "\x89PNG\r\n\x1a\n") || at(0, "\xff\xd8\xff") || at(0, "GIF87a") || at(0, "GIF89a") ||
+        (at(0, "RIFF") && at(8, "WEBP")))
+        return Content::Picture;
+    // "BM" alone starts many texts: the header size that follows must be one of the known ones.
+    if (at(0, "BM") && head.size() >= 18) {
+        const quint32 header =
+            quint8(head[14]) | quint8(head[15]) << 8 | quint8(head[16]) << 16 | quint32(quint8(head[17])) << 24;
+        if (header == 12 || header == 40 || header == 52 || header == 56 || header == 108 || header == 124)
+            return Content::Picture;
+    }
+    // Matroska and WebM.
+    if (at(0, "\x1a\x45\xdf\xa3")) return Content::Video;
+    // The ISO media family: pictures of the AV1 brand, videos of the others; HEIF pictures are not shown.
+    if (at(4, "ftyp")) {
+        const QByteArray brand = head.mid(8, 4);
+        if (brand == "avif" || brand == "avis") return Content::Picture;
+        if (brand == "heic" || brand == "heix" || brand == "mif1" || brand == "msf1" || brand == "hevc")
+            return Content::Other;
+        return brand.size() == 4 ? Content::Video : Content::Other;
+    }
+    return Content::Other;
+}
+
+bool reservedName(const QString& name)
+{
+    static const QStringList packageNames{QStringLiteral("collection.anki2"), QStringLiteral("collection.anki21"),
+                                          QStringLiteral("collection.anki21b")};
+    return QVConst::appCacheMedialList.contains(name, Qt::CaseInsensitive) ||
+           packageNames.contains(name, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+bool isAcceptedMedia(const QString& path, const QString& name)
+{
+    if (reservedName(name)) return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const Content content = contentOf(file.read(32));
+    return content == Content::Other ? false : (content == Content::Video) == MediaCardFields::isVideo(name);
 }
 
 Expected<Unpacked> unpackZip(const QString& archive, const QString& folder, const ZipUtil::Limits& limits,
@@ -58,6 +112,13 @@ BatchImportInput input(QList<BatchImportItem::File> files, int unsafeEntries, qi
         items.reserve(size_t(files.size() + unsafeEntries));
         for (const BatchImportItem::File& file : files) {
             BatchImportItem item;
+            if (!isAcceptedMedia(file.source, file.name)) {
+                item.makeFiles = [name = file.name]() -> Expected<QList<BatchImportItem::File>> {
+                    return Error{1, QStringLiteral("%1 is no picture or video a card shows").arg(name)};
+                };
+                items.push_back(std::move(item));
+                continue;
+            }
             item.files = {file};
             item.fields = [](const QStringList& placed, qint64) {
                 return placed.isEmpty()

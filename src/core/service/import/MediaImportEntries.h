@@ -31,8 +31,13 @@ struct Unpacked
 Expected<Unpacked> unpackZip(const QString& archive, const QString& folder, const ZipUtil::Limits& limits,
                              const ZipUtil::Progress& progress = {});
 
-// The batch job's input: one note per file into `deckId`, and one failed item per unsafe entry, so the
-// end says that some were left out.
+// True when the file's bytes are a picture or a video that card pages show and its name asks for the
+// field of that kind (MediaCardFields::isVideo), and the name is none the application or a package
+// keeps for itself. By content: a text, a page or a program renamed to "x.png" is no picture.
+bool isAcceptedMedia(const QString& path, const QString& name);
+
+// The batch job's input: one note per accepted file into `deckId`, and one failed item per file that
+// is not accepted and per unsafe entry, so the end says that some were left out.
 BatchImportInput input(QList<BatchImportItem::File> files, int unsafeEntries, qint64 deckId);
 
 } // namespace MediaImportEntries

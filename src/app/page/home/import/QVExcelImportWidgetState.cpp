@@ -38,6 +38,7 @@ void QVExcelImportWidgetState::readExcel()
 void QVExcelImportWidgetState::loadFile(const QString& path)
 {
     fileName = QFileInfo(path).fileName();
+    m_refusal.clear();
     m_pending.append(path);
     Q_EMIT changed();
     if (!m_reading) readNext();
@@ -59,10 +60,12 @@ void QVExcelImportWidgetState::readNext()
         m_reading->deleteLater();
         m_reading = nullptr;
         Notices::current().dismissLoading();
-        if (rows)
+        if (rows) {
             rowList.append(std::move(*rows));
-        else
-            App::app().toast(App::changeLangeString(this, XlsxReader::noticeFor(rows.error())));
+        } else {
+            m_refusal = XlsxReader::noticeFor(rows.error());
+            App::app().toast(App::changeLangeString(this, m_refusal));
+        }
         Q_EMIT fileRead(rows.ok());
         Q_EMIT changed();
         readNext();
@@ -82,6 +85,11 @@ void QVExcelImportWidgetState::creatCards()
     if (isRunning() || isReading()) return;
     if (!currentDeck()) {
         App::app().toast(t(this, "请选择一个记忆库"));
+        return;
+    }
+    // A refused file's own reason stands until another is picked.
+    if (!m_refusal.isEmpty()) {
+        App::app().toast(App::changeLangeString(this, m_refusal));
         return;
     }
     if (rowList.isEmpty()) {

@@ -71,4 +71,6 @@ private:
     QStringList m_pending;
     QFutureWatcher<Expected<XlsxReader::Rows>>* m_reading = nullptr;
     QPointer<BatchImportJob> m_job;
+    // The notice of the last file refused (untranslated), until another is picked.
+    QString m_refusal;
 };

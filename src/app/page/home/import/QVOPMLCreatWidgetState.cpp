@@ -34,15 +34,19 @@ void QVOPMLCreatWidgetState::readOpmlFile()
 void QVOPMLCreatWidgetState::loadOpmlFile(const QString& path)
 {
     fileName = QFileInfo(path).fileName().remove(QStringLiteral(".opml")).remove(QStringLiteral(".OPML"));
+    // A refused file's reason stands until another is picked (the outline picked before it stays).
+    m_refusal.clear();
     Q_EMIT changed();
     if (!path.endsWith(QLatin1String("opml")) && !path.endsWith(QLatin1String("OPML"))) {
-        App::app().toast(t(this, "请选择opml文件"));
+        m_refusal = QStringLiteral("请选择opml文件");
+        App::app().toast(App::changeLangeString(this, m_refusal));
         return;
     }
     auto read = OpmlOutline::readFile(path, m_options.maxFileBytes);
     if (!read) {
         qCInfo(lcApp).noquote() << "outline not read:" << read.error().message;
-        App::app().toast(App::changeLangeString(this, OpmlOutline::noticeFor(read.error())));
+        m_refusal = OpmlOutline::noticeFor(read.error());
+        App::app().toast(App::changeLangeString(this, m_refusal));
         return;
     }
     hasAddDeck = read->size() > 1;
@@ -83,6 +87,10 @@ void QVOPMLCreatWidgetState::creatDecksTwo()
     if (isRunning()) return;
     if (fileName.isEmpty()) {
         App::app().toast(t(this, "请选择一个opml文件"));
+        return;
+    }
+    if (!m_refusal.isEmpty()) {
+        App::app().toast(App::changeLangeString(this, m_refusal));
         return;
     }
     // The file's name is an extra top level when it wraps several top outlines.

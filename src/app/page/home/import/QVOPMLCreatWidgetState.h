@@ -77,4 +77,6 @@ private:
 
     OpmlImportOptions m_options;
     QPointer<BatchImportJob> m_job;
+    // The notice of the last file refused (untranslated), until another is picked.
+    QString m_refusal;
 };

@@ -6,16 +6,20 @@
 #include "common/Log.h"
 #include "component/NavBackButton.h"
 
+#include "service/import/PdfPages.h"
+#include "service/import/PdfQuickMake.h"
+
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPdfDocument>
-#include <QPdfPageNavigator>
-#include <QPdfView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QtConcurrent>
 
 #include <utility>
 
@@ -34,6 +38,15 @@ QLabel* pdfRowLabel(const QString& name, QWidget* parent, const char* style)
 }
 
 } // namespace
+
+// A page as the reader drew it off the screen's thread; a null picture when the file could not be read.
+struct QVPDFImportWidget::Drawn
+{
+    QString path;
+    int page = 0;
+    int pages = 0;
+    QImage picture;
+};
 
 QVPDFImportWidget::QVPDFImportWidget(std::function<void()> onDone, QWidget* parent)
     : QWidget(parent), m_state(new QVPDFImportWidgetState(this)), m_onDone(std::move(onDone))
@@ -79,23 +92,21 @@ QVPDFImportWidget::QVPDFImportWidget(std::function<void()> onDone, QWidget* pare
     fileRow->addStretch(1);
     fileRow->addWidget(m_perPage);
 
-    m_document = new QPdfDocument(this);
-    connect(m_document, &QPdfDocument::statusChanged, this, [this](QPdfDocument::Status status) {
-        if (status == QPdfDocument::Status::Ready) m_state->viewerReported(0, m_document->pageCount());
-        if (status == QPdfDocument::Status::Error)
-            qCInfo(lcApp) << "the viewer cannot show the PDF:" << int(m_document->error());
-    });
-    m_viewer = new QPdfView(this);
+    // One page at a time, fitted to the width; the reader draws it in a process of its own, so a hostile
+    // file never holds up the page.
+    m_viewer = new QScrollArea(this);
     m_viewer->setObjectName(QStringLiteral("pdfViewer"));
-    m_viewer->setPageMode(QPdfView::PageMode::SinglePage);
-    m_viewer->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    m_viewer->setPageSpacing(0);
-    m_viewer->setStyleSheet(QStringLiteral("QPdfView { background: #9E9E9E; border: none; }"));
-    m_viewer->setDocument(m_document);
+    m_viewer->setWidgetResizable(true);
+    m_viewer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_viewer->setFocusPolicy(Qt::StrongFocus);
+    m_viewer->setStyleSheet(QStringLiteral("QScrollArea#pdfViewer { background: #9E9E9E; border: none; }"));
+    m_pageView = new QLabel;
+    m_pageView->setObjectName(QStringLiteral("pdfPageView"));
+    m_pageView->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_pageView->setStyleSheet(QStringLiteral("background: #9E9E9E;"));
+    m_viewer->setWidget(m_pageView);
     m_viewer->installEventFilter(this);
     m_viewer->viewport()->installEventFilter(this);
-    connect(m_viewer->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this,
-            [this](int page) { m_state->viewerReported(page, m_document->pageCount()); });
     m_viewer->hide();
 
     auto* body = new QVBoxLayout;
@@ -135,8 +146,66 @@ void QVPDFImportWidget::redraw()
 void QVPDFImportWidget::showFile()
 {
     m_shownPath = m_state->filePath;
-    m_document->load(m_shownPath);
+    m_shown = QImage();
+    m_pages = 0;
+    m_shownPage = 0;
+    m_pageView->clear();
     m_viewer->show();
+    showPage(0);
+}
+
+void QVPDFImportWidget::showPage(int page)
+{
+    m_wantedPage = page;
+    if (m_drawing) return;
+    m_drawing = true;
+    auto* watcher = new QFutureWatcher<Drawn>(this);
+    connect(watcher, &QFutureWatcher<Drawn>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        m_drawing = false;
+        pageDrawn(watcher->result());
+    });
+    // The reader is made, used and ended on the pool's thread; a page past its bounds ends it there.
+    watcher->setFuture(QtConcurrent::run([path = m_shownPath, page] {
+        Drawn drawn{path, page, 0, QImage()};
+        std::unique_ptr<PdfPages> pages = PdfPages::create();
+        if (!pages || pages->load(path) != PdfPages::Status::Ok) return drawn;
+        drawn.pages = pages->pageCount();
+        drawn.page = std::clamp(page, 0, drawn.pages - 1);
+        drawn.picture = pages->picture(drawn.page);
+        return drawn;
+    }));
+}
+
+void QVPDFImportWidget::pageDrawn(const Drawn& drawn)
+{
+    if (drawn.path != m_shownPath) {
+        // Another file was picked meanwhile.
+        showPage(0);
+        return;
+    }
+    if (drawn.picture.isNull()) {
+        qCInfo(lcApp) << "the viewer cannot show page" << drawn.page + 1 << "of the PDF";
+        m_wantedPage = -1;
+        m_pageView->clear();
+        App::app().toast(App::changeLangeString(this, PdfQuickMake::kUnreadable));
+        return;
+    }
+    m_pages = drawn.pages;
+    m_shownPage = drawn.page;
+    m_shown = drawn.picture;
+    fitPage();
+    m_viewer->verticalScrollBar()->setValue(0);
+    m_state->viewerReported(m_shownPage, m_pages);
+    if (m_wantedPage >= 0 && m_wantedPage != m_shownPage) showPage(m_wantedPage);
+}
+
+void QVPDFImportWidget::fitPage()
+{
+    if (m_shown.isNull()) return;
+    // The viewer's width less a scroll bar's, whether or not one shows, so its coming never refits.
+    const int width = std::max(1, m_viewer->width() - m_viewer->verticalScrollBar()->sizeHint().width());
+    m_pageView->setPixmap(QPixmap::fromImage(m_shown.scaledToWidth(width, Qt::SmoothTransformation)));
 }
 
 void QVPDFImportWidget::confirmQuickMake()
@@ -154,10 +223,10 @@ void QVPDFImportWidget::confirmQuickMake()
 
 void QVPDFImportWidget::turnPage(int step)
 {
-    const int count = m_document->pageCount();
-    if (count <= 0) return;
-    const int page = std::clamp(m_viewer->pageNavigator()->currentPage() + step, 0, count - 1);
-    if (page != m_viewer->pageNavigator()->currentPage()) m_viewer->pageNavigator()->jump(page, QPointF(), 0);
+    if (m_pages <= 0) return;
+    const int from = m_wantedPage >= 0 ? m_wantedPage : m_shownPage;
+    const int page = std::clamp(from + step, 0, m_pages - 1);
+    if (page != from) showPage(page);
 }
 
 bool QVPDFImportWidget::eventFilter(QObject* watched, QEvent* event)
@@ -180,6 +249,7 @@ bool QVPDFImportWidget::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (watched == m_viewer && event->type() == QEvent::Resize) fitPage();
     if (watched == m_viewer->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

@@ -3,14 +3,14 @@
 #include "QVPDFImportWidgetState.h"
 #include "component/Route.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
 
 class QLabel;
-class QPdfDocument;
-class QPdfView;
 class QPushButton;
+class QScrollArea;
 class QVImportDeckRow;
 
 // The page "PDF制卡": a PDF file shown page by page; "快速制卡" makes a picture card of every page,
@@ -28,7 +28,9 @@ public:
     QLabel* pageLabel() const { return m_pageLabel; }
     QLabel* fileLabel() const { return m_fileLabel; }
     QLabel* perPageLabel() const { return m_perPage; }
-    QPdfView* viewer() const { return m_viewer; }
+    QScrollArea* viewer() const { return m_viewer; }
+    // The shown page's picture, as the reader drew it (null before it has).
+    QImage shownPage() const { return m_shown; }
 
     // "快速制卡": the confirmation, then the quick make.
     void confirmQuickMake();
@@ -41,8 +43,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Drawn;
     void redraw();
     void showFile();
+    // Draws `page` off the screen's thread, one page at a time: the latest page asked for wins.
+    void showPage(int page);
+    void pageDrawn(const Drawn& drawn);
+    void fitPage();
 
     QVPDFImportWidgetState* m_state;
     std::function<void()> m_onDone;
@@ -51,8 +58,13 @@ private:
     QLabel* m_pageLabel = nullptr;
     QLabel* m_fileLabel = nullptr;
     QLabel* m_perPage = nullptr;
-    QPdfView* m_viewer = nullptr;
-    QPdfDocument* m_document = nullptr;
+    QScrollArea* m_viewer = nullptr;
+    QLabel* m_pageView = nullptr;
+    QImage m_shown;
+    int m_shownPage = 0;
+    int m_pages = 0;
+    int m_wantedPage = -1;
+    bool m_drawing = false;
     QString m_shownPath;
     QPoint m_pressAt;
     int m_wheelX = 0;

@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QTemporaryDir>
+#include <QtConcurrent>
 
 namespace {
 
@@ -41,6 +43,19 @@ QString QVPDFImportWidgetState::fileText() const
 {
     return fileName.isEmpty() ? pdfShown(this, QStringLiteral("上传PDF文件")) : fileName.left(10);
 }
+
+namespace {
+
+// What the PDF reader answered off the screen's thread: a page count or a drawn page's path, or the
+// notice (untranslated).
+struct PdfAnswer
+{
+    int pages = 0;
+    QString path;
+    QString notice;
+};
+
+} // namespace
 
 void QVPDFImportWidgetState::readPDF()
 {
@@ -70,19 +85,41 @@ void QVPDFImportWidgetState::viewerReported(int page, int count)
 
 bool QVPDFImportWidgetState::isRunning() const
 {
-    return m_job && m_job->isRunning();
+    return m_checking || (m_job && m_job->isRunning());
 }
 
 void QVPDFImportWidgetState::renderPdfImage()
 {
     if (isRunning()) return;
-    // Checked before anything is made: a file that does not open makes no deck.
-    const auto checked = PdfQuickMake::check(filePath);
-    if (!checked) {
-        App::app().toast(pdfShown(this, checked.error().message));
+    if (filePath.isEmpty()) {
+        App::app().toast(pdfShown(this, PdfQuickMake::kNoFile));
         return;
     }
-    pageCount = *checked;
+    // Checked before anything is made: a file that does not open makes no deck. The reader may take
+    // until its bounds on a hostile file, so the screen does not wait for it.
+    m_checking = true;
+    auto* watcher = new QFutureWatcher<PdfAnswer>(this);
+    connect(watcher, &QFutureWatcher<PdfAnswer>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        m_checking = false;
+        const PdfAnswer checked = watcher->result();
+        if (!checked.notice.isEmpty()) {
+            App::app().toast(pdfShown(this, checked.notice));
+            Q_EMIT changed();
+            return;
+        }
+        startQuickMake(checked.pages);
+    });
+    watcher->setFuture(QtConcurrent::run([path = filePath] {
+        const auto checked = PdfQuickMake::check(path);
+        return checked ? PdfAnswer{*checked, {}, {}} : PdfAnswer{0, {}, checked.error().message};
+    }));
+    Q_EMIT changed();
+}
+
+void QVPDFImportWidgetState::startQuickMake(int pages)
+{
+    pageCount = pages;
     std::shared_ptr<QTemporaryDir> scratch = ImportWorkspace::scratchFolder(QStringLiteral("pdf-XXXXXX"));
     if (!scratch) {
         qCWarning(lcApp) << "no scratch folder for the PDF pages";
@@ -124,23 +161,39 @@ QString QVPDFImportWidgetState::pageScratch()
     return m_pageScratch ? m_pageScratch->path() : QString();
 }
 
-Expected<QString> QVPDFImportWidgetState::renderCurrentPagePdfImage()
-{
-    if (filePath.isEmpty()) return Error{1, PdfQuickMake::kNoFile};
-    std::unique_ptr<PdfPages> pages = PdfPages::create();
-    if (!pages || pages->load(filePath) != PdfPages::Status::Ok) return Error{1, PdfQuickMake::kUnreadable};
-    const QImage picture = pages->picture(currentPage);
-    const QString folder = pageScratch();
-    if (picture.isNull() || folder.isEmpty()) return Error{1, PdfQuickMake::kUnreadable};
-    const qint64 now = App::app().clock().nowMilliseconds();
-    const QString path = QDir(folder).filePath(QString::number(now + currentPage) + QStringLiteral(".png"));
-    if (!picture.save(path, "PNG")) return Error{1, PackageMergeService::kFailed};
-    return path;
-}
-
 void QVPDFImportWidgetState::makeCurrentPage()
 {
-    const auto rendered = renderCurrentPagePdfImage();
+    if (m_drawingPage) return;
+    if (filePath.isEmpty()) {
+        App::app().toast(pdfShown(this, PdfQuickMake::kNoFile));
+        return;
+    }
+    const QString folder = pageScratch();
+    if (folder.isEmpty()) {
+        App::app().toast(pdfShown(this, PdfQuickMake::kUnreadable));
+        return;
+    }
+    const qint64 now = App::app().clock().nowMilliseconds();
+    const QString path = QDir(folder).filePath(QString::number(now + currentPage) + QStringLiteral(".png"));
+    m_drawingPage = true;
+    auto* watcher = new QFutureWatcher<PdfAnswer>(this);
+    connect(watcher, &QFutureWatcher<PdfAnswer>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        m_drawingPage = false;
+        const PdfAnswer drawn = watcher->result();
+        cropDrawnPage(drawn.notice.isEmpty() ? Expected<QString>(drawn.path) : Error{1, drawn.notice});
+    });
+    // The reader is made, used and ended on the pool's thread.
+    watcher->setFuture(QtConcurrent::run([file = filePath, page = currentPage, path] {
+        std::unique_ptr<PdfPages> pages = PdfPages::create();
+        if (!pages || pages->load(file) != PdfPages::Status::Ok) return PdfAnswer{0, {}, PdfQuickMake::kUnreadable};
+        if (!pages->savePicture(page, path)) return PdfAnswer{0, {}, PdfQuickMake::kUnreadable};
+        return PdfAnswer{0, path, {}};
+    }));
+}
+
+void QVPDFImportWidgetState::cropDrawnPage(const Expected<QString>& rendered)
+{
     if (!rendered) {
         App::app().toast(pdfShown(this, rendered.error().message));
         return;

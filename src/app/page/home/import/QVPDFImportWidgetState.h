@@ -42,15 +42,17 @@ public:
     // The viewer shows another page, or has counted the pages.
     void viewerReported(int page, int count);
 
-    // The quick make: every page a card, as one job; ignored while one runs.
+    // The quick make: the file checked off the screen's thread, then every page a card, as one job;
+    // ignored while one is checked or runs.
     void renderPdfImage();
     bool isRunning() const;
+    // The shown page is being drawn for the per-page mode.
+    bool isDrawingPage() const { return m_drawingPage; }
     bool handOverRun(std::function<void()> afterRun);
 
-    // The per-page mode: the shown page drawn, cropped, kept for the cover editor, which is pushed.
+    // The per-page mode: the shown page drawn (off the screen's thread), cropped, kept for the cover
+    // editor, which is pushed.
     void makeCurrentPage();
-    // The shown page drawn into this page's scratch folder: its path, or the notice (untranslated).
-    Expected<QString> renderCurrentPagePdfImage();
     // The deck the cover editor writes into: the chosen one, else the top-level deck named after the
     // file, else one made with that name when the card is made.
     ImportDeckTarget coverTarget() const;
@@ -62,10 +64,14 @@ Q_SIGNALS:
     void coverReady(const QString& imageName, const ImportDeckTarget& target);
 
 private:
+    void startQuickMake(int pages);
+    void cropDrawnPage(const Expected<QString>& drawn);
     void keepCrop(const QString& cropped);
     QString pageScratch();
 
     QPointer<BatchImportJob> m_job;
+    bool m_checking = false;
+    bool m_drawingPage = false;
     std::shared_ptr<QTemporaryDir> m_runScratch;
     std::unique_ptr<QTemporaryDir> m_pageScratch;
 };

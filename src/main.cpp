@@ -54,6 +54,7 @@ int main(int argc, char** argv)
     // pages' scheme is known to every web profile.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     CardUrlScheme::registerScheme();
+    CardUrlScheme::refuseWebRtc();
 
     QApplication application(argc, argv);
     QuitOnTerminate::install(&application);

@@ -17,6 +17,15 @@ void registerScheme()
     QWebEngineUrlScheme::registerScheme(editor);
 }
 
+void refuseWebRtc()
+{
+    constexpr const char* kFlags = "QTWEBENGINE_CHROMIUM_FLAGS";
+    const QByteArray flag = QByteArrayLiteral("--force-webrtc-ip-handling-policy=disable_non_proxied_udp");
+    QByteArray flags = qgetenv(kFlags);
+    if (flags.contains("--force-webrtc-ip-handling-policy")) return;
+    qputenv(kFlags, flags.isEmpty() ? flag : flags + ' ' + flag);
+}
+
 QByteArray policyElement(const QString& policy)
 {
     return QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"%1\">").arg(policy).toUtf8();

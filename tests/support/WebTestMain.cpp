@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     // As in the application: both before the application object.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     CardUrlScheme::registerScheme();
+    CardUrlScheme::refuseWebRtc();
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new AppCallbacksReset);

@@ -196,6 +196,7 @@ TEST_F(AudioCache, ClearEmptiesTheFolderAndLeavesItThere)
     putMany(3);
     QDir(folder).mkpath(QStringLiteral(".partial"));
     QVMineAudioManagerWidget page;
+    page.state()->toggleSelected(QStringLiteral("r01.mp3"));
     ConfirmRoute* confirm = page.confirmClear();
     ASSERT_TRUE(confirm);
     confirm->confirmButton()->click();
@@ -204,6 +205,7 @@ TEST_F(AudioCache, ClearEmptiesTheFolderAndLeavesItThere)
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     EXPECT_TRUE(page.state()->allRows().isEmpty());
+    EXPECT_EQ(page.state()->bottomText(), QStringLiteral("播放所有")) << "no selection outlives its file";
 }
 
 TEST_F(AudioCache, ExportArchivesTheSelectionInItsOrderAndRemovesTheScratchCopy)

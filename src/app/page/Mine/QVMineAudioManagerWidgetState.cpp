@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 const QString kFileName = QStringLiteral("fileName");
@@ -96,6 +98,11 @@ void QVMineAudioManagerWidgetState::getDataList(bool loadMore)
                         {QStringLiteral("fileSize"), sizeText(entry.size())},
                         {QStringLiteral("creatTime"), timeText(entry.lastModified())}});
     }
+    // A file deleted or cleared away leaves the selection, so "play selected" never names it.
+    m_selected.removeIf([&rows](const QString& name) {
+        return std::none_of(rows.cbegin(), rows.cend(),
+                            [&name](const Row& row) { return row.value(kFileName).toString() == name; });
+    });
     m_pages.reset(std::move(rows));
     Q_EMIT loadEnded();
     Q_EMIT changed();

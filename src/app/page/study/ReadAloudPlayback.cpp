@@ -52,6 +52,8 @@ ReadAloudPlayback::ReadAloudPlayback(AppState& appState, QObject* parent)
     m_audio->setReleaseMode(AudioPlayer::ReleaseMode::Release);
     connect(m_audio, &AudioPlayer::durationChanged, this, [this](qint64 ms) {
         m_durationMs = ms;
+        // Released at its end: the time reads 00:00:00/00:00:00, not where the last reading stopped.
+        if (ms == 0) m_positionMs = 0;
         Q_EMIT changed();
     });
     connect(m_audio, &AudioPlayer::positionChanged, this, [this](qint64 ms) {

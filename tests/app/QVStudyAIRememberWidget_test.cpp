@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "AppTranslator.h"
 #include "FakeAudioPlayer.h"
 #include "FakeService.h"
 #include "QtPrinters.h"
@@ -407,6 +408,33 @@ TEST(SelectionToolbar, HoldsTheGivenCommandsInTheirOrderAndOnlyOverASelection)
         view.hide();
         EXPECT_EQ(CustomTextSelectionToolbar::shownFor(&view), nullptr);
         EXPECT_TRUE(!shown || !shown->isVisible());
+    }
+}
+
+// A longer translation widens its button: "Read aloud", "Vorlesen", "読み上げ" are never cut.
+TEST(SelectionToolbar, EveryLanguageShowsItsLabelsWhole)
+{
+    for (const QString& language : AppTranslator::supportedLanguages) {
+        SCOPED_TRACE(language.toStdString());
+        AppTranslator table(language);
+        QCoreApplication::installTranslator(&table);
+        QWidget window;
+        window.resize(600, 300);
+        CustomTextSelectionToolbar::Actions actions{.copy = [] {}, .read = [] {}, .lookUp = [] {}};
+        auto* toolbar = new CustomTextSelectionToolbar({u("copy")}, {QPoint(300, 200), std::nullopt}, actions, &window);
+        window.show();
+        toolbar->show();
+        QCoreApplication::processEvents();
+        int width = 0;
+        for (SelectionToolBarButton* button : toolbar->buttons()) {
+            const QLabel* label = button->findChild<QLabel*>();
+            ASSERT_TRUE(label);
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+            EXPECT_GE(button->width(), CustomTextSelectionToolbar::kButtonWidth);
+            width += button->width();
+        }
+        EXPECT_GE(toolbar->width(), width) << "the toolbar holds its buttons";
+        QCoreApplication::removeTranslator(&table);
     }
 }
 

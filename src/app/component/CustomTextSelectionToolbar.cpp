@@ -133,7 +133,10 @@ CustomTextSelectionToolbar::CustomTextSelectionToolbar(const QStringList& standa
         row->addWidget(button);
         m_buttons.append(button);
     }
-    const QSize size(int(m_buttons.size()) * kButtonWidth + 8, kButtonHeight);
+    int width = 8;
+    for (const SelectionToolBarButton* button : std::as_const(m_buttons))
+        width += button->width();
+    const QSize size(width, kButtonHeight);
     setFixedSize(size);
     // Above the selection; below it when there is no room above.
     const QPoint below = anchors.secondary.value_or(anchors.primary);

@@ -1,5 +1,6 @@
 #include "SelectionToolBarButton.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -8,7 +9,10 @@ SelectionToolBarButton::SelectionToolBarButton(int width, int height, const QStr
                                                std::function<void()> onPressed, QWidget* parent)
     : QWidget(parent), m_label(new QLabel(label, this)), m_onPressed(std::move(onPressed))
 {
-    setFixedSize(width, height);
+    // A longer translation widens its button rather than lose its ends.
+    QFont shown = font();
+    shown.setPixelSize(15);
+    setFixedSize(qMax(width, QFontMetrics(shown).horizontalAdvance(label) + 14), height);
     setCursor(Qt::PointingHandCursor);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

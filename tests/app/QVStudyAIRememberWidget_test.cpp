@@ -429,7 +429,8 @@ TEST(SelectionToolbar, EveryLanguageShowsItsLabelsWhole)
         for (SelectionToolBarButton* button : toolbar->buttons()) {
             const QLabel* label = button->findChild<QLabel*>();
             ASSERT_TRUE(label);
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                << label->text().toStdString();
             EXPECT_GE(button->width(), CustomTextSelectionToolbar::kButtonWidth);
             width += button->width();
         }

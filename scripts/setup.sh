@@ -25,8 +25,8 @@ PACKAGES=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev libcpp-httplib-dev
     # an independent writer of the workbooks that the spreadsheet import's tests and benchmark read
     libxlsxwriter-dev
-    # headless runs
-    xvfb xauth tzdata fonts-noto-cjk
+    # headless runs, with fonts for every offered language (Arabic comes with DejaVu)
+    xvfb xauth tzdata fonts-noto-cjk fonts-tlwg-garuda-ttf
 )
 
 missing=()

@@ -2838,7 +2838,7 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     </message>
     <message>
         <source>今日复习</source>
-        <translation>Heute fällig</translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>天后复习</source>
@@ -2850,7 +2850,7 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     </message>
     <message>
         <source>复习</source>
-        <translation>Wiederholungen</translation>
+        <translation>Wdh.</translation>
     </message>
     <message>
         <source>卡片信息</source>

@@ -2838,7 +2838,7 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     </message>
     <message>
         <source>今日复习</source>
-        <translation>Para hoy</translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>天后复习</source>

@@ -2838,7 +2838,7 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     </message>
     <message>
         <source>今日复习</source>
-        <translation>À faire aujourd’hui</translation>
+        <translation>Aujourd’hui</translation>
     </message>
     <message>
         <source>天后复习</source>

@@ -2838,7 +2838,7 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     </message>
     <message>
         <source>今日复习</source>
-        <translation>На сегодня</translation>
+        <translation>Сегодня</translation>
     </message>
     <message>
         <source>天后复习</source>

@@ -51,11 +51,20 @@ QString AppTranslator::translate(const char* context, const char* sourceText, co
     for (const auto* table : {m_table.get(), m_fallback.get()}) {
         if (!table) continue;
         const QString found = table->translate(context, sourceText, disambiguation, n);
-        if (!found.isEmpty()) return found;
+        if (!found.isEmpty()) {
+            if (holdsCjk(found)) {
+                QMutexLocker lock(&m_mutex);
+                m_given.insert(found);
+            }
+            return found;
+        }
     }
     // The keys are the Chinese texts themselves, and a text without Chinese is its own English.
     if (m_language == QStringLiteral("zh") || !holdsCjk(QString::fromUtf8(sourceText))) return QString();
     QMutexLocker lock(&m_mutex);
+    // A Japanese or Korean text this table gave, handed in again by a notice that translates what it shows,
+    // is shown as it is.
+    if (m_given.contains(QString::fromUtf8(sourceText))) return QString();
     const QByteArray key(sourceText);
     if (!m_reported.contains(key)) {
         m_reported.insert(key);

@@ -40,4 +40,6 @@ private:
     std::unique_ptr<QTranslator> m_fallback;
     mutable QMutex m_mutex;
     mutable QSet<QByteArray> m_reported;
+    // The translations given that hold CJK, so that one coming back as a source is no missing text.
+    mutable QSet<QString> m_given;
 };

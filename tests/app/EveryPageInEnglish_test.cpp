@@ -21,10 +21,12 @@
 #include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QThreadPool>
 #include <QUrl>
@@ -73,9 +75,7 @@ protected:
     {
         AppFixture::SetUp();
         m_log = std::make_unique<LogCapture>("morvane.app");
-        AppState::instance().languageCode = QStringLiteral("en");
-        m_translator = std::make_unique<AppTranslator>(QStringLiteral("en"));
-        QCoreApplication::installTranslator(m_translator.get());
+        useLanguage(QStringLiteral("en"));
         for (const char* scheme : {"http", "https", "mailto", "file"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_browser, "open");
         FilePicker::answerWith([](const QString&) { return QString(); });
@@ -106,11 +106,25 @@ protected:
         FilePicker::answerWith(nullptr);
         FilePicker::answerSaveWith(nullptr);
         QCoreApplication::removeTranslator(m_translator.get());
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         AppFixture::TearDown();
         DioManager::getInstance().setBaseUrl(QString());
         AppState::instance().tokenString.clear();
         AppState::instance().userIdString.clear();
         m_log.reset();
+    }
+
+    // Shows the interface in `language` from the next opening on, mirrored where the language reads from
+    // the right.
+    void useLanguage(const QString& language)
+    {
+        if (m_translator) QCoreApplication::removeTranslator(m_translator.get());
+        m_language = language;
+        AppState::instance().languageCode = language;
+        m_translator = std::make_unique<AppTranslator>(language);
+        QCoreApplication::installTranslator(m_translator.get());
+        QGuiApplication::setLayoutDirection(AppTranslator::layoutDirectionOf(language));
+        m_table = ShownTexts::tableTexts(QStringLiteral(MORVANE_SOURCE_DIR "/assets/i18n/%1.ts").arg(language));
     }
 
     // A deck with a sub-deck and cards in every state, answered with every ease and flagged in every colour.
@@ -243,16 +257,24 @@ protected:
         return seen;
     }
 
-    // Records what `window` shows now that holds CJK, under `step`.
+    // Records, under `step`, what `window` shows now that holds CJK (where the language is not written in
+    // it) and every text cut off at an edge or cut short with an ellipsis.
     void look(const QString& step)
     {
         const QList<ShownTexts::Seen> seen = ShownTexts::collect(window.get()) + webTexts();
         ++m_looks;
         m_texts += int(seen.size());
-        for (const QString& line : ShownTexts::untranslated(seen, m_allowed.texts))
-            if (!m_found.contains(line)) {
-                m_found.append(line);
-                m_steps.append(step);
+        const bool writtenInCjk = QStringList{"zh", "ja", "ko"}.contains(m_language);
+        if (!writtenInCjk)
+            for (const QString& line : ShownTexts::untranslated(seen, m_allowed.texts))
+                if (!m_found.contains(line)) {
+                    m_found.append(line);
+                    m_steps.append(step);
+                }
+        for (const QString& line : ShownTexts::clipped(window.get()) + ShownTexts::elided(seen, m_table))
+            if (!m_cut.contains(line)) {
+                m_cut.append(line);
+                m_cutSteps.append(step);
             }
     }
 
@@ -314,6 +336,10 @@ protected:
             lines.append(m_found[i] + QStringLiteral("    [") + m_steps[i] + QLatin1Char(']'));
         EXPECT_TRUE(m_found.isEmpty()) << "Chinese on English screens:\n"
                                        << lines.join(QLatin1Char('\n')).toStdString();
+        QStringList cut;
+        for (qsizetype i = 0; i < m_cut.size(); ++i)
+            cut.append(m_cut[i] + QStringLiteral("    [") + m_cutSteps[i] + QLatin1Char(']'));
+        EXPECT_TRUE(m_cut.isEmpty()) << "Texts cut off:\n" << cut.join(QLatin1Char('\n')).toStdString();
         QStringList missing = m_log->lines();
         missing.removeIf([](const QString& line) { return !line.contains(QStringLiteral("translation missing")); });
         EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
@@ -322,6 +348,10 @@ protected:
     LocalServiceFixture m_service;
     BrowserSink m_browser;
     std::unique_ptr<AppTranslator> m_translator;
+    QString m_language;
+    QStringList m_table;
+    QStringList m_cut;
+    QStringList m_cutSteps;
     std::unique_ptr<LogCapture> m_log;
     ShownTexts::Allowed m_allowed = ShownTexts::readAllowed(allowedPath());
     QStringList m_found;
@@ -337,6 +367,19 @@ TEST_P(EveryPageInEnglish, ShowsNoChineseOnItsScreenOrWhatItsControlsOpen)
 {
     ASSERT_TRUE(m_allowed.problems.isEmpty()) << m_allowed.problems.join(QLatin1Char('\n')).toStdString();
     sweep(GetParam());
+    report();
+}
+
+// The same screens in each other offered language: each opens translated, and no label or button there
+// cuts its text, German's and Russian's longer words included.
+TEST_P(EveryPageInEnglish, OpensWholeInEveryOtherLanguage)
+{
+    for (const QString& language : AppTranslator::supportedLanguages) {
+        if (language == QLatin1String("en")) continue;
+        useLanguage(language);
+        if (!open(GetParam())) return;
+        look(language + QStringLiteral(": ") + QString::fromLatin1(GetParam().name));
+    }
     report();
 }
 
@@ -417,6 +460,44 @@ TEST(EveryPageInEnglishCheck, FindsAPlantedUntranslatedLabel)
     EXPECT_TRUE(all.contains(QString::fromUtf8("请输入"))) << all.toStdString();
     EXPECT_FALSE(all.contains(QString::fromUtf8("中文"))) << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("Plain")));
+}
+
+// The sweep finds a text cut off at a label's or a button's edge, and one cut short with an ellipsis where
+// the table's text went on; texts that fit, and a user's shortened deck name, pass.
+TEST(EveryPageInEnglishCheck, FindsCutTexts)
+{
+    QWidget page;
+    page.resize(400, 300);
+    auto* fits = new QLabel(QStringLiteral("Fits"), &page);
+    fits->setGeometry(0, 0, 200, 30);
+    auto* narrow = new QLabel(QStringLiteral("A label much wider than its room"), &page);
+    narrow->setObjectName(QStringLiteral("narrow"));
+    narrow->setGeometry(0, 40, 40, 30);
+    auto* wrapped = new QLabel(QStringLiteral("Several words that wrap onto lines the label has no room for"), &page);
+    wrapped->setObjectName(QStringLiteral("wrapped"));
+    wrapped->setWordWrap(true);
+    wrapped->setGeometry(0, 80, 60, 20);
+    auto* button = new QPushButton(QStringLiteral("Speichern"), &page);
+    button->setObjectName(QStringLiteral("button"));
+    button->setGeometry(0, 110, 20, 30);
+    auto* shortened = new QLabel(QStringLiteral("Today\u2026"), &page);
+    shortened->setObjectName(QStringLiteral("shortened"));
+    shortened->setGeometry(0, 150, 200, 30);
+    auto* deckName = new QLabel(QStringLiteral("Today\u2026"), &page);
+    deckName->setObjectName(QStringLiteral("deckName"));
+    deckName->setGeometry(0, 190, 200, 30);
+    page.show();
+
+    const QString cut = ShownTexts::clipped(&page).join(QLatin1Char('\n'));
+    EXPECT_TRUE(cut.contains(QStringLiteral("QLabel#narrow"))) << cut.toStdString();
+    EXPECT_TRUE(cut.contains(QStringLiteral("QLabel#wrapped"))) << cut.toStdString();
+    EXPECT_TRUE(cut.contains(QStringLiteral("QPushButton#button"))) << cut.toStdString();
+    EXPECT_FALSE(cut.contains(QStringLiteral("Fits"))) << cut.toStdString();
+    const QString elided =
+        ShownTexts::elided(ShownTexts::collect(&page), {QStringLiteral("Today's cards"), QStringLiteral("Tod")})
+            .join(QLatin1Char('\n'));
+    EXPECT_TRUE(elided.contains(QStringLiteral("QLabel#shortened"))) << elided.toStdString();
+    EXPECT_FALSE(elided.contains(QStringLiteral("deckName"))) << elided.toStdString();
 }
 
 // The allowed list gives a reason for every entry.

@@ -10,12 +10,14 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextStream>
+#include <QXmlStreamReader>
 #include <climits>
 
 namespace {
@@ -199,6 +201,104 @@ QStringList untranslated(const QList<Seen>& seen, const QStringList& allowed)
         if (known.contains(line)) continue;
         known.insert(line);
         found.append(line);
+    }
+    return found;
+}
+
+QStringList clipped(QWidget* window)
+{
+    // Widths as the layouts will have them once pending requests are done, not as they were mid-way.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QStringList found;
+    QList<QWidget*> windows{window};
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != window && top->isVisible() && !windows.contains(top)) windows.append(top);
+    const auto report = [&found](const QWidget* widget, const QString& text, int needs, int has) {
+        const QString line = QStringLiteral("%1: %2 (needs %3 px, has %4 px)")
+                                 .arg(nameOf(widget), QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                                 .arg(needs)
+                                 .arg(has);
+        if (!found.contains(line)) found.append(line);
+    };
+    for (QWidget* top : windows) {
+        if (!top->isVisible()) continue;
+        for (QWidget* widget : top->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || widget->width() <= 0 || widget->height() <= 0) continue;
+            if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+                const QString text = label->text();
+                if (text.trimmed().isEmpty() || Qt::mightBeRichText(text) || label->textFormat() == Qt::RichText)
+                    continue;
+                const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                                  -label->margin(), -label->margin());
+                if (label->wordWrap()) {
+                    const int needs = label->heightForWidth(label->width());
+                    if (needs > label->height() + 2) report(label, text, needs, label->height());
+                    continue;
+                }
+                int needs = 0;
+                for (const QString& line : text.split(QLatin1Char('\n')))
+                    needs = qMax(needs, label->fontMetrics().horizontalAdvance(line));
+                const int has = room.width() - qMax(0, label->indent());
+                if (needs > has + 1) report(label, text, needs, has);
+            } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+                QString text = button->text();
+                if (text.trimmed().isEmpty()) continue;
+                // A lone '&' marks the shortcut letter and is not drawn.
+                text.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+                text.replace(QChar(1), QLatin1Char('&'));
+                int needs = button->fontMetrics().horizontalAdvance(text);
+                if (!button->icon().isNull()) needs += button->iconSize().width() + 4;
+                if (needs > button->width() + 1) report(button, text, needs, button->width());
+            }
+        }
+    }
+    return found;
+}
+
+QStringList tableTexts(const QString& path)
+{
+    QStringList texts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return texts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("translation")) {
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (!text.trimmed().isEmpty()) texts.append(text);
+        } else if (xml.name() == QLatin1String("numerusform")) {
+            texts.append(xml.readElementText());
+        }
+    }
+    return texts;
+}
+
+QStringList elided(const QList<Seen>& seen, const QStringList& tableTexts)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%\\d+|%n"));
+    // What a label paints is its text again, judged once as the label's; names the user gives (note
+    // types, decks) may be shortened to fit.
+    QSet<QString> labelled;
+    for (const Seen& s : seen)
+        if (s.where.startsWith(QLatin1String("QLabel"))) labelled.insert(s.text.trimmed());
+    QStringList found;
+    for (const Seen& s : seen) {
+        const QString text = s.text.trimmed();
+        if (!text.endsWith(QChar(0x2026)) || text.size() < 3) continue;
+        if (s.where.startsWith(QLatin1String("painted")) && labelled.contains(text)) continue;
+        if (s.where.endsWith(QLatin1String("#modelName")) || s.where.endsWith(QLatin1String("#deckName"))) continue;
+        const QString stem = text.chopped(1);
+        for (const QString& table : tableTexts) {
+            // The table's text up to its first placeholder: what a cut text would start with.
+            // (left() of -1, no placeholder, is the whole text.)
+            const QString fixed = table.left(placeholder.match(table).capturedStart());
+            if (fixed.size() > stem.size() && fixed.startsWith(stem) && table != text) {
+                const QString line = s.where + QStringLiteral(": ") + text + QStringLiteral(" (of \"") + table +
+                                     QStringLiteral("\")");
+                if (!found.contains(line)) found.append(line);
+                break;
+            }
+        }
     }
     return found;
 }

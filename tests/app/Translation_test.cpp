@@ -61,6 +61,17 @@ TEST_F(Translation, AMissingTextShowsAsItIsWithOneDiagnosticLine)
     EXPECT_TRUE(lines.first().contains(QStringLiteral("(en)")));
 }
 
+// A notice translates what it is handed; a Japanese text translated before it came is shown as it is,
+// with no diagnostic line.
+TEST_F(Translation, ATextTranslatedAlreadyIsNoMissingText)
+{
+    use(QStringLiteral("ja"));
+    LogCapture log("morvane.app");
+    const QString once = App::changeLangeString(nullptr, QStringLiteral("解锁高效学习新境界"));
+    EXPECT_EQ(App::changeLangeString(nullptr, once), once);
+    EXPECT_TRUE(missingLines(log).isEmpty());
+}
+
 TEST_F(Translation, EveryOfferedLanguageShowsItsOwnText)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -167,8 +167,20 @@ void drawCounters(QPainter& painter, const QWidget* context, const QRectF& rect,
                   const QColor& numberColor, const QString& dueText)
 {
     static const QColor kGreyText(0x686868);
-    const QFont small = font(10);
+    const QString reviewsText = App::changeLangeString(context, QStringLiteral("复习")) + QLatin1Char(' ');
+    const QString lapsesText = App::changeLangeString(context, QStringLiteral("忘记")) + QLatin1Char(' ');
     const QFont count = font(12);
+    // A longer language's words take a smaller type, down to 8 px, before the date is cut short.
+    QFont small = font(10);
+    for (int size = 10; size >= 8; --size) {
+        small = font(size);
+        const QFontMetricsF words(small);
+        const QFontMetricsF numbers(count);
+        const double needs = words.horizontalAdvance(reviewsText) + words.horizontalAdvance(lapsesText) +
+                             words.horizontalAdvance(dueText) + numbers.horizontalAdvance(QString::number(reviews)) +
+                             numbers.horizontalAdvance(QString::number(lapses)) + 6 + 4;
+        if (needs <= rect.width()) break;
+    }
     double x = rect.left();
     const auto drawRun = [&](const QString& run, const QFont& runFont, const QColor& color) {
         const double w = QFontMetricsF(runFont).horizontalAdvance(run);
@@ -177,10 +189,10 @@ void drawCounters(QPainter& painter, const QWidget* context, const QRectF& rect,
         painter.drawText(QRectF(x, rect.top(), w + 1, rect.height()), Qt::AlignVCenter | Qt::TextSingleLine, run);
         x += w;
     };
-    drawRun(App::changeLangeString(context, QStringLiteral("复习")) + QLatin1Char(' '), small, kGreyText);
+    drawRun(reviewsText, small, kGreyText);
     drawRun(QString::number(reviews), count, numberColor);
     x += 6;
-    drawRun(App::changeLangeString(context, QStringLiteral("忘记")) + QLatin1Char(' '), small, kGreyText);
+    drawRun(lapsesText, small, kGreyText);
     drawRun(QString::number(lapses), count, numberColor);
     x += 4;
     const QRectF dueBox(x, rect.top(), std::max(0.0, rect.right() - x), rect.height());

@@ -73,7 +73,9 @@ QWidget* ConfirmRoute::buildCard(const ConfirmContent& content, const QString& t
     titleLabel->setAlignment(Qt::AlignCenter);
     titleLabel->setWordWrap(true);
     titleLabel->setStyleSheet(QStringLiteral("color: #333333; font-size: 18px; font-weight: 500;"));
-    // At most two lines of one font size each; the rest is cut off.
+    // At most two lines of one font size each; the rest is cut off. The style sheet's font first, or the
+    // lines are measured in the default, smaller one and a second line is cut.
+    titleLabel->ensurePolished();
     titleLabel->setMaximumHeight(2 * titleLabel->fontMetrics().lineSpacing() + 4);
     auto* titleArea = new QWidget(card);
     titleArea->setFixedHeight(60);

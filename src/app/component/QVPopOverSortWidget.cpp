@@ -4,6 +4,7 @@
 #include "component/ImageAssets.h"
 #include "component/Route.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -59,12 +60,25 @@ int QVPopOverSortWidget::popOverHeight() const
     return kRowHeight * int(labels().size()) + 24;
 }
 
+int QVPopOverSortWidget::popOverWidth() const
+{
+    QFont font = this->font();
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& label : labels())
+        widest = qMax(widest, metrics.horizontalAdvance(label));
+    // The row's margins, the gap and the tick beside the text.
+    return qMax(kWidth, widest + 12 + 6 + 16 + 12 + 2);
+}
+
 Route* QVPopOverSortWidget::open()
 {
     const QStringList shown = labels();
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("popOverSortBody"));
-    body->setFixedSize(kWidth, popOverHeight());
+    const int width = popOverWidth();
+    body->setFixedSize(width, popOverHeight());
     body->setAttribute(Qt::WA_StyledBackground);
     body->setStyleSheet(QStringLiteral("#popOverSortBody { background: white; border-radius: 8px; }"));
     auto* column = new QVBoxLayout(body);
@@ -96,7 +110,7 @@ Route* QVPopOverSortWidget::open()
     }
     column->addStretch(1);
     m_body = body;
-    m_route = App::app().popOver(this, body, this, QSize(kWidth, popOverHeight()), QColor(Qt::white), {},
+    m_route = App::app().popOver(this, body, this, QSize(width, popOverHeight()), QColor(Qt::white), {},
                                  PopoverRoute::Placement::Below);
     return m_route;
 }

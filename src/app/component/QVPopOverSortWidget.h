@@ -31,6 +31,8 @@ public:
     int markedIndex() const { return m_marked; }
     // The pop-over's height for the list in use.
     int popOverHeight() const;
+    // The list's width, or more for the widest of its texts.
+    int popOverWidth() const;
 
     Route* open();
     // The rows of the open pop-over; empty when it is closed.

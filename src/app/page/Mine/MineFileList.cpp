@@ -168,9 +168,11 @@ QPushButton* bottomButton(QWidget* page, const QString& text, const QString& obj
     auto* button = new QPushButton(text, page);
     button->setObjectName(objectName);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFixedSize(140, 55);
+    // The pill's width at least; a longer text, or a later one, widens it.
+    button->setFixedHeight(55);
+    button->setMinimumWidth(140);
     button->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 27px; background: #76E00E;"
-                                         " color: white; font-size: 16px; font-weight: 500; }"));
+                                         " color: white; font-size: 16px; font-weight: 500; padding: 0 20px; }"));
     return button;
 }
 

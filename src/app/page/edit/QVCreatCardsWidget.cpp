@@ -154,10 +154,11 @@ void QVCreatCardsWidget::buildAppBar()
     m_more = iconButton(m_appBar, QStringLiteral("assets/images/deck_detail_more.png"), QSize(48, 44), QSize(24, 24));
     m_more->installEventFilter(this);
     m_save = new QPushButton(App::changeLangeString(this, QStringLiteral("保存")), m_appBar);
-    m_save->setFixedSize(56, 24);
+    m_save->setFixedHeight(24);
+    m_save->setMinimumWidth(56);
     m_save->setCursor(Qt::PointingHandCursor);
     m_save->setStyleSheet(QStringLiteral("QPushButton { background: #76E00E; color: white; border: none; "
-                                         "border-radius: 12px; font-size: 13px; }"));
+                                         "border-radius: 12px; font-size: 13px; padding: 0 10px; }"));
     auto* row = new QHBoxLayout(m_appBar);
     row->setContentsMargins(4, 0, 12, 0);
     row->setSpacing(0);

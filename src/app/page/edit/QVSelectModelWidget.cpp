@@ -202,6 +202,8 @@ void QVSelectModelWidget::build()
         description->setWordWrap(true);
         description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         description->setStyleSheet(QStringLiteral("color: #999999; font-size: 11px;"));
+        // Measured by the grid before it shows: in its own font.
+        description->ensurePolished();
         cell->show();
         m_cells.append(cell);
     }
@@ -255,7 +257,13 @@ void QVSelectModelWidget::layoutGrid()
     if (!m_grid) return;
     const int columns = QVSelectModelWidgetState::columnCount(width());
     const double cellWidth = (width() - 2.0 * kGap - kGap * (columns - 1)) / columns;
-    const double cellHeight = cellWidth / kCellRatio;
+    // The cells' proportions, or taller where a description needs more lines (a longer language's).
+    double cellHeight = cellWidth / kCellRatio;
+    const int previewHeight = int(cellWidth) * 100 / 120;
+    for (const QWidget* cell : std::as_const(m_cells))
+        if (const auto* description = cell->findChild<QLabel*>(QStringLiteral("description")))
+            cellHeight = qMax(cellHeight,
+                              double(previewHeight + 36 + description->heightForWidth(int(cellWidth) - 16)));
     for (qsizetype i = 0; i < m_cells.size(); ++i) {
         const int row = int(i) / columns;
         const int col = int(i) % columns;

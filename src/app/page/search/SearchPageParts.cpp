@@ -28,11 +28,13 @@ QPushButton* practiceButton(QWidget* parent)
     auto* button = new QPushButton(App::changeLangeString(parent, QStringLiteral("筛选练习")), parent);
     button->setObjectName(QStringLiteral("practiceButton"));
     button->setCursor(Qt::PointingHandCursor);
-    button->setFixedSize(140, 55);
     button->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #333333; border-radius: 27px;"
-                                         " font-size: 16px; font-weight: 500; color: #333333;"
+                                         " font-size: 16px; font-weight: 500; color: #333333; padding: 0 20px;"
                                          " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #CAFF6C,"
                                          " stop:1 #9DFF4A); }"));
+    // Placed by hand, so its width is set here: the pill's, or more for a longer translation.
+    button->ensurePolished();
+    button->setFixedSize(qMax(140, button->sizeHint().width()), 55);
     return button;
 }
 

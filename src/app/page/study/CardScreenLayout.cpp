@@ -44,7 +44,9 @@ QLabel* CardScreenLayout::keyHint(const char* firstLine, QWidget* parent)
                                 App::changeLangeString(parent, QStringLiteral("请确保当前是英文输入法 ")),
                             parent);
     hint->setAlignment(Qt::AlignCenter);
-    hint->setFixedHeight(38);
+    // Two lines in Chinese; a longer language wraps onto more rather than lose its ends.
+    hint->setWordWrap(true);
+    hint->setMinimumHeight(38);
     hint->setStyleSheet(QStringLiteral("color: #A3A3A3; font-size: 11px;"));
     return hint;
 }

@@ -16,7 +16,7 @@ QPushButton* CardScreenTopBar::toolButton(QWidget* parent, const QString& text)
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: #333333; font-size: 13px; border: none; }"));
+    b->setStyleSheet(QStringLiteral("QPushButton { color: #333333; font-size: 13px; border: none; padding: 0 4px; }"));
     return b;
 }
 
@@ -61,7 +61,9 @@ CardScreenTopBar::CardScreenTopBar(Actions actions, QVPlayAudioWidget::Source au
     row->addStretch();
 
     auto* ai = toolButton(this, QStringLiteral("AI"));
-    ai->setFixedSize(50, 44);
+    // At least the tile's width, wider for a longer translation.
+    ai->setFixedHeight(44);
+    ai->setMinimumWidth(50);
     ai->setStyleSheet(
         QStringLiteral("QPushButton { font-size: 13px; font-weight: 600; border: none; color: #4A7BF7; }"));
     connect(ai, &QPushButton::clicked, this, [actions] {
@@ -69,7 +71,8 @@ CardScreenTopBar::CardScreenTopBar(Actions actions, QVPlayAudioWidget::Source au
     });
     row->addWidget(ai);
     m_randomCover = toolButton(this, QStringLiteral("挖空"));
-    m_randomCover->setFixedSize(50, 44);
+    m_randomCover->setFixedHeight(44);
+    m_randomCover->setMinimumWidth(50);
     connect(m_randomCover, &QPushButton::clicked, this, [actions] {
         if (actions.randomCover) actions.randomCover();
     });

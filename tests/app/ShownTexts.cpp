@@ -228,8 +228,8 @@ QStringList clipped(QWidget* window)
                 const QString text = label->text();
                 if (text.trimmed().isEmpty() || Qt::mightBeRichText(text) || label->textFormat() == Qt::RichText)
                     continue;
-                const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
-                                                                  -label->margin(), -label->margin());
+                const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                                  -label->margin());
                 if (label->wordWrap()) {
                     const int needs = label->heightForWidth(label->width());
                     if (needs > label->height() + 2) report(label, text, needs, label->height());
@@ -293,8 +293,8 @@ QStringList elided(const QList<Seen>& seen, const QStringList& tableTexts)
             // (left() of -1, no placeholder, is the whole text.)
             const QString fixed = table.left(placeholder.match(table).capturedStart());
             if (fixed.size() > stem.size() && fixed.startsWith(stem) && table != text) {
-                const QString line = s.where + QStringLiteral(": ") + text + QStringLiteral(" (of \"") + table +
-                                     QStringLiteral("\")");
+                const QString line =
+                    s.where + QStringLiteral(": ") + text + QStringLiteral(" (of \"") + table + QStringLiteral("\")");
                 if (!found.contains(line)) found.append(line);
                 break;
             }

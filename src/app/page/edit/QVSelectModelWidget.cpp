@@ -262,8 +262,8 @@ void QVSelectModelWidget::layoutGrid()
     const int previewHeight = int(cellWidth) * 100 / 120;
     for (const QWidget* cell : std::as_const(m_cells))
         if (const auto* description = cell->findChild<QLabel*>(QStringLiteral("description")))
-            cellHeight = qMax(cellHeight,
-                              double(previewHeight + 36 + description->heightForWidth(int(cellWidth) - 16)));
+            cellHeight =
+                qMax(cellHeight, double(previewHeight + 36 + description->heightForWidth(int(cellWidth) - 16)));
     for (qsizetype i = 0; i < m_cells.size(); ++i) {
         const int row = int(i) / columns;
         const int col = int(i) % columns;

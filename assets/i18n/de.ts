@@ -4377,5 +4377,27 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
             <numerusform>%n Notizen verwenden diesen Notiztyp noch, daher kann er nicht gelöscht werden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>记忆库列表</source>
+        <translation>Stapelliste</translation>
+    </message>
+    <message>
+        <source>您在Morvane学习了%1，共学习了%2</source>
+        <translation>Du lernst seit %1 mit Morvane, %2 gelernt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n张卡片</source>
+        <translation>
+            <numerusform>%n Karte</numerusform>
+            <numerusform>%n Karten</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

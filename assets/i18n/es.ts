@@ -4377,5 +4377,27 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
             <numerusform>%n notas aún usan este tipo de nota, así que no se puede eliminar</numerusform>
         </translation>
     </message>
+    <message>
+        <source>记忆库列表</source>
+        <translation>Lista de mazos</translation>
+    </message>
+    <message>
+        <source>您在Morvane学习了%1，共学习了%2</source>
+        <translation>Llevas %1 estudiando con Morvane y %2 estudiadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n张卡片</source>
+        <translation>
+            <numerusform>%n tarjeta</numerusform>
+            <numerusform>%n tarjetas</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -4377,5 +4377,27 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
             <numerusform>%n notes utilisent encore ce type de note, il ne peut donc pas être supprimé</numerusform>
         </translation>
     </message>
+    <message>
+        <source>记忆库列表</source>
+        <translation>Liste des paquets</translation>
+    </message>
+    <message>
+        <source>您在Morvane学习了%1，共学习了%2</source>
+        <translation>Vous étudiez avec Morvane depuis %1, %2 étudiées</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n张卡片</source>
+        <translation>
+            <numerusform>%n carte</numerusform>
+            <numerusform>%n cartes</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -4366,5 +4366,25 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
             <numerusform>%n 件のノートがまだこのノートタイプを使っているため、削除できません</numerusform>
         </translation>
     </message>
+    <message>
+        <source>记忆库列表</source>
+        <translation>デッキ一覧</translation>
+    </message>
+    <message>
+        <source>您在Morvane学习了%1，共学习了%2</source>
+        <translation>Morvaneで%1学習し、%2を学習しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <translation>
+            <numerusform>%n日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n张卡片</source>
+        <translation>
+            <numerusform>%n枚のカード</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -4366,5 +4366,25 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
             <numerusform>메모 %n개가 아직 이 메모 유형을 사용하므로 삭제할 수 없습니다</numerusform>
         </translation>
     </message>
+    <message>
+        <source>记忆库列表</source>
+        <translation>덱 목록</translation>
+    </message>
+    <message>
+        <source>您在Morvane学习了%1，共学习了%2</source>
+        <translation>Morvane에서 %1 동안 학습했고 %2를 학습했습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <translation>
+            <numerusform>%n일</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n张卡片</source>
+        <translation>
+            <numerusform>%n장의 카드</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -4388,5 +4388,29 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
             <numerusform>%n заметок ещё используют этот тип заметок, поэтому его нельзя удалить</numerusform>
         </translation>
     </message>
+    <message>
+        <source>记忆库列表</source>
+        <translation>Список колод</translation>
+    </message>
+    <message>
+        <source>您在Morvane学习了%1，共学习了%2</source>
+        <translation>Вы учитесь в Morvane %1, изучено %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n张卡片</source>
+        <translation>
+            <numerusform>%n карточка</numerusform>
+            <numerusform>%n карточки</numerusform>
+            <numerusform>%n карточек</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -4366,5 +4366,25 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
             <numerusform>ยังมีบันทึก %n รายการที่ใช้ชนิดบันทึกนี้ จึงลบไม่ได้</numerusform>
         </translation>
     </message>
+    <message>
+        <source>记忆库列表</source>
+        <translation>รายการสำรับ</translation>
+    </message>
+    <message>
+        <source>您在Morvane学习了%1，共学习了%2</source>
+        <translation>คุณเรียนกับ Morvane มาแล้ว %1 เรียนไปแล้ว %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <translation>
+            <numerusform>%n วัน</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n张卡片</source>
+        <translation>
+            <numerusform>%n ใบ</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

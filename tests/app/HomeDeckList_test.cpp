@@ -3,6 +3,7 @@
 // banner.
 
 #include "AppCallbacks.h"
+#include "AppTranslator.h"
 #include "HomeFixture.h"
 #include "Wait.h"
 #include "common/EventBus.h"
@@ -417,8 +418,13 @@ TEST_F(HomeDeckList, TheBannerCountsTheCreationDayAsDayOneWithoutReviews)
     spin(50);
     EXPECT_EQ(state.bannerText(), u8("您在Morvane学习的第1天，共学习了0张卡片"));
     AppState::instance().languageCode = QStringLiteral("en");
-    EXPECT_EQ(state.bannerText(), u8("You have studied in Morvane for 1 day and 0 cards"))
-        << "one day, in the singular";
+    for (const auto& [language, shown] : {std::pair{"en", "You have studied in Morvane for 1 day and 0 cards"},
+                                          std::pair{"ru", "Вы учитесь в Morvane 1 день, изучено 0 карточек"}}) {
+        AppTranslator table{QString::fromLatin1(language)};
+        QCoreApplication::installTranslator(&table);
+        EXPECT_EQ(state.bannerText(), u8(shown)) << "one day, in the singular";
+        QCoreApplication::removeTranslator(&table);
+    }
     EXPECT_EQ(state.studyDayCount(), 0);
     EXPECT_EQ(state.todayTitle(), u8("05/15 今日待学"));
 }

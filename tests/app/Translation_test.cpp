@@ -137,6 +137,10 @@ TEST_F(Translation, CountsTakeTheSingularOrThePluralOfTheLanguage)
         {"zh", "共  %n张卡片", 3, "共  3张卡片"},
         {"en", "该模板下还有%n条笔记，无法删除", 1, "1 note still uses this note type, so it cannot be deleted"},
         {"en", "共有%n条笔记", 1, "Total 1 note"},
+        {"en", "%n天", 1, "1 day"},
+        {"de", "%n天", 3, "3 Tagen"},
+        {"ru", "%n天", 5, "5 дней"},
+        {"ru", "%n张卡片", 2, "2 карточки"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.language << " " << c.text << " " << c.n);

@@ -193,7 +193,9 @@ void Morvane_HomeWidget::redraw()
     const QString picture = m_state->listTitlePicture();
     if (picture.isEmpty()) {
         m_listTitle->setPixmap(QPixmap());
-        m_listTitle->setText(QStringLiteral("Decks List"));
+        // The Chinese screen keeps its English title; every other language has its own.
+        m_listTitle->setText(AppState::instance().languageCode == QLatin1String("zh") ? QStringLiteral("Decks List")
+                                                                                      : t(this, "记忆库列表"));
     } else {
         const QPixmap image = ImageAssets::pixmap(picture);
         m_listTitle->setPixmap(image.isNull() ? QPixmap() : ImageAssets::pixmap(picture, QSize(160, 24)));

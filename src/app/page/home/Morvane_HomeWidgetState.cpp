@@ -364,11 +364,9 @@ QString Morvane_HomeWidgetState::bannerText() const
     const qint64 days = m_dayOfCycle + 1;
     if (AppState::instance().languageCode == QLatin1String("zh"))
         return QStringLiteral("您在Morvane学习的第%1天，共学习了%2张卡片").arg(days).arg(m_studiedCardCount);
-    const auto counted = [](qint64 n, const char* one, const char* many) {
-        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-    };
-    return QStringLiteral("You have studied in Morvane for %1 and %2")
-        .arg(counted(days, "day", "days"), counted(m_studiedCardCount, "card", "cards"));
+    // Each count takes its language's singular or plural ("1 day", "3 days") before the sentence holds it.
+    return t(this, "您在Morvane学习了%1，共学习了%2")
+        .arg(tn(this, "%n天", int(days)), tn(this, "%n张卡片", int(m_studiedCardCount)));
 }
 
 QString Morvane_HomeWidgetState::todayTitle() const

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>好呀，评分！</source>
-        <translation>¡Claro, valorarla!</translation>
+        <translation>¡Valorar!</translation>
     </message>
     <message>
         <source>再想想</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>好呀，评分！</source>
-        <translation>좋아요, 평가할게요!</translation>
+        <translation>평가하기!</translation>
     </message>
     <message>
         <source>再想想</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>好呀，评分！</source>
-        <translation>Конечно, оценить!</translation>
+        <translation>Оценить!</translation>
     </message>
     <message>
         <source>再想想</source>

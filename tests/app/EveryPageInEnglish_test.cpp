@@ -8,11 +8,14 @@
 #include "EntryPoints.h"
 #include "LocalServiceFixture.h"
 #include "LogCapture.h"
+#include "QVCommentShowWidget.h"
+#include "QVVersionShowWidget.h"
 #include "ShownTexts.h"
 #include "Wait.h"
 #include "common/AppState.h"
 #include "common/net/DioManager.h"
 #include "component/FilePicker.h"
+#include "component/GradientCard.h"
 #include "component/NavBackButton.h"
 #include "component/Route.h"
 #include "page/home/QVHeatMapWidget.h"
@@ -498,6 +501,28 @@ TEST(EveryPageInEnglishCheck, FindsCutTexts)
             .join(QLatin1Char('\n'));
     EXPECT_TRUE(elided.contains(QStringLiteral("QLabel#shortened"))) << elided.toStdString();
     EXPECT_FALSE(elided.contains(QStringLiteral("deckName"))) << elided.toStdString();
+}
+
+// The prompts a screen opens now and then (the rating request, the update notice) hold their texts in every
+// language: the card grows for a longer one.
+TEST(EveryPageInEnglishCheck, PromptsHoldTheirTextsInEveryLanguage)
+{
+    for (const QString& language : AppTranslator::supportedLanguages) {
+        SCOPED_TRACE(language.toStdString());
+        AppTranslator table(language);
+        QCoreApplication::installTranslator(&table);
+        for (GradientCard* card :
+             std::initializer_list<GradientCard*>{new QVCommentShowWidget, new QVVersionShowWidget}) {
+            QWidget window;
+            card->setParent(&window);
+            card->resize(card->sizeHint());
+            window.resize(card->size());
+            window.show();
+            const QStringList cut = ShownTexts::clipped(&window);
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+        }
+        QCoreApplication::removeTranslator(&table);
+    }
 }
 
 // The allowed list gives a reason for every entry.

@@ -1,11 +1,19 @@
 #include "GradientCard.h"
 
+#include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
 
 GradientCard::GradientCard(const QColor& top, QWidget* parent) : QWidget(parent), m_top(top)
 {
-    setFixedSize(kWidth, kHeight);
+    setFixedWidth(kWidth);
+    setMinimumHeight(kHeight);
+}
+
+QSize GradientCard::sizeHint() const
+{
+    const int needs = layout() && layout()->hasHeightForWidth() ? layout()->heightForWidth(kWidth) : 0;
+    return {kWidth, qMax(kHeight, needs)};
 }
 
 QString GradientCard::outlinedButtonStyle()

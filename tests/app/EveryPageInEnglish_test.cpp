@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThreadPool>
+#include <QToolButton>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -486,6 +487,14 @@ TEST(EveryPageInEnglishCheck, FindsCutTexts)
     auto* shortened = new QLabel(QStringLiteral("Today\u2026"), &page);
     shortened->setObjectName(QStringLiteral("shortened"));
     shortened->setGeometry(0, 150, 200, 30);
+    auto* middle = new QLabel(QStringLiteral("Au\u2026en"), &page);
+    middle->setObjectName(QStringLiteral("middle"));
+    middle->setGeometry(200, 150, 100, 30);
+    auto* tool = new QToolButton(&page);
+    tool->setObjectName(QStringLiteral("tool"));
+    tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    tool->setText(QStringLiteral("Aufnehmen"));
+    tool->setGeometry(200, 190, 20, 50);
     auto* deckName = new QLabel(QStringLiteral("Today\u2026"), &page);
     deckName->setObjectName(QStringLiteral("deckName"));
     deckName->setGeometry(0, 190, 200, 30);
@@ -495,11 +504,14 @@ TEST(EveryPageInEnglishCheck, FindsCutTexts)
     EXPECT_TRUE(cut.contains(QStringLiteral("QLabel#narrow"))) << cut.toStdString();
     EXPECT_TRUE(cut.contains(QStringLiteral("QLabel#wrapped"))) << cut.toStdString();
     EXPECT_TRUE(cut.contains(QStringLiteral("QPushButton#button"))) << cut.toStdString();
+    EXPECT_TRUE(cut.contains(QStringLiteral("QToolButton#tool"))) << cut.toStdString();
     EXPECT_FALSE(cut.contains(QStringLiteral("Fits"))) << cut.toStdString();
     const QString elided =
-        ShownTexts::elided(ShownTexts::collect(&page), {QStringLiteral("Today's cards"), QStringLiteral("Tod")})
+        ShownTexts::elided(ShownTexts::collect(&page),
+                           {QStringLiteral("Today's cards"), QStringLiteral("Tod"), QStringLiteral("Aufnehmen")})
             .join(QLatin1Char('\n'));
     EXPECT_TRUE(elided.contains(QStringLiteral("QLabel#shortened"))) << elided.toStdString();
+    EXPECT_TRUE(elided.contains(QStringLiteral("QLabel#middle"))) << elided.toStdString();
     EXPECT_FALSE(elided.contains(QStringLiteral("deckName"))) << elided.toStdString();
 }
 

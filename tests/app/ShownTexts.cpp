@@ -17,6 +17,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextStream>
+#include <QToolButton>
 #include <QXmlStreamReader>
 #include <climits>
 
@@ -240,6 +241,14 @@ QStringList clipped(QWidget* window)
                     needs = qMax(needs, label->fontMetrics().horizontalAdvance(line));
                 const int has = room.width() - qMax(0, label->indent());
                 if (needs > has + 1) report(label, text, needs, has);
+            } else if (const auto* tool = qobject_cast<const QToolButton*>(widget)) {
+                // A tool button shortens its own text in the middle; under its icon it has the whole width.
+                const Qt::ToolButtonStyle style = tool->toolButtonStyle();
+                if (tool->text().trimmed().isEmpty() || style == Qt::ToolButtonIconOnly) continue;
+                int needs = tool->fontMetrics().horizontalAdvance(tool->text());
+                if (style == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull())
+                    needs += tool->iconSize().width() + 4;
+                if (needs > tool->width() + 1) report(tool, tool->text(), needs, tool->width());
             } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
                 QString text = button->text();
                 if (text.trimmed().isEmpty()) continue;
@@ -284,15 +293,20 @@ QStringList elided(const QList<Seen>& seen, const QStringList& tableTexts)
     QStringList found;
     for (const Seen& s : seen) {
         const QString text = s.text.trimmed();
-        if (!text.endsWith(QChar(0x2026)) || text.size() < 3) continue;
+        const qsizetype cut = text.indexOf(QChar(0x2026));
+        if (cut < 0 || text.size() < 3) continue;
         if (s.where.startsWith(QLatin1String("painted")) && labelled.contains(text)) continue;
         if (s.where.endsWith(QLatin1String("#modelName")) || s.where.endsWith(QLatin1String("#deckName"))) continue;
-        const QString stem = text.chopped(1);
+        // Shortened at its end ("Heu…") or in its middle ("Au…en").
+        const QString head = text.left(cut);
+        const QString tail = text.mid(cut + 1);
         for (const QString& table : tableTexts) {
             // The table's text up to its first placeholder: what a cut text would start with.
             // (left() of -1, no placeholder, is the whole text.)
-            const QString fixed = table.left(placeholder.match(table).capturedStart());
-            if (fixed.size() > stem.size() && fixed.startsWith(stem) && table != text) {
+            const QString fixed =
+                tail.isEmpty() ? table.left(placeholder.match(table).capturedStart()) : table.trimmed();
+            if (fixed.size() > head.size() + tail.size() && fixed.startsWith(head) && fixed.endsWith(tail) &&
+                table != text && !head.isEmpty()) {
                 const QString line =
                     s.where + QStringLiteral(": ") + text + QStringLiteral(" (of \"") + table + QStringLiteral("\")");
                 if (!found.contains(line)) found.append(line);

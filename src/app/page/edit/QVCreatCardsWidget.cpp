@@ -64,7 +64,9 @@ QToolButton* toolButton(QWidget* parent, const QString& image, const QString& la
     button->setIcon(ImageAssets::pixmap(image, QSize(22, 22)));
     button->setIconSize(QSize(22, 22));
     button->setText(label);
-    button->setFixedSize(50, 50);
+    // The tile's width at least, wider for a longer translation, which would otherwise lose its middle.
+    button->setFixedHeight(50);
+    button->setMinimumWidth(50);
     button->setAutoRaise(true);
     button->setStyleSheet(QStringLiteral("QToolButton { color: #333333; font-size: 11px; border: none; }"
                                          "QToolButton:disabled { color: #C5C5C5; }"));

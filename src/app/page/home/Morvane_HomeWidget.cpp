@@ -176,20 +176,20 @@ void Morvane_HomeWidget::redraw()
     m_banner->setVisible(!m_state->bannerClosed());
     m_bannerText->setText(m_state->bannerText());
     m_todayTitle->setText(m_state->todayTitle());
-    m_totals->setText(
-        QStringLiteral("<table width='100%'><tr>"
-                       "<td><span style='font-size:26px; font-weight:600; color:#76E00E'>%1</span> "
-                       "<span style='color:#333333'>%2</span>&nbsp;&nbsp;&nbsp;"
-                       "<span style='font-size:26px; font-weight:600; color:#FFCD4D'>%3</span> "
-                       "<span style='color:#333333'>%4</span></td>"
-                       "<td align='right'><span style='font-size:26px; font-weight:600; color:#999999'>%5</span> "
-                       "<span style='color:#333333'>%6</span></td></tr></table>")
-            .arg(totalText(m_state->todayNewTotal()))
-            .arg(t(this, "新卡"))
-            .arg(totalText(m_state->todayReviewTotal()))
-            .arg(t(this, "复习卡"))
-            .arg(m_state->studyDayCount())
-            .arg(t(this, "已学天数")));
+    const QString counts = QStringLiteral("<span style='font-size:26px; font-weight:600; color:#76E00E'>%1</span> "
+                                          "<span style='color:#333333'>%2</span>&nbsp;&nbsp;&nbsp;"
+                                          "<span style='font-size:26px; font-weight:600; color:#FFCD4D'>%3</span> "
+                                          "<span style='color:#333333'>%4</span>")
+                               .arg(totalText(m_state->todayNewTotal()), t(this, "新卡"),
+                                    totalText(m_state->todayReviewTotal()), t(this, "复习卡"));
+    const QString days = QStringLiteral("<span style='font-size:26px; font-weight:600; color:#999999'>%1</span> "
+                                        "<span style='color:#333333'>%2</span>")
+                             .arg(QString::number(m_state->studyDayCount()), t(this, "已学天数"));
+    // The table's columns do not mirror by themselves: a language read from the right gets them swapped.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    m_totals->setText(QStringLiteral("<table width='100%'><tr><td align='left'>%1</td><td align='right'>%2</td></tr>"
+                                     "</table>")
+                          .arg(mirrored ? days : counts, mirrored ? counts : days));
     const QString picture = m_state->listTitlePicture();
     if (picture.isEmpty()) {
         m_listTitle->setPixmap(QPixmap());

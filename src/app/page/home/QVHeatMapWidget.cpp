@@ -3,6 +3,7 @@
 #include "common/AppState.h"
 #include "component/ImageAssets.h"
 
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
@@ -99,7 +100,7 @@ int QVHeatMapWidget::columnOf(const QDate& day) const
 int QVHeatMapWidget::contentWidth() const
 {
     if (!m_first.isValid() || !m_last.isValid() || m_last < m_first) return 0;
-    return kHeatLabelWidth + (columnOf(m_last) + 1) * kHeatPitch + kHeatEndPad;
+    return labelWidth() + (columnOf(m_last) + 1) * kHeatPitch + kHeatEndPad;
 }
 
 void QVHeatMapWidget::updateScrollRange()
@@ -113,15 +114,15 @@ void QVHeatMapWidget::updateScrollRange()
 QRect QVHeatMapWidget::dayRect(const QDate& day) const
 {
     if (!day.isValid() || day < m_first || day > m_last) return {};
-    const int x = kHeatLabelWidth + columnOf(day) * kHeatPitch + kCellGap / 2 - horizontalScrollBar()->value();
+    const int x = labelWidth() + columnOf(day) * kHeatPitch + kCellGap / 2 - horizontalScrollBar()->value();
     const int y = kHeatMonthRow + heatRowOf(day) * kHeatPitch + kCellGap / 2;
     return QRect(x, y, kCellSize, kCellSize);
 }
 
 QDate QVHeatMapWidget::dayAt(const QPoint& pos) const
 {
-    if (!m_first.isValid() || pos.x() < kHeatLabelWidth || pos.y() < kHeatMonthRow) return {};
-    const int column = (pos.x() - kHeatLabelWidth + horizontalScrollBar()->value()) / kHeatPitch;
+    if (!m_first.isValid() || pos.x() < labelWidth() || pos.y() < kHeatMonthRow) return {};
+    const int column = (pos.x() - labelWidth() + horizontalScrollBar()->value()) / kHeatPitch;
     const int row = (pos.y() - kHeatMonthRow) / kHeatPitch;
     if (row > 6) return {};
     const QDate day = m_first.addDays(qint64(column) * 7 + row - heatRowOf(m_first));
@@ -134,6 +135,22 @@ QColor QVHeatMapWidget::dayColour(const QDate& day) const
     return rgb ? QColor(QRgb(*rgb)) : kHeatEmptyCell;
 }
 
+int QVHeatMapWidget::labelWidth() const
+{
+    const QString& language = AppState::instance().languageCode;
+    if (language == m_labelLanguage) return m_labelWidth;
+    m_labelLanguage = language;
+    QFont small = font();
+    small.setPixelSize(10);
+    const QFontMetrics metrics(small);
+    const QLocale names = language.isEmpty() ? QLocale::c() : QLocale(language);
+    int widest = 0;
+    for (int day = 1; day <= 7; ++day)
+        widest = qMax(widest, metrics.horizontalAdvance(names.dayName(day, QLocale::ShortFormat)));
+    m_labelWidth = qMax(kHeatLabelWidth, widest + 6);
+    return m_labelWidth;
+}
+
 void QVHeatMapWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(viewport());
@@ -142,7 +159,7 @@ void QVHeatMapWidget::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     // Weeks scrolled to the left pass under the weekday names.
-    p.setClipRect(QRect(kHeatLabelWidth, 0, viewport()->width() - kHeatLabelWidth, viewport()->height()));
+    p.setClipRect(QRect(labelWidth(), 0, viewport()->width() - labelWidth(), viewport()->height()));
     const int scroll = horizontalScrollBar()->value();
     const int firstColumn = std::max(0, (scroll - kHeatPitch) / kHeatPitch);
     const int lastColumn = (scroll + viewport()->width()) / kHeatPitch + 1;
@@ -164,14 +181,14 @@ void QVHeatMapWidget::paintEvent(QPaintEvent*)
     // Month names over the week of each month's first day.
     for (QDate month(m_first.year(), m_first.month(), 1); month <= m_last; month = month.addMonths(1)) {
         const QDate shown = std::max(month, m_first);
-        const int x = kHeatLabelWidth + columnOf(shown) * kHeatPitch + kCellGap / 2 - scroll;
+        const int x = labelWidth() + columnOf(shown) * kHeatPitch + kCellGap / 2 - scroll;
         p.drawText(QRect(x, 0, 40, kHeatMonthRow), Qt::AlignLeft | Qt::AlignVCenter,
                    names.monthName(month.month(), QLocale::ShortFormat));
     }
     // The weekday names stay put while the weeks scroll.
     p.setClipping(false);
     for (int row = 0; row < 7; ++row)
-        p.drawText(QRect(0, kHeatMonthRow + row * kHeatPitch, kHeatLabelWidth - 4, kHeatPitch),
+        p.drawText(QRect(0, kHeatMonthRow + row * kHeatPitch, labelWidth() - 4, kHeatPitch),
                    Qt::AlignRight | Qt::AlignVCenter, names.dayName(row == 0 ? 7 : row, QLocale::ShortFormat));
 }
 

@@ -50,6 +50,10 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The weekday names' column: 30 px, or as wide as the longest name of the language needs.
+    int labelWidth() const;
+    mutable QString m_labelLanguage;
+    mutable int m_labelWidth = 30;
     int columnOf(const QDate& day) const;
     int contentWidth() const;
     void updateScrollRange();

@@ -172,6 +172,7 @@ Expected<void> DbService::openDatabase()
     return success();
 }
 
+// A collection file: refused when newer or another program's, then set up, then created or upgraded.
 Expected<void> DbService::prepareCollection()
 {
     if (auto checked = CollectionSchemaVersion::check(*this); !checked) return checked;

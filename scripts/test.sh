@@ -21,4 +21,6 @@ if [[ "${1:-}" == "--sanitize" ]]; then
 fi
 "$ROOT/scripts/check-format.sh"
 configure_and_build
+# A parameterised test whose rows print as bytes or by number fails the run before the suite.
+"$ROOT/scripts/check-test-names.py" "$BUILD_DIR"
 ctest --test-dir "$BUILD_DIR" -j"$JOBS" --output-on-failure "$@"

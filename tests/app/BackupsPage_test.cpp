@@ -121,6 +121,11 @@ struct ClearCase
     const char* status;
 };
 
+void PrintTo(const ClearCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class BackupsPageClearAll : public BackupsPage, public testing::WithParamInterface<ClearCase>
 {
 };

@@ -22,6 +22,11 @@ struct SandboxCase
     bool turnOff;
 };
 
+void PrintTo(const SandboxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class RootStartSandbox : public testing::TestWithParam<SandboxCase>
 {
 };

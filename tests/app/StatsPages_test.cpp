@@ -51,6 +51,11 @@ struct StripCase
     int keys;
     int width;
 };
+
+void PrintTo(const StripCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 class BarChartStrip : public testing::TestWithParam<StripCase>
 {
 };
@@ -212,6 +217,11 @@ struct BarsPageCase
     const char* average;
     const char* shownTotal;
 };
+
+void PrintTo(const BarsPageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 class StatsPagesBars : public StatsPages, public testing::WithParamInterface<BarsPageCase>
 {
 };
@@ -310,6 +320,11 @@ struct CurveCase
     int points;
     int skipped; // a stored index left out of the drawing, or -1
 };
+
+void PrintTo(const CurveCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 class StatsPagesCurve : public StatsPages, public testing::WithParamInterface<CurveCase>
 {
 };

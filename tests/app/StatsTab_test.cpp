@@ -100,6 +100,11 @@ struct PeriodReloadCase
     int shown;
     const char* reload; // the load a period change to the week starts, or nullptr
 };
+
+void PrintTo(const PeriodReloadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 class StatsTabPeriodChange : public StatsTab, public testing::WithParamInterface<PeriodReloadCase>
 {
 };

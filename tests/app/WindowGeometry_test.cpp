@@ -25,6 +25,11 @@ struct PlaceCase
     QRect expected;
 };
 
+void PrintTo(const PlaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const QRect kLeft(0, 0, 1920, 1040);
 const QRect kRight(1920, 0, 1280, 984);
 const QSize kMinimum(720, 560);

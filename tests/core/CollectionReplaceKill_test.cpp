@@ -18,6 +18,11 @@ struct KillCase
     QString checkpoint;
 };
 
+void PrintTo(const KillCase& c, std::ostream* os)
+{
+    *os << (c.kind == CollectionReplacement::Kind::Restore ? "restore at " : "reset at ") << c.checkpoint.toStdString();
+}
+
 class CollectionReplaceKill : public SyncFixture, public testing::WithParamInterface<KillCase>
 {
 };

@@ -132,6 +132,11 @@ struct RefusedCandidate
     QString notice;
 };
 
+void PrintTo(const RefusedCandidate& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 void sqlOn(const QString& path, const char* sql)
 {
     sqlite3* handle = nullptr;

@@ -117,6 +117,11 @@ struct UsageCase
     bool used;
 };
 
+void PrintTo(const UsageCase& c, std::ostream* os)
+{
+    *os << c.label;
+}
+
 class MediaUsageTable : public CollectionFixture, public testing::WithParamInterface<UsageCase>
 {
 };

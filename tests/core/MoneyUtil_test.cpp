@@ -14,6 +14,11 @@ struct AmountCase
     std::optional<int64_t> hundredths;
 };
 
+void PrintTo(const AmountCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class MoneyUtilParse : public testing::TestWithParam<AmountCase>
 {
 };

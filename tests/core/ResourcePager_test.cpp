@@ -29,6 +29,11 @@ struct PagerCase
     ResourcePager::Footer footer;
 };
 
+void PrintTo(const PagerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 Json rowsStarting(int first, int count)
 {
     Json rows = Json::array();

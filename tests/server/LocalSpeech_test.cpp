@@ -24,6 +24,12 @@
 #include <future>
 #include <regex>
 
+// Outside the unnamed namespace, so that the printer finds it beside the voice's own type.
+void PrintTo(const LocalVoice& voice, std::ostream* os)
+{
+    *os << voice.id;
+}
+
 namespace {
 
 const std::string kSentence = "The quick brown fox jumps over the lazy dog near the quiet river bank.";
@@ -143,6 +149,11 @@ struct OptionCase
     size_t textBytes; // 0: the sentence
 };
 
+void PrintTo(const OptionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LocalSpeechOptions : public LocalSpeechService, public testing::WithParamInterface<OptionCase>
 {
 };
@@ -198,6 +209,11 @@ struct RefusalCase
     const char* raw;
     int httpStatus;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LocalSpeechRefusals : public LocalSpeechService, public testing::WithParamInterface<RefusalCase>
 {

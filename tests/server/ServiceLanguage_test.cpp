@@ -30,6 +30,11 @@ struct Asked
     bool chinese;
 };
 
+void PrintTo(const Asked& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ServiceLanguageAnswers : public testing::TestWithParam<Asked>
 {
 protected:

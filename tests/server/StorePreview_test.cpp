@@ -158,6 +158,11 @@ struct MarkupCase
     const char* kept;
 };
 
+void PrintTo(const MarkupCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class StorePreviewMarkup : public testing::TestWithParam<MarkupCase>
 {
 };
@@ -192,6 +197,11 @@ struct LanguageCase
     const char* acceptLanguage; // nullptr: no header
     bool chinese;
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ServiceRoot : public testing::TestWithParam<LanguageCase>
 {

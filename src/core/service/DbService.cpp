@@ -1,146 +1,29 @@
 #include "DbService.h"
 
+#include "CollectionSchemaVersion.h"
+#include "DbBackup.h"
+#include "DbSqlText.h"
+#include "DbStatementCache.h"
+#include "DbValues.h"
 #include "FileService.h"
-#include "FirstRows.h"
-#include "Preferences.h"
 #include "common/Log.h"
-
-#include <QFile>
-#include <QSet>
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <atomic>
-#include <list>
 #include <map>
 #include <mutex>
-#include <unordered_map>
 
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
-constexpr size_t kStatementCacheSize = 64;
 constexpr const char* kCacheSizePragma = "PRAGMA cache_size = -32768"; // KiB
 constexpr qint64 kWorkerMapBytes = 1LL << 30;
 
-// Every insert and update checks its names, so this stays a plain loop rather than a pattern match.
-bool isIdentifier(const QString& name)
-{
-    if (name.isEmpty()) return false;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name[i].unicode();
-        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
-        if (!letter && (i == 0 || c < u'0' || c > u'9')) return false;
-    }
-    return true;
-}
-
-Error identifierError(const QString& name)
-{
-    return Error{SQLITE_MISUSE, QStringLiteral("not a table or column name: \"%1\"").arg(name)};
-}
-
-const char* conflictClause(DbService::Conflict conflict)
-{
-    switch (conflict) {
-    case DbService::Conflict::None:
-        return "INSERT INTO ";
-    case DbService::Conflict::Rollback:
-        return "INSERT OR ROLLBACK INTO ";
-    case DbService::Conflict::Abort:
-        return "INSERT OR ABORT INTO ";
-    case DbService::Conflict::Fail:
-        return "INSERT OR FAIL INTO ";
-    case DbService::Conflict::Ignore:
-        return "INSERT OR IGNORE INTO ";
-    case DbService::Conflict::Replace:
-        return "INSERT OR REPLACE INTO ";
-    }
-    return "INSERT INTO ";
-}
-
-QVariant columnValue(sqlite3_stmt* stmt, int i)
-{
-    switch (sqlite3_column_type(stmt, i)) {
-    case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(stmt, i)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt, i));
-    case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, i)));
-    }
-    case SQLITE_BLOB: {
-        const auto* blob = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-        return QVariant(QByteArray(blob, sqlite3_column_bytes(stmt, i)));
-    }
-    default:
-        return QVariant();
-    }
-}
-
-// The columns in key order, so that every row is built by appending at the map's end instead of
-// searching it; of two columns with one name the later one counts, as a plain insert would have it.
-using DbKeyedColumns = std::vector<std::pair<QString, int>>;
-
-DbKeyedColumns keyedResultColumns(sqlite3_stmt* stmt)
-{
-    const int columns = sqlite3_column_count(stmt);
-    DbKeyedColumns order;
-    order.reserve(columns);
-    for (int i = 0; i < columns; ++i)
-        order.emplace_back(QString::fromUtf8(sqlite3_column_name(stmt, i)), i);
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    DbKeyedColumns keyed;
-    keyed.reserve(order.size());
-    for (auto& column : order) {
-        if (!keyed.empty() && keyed.back().first == column.first)
-            keyed.back().second = column.second;
-        else
-            keyed.push_back(std::move(column));
-    }
-    return keyed;
-}
-
 } // namespace
 
-// Prepared statements by SQL text, least recently used dropped first.
-struct DbService::StatementCache
-{
-    std::list<std::pair<QString, sqlite3_stmt*>> order;
-    std::unordered_map<QString, decltype(order)::iterator> index;
-
-    sqlite3_stmt* take(const QString& sql)
-    {
-        auto it = index.find(sql);
-        if (it == index.end()) return nullptr;
-        order.splice(order.begin(), order, it->second);
-        return it->second->second;
-    }
-
-    void put(const QString& sql, sqlite3_stmt* stmt)
-    {
-        order.emplace_front(sql, stmt);
-        index[sql] = order.begin();
-        if (order.size() > kStatementCacheSize) {
-            sqlite3_finalize(order.back().second);
-            index.erase(order.back().first);
-            order.pop_back();
-        }
-    }
-
-    void clear()
-    {
-        for (auto& entry : order)
-            sqlite3_finalize(entry.second);
-        order.clear();
-        index.clear();
-    }
-};
-
 DbService::DbService(QString path, Mode mode, CollectionEnvironment env)
-    : m_path(std::move(path)), m_mode(mode), m_env(std::move(env)), m_statements(std::make_unique<StatementCache>())
+    : m_path(std::move(path)), m_mode(mode), m_env(std::move(env)), m_statements(std::make_unique<DbStatementCache>())
 {
     if (m_mode == Mode::Collection) m_workers = std::make_shared<std::atomic<int>>(0);
 }
@@ -279,7 +162,7 @@ Expected<void> DbService::openDatabase()
         // connection is about to drop. Writes still go through the journal as before.
         if (ready) ready = executeStatement(QStringLiteral("PRAGMA mmap_size = %1").arg(kWorkerMapBytes));
     } else {
-        ready = runVersionedOpen();
+        ready = prepareCollection();
     }
     if (!ready) {
         close();
@@ -289,88 +172,17 @@ Expected<void> DbService::openDatabase()
     return success();
 }
 
-Expected<void> DbService::runVersionedOpen()
+// A collection file: refused when newer or another program's, then set up, then created or upgraded.
+Expected<void> DbService::prepareCollection()
 {
-    // Read the version before anything writes: a file we must refuse stays byte for byte as it was.
-    auto version = userVersion();
-    if (!version)
-        return Error{version.error().code, QStringLiteral("The collection file %1 is damaged or is not a database (%2)")
-                                               .arg(m_path, version.error().message)};
-    if (*version > kSchemaVersion)
-        return Error{kNewerSchemaVersion,
-                     QStringLiteral("The collection file %1 was written by a newer version of the application "
-                                    "(schema %2; this version knows %3). It was left unchanged.")
-                         .arg(m_path)
-                         .arg(*version)
-                         .arg(kSchemaVersion)};
-
-    // Another program's database is never turned into a collection: its file stays as it was.
-    auto tables = run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"), {});
-    if (!tables)
-        return Error{tables.error().code, QStringLiteral("The collection file %1 is damaged or is not a database (%2)")
-                                              .arg(m_path, tables.error().message)};
-    QSet<QString> names;
-    for (const Row& row : *tables)
-        names.insert(row.value(QStringLiteral("name")).toString());
-    const bool collection = names.contains(QStringLiteral("col")) && names.contains(QStringLiteral("cards")) &&
-                            names.contains(QStringLiteral("notes"));
-    if (!collection && (*version != 0 || !names.isEmpty()))
-        return Error{kNotACollection, QStringLiteral("The file %1 is a database of another program, not a collection. "
-                                                     "It was left unchanged.")
-                                          .arg(m_path)};
-
+    if (auto checked = CollectionSchemaVersion::check(*this); !checked) return checked;
     // WAL keeps readers and the one writer apart; FULL makes every committed answer durable; a page
     // cache that holds the card indexes of a large collection keeps the deck list's counters in memory.
     for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", kCacheSizePragma}) {
         auto set = executeStatement(QString::fromLatin1(pragma));
         if (!set) return set;
     }
-
-    auto begun = executeStatement(QStringLiteral("BEGIN EXCLUSIVE"));
-    if (!begun) return begun;
-    auto fail = [this](Error error) -> Expected<void> {
-        (void)executeStatement(QStringLiteral("ROLLBACK"));
-        return error;
-    };
-    version = userVersion();
-    if (!version) return fail(version.error());
-    bool created = false;
-    if (*version == 0) {
-        auto made = onCreate();
-        if (!made) return fail(made.error());
-        created = true;
-    } else if (*version < kSchemaVersion) {
-        onUpgrade(*version, kSchemaVersion);
-    } else if (*version > kSchemaVersion) {
-        return fail(Error{1, QStringLiteral("The collection file %1 was written by a newer version of the application "
-                                            "(schema %2). It was left unchanged.")
-                                 .arg(m_path)
-                                 .arg(*version)});
-    }
-    if (*version != kSchemaVersion) {
-        auto set = executeStatement(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
-        if (!set) return fail(set.error());
-    }
-    auto committed = executeStatement(QStringLiteral("COMMIT"));
-    if (!committed) return fail(committed.error());
-
-    // Recorded only once the rows exist, so a failed creation leaves no trace in the preferences.
-    if (created && m_env.preferences) {
-        auto saved = m_env.preferences->setString(QStringLiteral("defaultModelVersion"),
-                                                  QString::fromLatin1(FirstRows::kDefaultModelVersion));
-        if (!saved) qCWarning(lcDb) << saved.error().message;
-    }
-    return success();
-}
-
-Expected<void> DbService::onCreate()
-{
-    return FirstRows::create(*this, m_env);
-}
-
-void DbService::onUpgrade(int oldVersion, int /*newVersion*/)
-{
-    qCInfo(lcDb).noquote() << ">>>>>>>>>> sql " + QString::number(oldVersion);
+    return CollectionSchemaVersion::createOrUpgrade(*this, m_env);
 }
 
 void DbService::close()
@@ -439,57 +251,6 @@ Expected<sqlite3_stmt*> DbService::prepare(const QString& sql)
     return stmt;
 }
 
-Expected<void> DbService::bindAll(sqlite3_stmt* stmt, const QVariantList& args)
-{
-    if (args.size() != sqlite3_bind_parameter_count(stmt))
-        return Error{SQLITE_RANGE, QStringLiteral("%1 arguments for %2 placeholders")
-                                       .arg(args.size())
-                                       .arg(sqlite3_bind_parameter_count(stmt))};
-    for (int i = 0; i < args.size(); ++i) {
-        const QVariant& v = args[i];
-        const int n = i + 1;
-        int rc = SQLITE_OK;
-        if (v.isNull() || !v.isValid()) {
-            rc = sqlite3_bind_null(stmt, n);
-        } else {
-            switch (v.typeId()) {
-            case QMetaType::Bool:
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-            case QMetaType::Short:
-            case QMetaType::UShort:
-            case QMetaType::Long:
-            case QMetaType::ULong:
-            case QMetaType::Char:
-            case QMetaType::SChar:
-            case QMetaType::UChar:
-                rc = sqlite3_bind_int64(stmt, n, v.toLongLong());
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(stmt, n, v.toDouble());
-                break;
-            case QMetaType::QByteArray: {
-                // The arguments outlive the step and `run` clears the bindings before it returns, so the
-                // bytes are bound where they lie instead of copied.
-                const auto* bytes = static_cast<const QByteArray*>(v.constData());
-                rc = sqlite3_bind_blob64(stmt, n, bytes->constData(), sqlite3_uint64(bytes->size()), SQLITE_STATIC);
-                break;
-            }
-            default: {
-                const QByteArray text = v.toString().toUtf8();
-                rc = sqlite3_bind_text64(stmt, n, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
-                                         SQLITE_UTF8);
-            }
-            }
-        }
-        if (rc != SQLITE_OK) return lastError();
-    }
-    return success();
-}
-
 Expected<void> DbService::stepRows(const QString& sql, const QVariantList& args,
                                    const std::function<void(sqlite3_stmt*)>& onRow)
 {
@@ -506,7 +267,7 @@ Expected<void> DbService::stepRows(const QString& sql, const QVariantList& args,
             sqlite3_clear_bindings(s);
         }
     } reset{stmt};
-    if (auto bound = bindAll(stmt, args); !bound) return bound.error();
+    if (auto bound = DbValues::bind(stmt, args); !bound) return bound.error();
     for (;;) {
         const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_DONE) return {};
@@ -518,12 +279,12 @@ Expected<void> DbService::stepRows(const QString& sql, const QVariantList& args,
 Expected<RowList> DbService::run(const QString& sql, const QVariantList& args)
 {
     RowList rows;
-    DbKeyedColumns keyed;
+    DbValues::KeyedColumns keyed;
     auto done = stepRows(sql, args, [&](sqlite3_stmt* stmt) {
-        if (keyed.empty()) keyed = keyedResultColumns(stmt);
+        if (keyed.empty()) keyed = DbValues::keyedColumns(stmt);
         std::map<QString, QVariant> row;
         for (const auto& [name, index] : keyed)
-            row.emplace_hint(row.end(), name, columnValue(stmt, index));
+            row.emplace_hint(row.end(), name, DbValues::column(stmt, index));
         rows.append(Row(std::move(row)));
     });
     if (!done) return done.error();
@@ -537,13 +298,13 @@ Expected<RowBlock> DbService::rawBlock(const QString& sql, const QVariantList& a
     QList<QVariant> values;
     auto done = stepRows(sql, args, [&](sqlite3_stmt* stmt) {
         if (sources.isEmpty()) {
-            for (auto& [name, index] : keyedResultColumns(stmt)) {
+            for (auto& [name, index] : DbValues::keyedColumns(stmt)) {
                 names.append(std::move(name));
                 sources.append(index);
             }
         }
         for (const int index : std::as_const(sources))
-            values.append(columnValue(stmt, index));
+            values.append(DbValues::column(stmt, index));
     });
     if (!done) return done.error();
     return RowBlock(std::move(names), std::move(values));
@@ -571,33 +332,16 @@ Expected<void> DbService::executeStatement(const QString& sql)
     return success();
 }
 
-Expected<QString> DbService::selectSql(const QString& table, const QueryArgs& args)
-{
-    if (!isIdentifier(table)) return identifierError(table);
-    QString sql = QStringLiteral("SELECT ");
-    if (args.distinct) sql += QStringLiteral("DISTINCT ");
-    sql += args.columns.isEmpty() ? QStringLiteral("*") : args.columns.join(QStringLiteral(", "));
-    sql += QStringLiteral(" FROM ") + table;
-    if (!args.where.isEmpty()) sql += QStringLiteral(" WHERE ") + args.where;
-    if (!args.orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + args.orderBy;
-    if (args.limit) sql += QStringLiteral(" LIMIT ") + QString::number(*args.limit);
-    if (args.offset) {
-        if (!args.limit) sql += QStringLiteral(" LIMIT -1");
-        sql += QStringLiteral(" OFFSET ") + QString::number(*args.offset);
-    }
-    return sql;
-}
-
 Expected<RowList> DbService::query(const QString& table, const QueryArgs& args)
 {
-    auto sql = selectSql(table, args);
+    auto sql = DbSqlText::select(table, args);
     if (!sql) return sql.error();
     return run(*sql, args.whereArgs);
 }
 
 Expected<RowBlock> DbService::queryBlock(const QString& table, const QueryArgs& args)
 {
-    auto sql = selectSql(table, args);
+    auto sql = DbSqlText::select(table, args);
     if (!sql) return sql.error();
     return rawBlock(*sql, args.whereArgs);
 }
@@ -634,21 +378,9 @@ Expected<RowList> DbService::rawQuery(const QString& sql, const QVariantList& ar
 
 Expected<qint64> DbService::insert(const QString& table, const Row& values, Conflict conflict)
 {
-    if (!isIdentifier(table)) return identifierError(table);
-    if (values.isEmpty()) return Error{SQLITE_MISUSE, QStringLiteral("insert into %1 without values").arg(table)};
-    QStringList columns;
-    QStringList marks;
-    QVariantList args;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (!isIdentifier(it.key())) return identifierError(it.key());
-        columns.append(it.key());
-        marks.append(QStringLiteral("?"));
-        args.append(it.value());
-    }
-    const QString sql = QString::fromLatin1(conflictClause(conflict)) + table + QStringLiteral(" (") +
-                        columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                        marks.join(QStringLiteral(", ")) + QStringLiteral(")");
-    auto ran = run(sql, args);
+    auto statement = DbSqlText::insert(table, values, conflict);
+    if (!statement) return statement.error();
+    auto ran = run(statement->sql, statement->args);
     if (!ran) return ran.error();
     return qint64(sqlite3_last_insert_rowid(m_db));
 }
@@ -656,26 +388,16 @@ Expected<qint64> DbService::insert(const QString& table, const Row& values, Conf
 Expected<qint64> DbService::update(const QString& table, const Row& values, const QString& where,
                                    const QVariantList& whereArgs)
 {
-    if (!isIdentifier(table)) return identifierError(table);
-    if (values.isEmpty()) return Error{SQLITE_MISUSE, QStringLiteral("update of %1 without values").arg(table)};
-    QStringList sets;
-    QVariantList args;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (!isIdentifier(it.key())) return identifierError(it.key());
-        sets.append(it.key() + QStringLiteral(" = ?"));
-        args.append(it.value());
-    }
-    QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "));
-    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
-    return change(sql, args + whereArgs);
+    auto statement = DbSqlText::update(table, values, where, whereArgs);
+    if (!statement) return statement.error();
+    return change(statement->sql, statement->args);
 }
 
 Expected<qint64> DbService::deleteRows(const QString& table, const QString& where, const QVariantList& whereArgs)
 {
-    if (!isIdentifier(table)) return identifierError(table);
-    QString sql = QStringLiteral("DELETE FROM ") + table;
-    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
-    return change(sql, whereArgs);
+    auto sql = DbSqlText::deleteFrom(table, where);
+    if (!sql) return sql.error();
+    return change(*sql, whereArgs);
 }
 
 Expected<qint64> DbService::rawDelete(const QString& sql)
@@ -737,65 +459,5 @@ void DbService::rollbackTransaction(int depth)
 Expected<void> DbService::backupTo(const QString& target, const std::function<void(double)>& progress)
 {
     if (auto open = requireOpen(); !open) return open;
-    const QString part = target + QStringLiteral(".part");
-    QFile::remove(part);
-    sqlite3* dest = nullptr;
-    if (sqlite3_open_v2(part.toUtf8().constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        Error error{dest ? sqlite3_extended_errcode(dest) : SQLITE_CANTOPEN,
-                    QStringLiteral("Cannot create %1: %2")
-                        .arg(part, dest ? QString::fromUtf8(sqlite3_errmsg(dest)) : QStringLiteral("out of memory"))};
-        sqlite3_close_v2(dest);
-        return error;
-    }
-    Expected<void> outcome = success();
-    sqlite3_backup* backup = sqlite3_backup_init(dest, "main", m_db, "main");
-    if (!backup) {
-        outcome = Error{sqlite3_extended_errcode(dest), QString::fromUtf8(sqlite3_errmsg(dest))};
-    } else {
-        constexpr int kPagesPerStep = 4096;
-        int rc = SQLITE_OK;
-        do {
-            rc = sqlite3_backup_step(backup, progress ? kPagesPerStep : -1);
-            const int total = sqlite3_backup_pagecount(backup);
-            if (progress && (rc == SQLITE_OK || rc == SQLITE_DONE) && total > 0)
-                progress(double(total - sqlite3_backup_remaining(backup)) / total);
-        } while (rc == SQLITE_OK);
-        sqlite3_backup_finish(backup);
-        if (rc != SQLITE_DONE)
-            outcome =
-                Error{sqlite3_extended_errcode(dest),
-                      QStringLiteral("Backup to %1 failed: %2").arg(target, QString::fromUtf8(sqlite3_errstr(rc)))};
-    }
-    // A copy is a single self-contained file: no write-ahead log beside it.
-    if (outcome) sqlite3_exec(dest, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
-    sqlite3_close_v2(dest);
-    if (!outcome) {
-        QFile::remove(part);
-        return outcome;
-    }
-    QFile::remove(target);
-    if (!QFile::rename(part, target)) {
-        QFile::remove(part);
-        return Error{1, QStringLiteral("Cannot move the backup into place at %1").arg(target)};
-    }
-    return success();
-}
-
-void Batch::insertOrReplace(const QString& table, const Row& values)
-{
-    m_items.emplace_back(table, values);
-}
-
-Expected<void> Batch::commit()
-{
-    auto ran = m_db.transaction([this](Transaction& tx) -> Expected<void> {
-        for (const auto& [table, row] : m_items) {
-            auto inserted = tx->insert(table, row, DbService::Conflict::Replace);
-            if (!inserted) return inserted.error();
-        }
-        return success();
-    });
-    m_items.clear();
-    return ran;
+    return DbBackup::copy(m_db, target, progress);
 }

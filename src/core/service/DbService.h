@@ -1,6 +1,8 @@
 #pragma once
 
-#include "common/Clock.h"
+#include "CollectionEnvironment.h"
+#include "DbQueryArgs.h"
+#include "DbTransaction.h"
 #include "common/Expected.h"
 #include "common/Row.h"
 #include "common/RowBlock.h"
@@ -19,66 +21,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
-class Preferences;
-class DbService;
-
-// What the create hook needs besides the connection.
-struct CollectionEnvironment
-{
-    // Receives "defaultModelVersion"; nullptr skips it (package files, tests of the schema alone).
-    Preferences* preferences = nullptr;
-    // Chooses the guide notes: "zh" Chinese, anything else English.
-    QString languageCode;
-    const Clock* clock = nullptr; // nullptr: the process clock of TimeUtil
-};
-
-// Arguments of DbService::query; `where` and `orderBy` are fixed text, values go in `whereArgs`.
-struct DbQueryArgs
-{
-    QStringList columns;
-    bool distinct = false;
-    QString where;
-    QVariantList whereArgs;
-    QString orderBy;
-    std::optional<qint64> limit;
-    std::optional<qint64> offset;
-};
-
-struct DbCountArgs
-{
-    QString countColumn;
-    // With a column: counts its distinct non-null values.
-    bool distinct = false;
-    QString where;
-};
-
-// Statements queued inside a transaction and run together on commit.
-class Batch
-{
-public:
-    explicit Batch(DbService& db) : m_db(db) {}
-    void insertOrReplace(const QString& table, const Row& values);
-    int size() const { return int(m_items.size()); }
-    Expected<void> commit();
-
-private:
-    DbService& m_db;
-    std::vector<std::pair<QString, Row>> m_items;
-};
-
-// The handle a transaction's action receives: the same service (every call joins the transaction)
-// and a batch.
-class Transaction
-{
-public:
-    explicit Transaction(DbService& db) : m_db(db) {}
-    DbService& db() { return m_db; }
-    DbService* operator->() { return &m_db; }
-    Batch batch() { return Batch(m_db); }
-
-private:
-    DbService& m_db;
-};
+class DbStatementCache;
 
 // The collection database. Calls are synchronous and return a value or the error SQLite reported
 // (its extended code and message); text values only ever travel as bound arguments. One instance is
@@ -94,7 +37,7 @@ public:
     // Code of the error when the collection's file or folder cannot be written.
     static constexpr int kCannotWrite = 4012;
 
-    enum class Conflict { None, Rollback, Abort, Fail, Ignore, Replace };
+    using Conflict = DbConflict;
 
     using QueryArgs = DbQueryArgs;
     using CountArgs = DbCountArgs;
@@ -176,15 +119,12 @@ public:
     std::optional<ChangeStamp> changeStamp();
 
 private:
-    struct StatementCache;
     enum class Mode { Collection, Worker, ReadOnly };
 
     DbService(QString path, Mode mode, CollectionEnvironment env);
 
     Expected<void> openDatabase();
-    Expected<void> runVersionedOpen();
-    Expected<void> onCreate();
-    void onUpgrade(int oldVersion, int newVersion);
+    Expected<void> prepareCollection();
 
     Expected<int> beginTransaction();
     Expected<void> commitTransaction(int depth);
@@ -193,11 +133,9 @@ private:
     Error lastError(const QString& context = QString()) const;
     Expected<void> requireOpen() const;
     Expected<sqlite3_stmt*> prepare(const QString& sql);
-    Expected<void> bindAll(sqlite3_stmt* stmt, const QVariantList& args);
     Expected<void> stepRows(const QString& sql, const QVariantList& args,
                             const std::function<void(sqlite3_stmt*)>& onRow);
     Expected<RowList> run(const QString& sql, const QVariantList& args);
-    static Expected<QString> selectSql(const QString& table, const QueryArgs& args);
     Expected<qint64> change(const QString& sql, const QVariantList& args);
     Expected<void> executeStatement(const QString& sql);
 
@@ -205,7 +143,7 @@ private:
     Mode m_mode;
     CollectionEnvironment m_env;
     sqlite3* m_db = nullptr;
-    std::unique_ptr<StatementCache> m_statements;
+    std::unique_ptr<DbStatementCache> m_statements;
     int m_transactionDepth = 0;
     bool m_outerIsSavepoint = false;
     // Shared by a collection connection and the workers it handed out; a worker holds one count
@@ -214,8 +152,6 @@ private:
     bool m_countedWorker = false;
     // Distinct for every opening of every connection, so a stamp never survives a reopen.
     quint64 m_opening = 0;
-
-    friend class Batch;
 };
 
 template <class F> auto DbService::transaction(F&& action) -> std::invoke_result_t<F, Transaction&>

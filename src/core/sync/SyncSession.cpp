@@ -1,8 +1,12 @@
 #include "SyncSession.h"
 
+#include "OffThread.h"
 #include "PullApplier.h"
+#include "SyncPullPage.h"
+#include "SyncReply.h"
 #include "SyncRows.h"
 #include "SyncStateStore.h"
+#include "SyncTerminalDecks.h"
 #include "SyncTracker.h"
 #include "WholeFileSnapshot.h"
 #include "common/EventBus.h"
@@ -17,65 +21,17 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
-#include <QThread>
 
-#include <sqlite3.h>
-
-#include <map>
 #include <mutex>
 
 namespace {
 
-constexpr int kDefaultPageSize = 100;
-constexpr qint64 kMillisecondsAbove = 1000000000000LL;
+const char* const kSyncFailed = "同步失败";
+const char* const kUploadFailed = "文件上传出错～";
 
 QString syncText(const char* utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-const char* const kSyncFailed = "同步失败";
-const char* const kUploadFailed = "文件上传出错～";
-
-std::optional<qint64> codeOf(const Json& reply)
-{
-    if (!reply.is_object()) return std::nullopt;
-    const auto it = reply.find("result_code");
-    if (it == reply.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<qint64>();
-}
-
-QString infoOf(const Json& reply)
-{
-    if (!reply.is_object()) return QString();
-    const auto it = reply.find("result_info");
-    return it != reply.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
-}
-
-const Json& dataOf(const Json& reply)
-{
-    static const Json none;
-    if (!reply.is_object()) return none;
-    const auto it = reply.find("data");
-    return it == reply.end() ? none : *it;
-}
-
-bool flag(const Json& data, const char* name)
-{
-    if (!data.is_object()) return false;
-    const auto it = data.find(name);
-    return it != data.end() && it->is_boolean() && it->get<bool>();
-}
-
-// Runs `work` on a thread of its own and hands its value to `done` on the context's thread, unless
-// the context is gone by then.
-template <class T> void runOffThread(QObject* context, std::function<T()> work, std::function<void(T)> done)
-{
-    auto result = std::make_shared<std::optional<T>>();
-    QThread* thread = QThread::create([result, work] { result->emplace(work()); });
-    QObject::connect(thread, &QThread::finished, context, [result, done] { done(std::move(**result)); });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
 }
 
 } // namespace
@@ -119,16 +75,7 @@ const QStringList& SyncSession::checkpointNames()
 
 QList<SyncDirectionOption> SyncSession::directionOptions(const SyncDirectionFlags& flags)
 {
-    QList<SyncDirectionOption> options;
-    if (flags.upload)
-        options.append({translated("上传本地数据"), translated("以本地数据为基准进行操作"), QStringLiteral("upload")});
-    if (flags.download)
-        options.append(
-            {translated("下载云端数据"), translated("以云端数据为基准进行操作"), QStringLiteral("download")});
-    if (flags.merge)
-        options.append(
-            {translated("合并两端的数据（推荐）"), translated("合并云端与本地数据"), QStringLiteral("merge")});
-    return options;
+    return SyncHost::directionOptions(flags);
 }
 
 QString SyncSession::scratchFolder() const
@@ -208,7 +155,7 @@ void SyncSession::succeed()
 
 bool SyncSession::routeCode(Step step, const Json& reply, const QString& otherCodeMessage)
 {
-    const std::optional<qint64> code = codeOf(reply);
+    const std::optional<qint64> code = SyncReply::code(reply);
     if (code == 1) return true;
     if (code == 10001) {
         cloudFullHandling();
@@ -217,7 +164,7 @@ bool SyncSession::routeCode(Step step, const Json& reply, const QString& otherCo
     const bool choiceStep = step == Step::Open || step == Step::Upload || step == Step::Pull ||
                             step == Step::NotePull || step == Step::Verification;
     if (code == 1501 && choiceStep) {
-        modelPageSelection(infoOf(reply), dataOf(reply));
+        modelPageSelection(SyncReply::info(reply), SyncReply::data(reply));
         return false;
     }
     if (step == Step::Verification) {
@@ -230,7 +177,7 @@ bool SyncSession::routeCode(Step step, const Json& reply, const QString& otherCo
         errrorCall(syncText(kSyncFailed));
         return false;
     }
-    errrorCall(code == -1 ? infoOf(reply) : otherCodeMessage);
+    errrorCall(code == -1 ? SyncReply::info(reply) : otherCodeMessage);
     return false;
 }
 
@@ -244,7 +191,7 @@ void SyncSession::post(Step step, const QString& path, Json body, std::function<
         this, path, body,
         [this, generation, step, onOk](const Json& reply) {
             if (generation != m_generation || m_finished) return;
-            if (routeCode(step, reply, infoOf(reply))) onOk(reply);
+            if (routeCode(step, reply, SyncReply::info(reply))) onOk(reply);
         },
         [this, generation, step] {
             if (generation != m_generation || m_finished) return;
@@ -256,33 +203,6 @@ void SyncSession::post(Step step, const QString& path, Json body, std::function<
             errrorCall(syncText(kSyncFailed));
         },
         repeat);
-}
-
-Json SyncSession::terminalDecks(bool forVerification)
-{
-    std::map<qint64, qint64> counts;
-    SyncRows::Statement grouped(m_db.database(), "SELECT did, COUNT(*) FROM cards GROUP BY did");
-    while (grouped.ok() && grouped.step() == SQLITE_ROW)
-        counts[grouped.columnInt(0)] = grouped.columnInt(1);
-
-    Json out = Json::object();
-    auto decks = m_owner.cachedDocument(QStringLiteral("decks"));
-    if (!decks) return out;
-    for (const auto& [key, deck] : (*decks)->items()) {
-        if (!deck.is_object()) continue;
-        Json entry = deck;
-        const Json id = deck.value("id", Json(key));
-        const qint64 did = id.is_number_integer() ? id.get<qint64>() : QString::fromStdString(key).toLongLong();
-        entry["card_count"] = counts.contains(did) ? counts[did] : 0;
-        if (forVerification) {
-            const Json mod = deck.value("mod", Json(0));
-            qint64 seconds = mod.is_number() ? mod.get<qint64>() : 0;
-            if (seconds > kMillisecondsAbove) seconds /= 1000;
-            entry["mod"] = seconds;
-        }
-        out[id.is_string() ? id.get<std::string>() : SyncRows::dump(id)] = std::move(entry);
-    }
-    return out;
 }
 
 void SyncSession::getSyncKey()
@@ -300,16 +220,16 @@ void SyncSession::getSyncKey()
     body["last_session_key"] = m_store->lastSessionKey(m_config.userId).toStdString();
     body["terminal_time"] = m_config.clock->nowMilliseconds() / 1000;
     body["terminal_crt"] = row->value(QStringLiteral("crt")).toLongLong();
-    body["terminal_decks"] = SyncRows::dump(terminalDecks(false));
+    body["terminal_decks"] = SyncRows::dump(SyncTerminalDecks::build(m_db, m_owner, false));
     if (!m_action.isEmpty()) body["action"] = m_action.toStdString();
     post(Step::Open, QStringLiteral("api/sync/getKey"), std::move(body), [this](const Json& reply) { onKey(reply); });
 }
 
 void SyncSession::onKey(const Json& reply)
 {
-    const Json& data = dataOf(reply);
+    const Json& data = SyncReply::data(reply);
     if (!data.is_object()) {
-        errrorCall(infoOf(reply));
+        errrorCall(SyncReply::info(reply));
         return;
     }
     const auto pageSize = data.find("page_size");
@@ -388,7 +308,7 @@ void SyncSession::onUploaded(const std::optional<Json>& reply)
         return;
     }
     // This client is not the request layer, so a dead token signs out here.
-    if (codeOf(*reply) == -1) EventBusUtils::getInstance().fire(QStringLiteral("loginOut"));
+    if (SyncReply::code(*reply) == -1) EventBusUtils::getInstance().fire(QStringLiteral("loginOut"));
     if (routeCode(Step::Upload, *reply, syncText(kUploadFailed))) pullDataFromServer();
 }
 
@@ -475,59 +395,33 @@ void SyncSession::fetchPullPage(const Json& lastId)
 
 void SyncSession::onPullPage(bool first, const QString& file, const SyncTransfer::Fetched& fetched)
 {
-    const Step step = first ? Step::Pull : Step::NotePull;
-    auto transportFailure = [&](const QString& why) {
-        qCWarning(lcNet).noquote() << "pull failed:" << why;
+    const SyncPullPage page = SyncPullPage::read(first, file, fetched);
+    switch (page.kind) {
+    case SyncPullPage::Kind::Unreadable:
+        qCWarning(lcNet).noquote() << "pull failed:" << page.why;
         Notices::current().toast(QString::fromUtf8(request::kPostFailure));
         errrorCall(syncText(kSyncFailed));
-    };
-    if (!fetched.transportOk) {
-        transportFailure(fetched.error);
         return;
-    }
-    Json reply;
-    {
-        QFile in(file);
-        if (!in.open(QIODevice::ReadOnly)) {
-            transportFailure(in.errorString());
-            return;
-        }
-        const QByteArray bytes = in.readAll();
-        reply = parseJson(bytes);
-    }
-    const std::optional<qint64> code = codeOf(reply);
-    if (!code) {
-        transportFailure(QStringLiteral("the reply is not the service's envelope"));
+    case SyncPullPage::Kind::Refused:
+        // The envelope rules of the request layer: its text first, and a dead token signs out.
+        Notices::current().toast(SyncReply::info(page.reply));
+        if (SyncReply::code(page.reply) == -1) EventBusUtils::getInstance().fire(QStringLiteral("loginOut"));
+        routeCode(first ? Step::Pull : Step::NotePull, page.reply, SyncReply::info(page.reply));
         return;
-    }
-    if (*code != 1) {
-        // The envelope rules of the request layer: its syncText first, and a dead token signs out.
-        Notices::current().toast(infoOf(reply));
-        if (*code == -1) EventBusUtils::getInstance().fire(QStringLiteral("loginOut"));
-        routeCode(step, reply, infoOf(reply));
+    case SyncPullPage::Kind::Malformed:
+        errrorCall(syncText(kSyncFailed));
         return;
+    case SyncPullPage::Kind::Page:
+        break;
     }
     m_pulledBytes += fetched.bytes;
-    const Json& data = dataOf(reply);
-    Json lastId;
     if (first) {
-        // Any member may be null: nothing of that kind, and for notes no further page either.
-        const auto notes = data.is_object() ? data.find("notes") : data.end();
-        if (!data.is_object() || notes == data.end() || !(notes->is_object() || notes->is_null())) {
-            errrorCall(syncText(kSyncFailed));
-            return;
-        }
-        if (notes->is_object()) lastId = notes->value("last_id", Json());
         m_firstPullFile = file;
     } else {
-        if (!data.is_object()) {
-            errrorCall(syncText(kSyncFailed));
-            return;
-        }
-        lastId = data.value("last_id", Json());
         m_pullPages.append(file);
         ++m_pulledNotePages;
     }
+    const Json& lastId = page.lastId;
     if (lastId.is_null()) {
         mark("fetched");
         applyPull();
@@ -602,7 +496,7 @@ void SyncSession::verification()
     Json body = Json::object();
     body["user_id"] = m_config.userId.toStdString();
     body["terminal_crt"] = row ? row->value(QStringLiteral("crt")).toLongLong() : 0;
-    body["terminal_decks"] = SyncRows::dump(terminalDecks(true));
+    body["terminal_decks"] = SyncRows::dump(SyncTerminalDecks::build(m_db, m_owner, true));
     body["terminal_note_count"] = m_db.count(QStringLiteral("notes")).valueOr(0);
     body["terminal_remarks_count"] = m_db.count(QStringLiteral("remarks")).valueOr(0);
     post(Step::Verification, QStringLiteral("api/sync/verification"), std::move(body),
@@ -613,7 +507,8 @@ void SyncSession::modelPageSelection(const QString& info, const Json& data)
 {
     m_action.clear();
     mark("choice");
-    const SyncDirectionFlags flags{flag(data, "upload"), flag(data, "download"), flag(data, "merge")};
+    const SyncDirectionFlags flags{SyncReply::flag(data, "upload"), SyncReply::flag(data, "download"),
+                                   SyncReply::flag(data, "merge")};
     const QList<SyncDirectionOption> options = directionOptions(flags);
     const int choice = ++m_choice;
     QPointer<SyncSession> self(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SyncHost.h"
 #include "SyncManifest.h"
 #include "SyncTransfer.h"
 #include "common/Clock.h"
@@ -19,32 +20,6 @@ class DbService;
 class Preferences;
 class SyncStateStore;
 class SyncTracker;
-
-// The directions the service offers when it asks for one (all three flags of its 1501 reply).
-struct SyncDirectionFlags
-{
-    bool upload = false;
-    bool download = false;
-    bool merge = false;
-};
-
-struct SyncDirectionOption
-{
-    QString title;
-    QString subtitle;
-    QString direction; // "upload", "download", "merge"
-};
-
-// The screen around a sync: it asks the user for a direction and answers with the index of the option
-// picked among `options`, or nullopt when the choice was dismissed.
-class SyncHost
-{
-public:
-    virtual ~SyncHost() = default;
-    virtual void chooseDirection(const QString& info, const SyncDirectionFlags& flags,
-                                 const QList<SyncDirectionOption>& options,
-                                 std::function<void(std::optional<int>)> answer) = 0;
-};
 
 // One sync of the collection with the service, from the session key to the verification, without
 // widgets. Steps follow each other in reply callbacks; the collection holds no transaction while a
@@ -113,7 +88,6 @@ private:
     // Routes a JSON reply of `step`: true when its code is 1 and the caller goes on.
     bool routeCode(Step step, const Json& reply, const QString& otherCodeMessage);
     void post(Step step, const QString& path, Json body, std::function<void(const Json&)> onOk);
-    Json terminalDecks(bool forVerification);
     void setStatus(const QString& text);
     void mark(const char* name);
     void errrorCall(const QString& message);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PackageMergeReport.h"
 #include "common/Clock.h"
 #include "common/Expected.h"
 #include "common/Json.h"
@@ -17,7 +18,7 @@ class OpenedPackage;
 
 // Merges a checked package into the collection: the deck tree, note types and options groups into
 // the `col` row, the notes and cards, and the media files, in one transaction on the connection it is
-// given (a worker's own, DECISIONS 3). A failure or a cancel leaves neither rows nor files behind.
+// given (a worker's own). A failure or a cancel leaves neither rows nor files behind.
 // Status texts go out through `statusChanged`, which reaches a receiver on another thread queued.
 class PackageMergeService : public QObject
 {
@@ -46,25 +47,7 @@ public:
         std::function<bool(int placed)> placedProbe;
     };
 
-    struct Report
-    {
-        qint64 notesAdded = 0;
-        qint64 notesUpdated = 0;
-        qint64 cardsAdded = 0;
-        qint64 cardsKept = 0;
-        int decksAdded = 0;
-        int skippedNotes = 0;
-        int skippedCards = 0;
-        int skippedMedia = 0;
-        int mediaCopied = 0;
-        int mediaReused = 0;
-        int mediaRenamed = 0;
-        int mediaFailed = 0;
-        // The merged id of the deck that takes the store's cover (only with a pending cover).
-        std::optional<qint64> coverDeckId;
-        // What to show after the commit, beside the success: "" or one of the notices above.
-        QString notice;
-    };
+    using Report = PackageMergeReport;
 
     PackageMergeService(DbService& db, Options options, QObject* parent = nullptr);
 
@@ -80,8 +63,6 @@ Q_SIGNALS:
     void statusChanged(const QString& text, double fraction);
 
 private:
-    struct Run;
-
     DbService& m_db;
     Options m_options;
 };

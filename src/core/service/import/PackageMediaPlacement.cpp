@@ -1,0 +1,112 @@
+#include "PackageMediaPlacement.h"
+
+#include "ImportJournal.h"
+#include "PackageMergeProgress.h"
+#include "PackageMergeReport.h"
+#include "PackageMergeService.h"
+#include "PackageReader.h"
+#include "common/Log.h"
+#include "common/QVConst.h"
+#include "common/Translate.h"
+#include "common/ZipUtil.h"
+#include "service/MediaFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+PackageMediaPlacement::PackageMediaPlacement(const OpenedPackage& package, QString userFilesFolder,
+                                             PackageMergeProgress& progress,
+                                             std::function<bool(int placed)> placedProbe)
+    : m_package(package), m_userFilesFolder(std::move(userFilesFolder)), m_progress(progress),
+      m_placedProbe(std::move(placedProbe))
+{
+}
+
+PackageMediaPlacement::~PackageMediaPlacement() = default;
+
+Expected<void> PackageMediaPlacement::plan(PackageMergeReport& report)
+{
+    if (!m_package.hasMediaMap()) return success();
+    QSet<QString> chosen;
+    for (const auto& [entry, value] : m_package.mediaMap().items()) {
+        const QString number = QString::fromStdString(entry);
+        const QString name = QString::fromStdString(value.get<std::string>());
+        const QString source = m_package.mediaFile(number);
+        // The application's own files share the folder; a package never places one of their names.
+        const bool ownName = QVConst::appMedialList.contains(name, Qt::CaseInsensitive);
+        if (ownName || !MediaFiles::isPlainName(name) || !ZipUtil::isPlainName(number) || !QFileInfo(source).isFile()) {
+            qCWarning(lcApp) << "package media entry skipped:" << number << name;
+            ++report.skippedMedia;
+            continue;
+        }
+        auto choice = MediaFiles::choose(m_userFilesFolder, name, source, chosen);
+        if (!choice) return choice.error();
+        if (choice->name != name) m_renamed.insert(name, choice->name);
+        chosen.insert(choice->name);
+        m_media.push_back({source, choice->name, choice->reuse});
+    }
+    return success();
+}
+
+QString PackageMediaPlacement::rewriteReferences(const QString& fields) const
+{
+    QString out = fields;
+    for (auto it = m_renamed.cbegin(); it != m_renamed.cend(); ++it) {
+        if (!out.contains(it.key())) continue;
+        for (const char* quote : {"\"", "'"}) {
+            const QString q = QLatin1String(quote);
+            out.replace(QStringLiteral("src=") + q + it.key() + q, QStringLiteral("src=") + q + it.value() + q);
+        }
+        out.replace(QStringLiteral("[sound:") + it.key() + QLatin1Char(']'),
+                    QStringLiteral("[sound:") + it.value() + QLatin1Char(']'));
+    }
+    return out;
+}
+
+Expected<void> PackageMediaPlacement::copy(PackageMergeReport& report)
+{
+    m_progress.status(translated(PackageMergeService::kMediaStart.toUtf8().constData()), 0.0, true);
+    const double total = std::max<size_t>(1, m_media.size());
+    int counter = 0;
+    for (const Planned& file : m_media) {
+        if (m_progress.cancelled()) return Error{1, QStringLiteral("cancelled")};
+        ++counter;
+        if (const bool force = counter == 1 || counter == int(m_media.size()); m_progress.due(force))
+            m_progress.status(translated("正在处理第 %1 个媒体文件").arg(counter), counter / total, force);
+        if (file.reuse) {
+            ++report.mediaReused;
+            continue;
+        }
+        if (!m_journal) {
+            m_journal = std::make_unique<ImportJournal>(ImportJournal::pathFor(m_userFilesFolder));
+            if (auto begun = m_journal->begin(); !begun) return begun;
+        }
+        if (auto listed = m_journal->add(file.name, QFileInfo(file.source).size()); !listed) return listed;
+        auto copied = MediaFiles::copyNew(file.source, m_userFilesFolder, file.name);
+        if (!copied) {
+            qCWarning(lcApp).noquote() << "package media not copied:" << copied.error().message;
+            ++report.mediaFailed;
+            continue;
+        }
+        m_placedFiles.append(QDir(m_userFilesFolder).filePath(file.name));
+        ++report.mediaCopied;
+        if (m_placedProbe && !m_placedProbe(report.mediaCopied)) return Error{kAbandoned, QStringLiteral("abandoned")};
+    }
+    report.mediaRenamed = int(m_renamed.size());
+    return success();
+}
+
+void PackageMediaPlacement::removePlaced()
+{
+    for (const QString& path : m_placedFiles)
+        QFile::remove(path);
+    m_placedFiles.clear();
+    if (m_journal) m_journal->clear();
+}
+
+void PackageMediaPlacement::clearJournal()
+{
+    if (m_journal) m_journal->clear();
+}

@@ -1,4 +1,5 @@
 #include "App.h"
+#include "AppRoutes.h"
 #include "AppTranslator.h"
 #include "AzureSpeechClient.h"
 #include "CardUrlScheme.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     CardUrlScheme::registerScheme();
 
     QApplication application(argc, argv);
+    AppRoutes::define();
     QuitOnTerminate::install(&application);
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     QApplication::setApplicationName(QStringLiteral("Morvane"));

@@ -23,8 +23,7 @@
 #include "component/QVImportSelectTypeWidget.h"
 #include "component/RouteStack.h"
 #include "import/ImporterPages.h"
-#include "page/deck/QVDeckDetailWidget.h"
-#include "page/search/QVDeckSeachWidget.h"
+#include "route/Routes.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/DeckEntries.h"
@@ -392,9 +391,9 @@ void Morvane_HomeWidgetState::closeBanner()
 void Morvane_HomeWidgetState::openDeck(const Json& deckMap)
 {
     QPointer<Morvane_HomeWidgetState> self(this);
-    App::app().routerPush(this, new QVDeckDetailWidget(deckMap, [self] {
-                              if (self) self->loadData();
-                          }));
+    App::app().routerPush(this, routes::deckPage.open(deckMap, [self] {
+        if (self) self->loadData();
+    }));
 }
 
 void Morvane_HomeWidgetState::openStudyRecord()
@@ -452,7 +451,7 @@ void Morvane_HomeWidgetState::openStudyTrend()
 
 void Morvane_HomeWidgetState::openSearch()
 {
-    App::app().routerPush(this, new QVDeckSeachWidget(std::nullopt));
+    App::app().routerPush(this, routes::deckSearch.open(std::nullopt));
 }
 
 void Morvane_HomeWidgetState::openImportSheet()

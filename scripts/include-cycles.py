@@ -7,6 +7,9 @@ header and its source count as one), each printed with one path that closes it.
 Usage: scripts/include-cycles.py [ROOT]
 With --forbid FROM TO it instead fails (exit 1) when a file under FROM includes one under TO, both
 relative to ROOT/src/app: scripts/include-cycles.py --forbid component page [ROOT]
+With --check it fails (exit 1) on any cycle among the folders below src/app or among the classes, printing
+each: scripts/include-cycles.py --check [ROOT]. A cycle through src/app itself passes: the shell there
+wires every layer together.
 """
 import os
 import re
@@ -126,10 +129,13 @@ def shortest_cycle(graph, members):
     return members
 
 
+VIEWS = (('folders', folder_of, ()), ('folders below src/app', folder_of, ('.',)), ('classes', unit_of, ()))
+CHECKED = {'folders below src/app': 'folder cycle', 'classes': 'class cycle'}
+
+
 def report(app):
     edges = includes(app)
-    views = (('folders', folder_of, ()), ('folders below src/app', folder_of, ('.',)), ('classes', unit_of, ()))
-    for title, key, leave_out in views:
+    for title, key, leave_out in VIEWS:
         graph = collapse(edges, key, leave_out)
         cycles = strongly_connected(graph)
         print(f'cycles among {title}: {len(cycles)}')
@@ -137,6 +143,19 @@ def report(app):
             print(f'  {len(members)}: ' + ' '.join(members))
             print('    e.g. ' + ' -> '.join(shortest_cycle(graph, members)))
     return 0
+
+
+def check(app):
+    edges = includes(app)
+    found = 0
+    for title, key, leave_out in VIEWS:
+        if title not in CHECKED:
+            continue
+        graph = collapse(edges, key, leave_out)
+        for members in strongly_connected(graph):
+            found += 1
+            print(f'{CHECKED[title]}: ' + ' -> '.join(shortest_cycle(graph, members)))
+    return 1 if found else 0
 
 
 def forbid(app, source, target):
@@ -151,6 +170,8 @@ def main(args):
     if args[:1] == ['--forbid']:
         root = args[3] if len(args) > 3 else '.'
         return forbid(os.path.join(root, 'src', 'app'), args[1], args[2])
+    if args[:1] == ['--check']:
+        return check(os.path.join(args[1] if len(args) > 1 else '.', 'src', 'app'))
     return report(os.path.join(args[0] if args else '.', 'src', 'app'))
 
 

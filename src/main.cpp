@@ -1,4 +1,5 @@
 #include "App.h"
+#include "AppRoutes.h"
 #include "AppTranslator.h"
 #include "AzureSpeechClient.h"
 #include "CardUrlScheme.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     CardUrlScheme::refuseWebRtc();
 
     QApplication application(argc, argv);
+    AppRoutes::define();
     QuitOnTerminate::install(&application);
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     QApplication::setApplicationName(QStringLiteral("Morvane"));

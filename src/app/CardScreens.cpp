@@ -1,16 +1,19 @@
 #include "CardScreens.h"
 
-#include "page/edit/QVTagCardsWidget.h"
-#include "page/edit/QVTagListWidget.h"
-#include "page/study/ReviewBrowserLauncher.h"
+#include "component/CardAtWidget.h"
+#include "route/Routes.h"
 
 CardScreenOpeners appCardScreens()
 {
-    return {
-        .reviewBrowser = [](QObject* context, CardRowList& rows,
-                            int index) { openReviewBrowser(context, rows, index); },
-        .tagCards = [](const RowList& cards) -> QWidget* { return new QVTagCardsWidget(cards); },
-        .tagList = [](std::function<void(const QString&)> onChosen, std::function<void()> onTagsChanged) -> QWidget* {
-            return new QVTagListWidget(std::move(onChosen), std::move(onTagsChanged));
-        }};
+    return {.reviewBrowser = [](QObject* context, CardRowList& rows,
+                                int index) { routes::reviewBrowser.open(context, rows, index, {}); },
+            .tagCards = [](const RowList& cards) { return routes::tagCards.open(cards); },
+            .tagList =
+                [](std::function<void(const QString&)> onChosen, std::function<void()> onTagsChanged) {
+                    return routes::tagList.open(std::move(onChosen), std::move(onTagsChanged));
+                },
+            .linkedCards = [](const QStringList& allId, const RowList& backLinkCards, int startIndex,
+                              const CardScreenOpeners& screens) -> QWidget* {
+                return new CardAtWidget(allId, backLinkCards, startIndex, screens);
+            }};
 }

@@ -2,7 +2,7 @@
 
 #include "component/CardScreenOpeners.h"
 
-// The screens a card view of the application opens from its links and tags: the review browser and
-// the tag sheets. Kept beside the shell, which knows every screen, so that no screen folder has to
-// name another one's screens to hand them to its card views.
+// The screens a card view of the application opens from its links and tags: the review browser, the
+// tag sheets (both through the route table) and the linked-cards sheet, which holds card views itself
+// and so cannot be made by the card view's own parts.
 CardScreenOpeners appCardScreens();

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "App.h"
 #include "AppTranslator.h"
 
 #include <QCoreApplication>
-
 #include <QString>
 
 // A shown text as the source spells it (UTF-8), in the language in use.
-inline QString t(const QObject* context, const char* text)
+inline QString t(const QObject*, const char* text)
 {
-    return App::changeLangeString(context, QString::fromUtf8(text));
+    return QCoreApplication::translate(AppTranslator::kContext, text);
 }
 
 // A shown text that holds a count as %n, in the language's singular or plural form ("1 card", "3 cards").

@@ -8,7 +8,7 @@
 #include "Wait.h"
 
 #include "component/PhotoSource.h"
-#include "page/edit/QVImageCoverEditorWidget.h"
+#include "page/home/import/QVImageCoverEditorWidget.h"
 #include "page/home/import/QVImportDeckRow.h"
 #include "page/home/import/QVPDFImportWidget.h"
 #include "page/home/import/QVPDFImportWidgetState.h"

@@ -4,6 +4,7 @@
 // It works in a temporary home (MORVANE_HOME), never in the user's folders.
 
 #include "App.h"
+#include "AppRoutes.h"
 #include "Wait.h"
 #include "common/AppState.h"
 #include "common/CardGrid.h"
@@ -110,6 +111,7 @@ ThemeState darkTheme()
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
+    AppRoutes::define();
     if (argc < 2) {
         qWarning("usage: morvane_cell_screenshots OUTPUT_FOLDER");
         return 2;

@@ -5,6 +5,7 @@
 // under each of its four kind chips.
 
 #include "App.h"
+#include "AppRoutes.h"
 #include "FakeService.h"
 #include "MyApp.h"
 #include "Wait.h"
@@ -55,6 +56,7 @@ void centreSave(QWidget& window, const QString& path)
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
+    AppRoutes::define();
     if (argc < 2) {
         qWarning("usage: morvane_centre_screenshots OUTPUT_FOLDER");
         return 2;

@@ -5,6 +5,7 @@
 // Each importer adds a function of its own pictures below and calls it from main.
 
 #include "App.h"
+#include "AppRoutes.h"
 #include "CardUrlScheme.h"
 #include "FakeAiPlatform.h"
 #include "MyApp.h"
@@ -22,10 +23,10 @@
 #include "component/QVChoiceMenuWidget.h"
 #include "component/QVNoticeOverlay.h"
 #include "component/RouteStack.h"
-#include "page/edit/QVImageCoverEditorWidget.h"
 #include "page/home/import/AiPairPager.h"
 #include "page/home/import/QVAICreatCardsWidget.h"
 #include "page/home/import/QVExcelImportWidget.h"
+#include "page/home/import/QVImageCoverEditorWidget.h"
 #include "page/home/import/QVImageImportWidget.h"
 #include "page/home/import/QVImportDeckRow.h"
 #include "page/home/import/QVImporterTargetRows.h"
@@ -380,6 +381,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     CardUrlScheme::registerScheme();
     QApplication qapp(argc, argv);
+    AppRoutes::define();
     if (argc < 2) {
         qWarning("usage: morvane_import_screenshots OUTPUT_FOLDER");
         return 2;

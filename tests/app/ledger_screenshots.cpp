@@ -9,6 +9,7 @@
 #include "../server/LedgerTestUtil.h"
 #include "../server/StoreTestUtil.h"
 #include "App.h"
+#include "AppRoutes.h"
 #include "AppTranslator.h"
 #include "CoinPurchase.h"
 #include "FakePurchaseHost.h"
@@ -99,6 +100,7 @@ QString labelText(QWidget* page, const char* name)
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
+    AppRoutes::define();
     if (argc < 2) {
         qWarning("usage: morvane_ledger_screenshots OUTPUT_FOLDER [zh|en]");
         return 2;

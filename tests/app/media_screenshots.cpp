@@ -4,6 +4,7 @@
 // and video chooser, and the crop step.
 
 #include "App.h"
+#include "AppRoutes.h"
 #include "AzureSpeechClient.h"
 #include "FakeAudioPlayer.h"
 #include "FakeService.h"
@@ -69,6 +70,7 @@ std::string mediaPng(const QImage& image)
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
+    AppRoutes::define();
     if (argc < 2) {
         qWarning("usage: morvane_media_screenshots OUTPUT_FOLDER");
         return 2;

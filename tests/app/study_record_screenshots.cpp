@@ -4,6 +4,7 @@
 // It works in the home MORVANE_HOME names, or in a temporary one.
 
 #include "App.h"
+#include "AppRoutes.h"
 #include "MyApp.h"
 #include "Wait.h"
 #include "common/AppState.h"
@@ -43,6 +44,7 @@ int answersOnDay(int daysAgo)
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
+    AppRoutes::define();
     if (argc < 2) {
         qWarning("usage: morvane_study_record_screenshots OUTPUT_FOLDER");
         return 2;

@@ -5,6 +5,7 @@
 // sheet, the recorder in each state, the share sheet in its three themes and the exported picture.
 
 #include "App.h"
+#include "AppRoutes.h"
 #include "FakeAudioPlayer.h"
 #include "FakeAudioRecorder.h"
 #include "FakeService.h"
@@ -51,6 +52,7 @@ void toolsSave(QWidget& window, const QString& path)
 int main(int argc, char** argv)
 {
     QApplication qapp(argc, argv);
+    AppRoutes::define();
     if (argc < 2) {
         qWarning("usage: morvane_study_tools_screenshots OUTPUT_FOLDER");
         return 2;

@@ -1,4 +1,5 @@
 #include "AppCallbacksReset.h"
+#include "AppRoutes.h"
 #include "CardUrlScheme.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     CardUrlScheme::registerScheme();
     CardUrlScheme::refuseWebRtc();
     QApplication app(argc, argv);
+    AppRoutes::define();
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new AppCallbacksReset);
     return RUN_ALL_TESTS();

@@ -2,6 +2,7 @@
 //   morvane_card_screenshots OUTPUT_FOLDER
 // It works in a temporary home (MORVANE_HOME), never in the user's folders.
 
+#include "AppRoutes.h"
 #include "CardRows.h"
 #include "CardUrlScheme.h"
 #include "SilentMp3.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     CardUrlScheme::registerScheme();
     QApplication app(argc, argv);
+    AppRoutes::define();
     if (argc < 2) {
         qWarning("usage: morvane_card_screenshots OUTPUT_FOLDER");
         return 2;

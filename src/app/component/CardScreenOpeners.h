@@ -3,6 +3,7 @@
 #include "common/Row.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -21,4 +22,9 @@ struct CardScreenOpeners
     // The sheet that adds a tag: `onChosen` gets the tag, `onTagsChanged` runs after the tag list changed.
     std::function<QWidget*(std::function<void(const QString& tag)> onChosen, std::function<void()> onTagsChanged)>
         tagList;
+    // The linked-cards sheet: the cards of `allId` (`backLinkCards` holds the rows of those that link
+    // back) from `startIndex`; the card views on it open what `screens` open.
+    std::function<QWidget*(const QStringList& allId, const RowList& backLinkCards, int startIndex,
+                           const CardScreenOpeners& screens)>
+        linkedCards;
 };

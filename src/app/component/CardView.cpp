@@ -6,6 +6,7 @@
 #include "CardSchemeHandler.h"
 #include "CardTagRow.h"
 #include "CardViewActions.h"
+#include "CardViewController.h"
 #include "CardWebPage.h"
 #include "RoundedCorners.h"
 #include "common/Log.h"
@@ -87,7 +88,7 @@ CardView::CardView(CardViewController* controller, CardViewServices services, On
         CardSchemeHandler::instance().setRoot(folder);
         m_channels->setUserFolder(folder);
     });
-    m_actions = new CardViewActions(this, m_tagRow, std::move(screens));
+    m_actions = new CardViewActions(this, m_state, m_channels, m_tagRow, std::move(screens));
     m_state->start();
 }
 

@@ -1,10 +1,8 @@
 #include "CardViewActions.h"
 
 #include "App.h"
-#include "CardAtWidget.h"
 #include "CardChannels.h"
 #include "CardTagRow.h"
-#include "CardView.h"
 #include "CardViewState.h"
 #include "QVCheckWordWidget.h"
 #include "QVImageGalleryWidget.h"
@@ -18,11 +16,11 @@ constexpr double kSheetGap = 44;
 
 } // namespace
 
-CardViewActions::CardViewActions(CardView* view, CardTagRow* tagRow, CardScreenOpeners screens)
-    : QObject(view), m_view(view), m_tagRow(tagRow), m_player(new TTSPlayer(SpeechServices::shared(), this)),
-      m_screens(std::move(screens))
+CardViewActions::CardViewActions(QWidget* view, CardViewState* state, CardChannels* channels, CardTagRow* tagRow,
+                                 CardScreenOpeners screens)
+    : QObject(view), m_view(view), m_state(state), m_tagRow(tagRow),
+      m_player(new TTSPlayer(SpeechServices::shared(), this)), m_screens(std::move(screens))
 {
-    CardChannels* channels = view->channels();
     connect(channels, &CardChannels::playWordRequested, this, &CardViewActions::playWord);
     connect(channels, &CardChannels::checkWordRequested, this, &CardViewActions::checkWord);
     connect(channels, &CardChannels::imageClicked, this,
@@ -32,12 +30,12 @@ CardViewActions::CardViewActions(CardView* view, CardTagRow* tagRow, CardScreenO
     connect(tagRow, &CardTagRow::tagClicked, this, &CardViewActions::openTagCards);
     connect(tagRow, &CardTagRow::addTagClicked, this, &CardViewActions::openTagList);
     connect(tagRow, &CardTagRow::linkCounterClicked, this, [this] {
-        const CardViewState* state = m_view->state();
+        const CardViewState* state = m_state;
         openLinkedCards(state->atCardsList(), state->bAtCardsList(), 0);
     });
-    connect(view->state(), &CardViewState::viewDataChanged, this, &CardViewActions::refreshRow);
-    connect(view->state(), &CardViewState::noteChanged, this, &CardViewActions::refreshRow);
-    connect(view->state(), &CardViewState::linksChanged, this, &CardViewActions::refreshRow);
+    connect(state, &CardViewState::viewDataChanged, this, &CardViewActions::refreshRow);
+    connect(state, &CardViewState::noteChanged, this, &CardViewActions::refreshRow);
+    connect(state, &CardViewState::linksChanged, this, &CardViewActions::refreshRow);
 }
 
 double CardViewActions::windowHeight()
@@ -48,7 +46,7 @@ double CardViewActions::windowHeight()
 
 void CardViewActions::refreshRow()
 {
-    const CardViewState* state = m_view->state();
+    const CardViewState* state = m_state;
     m_tagRow->setTags(state->tags());
     m_tagRow->setLinkCounts(int(state->atCardsList().size()), int(state->bAtCardsList().size()));
     m_tagRow->parentWidget()->setVisible(state->viewData().has_value());
@@ -89,27 +87,27 @@ void CardViewActions::openCardLink(const CardChannelMessages::CardLink& link)
         allId.append(QString::number(id));
     const int index = clampedIndex(int(link.allIds.indexOf(link.cardId)), link.allIds.size());
     QVariantList backLinks;
-    for (const Row& row : m_view->state()->backLinkCards())
+    for (const Row& row : m_state->backLinkCards())
         backLinks.append(row);
     openLinkedCards(allId, backLinks, index);
 }
 
 void CardViewActions::openLinkedCards(const QStringList& allId, const QVariantList& backLinks, int startIndex)
 {
-    if (!App::exists()) return;
+    if (!App::exists() || !m_screens.linkedCards) return;
     RowList rows;
     for (const QVariant& row : backLinks)
         rows.append(row.toMap());
     // A grey sheet, so that the white cards on it stand out.
     App::app().modalPage(
-        m_view, new CardAtWidget(allId, rows, startIndex, m_screens),
+        m_view, m_screens.linkedCards(allId, rows, startIndex, m_screens),
         SheetOptions{.backgroundColor = QColor(0xF4, 0xF5, 0xF7), .height = windowHeight() - kSheetGap});
 }
 
 void CardViewActions::openTagCards(const QString& tag)
 {
     if (!App::exists() || !m_screens.tagCards) return;
-    App::app().modalPage(m_view, m_screens.tagCards(m_view->state()->tagCards(tag)),
+    App::app().modalPage(m_view, m_screens.tagCards(m_state->tagCards(tag)),
                          SheetOptions{.height = windowHeight() - kSheetGap});
 }
 
@@ -118,10 +116,10 @@ void CardViewActions::openTagList()
     if (!App::exists() || !m_screens.tagList) return;
     const double height = windowHeight() - kSheetGap - 20;
     QWidget* sheet = m_screens.tagList(
-        [state = QPointer<CardViewState>(m_view->state())](const QString& tag) {
+        [state = QPointer<CardViewState>(m_state)](const QString& tag) {
             if (state) state->addTag(tag);
         },
-        [state = QPointer<CardViewState>(m_view->state())] {
+        [state = QPointer<CardViewState>(m_state)] {
             if (state) state->reloadNote();
         });
     sheet->setFixedHeight(qMax(0, int(height)));

@@ -6,8 +6,10 @@
 #include <QObject>
 #include <QStringList>
 
+class CardChannels;
 class CardTagRow;
-class CardView;
+class CardViewState;
+class QWidget;
 class TTSPlayer;
 
 // What a card view does with its page's channels and its tag row: reads a word aloud with its own
@@ -21,7 +23,10 @@ public:
     // Every word of the page is read with this voice of engine 1, whatever the deck's voice.
     static constexpr const char* kWordVoice = "BV503_streaming";
 
-    CardViewActions(CardView* view, CardTagRow* tagRow, CardScreenOpeners screens);
+    // `view` is the card view whose page `state` fills and whose page's messages come through
+    // `channels`; sheets open over the window from it.
+    CardViewActions(QWidget* view, CardViewState* state, CardChannels* channels, CardTagRow* tagRow,
+                    CardScreenOpeners screens);
 
     TTSPlayer* player() const { return m_player; }
 
@@ -42,7 +47,8 @@ private:
     void refreshRow();
     static double windowHeight();
 
-    CardView* m_view;
+    QWidget* m_view;
+    CardViewState* m_state;
     CardTagRow* m_tagRow;
     TTSPlayer* m_player;
     CardScreenOpeners m_screens;

@@ -13,7 +13,7 @@
 // The handle through which a screen drives one card view. It can be made before any view and
 // outlive one: operations without an attached view only change its own fields, and a view attached
 // later shows the controller's card. The review browser keeps one per row and makes views lazily.
-class CardViewController : public QObject
+class CardViewController : public QObject, public CardViewDriver
 {
     Q_OBJECT
 public:
@@ -42,7 +42,9 @@ public:
     void getCardHtmlContent(QObject* context, OnText done);
 
     // The view that shows this controller's card; set by the view.
-    void attach(CardViewState* view) { m_view = view; }
+    void attach(CardViewState* view) override { m_view = view; }
+    std::optional<qint64> cardId() const override { return m_id; }
+    QObject* driverObject() override { return this; }
     CardViewState* view() const { return m_view; }
 
 private:

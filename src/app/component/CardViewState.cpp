@@ -2,7 +2,6 @@
 
 #include "App.h"
 #include "CardPageHost.h"
-#include "CardViewController.h"
 #include "common/AppState.h"
 #include "common/AudioPlayer.h"
 #include "common/Log.h"
@@ -30,10 +29,10 @@ bool onUnlessStoredFalse(const Preferences* preferences, const char* key)
 
 } // namespace
 
-CardViewState::CardViewState(CardViewController* controller, CardViewServices services, CardPageHost* page,
+CardViewState::CardViewState(CardViewDriver* controller, CardViewServices services, CardPageHost* page,
                              OnOption onOption, bool delayFront, QObject* parent)
-    : QObject(parent), m_controller(controller), m_services(std::move(services)), m_page(page),
-      m_onOption(std::move(onOption)), m_delayFront(delayFront),
+    : QObject(parent), m_driver(controller), m_driverObject(controller ? controller->driverObject() : nullptr),
+      m_services(std::move(services)), m_page(page), m_onOption(std::move(onOption)), m_delayFront(delayFront),
       m_cardService(m_services.colRow ? std::make_unique<CardService>(*m_services.colRow) : nullptr),
       m_player(AudioPlayer::create(this))
 {
@@ -44,14 +43,9 @@ CardViewState::~CardViewState()
     if (m_player) m_player->stop();
 }
 
-CardViewController* CardViewState::controller() const
-{
-    return m_controller;
-}
-
 void CardViewState::start()
 {
-    if (m_controller) m_controller->attach(this);
+    if (CardViewDriver* controller = driver()) controller->attach(this);
     if (!m_services.viewer) {
         qCWarning(lcApp) << "card view without a viewer service: nothing is shown";
         return;
@@ -64,7 +58,7 @@ void CardViewState::start()
         m_viewerFolder = *folder;
         Q_EMIT viewerReady(*folder);
         // The card the controller holds by now; fillings asked for before this were dropped.
-        if (m_controller && m_controller->id() && fetchCard(true)) showFront();
+        if (driver() && driver()->cardId() && fetchCard(true)) showFront();
     });
 }
 
@@ -81,14 +75,14 @@ void CardViewState::later(int ms, std::function<void()> fn)
 
 bool CardViewState::fetchCard(bool takeLinks)
 {
-    if (!m_cardService || !m_controller || !m_controller->id()) return false;
+    if (!m_cardService || !driver() || !driver()->cardId()) return false;
     const CardViewSettings s = settings();
     const Result result =
-        m_cardService->getViewCard(*m_controller->id(), {.backToFrontEnabled = s.backToFrontEnabled,
+        m_cardService->getViewCard(*driver()->cardId(), {.backToFrontEnabled = s.backToFrontEnabled,
                                                          .audioPlayControlEnabled = s.audioPlayControlEnabled,
                                                          .randomCoverMode = s.randomCoverMode});
     if (!result.ok()) {
-        qCWarning(lcApp).noquote() << "card" << *m_controller->id() << "not rendered:" << result.message();
+        qCWarning(lcApp).noquote() << "card" << *driver()->cardId() << "not rendered:" << result.message();
         const QString& language = AppState::instance().languageCode;
         if (m_cardService->modelMissing()) Notices::current().toast(CardService::missingModelNotice(language));
         // A card whose note or note type is gone says so on the page rather than leaving it blank; after
@@ -117,7 +111,7 @@ void CardViewState::takeLinks(bool readBackLinks)
     m_bAtCardsList.clear();
     m_backLinksPending = readBackLinks;
     if (!readBackLinks) return;
-    const qint64 cardId = *m_controller->id();
+    const qint64 cardId = *driver()->cardId();
     auto deliver = [this, guard = QPointer<CardViewState>(this), generation, cardId](const Expected<RowList>& rows) {
         if (guard) onBackLinks(generation, cardId, rows);
     };
@@ -359,8 +353,8 @@ RowList CardViewState::tagCards(const QString& tag) const
 
 RowList CardViewState::backLinkCards() const
 {
-    if (!m_cardService || !m_controller || !m_controller->id()) return {};
-    auto rows = m_cardService->backLinkCards(*m_controller->id());
+    if (!m_cardService || !driver() || !driver()->cardId()) return {};
+    auto rows = m_cardService->backLinkCards(*driver()->cardId());
     if (!rows) qCWarning(lcApp).noquote() << "back-links not read:" << rows.error().message;
     return rows.valueOr(RowList());
 }

@@ -18,7 +18,22 @@
 
 class AudioPlayer;
 class CardPageHost;
-class CardViewController;
+class CardViewState;
+
+// What drives a card view (a screen's CardViewController): the card it shows, and the view it reaches.
+class CardViewDriver
+{
+public:
+    // The card to show; none yet: nothing shows.
+    virtual std::optional<qint64> cardId() const = 0;
+    // `view` shows the driver's card from now on.
+    virtual void attach(CardViewState* view) = 0;
+    // The object behind the driver, watched so that a view that outlives it drops it.
+    virtual QObject* driverObject() = 0;
+
+protected:
+    ~CardViewDriver() = default;
+};
 
 // The data and operations of one card view, without any widget: it renders the controller's card,
 // fills the front or the back into the page, flips after the pause, compares typed answers, plays the
@@ -36,7 +51,7 @@ public:
     static constexpr int kDelayFrontMs = 1100;
     static constexpr int kFlipDurationMs = 300;
 
-    CardViewState(CardViewController* controller, CardViewServices services, CardPageHost* page, OnOption onOption,
+    CardViewState(CardViewDriver* controller, CardViewServices services, CardPageHost* page, OnOption onOption,
                   bool delayFront, QObject* parent = nullptr);
     ~CardViewState() override;
 
@@ -81,7 +96,6 @@ public:
     // The body of the side shown last or being shown (empty before the first card).
     QString shownText() const;
     AudioPlayer* audioPlayer() const { return m_player; }
-    CardViewController* controller() const;
 
 Q_SIGNALS:
     void viewerReady(const QString& folder);
@@ -110,7 +124,10 @@ private:
     // Fills a side after a pause unless another side or card was asked for meanwhile.
     void sideAfter(int ms, std::function<void()> fill);
 
-    QPointer<CardViewController> m_controller;
+    // The driver, while the object behind it lives.
+    CardViewDriver* driver() const { return m_driverObject ? m_driver : nullptr; }
+    CardViewDriver* m_driver;
+    QPointer<QObject> m_driverObject;
     CardViewServices m_services;
     CardPageHost* m_page;
     OnOption m_onOption;

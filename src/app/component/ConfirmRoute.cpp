@@ -1,6 +1,6 @@
 #include "ConfirmRoute.h"
 
-#include "App.h"
+#include "ShownText.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -124,10 +124,8 @@ QWidget* ConfirmRoute::buildCard(const ConfirmContent& content, const QString& t
     auto* row = new QHBoxLayout;
     row->setContentsMargins(16, 0, 16, 16);
     row->setSpacing(8);
-    const QString cancelText =
-        m_options.cancelText.isEmpty() ? App::changeLangeString(this, QStringLiteral("取消")) : m_options.cancelText;
-    const QString confirmText =
-        m_options.confirmText.isEmpty() ? App::changeLangeString(this, QStringLiteral("确定")) : m_options.confirmText;
+    const QString cancelText = m_options.cancelText.isEmpty() ? t(this, "取消") : m_options.cancelText;
+    const QString confirmText = m_options.confirmText.isEmpty() ? t(this, "确定") : m_options.confirmText;
     m_cancel = roundButton(cancelText, QStringLiteral("white"), card);
     m_confirm = roundButton(confirmText,
                             QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #CAFF6C,"

@@ -2,7 +2,7 @@
 
 #include "App.h"
 #include "common/Log.h"
-#include "component/PhotoSource.h"
+#include "component/PhotoScratch.h"
 #include "component/Route.h"
 #include "component/RouteStack.h"
 
@@ -74,9 +74,9 @@ Expected<QString> PhotoCropDialog::writeCrop(const QImage& image, const QRect& f
     const QRect part = frame.intersected(image.rect());
     if (image.isNull() || part.isEmpty()) return Error{1, QStringLiteral("nothing to crop")};
     QImage cropped = image.copy(part);
-    if (cropped.width() > PhotoSource::kMaxPhotoWidth)
-        cropped = cropped.scaledToWidth(PhotoSource::kMaxPhotoWidth, Qt::SmoothTransformation);
-    const QString folder = PhotoSource::scratchFolder();
+    if (cropped.width() > PhotoScratch::kMaxPhotoWidth)
+        cropped = cropped.scaledToWidth(PhotoScratch::kMaxPhotoWidth, Qt::SmoothTransformation);
+    const QString folder = PhotoScratch::folder();
     if (folder.isEmpty()) return Error{1, QStringLiteral("no temporary folder")};
     // One crop at a time: the previous one has been handed over already.
     QDir dir(folder);

@@ -5,6 +5,7 @@
 #include "common/Log.h"
 #include "component/FilePicker.h"
 #include "component/PhotoCropDialog.h"
+#include "component/PhotoScratch.h"
 #include "service/FileService.h"
 
 #include <QDir>
@@ -96,8 +97,5 @@ void PhotoSource::install(PhotoSource* source)
 
 QString PhotoSource::scratchFolder()
 {
-    const auto temp = FileService::getTempPath();
-    if (!temp) return QString();
-    const auto folder = FileService::ensureFolder(QDir(*temp).filePath(QStringLiteral("Morvane/photos")));
-    return folder ? *folder : QString();
+    return PhotoScratch::folder();
 }

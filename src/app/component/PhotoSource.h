@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PhotoScratch.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +23,7 @@ public:
     using OnPaths = std::function<void(const QStringList&)>;
 
     // Photos are at most this wide.
-    static constexpr int kMaxPhotoWidth = 1800;
+    static constexpr int kMaxPhotoWidth = PhotoScratch::kMaxPhotoWidth;
 
     virtual ~PhotoSource() = default;
     virtual Permission storagePermission() = 0;

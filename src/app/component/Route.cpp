@@ -1,7 +1,5 @@
 #include "Route.h"
 
-#include "RouteStack.h"
-
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,7 +32,7 @@ bool Route::close(const QVariant& result, CloseCause cause)
     if (m_closed || !accepts(cause)) return false;
     m_closed = true;
     aboutToClose(cause);
-    if (m_stack) m_stack->removed(this);
+    if (m_stack) m_stack->routeRemoved(this);
     hide();
     deleteLater();
     if (auto* aware = dynamic_cast<RouteAware*>(m_content)) aware->routeClosed(result);
@@ -85,7 +83,7 @@ void Route::animateEntrance(int ms)
         setProgress(1.0);
         if (m_fade && m_content) m_content->setGraphicsEffect(nullptr);
         m_fade = nullptr;
-        if (m_stack) m_stack->updateVisibility();
+        if (m_stack) m_stack->routeEntered(this);
     });
     setProgress(0.0);
     m_entrance->start(QAbstractAnimation::DeleteWhenStopped);

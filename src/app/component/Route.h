@@ -9,7 +9,21 @@
 
 class QGraphicsOpacityEffect;
 class QVariantAnimation;
+class Route;
 class RouteStack;
+
+// What a route tells the stack that holds it (RouteStack), so that a route needs nothing of the stack.
+class RouteHolder
+{
+public:
+    // The route has closed: it leaves the stack.
+    virtual void routeRemoved(Route* route) = 0;
+    // The route has finished entering: what it covers may be hidden.
+    virtual void routeEntered(Route* route) = 0;
+
+protected:
+    ~RouteHolder() = default;
+};
 
 // A view that wants to know when its route closed, however it was closed (the card editor's on-close
 // callback, say).
@@ -91,7 +105,7 @@ private:
 
     Kind m_kind;
     QWidget* m_content = nullptr;
-    RouteStack* m_stack = nullptr;
+    RouteHolder* m_stack = nullptr;
     QColor m_barrier = Qt::transparent;
     qreal m_progress = 1.0;
     bool m_entered = false;

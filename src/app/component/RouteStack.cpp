@@ -90,7 +90,7 @@ bool RouteStack::back()
     return route && route->back();
 }
 
-void RouteStack::removed(Route* route)
+void RouteStack::routeRemoved(Route* route)
 {
     m_routes.removeOne(route);
     m_lastFocus.remove(route);

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "Route.h"
+
 #include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
-class Route;
-
 // The navigator of the window: the root screen with the routes pushed over it, topmost last. Pages
 // cover what lies below them; sheets, dialogs and notices show it dimmed.
-class RouteStack : public QWidget
+class RouteStack : public QWidget, private RouteHolder
 {
     Q_OBJECT
 public:
@@ -46,8 +46,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class Route;
-    void removed(Route* route);
+    void routeRemoved(Route* route) override;
+    void routeEntered(Route*) override { updateVisibility(); }
     // Hides what a page that has finished entering covers, so that hidden pages cost nothing to draw.
     void updateVisibility();
     // The layer (a route, or the root) that shows `widget`, or nullptr when it lies outside the stack.

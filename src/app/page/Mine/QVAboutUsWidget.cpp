@@ -6,7 +6,6 @@
 #include "component/ImageAssets.h"
 #include "component/NavBackButton.h"
 #include "page/Mine/QVAboutUsWidgetState.h"
-#include "page/Mine/QVMineWidgetState.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,7 +59,7 @@ QVAboutUsWidget::QVAboutUsWidget(QWidget* parent) : QWidget(parent), m_state(new
     auto* contactText = new QLabel(t(this, "联系我们"), contact);
     contactText->setStyleSheet(QStringLiteral("color: #333333; font-size: 15px;"));
     contactLine->addWidget(contactText, 1);
-    auto* email = new QLabel(QVMineWidgetState::contactEmail(), contact);
+    auto* email = new QLabel(QVAboutUsWidgetState::contactEmail(), contact);
     email->setObjectName(QStringLiteral("aboutEmail"));
     email->setStyleSheet(QStringLiteral("color: #888888; font-size: 14px;"));
     email->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -6,10 +6,16 @@
 #include "common/AppState.h"
 #include "common/Timers.h"
 #include "common/net/request.h"
+#include "service/ServiceSettings.h"
 
 #include <optional>
 
 QVAboutUsWidgetState::QVAboutUsWidgetState(QObject* parent) : QObject(parent) {}
+
+QString QVAboutUsWidgetState::contactEmail()
+{
+    return ServiceSettings::load(App::exists() ? App::app().sp() : nullptr).contactEmail;
+}
 
 void QVAboutUsWidgetState::checkUpdate()
 {

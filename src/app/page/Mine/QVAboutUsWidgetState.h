@@ -14,6 +14,9 @@ public:
 
     explicit QVAboutUsWidgetState(QObject* parent = nullptr);
 
+    // The address users write to ("" when none is set); the Mine tab shows it too.
+    static QString contactEmail();
+
     // "检查更新": every tap sends its own request.
     void checkUpdate();
 

@@ -5,7 +5,7 @@
 #include "common/AppState.h"
 #include "common/Log.h"
 #include "common/net/request.h"
-#include "page/Login/QVLoginWidget.h"
+#include "route/Routes.h"
 
 QVChatgeCenterwidgetState::QVChatgeCenterwidgetState(QObject* parent) : QObject(parent)
 {
@@ -52,7 +52,7 @@ void QVChatgeCenterwidgetState::confirm()
 {
     if (AppState::instance().tokenString.isEmpty()) {
         // The load made while signed out was refused: read this account's balance and products once signed in.
-        App::app().routerPush(this, new QVLoginWidget(false), [this](const QVariant&) {
+        App::app().routerPush(this, routes::login.open(false), [this](const QVariant&) {
             if (!AppState::instance().tokenString.isEmpty()) getChargetItemList();
         });
         return;

@@ -10,13 +10,14 @@
 #include "common/UserInfoSingleton.h"
 #include "common/net/request.h"
 #include "page/Mine/QVAboutUsWidget.h"
+#include "page/Mine/QVAboutUsWidgetState.h"
 #include "page/Mine/QVAuthenWriterWidget.h"
 #include "page/Mine/QVChatgeCenterwidget.h"
 #include "page/Mine/QVMineAudioManagerWidget.h"
 #include "page/Mine/QVMineDataBaseWidget.h"
 #include "page/Mine/QVMineMediaManagerWidget.h"
 #include "page/Mine/QVMineSalesDataWidget.h"
-#include "page/resource/ResourceRoutes.h"
+#include "route/Routes.h"
 #include "service/DbService.h"
 #include "service/Preferences.h"
 #include "service/ServiceSettings.h"
@@ -197,7 +198,7 @@ QString QVMineWidgetState::contactWechat()
 
 QString QVMineWidgetState::contactEmail()
 {
-    return ServiceSettings::load(App::exists() ? App::app().sp() : nullptr).contactEmail;
+    return QVAboutUsWidgetState::contactEmail();
 }
 
 void QVMineWidgetState::copyContactEmail()
@@ -250,12 +251,12 @@ void QVMineWidgetState::downloadCodeWithUrl()
 
 void QVMineWidgetState::openFavourites(QObject* context)
 {
-    ResourceRoutes::openFavourites(context);
+    App::app().routerPush(context, routes::resourceFavourites.open());
 }
 
 void QVMineWidgetState::openOrders(QObject* context)
 {
-    ResourceRoutes::openOrders(context);
+    App::app().routerPush(context, routes::resourceOrders.open());
 }
 
 void QVMineWidgetState::openMediaManager(QObject* context)

@@ -8,9 +8,7 @@
 #include "component/QVDeckCardInfoWidget.h"
 #include "component/QVStudyFlagMenuWidget.h"
 #include "component/RouteStack.h"
-#include "page/edit/QVCreatCardsWidget.h"
-#include "page/edit/QVSelectDecksWidget.h"
-#include "page/edit/QVSelectModelWidget.h"
+#include "route/Routes.h"
 
 #include <QPointer>
 
@@ -40,7 +38,7 @@ void runMenuRow(QWidget* page, CardListActions& actions, int row, const Row& car
     case DeckCardMenu::EditRow: {
         // The card's own deck as it is now; a deck that is gone opens nothing.
         const auto deck = CardListActions::deckOfCard(card);
-        if (deck) App::app().routerPush(page, new QVCreatCardsWidget(*deck, card, {}, {}));
+        if (deck) App::app().routerPush(page, routes::noteEditor.open(*deck, card, {}, {}));
         return;
     }
     case DeckCardMenu::FlagRow:
@@ -105,7 +103,7 @@ QVCardBatchBarWidget* makeBatchBar(QWidget* page, CardListActions& actions,
          .onMove =
              [acting, opener, parentDeck] {
                  if (!opener) return;
-                 App::app().routerPush(opener, new QVSelectDecksWidget(CardListActions::allDecks(), 0,
+                 App::app().routerPush(opener, routes::deckPicker.open(CardListActions::allDecks(), 0,
                                                                        parentDeck ? parentDeck() : std::nullopt,
                                                                        [acting](const Json& deck) {
                                                                            if (acting) acting->batchMove(deck);
@@ -120,7 +118,7 @@ QVCardBatchBarWidget* makeBatchBar(QWidget* page, CardListActions& actions,
              [acting, opener] {
                  if (!opener) return;
                  App::app().routerPush(
-                     opener, new QVSelectModelWidget(CardListActions::firstNoteTypeId(), [acting](const Json& model) {
+                     opener, routes::modelPicker.open(CardListActions::firstNoteTypeId(), [acting](const Json& model) {
                          if (acting) acting->batchChangeNoteType(model);
                      }));
              }},

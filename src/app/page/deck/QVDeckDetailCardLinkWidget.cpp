@@ -7,7 +7,7 @@
 #include "component/GraphNodeItem.h"
 #include "component/GraphPageFrame.h"
 #include "notifier/ThemeStateNotifier.h"
-#include "page/search/QVTotalSearchCardWidget.h"
+#include "route/Routes.h"
 #include "service/DbService.h"
 
 #include <QVBoxLayout>
@@ -107,7 +107,7 @@ void QVDeckDetailCardLinkWidget::openPicker(QVDeckDetailCardLinkWidgetState::Pic
 {
     const double height = std::max(200, window()->height() - 66);
     QPointer<QVDeckDetailCardLinkWidgetState> state = m_state;
-    auto* picker = new QVTotalSearchCardWidget(
+    auto* picker = routes::cardPicker.open(
         m_state->deckModel().deckMap,
         [state, pick](const Row& card) {
             if (state) state->picked(pick, card);

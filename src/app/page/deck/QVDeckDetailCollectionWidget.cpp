@@ -5,7 +5,7 @@
 
 #include "App.h"
 #include "component/CardGridArea.h"
-#include "page/study/ReviewBrowserLauncher.h"
+#include "route/Routes.h"
 #include "study/CardRowList.h"
 
 #include <QLabel>
@@ -50,7 +50,7 @@ void QVDeckDetailCollectionWidget::tapCard(int index)
     if (index < 0 || index >= m_state->cards().size()) return;
     // The browser may remove favourites or unmark them: what returns is read again.
     QPointer<QVDeckDetailCollectionWidgetState> state(m_state);
-    openReviewBrowser(this, m_state->cards(), index, [state] {
+    routes::reviewBrowser.open(this, m_state->cards(), index, [state] {
         if (state) state->loadData();
     });
 }

@@ -6,7 +6,6 @@
 
 #include "App.h"
 #include "QVDeckDetailDckTitleWidget.h"
-#include "QVDeckDetailWidget.h"
 #include "common/CardGrid.h"
 #include "common/Notices.h"
 #include "component/CardGridArea.h"
@@ -16,8 +15,7 @@
 #include "component/QVCardBatchBarWidget.h"
 #include "component/QVDeckCardWidget.h"
 #include "component/QVPopOverSortWidget.h"
-#include "page/study/QVSelectedStudyWidget.h"
-#include "page/study/ReviewBrowserLauncher.h"
+#include "route/Routes.h"
 #include "service/DeckEntries.h"
 #include "study/CardRowList.h"
 
@@ -358,7 +356,7 @@ void QVDeckDetailMenuWidget::tapCard(int itemIndex, int index)
         return;
     }
     QPointer<QVDeckDetailMenuWidgetState> state(m_state);
-    openReviewBrowser(this, *rows, index, [state] {
+    routes::reviewBrowser.open(this, *rows, index, [state] {
         if (state) state->loadData();
     });
 }
@@ -370,7 +368,7 @@ void QVDeckDetailMenuWidget::tapPractice()
         Notices::current().toast(tr_(this, "当前无可练习卡片"));
         return;
     }
-    App::app().routerPush(this, new QVSelectedStudyWidget(cards));
+    App::app().routerPush(this, routes::selectedStudy.open(cards));
 }
 
 void QVDeckDetailMenuWidget::pullToRefresh()
@@ -395,7 +393,7 @@ void QVDeckDetailMenuWidget::openDeck(const Json& deck, bool reloadOnReturn)
             if (state) state->loadData();
         };
     }
-    App::app().routerPush(this, new QVDeckDetailWidget(deck, std::move(onBack)));
+    App::app().routerPush(this, routes::deckPage.open(deck, std::move(onBack)));
 }
 
 void QVDeckDetailMenuWidget::resizeEvent(QResizeEvent* event)

@@ -1,7 +1,7 @@
 #include "QVDeckDetailNoteCellWidget.h"
 
 #include "component/ImageAssets.h"
-#include "page/study/ReviewBrowserLauncher.h"
+#include "route/Routes.h"
 #include "study/CardRowList.h"
 
 #include <QHBoxLayout>
@@ -82,7 +82,7 @@ void QVDeckDetailNoteCellWidget::tap()
     const std::optional<Row> card = m_state->card();
     if (!card) return;
     m_rows->setRows({*card});
-    openReviewBrowser(this, *m_rows, 0);
+    routes::reviewBrowser.open(this, *m_rows, 0, {});
 }
 
 void QVDeckDetailNoteCellWidget::mousePressEvent(QMouseEvent* event)

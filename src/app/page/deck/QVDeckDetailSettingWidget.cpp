@@ -8,8 +8,7 @@
 #include "ShownText.h"
 #include "component/QVChoiceMenuWidget.h"
 #include "component/RouteStack.h"
-#include "page/edit/QVSelectDecksWidget.h"
-#include "page/edit/QVSelectModelWidget.h"
+#include "route/Routes.h"
 #include "service/DeckEntries.h"
 
 #include <QLabel>
@@ -227,7 +226,7 @@ void QVDeckDetailSettingWidget::openChangeNoteTypeConfirm()
                            App::app().pop();
                            App::app().routerPush(
                                App::app().navigator(),
-                               new QVSelectModelWidget(firstType, [deckId, onChanged](const Json& model) {
+                               routes::modelPicker.open(firstType, [deckId, onChanged](const Json& model) {
                                    if (QVDeckDetailSettingWidgetState::changeNoteType(deckId, model) && onChanged)
                                        onChanged();
                                }));
@@ -272,9 +271,9 @@ void QVDeckDetailSettingWidget::openDeckPicker(bool move)
     const QList<Json> decks = DeckEntries::allEntries(*App::app().colRowOwner());
     const qint64 first = decks.isEmpty() ? 0 : DeckEntries::idOf(decks.first());
     QPointer<QVDeckDetailSettingWidget> self(this);
-    App::app().routerPush(this, new QVSelectDecksWidget(decks, first, std::nullopt, [self, move](const Json& target) {
-                              if (self) self->confirmDeckTarget(move, target);
-                          }));
+    App::app().routerPush(this, routes::deckPicker.open(decks, first, std::nullopt, [self, move](const Json& target) {
+        if (self) self->confirmDeckTarget(move, target);
+    }));
 }
 
 void QVDeckDetailSettingWidget::confirmDeckTarget(bool move, const Json& target)

@@ -7,7 +7,7 @@
 #include "component/GraphNodeItem.h"
 #include "component/GraphPageFrame.h"
 #include "notifier/ThemeStateNotifier.h"
-#include "page/edit/QVCreatCardsWidget.h"
+#include "route/Routes.h"
 #include "service/DeckEntries.h"
 
 #include <QFontMetricsF>
@@ -62,7 +62,7 @@ QVDeckDetailTreeViewWidget::QVDeckDetailTreeViewWidget(const DecksModel& deckMod
     connect(m_state, &QVDeckDetailTreeViewWidgetState::createRequested, this,
             &QVDeckDetailTreeViewWidget::openCreateDialog);
     connect(m_state, &QVDeckDetailTreeViewWidgetState::editorRequested, this, [this](qint64 id) {
-        App::app().routerPush(this, new QVCreatCardsWidget(m_state->decksById().value(id), std::nullopt, {}, {}));
+        App::app().routerPush(this, routes::noteEditor.open(m_state->decksById().value(id), std::nullopt, {}, {}));
     });
     connect(m_state, &QVDeckDetailTreeViewWidgetState::ownDeckDeleted, this, [] {
         // The deck page below shows a deck that no longer exists: back to the home list, which reloads.

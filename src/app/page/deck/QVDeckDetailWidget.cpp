@@ -17,14 +17,7 @@
 #include "component/QVDeckCardInfoWidget.h"
 #include "component/QVStudyFlagMenuWidget.h"
 #include "component/RouteStack.h"
-#include "page/edit/QVCreatCardsWidget.h"
-#include "page/edit/QVSelectDecksWidget.h"
-#include "page/edit/QVSelectModelWidget.h"
-#include "page/search/QVDeckAnswerTypeWidget.h"
-#include "page/search/QVDeckSeachWidget.h"
-#include "page/study/QVSelectedStudyWidget.h"
-#include "page/study/QVStudyWidget.h"
-#include "page/study/ReviewBrowserLauncher.h"
+#include "route/Routes.h"
 #include "service/DeckEntries.h"
 #include "study/CardRowList.h"
 
@@ -285,9 +278,9 @@ void QVDeckDetailWidget::tapStudyButton()
         break;
     }
     QPointer<QVDeckDetailWidget> page(this);
-    App::app().routerPush(this, new QVStudyWidget(*m_state->decksModel(), [page] {
-                              if (page) page->openCardScreenReturn();
-                          }));
+    App::app().routerPush(this, routes::study.open(*m_state->decksModel(), [page] {
+        if (page) page->openCardScreenReturn();
+    }));
 }
 
 void QVDeckDetailWidget::tapTile(int tile)
@@ -296,9 +289,9 @@ void QVDeckDetailWidget::tapTile(int tile)
     if (!model) return;
     if (tile == DeckStudyPage::MindMapTile) App::app().routerPush(this, new QVDeckDetailTreeViewWidget(*model));
     if (tile == DeckStudyPage::GraphTile) App::app().routerPush(this, new QVDeckDetailCardLinkWidget(*model));
-    if (tile == DeckStudyPage::GraspTile) App::app().routerPush(this, new QVDeckAnswerTypeWidget(*model, 2));
+    if (tile == DeckStudyPage::GraspTile) App::app().routerPush(this, routes::answerType.open(*model, 2));
     if (tile == DeckStudyPage::RandomTile)
-        App::app().routerPush(this, new QVSelectedStudyWidget(m_state->randomPractice()));
+        App::app().routerPush(this, routes::selectedStudy.open(m_state->randomPractice()));
 }
 
 void QVDeckDetailWidget::tapChip(int chip)
@@ -307,15 +300,14 @@ void QVDeckDetailWidget::tapChip(int chip)
         m_state->selectChip(chip);
         return;
     }
-    if (m_state->decksModel())
-        App::app().routerPush(this, new QVDeckAnswerTypeWidget(*m_state->decksModel(), chip - 4));
+    if (m_state->decksModel()) App::app().routerPush(this, routes::answerType.open(*m_state->decksModel(), chip - 4));
 }
 
 void QVDeckDetailWidget::tapCard(int index)
 {
     if (!m_state->tapCard(index)) return;
     QPointer<QVDeckDetailWidget> page(this);
-    openReviewBrowser(this, m_state->cardList(), index, [page] {
+    routes::reviewBrowser.open(this, m_state->cardList(), index, [page] {
         if (page) page->openCardScreenReturn();
     });
 }
@@ -342,9 +334,9 @@ void QVDeckDetailWidget::runMenuRow(int row, const Row& card)
     case DeckCardMenu::EditRow: {
         const auto deck = m_state->deckOfCard(card);
         if (!deck) return;
-        App::app().routerPush(this, new QVCreatCardsWidget(*deck, card, {}, [page] {
-                                  if (page) page->state().refreshDeck();
-                              }));
+        App::app().routerPush(this, routes::noteEditor.open(*deck, card, {}, [page] {
+            if (page) page->state().refreshDeck();
+        }));
         return;
     }
     case DeckCardMenu::FlagRow:
@@ -390,7 +382,7 @@ void QVDeckDetailWidget::openMovePicker()
     // An empty selection is found out once a deck is chosen.
     const auto& model = m_state->decksModel();
     QPointer<QVDeckDetailWidgetState> state(m_state);
-    App::app().routerPush(this, new QVSelectDecksWidget(m_state->allDecks(), 0,
+    App::app().routerPush(this, routes::deckPicker.open(m_state->allDecks(), 0,
                                                         model ? std::optional<Json>(model->deckMap) : std::nullopt,
                                                         [state](const Json& deck) {
                                                             if (state) state->batchMove(deck);
@@ -400,14 +392,14 @@ void QVDeckDetailWidget::openMovePicker()
 void QVDeckDetailWidget::openNoteTypePicker()
 {
     QPointer<QVDeckDetailWidgetState> state(m_state);
-    App::app().routerPush(this, new QVSelectModelWidget(m_state->firstNoteTypeId(), [state](const Json& model) {
-                              if (state) state->batchChangeNoteType(model);
-                          }));
+    App::app().routerPush(this, routes::modelPicker.open(m_state->firstNoteTypeId(), [state](const Json& model) {
+        if (state) state->batchChangeNoteType(model);
+    }));
 }
 
 void QVDeckDetailWidget::openSearch()
 {
-    App::app().routerPush(this, new QVDeckSeachWidget(m_state->decksModel()));
+    App::app().routerPush(this, routes::deckSearch.open(m_state->decksModel()));
 }
 
 void QVDeckDetailWidget::openOptions()
@@ -422,9 +414,9 @@ void QVDeckDetailWidget::openOptions()
 void QVDeckDetailWidget::creatCards()
 {
     QPointer<QVDeckDetailWidget> page(this);
-    App::app().routerPush(this, new QVCreatCardsWidget(m_state->deckMap(), std::nullopt, {}, [page] {
-                              if (page) page->state().refreshDeck();
-                          }));
+    App::app().routerPush(this, routes::noteEditor.open(m_state->deckMap(), std::nullopt, {}, [page] {
+        if (page) page->state().refreshDeck();
+    }));
 }
 
 void QVDeckDetailWidget::pullToRefresh()

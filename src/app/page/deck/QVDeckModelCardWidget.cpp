@@ -8,7 +8,7 @@
 #include "component/QVCardBatchBarWidget.h"
 #include "component/QVDeckCardWidget.h"
 #include "component/RouteStack.h"
-#include "page/study/ReviewBrowserLauncher.h"
+#include "route/Routes.h"
 #include "service/DeckEntries.h"
 #include "study/CardRowList.h"
 
@@ -148,7 +148,7 @@ void QVDeckModelCardWidget::tapCard(int index)
         return;
     }
     QPointer<QVDeckModelCardWidgetState> state(m_state);
-    openReviewBrowser(this, m_state->rows(), index, [state] {
+    routes::reviewBrowser.open(this, m_state->rows(), index, [state] {
         if (state) state->loadDecks();
     });
 }

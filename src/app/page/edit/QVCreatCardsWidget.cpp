@@ -13,8 +13,7 @@
 #include "common/Log.h"
 #include "component/ImageAssets.h"
 #include "component/RouteStack.h"
-#include "page/search/QVTotalSearchCardWidget.h"
-#include "page/study/QVStudyRecordWidget.h"
+#include "route/Routes.h"
 #include "service/ColRowOwner.h"
 
 #include <QHBoxLayout>
@@ -379,13 +378,11 @@ void QVCreatCardsWidget::openRecorder()
 {
     m_state->blurEditor();
     QPointer<QVCreatCardsWidgetState> state(m_state);
-    App::app().modalPage(this,
-                         new QVStudyRecordWidget(std::nullopt,
-                                                 [state](const QString& path) {
-                                                     if (state) state->insertAudioFile(path);
-                                                 },
-                                                 {}),
-                         SheetOptions{.height = QVStudyRecordWidget::kSheetHeight});
+    routes::recorder.open(this, std::nullopt,
+                          [state](const QString& path) {
+                              if (state) state->insertAudioFile(path);
+                          },
+                          {});
 }
 
 void QVCreatCardsWidget::openSpeechClips()
@@ -488,7 +485,7 @@ void QVCreatCardsWidget::openCardPicker()
 {
     QPointer<QVCreatCardsWidgetState> state(m_state);
     App::app().modalPage(this,
-                         new QVTotalSearchCardWidget(
+                         routes::cardPicker.open(
                              m_state->currentDeck(),
                              [state](const Row& card) {
                                  if (state) state->linkCard(card);

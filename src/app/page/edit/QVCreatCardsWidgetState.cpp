@@ -3,6 +3,7 @@
 
 #include "App.h"
 #include "EditorMedia.h"
+#include "EditorPageScripts.h"
 #include "QVSelectModelWidgetState.h"
 #include "common/AppState.h"
 #include "common/CryptoUtil.h"
@@ -16,7 +17,6 @@
 #include "service/FileService.h"
 #include "service/NoteEditorService.h"
 #include "service/Preferences.h"
-#include "service/ServiceSettings.h"
 #include "service/TagService.h"
 #include "service/WebBaseService.h"
 
@@ -32,16 +32,6 @@ const QString kBlur = QStringLiteral("document.activeElement.blur();");
 std::string utf8(const QString& text)
 {
     return text.toStdString();
-}
-
-QString dumpCompact(const Json& json)
-{
-    return QString::fromStdString(json.dump(-1, ' ', false, Json::error_handler_t::replace));
-}
-
-QString call(const char* function, const Json& payload)
-{
-    return QString::fromLatin1(function) + QLatin1Char('(') + dumpCompact(payload) + QLatin1Char(')');
 }
 
 QString textOf(const Json& value)
@@ -71,18 +61,6 @@ Expected<Json> parseObject(const QVariant& argument)
 }
 
 } // namespace
-
-EditorServices EditorServices::fromApp()
-{
-    App& app = App::app();
-    const ServiceSettings settings = ServiceSettings::load(app.sp());
-    return {.colRow = app.colRowOwner(),
-            .preferences = app.sp(),
-            .bundle = app.editorBundleService(),
-            .clock = &app.clock(),
-            .webSiteHost = settings.webSiteHost,
-            .userId = AppState::instance().userIdString};
-}
 
 QVCreatCardsWidgetState::QVCreatCardsWidgetState(std::optional<Json> deckMap, std::optional<Row> cardMap,
                                                  std::function<void()> onSaved, EditorServices services,
@@ -296,42 +274,12 @@ void QVCreatCardsWidgetState::runScript(const QString& script, std::function<voi
 
 QString QVCreatCardsWidgetState::userParamScript() const
 {
-    // The page needs no session token: it is never handed over.
-    Json params = Json::object();
-    params["token"] = "";
-    params["user_id"] = utf8(m_services.userId);
-    params["device"] = "4";
-    params["aiShowViewStatus"] = "1";
-    params["oldStyles"] = Json::object();
-    // The page's own buttons, in the language of the rest of the screen.
-    params["labels"] = {{"coverButton", utf8(App::changeLangeString(this, QStringLiteral("文字挖空")))},
-                        {"imageCoverButton", utf8(App::changeLangeString(this, QStringLiteral("图片遮挡")))}};
-    return call("userParamApp", params);
+    return EditorPageScripts::userParams(this, m_services.userId);
 }
 
 QString QVCreatCardsWidgetState::noteParamScript(const QStringList& stored) const
 {
-    Json params = Json::object();
-    params["tplId"] = m_model.is_object() ? m_model.value("id", Json()) : Json();
-    params["tplName"] = utf8(modelName());
-    Json data = Json::array();
-    const Json fields = m_model.is_object() ? m_model.value("flds", Json::array()) : Json::array();
-    for (size_t i = 0; fields.is_array() && i < fields.size(); ++i) {
-        const Json& field = fields[i];
-        Json entry = Json::object();
-        entry["name"] = field.is_object() ? field.value("name", Json("")) : Json("");
-        entry["value"] = i < size_t(stored.size()) ? utf8(stored[qsizetype(i)]) : std::string();
-        // The built-in note types keep Chinese hints; the table has them in the other languages.
-        if (!field.is_object() || !field.contains("placeholder"))
-            entry["placeholder"] = utf8(App::changeLangeString(this, QStringLiteral("请输入内容")));
-        else if (field["placeholder"].is_string())
-            entry["placeholder"] = utf8(App::changeLangeString(this, textOf(field["placeholder"])));
-        else
-            entry["placeholder"] = field["placeholder"];
-        data.push_back(std::move(entry));
-    }
-    params["data"] = std::move(data);
-    return call("passParametersApp", params);
+    return EditorPageScripts::noteParams(this, m_model, modelName(), stored);
 }
 
 void QVCreatCardsWidgetState::setEditorInfo()
@@ -462,7 +410,7 @@ void QVCreatCardsWidgetState::coverText()
 
 void QVCreatCardsWidgetState::setStyle(const Json& style)
 {
-    runScript(call("onStyleSet", style),
+    runScript(EditorPageScripts::call("onStyleSet", style),
               [](const QVariant& value) { qCInfo(lcApp).noquote() << "onStyleSet:" << value.toString().left(64); });
 }
 
@@ -547,7 +495,7 @@ void QVCreatCardsWidgetState::linkCard(const Row& card)
     Json link = Json::object();
     link["card_id"] = utf8(QString::number(card.value(QStringLiteral("id")).toLongLong()));
     link["content"] = utf8(cardLinkContent((*note)->value(QStringLiteral("sfld")).toString()));
-    runScript(call("insertHtmlContentView", link));
+    runScript(EditorPageScripts::call("insertHtmlContentView", link));
 }
 
 void QVCreatCardsWidgetState::addTag(const QString& tag)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorPageHost.h"
+#include "EditorServices.h"
 #include "common/Clock.h"
 #include "common/Expected.h"
 #include "common/Json.h"
@@ -12,24 +13,6 @@
 
 #include <functional>
 #include <optional>
-
-class ColRowOwner;
-class Preferences;
-class WebBaseService;
-
-// What the note editor's state reaches outside itself; tests hand it a temporary collection.
-struct EditorServices
-{
-    ColRowOwner* colRow = nullptr;
-    Preferences* preferences = nullptr;
-    WebBaseService* bundle = nullptr; // the editor bundle's installer
-    const Clock* clock = nullptr;     // nullptr: the col row owner's clock
-    QString webSiteHost;              // shown by the tips banner; "" hides it
-    QString userId;                   // handed to the page as "user_id"
-
-    // The application's collection, preferences, installer and settings.
-    static EditorServices fromApp();
-};
 
 // The note editor's data and operations: the deck and note type it writes to, the edited note, the
 // tags, the page modes, the script bridge to the editor page and saving. No widget code: tests drive

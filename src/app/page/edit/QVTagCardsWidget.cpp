@@ -2,7 +2,7 @@
 #include "ShownText.h"
 
 #include "component/CardGridArea.h"
-#include "page/study/ReviewBrowserLauncher.h"
+#include "route/Routes.h"
 #include "study/CardRowList.h"
 
 #include <QLabel>
@@ -37,5 +37,5 @@ QVTagCardsWidget::QVTagCardsWidget(const RowList& rows, QWidget* parent)
 void QVTagCardsWidget::openAt(int index)
 {
     if (index < 0 || index >= m_rows->size()) return;
-    openReviewBrowser(this, *m_rows, index);
+    routes::reviewBrowser.open(this, *m_rows, index, {});
 }

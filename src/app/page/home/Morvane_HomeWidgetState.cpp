@@ -4,27 +4,25 @@
 #include "App.h"
 #include "HomeDeckSettings.h"
 #include "HomeDrawerRoute.h"
+#include "HomeUserCentre.h"
 #include "QVCreatDeckWidget.h"
 #include "QVEasyStudyDataWidget.h"
 #include "QVStudyTrendWidget.h"
 #include "QVSynchProcessWidget.h"
 #include "QVTodayStudyListWidget.h"
-#include "QVVersionShowWidget.h"
 #include "ShownText.h"
 #include "common/AppState.h"
 #include "common/Log.h"
 #include "common/Notices.h"
 #include "common/TimeUtil.h"
 #include "common/Timers.h"
-#include "common/UserInfoSingleton.h"
 #include "common/net/request.h"
 #include "component/FilePicker.h"
 #include "component/ImportDialog.h"
 #include "component/QVImportSelectTypeWidget.h"
 #include "component/RouteStack.h"
 #include "import/ImporterPages.h"
-#include "page/deck/QVDeckDetailWidget.h"
-#include "page/search/QVDeckSeachWidget.h"
+#include "route/Routes.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/DeckEntries.h"
@@ -63,7 +61,11 @@ struct TotalsReply
 
 } // namespace
 
-Morvane_HomeWidgetState::Morvane_HomeWidgetState(QObject* parent) : QObject(parent) {}
+Morvane_HomeWidgetState::Morvane_HomeWidgetState(QObject* parent)
+    : QObject(parent), m_userCentre(new HomeUserCentre(this))
+{
+    connect(m_userCentre, &HomeUserCentre::changed, this, &Morvane_HomeWidgetState::changed);
+}
 
 Morvane_HomeWidgetState::~Morvane_HomeWidgetState() = default;
 
@@ -77,77 +79,22 @@ std::function<void(QObject*)>& Morvane_HomeWidgetState::userCentreHook()
 
 Morvane_HomeWidgetState::StreakSource& Morvane_HomeWidgetState::studyStreakSource()
 {
-    // The run of study days from the review log, counted on a worker; 0 without a collection or on a failure.
-    static StreakSource source = [](QObject* context, std::function<void(int)> answer) {
-        DbService* db = App::exists() ? App::app().db() : nullptr;
-        if (!db) {
-            answer(0);
-            return;
-        }
-        StudyHistoryRequests(*db, &App::app().clock())
-            .studyStreak(context, [answer = std::move(answer)](const Expected<int>& run) { answer(run ? *run : 0); });
-    };
-    return source;
+    return HomeUserCentre::studyStreakSource();
 }
 
 void Morvane_HomeWidgetState::getUserInfo()
 {
-    const AppState& app = AppState::instance();
-    if (app.tokenString.isEmpty() || app.userIdString.isEmpty()) return;
-    request::getRequestResponse(
-        this, QStringLiteral("api/user/userCenter"), Json{{"user_id", app.userIdString.toStdString()}},
-        [this](const Json& reply) {
-            const auto data = reply.find("data");
-            UserInfoSingleton& profile = UserInfoSingleton::getInstance();
-            using enum UserInfoSingleton::Field;
-            // The five profile fields; a key the reply lacks clears its field.
-            profile.fillFrom(data != reply.end() && data->is_object() ? *data : Json::object(),
-                             {Username, Avatar, IsResourceCreator, AuditStatus, WechatQrCode});
-            Q_EMIT changed();
-            getBanner();
-        },
-        [] {});
+    m_userCentre->getUserInfo();
 }
 
 void Morvane_HomeWidgetState::conStudyDays(std::function<void(int)> answer)
 {
-    QPointer<Morvane_HomeWidgetState> self(this);
-    studyStreakSource()(this, [self, answer = std::move(answer)](int run) {
-        if (!self) return;
-        AppState::instance().studyStreakDays = run;
-        if (answer) answer(run);
-    });
+    m_userCentre->conStudyDays(std::move(answer));
 }
 
 void Morvane_HomeWidgetState::getBanner()
 {
-    conStudyDays([this](int run) {
-        const QString path = QStringLiteral("api/home/homePage?study_days=%1").arg(run);
-        request::getRequestResponse(
-            this, path, Json{{"user_id", AppState::instance().userIdString.toStdString()}},
-            [this](const Json& reply) {
-                const auto data = reply.find("data");
-                if (data != reply.end() && data->is_object()) showVersionNotice(*data);
-                Q_EMIT changed();
-            },
-            [] {});
-    });
-}
-
-void Morvane_HomeWidgetState::showVersionNotice(const Json& data)
-{
-    const auto notice = data.find("version_control");
-    if (notice == data.end() || !notice->is_object()) return;
-    const auto status = notice->find("status");
-    if (status == notice->end() || !status->is_number_integer()) return;
-    const qint64 code = status->get<qint64>();
-    if (code != 1 && code != 2) return;
-    const auto text = notice->find("message");
-    std::optional<QString> message;
-    if (text != notice->end() && text->is_string()) message = QString::fromStdString(text->get<std::string>());
-    App::app().timers().singleShot(kVersionNoticeDelayMs, this, [this, message, dismissible = code == 1] {
-        App::app().dialog(this, new QVVersionShowWidget(message), dismissible);
-    });
+    m_userCentre->getBanner();
 }
 
 int Morvane_HomeWidgetState::colorFilter()
@@ -390,9 +337,9 @@ void Morvane_HomeWidgetState::closeBanner()
 void Morvane_HomeWidgetState::openDeck(const Json& deckMap)
 {
     QPointer<Morvane_HomeWidgetState> self(this);
-    App::app().routerPush(this, new QVDeckDetailWidget(deckMap, [self] {
-                              if (self) self->loadData();
-                          }));
+    App::app().routerPush(this, routes::deckPage.open(deckMap, [self] {
+        if (self) self->loadData();
+    }));
 }
 
 void Morvane_HomeWidgetState::openStudyRecord()
@@ -450,7 +397,7 @@ void Morvane_HomeWidgetState::openStudyTrend()
 
 void Morvane_HomeWidgetState::openSearch()
 {
-    App::app().routerPush(this, new QVDeckSeachWidget(std::nullopt));
+    App::app().routerPush(this, routes::deckSearch.open(std::nullopt));
 }
 
 void Morvane_HomeWidgetState::openImportSheet()

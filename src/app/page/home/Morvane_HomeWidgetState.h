@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HomeUserCentre.h"
 #include "common/EventBus.h"
 #include "common/Json.h"
 #include "service/DecksModel.h"
@@ -50,11 +51,10 @@ public:
 
     // Runs after loadData at the screen's start: the user-centre chain (getUserInfo) unless replaced.
     static std::function<void(QObject* context)>& userCentreHook();
-    // Answers the current run of consecutive study days, on the UI thread while `context` lives.
-    using StreakSource = std::function<void(QObject* context, std::function<void(int)> answer)>;
-    // Answers 0 until the review-log count is wired in.
+    // The user centre's source of the run of study days (HomeUserCentre).
+    using StreakSource = HomeUserCentre::StreakSource;
     static StreakSource& studyStreakSource();
-    static constexpr int kVersionNoticeDelayMs = 2000;
+    static constexpr int kVersionNoticeDelayMs = HomeUserCentre::kVersionNoticeDelayMs;
 
     void initState();
     // Stores a local user id when none exists, then loads the decks.
@@ -73,8 +73,7 @@ public:
     // The colour filter in force (0 all).
     static int colorFilter();
 
-    // The user centre chain: the profile, then the run and the home-page call, then the version notice.
-    // Nothing is asked while signed out; a failed profile call ends the chain.
+    // The user centre chain (HomeUserCentre).
     void getUserInfo();
     void getBanner();
     void conStudyDays(std::function<void(int)> answer);
@@ -116,7 +115,6 @@ private:
     void finishLoad();
     void openImportDialog(const QString& path, std::function<void()> afterDone);
     QObject* context() { return this; }
-    void showVersionNotice(const Json& data);
 
     QList<DecksModel> m_deckModels;
     qsizetype m_countedRows = 0;
@@ -136,4 +134,5 @@ private:
     quint64 m_generation = 0;
     quint64 m_totalsGeneration = 0;
     std::unique_ptr<Load> m_load;
+    HomeUserCentre* m_userCentre;
 };

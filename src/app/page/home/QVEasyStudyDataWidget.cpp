@@ -5,7 +5,7 @@
 #include "ShownText.h"
 #include "component/CardGridArea.h"
 #include "component/ImageAssets.h"
-#include "page/study/ReviewBrowserLauncher.h"
+#include "route/Routes.h"
 #include "study/CardRowList.h"
 
 #include <QHBoxLayout>
@@ -145,7 +145,7 @@ void QVEasyStudyDataWidget::tapCard(int index)
 {
     if (index < 0 || index >= m_state->dayCards().size()) return;
     QPointer<QVEasyStudyDataWidgetState> state(m_state);
-    openReviewBrowser(this, m_state->dayCards(), index, [state] {
+    routes::reviewBrowser.open(this, m_state->dayCards(), index, [state] {
         if (state) state->loadData();
     });
 }

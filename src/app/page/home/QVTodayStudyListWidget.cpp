@@ -5,7 +5,7 @@
 #include "ShownText.h"
 #include "component/CardGridArea.h"
 #include "component/ImageAssets.h"
-#include "page/study/ReviewBrowserLauncher.h"
+#include "route/Routes.h"
 #include "service/DeckEntries.h"
 
 #include <QHBoxLayout>
@@ -171,7 +171,7 @@ void QVTodayStudyListWidget::tapCard(int index)
 {
     if (index < 0 || index >= m_state->shownCards().size()) return;
     QPointer<QVTodayStudyListWidgetState> state(m_state);
-    openReviewBrowser(this, m_state->shownCards(), index, [state] {
+    routes::reviewBrowser.open(this, m_state->shownCards(), index, [state] {
         if (state) state->loadData();
     });
 }

@@ -1,11 +1,12 @@
 #include "QVMineResourceListPage.h"
 
+#include "App.h"
 #include "QVMineOrderListCellWidget.h"
 #include "QVMineResourceListState.h"
 #include "QVResourceDeckCellWidget.h"
-#include "ResourceRoutes.h"
 #include "ShownText.h"
 #include "component/NavBackButton.h"
+#include "route/Routes.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -44,7 +45,7 @@ QVMineResourceCollectionWidget::QVMineResourceCollectionWidget(QWidget* parent)
           [](const Json& entry, QWidget* parent) -> QWidget* {
               auto* cell = new QVResourceDeckCellWidget(entry, parent);
               connect(cell, &QVResourceDeckCellWidget::tapped, cell,
-                      [cell](int resourceId) { ResourceRoutes::openDetail(cell, resourceId); });
+                      [cell](int resourceId) { App::app().routerPush(cell, routes::resourceDetail.open(resourceId)); });
               return cell;
           },
           parent)

@@ -4,9 +4,9 @@
 #include "QVResourceCreatorWidgetState.h"
 #include "QVResourceStarWidget.h"
 #include "ResourceCover.h"
-#include "ResourceRoutes.h"
 #include "ShownText.h"
 #include "component/NavBackButton.h"
+#include "route/Routes.h"
 #include "store/ResourceSummary.h"
 
 #include <QHBoxLayout>
@@ -30,7 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            ResourceRoutes::openDetail(this, m_resourceId);
+            App::app().routerPush(this, routes::resourceDetail.open(m_resourceId));
     }
 
 private:

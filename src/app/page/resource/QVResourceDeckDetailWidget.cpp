@@ -6,7 +6,6 @@
 #include "QVResourceStarWidget.h"
 #include "ResourceCover.h"
 #include "ResourceIntroView.h"
-#include "ResourceRoutes.h"
 #include "ShownText.h"
 #include "component/ImageAssets.h"
 #include "component/ImportDialog.h"
@@ -15,6 +14,7 @@
 #include "component/QVResourceDeckMenuWidget.h"
 #include "component/Route.h"
 #include "component/SheetRoute.h"
+#include "route/Routes.h"
 #include "service/FileService.h"
 #include "store/ResourceSummary.h"
 
@@ -82,7 +82,8 @@ QVResourceDeckDetailWidget::QVResourceDeckDetailWidget(int resourceId, QWidget* 
     connect(m_author, &QPushButton::clicked, this, [this] {
         const Json& info = m_state->deckInfo();
         if (info.is_object())
-            ResourceRoutes::openAuthor(this, ResourceSummary::text(info.value("author_id", Json())).toInt());
+            App::app().routerPush(
+                this, routes::resourceAuthor.open(ResourceSummary::text(info.value("author_id", Json())).toInt()));
     });
     connect(m_intro, &ResourceIntroView::imageTapped, this, &QVResourceDeckDetailWidget::openImage);
     connect(m_state, &QVResourceDeckDetailWidgetState::changed, this, &QVResourceDeckDetailWidget::redraw);

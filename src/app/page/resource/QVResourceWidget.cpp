@@ -4,9 +4,9 @@
 #include "QVResourceDeckCellWidget.h"
 #include "QVResourceWidgetState.h"
 #include "ResourceListView.h"
-#include "ResourceRoutes.h"
 #include "ShownText.h"
 #include "component/ImageAssets.h"
+#include "route/Routes.h"
 #include "store/ResourceSummary.h"
 
 #include <QHBoxLayout>
@@ -135,14 +135,15 @@ QVResourceWidget::QVResourceWidget(QWidget* parent) : QWidget(parent), m_state(n
         [](const Json& entry, QWidget* parent) -> QWidget* {
             auto* cell = new QVResourceDeckCellWidget(entry, parent);
             connect(cell, &QVResourceDeckCellWidget::tapped, cell,
-                    [cell](int resourceId) { ResourceRoutes::openDetail(cell, resourceId); });
+                    [cell](int resourceId) { App::app().routerPush(cell, routes::resourceDetail.open(resourceId)); });
             return cell;
         },
         this);
     column->addWidget(m_list, 1);
 
     connect(m_search, &QLineEdit::returnPressed, m_state, [this] { m_state->serachDecks(m_search->text()); });
-    connect(m_orders, &QPushButton::clicked, this, [this] { ResourceRoutes::openOrders(this); });
+    connect(m_orders, &QPushButton::clicked, this,
+            [this] { App::app().routerPush(this, routes::resourceOrders.open()); });
     connect(m_list, &ResourceListView::refreshRequested, m_state, [this] { m_state->getDecksList(false); });
     connect(m_list, &ResourceListView::moreRequested, m_state, [this] { m_state->getDecksList(true); });
     connect(m_state, &QVResourceWidgetState::changed, this, &QVResourceWidget::redraw);

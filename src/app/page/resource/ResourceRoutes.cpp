@@ -1,33 +1,23 @@
 #include "ResourceRoutes.h"
 
-#include "App.h"
 #include "QVMineResourceListPage.h"
 #include "QVResourceCreatorWidget.h"
 #include "QVResourceDeckDetailWidget.h"
 #include "QVResourceWidget.h"
+#include "route/Routes.h"
 
 #include <QString>
 
 namespace ResourceRoutes {
 
-void openDetail(QObject* from, int resourceId)
+void define()
 {
-    App::app().routerPush(from, new QVResourceDeckDetailWidget(resourceId));
-}
-
-void openAuthor(QObject* from, int authorId)
-{
-    App::app().routerPush(from, new QVResourceCreatorWidget(authorId));
-}
-
-void openOrders(QObject* from)
-{
-    App::app().routerPush(from, new QVMineResourceOrderListWidget);
-}
-
-void openFavourites(QObject* from)
-{
-    App::app().routerPush(from, new QVMineResourceCollectionWidget);
+    RouteTable::define(routes::resourceDetail,
+                       [](int resourceId) -> QWidget* { return new QVResourceDeckDetailWidget(resourceId); });
+    RouteTable::define(routes::resourceAuthor,
+                       [](int authorId) -> QWidget* { return new QVResourceCreatorWidget(authorId); });
+    RouteTable::define(routes::resourceOrders, []() -> QWidget* { return new QVMineResourceOrderListWidget; });
+    RouteTable::define(routes::resourceFavourites, []() -> QWidget* { return new QVMineResourceCollectionWidget; });
 }
 
 std::function<QWidget*()> namedPage(const QString& name)

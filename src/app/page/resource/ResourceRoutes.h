@@ -2,17 +2,15 @@
 
 #include <functional>
 
-class QObject;
 class QString;
 class QWidget;
 
-// The store's pages as other screens open them.
+// The store's pages: the routes to them (route/Routes.h), which the store's own pages open each other
+// by too, and the pages a test entry point names.
 namespace ResourceRoutes {
 
-void openDetail(QObject* from, int resourceId);
-void openAuthor(QObject* from, int authorId);
-void openOrders(QObject* from);
-void openFavourites(QObject* from);
+// Defines the routes to the store's pages; AppRoutes calls it at start-up.
+void define();
 // What makes the store page a test entry point names ("store", "favourites", "orders", "resource:<id>",
 // "author:<id>"); empty for another name.
 std::function<QWidget*()> namedPage(const QString& name);

@@ -5,8 +5,7 @@
 #include "ShownText.h"
 #include "component/CardGridArea.h"
 #include "component/NavBackButton.h"
-#include "page/study/QVSelectedStudyWidget.h"
-#include "page/study/ReviewBrowserLauncher.h"
+#include "route/Routes.h"
 #include "study/CardRowList.h"
 
 #include <QHBoxLayout>
@@ -99,11 +98,11 @@ void QVDeckAnswerTypeWidget::resizeEvent(QResizeEvent* event)
 void QVDeckAnswerTypeWidget::tapCard(int index)
 {
     if (index < 0 || index >= m_state->rows().size()) return;
-    openReviewBrowser(this, m_state->rows(), index);
+    routes::reviewBrowser.open(this, m_state->rows(), index, {});
 }
 
 void QVDeckAnswerTypeWidget::practise()
 {
     if (!m_state->canPractise()) return;
-    App::app().routerPush(this, new QVSelectedStudyWidget(m_state->rows()));
+    App::app().routerPush(this, routes::selectedStudyOfList.open(m_state->rows()));
 }

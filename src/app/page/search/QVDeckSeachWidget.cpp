@@ -13,8 +13,7 @@
 #include "component/QVDeckCardWidget.h"
 #include "component/QVPopOverSortWidget.h"
 #include "page/deck/CardListMenus.h"
-#include "page/study/QVSelectedStudyWidget.h"
-#include "page/study/ReviewBrowserLauncher.h"
+#include "route/Routes.h"
 #include "study/CardRowList.h"
 
 #include <QHBoxLayout>
@@ -252,7 +251,7 @@ void QVDeckSeachWidget::tapCard(int index)
         return;
     }
     // Not listed again when the browser closes.
-    openReviewBrowser(this, m_state->rows(), index);
+    routes::reviewBrowser.open(this, m_state->rows(), index, {});
 }
 
 void QVDeckSeachWidget::openCardMenu(int index, QPoint global)
@@ -264,7 +263,7 @@ void QVDeckSeachWidget::openCardMenu(int index, QPoint global)
 void QVDeckSeachWidget::practise()
 {
     if (!m_state->canPractise()) return;
-    App::app().routerPush(this, new QVSelectedStudyWidget(m_state->rows()));
+    App::app().routerPush(this, routes::selectedStudyOfList.open(m_state->rows()));
 }
 
 void QVDeckSeachWidget::pullToRefresh()

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "common/CardGrid.h"
+#include "common/Timers.h"
 #include "page/deck/QVDeckDetailMenuWidgetState.h"
 #include "service/DbService.h"
 #include "study/CardRowList.h"

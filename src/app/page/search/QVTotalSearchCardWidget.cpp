@@ -8,7 +8,7 @@
 #include "component/PullToRefresh.h"
 #include "component/QVStudyFlagMenuWidget.h"
 #include "component/Route.h"
-#include "page/edit/QVSelectDecksWidget.h"
+#include "route/Routes.h"
 #include "service/ColRowOwner.h"
 #include "service/DeckEntries.h"
 #include "study/CardRowList.h"
@@ -168,7 +168,7 @@ void QVTotalSearchCardWidget::chooseDeck()
         }
     }
     QPointer<QVTotalSearchCardWidgetState> state(m_state);
-    App::app().routerPush(this, new QVSelectDecksWidget(decks, DeckEntries::idOf(m_state->chosenDeck()), std::nullopt,
+    App::app().routerPush(this, routes::deckPicker.open(decks, DeckEntries::idOf(m_state->chosenDeck()), std::nullopt,
                                                         [state](const Json& deck) {
                                                             if (state) state->chooseDeck(deck);
                                                         }));

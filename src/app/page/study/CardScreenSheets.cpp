@@ -12,7 +12,7 @@
 #include "component/CardViewController.h"
 #include "component/CardViewState.h"
 #include "component/SheetRoute.h"
-#include "page/edit/QVCreatCardsWidget.h"
+#include "route/Routes.h"
 #include "service/DeckEntries.h"
 #include "service/DecksService.h"
 
@@ -91,9 +91,9 @@ QVStudyMoreSettingWidget* CardScreenSheets::openMore(QWidget* page, const Row& c
 void CardScreenSheets::openEditor(QWidget* page, const Json& deck, const Row& card, CardViewController* controller)
 {
     QPointer<CardViewController> guard(controller);
-    App::app().routerPush(page, new QVCreatCardsWidget(deck, card,
-                                                       [guard] {
-                                                           if (guard) guard->refresh();
-                                                       },
-                                                       {}));
+    App::app().routerPush(page, routes::noteEditor.open(deck, card,
+                                                        [guard] {
+                                                            if (guard) guard->refresh();
+                                                        },
+                                                        {}));
 }

@@ -4,7 +4,7 @@
 #include "App.h"
 #include "ShownText.h"
 #include "component/NavBackButton.h"
-#include "page/edit/QVSelectDecksWidget.h"
+#include "route/Routes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -151,9 +151,9 @@ void QVAICreatCardsWidget::tapDeckRow()
     const QList<Json> decks = m_state->deckList();
     const qint64 marked = decks.isEmpty() ? 0 : decks.first().value("id", 0LL);
     QPointer<QVAICreatCardsWidgetState> state(m_state);
-    App::app().routerPush(this, new QVSelectDecksWidget(decks, marked, std::nullopt, [state](const Json& deck) {
-                              if (state) state->chooseDeck(deck);
-                          }));
+    App::app().routerPush(this, routes::deckPicker.open(decks, marked, std::nullopt, [state](const Json& deck) {
+        if (state) state->chooseDeck(deck);
+    }));
 }
 
 void QVAICreatCardsWidget::routeClosed(const QVariant&)

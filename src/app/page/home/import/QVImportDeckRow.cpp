@@ -2,7 +2,7 @@
 
 #include "App.h"
 #include "component/ImageAssets.h"
-#include "page/edit/QVSelectDecksWidget.h"
+#include "route/Routes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,12 +53,12 @@ void QVImportDeckRow::tap()
     for (const Json& deck : m_targets->deckList())
         decks.append(deck);
     QPointer<QVImportDeckRow> self(this);
-    App::app().routerPush(this, new QVSelectDecksWidget(decks, selected, std::nullopt, [self](const Json& deck) {
-                              if (!self) return;
-                              self->m_targets->chooseDeck(deck);
-                              self->refresh();
-                              Q_EMIT self->changed();
-                          }));
+    App::app().routerPush(this, routes::deckPicker.open(decks, selected, std::nullopt, [self](const Json& deck) {
+        if (!self) return;
+        self->m_targets->chooseDeck(deck);
+        self->refresh();
+        Q_EMIT self->changed();
+    }));
 }
 
 void QVImportDeckRow::mouseReleaseEvent(QMouseEvent* event)

@@ -3,8 +3,7 @@
 
 #include "App.h"
 #include "component/ImageAssets.h"
-#include "page/edit/QVSelectDecksWidget.h"
-#include "page/edit/QVSelectModelWidget.h"
+#include "route/Routes.h"
 #include "service/ColRowOwner.h"
 
 #include <QEvent>
@@ -158,12 +157,12 @@ void QVImporterTargetRows::tapDeckRow()
     for (const Json& deck : m_targets.deckList())
         decks.append(deck);
     QPointer<QVImporterTargetRows> self(this);
-    App::app().routerPush(this, new QVSelectDecksWidget(decks, selected, std::nullopt, [self](const Json& deck) {
-                              if (!self) return;
-                              self->m_targets.chooseDeck(deck);
-                              self->refresh();
-                              Q_EMIT self->changed();
-                          }));
+    App::app().routerPush(this, routes::deckPicker.open(decks, selected, std::nullopt, [self](const Json& deck) {
+        if (!self) return;
+        self->m_targets.chooseDeck(deck);
+        self->refresh();
+        Q_EMIT self->changed();
+    }));
 }
 
 void QVImporterTargetRows::tapTemplateRow()
@@ -175,12 +174,12 @@ void QVImporterTargetRows::tapTemplateRow()
         Q_EMIT changed();
     }
     QPointer<QVImporterTargetRows> self(this);
-    App::app().routerPush(this, new QVSelectModelWidget(selected, [self](const Json& model) {
-                              if (!self) return;
-                              self->m_targets.chooseModel(model);
-                              self->refresh();
-                              Q_EMIT self->changed();
-                          }));
+    App::app().routerPush(this, routes::modelPicker.open(selected, [self](const Json& model) {
+        if (!self) return;
+        self->m_targets.chooseModel(model);
+        self->refresh();
+        Q_EMIT self->changed();
+    }));
 }
 
 bool QVImporterTargetRows::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page/edit/QVImageCoverEditorWidget.h"
+#include "QVImageCoverEditorWidget.h"
 #include "service/import/BatchImportJob.h"
 #include "service/import/ImporterTargets.h"
 

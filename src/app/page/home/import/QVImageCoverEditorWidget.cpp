@@ -1,10 +1,10 @@
 #include "QVImageCoverEditorWidget.h"
 
 #include "App.h"
+#include "BatchJobHandOver.h"
 #include "ShownText.h"
 #include "common/Log.h"
 #include "component/NavBackButton.h"
-#include "page/home/import/BatchJobHandOver.h"
 #include "service/FileService.h"
 #include "service/import/PackageMergeService.h"
 #include "service/import/PdfQuickMake.h"

@@ -1,0 +1,2 @@
+#include "Shell.h"
+#include "component/Menu.h"

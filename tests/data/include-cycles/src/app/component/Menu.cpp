@@ -1,0 +1,2 @@
+#include "Menu.h"
+#include "App.h"

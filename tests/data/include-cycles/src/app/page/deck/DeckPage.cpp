@@ -1,0 +1,2 @@
+#include "DeckPage.h"
+#include "page/study/StudyPage.h"

@@ -1,0 +1,2 @@
+#include "Sheet.h"
+#include "page/deck/DeckPage.h"

@@ -1,0 +1,2 @@
+#include "StudyPage.h"
+#include "page/study/Sheet.h"

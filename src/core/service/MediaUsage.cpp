@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -93,6 +94,9 @@ struct Matcher::Automaton
                     const uint64_t x = word ^ start;
                     zeroes |= (x - kOnes) & ~x & kHighs;
                 }
+                // The lowest flagged byte is a start byte (a false flag only follows a true one).
+                if constexpr (std::endian::native == std::endian::little)
+                    if (zeroes) return byte + std::countr_zero(zeroes) / 8;
                 if (zeroes) break;
                 byte += 8;
             }
@@ -282,20 +286,25 @@ Expected<void> eachRowTexts(DbService& db, const char* sql, const std::function<
 Expected<QSet<QString>> usedNames(DbService& db, const QStringList& names, const Progress& progress)
 {
     Matcher matcher(names);
-    auto notes = db.count(QStringLiteral("notes"));
-    if (!notes) return notes.error();
-    auto remarks = db.count(QStringLiteral("remarks"));
-    if (!remarks) return remarks.error();
-    const qint64 total = *notes + *remarks + 1;
+    // Counting the rows walks every page of the notes: only a caller that shows the progress pays for it.
+    qint64 total = 1;
+    if (progress) {
+        for (const QString& table : {QStringLiteral("notes"), QStringLiteral("remarks")}) {
+            auto rows = db.count(table);
+            if (!rows) return rows.error();
+            total += *rows;
+        }
+    }
     qint64 read = 0;
     int reported = -1;
     const auto onText = [&matcher](QByteArrayView text) {
         if (!matcher.allFound()) matcher.scan(text);
     };
     const auto onRowEnd = [&] {
+        if (!progress) return;
         ++read;
         const int percent = int(read * 100 / total);
-        if (progress && percent != reported) {
+        if (percent != reported) {
             reported = percent;
             progress(double(qMin(read, total)) / double(total));
         }

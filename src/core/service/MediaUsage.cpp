@@ -77,7 +77,16 @@ struct Matcher::Automaton
     // The bytes that begin a spelling: from the start node, the walk skips every other byte in a plain loop,
     // eight at a time when they are few (each repeated over a word).
     std::array<bool, 256> starts{};
+    // The byte pairs that begin a spelling (or a start byte that is a whole spelling, with any byte after
+    // it), a bit each: a start byte that English words share with the names mostly fails this test.
+    std::array<uint64_t, 65536 / 64> pairs{};
     std::vector<uint64_t> startWords;
+
+    bool beginsSpelling(const unsigned char* byte) const
+    {
+        const size_t pair = size_t(byte[0]) << 8 | byte[1];
+        return (pairs[pair / 64] >> (pair % 64)) & 1;
+    }
     static constexpr size_t kMaxStartWords = 4;
 
     const unsigned char* skipToStart(const unsigned char* byte, const unsigned char* end) const
@@ -141,6 +150,20 @@ struct Matcher::Automaton
             }
             ends[endsAt[node]].push_back(name);
         }
+        // Before the failure links fill the table, a cell is non-zero only where a spelling goes on.
+        std::vector<char> pairClasses(size_t(classes) * size_t(classes), 0);
+        for (int first = 1; first < classes; ++first) {
+            const uint32_t child = next[size_t(first)];
+            if (child == 0) continue;
+            for (int second = 1; second < classes; ++second)
+                pairClasses[size_t(first) * size_t(classes) + size_t(second)] =
+                    endsAt[child] >= 0 || next[size_t(child) * classes + second] != 0;
+            // A whole spelling of one byte: any byte may follow it, even one of no class.
+            if (endsAt[child] >= 0) pairClasses[size_t(first) * size_t(classes)] = 1;
+        }
+        for (size_t pair = 0; pair < 65536; ++pair)
+            if (pairClasses[size_t(classOf[pair >> 8]) * size_t(classes) + classOf[pair & 0xff]])
+                pairs[pair / 64] |= uint64_t(1) << (pair % 64);
         for (int b = 0; b < 256; ++b) {
             starts[size_t(b)] = classOf[size_t(b)] != 0 && next[classOf[size_t(b)]] != 0;
             if (starts[size_t(b)]) startWords.push_back(0x0101010101010101ULL * uint64_t(b));
@@ -236,6 +259,11 @@ void Matcher::scan(QByteArrayView utf8)
             if (row == 0) {
                 byte = a.skipToStart(byte, end);
                 if (byte == end) break;
+                // From the start, a byte that cannot go on from this one leads back there: go on after it.
+                if (end - byte >= 2 && !a.beginsSpelling(byte)) {
+                    ++byte;
+                    continue;
+                }
             }
             const uint32_t cell = next[row + classOf[*byte++]];
             row = cell & ~Automaton::kEndsHere;

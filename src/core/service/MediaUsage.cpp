@@ -81,6 +81,17 @@ struct Matcher::Automaton
     // it), a bit each: a start byte that English words share with the names mostly fails this test.
     std::array<uint64_t, 65536 / 64> pairs{};
     std::vector<uint64_t> startWords;
+    // When the pairs are few (as for names sharing their first letters): each pair's two bytes repeated
+    // over a word, so that a word is tested for a whole pair at each of its eight places at once.
+    std::vector<std::pair<uint64_t, uint64_t>> pairWords;
+    static constexpr size_t kMaxPairWords = 8;
+
+    // 0x80 at each zero byte of `x`, and nowhere else.
+    static uint64_t zeroBytes(uint64_t x)
+    {
+        constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+        return ~(((x & kLow7) + kLow7) | x | kLow7);
+    }
 
     bool beginsSpelling(const unsigned char* byte) const
     {
@@ -93,7 +104,20 @@ struct Matcher::Automaton
     {
         constexpr uint64_t kOnes = 0x0101010101010101ULL;
         constexpr uint64_t kHighs = 0x8080808080808080ULL;
-        if (!startWords.empty()) {
+        if (!pairWords.empty()) {
+            // Nine bytes read: the pair may begin at the word's last byte.
+            while (end - byte >= 9) {
+                uint64_t first;
+                uint64_t second;
+                std::memcpy(&first, byte, sizeof first);
+                std::memcpy(&second, byte + 1, sizeof second);
+                uint64_t found = 0;
+                for (const auto& [one, two] : pairWords)
+                    found |= zeroBytes(first ^ one) & zeroBytes(second ^ two);
+                if (found) return byte + std::countr_zero(found) / 8;
+                byte += 8;
+            }
+        } else if (!startWords.empty()) {
             while (end - byte >= 8) {
                 uint64_t word;
                 std::memcpy(&word, byte, sizeof word);
@@ -169,6 +193,19 @@ struct Matcher::Automaton
             if (starts[size_t(b)]) startWords.push_back(0x0101010101010101ULL * uint64_t(b));
         }
         if (startWords.size() > kMaxStartWords) startWords.clear();
+        if constexpr (std::endian::native == std::endian::little) {
+            for (int first = 0; first < 256 && pairWords.size() <= kMaxPairWords; ++first) {
+                if (!starts[size_t(first)]) continue;
+                for (int second = 0; second < 256 && pairWords.size() <= kMaxPairWords; ++second) {
+                    const unsigned char pair[2] = {static_cast<unsigned char>(first),
+                                                   static_cast<unsigned char>(second)};
+                    if (beginsSpelling(pair))
+                        pairWords.emplace_back(0x0101010101010101ULL * uint64_t(first),
+                                               0x0101010101010101ULL * uint64_t(second));
+                }
+            }
+            if (pairWords.size() > kMaxPairWords) pairWords.clear();
+        }
         fail.assign(endsAt.size(), 0);
         output.assign(endsAt.size(), -1);
         std::deque<uint32_t> queue;

@@ -174,6 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"namedNowhere", "lost.png", "note", "<img src=\"found.png\">", false},
                     UsageCase{"afterAFalseStart", "ab.png", "note", "<img src=\"aab.png\">", true},
                     UsageCase{"atTheTextsEnd", "end.png", "note", "x end.png", true},
+                    UsageCase{"nameBeginsAtAWordsLastByte", "zz.png", "note", "1234567zz.png 0123456789", true},
+                    UsageCase{"oneByteName", "q", "note", "<img src=\"q\">", true},
+                    UsageCase{"oneByteNameEndsTheText", "q", "note", "<img src=q", true},
                     UsageCase{"pastLongPlainText", "zz.png", "note", "<p>0123456789 0123456789 0123456789</p>zz.png",
                               true}),
     [](const auto& info) { return std::string(info.param.label); });

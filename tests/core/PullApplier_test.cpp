@@ -176,6 +176,38 @@ TEST_F(SyncApply, NullNoteTextsAreStoredEmpty)
     }
 }
 
+// Rows are bound as the reply is read: each value keeps the type and the exact value it travelled with.
+TEST_F(SyncApply, PulledValuesKeepTheirTypesAndTexts)
+{
+    Json pull = emptyPull();
+    const std::string fields = "\"quoted\" \\ back\x1f\u00e9t\u00e9 \u8bb0\u5fc6\n";
+    Json note = noteRow(1715738500000LL);
+    note[6] = fields;
+    note[8] = 4294967296LL * 1000;
+    pull["notes"]["replace"] = Json::array({note});
+    Json card = cardRow(1715738500001LL, 1715738500000LL);
+    card[10] = 2500.25;
+    card[11] = -3;
+    card[16] = Json(std::uint64_t(18446744073709551615ULL));
+    pull["cards"]["replace"] = Json::array({card});
+    ASSERT_TRUE(applyPull(pull).ok());
+
+    auto rows = db->rawQuery(QStringLiteral("SELECT typeof(n.flds) AS ft, n.flds AS flds, n.csum AS csum,"
+                                            " typeof(c.factor) AS factorType, c.factor AS factor, c.reps AS reps,"
+                                            " typeof(c.flags) AS flagsType FROM notes n JOIN cards c ON c.nid = n.id"
+                                            " WHERE n.id = 1715738500000"));
+    ASSERT_TRUE(rows && rows->size() == 1);
+    const Row& row = rows->first();
+    EXPECT_EQ(row["ft"].toString(), QStringLiteral("text"));
+    EXPECT_EQ(row["flds"].toString().toStdString(), "\"quoted\" \\ back\x1f"
+                                                    "\u00e9t\u00e9 \u8bb0\u5fc6\n");
+    EXPECT_EQ(row["csum"].toLongLong(), 4294967296LL * 1000) << "an integer beyond 32 bits stays exact";
+    EXPECT_EQ(row["factorType"].toString(), QStringLiteral("real"));
+    EXPECT_DOUBLE_EQ(row["factor"].toDouble(), 2500.25);
+    EXPECT_EQ(row["reps"].toLongLong(), -3);
+    EXPECT_EQ(row["flagsType"].toString(), QStringLiteral("real")) << "beyond 64-bit integers, a real number";
+}
+
 TEST_F(SyncApply, ColReplaceWritesOnlyItsOwnColumns)
 {
     Json pull = emptyPull();
@@ -227,6 +259,14 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SyncApplyMalformed,
     testing::Values(
         MalformedCase{"cardRowOf17Values", [](Json& first, QList<Json>&) { first["cards"]["replace"][0].erase(17); }},
+        MalformedCase{"cardRowOf19Values",
+                      [](Json& first, QList<Json>&) { first["cards"]["replace"][0].push_back(0); }},
+        MalformedCase{"valueBesideTheRows", [](Json& first, QList<Json>&) { first["cards"]["replace"].push_back(7); }},
+        MalformedCase{"booleanAsAColumnValue",
+                      [](Json& first, QList<Json>&) { first["cards"]["replace"][0][9] = true; }},
+        MalformedCase{"arrayAsAColumnValue",
+                      [](Json& first, QList<Json>&) { first["cards"]["replace"][0][9] = Json::array({1}); }},
+        MalformedCase{"realId", [](Json& first, QList<Json>&) { first["cards"]["replace"][0][0] = 1715738500001.5; }},
         MalformedCase{"stringWhereAnArrayBelongs",
                       [](Json& first, QList<Json>&) { first["revlog"]["replace"] = "rows"; }},
         MalformedCase{"objectAsAColumnValue",

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -76,14 +77,47 @@ struct Matcher::Automaton
     // The bytes that begin a spelling: from the start node, the walk skips every other byte in a plain loop,
     // eight at a time when they are few (each repeated over a word).
     std::array<bool, 256> starts{};
+    // The byte pairs that begin a spelling (or a start byte that is a whole spelling, with any byte after
+    // it), a bit each: a start byte that English words share with the names mostly fails this test.
+    std::array<uint64_t, 65536 / 64> pairs{};
     std::vector<uint64_t> startWords;
+    // When the pairs are few (as for names sharing their first letters): each pair's two bytes repeated
+    // over a word, so that a word is tested for a whole pair at each of its eight places at once.
+    std::vector<std::pair<uint64_t, uint64_t>> pairWords;
+    static constexpr size_t kMaxPairWords = 8;
+
+    // 0x80 at each zero byte of `x`, and nowhere else.
+    static uint64_t zeroBytes(uint64_t x)
+    {
+        constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+        return ~(((x & kLow7) + kLow7) | x | kLow7);
+    }
+
+    bool beginsSpelling(const unsigned char* byte) const
+    {
+        const size_t pair = size_t(byte[0]) << 8 | byte[1];
+        return (pairs[pair / 64] >> (pair % 64)) & 1;
+    }
     static constexpr size_t kMaxStartWords = 4;
 
     const unsigned char* skipToStart(const unsigned char* byte, const unsigned char* end) const
     {
         constexpr uint64_t kOnes = 0x0101010101010101ULL;
         constexpr uint64_t kHighs = 0x8080808080808080ULL;
-        if (!startWords.empty()) {
+        if (!pairWords.empty()) {
+            // Nine bytes read: the pair may begin at the word's last byte.
+            while (end - byte >= 9) {
+                uint64_t first;
+                uint64_t second;
+                std::memcpy(&first, byte, sizeof first);
+                std::memcpy(&second, byte + 1, sizeof second);
+                uint64_t found = 0;
+                for (const auto& [one, two] : pairWords)
+                    found |= zeroBytes(first ^ one) & zeroBytes(second ^ two);
+                if (found) return byte + std::countr_zero(found) / 8;
+                byte += 8;
+            }
+        } else if (!startWords.empty()) {
             while (end - byte >= 8) {
                 uint64_t word;
                 std::memcpy(&word, byte, sizeof word);
@@ -93,6 +127,9 @@ struct Matcher::Automaton
                     const uint64_t x = word ^ start;
                     zeroes |= (x - kOnes) & ~x & kHighs;
                 }
+                // The lowest flagged byte is a start byte (a false flag only follows a true one).
+                if constexpr (std::endian::native == std::endian::little)
+                    if (zeroes) return byte + std::countr_zero(zeroes) / 8;
                 if (zeroes) break;
                 byte += 8;
             }
@@ -137,11 +174,38 @@ struct Matcher::Automaton
             }
             ends[endsAt[node]].push_back(name);
         }
+        // Before the failure links fill the table, a cell is non-zero only where a spelling goes on.
+        std::vector<char> pairClasses(size_t(classes) * size_t(classes), 0);
+        for (int first = 1; first < classes; ++first) {
+            const uint32_t child = next[size_t(first)];
+            if (child == 0) continue;
+            for (int second = 1; second < classes; ++second)
+                pairClasses[size_t(first) * size_t(classes) + size_t(second)] =
+                    endsAt[child] >= 0 || next[size_t(child) * classes + second] != 0;
+            // A whole spelling of one byte: any byte may follow it, even one of no class.
+            if (endsAt[child] >= 0) pairClasses[size_t(first) * size_t(classes)] = 1;
+        }
+        for (size_t pair = 0; pair < 65536; ++pair)
+            if (pairClasses[size_t(classOf[pair >> 8]) * size_t(classes) + classOf[pair & 0xff]])
+                pairs[pair / 64] |= uint64_t(1) << (pair % 64);
         for (int b = 0; b < 256; ++b) {
             starts[size_t(b)] = classOf[size_t(b)] != 0 && next[classOf[size_t(b)]] != 0;
             if (starts[size_t(b)]) startWords.push_back(0x0101010101010101ULL * uint64_t(b));
         }
         if (startWords.size() > kMaxStartWords) startWords.clear();
+        if constexpr (std::endian::native == std::endian::little) {
+            for (int first = 0; first < 256 && pairWords.size() <= kMaxPairWords; ++first) {
+                if (!starts[size_t(first)]) continue;
+                for (int second = 0; second < 256 && pairWords.size() <= kMaxPairWords; ++second) {
+                    const unsigned char pair[2] = {static_cast<unsigned char>(first),
+                                                   static_cast<unsigned char>(second)};
+                    if (beginsSpelling(pair))
+                        pairWords.emplace_back(0x0101010101010101ULL * uint64_t(first),
+                                               0x0101010101010101ULL * uint64_t(second));
+                }
+            }
+            if (pairWords.size() > kMaxPairWords) pairWords.clear();
+        }
         fail.assign(endsAt.size(), 0);
         output.assign(endsAt.size(), -1);
         std::deque<uint32_t> queue;
@@ -232,6 +296,11 @@ void Matcher::scan(QByteArrayView utf8)
             if (row == 0) {
                 byte = a.skipToStart(byte, end);
                 if (byte == end) break;
+                // From the start, a byte that cannot go on from this one leads back there: go on after it.
+                if (end - byte >= 2 && !a.beginsSpelling(byte)) {
+                    ++byte;
+                    continue;
+                }
             }
             const uint32_t cell = next[row + classOf[*byte++]];
             row = cell & ~Automaton::kEndsHere;
@@ -282,20 +351,25 @@ Expected<void> eachRowTexts(DbService& db, const char* sql, const std::function<
 Expected<QSet<QString>> usedNames(DbService& db, const QStringList& names, const Progress& progress)
 {
     Matcher matcher(names);
-    auto notes = db.count(QStringLiteral("notes"));
-    if (!notes) return notes.error();
-    auto remarks = db.count(QStringLiteral("remarks"));
-    if (!remarks) return remarks.error();
-    const qint64 total = *notes + *remarks + 1;
+    // Counting the rows walks every page of the notes: only a caller that shows the progress pays for it.
+    qint64 total = 1;
+    if (progress) {
+        for (const QString& table : {QStringLiteral("notes"), QStringLiteral("remarks")}) {
+            auto rows = db.count(table);
+            if (!rows) return rows.error();
+            total += *rows;
+        }
+    }
     qint64 read = 0;
     int reported = -1;
     const auto onText = [&matcher](QByteArrayView text) {
         if (!matcher.allFound()) matcher.scan(text);
     };
     const auto onRowEnd = [&] {
+        if (!progress) return;
         ++read;
         const int percent = int(read * 100 / total);
-        if (progress && percent != reported) {
+        if (percent != reported) {
             reported = percent;
             progress(double(qMin(read, total)) / double(total));
         }

@@ -113,6 +113,29 @@ private:
     qint64 m_freeCardFirst = kNotMet;
 };
 
+// A bit per hashed card id, set for the cards a pass keeps: the pass reads every review of the log and most
+// belong to other cards, which this answers from a table small enough to stay in the processor's cache.
+class CardBits
+{
+public:
+    explicit CardBits(const std::vector<qint64>& cards)
+        : m_words(std::bit_ceil(std::max<size_t>(64, cards.size() * 32)) / 64),
+          m_shift(64 - std::countr_zero(m_words.size() * 64))
+    {
+        for (qint64 card : cards)
+            m_words[bitOf(card) / 64] |= quint64(1) << (bitOf(card) % 64);
+    }
+
+    // False for a card never entered; true for every entered card and a few others.
+    bool mayHold(qint64 card) const { return (m_words[bitOf(card) / 64] >> (bitOf(card) % 64)) & 1; }
+
+private:
+    size_t bitOf(qint64 card) const { return size_t((quint64(card) * 0xC2B2AE3D27D4EB4FULL) >> m_shift); }
+
+    std::vector<quint64> m_words;
+    int m_shift;
+};
+
 } // namespace
 
 StatsScope StatsScope::ofDeckMap(const Json& selecDeckMap)
@@ -171,11 +194,13 @@ Expected<std::optional<QList<qint64>>> StatisticsService::deckIds(const StatsSco
 Expected<std::optional<std::vector<qint64>>> StatisticsService::scanFilter(const QList<qint64>& decks)
 {
     // The plan that reads less: one forward pass over the whole log, keeping the tree's rows, or the
-    // tree's rows alone, found by the card index, sorted by id and fetched one by one, which costs about
-    // as much per row as four rows of the forward pass. The tree's rows are counted on a sample of its
-    // cards through the index; the log's size is SQLite's count of the index's entries, which reads no
-    // rows.
-    constexpr qint64 kFetchCost = 4;
+    // tree's rows alone, found by the card index, sorted by id and fetched one by one. A fetched row costs
+    // as much as 10 (a log of 1M rows, its table in the system's cache) to 20 (5M rows, mostly outside
+    // the connection's page cache) rows of the forward pass: the sort, a seek from the table's root, and
+    // a page that a tree holding more than a few percent of the log shares with its other rows anyway.
+    // The tree's rows are counted on a sample of its cards through the index; the log's size is SQLite's
+    // count of the index's entries, which reads no rows.
+    constexpr qint64 kFetchCost = 16;
     constexpr qint64 kSampleCards = 256;
     SyncRows::Statement cards(
         m_db.database(),
@@ -225,6 +250,7 @@ Expected<ReviewDays> StatisticsService::reviewDays(const StatsScope& scope)
         for (qint64 card : *filter)
             firstReviews.find(card, true);
     const bool addCards = !filter;
+    const CardBits kept(filter ? *filter : std::vector<qint64>());
     const QString sql =
         *decks && !filter
             ? QStringLiteral("SELECT id, cid, ease, time FROM revlog WHERE id IN (SELECT revlog.id FROM cards"
@@ -241,7 +267,9 @@ Expected<ReviewDays> StatisticsService::reviewDays(const StatsScope& scope)
     StatsDay* current = nullptr;
     int rc;
     while ((rc = rows.step()) == SQLITE_ROW) {
-        qint64* first = firstReviews.find(sqlite3_column_int64(row, 1), addCards);
+        const qint64 card = sqlite3_column_int64(row, 1);
+        if (filter && !kept.mayHold(card)) continue;
+        qint64* first = firstReviews.find(card, addCards);
         if (!first) continue;
         const qint64 id = sqlite3_column_int64(row, 0);
         const QDate date = finder.dayOf(id);

@@ -1,12 +1,11 @@
 #include "PullApplier.h"
 
+#include "PullReply.h"
 #include "SyncRows.h"
 #include "common/Log.h"
 #include "service/BackupService.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
-
-#include <QFile>
 
 #include <sqlite3.h>
 
@@ -16,9 +15,6 @@
 using SyncRows::Table;
 
 namespace {
-
-// One reply of the pull; a larger file is not one the session fetched.
-constexpr qint64 kMaxReplyFileBytes = 1LL << 30;
 
 Error bad(const QString& what)
 {
@@ -103,24 +99,44 @@ public:
         return success();
     }
 
-    Expected<void> write(const Json& rows, SyncManifest::Rows& record)
+    // The rows are bound where the reply's reading left them; each was checked then.
+    Expected<void> write(const PulledRows& rows, SyncManifest::Rows& record)
     {
         if (!m_insert.ok()) return m_insert.error();
-        if (!rows.is_array()) return success();
         const size_t mod = m_table == Table::Cards     ? 4
                            : m_table == Table::Notes   ? 3
                            : m_table == Table::Remarks ? 6
                                                        : 0;
-        for (const Json& row : rows) {
-            m_insert.reset();
-            for (size_t i = 0; i < row.size(); ++i) {
-                const Json& value = row[i];
-                // Texts of a note that the application reads as text are never stored as null.
-                const bool noteText = m_table == Table::Notes && (i == 1 || i == 5 || i == 6 || i == 7 || i == 10);
-                if (!m_insert.bind(int(i) + 1, noteText && value.is_null() ? Json("") : value)) return m_insert.error();
+        sqlite3_stmt* insert = m_insert.get();
+        for (size_t row = 0; row < rows.rows(); ++row) {
+            sqlite3_reset(insert);
+            for (size_t i = 0; i < rows.width(); ++i) {
+                const PulledRows::Value& value = rows.at(row, i);
+                const int position = int(i) + 1;
+                int rc = SQLITE_OK;
+                switch (value.kind) {
+                case PulledRows::Kind::Null:
+                    // Texts of a note that the application reads as text are never stored as null.
+                    rc = m_table == Table::Notes && (i == 1 || i == 5 || i == 6 || i == 7 || i == 10)
+                             ? sqlite3_bind_text(insert, position, "", 0, SQLITE_STATIC)
+                             : sqlite3_bind_null(insert, position);
+                    break;
+                case PulledRows::Kind::Integer:
+                    rc = sqlite3_bind_int64(insert, position, value.integer);
+                    break;
+                case PulledRows::Kind::Real:
+                    rc = sqlite3_bind_double(insert, position, value.real);
+                    break;
+                case PulledRows::Kind::Text: {
+                    const std::string_view text = rows.text(value);
+                    rc = sqlite3_bind_text(insert, position, text.data(), int(text.size()), SQLITE_STATIC);
+                    break;
+                }
+                }
+                if (rc != SQLITE_OK) return m_insert.error();
             }
             if (m_insert.step() != SQLITE_DONE) return m_insert.error();
-            record.written.emplace_back(row[0].get<qint64>(), row[mod]);
+            record.written.emplace_back(rows.at(row, 0).integer, rows.json(rows.at(row, mod)));
         }
         return success();
     }
@@ -247,20 +263,6 @@ Json PullApplier::mergeConf(const Json& local, const Json& base, const Json& ser
     return merged;
 }
 
-Expected<Json> PullApplier::readData(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return bad(QStringLiteral("file %1 cannot be read").arg(path));
-    if (file.size() > kMaxReplyFileBytes) return bad(QStringLiteral("reply is over its size cap"));
-    const QByteArray bytes = file.readAll();
-    file.close();
-    Json body = parseJson(bytes);
-    if (body.is_discarded() || !body.is_object()) return bad(QStringLiteral("reply is not a JSON object"));
-    auto it = body.find("data");
-    if (it == body.end()) return bad(QStringLiteral("reply has no data"));
-    return Json(std::move(*it));
-}
-
 Expected<SyncManifest> PullApplier::apply(const Input& input, const Progress& progress)
 {
     auto report = [&](double fraction) {
@@ -268,11 +270,12 @@ Expected<SyncManifest> PullApplier::apply(const Input& input, const Progress& pr
     };
     const bool download = input.action == QLatin1String("download");
 
-    auto first = readData(input.firstReply);
-    if (!first) return first.error();
-    if (auto checked = checkFirst(*first); !checked) return checked.error();
+    auto firstReply = PullReply::read(input.firstReply, PullReply::Shape::First);
+    if (!firstReply) return firstReply.error();
+    const Json& firstData = firstReply->data();
+    if (auto checked = checkFirst(firstData); !checked) return checked.error();
     // The chain of note pages must be the one the first reply announced, each last_id handed out once.
-    const bool announcesPages = lastIdOf(member(*first, "notes")).has_value();
+    const bool announcesPages = lastIdOf(member(firstData, "notes")).has_value();
     if (announcesPages == input.notePages.isEmpty())
         return bad(QStringLiteral("note pages do not match the announced last_id"));
 
@@ -294,7 +297,7 @@ Expected<SyncManifest> PullApplier::apply(const Input& input, const Progress& pr
     if (auto begun = worker.execute(QStringLiteral("BEGIN EXCLUSIVE")); !begun) return begun.error();
 
     auto writeAll = [&]() -> Expected<void> {
-        const Json& data = *first;
+        const Json& data = firstData;
         // col: only the fixed columns; reply keys never become SQL text.
         const Json& colReplace = member(member(data, "col"), "replace");
         std::optional<qint64> serviceColMod;
@@ -385,7 +388,7 @@ Expected<SyncManifest> PullApplier::apply(const Input& input, const Progress& pr
             RowWriter writer(db, table);
             if (auto removed = writer.remove(member(part, "delete"), rowsRecord(pulled, table)); !removed)
                 return removed;
-            if (auto written = writer.write(member(part, "replace"), rowsRecord(pulled, table)); !written)
+            if (auto written = writer.write(firstReply->rows(table), rowsRecord(pulled, table)); !written)
                 return written;
             report(0.1 + 0.9 * double(++done) / double(steps));
         }
@@ -395,14 +398,14 @@ Expected<SyncManifest> PullApplier::apply(const Input& input, const Progress& pr
         if (announced) seen.insert(*announced);
         RowWriter notes(db, Table::Notes);
         for (qsizetype i = 0; i < input.notePages.size(); ++i) {
-            auto page = readData(input.notePages.at(i));
+            auto page = PullReply::read(input.notePages.at(i), PullReply::Shape::NotePage);
             if (!page) return page.error();
-            if (auto checked = checkPage(*page); !checked) return checked;
-            announced = lastIdOf(*page);
+            if (auto checked = checkPage(page->data()); !checked) return checked;
+            announced = lastIdOf(page->data());
             const bool last = i + 1 == input.notePages.size();
             if (announced.has_value() == last) return bad(QStringLiteral("note pages do not match their last_id"));
             if (announced && !seen.insert(*announced).second) return bad(QStringLiteral("last_id repeats"));
-            if (auto written = notes.write(member(*page, "replace"), pulled.notes); !written) return written;
+            if (auto written = notes.write(page->rows(Table::Notes), pulled.notes); !written) return written;
             report(0.1 + 0.9 * double(++done) / double(steps));
         }
         return success();

@@ -40,14 +40,13 @@ public:
     // Runs on the calling thread with a connection of its own; returns what was written.
     Expected<SyncManifest> apply(const Input& input, const Progress& progress = {});
 
-    // The checks made before a reply is written; the error names the member.
+    // The checks made before a reply is written; the error names the member. The rows themselves are
+    // checked as the reply is read.
     static Expected<void> checkFirst(const Json& data);
     static Expected<void> checkPage(const Json& data);
     // The option document a pulled `conf` leaves: every key changed here since `base` (its value,
     // its addition or its removal) as it is here, every other key as the service has it.
     static Json mergeConf(const Json& local, const Json& base, const Json& service);
-    // The `data` of a reply body read from a scratch file.
-    static Expected<Json> readData(const QString& path);
 
 private:
     DbService& m_collection;

@@ -10,7 +10,7 @@ namespace {
 // One reply, at most; a larger file is not one the session fetched.
 constexpr qint64 kMaxReplyFileBytes = 1LL << 30;
 
-Error bad(const QString& what)
+Error badReply(const QString& what)
 {
     return Error{1, QStringLiteral("the pull's %1").arg(what)};
 }
@@ -105,7 +105,7 @@ public:
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&)
     {
-        return fail(bad(QStringLiteral("reply is not a JSON object")));
+        return fail(badReply(QStringLiteral("reply is not a JSON object")));
     }
 
 private:
@@ -133,7 +133,7 @@ private:
     {
         if (!m_inRow || m_column == m_rows->width()) return fail(notARow());
         if (m_column == 0 && kind != PulledRows::Kind::Integer)
-            return fail(bad(member() + QStringLiteral(" holds a row whose id is not an integer")));
+            return fail(badReply(member() + QStringLiteral(" holds a row whose id is not an integer")));
         addValue();
         ++m_column;
         return true;
@@ -147,11 +147,11 @@ private:
     }
     Error notARow() const
     {
-        return bad(member() + QStringLiteral(" holds a row that is not an array of %1 values").arg(m_rows->width()));
+        return badReply(member() + QStringLiteral(" holds a row that is not an array of %1 values").arg(m_rows->width()));
     }
     Error notScalar() const
     {
-        return bad(member() + QStringLiteral(" holds a value that is not a number, text or null"));
+        return badReply(member() + QStringLiteral(" holds a value that is not a number, text or null"));
     }
     bool fail(Error error)
     {
@@ -175,12 +175,12 @@ private:
 Expected<PullReply> PullReply::read(const QString& path, Shape shape)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return bad(QStringLiteral("file %1 cannot be read").arg(path));
-    if (file.size() > kMaxReplyFileBytes) return bad(QStringLiteral("reply is over its size cap"));
+    if (!file.open(QIODevice::ReadOnly)) return badReply(QStringLiteral("file %1 cannot be read").arg(path));
+    if (file.size() > kMaxReplyFileBytes) return badReply(QStringLiteral("reply is over its size cap"));
     const QByteArray bytes = file.readAll();
     file.close();
     const std::string_view text(bytes.constData(), size_t(bytes.size()));
-    if (!jsonTextWithinDepth(text)) return bad(QStringLiteral("reply is not a JSON object"));
+    if (!jsonTextWithinDepth(text)) return badReply(QStringLiteral("reply is not a JSON object"));
 
     PullReply reply;
     for (SyncRows::Table table : SyncRows::kTables)
@@ -189,11 +189,11 @@ Expected<PullReply> PullReply::read(const QString& path, Shape shape)
     ReplyEvents events(root, shape, reply.m_rows);
     if (!Json::sax_parse(text.begin(), text.end(), &events)) {
         if (events.error()) return *events.error();
-        return bad(QStringLiteral("reply is not a JSON object"));
+        return badReply(QStringLiteral("reply is not a JSON object"));
     }
-    if (!root.is_object()) return bad(QStringLiteral("reply is not a JSON object"));
+    if (!root.is_object()) return badReply(QStringLiteral("reply is not a JSON object"));
     auto it = root.find("data");
-    if (it == root.end()) return bad(QStringLiteral("reply has no data"));
+    if (it == root.end()) return badReply(QStringLiteral("reply has no data"));
     reply.m_data = std::move(*it);
     return reply;
 }

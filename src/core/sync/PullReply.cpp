@@ -147,7 +147,8 @@ private:
     }
     Error notARow() const
     {
-        return badReply(member() + QStringLiteral(" holds a row that is not an array of %1 values").arg(m_rows->width()));
+        return badReply(member() +
+                        QStringLiteral(" holds a row that is not an array of %1 values").arg(m_rows->width()));
     }
     Error notScalar() const
     {

@@ -15,6 +15,7 @@
 #include "service/FirstRows.h"
 #include "service/Preferences.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -284,12 +285,18 @@ TEST_F(ModelPickerPage, ACellChoosesThePackagedTypeAndCloses)
 {
     ASSERT_TRUE(open(42));
     ASSERT_EQ(page->gridCells().size(), 7);
-    // Cells standing 0.6044 : 1, as many columns as the width takes.
+    // Cells standing 0.6044 : 1, or taller where a description needs the lines; as many columns as the width
+    // takes.
     const int columns = QVSelectModelWidgetState::columnCount(page->width());
     const QRect first = page->gridCells()[0]->geometry();
     EXPECT_EQ(page->gridCells()[columns]->x(), first.x());
     EXPECT_GT(page->gridCells()[columns]->y(), first.bottom());
-    EXPECT_NEAR(first.width() / double(first.height()), 0.6044, 0.01);
+    EXPECT_LE(first.width() / double(first.height()), 0.6044 + 0.01);
+    for (QWidget* cell : page->gridCells()) {
+        const auto* description = cell->findChild<QLabel*>(QStringLiteral("description"));
+        ASSERT_TRUE(description);
+        EXPECT_GE(description->height(), description->heightForWidth(description->width())) << "no line cut off";
+    }
 
     QTest::mouseClick(page->gridCells()[1], Qt::LeftButton);
     ASSERT_EQ(chosen.size(), 1);

@@ -112,6 +112,8 @@ void BM_LocalSpeech(benchmark::State& state)
     }
     httplib::Client client("127.0.0.1", bench.service->port());
     client.set_keep_alive(true);
+    // As the application's client: the head and the body go out without waiting for an acknowledgement.
+    client.set_tcp_nodelay(true);
     const httplib::Headers headers{{"Authorization", "Bearer;" + bench.token}};
     const std::string body = requestBody(textOf(state.range(0)));
     double audio = 0;

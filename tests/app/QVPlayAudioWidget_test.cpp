@@ -117,6 +117,27 @@ INSTANTIATE_TEST_SUITE_P(Table, ReadAloudButtonTap,
                                          ButtonTapCase{"barOffPlayingStops", false, true, 0, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Leaving the screen mid-reading: the player, stopped as the button goes, reports its position, and no
+// report may reach the button, whose own part is already gone by then.
+TEST_F(ReadAloudButton, LeavingMidReadingStopsThePlayerWithoutReachingTheButton)
+{
+    text = QStringLiteral("apple");
+    cache(text);
+    auto b = button();
+    b->playAction();
+    ASSERT_TRUE(b->isPlaying());
+    auto* playback = b->findChild<ReadAloudPlayback*>();
+    ASSERT_TRUE(playback);
+    int reports = 0;
+    QObject::connect(playback, &ReadAloudPlayback::changed, [&] { ++reports; });
+    // The player goes with the button; what it reported on its way is counted here.
+    int positions = 0;
+    QObject::connect(&player(), &AudioPlayer::positionChanged, [&] { ++positions; });
+    b.reset();
+    EXPECT_EQ(positions, 1) << "the stop reported its position";
+    EXPECT_EQ(reports, 0);
+}
+
 TEST_F(ReadAloudButton, LoopRoundsComeHalfASecondApartAndTheLastOneFinishesOnce)
 {
     text = QStringLiteral("apple");

@@ -469,6 +469,17 @@ bool QVDeckDetailWidget::eventFilter(QObject* watched, QEvent* event)
             return false;
         }
     }
+    // The filter sees every object's events, some sent while the object is still being made: only the
+    // pointer's events are looked at, before anything of the object is.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+        break;
+    default:
+        return false;
+    }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !m_pages->isVisible() || !(widget == m_pages || m_pages->isAncestorOf(widget))) return false;
     if (Route* route = Route::of(this); route && App::app().navigator() && !route->isVisible()) return false;

@@ -65,7 +65,12 @@ ReadAloudPlayback::ReadAloudPlayback(AppState& appState, QObject* parent)
 
 ReadAloudPlayback::~ReadAloudPlayback()
 {
-    if (m_audio) m_audio->stop();
+    // Its owner is going: a player stopped mid-reading still reports its position, and that report must
+    // not reach a button or bar already half taken down.
+    if (m_audio) {
+        m_audio->disconnect(this);
+        m_audio->stop();
+    }
     removeScratch();
 }
 

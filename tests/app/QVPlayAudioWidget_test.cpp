@@ -126,6 +126,7 @@ TEST_F(ReadAloudButton, LeavingMidReadingStopsThePlayerWithoutReachingTheButton)
     auto b = button();
     b->playAction();
     ASSERT_TRUE(b->isPlaying());
+    player().reportsPositionOnStop = true;
     auto* playback = b->findChild<ReadAloudPlayback*>();
     ASSERT_TRUE(playback);
     int reports = 0;

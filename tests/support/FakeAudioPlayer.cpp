@@ -33,10 +33,10 @@ void FakeAudioPlayer::resume()
 void FakeAudioPlayer::stop()
 {
     ++stops;
-    // As the media player does: a stop mid-reading reports the position going back to its start.
+    // As the media player does, when asked: a stop mid-reading reports the position going back to its start.
     const bool wasPlaying = m_state == State::Playing || m_state == State::Paused;
     setState(State::Stopped);
-    if (wasPlaying) Q_EMIT positionChanged(0);
+    if (wasPlaying && reportsPositionOnStop) Q_EMIT positionChanged(0);
     if (releaseMode == ReleaseMode::Release) source.clear();
 }
 

@@ -31,6 +31,8 @@ public:
     QStringList sourcesPlayed;
     QList<double> rates;
     int stops = 0;
+    // Whether stop() reports the position back at 0, as the media player does.
+    bool reportsPositionOnStop = false;
     QList<qint64> seeks;
     ReleaseMode releaseMode = ReleaseMode::Release;
 

@@ -447,8 +447,8 @@ TEST_F(PdfImport, ProbeReadsAnInflatingFileUntilStopped)
     std::printf("PROBE READING\n");
     std::fflush(stdout);
     QCoreApplication::exec();
-    ProcessPdfPages::resume();
-    ProcessPdfPages::setBounds({});
+    // No resume here: the page's own reader, still on a worker, must see the stop as the application's
+    // end would leave it; this process ends with the test.
 }
 
 } // namespace

@@ -97,6 +97,8 @@ TEST_F(Recorder, TapsInEachState)
         SCOPED_TRACE(c.name);
         saved.clear();
         QVStudyRecordWidget* sheet = open();
+        // As the media player does: a stop reports the position back at its start.
+        if (players.last()) players.last()->reportsPositionOnStop = true;
         run(sheet, c.steps);
         EXPECT_EQ(sheet->state().status(), c.status);
         EXPECT_EQ(sheet->counter()->text(), QString::fromLatin1(c.counter));

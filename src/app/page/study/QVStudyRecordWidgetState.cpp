@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 QVStudyRecordWidgetState::QVStudyRecordWidgetState(const std::optional<QString>& existing, const Clock& clock,
                                                    Timers& timers, QObject* parent)
     : QObject(parent), m_clock(clock), m_timers(timers), m_existing(existing.value_or(QString())),
@@ -127,8 +129,8 @@ void QVStudyRecordWidgetState::stopRecord(bool save)
         Q_EMIT changed();
         return;
     }
-    if (m_playingFlag && m_player) m_player->stop();
-    m_playingFlag = false;
+    // The flag first: a player reports its position as it stops, and that report is no playing second.
+    if (std::exchange(m_playingFlag, false) && m_player) m_player->stop();
     m_seconds = 0;
     if (!m_filePath.isEmpty() && QFile::exists(m_filePath)) QFile::remove(m_filePath);
     m_filePath.clear();
@@ -142,8 +144,8 @@ void QVStudyRecordWidgetState::playAudio()
     if (m_status != Recorded && m_status != Playing) return;
     if (!m_player) return;
     if (m_playingFlag) {
-        m_player->stop();
         m_playingFlag = false;
+        m_player->stop();
         setStatus(Recorded);
         return;
     }
@@ -156,8 +158,8 @@ void QVStudyRecordWidgetState::playAudio()
 void QVStudyRecordWidgetState::clearExisting()
 {
     m_existing.clear();
-    if (m_playingFlag && m_player) m_player->stop();
-    m_playingFlag = false;
+    // The flag first: a player reports its position as it stops, and that report is no playing second.
+    if (std::exchange(m_playingFlag, false) && m_player) m_player->stop();
     if (!m_filePath.isEmpty() && QFile::exists(m_filePath)) QFile::remove(m_filePath);
     m_filePath.clear();
     m_ownsFile = false;
@@ -190,8 +192,7 @@ void QVStudyRecordWidgetState::dispose()
     stopTicking();
     if (m_recorder && m_recorder->isRecording()) m_recorder->stop();
     m_recordingFlag = false;
-    if (m_player && m_playingFlag) m_player->stop();
-    m_playingFlag = false;
+    if (std::exchange(m_playingFlag, false) && m_player) m_player->stop();
     if (m_ownsFile) deleteOwnFile();
 }
 

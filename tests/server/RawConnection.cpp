@@ -67,12 +67,17 @@ Answer exchange(int sock, const std::string& head, size_t bodyBytes, bool chunke
     static const std::string piece(64 * 1024, 'x');
     static const std::string chunk = "10000\r\n" + piece + "\r\n";
     std::string pending = head;
+    size_t pendingBody = 0; // body bytes in `pending`, framing aside
+    size_t offered = 0;
+    bool taking = true;
+    bool answering = false;
     std::string received;
     const auto ends = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < ends) {
-        if (pending.empty() && answer.bodySent < bodyBytes) {
-            pending = chunked ? chunk : piece.substr(0, std::min(piece.size(), bodyBytes - answer.bodySent));
-            answer.bodySent += chunked ? piece.size() : pending.size();
+        if (taking && pending.empty() && offered < bodyBytes) {
+            pending = chunked ? chunk : piece.substr(0, std::min(piece.size(), bodyBytes - offered));
+            pendingBody = chunked ? piece.size() : pending.size();
+            offered += pendingBody;
         }
         pollfd p{sock, short(POLLIN | (pending.empty() ? 0 : POLLOUT)), 0};
         if (::poll(&p, 1, 100) <= 0) continue;
@@ -84,6 +89,8 @@ Answer exchange(int sock, const std::string& head, size_t bodyBytes, bool chunke
                 answer.reset = n < 0 && errno == ECONNRESET;
                 break;
             }
+            if (!answering) answer.bodySentBeforeAnswer = answer.bodySent;
+            answering = true;
             received.append(buffer, size_t(n));
             if (whole(received, answer)) return answer;
             continue;
@@ -94,9 +101,13 @@ Answer exchange(int sock, const std::string& head, size_t bodyBytes, bool chunke
             if (n < 0) {
                 // The service stopped taking the body; its answer may still be waiting to be read.
                 pending.clear();
-                answer.bodySent = bodyBytes;
+                taking = false;
                 continue;
             }
+            const size_t headLeft = pending.size() - std::min(pending.size(), pendingBody);
+            const size_t bodyPart = size_t(n) > headLeft ? std::min(size_t(n) - headLeft, pendingBody) : 0;
+            answer.bodySent += bodyPart;
+            pendingBody -= bodyPart;
             pending.erase(0, size_t(n));
         }
     }

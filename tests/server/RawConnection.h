@@ -18,7 +18,8 @@ struct Answer
     std::string head;
     std::string body;
     bool reset = false; // the connection was reset under the client
-    size_t bodySent = 0;
+    size_t bodySent = 0;             // body bytes the service's side took, framing aside
+    size_t bodySentBeforeAnswer = 0; // ... when the answer's first byte came
 };
 
 // Sends `head` (ending in the blank line) and then up to `bodyBytes` of body, chunk-framed when `chunked`,

@@ -77,7 +77,8 @@ TEST(ServiceHostileClients, EveryRouteRefusesAnUnsignedBodyUnreadWithoutGrowingI
             EXPECT_FALSE(answer.reset);
             ASSERT_NE(answer.status, 0) << "no answer";
             EXPECT_LT(peakResidentBytes(), before + 4 * kMiB) << "the body was taken into memory";
-            EXPECT_LT(answer.bodySent, 100 * kMiB) << "the body was read to its end";
+            // What the service drops while it lingers after its answer is not read: only the part before it.
+            EXPECT_LT(answer.bodySentBeforeAnswer, 100 * kMiB) << "the body was read before the answer";
             if (route.access != Access::SignedIn) continue;
             const Json body = Json::parse(answer.body, nullptr, false);
             const int code = body.is_object() ? body.value("result_code", 0) : 0;

@@ -15,7 +15,8 @@ constexpr size_t kFormCap = 1024 * 1024;
 std::string bodyOf(const std::string& element)
 {
     std::string text = R"({"a":[)";
-    while (text.size() + element.size() + 3 <= kFormCap) text += element + ",";
+    while (text.size() + element.size() + 3 <= kFormCap)
+        text += element + ",";
     text.back() = ']';
     return text + "}";
 }

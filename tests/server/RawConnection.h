@@ -17,7 +17,7 @@ struct Answer
     int status = 0; // 0: no whole answer
     std::string head;
     std::string body;
-    bool reset = false; // the connection was reset under the client
+    bool reset = false;              // the connection was reset under the client
     size_t bodySent = 0;             // body bytes the service's side took, framing aside
     size_t bodySentBeforeAnswer = 0; // ... when the answer's first byte came
 };

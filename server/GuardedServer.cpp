@@ -219,6 +219,20 @@ void lingerAndClose(int sock, std::chrono::milliseconds linger)
     ::close(sock);
 }
 
+// Ends our side after dropping only what has already arrived, without waiting for more: for a
+// connection that may not hold a worker, whose answer a short request's client still gets whole.
+void dropArrivedAndClose(int sock)
+{
+    ::shutdown(sock, SHUT_WR);
+    char buffer[16 * 1024];
+    for (int reads = 0; reads < 4; ++reads) {
+        const ssize_t n = ::recv(sock, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+    }
+    ::close(sock);
+}
+
 // The answer to a connection over its address's share: the envelope, as every API reply carries it.
 std::string busyReply()
 {
@@ -265,6 +279,21 @@ void GuardedServer::release(const std::string& address)
     if (--m_open[address] <= 0) m_open.erase(address);
 }
 
+bool GuardedServer::admitRefusal(const std::string& address)
+{
+    std::lock_guard lock(m_mutex);
+    int& refusing = m_refusing[address];
+    if (refusing >= m_limits.connectionsPerAddress) return false;
+    ++refusing;
+    return true;
+}
+
+void GuardedServer::releaseRefusal(const std::string& address)
+{
+    std::lock_guard lock(m_mutex);
+    if (--m_refusing[address] <= 0) m_refusing.erase(address);
+}
+
 bool GuardedServer::process_and_close_socket(socket_t sock)
 {
     const std::string address = peerAddress(sock);
@@ -272,8 +301,15 @@ bool GuardedServer::process_and_close_socket(socket_t sock)
     if (!admit(address)) {
         // Over the share: an answer the client can wait on and repeat, never a silent close, which it
         // could not tell from a failure. Its request is not read, so it is not kept for long.
+        // Lingering holds a worker, so one address lingers on a bounded number of them; past that, what
+        // has arrived is dropped and the connection closed at once.
         sendAll(sock, busyReply(), writeMs);
-        lingerAndClose(sock, std::min<std::chrono::milliseconds>(m_limits.linger, std::chrono::milliseconds(500)));
+        if (admitRefusal(address)) {
+            lingerAndClose(sock, std::min<std::chrono::milliseconds>(m_limits.linger, std::chrono::milliseconds(500)));
+            releaseRefusal(address);
+        } else {
+            dropArrivedAndClose(sock);
+        }
         return false;
     }
     GuardedStream stream(sock, millisecondsOf(read_timeout_sec_, read_timeout_usec_), writeMs, payload_max_length_,
@@ -294,12 +330,14 @@ bool GuardedServer::process_and_close_socket(socket_t sock)
         unread = !stream.cut() && (t_endAfterReply || stream.bodyLeft());
         if (!served || closed || stream.headCut() || stream.cut() || unread) break;
     }
-    release(address);
+    // The share is held while the connection lingers: a worker taken by a refused body counts for its
+    // address as any other, or refusals in a row would take every worker for the linger's length.
     if (unread) {
         lingerAndClose(sock, m_limits.linger);
     } else {
         ::shutdown(sock, SHUT_RDWR);
         ::close(sock);
     }
+    release(address);
     return served;
 }

@@ -46,8 +46,12 @@ private:
     bool process_and_close_socket(socket_t sock) override;
     bool admit(const std::string& address);
     void release(const std::string& address);
+    // The connections over the share that linger after their busy answer.
+    bool admitRefusal(const std::string& address);
+    void releaseRefusal(const std::string& address);
 
     Limits m_limits;
     std::mutex m_mutex;
     std::map<std::string, int> m_open;
+    std::map<std::string, int> m_refusing;
 };

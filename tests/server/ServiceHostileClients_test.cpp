@@ -166,6 +166,35 @@ TEST(ServiceHostileClients, ABurstOfFortyCallsFromOneAddressGetsFortyAnswers)
     EXPECT_GE(busy, 1) << "the burst never passed the share";
 }
 
+// Refused requests whose clients keep the connection open hold a worker while the service lingers on them:
+// one address's hundreds must leave the workers another address needs, and each still gets an answer.
+TEST(ServiceHostileClients, RefusalsLeftOpenByOneAddressLeaveWorkersForOthers)
+{
+    LocalServiceFixture service;
+    const std::string head = "POST /api/user/updateUserInfo HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: 0123456789abcdef\r\n"
+                             "Content-Type: application/json\r\nContent-Length: " +
+                             std::to_string(100 * kMiB) + "\r\n\r\n";
+    std::vector<int> open;
+    for (int i = 0; i < 200; ++i) {
+        const int sock = connectFrom("127.0.0.3", service.port());
+        ASSERT_GE(sock, 0);
+        ASSERT_EQ(::send(sock, head.data(), head.size(), MSG_NOSIGNAL), ssize_t(head.size()));
+        open.push_back(sock);
+    }
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(getJson(service.port(), "/api/resource/ResourceStage").code(), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1500))
+        << "the refusals held the workers";
+    int answered = 0;
+    for (const int sock : open) {
+        const Answer answer = exchange(sock, "", 0, false);
+        if (answer.status == 200 || answer.status == 413 || answer.status == 503) ++answered;
+        EXPECT_FALSE(answer.reset);
+        ::close(sock);
+    }
+    EXPECT_EQ(answered, 200);
+}
+
 // The application's request layer against a service whose one connection for the address is taken: a
 // busy reply is repeated once, after its Retry-After, for the calls that may be repeated, and only for them.
 class BusyServiceRequest : public TempHome

@@ -313,12 +313,13 @@ Expected<std::optional<std::vector<qint64>>> StatisticsService::scanFilter(const
 {
     // The plan that reads less: one forward pass over the whole log, keeping the tree's rows, or the
     // tree's rows alone, found by the card index, sorted by id and fetched one by one. A fetched row costs
-    // as much as 10 (a log of 1M rows, its table in the system's cache) to 20 (5M rows, mostly outside
-    // the connection's page cache) rows of the forward pass: the sort, a seek from the table's root, and
-    // a page that a tree holding more than a few percent of the log shares with its other rows anyway.
+    // as much as 9 to 13 rows of the forward pass on a log of 1M rows and 30 to 40 on 5M rows (mostly
+    // outside the connection's page cache): the sort, a seek from the table's root, and a page that a tree
+    // holding more than a few percent of the log shares with its other rows anyway. The weight lies
+    // between, so that a tree near the line pays at most about twice the cheaper plan at either size.
     // The tree's rows are counted on a sample of its cards through the index; the log's size is SQLite's
-    // count of the index's entries, which reads no rows.
-    constexpr qint64 kFetchCost = 16;
+    // count of the index's entries, which walks the index's pages but reads no rows.
+    constexpr qint64 kFetchCost = 20;
     constexpr qint64 kSampleCards = 256;
     SyncRows::Statement cards(
         m_db.database(),

@@ -118,6 +118,36 @@ TEST_F(StatsSource, SmallAndLargeTreesGiveTheirCardsReviewsDayByDay)
     }
 }
 
+// The pass runs through SQL functions bound to the load's own sums: none may outlive the load on the
+// connection, or a later statement calling it would write into freed memory.
+TEST_F(StatsSource, NoLoadLeavesItsFunctionsOnTheConnection)
+{
+    const qint64 small = addDeck(QStringLiteral("Small"));
+    const qint64 big = addDeck(QStringLiteral("Big"));
+    const qint64 few = addCard({.did = small});
+    for (int i = 0; i < 40; ++i) {
+        const qint64 card = addCard({.did = big});
+        review(card, at("2024-04-02T10:00:00") + i);
+    }
+    review(few, at("2024-04-01T10:00:00"));
+    struct Load
+    {
+        const char* name;
+        StatsScope scope;
+        qint64 reviews;
+    };
+    const Load loads[] = {{"allDecks", {}, 41}, {"smallTree", {small}, 1}, {"largeTree", {big}, 40}};
+    for (const Load& load : loads) {
+        SCOPED_TRACE(load.name);
+        EXPECT_EQ(days(load.scope).reviews, load.reviews);
+        for (const char* call : {"SELECT stats_kept_card(1)", "SELECT stats_fold(1, 2, 3, 4)"}) {
+            auto called = db->rawQuery(QString::fromLatin1(call));
+            ASSERT_FALSE(called.ok()) << call;
+            EXPECT_TRUE(called.error().message.contains(QStringLiteral("no such function"))) << call;
+        }
+    }
+}
+
 TEST_F(StatsSource, EveryReviewOfADeckCountsBeyondTenThousand)
 {
     const qint64 deck = addDeck(QStringLiteral("Big"));

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace {
@@ -63,49 +64,52 @@ public:
             return m_hasFreeCard ? &m_freeCardFirst : nullptr;
         }
         size_t i = slotOf(card);
-        while (m_cards[i] != kFree) {
-            if (m_cards[i] == card) return &m_firsts[i];
+        while (m_slots[i].card != kFree) {
+            if (m_slots[i].card == card) return &m_slots[i].first;
             i = (i + 1) & m_mask;
         }
         if (!add) return nullptr;
-        if ((m_size + 1) * 2 > m_cards.size()) {
-            rehash(m_cards.size() * 2);
+        if ((m_size + 1) * 2 > m_slots.size()) {
+            rehash(m_slots.size() * 2);
             return find(card, true);
         }
-        m_cards[i] = card;
-        m_firsts[i] = kNotMet;
+        m_slots[i] = {card, kNotMet};
         ++m_size;
-        return &m_firsts[i];
+        return &m_slots[i].first;
     }
 
     // The first review id of every card that has one.
     template <class F> void forEachFirst(F&& f) const
     {
-        for (size_t i = 0; i < m_cards.size(); ++i)
-            if (m_cards[i] != kFree && m_firsts[i] != kNotMet) f(m_firsts[i]);
+        for (const Slot& slot : m_slots)
+            if (slot.card != kFree && slot.first != kNotMet) f(slot.first);
         if (m_hasFreeCard && m_freeCardFirst != kNotMet) f(m_freeCardFirst);
     }
 
 private:
     static constexpr qint64 kFree = std::numeric_limits<qint64>::min();
 
+    // A card beside its first review, so that a lookup reads one cache line.
+    struct Slot
+    {
+        qint64 card = kFree;
+        qint64 first = kNotMet;
+    };
+
     size_t slotOf(qint64 card) const { return size_t((quint64(card) * 0x9E3779B97F4A7C15ULL) >> m_shift); }
 
     void rehash(size_t capacity)
     {
-        std::vector<qint64> cards(capacity, kFree);
-        std::vector<qint64> firsts(capacity, kNotMet);
-        std::swap(cards, m_cards);
-        std::swap(firsts, m_firsts);
+        std::vector<Slot> slots(capacity);
+        std::swap(slots, m_slots);
         m_mask = capacity - 1;
         m_shift = 64 - std::countr_zero(capacity);
         m_size = 0;
-        for (size_t i = 0; i < cards.size(); ++i)
-            if (cards[i] != kFree) *find(cards[i], true) = firsts[i];
+        for (const Slot& slot : slots)
+            if (slot.card != kFree) *find(slot.card, true) = slot.first;
     }
 
-    std::vector<qint64> m_cards;
-    std::vector<qint64> m_firsts;
+    std::vector<Slot> m_slots;
     size_t m_mask = 0;
     int m_shift = 0;
     size_t m_size = 0;
@@ -134,6 +138,120 @@ private:
 
     std::vector<quint64> m_words;
     int m_shift;
+};
+
+// The sums of one pass over the review log, fed a row at a time. With a card list only those cards'
+// reviews count; otherwise every card met is entered.
+class ReviewFold
+{
+public:
+    ReviewFold(QTimeZone zone, const std::optional<std::vector<qint64>>& only)
+        : m_finder(std::move(zone)), m_firstReviews(only ? only->size() : 1024), m_addCards(!only),
+          m_kept(only ? *only : std::vector<qint64>())
+    {
+        if (only)
+            for (qint64 card : *only)
+                m_firstReviews.find(card, true);
+    }
+
+    // False only for a card whose reviews do not count; cheap, for every row of the log.
+    bool mayKeep(qint64 card) const { return m_addCards || m_kept.mayHold(card); }
+
+    void add(qint64 id, qint64 card, qint64 ease, qint64 time)
+    {
+        qint64* first = m_firstReviews.find(card, m_addCards);
+        if (!first) return;
+        const QDate date = m_finder.dayOf(id);
+        if (!date.isValid()) return;
+        if (date != m_currentDate) {
+            m_current = &m_out.days[date];
+            m_currentDate = date;
+        }
+        // The smallest review id of each card, whatever order the rows come in.
+        if (id < *first) *first = id;
+        const qint64 seconds = std::clamp<qint64>(time, 0, kLongestAnswerSeconds);
+        ++m_current->reviews;
+        if (ease >= 1 && ease <= 4) ++m_current->eases[size_t(ease - 1)];
+        m_current->seconds += seconds;
+        if (id >= 1000000000000LL) {
+            ++m_current->msReviews;
+            m_current->msSeconds += seconds;
+        }
+        ++m_out.reviews;
+        m_out.seconds += seconds;
+    }
+
+    ReviewDays finish()
+    {
+        m_firstReviews.forEachFirst([&](qint64 firstId) {
+            ++m_out.days[m_finder.dayOf(firstId)].firstCards;
+            ++m_out.cards;
+        });
+        return std::move(m_out);
+    }
+
+private:
+    LocalDayFinder m_finder;
+    CardFirstReviews m_firstReviews;
+    bool m_addCards;
+    CardBits m_kept;
+    ReviewDays m_out;
+    QDate m_currentDate;
+    StatsDay* m_current = nullptr;
+};
+
+// The fold as the SQL functions stats_kept_card(cid) and the aggregate stats_fold(id, cid, ease, time) of
+// one connection while it lives: the pass then runs inside a single step, and the log's rows of other
+// cards never leave SQLite (no result row, no column reads, no connection lock per row).
+class FoldFunctions
+{
+public:
+    FoldFunctions(sqlite3* db, ReviewFold& fold) : m_db(db)
+    {
+        constexpr int flags = SQLITE_UTF8 | SQLITE_DIRECTONLY;
+        m_ok =
+            sqlite3_create_function_v2(db, kKept, 1, flags, &fold, keptCard, nullptr, nullptr, nullptr) == SQLITE_OK &&
+            sqlite3_create_function_v2(db, kFold, 4, flags, &fold, nullptr, foldRow, foldDone, nullptr) == SQLITE_OK;
+    }
+    ~FoldFunctions()
+    {
+        sqlite3_create_function_v2(m_db, kKept, 1, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(m_db, kFold, 4, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr, nullptr);
+    }
+    FoldFunctions(const FoldFunctions&) = delete;
+    FoldFunctions& operator=(const FoldFunctions&) = delete;
+
+    bool ok() const { return m_ok; }
+
+private:
+    static constexpr const char* kKept = "stats_kept_card";
+    static constexpr const char* kFold = "stats_fold";
+
+    static ReviewFold& foldOf(sqlite3_context* context)
+    {
+        return *static_cast<ReviewFold*>(sqlite3_user_data(context));
+    }
+
+    static void keptCard(sqlite3_context* context, int, sqlite3_value** values)
+    {
+        sqlite3_result_int(context, foldOf(context).mayKeep(sqlite3_value_int64(values[0])) ? 1 : 0);
+    }
+
+    static void foldRow(sqlite3_context* context, int, sqlite3_value** values)
+    {
+        // Nothing may unwind through SQLite's frames: a failed allocation fails the statement instead.
+        try {
+            foldOf(context).add(sqlite3_value_int64(values[0]), sqlite3_value_int64(values[1]),
+                                sqlite3_value_int64(values[2]), sqlite3_value_int64(values[3]));
+        } catch (const std::bad_alloc&) {
+            sqlite3_result_error_nomem(context);
+        }
+    }
+
+    static void foldDone(sqlite3_context* context) { sqlite3_result_null(context); }
+
+    sqlite3* m_db;
+    bool m_ok = false;
 };
 
 } // namespace
@@ -195,12 +313,13 @@ Expected<std::optional<std::vector<qint64>>> StatisticsService::scanFilter(const
 {
     // The plan that reads less: one forward pass over the whole log, keeping the tree's rows, or the
     // tree's rows alone, found by the card index, sorted by id and fetched one by one. A fetched row costs
-    // as much as 10 (a log of 1M rows, its table in the system's cache) to 20 (5M rows, mostly outside
-    // the connection's page cache) rows of the forward pass: the sort, a seek from the table's root, and
-    // a page that a tree holding more than a few percent of the log shares with its other rows anyway.
+    // as much as 9 to 13 rows of the forward pass on a log of 1M rows and 30 to 40 on 5M rows (mostly
+    // outside the connection's page cache): the sort, a seek from the table's root, and a page that a tree
+    // holding more than a few percent of the log shares with its other rows anyway. The weight lies
+    // between, so that a tree near the line pays at most about twice the cheaper plan at either size.
     // The tree's rows are counted on a sample of its cards through the index; the log's size is SQLite's
-    // count of the index's entries, which reads no rows.
-    constexpr qint64 kFetchCost = 16;
+    // count of the index's entries, which walks the index's pages but reads no rows.
+    constexpr qint64 kFetchCost = 20;
     constexpr qint64 kSampleCards = 256;
     SyncRows::Statement cards(
         m_db.database(),
@@ -244,60 +363,25 @@ Expected<ReviewDays> StatisticsService::reviewDays(const StatsScope& scope)
         if (!scan) return scan.error();
         filter = std::move(*scan);
     }
-    // With a filter only its cards are counted; otherwise every card met is entered.
-    CardFirstReviews firstReviews(filter ? filter->size() : 1024);
+    ReviewFold fold(m_zone, filter);
+    FoldFunctions functions(m_db.database(), fold);
+    if (!functions.ok())
+        return Error{
+            sqlite3_extended_errcode(m_db.database()),
+            QStringLiteral("Cannot read the review log (%1)").arg(QString::fromUtf8(sqlite3_errmsg(m_db.database())))};
+    QString where = QStringLiteral("id >= 0 AND id <= ?");
     if (filter)
-        for (qint64 card : *filter)
-            firstReviews.find(card, true);
-    const bool addCards = !filter;
-    const CardBits kept(filter ? *filter : std::vector<qint64>());
-    const QString sql =
-        *decks && !filter
-            ? QStringLiteral("SELECT id, cid, ease, time FROM revlog WHERE id IN (SELECT revlog.id FROM cards"
-                             " CROSS JOIN revlog ON revlog.cid = cards.id WHERE cards.did IN (%1))"
-                             " AND id >= 0 AND id <= ?")
-                  .arg(DeckEntries::joinIds(**decks))
-            : QStringLiteral("SELECT id, cid, ease, time FROM revlog WHERE id >= 0 AND id <= ?");
-    SyncRows::Statement rows(m_db.database(), sql.toStdString());
+        where += QStringLiteral(" AND stats_kept_card(cid)");
+    else if (*decks)
+        where += QStringLiteral(" AND id IN (SELECT revlog.id FROM cards CROSS JOIN revlog ON revlog.cid = cards.id"
+                                " WHERE cards.did IN (%1))")
+                     .arg(DeckEntries::joinIds(**decks));
+    SyncRows::Statement rows(
+        m_db.database(),
+        QStringLiteral("SELECT stats_fold(id, cid, ease, time) FROM revlog WHERE %1").arg(where).toStdString());
     if (!rows.ok() || !rows.bindInt(1, LocalDayFinder::kLastMilliseconds)) return rows.error();
-    sqlite3_stmt* row = rows.get();
-    LocalDayFinder finder(m_zone);
-    ReviewDays out;
-    QDate currentDate;
-    StatsDay* current = nullptr;
-    int rc;
-    while ((rc = rows.step()) == SQLITE_ROW) {
-        const qint64 card = sqlite3_column_int64(row, 1);
-        if (filter && !kept.mayHold(card)) continue;
-        qint64* first = firstReviews.find(card, addCards);
-        if (!first) continue;
-        const qint64 id = sqlite3_column_int64(row, 0);
-        const QDate date = finder.dayOf(id);
-        if (!date.isValid()) continue;
-        if (date != currentDate) {
-            current = &out.days[date];
-            currentDate = date;
-        }
-        // The smallest review id of each card, whatever order the rows come in.
-        if (id < *first) *first = id;
-        const qint64 ease = sqlite3_column_int64(row, 2);
-        const qint64 seconds = std::clamp<qint64>(sqlite3_column_int64(row, 3), 0, kLongestAnswerSeconds);
-        ++current->reviews;
-        if (ease >= 1 && ease <= 4) ++current->eases[size_t(ease - 1)];
-        current->seconds += seconds;
-        if (id >= 1000000000000LL) {
-            ++current->msReviews;
-            current->msSeconds += seconds;
-        }
-        ++out.reviews;
-        out.seconds += seconds;
-    }
-    if (rc != SQLITE_DONE) return rows.error();
-    firstReviews.forEachFirst([&](qint64 firstId) {
-        ++out.days[finder.dayOf(firstId)].firstCards;
-        ++out.cards;
-    });
-    return out;
+    if (rows.step() != SQLITE_ROW) return rows.error();
+    return fold.finish();
 }
 
 Expected<ScopeCards> StatisticsService::scopeCards(const StatsScope& scope)

@@ -743,6 +743,7 @@ class ImportKill : public PackageMerge
 {
 protected:
     QString journal() const { return ImportJournal::pathFor(m_userFiles); }
+    QString staging() const { return ImportJournal::stagingFor(m_userFiles); }
     QStringList userFiles() const { return QDir(m_userFiles).entryList(QDir::Files, QDir::Name); }
 };
 
@@ -782,6 +783,7 @@ TEST_F(ImportKill, FilesOfAnAbandonedRunGoUnlessANoteNamesThem)
         }
         EXPECT_EQ(userFiles(), QStringList{"wanted.jpg"});
         EXPECT_FALSE(QFileInfo::exists(journal()));
+        EXPECT_FALSE(QFileInfo::exists(staging())) << "the file it had written aside goes too";
     }
 }
 
@@ -820,16 +822,43 @@ TEST_F(ImportKill, AFinishedOrFailedRunLeavesNoJournal)
 {
     mergeOk(small(1), {{"x.jpg", "x"}});
     EXPECT_FALSE(QFileInfo::exists(journal()));
-    PackageMergeService::Options o = options();
-    std::atomic_bool cancel = false;
-    o.cancel = &cancel;
-    o.placedProbe = [&cancel](int) {
-        cancel = true; // an ordinary stop: the run cleans up after itself
-        return true;
+    EXPECT_FALSE(QFileInfo::exists(staging()));
+
+    // Each run stops or stumbles once its first file took its name, with the others written aside.
+    const struct
+    {
+        const char* name;
+        bool cancelled; // else another program's file takes "z.jpg" meanwhile
+        QStringList files;
+    } cases[] = {
+        {"cancelledMidBatch", true, {"x.jpg"}},
+        {"nameTakenMidBatch", false, {"w.jpg", "x.jpg", "y.jpg", "z.jpg"}},
     };
-    ASSERT_FALSE(merge(small(1), {{"y.jpg", "y"}, {"z.jpg", "z"}}, o).ok());
-    EXPECT_FALSE(QFileInfo::exists(journal()));
-    EXPECT_FALSE(QFileInfo::exists(QDir(m_userFiles).filePath("y.jpg")));
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        for (const QString& name : userFiles())
+            if (name != QLatin1String("x.jpg")) QFile::remove(QDir(m_userFiles).filePath(name));
+        PackageMergeService::Options o = options();
+        std::atomic_bool cancel = false;
+        o.cancel = &cancel;
+        o.placedProbe = [&](int) {
+            if (k.cancelled)
+                cancel = true; // an ordinary stop: the run cleans up after itself
+            else
+                writeFile(QDir(m_userFiles).filePath("z.jpg"), "theirs");
+            return true;
+        };
+        auto report = merge(small(1), {{"y.jpg", "y"}, {"w.jpg", "w"}, {"z.jpg", "z"}}, o);
+        ASSERT_EQ(report.ok(), !k.cancelled);
+        EXPECT_EQ(userFiles(), k.files);
+        if (!k.cancelled) {
+            EXPECT_EQ(readFile(QDir(m_userFiles).filePath("z.jpg")), "theirs") << "a taken name is never replaced";
+            EXPECT_EQ(report->mediaCopied, 2);
+            EXPECT_EQ(report->mediaFailed, 1);
+        }
+        EXPECT_FALSE(QFileInfo::exists(journal()));
+        EXPECT_FALSE(QFileInfo::exists(staging())) << "no file written aside stays behind";
+    }
 }
 
 } // namespace

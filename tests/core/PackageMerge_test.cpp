@@ -15,6 +15,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <sqlite3.h>
+
 #include <limits>
 #include <thread>
 
@@ -39,6 +41,31 @@ protected:
         const QString path = pathIn(QStringLiteral("p%1.apkg").arg(m_packages++));
         auto entries = packageEntries(generation, collection, media);
         EXPECT_TRUE(entries.ok());
+        EXPECT_TRUE(writeArchive(path, *entries).ok());
+        auto opened = PackageReader::open(path);
+        EXPECT_TRUE(opened.ok()) << opened.error().message.toStdString();
+        return opened ? std::move(*opened) : nullptr;
+    }
+
+    // A package whose collection file went through `sql` after it was written: for values the sample
+    // collection cannot hold, such as bytes that are no UTF-8.
+    std::unique_ptr<OpenedPackage> patchedPackage(const Collection& collection, const QByteArray& sql)
+    {
+        auto entries = packageEntries(Generation::Legacy1, collection, {});
+        EXPECT_TRUE(entries.ok());
+        if (!entries) return nullptr;
+        for (Entry& entry : *entries) {
+            if (entry.first != QLatin1String("collection.anki2")) continue;
+            const QString file = pathIn(QStringLiteral("patched%1.anki2").arg(m_packages));
+            writeFile(file, entry.second);
+            sqlite3* handle = nullptr;
+            EXPECT_EQ(sqlite3_open(file.toUtf8().constData(), &handle), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(handle, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+                << sqlite3_errmsg(handle);
+            sqlite3_close(handle);
+            entry.second = readFile(file);
+        }
+        const QString path = pathIn(QStringLiteral("p%1.apkg").arg(m_packages++));
         EXPECT_TRUE(writeArchive(path, *entries).ok());
         auto opened = PackageReader::open(path);
         EXPECT_TRUE(opened.ok()) << opened.error().message.toStdString();
@@ -509,6 +536,47 @@ TEST_F(PackageMerge, TagsStepsAndReviewDaysTakeTheLocalForm)
         SCOPED_TRACE(card.id);
         const qint64 due = scalar("SELECT due FROM cards WHERE id = ?", {card.id}).toLongLong();
         EXPECT_EQ(due, card.type == 2 ? card.due - 30 : card.due);
+    }
+}
+
+// Tags and texts are copied as bytes where they can be; what lands must be what a copy through QString
+// writes: tags split at every kind of space, and bytes that are no UTF-8 replaced.
+TEST_F(PackageMerge, TextsLandAsTextWouldCarryThem)
+{
+    const struct
+    {
+        const char* name;
+        const char* patch;
+        const char* column;
+        QString stored;
+    } cases[] = {
+        {"asciiSpaces", "UPDATE notes SET tags = ' a' || char(9) || 'b' || char(10) || char(13) || 'c ' WHERE id = %1",
+         "tags", QStringLiteral("a::b::c")},
+        {"wideSpaces", "UPDATE notes SET tags = '标签' || char(12288) || '二 ' || char(160) || 'x' WHERE id = %1", "tags",
+         QStringLiteral("标签::二::x")},
+        {"onlySpaces", "UPDATE notes SET tags = '  ' || char(9) WHERE id = %1", "tags", QString()},
+        {"fieldsNoUtf8", "UPDATE notes SET flds = CAST(x'6f6bff1f41' AS TEXT) WHERE id = %1", "flds",
+         QStringLiteral("ok\uFFFD\x1f" "A")},
+        {"dataNoUtf8", "UPDATE notes SET data = CAST(x'c328' AS TEXT) WHERE id = %1", "data",
+         QStringLiteral("\uFFFD(")},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Collection c = small(1);
+        c.notes[0].id += m_packages; // a note of its own in each run
+        c.notes[0].guid += QString::number(m_packages);
+        for (CardRow& card : c.cards) {
+            card.id += m_packages;
+            card.nid = c.notes[0].id;
+        }
+        auto opened = patchedPackage(c, QString::fromUtf8(k.patch).arg(c.notes[0].id).toUtf8());
+        ASSERT_TRUE(opened);
+        PackageMergeService service(*db, options());
+        ASSERT_TRUE(service.merge(*opened).ok());
+        // Compared as bytes: reading through QString would mend a bad sequence on the way out.
+        const QString sql = QStringLiteral("SELECT typeof(%1) || ' ' || hex(%1) FROM notes WHERE id = ?");
+        EXPECT_EQ(scalar(sql.arg(QLatin1String(k.column)), {c.notes[0].id}).toString(),
+                  QStringLiteral("text ") + QString::fromLatin1(k.stored.toUtf8().toHex().toUpper()));
     }
 }
 

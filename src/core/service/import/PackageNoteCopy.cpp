@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -61,9 +62,36 @@ QString PackageNoteCopy::tagsFromPackage(const QString& spaced)
     return spaced.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QStringLiteral("::"));
 }
 
-// The local notes whose guid some package note carries: one pass over each side, whatever their size.
+// The local notes whose guid some package note may carry, first of each guid, holding no more entries
+// than the package has notes: a collection no larger than the package is read whole in one pass;
+// a larger one is read once more for only the guids the package carries.
 Expected<QHash<QByteArray, PackageNoteCopy::LocalNote>> PackageNoteCopy::localNotesByGuid()
 {
+    sqlite3* local = m_db.database();
+    const auto scanLocal = [&](const QSet<QByteArray>* wanted,
+                               qint64 limit) -> Expected<std::optional<QHash<QByteArray, LocalNote>>> {
+        QHash<QByteArray, LocalNote> found;
+        MergeStatement scan;
+        if (auto prepared = scan.prepare(local, "SELECT id, guid, mod, mid FROM notes"); !prepared)
+            return prepared.error();
+        int step;
+        qint64 read = 0;
+        while ((step = sqlite3_step(scan.handle())) == SQLITE_ROW) {
+            if (!wanted && ++read > limit) return std::optional<QHash<QByteArray, LocalNote>>();
+            QByteArray guid = MergeStatement::columnUtf8(scan.handle(), 1);
+            // The first local note of a guid wins, as it would for the editor's own lookups.
+            if ((!wanted || wanted->contains(guid)) && !found.contains(guid))
+                found.insert(std::move(guid), {sqlite3_column_int64(scan.handle(), 0),
+                                               sqlite3_column_int64(scan.handle(), 2),
+                                               sqlite3_column_int64(scan.handle(), 3)});
+        }
+        if (step != SQLITE_DONE) return MergeStatement::error(local, "reading the notes");
+        return std::optional(std::move(found));
+    };
+    auto whole = scanLocal(nullptr, m_package.noteCount());
+    if (!whole) return whole.error();
+    if (*whole) return std::move(**whole);
+
     QSet<QByteArray> wanted;
     {
         PackageRows notes = m_package.notes();
@@ -73,21 +101,10 @@ Expected<QHash<QByteArray, PackageNoteCopy::LocalNote>> PackageNoteCopy::localNo
         }
         if (auto read = notes.status(); !read) return read.error();
     }
-    QHash<QByteArray, LocalNote> found;
-    if (wanted.isEmpty()) return found;
-    sqlite3* local = m_db.database();
-    MergeStatement scan;
-    if (auto prepared = scan.prepare(local, "SELECT id, guid, mod, mid FROM notes"); !prepared) return prepared.error();
-    int step;
-    while ((step = sqlite3_step(scan.handle())) == SQLITE_ROW) {
-        const QByteArray guid = MergeStatement::columnUtf8(scan.handle(), 1);
-        // The first local note of a guid wins, as it would for the editor's own lookups.
-        if (wanted.contains(guid) && !found.contains(guid))
-            found.insert(guid, {sqlite3_column_int64(scan.handle(), 0), sqlite3_column_int64(scan.handle(), 2),
-                                sqlite3_column_int64(scan.handle(), 3)});
-    }
-    if (step != SQLITE_DONE) return MergeStatement::error(local, "reading the notes");
-    return found;
+    if (wanted.isEmpty()) return QHash<QByteArray, LocalNote>();
+    auto found = scanLocal(&wanted, 0);
+    if (!found) return found.error();
+    return std::move(**found);
 }
 
 Expected<void> PackageNoteCopy::copy(IdAllocator& ids, PackageMergeReport& report)
@@ -103,6 +120,9 @@ Expected<void> PackageNoteCopy::copy(IdAllocator& ids, PackageMergeReport& repor
 
     auto byGuid = localNotesByGuid();
     if (!byGuid) return byGuid.error();
+    byGuid->reserve(byGuid->size() + m_package.noteCount());
+    m_noteMap.reserve(m_package.noteCount());
+    m_noteTypes.reserve(m_package.noteCount());
 
     PackageRows rows = m_package.notes();
     const double total = std::max<qint64>(1, m_package.noteCount());

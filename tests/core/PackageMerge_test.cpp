@@ -552,11 +552,12 @@ TEST_F(PackageMerge, TextsLandAsTextWouldCarryThem)
     } cases[] = {
         {"asciiSpaces", "UPDATE notes SET tags = ' a' || char(9) || 'b' || char(10) || char(13) || 'c ' WHERE id = %1",
          "tags", QStringLiteral("a::b::c")},
-        {"wideSpaces", "UPDATE notes SET tags = '标签' || char(12288) || '二 ' || char(160) || 'x' WHERE id = %1", "tags",
-         QStringLiteral("标签::二::x")},
+        {"wideSpaces", "UPDATE notes SET tags = '标签' || char(12288) || '二 ' || char(160) || 'x' WHERE id = %1",
+         "tags", QStringLiteral("标签::二::x")},
         {"onlySpaces", "UPDATE notes SET tags = '  ' || char(9) WHERE id = %1", "tags", QString()},
         {"fieldsNoUtf8", "UPDATE notes SET flds = CAST(x'6f6bff1f41' AS TEXT) WHERE id = %1", "flds",
-         QStringLiteral("ok\uFFFD\x1f" "A")},
+         QStringLiteral("ok\uFFFD\x1f"
+                        "A")},
         {"dataNoUtf8", "UPDATE notes SET data = CAST(x'c328' AS TEXT) WHERE id = %1", "data",
          QStringLiteral("\uFFFD(")},
     };

@@ -81,9 +81,9 @@ Expected<QHash<QByteArray, PackageNoteCopy::LocalNote>> PackageNoteCopy::localNo
             QByteArray guid = MergeStatement::columnUtf8(scan.handle(), 1);
             // The first local note of a guid wins, as it would for the editor's own lookups.
             if ((!wanted || wanted->contains(guid)) && !found.contains(guid))
-                found.insert(std::move(guid), {sqlite3_column_int64(scan.handle(), 0),
-                                               sqlite3_column_int64(scan.handle(), 2),
-                                               sqlite3_column_int64(scan.handle(), 3)});
+                found.insert(std::move(guid),
+                             {sqlite3_column_int64(scan.handle(), 0), sqlite3_column_int64(scan.handle(), 2),
+                              sqlite3_column_int64(scan.handle(), 3)});
         }
         if (step != SQLITE_DONE) return MergeStatement::error(local, "reading the notes");
         return std::optional(std::move(found));

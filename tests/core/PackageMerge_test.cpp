@@ -15,6 +15,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <sqlite3.h>
+
 #include <limits>
 #include <thread>
 
@@ -39,6 +41,31 @@ protected:
         const QString path = pathIn(QStringLiteral("p%1.apkg").arg(m_packages++));
         auto entries = packageEntries(generation, collection, media);
         EXPECT_TRUE(entries.ok());
+        EXPECT_TRUE(writeArchive(path, *entries).ok());
+        auto opened = PackageReader::open(path);
+        EXPECT_TRUE(opened.ok()) << opened.error().message.toStdString();
+        return opened ? std::move(*opened) : nullptr;
+    }
+
+    // A package whose collection file went through `sql` after it was written: for values the sample
+    // collection cannot hold, such as bytes that are no UTF-8.
+    std::unique_ptr<OpenedPackage> patchedPackage(const Collection& collection, const QByteArray& sql)
+    {
+        auto entries = packageEntries(Generation::Legacy1, collection, {});
+        EXPECT_TRUE(entries.ok());
+        if (!entries) return nullptr;
+        for (Entry& entry : *entries) {
+            if (entry.first != QLatin1String("collection.anki2")) continue;
+            const QString file = pathIn(QStringLiteral("patched%1.anki2").arg(m_packages));
+            writeFile(file, entry.second);
+            sqlite3* handle = nullptr;
+            EXPECT_EQ(sqlite3_open(file.toUtf8().constData(), &handle), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(handle, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+                << sqlite3_errmsg(handle);
+            sqlite3_close(handle);
+            entry.second = readFile(file);
+        }
+        const QString path = pathIn(QStringLiteral("p%1.apkg").arg(m_packages++));
         EXPECT_TRUE(writeArchive(path, *entries).ok());
         auto opened = PackageReader::open(path);
         EXPECT_TRUE(opened.ok()) << opened.error().message.toStdString();
@@ -512,6 +539,48 @@ TEST_F(PackageMerge, TagsStepsAndReviewDaysTakeTheLocalForm)
     }
 }
 
+// Tags and texts are copied as bytes where they can be; what lands must be what a copy through QString
+// writes: tags split at every kind of space, and bytes that are no UTF-8 replaced.
+TEST_F(PackageMerge, TextsLandAsTextWouldCarryThem)
+{
+    const struct
+    {
+        const char* name;
+        const char* patch;
+        const char* column;
+        QString stored;
+    } cases[] = {
+        {"asciiSpaces", "UPDATE notes SET tags = ' a' || char(9) || 'b' || char(10) || char(13) || 'c ' WHERE id = %1",
+         "tags", QStringLiteral("a::b::c")},
+        {"wideSpaces", "UPDATE notes SET tags = '标签' || char(12288) || '二 ' || char(160) || 'x' WHERE id = %1",
+         "tags", QStringLiteral("标签::二::x")},
+        {"onlySpaces", "UPDATE notes SET tags = '  ' || char(9) WHERE id = %1", "tags", QString()},
+        {"fieldsNoUtf8", "UPDATE notes SET flds = CAST(x'6f6bff1f41' AS TEXT) WHERE id = %1", "flds",
+         QStringLiteral("ok\uFFFD\x1f"
+                        "A")},
+        {"dataNoUtf8", "UPDATE notes SET data = CAST(x'c328' AS TEXT) WHERE id = %1", "data",
+         QStringLiteral("\uFFFD(")},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Collection c = small(1);
+        c.notes[0].id += m_packages; // a note of its own in each run
+        c.notes[0].guid += QString::number(m_packages);
+        for (CardRow& card : c.cards) {
+            card.id += m_packages;
+            card.nid = c.notes[0].id;
+        }
+        auto opened = patchedPackage(c, QString::fromUtf8(k.patch).arg(c.notes[0].id).toUtf8());
+        ASSERT_TRUE(opened);
+        PackageMergeService service(*db, options());
+        ASSERT_TRUE(service.merge(*opened).ok());
+        // Compared as bytes: reading through QString would mend a bad sequence on the way out.
+        const QString sql = QStringLiteral("SELECT typeof(%1) || ' ' || hex(%1) FROM notes WHERE id = ?");
+        EXPECT_EQ(scalar(sql.arg(QLatin1String(k.column)), {c.notes[0].id}).toString(),
+                  QStringLiteral("text ") + QString::fromLatin1(k.stored.toUtf8().toHex().toUpper()));
+    }
+}
+
 constexpr qint64 kTop = std::numeric_limits<qint64>::max();
 constexpr qint64 kBottom = std::numeric_limits<qint64>::min();
 
@@ -743,6 +812,7 @@ class ImportKill : public PackageMerge
 {
 protected:
     QString journal() const { return ImportJournal::pathFor(m_userFiles); }
+    QString staging() const { return ImportJournal::stagingFor(m_userFiles); }
     QStringList userFiles() const { return QDir(m_userFiles).entryList(QDir::Files, QDir::Name); }
 };
 
@@ -782,6 +852,7 @@ TEST_F(ImportKill, FilesOfAnAbandonedRunGoUnlessANoteNamesThem)
         }
         EXPECT_EQ(userFiles(), QStringList{"wanted.jpg"});
         EXPECT_FALSE(QFileInfo::exists(journal()));
+        EXPECT_FALSE(QFileInfo::exists(staging())) << "the file it had written aside goes too";
     }
 }
 
@@ -820,16 +891,43 @@ TEST_F(ImportKill, AFinishedOrFailedRunLeavesNoJournal)
 {
     mergeOk(small(1), {{"x.jpg", "x"}});
     EXPECT_FALSE(QFileInfo::exists(journal()));
-    PackageMergeService::Options o = options();
-    std::atomic_bool cancel = false;
-    o.cancel = &cancel;
-    o.placedProbe = [&cancel](int) {
-        cancel = true; // an ordinary stop: the run cleans up after itself
-        return true;
+    EXPECT_FALSE(QFileInfo::exists(staging()));
+
+    // Each run stops or stumbles once its first file took its name, with the others written aside.
+    const struct
+    {
+        const char* name;
+        bool cancelled; // else another program's file takes "z.jpg" meanwhile
+        QStringList files;
+    } cases[] = {
+        {"cancelledMidBatch", true, {"x.jpg"}},
+        {"nameTakenMidBatch", false, {"w.jpg", "x.jpg", "y.jpg", "z.jpg"}},
     };
-    ASSERT_FALSE(merge(small(1), {{"y.jpg", "y"}, {"z.jpg", "z"}}, o).ok());
-    EXPECT_FALSE(QFileInfo::exists(journal()));
-    EXPECT_FALSE(QFileInfo::exists(QDir(m_userFiles).filePath("y.jpg")));
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        for (const QString& name : userFiles())
+            if (name != QLatin1String("x.jpg")) QFile::remove(QDir(m_userFiles).filePath(name));
+        PackageMergeService::Options o = options();
+        std::atomic_bool cancel = false;
+        o.cancel = &cancel;
+        o.placedProbe = [&](int) {
+            if (k.cancelled)
+                cancel = true; // an ordinary stop: the run cleans up after itself
+            else
+                writeFile(QDir(m_userFiles).filePath("z.jpg"), "theirs");
+            return true;
+        };
+        auto report = merge(small(1), {{"y.jpg", "y"}, {"w.jpg", "w"}, {"z.jpg", "z"}}, o);
+        ASSERT_EQ(report.ok(), !k.cancelled);
+        EXPECT_EQ(userFiles(), k.files);
+        if (!k.cancelled) {
+            EXPECT_EQ(readFile(QDir(m_userFiles).filePath("z.jpg")), "theirs") << "a taken name is never replaced";
+            EXPECT_EQ(report->mediaCopied, 2);
+            EXPECT_EQ(report->mediaFailed, 1);
+        }
+        EXPECT_FALSE(QFileInfo::exists(journal()));
+        EXPECT_FALSE(QFileInfo::exists(staging())) << "no file written aside stays behind";
+    }
 }
 
 } // namespace

@@ -108,6 +108,30 @@ Expected<void> copyNew(const QString& sourcePath, const QString& folder, const Q
     return success();
 }
 
+Expected<void> copyAside(const QString& sourcePath, const QString& target)
+{
+    QFile in(sourcePath);
+    if (!in.open(QIODevice::ReadOnly)) return Error{1, QStringLiteral("cannot read %1").arg(sourcePath)};
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return Error{1, QStringLiteral("cannot write %1: %2").arg(target, out.errorString())};
+    const auto failed = [&](const QString& message) -> Expected<void> {
+        out.close();
+        QFile::remove(target);
+        return Error{1, message};
+    };
+    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    while (true) {
+        const qint64 read = in.read(buffer.data(), buffer.size());
+        if (read < 0) return failed(QStringLiteral("cannot read %1").arg(sourcePath));
+        if (read == 0) break;
+        if (out.write(buffer.constData(), read) != read) return failed(QStringLiteral("cannot write %1").arg(target));
+    }
+    if (!out.flush()) return failed(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
+    out.close();
+    return success();
+}
+
 bool sameDisk(const QString& sourcePath, const QString& folder)
 {
     const QStorageInfo from(QFileInfo(sourcePath).absolutePath());

@@ -31,6 +31,10 @@ Expected<Choice> choose(const QString& folder, const QString& name, const QStrin
 // Copies `sourcePath` into `folder` as the new file `name` (which must not exist yet); whole or not at all.
 Expected<void> copyNew(const QString& sourcePath, const QString& folder, const QString& name);
 
+// Copies `sourcePath` to the new file `target` without flushing it to the disk: for a file written aside,
+// flushed with others of its batch, and only then moved to its name. No `target` is left on failure.
+Expected<void> copyAside(const QString& sourcePath, const QString& target);
+
 // Whether `sourcePath` lies on the disk of `folder`, so that a move into it is a rename.
 bool sameDisk(const QString& sourcePath, const QString& folder);
 // Moves `sourcePath` into `folder` as the new file `name` (which must not exist yet); for a file of the

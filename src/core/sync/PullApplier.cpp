@@ -283,6 +283,10 @@ Expected<SyncManifest> PullApplier::apply(const Input& input, const Progress& pr
     if (!opened) return opened.error();
     DbService& worker = **opened;
     sqlite3* db = worker.database();
+    // The apply writes: SQLite never writes through the mapping a worker opens with, so every page the
+    // writes touch would be faulted into the new mapping and then copied into the page cache all the same.
+    // Read into the cache at once, each page is copied once.
+    if (auto unmapped = worker.execute(QStringLiteral("PRAGMA mmap_size = 0")); !unmapped) return unmapped.error();
 
     if (download) {
         // A download replaces the local copy: keep one that a wrong choice can go back to.

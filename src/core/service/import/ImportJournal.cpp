@@ -89,6 +89,11 @@ QString ImportJournal::pathFor(const QString& userFilesFolder)
     return QDir(userFilesFolder).filePath(QStringLiteral("import_journal/placed"));
 }
 
+QString ImportJournal::stagingFor(const QString& userFilesFolder)
+{
+    return QDir(userFilesFolder).filePath(QStringLiteral("import_journal/staged"));
+}
+
 ImportJournal::ImportJournal(QString path) : m_path(std::move(path)) {}
 
 ImportJournal::~ImportJournal()
@@ -130,6 +135,7 @@ ImportJournal::Recovery ImportJournal::recover(DbService& db, const QString& use
     QFile file(path);
     if (!file.exists()) return recovery;
     recovery.found = true;
+    QDir(stagingFor(userFilesFolder)).removeRecursively();
 
     std::optional<QList<JournalEntry>> entries;
     if (file.size() <= kMaxJournalBytes && file.open(QIODevice::ReadOnly)) entries = parseJournal(file.readAll());

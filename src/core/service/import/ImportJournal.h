@@ -16,6 +16,8 @@ class ImportJournal
 public:
     // Where the journal of imports into `userFilesFolder` lives: a sub-folder, which no media listing reads.
     static QString pathFor(const QString& userFilesFolder);
+    // Where a run writes its files before they take their names: beside the journal, on the folder's disk.
+    static QString stagingFor(const QString& userFilesFolder);
 
     explicit ImportJournal(QString path);
     ~ImportJournal();
@@ -35,7 +37,8 @@ public:
         int kept = 0;
     };
     // Removes the files an unfinished run placed: those a note names, or whose size changed since, stay.
-    // A damaged journal (empty, truncated, malformed) removes nothing. The journal goes either way.
+    // A damaged journal (empty, truncated, malformed) removes nothing. The journal goes either way, and
+    // so do the files the run had written aside, which never held a name of the folder.
     static Recovery recover(DbService& db, const QString& userFilesFolder);
 
 private:

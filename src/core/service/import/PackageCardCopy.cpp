@@ -91,48 +91,56 @@ Expected<void> PackageCardCopy::copy(IdAllocator& ids, PackageMergeReport& repor
             }
         }
 
-        qint64 id = sqlite3_column_int64(row, CardId);
-        sqlite3_reset(findCard.handle());
-        sqlite3_bind_int64(findCard.handle(), 1, id);
-        const int found = sqlite3_step(findCard.handle());
-        if (found != SQLITE_ROW && found != SQLITE_DONE) return MergeStatement::error(local, "reading a card");
-        if (found == SQLITE_ROW) {
-            if (sqlite3_column_int64(findCard.handle(), 0) == nid) {
-                ++report.cardsKept;
-                continue;
-            }
-            auto fresh = newNote ? ids.nextCardIdForNote(nid) : ids.nextCardId();
-            if (!fresh) return fresh.error();
-            id = *fresh;
-        }
-        sqlite3_reset(findCard.handle());
-
         const int type = sqlite3_column_int(row, CardType);
         const int queue = sqlite3_column_int(row, CardQueue);
         const bool review = type == 2 || queue == 2 || queue == 3;
         // A card in a filtered deck comes home, with the due it had before it was pulled in.
         const qint64 odid = sqlite3_column_int64(row, CardOdid);
         const qint64 did = odid != 0 ? odid : sqlite3_column_int64(row, CardDid);
-        qint64 due = odid != 0 ? sqlite3_column_int64(row, CardOdue) : sqlite3_column_int64(row, CardDue);
-        if (review) due = shiftedDay(due, m_dayShift, id);
+        const qint64 storedDue = odid != 0 ? sqlite3_column_int64(row, CardOdue) : sqlite3_column_int64(row, CardDue);
 
         sqlite3_stmt* out = insert.handle();
         sqlite3_reset(out);
-        sqlite3_bind_int64(out, 1, id);
+        const auto bindId = [&](qint64 id) {
+            sqlite3_bind_int64(out, 1, id);
+            sqlite3_bind_int64(out, 8, review ? shiftedDay(storedDue, m_dayShift, id) : storedDue);
+        };
+        qint64 id = sqlite3_column_int64(row, CardId);
+        bindId(id);
         sqlite3_bind_int64(out, 2, nid);
         sqlite3_bind_int64(out, 3, deckMap.value(did, 1));
         sqlite3_bind_value(out, 4, sqlite3_column_value(row, CardOrd));
         sqlite3_bind_value(out, 5, sqlite3_column_value(row, CardMod));
         sqlite3_bind_int(out, 6, type);
         sqlite3_bind_int(out, 7, queue);
-        sqlite3_bind_int64(out, 8, due);
         for (int column = CardIvl; column <= CardLeft; ++column)
             sqlite3_bind_value(out, column, sqlite3_column_value(row, column));
         sqlite3_bind_int64(out, 14, 0);
         sqlite3_bind_int64(out, 15, 0);
         sqlite3_bind_value(out, 16, sqlite3_column_value(row, CardFlags));
-        MergeStatement::bindText(out, 17, MergeStatement::columnText(row, CardData));
-        if (sqlite3_step(out) != SQLITE_DONE) return MergeStatement::error(local, "writing a card");
+        MergeStatement::bindColumnText(out, 17, row, CardData);
+        // The package's own id is tried first; only a collection that has it already is asked whose card
+        // it is: one search of the table for the usual new card instead of a look-up and an insert.
+        int written = sqlite3_step(out);
+        if (MergeStatement::idTaken(local, written)) {
+            sqlite3_reset(out);
+            sqlite3_reset(findCard.handle());
+            sqlite3_bind_int64(findCard.handle(), 1, id);
+            const int found = sqlite3_step(findCard.handle());
+            if (found != SQLITE_ROW) return MergeStatement::error(local, "reading a card");
+            const bool sameNote = sqlite3_column_int64(findCard.handle(), 0) == nid;
+            sqlite3_reset(findCard.handle());
+            if (sameNote) {
+                ++report.cardsKept;
+                continue;
+            }
+            auto fresh = newNote ? ids.nextCardIdForNote(nid) : ids.nextCardId();
+            if (!fresh) return fresh.error();
+            id = *fresh;
+            bindId(id);
+            written = sqlite3_step(out);
+        }
+        if (written != SQLITE_DONE) return MergeStatement::error(local, "writing a card");
         ++report.cardsAdded;
     }
     return rows.status();

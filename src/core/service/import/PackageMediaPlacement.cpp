@@ -5,6 +5,7 @@
 #include "PackageMergeReport.h"
 #include "PackageMergeService.h"
 #include "PackageReader.h"
+#include "common/FileUtil.h"
 #include "common/Log.h"
 #include "common/QVConst.h"
 #include "common/Translate.h"
@@ -68,6 +69,16 @@ QString PackageMediaPlacement::rewriteReferences(const QString& fields) const
 Expected<void> PackageMediaPlacement::copy(PackageMergeReport& report)
 {
     m_progress.status(translated(PackageMergeService::kMediaStart.toUtf8().constData()), 0.0, true);
+    // Every file is written aside first, then all are flushed to the disk together and only then moved to
+    // their names: no name ever holds half a file after a crash, and the disk is waited for once per run
+    // instead of once per file.
+    struct Staged
+    {
+        const Planned* file;
+        QString path;
+    };
+    std::vector<Staged> staged;
+    const QString staging = ImportJournal::stagingFor(m_userFilesFolder);
     const double total = std::max<size_t>(1, m_media.size());
     int counter = 0;
     for (const Planned& file : m_media) {
@@ -82,18 +93,45 @@ Expected<void> PackageMediaPlacement::copy(PackageMergeReport& report)
         if (!m_journal) {
             m_journal = std::make_unique<ImportJournal>(ImportJournal::pathFor(m_userFilesFolder));
             if (auto begun = m_journal->begin(); !begun) return begun;
+            QDir(staging).removeRecursively();
+            if (!QDir().mkpath(staging)) return Error{1, QStringLiteral("cannot create %1").arg(staging)};
         }
         if (auto listed = m_journal->add(file.name, QFileInfo(file.source).size()); !listed) return listed;
-        auto copied = MediaFiles::copyNew(file.source, m_userFilesFolder, file.name);
-        if (!copied) {
+        const QString path = QDir(staging).filePath(QString::number(counter));
+        if (auto copied = MediaFiles::copyAside(file.source, path); !copied) {
             qCWarning(lcApp).noquote() << "package media not copied:" << copied.error().message;
             ++report.mediaFailed;
             continue;
         }
-        m_placedFiles.append(QDir(m_userFilesFolder).filePath(file.name));
+        staged.push_back({&file, path});
+    }
+    for (Staged& file : staged) {
+        if (auto synced = FileUtil::syncToDisk(file.path); !synced) {
+            qCWarning(lcApp).noquote() << "package media not copied:" << synced.error().message;
+            ++report.mediaFailed;
+            QFile::remove(file.path);
+            file.path.clear();
+        }
+    }
+    for (const Staged& file : staged) {
+        if (file.path.isEmpty()) continue;
+        if (m_progress.cancelled()) return Error{1, QStringLiteral("cancelled")};
+        // A name taken since the plan keeps its file: the move never replaces one.
+        if (auto moved = MediaFiles::moveNew(file.path, m_userFilesFolder, file.file->name); !moved) {
+            qCWarning(lcApp).noquote() << "package media not copied:" << moved.error().message;
+            ++report.mediaFailed;
+            QFile::remove(file.path);
+            continue;
+        }
+        m_placedFiles.append(QDir(m_userFilesFolder).filePath(file.file->name));
         ++report.mediaCopied;
         if (m_placedProbe && !m_placedProbe(report.mediaCopied)) return Error{kAbandoned, QStringLiteral("abandoned")};
     }
+    if (report.mediaCopied > 0) {
+        // The new names themselves must outlive a power cut before the rows that use them are committed.
+        if (auto synced = FileUtil::syncToDisk(m_userFilesFolder); !synced) return synced;
+    }
+    QDir().rmdir(staging);
     report.mediaRenamed = int(m_renamed.size());
     return success();
 }
@@ -103,7 +141,10 @@ void PackageMediaPlacement::removePlaced()
     for (const QString& path : m_placedFiles)
         QFile::remove(path);
     m_placedFiles.clear();
-    if (m_journal) m_journal->clear();
+    if (m_journal) {
+        QDir(ImportJournal::stagingFor(m_userFilesFolder)).removeRecursively();
+        m_journal->clear();
+    }
 }
 
 void PackageMediaPlacement::clearJournal()

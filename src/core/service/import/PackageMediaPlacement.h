@@ -31,6 +31,8 @@ public:
     Expected<void> plan(PackageMergeReport& report);
     // `fields` with every reference to a renamed file pointing at its new name.
     QString rewriteReferences(const QString& fields) const;
+    // Whether any file goes under another name than the package gave it.
+    bool renamesAny() const { return !m_renamed.isEmpty(); }
     Expected<void> copy(PackageMergeReport& report);
     // After a failed merge: the files this run placed go again.
     void removePlaced();

@@ -2,6 +2,7 @@
 
 #include "common/Expected.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -45,7 +46,7 @@ private:
         qint64 mid = 0;
     };
 
-    Expected<QHash<QString, LocalNote>> localNotesByGuid();
+    Expected<QHash<QByteArray, LocalNote>> localNotesByGuid();
 
     DbService& m_db;
     OpenedPackage& m_package;

@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <memory>
@@ -38,6 +39,7 @@ const std::string& textOf(int64_t which)
     return which == 0 ? kSentence : kSide;
 }
 constexpr int kRate = 24000;
+constexpr size_t kLameChunk = 1 << 14;
 
 double processCpuSeconds()
 {
@@ -151,7 +153,9 @@ int collect(short* wav, int count, espeak_EVENT* events)
 }
 
 // The same synthesis and encoding with nothing around them: the voice set once, then per text one
-// espeak_Synth and one LAME encoder.
+// espeak_Synth and one LAME encoder. The sample and MP3 buffers are kept from one text to the next, so
+// that neither their growth nor their first touch is counted: only the two libraries' own work. The
+// samples go to the encoder in pieces, as the service hands them: one call on a whole card side is slower.
 void BM_Baseline_LocalSpeechSynth(benchmark::State& state)
 {
     const int sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
@@ -163,9 +167,11 @@ void BM_Baseline_LocalSpeechSynth(benchmark::State& state)
     espeak_SetParameter(espeakRATE, 175, 0);
     const std::string& text = textOf(state.range(0));
     double audio = 0;
+    std::vector<int16_t> pcm;
+    std::vector<unsigned char> mp3;
     const double cpuStart = processCpuSeconds();
     for (auto _ : state) {
-        std::vector<int16_t> pcm;
+        pcm.clear();
         espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &pcm);
         lame_global_flags* gf = lame_init();
         lame_set_num_channels(gf, 1);
@@ -175,8 +181,14 @@ void BM_Baseline_LocalSpeechSynth(benchmark::State& state)
         lame_set_write_id3tag_automatic(gf, 0);
         lame_set_quality(gf, 5);
         lame_init_params(gf);
-        std::vector<unsigned char> mp3(pcm.size() * 5 / 4 + 7200);
-        int n = lame_encode_buffer(gf, pcm.data(), nullptr, int(pcm.size()), mp3.data(), int(mp3.size()));
+        // The encoder's worst case: 1.25 × samples + 7200 bytes a call, and 7200 for the flush.
+        const size_t room = pcm.size() * 5 / 4 + 7200 * (pcm.size() / kLameChunk + 2);
+        if (mp3.size() < room) mp3.resize(room);
+        int n = 0;
+        for (size_t at = 0; at < pcm.size(); at += kLameChunk) {
+            const int count = int(std::min(kLameChunk, pcm.size() - at));
+            n += lame_encode_buffer(gf, pcm.data() + at, nullptr, count, mp3.data() + n, int(mp3.size()) - n);
+        }
         n += lame_encode_flush(gf, mp3.data() + n, int(mp3.size()) - n);
         lame_close(gf);
         benchmark::DoNotOptimize(mp3.data());

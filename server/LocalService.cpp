@@ -144,6 +144,10 @@ bool LocalService::start(std::string* error)
     // An idle kept-alive connection holds a worker, and stop() waits for it: a short wait keeps a stop
     // (at the end of the application) well within the launcher's 5 s grace.
     m_server->set_keep_alive_timeout(2);
+    // The library's default ends a kept-alive connection after its fifth request, and every new one costs
+    // an accept and a hand-over to a worker: the store's list, asked at each keystroke of a search, paid a
+    // fifth of its time for it. An idle connection still ends after the timeout above.
+    m_server->set_keep_alive_max_count(100);
     // The routes refuse larger bodies from their heads; this only bounds what the library itself reads.
     m_server->set_payload_max_length(size_t(m_dispatcher->largestBody()));
     // Before the dispatcher's catch-alls, which refuse any body they do not know.

@@ -51,6 +51,15 @@ bool chooseVoice(const std::string& language, bool female)
     return true;
 }
 
+// About what `bytes` of text last when spoken at `wordsPerMinute`, with a margin: the samples then come
+// into one block, not into a vector doubled a dozen times on its way. Latin text runs 0.056 s a byte at
+// the normal rate; a text that speaks longer only grows the block as before.
+size_t expectedSamples(size_t bytes, int wordsPerMinute, int sampleRate)
+{
+    const double seconds = double(bytes) * 0.0625 * LocalSynthesizer::kNormalRate / std::max(wordsPerMinute, 1);
+    return size_t(seconds * sampleRate) + 4096;
+}
+
 } // namespace
 
 int LocalSynthesizer::wordsPerMinute(double speedRatio)
@@ -70,6 +79,7 @@ std::optional<LocalSynthesizer::Pcm> LocalSynthesizer::speak(const std::string& 
         g_rate = rate;
     }
     pcm.sampleRate = g_sampleRate;
+    pcm.samples.reserve(expectedSamples(text.size(), rate, g_sampleRate));
     const espeak_ERROR status =
         espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &pcm.samples);
     if (status != EE_OK) return std::nullopt;

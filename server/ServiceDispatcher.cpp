@@ -134,9 +134,11 @@ bool namesUser(const Json& value, int64_t userId)
 }
 
 // The token's user, or a refusal. Only the token's hash is ever looked up or stored.
-int64_t userOfToken(sqlite3* db, const std::string& tokenHash)
+int64_t userOfToken(ServiceStore& store, sqlite3* db, const std::string& tokenHash)
 {
-    Statement s(db, "SELECT user_id FROM tokens WHERE hash=?");
+    // Kept prepared: every signed-in request asks.
+    static const std::string sql = "SELECT user_id FROM tokens WHERE hash=?";
+    Statement s(db, store.kept(sql));
     s.bind(1, tokenHash);
     if (!s.step()) refuse(-1, ServiceText::kSignedOut);
     return s.integer(0);
@@ -224,7 +226,7 @@ void ServiceDispatcher::serve(const ServiceRoute& route, const httplib::Request&
         m_service.log.write("handler failed, its writes rolled back: " + request.path);
         reply = Reply::refused(500, ServiceText::kInternal);
     }
-    send(request, response, reply, started);
+    send(request, response, std::move(reply), started);
 }
 
 int64_t ServiceDispatcher::bodyCap(const ServiceRoute& route) const
@@ -266,7 +268,7 @@ Reply ServiceDispatcher::dispatch(const ServiceRoute& route, const httplib::Requ
         if (route.access == Access::Public) return;
         if (token.empty()) refuse(-1, ServiceText::kSignedOut);
         call.tokenHash = ServiceUtil::sha256Hex(token);
-        call.userId = userOfToken(db, call.tokenHash);
+        call.userId = userOfToken(m_service.store, db, call.tokenHash);
         checkUserId();
     };
 
@@ -321,12 +323,11 @@ Reply ServiceDispatcher::dispatch(const ServiceRoute& route, const httplib::Requ
     return reply;
 }
 
-void ServiceDispatcher::send(const httplib::Request& request, httplib::Response& response, const Reply& given,
+void ServiceDispatcher::send(const httplib::Request& request, httplib::Response& response, Reply reply,
                              int64_t startedMs)
 {
     // The envelope's text in the caller's language; texts inside the data are chosen by their handlers.
-    Reply reply = given;
-    reply.info = ServiceLanguage::shown(request, given.info);
+    reply.info = ServiceLanguage::shown(request, reply.info);
     response.status = reply.httpStatus;
     if (reply.dataStream) {
         // Sent in pieces as it is read, so that a large pull is never held whole in memory.
@@ -351,7 +352,7 @@ void ServiceDispatcher::send(const httplib::Request& request, httplib::Response&
                                                   return true;
                                               });
     } else {
-        response.set_content(reply.envelope().dump(), "application/json; charset=utf-8");
+        response.set_content(reply.envelopeText(), "application/json; charset=utf-8");
     }
     m_service.log.write(request.method + " " + request.path + " " + std::to_string(reply.code) + " " +
                         std::to_string(m_service.nowMs() - startedMs) + "ms");

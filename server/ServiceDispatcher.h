@@ -122,7 +122,7 @@ private:
     Reply dispatch(const ServiceRoute& route, const httplib::Request& request, httplib::Response& response,
                    const httplib::ContentReader* reader);
 
-    void send(const httplib::Request& request, httplib::Response& response, const Reply& reply, int64_t startedMs);
+    void send(const httplib::Request& request, httplib::Response& response, Reply reply, int64_t startedMs);
 
     ServiceContext& m_service;
     std::vector<ServiceRoute> m_routes;

@@ -26,27 +26,40 @@ struct Reply
     int httpStatus = 200;
     // A stream of JSON text sent as `data` in place of `data` (a large reply written once to disk).
     std::shared_ptr<std::istream> dataStream;
+    // JSON text sent as `data` in place of `data` when not empty (a list written straight from its rows).
+    std::string dataJson;
 
-    static Reply ok(Json data = Json::object()) { return Reply{1, ServiceText::kOk, std::move(data), 200, nullptr}; }
+    static Reply ok(Json data = Json::object())
+    {
+        return Reply{1, ServiceText::kOk, std::move(data), 200, nullptr, {}};
+    }
+    // `json`: the text of `data`, already written.
+    static Reply okText(std::string json) { return Reply{1, ServiceText::kOk, nullptr, 200, nullptr, std::move(json)}; }
     static Reply refused(int code, std::string info, Json data = nullptr)
     {
-        return Reply{code, std::move(info), std::move(data), 200, nullptr};
-    }
-    Json envelope() const
-    {
-        Json body = Json::object();
-        body["result_code"] = code;
-        body["result_info"] = info;
-        body["data"] = data;
-        return body;
+        return Reply{code, std::move(info), std::move(data), 200, nullptr, {}};
     }
     // The envelope's text up to where `data`'s value goes (for a streamed `dataStream`).
     std::string envelopeHead() const
     {
-        Json head = envelope();
+        Json head = Json::object();
+        head["result_code"] = code;
+        head["result_info"] = info;
         head["data"] = nullptr;
         std::string text = head.dump();
         text.resize(text.size() - 5); // "null}"
+        return text;
+    }
+    // The envelope's text, `dataJson` in place of `data` when there is one; `data` is dumped, not copied.
+    std::string envelopeText() const
+    {
+        std::string text = envelopeHead();
+        if (dataJson.empty()) {
+            text += data.dump();
+        } else {
+            text += dataJson;
+        }
+        text += '}';
         return text;
     }
 };

@@ -136,7 +136,14 @@ Reply synthesize(const SpeechRequest& request)
     if (!pcm) return refusal(500, kSynthFailed);
     const auto mp3 = Mp3Encoder::encode(pcm->samples, pcm->sampleRate, request.rate);
     if (!mp3) return refusal(500, kSynthFailed);
-    return Reply::ok(QByteArray::fromRawData(mp3->data(), qsizetype(mp3->size())).toBase64().toStdString());
+    // Base64 needs no escaping: the JSON string is written around it, with no copy through a JSON value.
+    const QByteArray base64 = QByteArray::fromRawData(mp3->data(), qsizetype(mp3->size())).toBase64();
+    std::string data;
+    data.reserve(size_t(base64.size()) + 2);
+    data += '"';
+    data.append(base64.constData(), size_t(base64.size()));
+    data += '"';
+    return Reply::okText(std::move(data));
 }
 
 } // namespace
@@ -171,12 +178,11 @@ void addRoute(httplib::Server& server, ServiceDispatcher& dispatcher)
     server.Post(kPath, [&service, &dispatcher, state](const httplib::Request& req, httplib::Response& res,
                                                       const httplib::ContentReader& reader) {
         const int64_t started = service.nowMs();
-        const auto answer = [&](const Reply& reply) {
+        const auto answer = [&](Reply reply) {
             res.status = reply.httpStatus;
             if (reply.httpStatus == 503) res.set_header("Retry-After", "1");
-            Reply shown = reply;
-            shown.info = ServiceLanguage::shown(req, reply.info);
-            res.set_content(shown.envelope().dump(), "application/json; charset=utf-8");
+            reply.info = ServiceLanguage::shown(req, reply.info);
+            res.set_content(reply.envelopeText(), "application/json; charset=utf-8");
             dispatcher.logPlain(req, reply.httpStatus, started);
         };
         // The token before the body: a caller without it gets nothing read but what must be dropped.

@@ -1,5 +1,6 @@
 #include "StoreListings.h"
 
+#include "JsonText.h"
 #include "ServiceContext.h"
 #include "ServiceLanguage.h"
 #include "ServiceUtil.h"
@@ -57,10 +58,14 @@ Reply content(Call& call, sqlite3* db)
     static const std::string sql = searchSql();
     Statement s(db, call.service.store.kept(sql));
     s.bind(1, title).bind(2, pattern).bind(3, stage).bind(4, label).bind(5, take).bind(6, skip);
-    Json list = Json::array();
-    while (s.step())
-        list.push_back(summaryOf(s));
-    return Reply::ok(std::move(list));
+    // Written as the rows come: no JSON value per row, built only to be dumped.
+    std::string list = "[";
+    while (s.step()) {
+        if (list.size() > 1) list += ',';
+        appendSummary(list, s);
+    }
+    list += ']';
+    return Reply::okText(std::move(list));
 }
 
 std::string escapedHtml(const std::string& text)
@@ -180,6 +185,26 @@ std::string searchSql()
            " FROM store_resources r WHERE r.withdrawn=0 AND (?1='' OR r.title LIKE ?2 ESCAPE '\\') "
            "AND (?3=0 OR r.stage_id=?3) AND (?4=0 OR EXISTS(SELECT 1 FROM store_resource_labels l "
            "WHERE l.resource_id=r.id AND l.label_id=?4)) ORDER BY r.study_num DESC, r.id DESC LIMIT ?5 OFFSET ?6";
+}
+
+void appendSummary(std::string& out, const Statement& row)
+{
+    out += "{\"resource_id\":";
+    JsonText::appendInteger(out, row.integer(0));
+    out += ",\"cover_img\":";
+    const std::string_view cover = row.textView(1);
+    if (cover.empty()) {
+        out += "null";
+    } else {
+        JsonText::appendString(out, cover);
+    }
+    out += ",\"title\":";
+    JsonText::appendString(out, row.textView(2));
+    out += ",\"study_num\":";
+    JsonText::appendInteger(out, row.integer(3));
+    out += ",\"price\":";
+    JsonText::appendString(out, MoneyUtil::formatHundredths(row.integer(4)));
+    out += '}';
 }
 
 Json summaryOf(const Statement& row)

@@ -19,6 +19,8 @@ void addRoutes(ServiceDispatcher& dispatcher);
 // A resource as the lists show it, from a statement whose first columns are id, cover_img, title,
 // study_num and price (hundredths).
 Json summaryOf(const Statement& row);
+// The same summary written as JSON text at the end of `out`.
+void appendSummary(std::string& out, const Statement& row);
 // The columns summaryOf reads, in its order, of `store_resources` aliased `r`.
 inline constexpr const char* kSummaryColumns = "r.id, r.cover_img, r.title, r.study_num, r.price";
 // The store list's statement: ?1 the search text, ?2 its literal LIKE pattern, ?3 the stage and ?4 the label

@@ -3,6 +3,7 @@
 #include "StoreTestUtil.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -146,6 +147,74 @@ TEST_F(ServiceStoreBrowse, MoreLearnersComeFirst)
     EXPECT_EQ(page[1]["resource_id"], one);
     EXPECT_EQ(page[1]["study_num"], 1);
     EXPECT_EQ(page[2]["resource_id"], s_ids.back());
+}
+
+// Titles and covers that the list's JSON must escape. The publish route takes any UTF-8; bytes that are
+// not UTF-8 and covers with quotes can only be in the database already (an older service, a hand edit), so
+// those rows are written there directly.
+struct ListTextCase
+{
+    const char* name;
+    std::string title;
+    std::string cover; // "" for none
+    std::string shownTitle;
+};
+
+TEST(ServiceStoreListText, EveryTitleAndCoverComesBackAsStored)
+{
+    const std::string replaced = "\xEF\xBF\xBD";
+    const std::vector<ListTextCase> cases{
+        {"quotes", "Say \"hi\" twice", "", "Say \"hi\" twice"},
+        {"backslashes", "C:\\decks\\verbs\\", "", "C:\\decks\\verbs\\"},
+        {"controls", "tab\there\nline\r\x01\x1f\b\f\x7f end", "", "tab\there\nline\r\x01\x1f\b\f\x7f end"},
+        {"nonAscii", "日本語 · Ünïcödé 🎌", "", "日本語 · Ünïcödé 🎌"},
+        {"jsonInside", "{\"a\":[1,\"]\"]}", "", "{\"a\":[1,\"]\"]}"},
+        {"notUtf8", "bad \xff\xfe end", "", "bad " + replaced + replaced + " end"},
+        {"cutShort", "cut \xe6\x97", "", "cut " + replaced},
+        {"cover", "With a cover", "http://127.0.0.1/a\"b\\c.png", "With a cover"},
+    };
+    LocalServiceFixture service;
+    const auto author = creator(service);
+    const auto reader = service.signIn(kEmail);
+    std::map<int64_t, const ListTextCase*> byId;
+    for (const ListTextCase& row : cases)
+        byId[publishLang(service, author.token, row.name)] = &row;
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((service.dataDir() + "/service.db").c_str(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_stmt* update = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db, "UPDATE store_resources SET title=?, cover_img=? WHERE id=?", -1, &update, nullptr),
+        SQLITE_OK);
+    for (const auto& [id, row] : byId) {
+        sqlite3_bind_text(update, 1, row->title.data(), int(row->title.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(update, 2, row->cover.data(), int(row->cover.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(update, 3, id);
+        EXPECT_EQ(sqlite3_step(update), SQLITE_DONE) << sqlite3_errmsg(db);
+        sqlite3_reset(update);
+    }
+    sqlite3_finalize(update);
+    sqlite3_close(db);
+
+    const ServiceAnswer answer =
+        getJson(service.port(), "/api/resource/ResourceContent", {{"page", "1"}, {"limit", "100"}}, reader.token);
+    ASSERT_EQ(answer.code(), 1) << answer.httpStatus;
+    ASSERT_EQ(answer.data().size(), cases.size());
+    for (const Json& entry : answer.data()) {
+        const auto found = byId.find(entry.value("resource_id", int64_t(0)));
+        ASSERT_NE(found, byId.end()) << entry.dump();
+        const ListTextCase& row = *found->second;
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(entry["title"], row.shownTitle);
+        EXPECT_EQ(entry["cover_img"], row.cover.empty() ? Json(nullptr) : Json(row.cover));
+        EXPECT_EQ(entry["price"], "0.00");
+    }
+    // A title search reads the same text.
+    const ServiceAnswer quoted = getJson(service.port(), "/api/resource/ResourceContent",
+                                         {{"page", "1"}, {"limit", "20"}, {"title", "\"hi\""}}, reader.token);
+    ASSERT_EQ(quoted.data().size(), 1u) << quoted.body.dump();
+    EXPECT_EQ(quoted.data()[0]["title"], "Say \"hi\" twice");
 }
 
 } // namespace

@@ -161,24 +161,29 @@ TEST_P(MediaUsageTable, FindsTheNameInAnySpellingCaseAndPlace)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MediaUsageTable,
-    testing::Values(UsageCase{"otherCase", "a.jpg", "note", "<img src=\"A.JPG\">", true},
-                    UsageCase{"htmlEscaped", "it's.png", "note", "<img src=\"it&#39;s.png\">", true},
-                    UsageCase{"percentEncoded", "my pic.png", "note", "<img src=\"my%20pic.png\">", true},
-                    UsageCase{"noteTypeStyle", "font.ttf", "css", "@font-face { src: url('font.ttf'); }", true},
-                    UsageCase{"noteTypeTemplate", "bg.png", "template", "{{Front}}<img src=bg.png>", true},
-                    UsageCase{"ownNoteVoice", "v.mp3", "voices", "[\"v.mp3\"]", true},
-                    UsageCase{"ownNoteData", "d.png", "data", "{\"img\":\"d.png\"}", true},
-                    UsageCase{"ownNoteMarks", "m.png", "marks", "<img src=\"m.png\">", true},
-                    UsageCase{"wildcardsAreLiteral", "100%_x.png", "note", "<img src=\"100ab_x.png\">", false},
-                    UsageCase{"nonAsciiCaseKept", "Ünï.png", "note", "<img src=\"üNÏ.png\">", false},
-                    UsageCase{"namedNowhere", "lost.png", "note", "<img src=\"found.png\">", false},
-                    UsageCase{"afterAFalseStart", "ab.png", "note", "<img src=\"aab.png\">", true},
-                    UsageCase{"atTheTextsEnd", "end.png", "note", "x end.png", true},
-                    UsageCase{"nameBeginsAtAWordsLastByte", "zz.png", "note", "1234567zz.png 0123456789", true},
-                    UsageCase{"oneByteName", "q", "note", "<img src=\"q\">", true},
-                    UsageCase{"oneByteNameEndsTheText", "q", "note", "<img src=q", true},
-                    UsageCase{"pastLongPlainText", "zz.png", "note", "<p>0123456789 0123456789 0123456789</p>zz.png",
-                              true}),
+    testing::Values(
+        UsageCase{"otherCase", "a.jpg", "note", "<img src=\"A.JPG\">", true},
+        UsageCase{"htmlEscaped", "it's.png", "note", "<img src=\"it&#39;s.png\">", true},
+        UsageCase{"percentEncoded", "my pic.png", "note", "<img src=\"my%20pic.png\">", true},
+        UsageCase{"noteTypeStyle", "font.ttf", "css", "@font-face { src: url('font.ttf'); }", true},
+        UsageCase{"noteTypeTemplate", "bg.png", "template", "{{Front}}<img src=bg.png>", true},
+        UsageCase{"ownNoteVoice", "v.mp3", "voices", "[\"v.mp3\"]", true},
+        UsageCase{"ownNoteData", "d.png", "data", "{\"img\":\"d.png\"}", true},
+        UsageCase{"ownNoteMarks", "m.png", "marks", "<img src=\"m.png\">", true},
+        UsageCase{"wildcardsAreLiteral", "100%_x.png", "note", "<img src=\"100ab_x.png\">", false},
+        UsageCase{"nonAsciiCaseKept", "Ünï.png", "note", "<img src=\"üNÏ.png\">", false},
+        UsageCase{"namedNowhere", "lost.png", "note", "<img src=\"found.png\">", false},
+        UsageCase{"afterAFalseStart", "ab.png", "note", "<img src=\"aab.png\">", true},
+        UsageCase{"atTheTextsEnd", "end.png", "note", "x end.png", true},
+        UsageCase{"nameBeginsAtAWordsLastByte", "zz.png", "note", "1234567zz.png 0123456789", true},
+        UsageCase{"oneByteName", "q", "note", "<img src=\"q\">", true},
+        UsageCase{"oneByteNameEndsTheText", "q", "note", "<img src=q", true},
+        UsageCase{"pastLongPlainText", "zz.png", "note", "<p>0123456789 0123456789 0123456789</p>zz.png", true},
+        // The field follows the first one and its separator: the name begins at the 16th and
+        // the 32nd byte, the last of a block of sixteen, with its second byte in the next.
+        UsageCase{"nameBeginsAtABlocksLastByte", "zz.png", "note", "0123456789abczz.png 0123456789abcdef", true},
+        UsageCase{"nameBeginsAtTheSecondBlocksLastByte", "zz.png", "note",
+                  "0123456789abcdef0123456789abczz.png 0123456789abcdef", true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 class MediaUsageScan : public CollectionFixture

@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace MediaUsage {
 namespace {
@@ -105,6 +108,26 @@ struct Matcher::Automaton
         constexpr uint64_t kOnes = 0x0101010101010101ULL;
         constexpr uint64_t kHighs = 0x8080808080808080ULL;
         if (!pairWords.empty()) {
+#if defined(__SSE2__)
+            // Sixteen places at a time where the processor compares vectors; the words below end the text.
+            __m128i ones[kMaxPairWords];
+            __m128i twos[kMaxPairWords];
+            const size_t count = std::min(pairWords.size(), kMaxPairWords);
+            for (size_t i = 0; i < count; ++i) {
+                ones[i] = _mm_set1_epi8(char(pairWords[i].first));
+                twos[i] = _mm_set1_epi8(char(pairWords[i].second));
+            }
+            while (end - byte >= 17) {
+                const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(byte));
+                const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(byte + 1));
+                __m128i found = _mm_setzero_si128();
+                for (size_t i = 0; i < count; ++i)
+                    found = _mm_or_si128(
+                        found, _mm_and_si128(_mm_cmpeq_epi8(first, ones[i]), _mm_cmpeq_epi8(second, twos[i])));
+                if (const int places = _mm_movemask_epi8(found)) return byte + std::countr_zero(unsigned(places));
+                byte += 16;
+            }
+#endif
             // Nine bytes read: the pair may begin at the word's last byte.
             while (end - byte >= 9) {
                 uint64_t first;
@@ -118,6 +141,20 @@ struct Matcher::Automaton
                 byte += 8;
             }
         } else if (!startWords.empty()) {
+#if defined(__SSE2__)
+            __m128i startBytes[kMaxStartWords];
+            const size_t count = std::min(startWords.size(), kMaxStartWords);
+            for (size_t i = 0; i < count; ++i)
+                startBytes[i] = _mm_set1_epi8(char(startWords[i]));
+            while (end - byte >= 16) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(byte));
+                __m128i found = _mm_setzero_si128();
+                for (size_t i = 0; i < count; ++i)
+                    found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes, startBytes[i]));
+                if (const int places = _mm_movemask_epi8(found)) return byte + std::countr_zero(unsigned(places));
+                byte += 16;
+            }
+#endif
             while (end - byte >= 8) {
                 uint64_t word;
                 std::memcpy(&word, byte, sizeof word);

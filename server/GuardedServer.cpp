@@ -264,49 +264,34 @@ void GuardedServer::endAfterReply(httplib::Response& response)
     t_endAfterReply = true;
 }
 
-bool GuardedServer::admit(const std::string& address)
+bool GuardedServer::admit(Shares& shares, const std::string& address)
 {
     std::lock_guard lock(m_mutex);
-    int& open = m_open[address];
-    if (open >= m_limits.connectionsPerAddress) return false;
-    ++open;
+    int& taken = shares[address];
+    if (taken >= m_limits.connectionsPerAddress) return false;
+    ++taken;
     return true;
 }
 
-void GuardedServer::release(const std::string& address)
+void GuardedServer::release(Shares& shares, const std::string& address)
 {
     std::lock_guard lock(m_mutex);
-    if (--m_open[address] <= 0) m_open.erase(address);
-}
-
-bool GuardedServer::admitRefusal(const std::string& address)
-{
-    std::lock_guard lock(m_mutex);
-    int& refusing = m_refusing[address];
-    if (refusing >= m_limits.connectionsPerAddress) return false;
-    ++refusing;
-    return true;
-}
-
-void GuardedServer::releaseRefusal(const std::string& address)
-{
-    std::lock_guard lock(m_mutex);
-    if (--m_refusing[address] <= 0) m_refusing.erase(address);
+    if (--shares[address] <= 0) shares.erase(address);
 }
 
 bool GuardedServer::process_and_close_socket(socket_t sock)
 {
     const std::string address = peerAddress(sock);
     const long long writeMs = millisecondsOf(write_timeout_sec_, write_timeout_usec_);
-    if (!admit(address)) {
+    if (!admit(m_open, address)) {
         // Over the share: an answer the client can wait on and repeat, never a silent close, which it
         // could not tell from a failure. Its request is not read, so it is not kept for long.
         // Lingering holds a worker, so one address lingers on a bounded number of them; past that, what
         // has arrived is dropped and the connection closed at once.
         sendAll(sock, busyReply(), writeMs);
-        if (admitRefusal(address)) {
+        if (admit(m_refusing, address)) {
             lingerAndClose(sock, std::min<std::chrono::milliseconds>(m_limits.linger, std::chrono::milliseconds(500)));
-            releaseRefusal(address);
+            release(m_refusing, address);
         } else {
             dropArrivedAndClose(sock);
         }
@@ -338,6 +323,6 @@ bool GuardedServer::process_and_close_socket(socket_t sock)
         ::shutdown(sock, SHUT_RDWR);
         ::close(sock);
     }
-    release(address);
+    release(m_open, address);
     return served;
 }

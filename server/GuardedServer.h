@@ -44,14 +44,13 @@ public:
 
 private:
     bool process_and_close_socket(socket_t sock) override;
-    bool admit(const std::string& address);
-    void release(const std::string& address);
-    // The connections over the share that linger after their busy answer.
-    bool admitRefusal(const std::string& address);
-    void releaseRefusal(const std::string& address);
+    // Connections per address: those served, and those over the share that linger after their busy answer.
+    using Shares = std::map<std::string, int>;
+    bool admit(Shares& shares, const std::string& address);
+    void release(Shares& shares, const std::string& address);
 
     Limits m_limits;
     std::mutex m_mutex;
-    std::map<std::string, int> m_open;
-    std::map<std::string, int> m_refusing;
+    Shares m_open;
+    Shares m_refusing;
 };

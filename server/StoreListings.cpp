@@ -209,12 +209,10 @@ void appendSummary(std::string& out, const Statement& row)
 
 Json summaryOf(const Statement& row)
 {
-    const std::string cover = row.text(1);
-    return Json{{"resource_id", row.integer(0)},
-                {"cover_img", cover.empty() ? Json(nullptr) : Json(cover)},
-                {"title", row.text(2)},
-                {"study_num", row.integer(3)},
-                {"price", MoneyUtil::formatHundredths(row.integer(4))}};
+    // One writing of the summary's fields, whether it goes out as text or gains more fields first.
+    std::string text;
+    appendSummary(text, row);
+    return parseJson(text);
 }
 
 std::pair<int64_t, int64_t> pageOf(const Call& call, int64_t maxLimit)

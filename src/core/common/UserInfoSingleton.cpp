@@ -44,7 +44,7 @@ void UserInfoSingleton::fillFrom(const Json& data)
     serviceManual = textOf(data, "service_manual", serviceManual);
 }
 
-void UserInfoSingleton::fillFrom(const Json& data, std::initializer_list<Field> cleared)
+void UserInfoSingleton::fillFrom(const Json& data, const std::vector<Field>& cleared)
 {
     for (const Field field : cleared) {
         switch (field) {

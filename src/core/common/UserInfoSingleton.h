@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include <initializer_list>
 #include <optional>
+#include <vector>
 
 // The signed-in user's profile as last read from the user centre. A key absent from the reply
 // leaves its field absent.
@@ -27,7 +27,7 @@ public:
     // Takes the fields present in a user-centre reply's data object.
     void fillFrom(const Json& data);
     // The same, except that the `cleared` fields become absent when the reply lacks their keys.
-    void fillFrom(const Json& data, std::initializer_list<Field> cleared);
+    void fillFrom(const Json& data, const std::vector<Field>& cleared);
     // Signing out forgets only the name; the rest stays until the next sign-in overwrites it.
     void onLoginOut();
     void reset();

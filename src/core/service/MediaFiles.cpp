@@ -40,6 +40,18 @@ Expected<bool> sameBytes(const QString& a, const QString& b)
     return *left == *right;
 }
 
+// Copies the whole of `in` to `out`; false when a read or a write fails.
+bool copyAll(QFile& in, QIODevice& out)
+{
+    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    while (true) {
+        const qint64 read = in.read(buffer.data(), buffer.size());
+        if (read < 0) return false;
+        if (read == 0) return true;
+        if (out.write(buffer.constData(), read) != read) return false;
+    }
+}
+
 } // namespace
 
 bool isPlainName(const QString& name)
@@ -97,13 +109,7 @@ Expected<void> copyNew(const QString& sourcePath, const QString& folder, const Q
     if (!in.open(QIODevice::ReadOnly)) return Error{1, QStringLiteral("cannot read %1").arg(sourcePath)};
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly)) return Error{1, QStringLiteral("cannot write %1").arg(target)};
-    QByteArray buffer(256 * 1024, Qt::Uninitialized);
-    while (true) {
-        const qint64 read = in.read(buffer.data(), buffer.size());
-        if (read < 0) return Error{1, QStringLiteral("cannot read %1").arg(sourcePath)};
-        if (read == 0) break;
-        if (out.write(buffer.constData(), read) != read) return Error{1, QStringLiteral("cannot write %1").arg(target)};
-    }
+    if (!copyAll(in, out)) return Error{1, QStringLiteral("cannot copy %1 to %2").arg(sourcePath, target)};
     if (!out.commit()) return Error{1, QStringLiteral("cannot write %1: %2").arg(target, out.errorString())};
     return success();
 }
@@ -115,19 +121,11 @@ Expected<void> copyAside(const QString& sourcePath, const QString& target)
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return Error{1, QStringLiteral("cannot write %1: %2").arg(target, out.errorString())};
-    const auto failed = [&](const QString& message) -> Expected<void> {
+    if (!copyAll(in, out) || !out.flush()) {
         out.close();
         QFile::remove(target);
-        return Error{1, message};
-    };
-    QByteArray buffer(256 * 1024, Qt::Uninitialized);
-    while (true) {
-        const qint64 read = in.read(buffer.data(), buffer.size());
-        if (read < 0) return failed(QStringLiteral("cannot read %1").arg(sourcePath));
-        if (read == 0) break;
-        if (out.write(buffer.constData(), read) != read) return failed(QStringLiteral("cannot write %1").arg(target));
+        return Error{1, QStringLiteral("cannot copy %1 to %2").arg(sourcePath, target)};
     }
-    if (!out.flush()) return failed(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
     out.close();
     return success();
 }

@@ -7,6 +7,7 @@
 #include "common/Log.h"
 #include "common/Notices.h"
 #include "common/UserInfoSingleton.h"
+#include "common/net/UserCentreRequest.h"
 #include "common/net/request.h"
 #include "component/PhotoSource.h"
 #include "service/FileService.h"
@@ -43,19 +44,9 @@ QVMinePersonWidgetState::QVMinePersonWidgetState(QObject* parent) : QObject(pare
 
 void QVMinePersonWidgetState::getUserInfo()
 {
-    const AppState& app = AppState::instance();
-    if (app.tokenString.isEmpty() || app.userIdString.isEmpty()) return;
-    request::getRequestResponse(
-        this, QStringLiteral("api/user/userCenter"), withUserId(),
-        [this](const Json& reply) {
-            const auto data = reply.find("data");
-            using enum UserInfoSingleton::Field;
-            UserInfoSingleton::getInstance().fillFrom(
-                data != reply.end() && data->is_object() ? *data : Json::object(),
-                {Username, Avatar, IsResourceCreator, AuditStatus, WechatQrCode, UserNumber});
-            Q_EMIT changed();
-        },
-        [] {});
+    using enum UserInfoSingleton::Field;
+    UserCentreRequest::refresh(this, {Username, Avatar, IsResourceCreator, AuditStatus, WechatQrCode, UserNumber},
+                               [this] { Q_EMIT changed(); });
 }
 
 void QVMinePersonWidgetState::changeNickname(const QString& name)

@@ -8,6 +8,7 @@
 #include "common/Notices.h"
 #include "common/Timers.h"
 #include "common/UserInfoSingleton.h"
+#include "common/net/UserCentreRequest.h"
 #include "common/net/request.h"
 #include "page/Mine/QVAboutUsWidget.h"
 #include "page/Mine/QVAboutUsWidgetState.h"
@@ -45,19 +46,10 @@ void QVMineWidgetState::initState()
 
 void QVMineWidgetState::getUserInfo()
 {
-    const AppState& app = AppState::instance();
-    if (app.tokenString.isEmpty() || app.userIdString.isEmpty()) return;
-    request::getRequestResponse(
-        this, QStringLiteral("api/user/userCenter"), Json{{"user_id", app.userIdString.toStdString()}},
-        [this](const Json& reply) {
-            const auto data = reply.find("data");
-            using enum UserInfoSingleton::Field;
-            // The help address stays when the reply leaves it out; the other five clear.
-            UserInfoSingleton::getInstance().fillFrom(data != reply.end() && data->is_object() ? *data : Json::object(),
-                                                      {Username, Avatar, IsResourceCreator, AuditStatus, WechatQrCode});
-            Q_EMIT changed();
-        },
-        [] {});
+    using enum UserInfoSingleton::Field;
+    // The help address stays when the reply leaves it out; the other five clear.
+    UserCentreRequest::refresh(this, {Username, Avatar, IsResourceCreator, AuditStatus, WechatQrCode},
+                               [this] { Q_EMIT changed(); });
 }
 
 void QVMineWidgetState::studyDays()

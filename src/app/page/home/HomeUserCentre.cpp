@@ -5,6 +5,7 @@
 #include "common/AppState.h"
 #include "common/Timers.h"
 #include "common/UserInfoSingleton.h"
+#include "common/net/UserCentreRequest.h"
 #include "common/net/request.h"
 #include "service/DbService.h"
 #include "service/StudyHistoryService.h"
@@ -32,21 +33,12 @@ HomeUserCentre::StreakSource& HomeUserCentre::studyStreakSource()
 
 void HomeUserCentre::getUserInfo()
 {
-    const AppState& app = AppState::instance();
-    if (app.tokenString.isEmpty() || app.userIdString.isEmpty()) return;
-    request::getRequestResponse(
-        this, QStringLiteral("api/user/userCenter"), Json{{"user_id", app.userIdString.toStdString()}},
-        [this](const Json& reply) {
-            const auto data = reply.find("data");
-            UserInfoSingleton& profile = UserInfoSingleton::getInstance();
-            using enum UserInfoSingleton::Field;
-            // The five profile fields; a key the reply lacks clears its field.
-            profile.fillFrom(data != reply.end() && data->is_object() ? *data : Json::object(),
-                             {Username, Avatar, IsResourceCreator, AuditStatus, WechatQrCode});
-            Q_EMIT changed();
-            getBanner();
-        },
-        [] {});
+    using enum UserInfoSingleton::Field;
+    // The five profile fields; a key the reply lacks clears its field.
+    UserCentreRequest::refresh(this, {Username, Avatar, IsResourceCreator, AuditStatus, WechatQrCode}, [this] {
+        Q_EMIT changed();
+        getBanner();
+    });
 }
 
 void HomeUserCentre::conStudyDays(std::function<void(int)> answer)

@@ -69,9 +69,9 @@ QString PackageMediaPlacement::rewriteReferences(const QString& fields) const
 Expected<void> PackageMediaPlacement::copy(PackageMergeReport& report)
 {
     m_progress.status(translated(PackageMergeService::kMediaStart.toUtf8().constData()), 0.0, true);
-    // Every file is written aside first, then all are flushed to the disk together and only then moved to
-    // their names: no name ever holds half a file after a crash, and the disk is waited for once per run
-    // instead of once per file.
+    // Every file is written aside first, flushed only once all are written (the disk then takes the
+    // batch's writes together, and no temporary file is made per file) and only then moved to its name:
+    // no name ever holds half a file after a crash.
     struct Staged
     {
         const Planned* file;

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "BatchJobHandOver.h"
+#include "CollectionJobOptions.h"
 #include "QVImporterTargetRows.h"
 #include "common/AppState.h"
 #include "common/Log.h"
@@ -287,10 +288,7 @@ void QVAICreatCardsWidgetState::save()
         }
         return items;
     };
-    BatchImportJob::Options options;
-    options.db = App::app().db();
-    options.owner = App::app().colRowOwner();
-    options.clock = &App::app().clock();
+    BatchImportJob::Options options = collectionJobOptions();
     options.itemProbe = m_options.itemProbe;
     auto* job = new BatchImportJob(std::move(input), std::move(options), this);
     m_job = job;

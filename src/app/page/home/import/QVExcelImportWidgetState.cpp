@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "BatchJobHandOver.h"
+#include "CollectionJobOptions.h"
 #include "QVImporterTargetRows.h"
 #include "ShownText.h"
 #include "common/Log.h"
@@ -96,10 +97,7 @@ void QVExcelImportWidgetState::creatCards()
         App::app().toast(t(this, "请输入内容"));
         return;
     }
-    BatchImportJob::Options options;
-    options.db = App::app().db();
-    options.owner = App::app().colRowOwner();
-    options.clock = &App::app().clock();
+    BatchImportJob::Options options = collectionJobOptions();
     options.progressIntervalMs = m_options.progressIntervalMs;
     options.itemProbe = m_options.itemProbe;
     auto* job = new BatchImportJob(

@@ -1,7 +1,7 @@
 #include "QVImageCoverEditorWidget.h"
 
-#include "App.h"
 #include "BatchJobHandOver.h"
+#include "CollectionJobOptions.h"
 #include "ShownText.h"
 #include "common/Log.h"
 #include "component/NavBackButton.h"
@@ -91,11 +91,7 @@ void QVImageCoverEditorWidget::makeCard()
         items.push_back(std::move(item));
         return items;
     };
-    BatchImportJob::Options options;
-    options.db = App::app().db();
-    options.owner = App::app().colRowOwner();
-    options.clock = &App::app().clock();
-    auto* job = new BatchImportJob(std::move(input), std::move(options), this);
+    auto* job = new BatchImportJob(std::move(input), collectionJobOptions(), this);
     m_job = job;
     m_start->setEnabled(false);
     connect(job, &BatchImportJob::finished, this, [this, job](const BatchImportOutcome& outcome) {

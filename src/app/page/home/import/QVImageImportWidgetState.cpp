@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "BatchJobHandOver.h"
+#include "CollectionJobOptions.h"
 #include "QVImporterTargetRows.h"
 #include "common/CryptoUtil.h"
 #include "common/Log.h"
@@ -173,11 +174,7 @@ void QVImageImportWidgetState::insertCards(QList<BatchImportItem::File> files, i
 {
     const qint64 deckId = currentDeck() ? currentDeck()->value("id", 0LL) : 0;
     BatchImportInput input = MediaImportEntries::input(std::move(files), unsafeEntries, deckId);
-    BatchImportJob::Options options;
-    options.db = App::app().db();
-    options.owner = App::app().colRowOwner();
-    options.clock = &App::app().clock();
-    auto* job = new BatchImportJob(std::move(input), std::move(options), this);
+    auto* job = new BatchImportJob(std::move(input), collectionJobOptions(), this);
     m_job = job;
     m_runFolder = std::move(workFolder);
     connect(job, &BatchImportJob::finished, this, [this, job](const BatchImportOutcome& outcome) {

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "BatchJobHandOver.h"
+#include "CollectionJobOptions.h"
 #include "QVImporterTargetRows.h"
 #include "ShownText.h"
 #include "common/Log.h"
@@ -108,10 +109,7 @@ void QVOPMLCreatWidgetState::creatDecksTwo()
 void QVOPMLCreatWidgetState::creatCards(const OutlineImportPlan::Plan& plan)
 {
     cardInfoList = plan;
-    BatchImportJob::Options options;
-    options.db = App::app().db();
-    options.owner = App::app().colRowOwner();
-    options.clock = &App::app().clock();
+    BatchImportJob::Options options = collectionJobOptions();
     options.progressIntervalMs = m_options.progressIntervalMs;
     options.progressText = QString::fromUtf8(OutlineImportPlan::kProgressText);
     options.itemProbe = m_options.itemProbe;

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "BatchJobHandOver.h"
+#include "CollectionJobOptions.h"
 #include "QVImporterTargetRows.h"
 #include "common/Log.h"
 #include "component/FilePicker.h"
@@ -128,10 +129,7 @@ void QVPDFImportWidgetState::startQuickMake(int pages)
     }
     m_runScratch = scratch;
     const qint64 deckId = currentDeck() ? currentDeck()->value("id", 0LL) : 0;
-    BatchImportJob::Options options;
-    options.db = App::app().db();
-    options.owner = App::app().colRowOwner();
-    options.clock = &App::app().clock();
+    BatchImportJob::Options options = collectionJobOptions();
     options.progressText = PdfQuickMake::kProgress;
     auto* job = new BatchImportJob(PdfQuickMake::input(filePath, deckId, fileName, scratch->path(), options.clock),
                                    std::move(options), this);

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "BatchJobHandOver.h"
+#include "CollectionJobOptions.h"
 #include "QVImporterTargetRows.h"
 #include "ShownText.h"
 #include "common/Log.h"
@@ -86,10 +87,7 @@ void QVTextImportWidgetState::creatCards()
         return;
     }
     const Json& model = *currentModel();
-    BatchImportJob::Options options;
-    options.db = App::app().db();
-    options.owner = App::app().colRowOwner();
-    options.clock = &App::app().clock();
+    BatchImportJob::Options options = collectionJobOptions();
     options.progressIntervalMs = m_options.progressIntervalMs;
     options.itemProbe = m_options.itemProbe;
     auto* job = new BatchImportJob(TextImportEntries::input(contentController, fieldSeparatorController,

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "BatchJobHandOver.h"
+#include "CollectionJobOptions.h"
 #include "QVImporterTargetRows.h"
 #include "ShownText.h"
 #include "common/Log.h"
@@ -55,10 +56,7 @@ void QVWordViewWidgetState::creatCards()
         App::app().toast(t(this, "请选择一个记忆库"));
         return;
     }
-    BatchImportJob::Options options;
-    options.db = App::app().db();
-    options.owner = App::app().colRowOwner();
-    options.clock = &App::app().clock();
+    BatchImportJob::Options options = collectionJobOptions();
     options.progressIntervalMs = m_options.progressIntervalMs;
     options.beforeCommit = m_options.beforeCommit;
     auto* job = new BatchImportJob(WordCards::input(std::move(pairs), DeckEntries::idOf(*currentDeck())),

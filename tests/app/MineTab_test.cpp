@@ -119,6 +119,22 @@ TEST_F(MineTab, TheUserCentreFillsTheProfileAndKeepsAnEarlierHelpAddress)
     EXPECT_EQ(sent.queryValue("user_id"), "31");
 }
 
+// A page opened from the tab changes the shared profile (the personal centre's nickname): the tab shows
+// the new name when it is shown again, without asking the user centre itself.
+TEST_F(MineTab, ShownAgainItDrawsTheProfileAsItNowStands)
+{
+    QVMineWidget* tab = openLoaded(Json{{"username", "Lin"}});
+    const auto* name = tab->header()->findChild<QLabel*>();
+    ASSERT_TRUE(name);
+    ASSERT_EQ(name->text(), QStringLiteral("Lin"));
+    const size_t asked = requestsTo(kMineUserCentre).size();
+    tab->hide();
+    UserInfoSingleton::getInstance().username = QStringLiteral("Lin Wei");
+    tab->show();
+    EXPECT_EQ(name->text(), QStringLiteral("Lin Wei"));
+    EXPECT_EQ(requestsTo(kMineUserCentre).size(), asked);
+}
+
 TEST_F(MineTab, TheCreatorRowFollowsTheLanguageAndTheProfile)
 {
     enum Action { Nothing, Sales, UnderReview, Apply };

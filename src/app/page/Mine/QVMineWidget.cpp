@@ -169,6 +169,12 @@ QPushButton* QVMineWidget::rowButton(const QString& icon, const QString& text, Q
     return row;
 }
 
+void QVMineWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    redraw();
+}
+
 void QVMineWidget::redraw()
 {
     const UserInfoSingleton& profile = UserInfoSingleton::getInstance();

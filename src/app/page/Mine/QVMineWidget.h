@@ -25,6 +25,11 @@ public:
     // The customer-service sheet: WeChat or e-mail, and the QR picture.
     void openContactSheet();
 
+protected:
+    // The profile is shared: a page opened from here (the personal centre's nickname or photo) may have
+    // changed it by the time the tab shows again.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void redraw();
     QPushButton* rowButton(const QString& icon, const QString& text, QWidget* parent);

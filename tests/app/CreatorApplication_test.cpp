@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "FakeService.h"
+#include "LogCapture.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
 #include "Wait.h"
@@ -181,6 +182,31 @@ TEST_F(CreatorApplication, ARefusalKeepsTheFormAndShowsTheServicesReason)
     EXPECT_EQ(body["identity_card"], "1101");
     EXPECT_EQ(body["previous_works_link"], "https://example.org/w");
     EXPECT_EQ(page->field(QVAuthenWriterWidgetState::IdentityCard)->text(), QStringLiteral("1101"));
+}
+
+TEST_F(CreatorApplication, TheLogKeepsNoPersonalNumberOrCode)
+{
+    const QString phone = QStringLiteral("13800138000");
+    const QString identity = QStringLiteral("110101199003077777");
+    const QString code = QStringLiteral("864219");
+    LogCapture log;
+    QVAuthenWriterWidget* page = openPage();
+    page->field(QVAuthenWriterWidgetState::Phone)->setText(phone);
+    page->codeButton()->click();
+    ASSERT_TRUE(waitFor([&] { return requestsTo(kSendSms).size() == 1; }));
+    page->field(QVAuthenWriterWidgetState::IdentityCard)->setText(identity);
+    page->field(QVAuthenWriterWidgetState::Code)->setText(code);
+    page->submitButton()->click();
+    ASSERT_TRUE(waitFor([&] { return submitted > 0; }));
+    settle();
+    ASSERT_EQ(Json::parse(requestsTo(kApply).back().body)["identity_card"], identity.toStdString());
+    bool sawApply = false;
+    for (const QString& line : log.lines()) {
+        sawApply = sawApply || line.contains(QLatin1String("newApplyForResourceCreator"));
+        for (const QString& secret : {phone, identity, code})
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+    }
+    EXPECT_TRUE(sawApply) << "the request is logged, masked";
 }
 
 TEST_F(CreatorApplication, AnAcceptedApplicationCallsBackOnceAndClosesThePage)

@@ -442,12 +442,16 @@ TEST(Redaction, HidesSecretsAtAnyDepth)
     const Json in = Json::parse(R"({"phone":"138","code":"1234","nested":{"session_key":"k","keep":"v"},
                                     "list":[{"receipt_data":"r"}],"accessToken":"t","page":2,
                                     "mobile":"139","captcha":"5678","wechat_code":"w","Invite_Code":"i",
-                                    "result_code":-1,"barcode":"b","last_session_key":"l"})");
+                                    "result_code":-1,"barcode":"b","last_session_key":"l",
+                                    "identity_card":"110101199003077777","card_num":"6222020200112233",
+                                    "id_card":"1101","bank_account":"62","card_front_img":"2"})");
     const Json out = request::redact(in);
-    for (const char* key : {"mobile", "captcha", "wechat_code", "Invite_Code", "last_session_key"})
+    for (const char* key : {"mobile", "captcha", "wechat_code", "Invite_Code", "last_session_key", "identity_card",
+                            "card_num", "id_card", "bank_account"})
         EXPECT_EQ(out[key], "***") << key;
     EXPECT_EQ(out["result_code"], -1);
     EXPECT_EQ(out["barcode"], "b");
+    EXPECT_EQ(out["card_front_img"], "2");
     EXPECT_EQ(out["phone"], "***");
     EXPECT_EQ(out["code"], "***");
     EXPECT_EQ(out["nested"]["session_key"], "***");

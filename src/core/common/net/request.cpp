@@ -37,17 +37,18 @@ QString text(const char* utf8)
 bool secretKey(const std::string& key)
 {
     QString k = QString::fromStdString(key).toLower();
-    static const QStringList exact = {QStringLiteral("code"),        QStringLiteral("phone"),
-                                      QStringLiteral("email"),       QStringLiteral("password"),
-                                      QStringLiteral("session_key"), QStringLiteral("receipt_data"),
-                                      QStringLiteral("token"),       QStringLiteral("authorization"),
-                                      QStringLiteral("captcha"),     QStringLiteral("mobile")};
+    static const QStringList exact = {
+        QStringLiteral("code"),     QStringLiteral("phone"),         QStringLiteral("email"),
+        QStringLiteral("password"), QStringLiteral("session_key"),   QStringLiteral("receipt_data"),
+        QStringLiteral("token"),    QStringLiteral("authorization"), QStringLiteral("captcha"),
+        QStringLiteral("mobile"),   QStringLiteral("card_num"),      QStringLiteral("card_no")};
     // The envelope's own code is no secret, and the log needs it.
     if (k == QLatin1String("result_code")) return false;
     // "last_session_key" of the sync's open names a session as much as "session_key" does.
     return exact.contains(k) || k.endsWith(QLatin1String("_code")) || k.endsWith(QLatin1String("session_key")) ||
            k.contains(QLatin1String("token")) || k.contains(QLatin1String("password")) ||
-           k.contains(QLatin1String("secret"));
+           k.contains(QLatin1String("secret")) || k.contains(QLatin1String("identity")) ||
+           k.contains(QLatin1String("id_card")) || k.contains(QLatin1String("bank"));
 }
 
 QString forLog(const Json& value)

@@ -5,6 +5,7 @@
 #include "CardUrlScheme.h"
 #include "CoinPurchase.h"
 #include "EntryPoints.h"
+#include "LaterStart.h"
 #include "MorvaneStart.h"
 #include "MyApp.h"
 #include "ProcessPdfPages.h"
@@ -64,20 +65,23 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
 
-    const QStringList texts = EntryPoints::handedOver(QApplication::arguments());
-    auto userFiles = FileService::getUserFilePath();
-    const QString instanceName = SingleInstance::serverName(userFiles ? *userFiles : QString());
-    // The running instance acts on this start's arguments; this one has nothing left to do.
-    if (SingleInstance::sendToRunningInstance(instanceName, EntryPoints::forwarded(QApplication::arguments())))
-        return 0;
-    for (const QString& text : texts)
-        App::channel().receive(QStringLiteral("openUrl"), text);
-
     AppState& state = AppState::instance();
     state.setLanguageFromSystem();
     qCInfo(lcApp) << "locale:" << QLocale::system().name();
-    QApplication::setFont(ThemeState::themeFont());
     AppTranslator::installFor(state.languageCode);
+
+    const QStringList texts = EntryPoints::handedOver(QApplication::arguments());
+    auto userFiles = FileService::getUserFilePath();
+    const QString instanceName = SingleInstance::serverName(userFiles ? *userFiles : QString());
+    // The running instance acts on this start's arguments; this one only says what became of them.
+    const auto handover =
+        SingleInstance::handToRunningInstance(instanceName, EntryPoints::forwarded(QApplication::arguments()));
+    if (handover != SingleInstance::Handover::NoneRunning)
+        return LaterStart::report(handover, userFiles ? *userFiles : QString());
+    for (const QString& text : texts)
+        App::channel().receive(QStringLiteral("openUrl"), text);
+
+    QApplication::setFont(ThemeState::themeFont());
 
     SdlGamepad gamepad;
     gamepad.start();
@@ -115,8 +119,10 @@ int main(int argc, char** argv)
     auto window = std::make_unique<MyApp>();
     window->prepareWebSurface();
     SingleInstance instance;
-    instance.listen(instanceName,
-                    [shown = window.get()](const QStringList& arguments) { EntryPoints::receive(*shown, arguments); });
+    instance.listen(instanceName, [shown = window.get()](const QStringList& arguments) {
+        EntryPoints::receive(*shown, arguments);
+        return shown->isVisible() && !shown->isMinimized();
+    });
     switch (EntryPoints::open(*window, QApplication::arguments(), startSpeech)) {
     case EntryPoints::Outcome::Opened:
         break;

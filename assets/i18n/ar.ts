@@ -4,6 +4,14 @@
 <context>
     <name>Morvane</name>
     <message>
+        <source>Morvane 已在使用数据文件夹 %1，但它的窗口无法在这里显示。</source>
+        <translation>يستخدم Morvane مجلد البيانات %1 بالفعل، لكن لا يمكن عرض نافذته هنا.</translation>
+    </message>
+    <message>
+        <source>Morvane 已在使用数据文件夹 %1，但没有应答。请关闭它后再启动。</source>
+        <translation>يستخدم Morvane مجلد البيانات %1 بالفعل لكنه لا يستجيب. أغلقه ثم ابدأ من جديد.</translation>
+    </message>
+    <message>
         <source>解锁高效学习新境界</source>
         <translation>ارتقِ إلى مستوى جديد من التعلّم الفعّال</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>Morvane</name>
     <message>
+        <source>Morvane 已在使用数据文件夹 %1，但它的窗口无法在这里显示。</source>
+        <translation>Morvane verwendet den Datenordner %1 bereits, aber sein Fenster kann hier nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>Morvane 已在使用数据文件夹 %1，但没有应答。请关闭它后再启动。</source>
+        <translation>Morvane verwendet den Datenordner %1 bereits, antwortet aber nicht. Schließen Sie es und starten Sie erneut.</translation>
+    </message>
+    <message>
         <source>解锁高效学习新境界</source>
         <translation>Eine neue Stufe effizienten Lernens</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>Morvane</name>
     <message>
+        <source>Morvane 已在使用数据文件夹 %1，但它的窗口无法在这里显示。</source>
+        <translation>Morvane is already using the data folder %1, but its window cannot be shown here.</translation>
+    </message>
+    <message>
+        <source>Morvane 已在使用数据文件夹 %1，但没有应答。请关闭它后再启动。</source>
+        <translation>Morvane is already using the data folder %1 but does not answer. Close it, then start again.</translation>
+    </message>
+    <message>
         <source>解锁高效学习新境界</source>
         <translation>Unlock a new level of efficient learning</translation>
     </message>

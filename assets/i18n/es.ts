@@ -4,6 +4,14 @@
 <context>
     <name>Morvane</name>
     <message>
+        <source>Morvane 已在使用数据文件夹 %1，但它的窗口无法在这里显示。</source>
+        <translation>Morvane ya está usando la carpeta de datos %1, pero su ventana no se puede mostrar aquí.</translation>
+    </message>
+    <message>
+        <source>Morvane 已在使用数据文件夹 %1，但没有应答。请关闭它后再启动。</source>
+        <translation>Morvane ya está usando la carpeta de datos %1 pero no responde. Ciérrelo y vuelva a iniciarlo.</translation>
+    </message>
+    <message>
         <source>解锁高效学习新境界</source>
         <translation>Alcanza un nuevo nivel de aprendizaje eficaz</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>Morvane</name>
     <message>
+        <source>Morvane 已在使用数据文件夹 %1，但它的窗口无法在这里显示。</source>
+        <translation>Morvane utilise déjà le dossier de données %1, mais sa fenêtre ne peut pas être affichée ici.</translation>
+    </message>
+    <message>
+        <source>Morvane 已在使用数据文件夹 %1，但没有应答。请关闭它后再启动。</source>
+        <translation>Morvane utilise déjà le dossier de données %1 mais ne répond pas. Fermez-le, puis relancez.</translation>
+    </message>
+    <message>
         <source>解锁高效学习新境界</source>
         <translation>Passez à un nouveau niveau d’apprentissage efficace</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>Morvane</name>
     <message>
+        <source>Morvane 已在使用数据文件夹 %1，但它的窗口无法在这里显示。</source>
+        <translation>Morvane はすでにデータフォルダー %1 を使用していますが、そのウィンドウをここに表示できません。</translation>
+    </message>
+    <message>
+        <source>Morvane 已在使用数据文件夹 %1，但没有应答。请关闭它后再启动。</source>
+        <translation>Morvane はすでにデータフォルダー %1 を使用していますが、応答がありません。終了してから再度起動してください。</translation>
+    </message>
+    <message>
         <source>解锁高效学习新境界</source>
         <translation>効率的な学習の新たな境地へ</translation>
     </message>

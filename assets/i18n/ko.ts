@@ -4,6 +4,14 @@
 <context>
     <name>Morvane</name>
     <message>
+        <source>Morvane 已在使用数据文件夹 %1，但它的窗口无法在这里显示。</source>
+        <translation>Morvane이 이미 데이터 폴더 %1을(를) 사용 중이지만 그 창을 여기에 표시할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Morvane 已在使用数据文件夹 %1，但没有应答。请关闭它后再启动。</source>
+        <translation>Morvane이 이미 데이터 폴더 %1을(를) 사용 중이지만 응답하지 않습니다. 종료한 후 다시 시작하세요.</translation>
+    </message>
+    <message>
         <source>解锁高效学习新境界</source>
         <translation>효율적인 학습의 새로운 경지</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>Morvane</name>
     <message>
+        <source>Morvane 已在使用数据文件夹 %1，但它的窗口无法在这里显示。</source>
+        <translation>Morvane уже использует папку данных %1, но его окно нельзя показать здесь.</translation>
+    </message>
+    <message>
+        <source>Morvane 已在使用数据文件夹 %1，但没有应答。请关闭它后再启动。</source>
+        <translation>Morvane уже использует папку данных %1, но не отвечает. Закройте его и запустите снова.</translation>
+    </message>
+    <message>
         <source>解锁高效学习新境界</source>
         <translation>Новый уровень эффективного обучения</translation>
     </message>

@@ -4,6 +4,14 @@
 <context>
     <name>Morvane</name>
     <message>
+        <source>Morvane 已在使用数据文件夹 %1，但它的窗口无法在这里显示。</source>
+        <translation>Morvane กำลังใช้โฟลเดอร์ข้อมูล %1 อยู่แล้ว แต่ไม่สามารถแสดงหน้าต่างของมันที่นี่ได้</translation>
+    </message>
+    <message>
+        <source>Morvane 已在使用数据文件夹 %1，但没有应答。请关闭它后再启动。</source>
+        <translation>Morvane กำลังใช้โฟลเดอร์ข้อมูล %1 อยู่แล้วแต่ไม่ตอบสนอง ปิดโปรแกรมแล้วเริ่มใหม่</translation>
+    </message>
+    <message>
         <source>解锁高效学习新境界</source>
         <translation>ก้าวสู่การเรียนรู้อย่างมีประสิทธิภาพอีกระดับ</translation>
     </message>

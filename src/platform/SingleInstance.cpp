@@ -6,12 +6,16 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QtEndian>
 
 namespace {
 
 constexpr int kConnectMs = 500;
 // A handful of paths; anything larger is not a second start of ours.
-constexpr qint64 kMaxMessageBytes = 64 * 1024;
+constexpr quint32 kMaxMessageBytes = 64 * 1024;
+constexpr int kLengthBytes = 4;
+constexpr char kShown = '1';
+constexpr char kNotShown = '0';
 
 } // namespace
 
@@ -22,20 +26,27 @@ QString SingleInstance::serverName(const QString& userFolder)
     return QStringLiteral("morvane-") + CryptoUtil::generateMd5(QDir(userFolder).absolutePath()).left(16);
 }
 
-bool SingleInstance::sendToRunningInstance(const QString& name, const QStringList& arguments)
+SingleInstance::Handover SingleInstance::handToRunningInstance(const QString& name, const QStringList& arguments,
+                                                               int answerMs)
 {
     QLocalSocket socket;
     socket.connectToServer(name);
-    if (!socket.waitForConnected(kConnectMs)) return false;
-    // A NUL ends each argument: it is the one character no argument can hold.
+    if (!socket.waitForConnected(kConnectMs)) return Handover::NoneRunning;
+    // A NUL ends each argument: it is the one character no argument can hold. The length ahead of
+    // them tells the running instance when the message is whole, so it can answer on this socket.
     QByteArray message;
     for (const QString& argument : arguments)
         message += argument.toUtf8() + '\0';
-    socket.write(message);
+    QByteArray length(kLengthBytes, '\0');
+    qToBigEndian(quint32(message.size()), length.data());
+    socket.write(length + message);
     socket.flush();
-    socket.waitForBytesWritten(kConnectMs);
+    if (!socket.waitForBytesWritten(answerMs) && socket.bytesToWrite() > 0) return Handover::NoAnswer;
+    if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(answerMs)) return Handover::NoAnswer;
+    const QByteArray answer = socket.read(1);
     socket.disconnectFromServer();
-    return true;
+    if (answer.isEmpty()) return Handover::NoAnswer;
+    return answer.at(0) == kShown ? Handover::Shown : Handover::NotShown;
 }
 
 bool SingleInstance::listen(const QString& name, OnArguments onArguments)
@@ -56,32 +67,29 @@ bool SingleInstance::listen(const QString& name, OnArguments onArguments)
 void SingleInstance::accept()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        struct Message
-        {
-            QByteArray bytes;
-            bool tooLong = false;
-        };
-        auto message = std::make_shared<Message>();
-        const auto take = [socket, message] {
-            message->bytes.append(socket->readAll());
-            if (message->bytes.size() > kMaxMessageBytes) message->tooLong = true;
-            if (message->tooLong) message->bytes.clear();
-        };
-        connect(socket, &QLocalSocket::readyRead, this, take);
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket, message, take] {
-            take();
-            socket->deleteLater();
-            if (message->tooLong) {
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            if (buffer->size() < kLengthBytes) return;
+            const quint32 length = qFromBigEndian<quint32>(buffer->constData());
+            if (length > kMaxMessageBytes) {
                 qCWarning(lcApp) << "a later start sent too much; ignored";
+                socket->disconnect(this);
+                socket->abort();
                 return;
             }
+            if (buffer->size() < kLengthBytes + qsizetype(length)) return;
+            socket->disconnect(this);
             QStringList arguments;
-            QList<QByteArray> parts = message->bytes.split('\0');
+            QList<QByteArray> parts = buffer->mid(kLengthBytes, length).split('\0');
             // The last NUL ends the last argument; what follows it is not one.
             parts.removeLast();
             for (const QByteArray& part : std::as_const(parts))
                 arguments.append(QString::fromUtf8(part));
-            if (m_onArguments) m_onArguments(arguments);
+            const bool shown = m_onArguments && m_onArguments(arguments);
+            socket->write(QByteArray(1, shown ? kShown : kNotShown));
+            socket->flush();
         });
     }
 }

@@ -10,7 +10,9 @@
 #include "page/deck/QVDeckDetailWidget.h"
 #include "service/FileService.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLocalServer>
 
 #include <QProcess>
 #include <algorithm>
@@ -42,7 +44,10 @@ TEST_F(SingleInstanceTest, ASecondProcessHandsItsArgumentsToTheFirstAndExitsZero
     package.close();
     std::optional<QStringList> received;
     SingleInstance first;
-    ASSERT_TRUE(first.listen(instanceName(), [&](const QStringList& arguments) { received = arguments; }));
+    ASSERT_TRUE(first.listen(instanceName(), [&](const QStringList& arguments) {
+        received = arguments;
+        return true;
+    }));
 
     QProcess second;
     startProgram(second, {QStringLiteral("--study-deck"), QStringLiteral("42"), QStringLiteral("handed over.apkg")});
@@ -62,6 +67,30 @@ TEST_F(SingleInstanceTest, ASecondProcessHandsItsArgumentsToTheFirstAndExitsZero
     ASSERT_TRUE(bare.waitForFinished(20000));
     EXPECT_EQ(bare.exitCode(), 0);
     EXPECT_TRUE(received->isEmpty());
+    EXPECT_TRUE(bare.readAllStandardError().contains("its window is in front"));
+}
+
+TEST_F(SingleInstanceTest, ASecondStartSaysWhyWhenTheFirstCannotComeToTheFront)
+{
+    // One that has no window to show answers so; one that holds the name but never answers is named too.
+    SingleInstance windowless;
+    ASSERT_TRUE(windowless.listen(instanceName(), [](const QStringList&) { return false; }));
+    QProcess second;
+    startProgram(second, {});
+    ASSERT_TRUE(waitFor([&] { return second.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(second.readAllStandardError()).contains(QLatin1String("cannot be shown here")));
+
+    QLocalServer silent;
+    QLocalServer::removeServer(instanceName());
+    ASSERT_TRUE(silent.listen(instanceName()));
+    QProcess third;
+    startProgram(third, {});
+    ASSERT_TRUE(waitFor([&] { return third.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_EQ(third.exitCode(), 1);
+    const QString said = QString::fromUtf8(third.readAllStandardError());
+    EXPECT_TRUE(said.contains(QLatin1String("does not answer"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir(homePath()).absolutePath().left(8))) << "names the home";
 }
 
 TEST_F(SingleInstanceTest, TheFirstComesToTheFrontKeepsTheFileAndOpensTheDeckNamed)

@@ -19,9 +19,11 @@
 #include "service/Preferences.h"
 
 #include <QFile>
+#include <QFuture>
 #include <QLabel>
 #include <QPushButton>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <sqlite3.h>
 
@@ -394,12 +396,18 @@ TEST_F(StartScreen, FilesHandedOverBeforeAndAfterTheStartArrive)
     ASSERT_TRUE(running.listen(name, [](const QStringList& arguments) {
         for (const QString& text : arguments)
             App::channel().receive(QStringLiteral("openUrl"), text);
+        return true;
     }));
-    ASSERT_TRUE(SingleInstance::sendToRunningInstance(name, {QStringLiteral("/from/a/second/start.colpkg")}));
-    ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));
+    // The later start blocks for the answer, so it hands over from a thread of its own.
+    QFuture<SingleInstance::Handover> handover = QtConcurrent::run([name] {
+        return SingleInstance::handToRunningInstance(name, {QStringLiteral("/from/a/second/start.colpkg")});
+    });
+    ASSERT_TRUE(waitFor([&] { return events.size() == 2 && handover.isFinished(); }));
+    EXPECT_EQ(handover.result(), SingleInstance::Handover::Shown);
     EXPECT_EQ(events, (QStringList{QStringLiteral("openUrl=/from/the/command/line.apkg"),
                                    QStringLiteral("openUrl=/from/a/second/start.colpkg")}));
-    EXPECT_FALSE(SingleInstance::sendToRunningInstance(name + QStringLiteral("-none"), {QStringLiteral("x")}));
+    EXPECT_EQ(SingleInstance::handToRunningInstance(name + QStringLiteral("-none"), {QStringLiteral("x")}),
+              SingleInstance::Handover::NoneRunning);
 }
 
 } // namespace

@@ -23,4 +23,6 @@ fi
 configure_and_build
 # A parameterised test whose rows print as bytes or by number fails the run before the suite.
 "$ROOT/scripts/check-test-names.py" "$BUILD_DIR"
+# A test of a group that runs alone, or that needs its environment, fails the run if ctest would not give it so.
+"$ROOT/scripts/check-test-properties.py" "$BUILD_DIR"
 ctest --test-dir "$BUILD_DIR" -j"$JOBS" --output-on-failure "$@"

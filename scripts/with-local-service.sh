@@ -2,15 +2,33 @@
 # with-local-service.sh COMMAND [ARGS...]
 # Runs COMMAND with the local service (morvane-service) beside it, and owns the service's lifetime:
 # a service already running on the data folder is used and left running; one started here is stopped
-# when COMMAND ends or this script is stopped. With MORVANE_SERVICE_URL set, or MORVANE_LOCAL_SERVICE=0,
-# COMMAND runs alone.
+# when COMMAND ends or this script is stopped. With MORVANE_SERVICE_URL set, the preference serviceBaseUrl
+# set, or MORVANE_LOCAL_SERVICE=0, COMMAND runs alone.
 set -uo pipefail
 
 if [[ $# -eq 0 ]]; then
     echo "usage: $0 COMMAND [ARGS...]" >&2
     exit 2
 fi
-if [[ -n "${MORVANE_SERVICE_URL:-}" || "${MORVANE_LOCAL_SERVICE:-1}" == "0" ]]; then
+
+# The application's own preference for another service's address, or nothing.
+preferred_service_url() {
+    local file
+    if [[ -n "${MORVANE_HOME:-}" ]]; then
+        file="$MORVANE_HOME/config/preferences.json"
+    else
+        file="${XDG_CONFIG_HOME:-$HOME/.config}/Morvane/Morvane/preferences.json"
+    fi
+    [[ -r "$file" ]] && command -v python3 >/dev/null || return 0
+    python3 - "$file" <<'PY' 2>/dev/null || true
+import json, sys
+entry = json.load(open(sys.argv[1], encoding="utf-8")).get("serviceBaseUrl")
+if isinstance(entry, dict) and entry.get("type") == "String" and isinstance(entry.get("value"), str):
+    print(entry["value"].strip())
+PY
+}
+
+if [[ -n "${MORVANE_SERVICE_URL:-}" || "${MORVANE_LOCAL_SERVICE:-1}" == "0" || -n "$(preferred_service_url)" ]]; then
     exec "$@"
 fi
 

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -126,6 +127,15 @@ TEST_F(ServiceLauncher, StartsNothingWhenAnotherAddressIsChosen)
         EXPECT_FALSE(seen("MORVANE_LOCAL_SERVICE_URL").has_value());
         EXPECT_FALSE(std::filesystem::exists(dataDir() + "/service.lock"));
     }
+
+    // The application's preference names another service as much as the variable does.
+    std::filesystem::create_directories(home() + "/config");
+    std::ofstream(home() + "/config/preferences.json")
+        << R"({"serviceBaseUrl":{"type":"String","value":"http://127.0.0.1:9/"}})";
+    auto launcher = launch("exit");
+    EXPECT_EQ(launcher->waitExit(15000), 7) << launcher->output();
+    EXPECT_FALSE(seen("MORVANE_LOCAL_SERVICE_URL").has_value());
+    EXPECT_FALSE(std::filesystem::exists(dataDir() + "/service.lock"));
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+# Discovers a GoogleTest executable's tests when ctest runs and gives each of them the properties named here.
+#   morvane_discover_tests(target [DISCOVERY_TIMEOUT seconds] [LABELS l...] [ENVIRONMENT A=1...]
+#                          [TIMEOUT seconds] [RUN_SERIAL])
+# gtest_discover_tests flattens list-valued PROPERTIES (two labels, two environment entries) into one list,
+# which shifts every name and value after them; so the properties are set by a file of our own that ctest
+# reads after the discovered tests, with each list kept whole. The declared properties also go to
+# tests/declared-test-properties.json, which scripts/check-test-properties.py compares with what ctest sees.
+function(morvane_discover_tests target)
+    cmake_parse_arguments(arg "RUN_SERIAL" "DISCOVERY_TIMEOUT;TIMEOUT" "LABELS;ENVIRONMENT" ${ARGN})
+    set(discovery DISCOVERY_MODE PRE_TEST)
+    if(arg_DISCOVERY_TIMEOUT)
+        list(APPEND discovery DISCOVERY_TIMEOUT ${arg_DISCOVERY_TIMEOUT})
+    endif()
+    gtest_discover_tests(${target} ${discovery})
+
+    set(properties "")
+    set(declared "\"labels\": [")
+    if(arg_LABELS)
+        string(APPEND properties " LABELS [==[${arg_LABELS}]==]")
+        list(JOIN arg_LABELS "\", \"" joined)
+        string(APPEND declared "\"${joined}\"")
+    endif()
+    string(APPEND declared "], \"environment\": [")
+    if(arg_ENVIRONMENT)
+        string(APPEND properties " ENVIRONMENT [==[${arg_ENVIRONMENT}]==]")
+        list(JOIN arg_ENVIRONMENT "\", \"" joined)
+        string(APPEND declared "\"${joined}\"")
+    endif()
+    string(APPEND declared "]")
+    if(arg_TIMEOUT)
+        string(APPEND properties " TIMEOUT ${arg_TIMEOUT}")
+        string(APPEND declared ", \"timeout\": ${arg_TIMEOUT}")
+    endif()
+    if(arg_RUN_SERIAL)
+        string(APPEND properties " RUN_SERIAL TRUE")
+        string(APPEND declared ", \"run_serial\": true")
+    else()
+        string(APPEND declared ", \"run_serial\": false")
+    endif()
+    if(properties STREQUAL "")
+        return()
+    endif()
+    set(file "${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake")
+    file(WRITE "${file}"
+        "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES${properties})\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${file}")
+    set_property(GLOBAL APPEND PROPERTY MORVANE_DECLARED_TESTS "\"${target}\": {${declared}}")
+endfunction()
+
+# Writes the declarations of every morvane_discover_tests call; call it once, after the last.
+function(morvane_write_declared_tests)
+    get_property(entries GLOBAL PROPERTY MORVANE_DECLARED_TESTS)
+    list(JOIN entries ",\n  " body)
+    file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/declared-test-properties.json" "{\n  ${body}\n}\n")
+endfunction()

@@ -1,5 +1,7 @@
 #include "StorePreviewPage.h"
 
+#include "ServiceLanguage.h"
+
 #include "service/CardMarkup.h"
 #include "service/CardService.h"
 #include "service/CardViewPage.h"
@@ -22,7 +24,8 @@ const char* kFrameStyle = "body{min-height:0;padding:12px 12px 24px;background:#
                           ".preview-card{background:#fff;border-radius:12px;margin:0 0 16px;overflow:hidden;"
                           "box-shadow:0 1px 4px rgba(0,0,0,.08)}"
                           ".preview-card>.card{padding:20px 18px}"
-                          ".preview-card>.card+.card{border-top:1px dashed #d5dae3}";
+                          ".preview-card>.card+.card{border-top:1px dashed #d5dae3}"
+                          ".preview-caption{font:13px/1.5 sans-serif;color:#6b7280;margin:0 4px 12px}";
 
 QString jsonText(const Json& object, const char* key)
 {
@@ -74,6 +77,13 @@ QString withoutHandlers(const QString& element)
 }
 
 } // namespace
+
+std::string caption(std::string_view language)
+{
+    return "<header class=\"preview-caption\" lang=\"" + std::string(language) + "\" dir=\"" +
+           (ServiceLanguage::isRightToLeft(language) ? "rtl" : "ltr") + "\">" +
+           ServiceLanguage::pagePart("preview.caption", language) + "</header>";
+}
 
 const QString& cardStyleSheet()
 {
@@ -141,8 +151,9 @@ Expected<Built> build(OpenedPackage& package, const QString& title, int count)
         QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
                        "<title>%1</title>\n<style>\n%2</style>\n<style>\n%3</style>\n<style>\n%4</style>\n"
-                       "</head>\n<body>\n%5</body></html>\n")
-            .arg(CardMarkup::escapeHtml(title), cardStyleSheet(), QString::fromLatin1(kFrameStyle), styles, body));
+                       "</head>\n<body>\n%5\n%6</body></html>\n")
+            .arg(CardMarkup::escapeHtml(title), cardStyleSheet(), QString::fromLatin1(kFrameStyle), styles,
+                 QString::fromLatin1(kCaptionMark.data(), qsizetype(kCaptionMark.size())), body));
 
     // The media files the page names, under any of the spellings a card may use.
     QStringList names;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,9 @@ class OpenedPackage;
 namespace StorePreviewPage {
 
 inline constexpr int kCards = 5;
+// Where a built page takes its caption, which is in the reader's language and so is put in as the page is
+// served.
+inline constexpr std::string_view kCaptionMark = "<!--caption-->";
 
 struct Built
 {
@@ -25,6 +30,10 @@ struct Built
 
 // The page of the package's first `count` cards (in id order).
 Expected<Built> build(OpenedPackage& package, const QString& title, int count = kCards);
+
+// The caption above the cards in `language`; the page itself carries no language, as the cards are in the
+// deck's own.
+std::string caption(std::string_view language);
 
 // `html` without script elements, event-handler attributes or "javascript:" addresses; the page's
 // Content-Security-Policy forbids scripts as well, this keeps the markup itself clean.

@@ -2,6 +2,7 @@
 
 #include "ServiceContext.h"
 #include "ServiceDispatcher.h"
+#include "ServiceLanguage.h"
 #include "ServiceUtil.h"
 #include "StorePackages.h"
 #include "StorePreviewPage.h"
@@ -17,6 +18,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <regex>
@@ -133,6 +135,25 @@ std::optional<std::string> pageFolder(ServiceContext& service, const Listed& lis
     return std::nullopt;
 }
 
+// The page as a reader of `language` gets it: made once from the page, with the caption in the language.
+std::string pageIn(const std::string& folder, std::string_view language)
+{
+    const std::string path = folder + "/index." + std::string(language) + ".html";
+    if (fs::exists(path)) return path;
+    std::ifstream in(folder + "/" + kPage, std::ios::binary);
+    if (!in) return folder + "/" + kPage;
+    std::string html{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (const auto at = html.find(StorePreviewPage::kCaptionMark); at != std::string::npos)
+        html.replace(at, StorePreviewPage::kCaptionMark.size(), StorePreviewPage::caption(language));
+    // Written aside and renamed into place, so a second reader meanwhile finds it either whole or absent.
+    const std::string work = path + ".partial-" + ServiceUtil::hex(ServiceUtil::randomBytes(8));
+    std::error_code ec;
+    if (writeText(work, html)) fs::rename(work, path, ec);
+    fs::remove(work, ec);
+    // Without room for it, the page without its caption.
+    return fs::exists(path) ? path : folder + "/" + kPage;
+}
+
 std::string lowered(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -193,12 +214,14 @@ void addRoute(httplib::Server& server, ServiceDispatcher& dispatcher)
         const auto folder = pageFolder(service, *listed);
         if (!folder) return answer(500);
         const std::string name = req.matches[2];
-        const auto path = name.empty() ? std::optional<std::string>(*folder + "/" + kPage) : fileOf(*folder, name);
+        const auto path = name.empty() ? std::optional<std::string>(pageIn(*folder, ServiceLanguage::languageOf(req)))
+                                       : fileOf(*folder, name);
         std::error_code ec;
         const auto size = path ? fs::file_size(*path, ec) : 0;
         if (!path || ec) return answer(404);
         res.set_header("Content-Security-Policy", name.empty() ? kPagePolicy : kFilePolicy);
         res.set_header("X-Content-Type-Options", "nosniff");
+        if (name.empty()) res.set_header("Vary", "Accept-Language");
         if (!streamFile(res, *path, int64_t(size), name.empty() ? "text/html; charset=utf-8" : contentTypeOf(name)))
             return answer(404);
         answer(200);

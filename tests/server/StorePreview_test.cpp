@@ -3,6 +3,7 @@
 
 #include "LocalServiceFixture.h"
 #include "ServerTestUtil.h"
+#include "ServiceLanguage.h"
 #include "StorePreviewPage.h"
 #include "StoreTestUtil.h"
 
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+
+#include <vector>
 
 using namespace StoreTest;
 
@@ -128,6 +131,34 @@ TEST_F(StorePreview, TheDetailPageNamesAPageOfTheFirstCardsFrontAndBackWithoutSc
     EXPECT_EQ(get(service.port(), page).body, shown.body);
 }
 
+// The cards are the deck's own; only the caption above them is in the reader's language, marked as such.
+TEST_F(StorePreview, TheCaptionIsInTheReadersLanguageAndTheCardsAreTheSameForEveryReader)
+{
+    const Page english = get(service.port(), page, {{"Accept-Language", "en"}});
+    ASSERT_EQ(english.status, 200);
+    const std::string englishCaption = StorePreviewPage::caption("en");
+    ASSERT_NE(english.body.find(englishCaption), std::string::npos);
+    EXPECT_NE(englishCaption.find("The first cards of this deck"), std::string::npos) << englishCaption;
+    for (const std::string_view language : ServiceLanguage::kLanguages) {
+        SCOPED_TRACE(std::string(language));
+        const Page shown = get(service.port(), page, {{"Accept-Language", std::string(language)}});
+        ASSERT_EQ(shown.status, 200);
+        const std::string caption = StorePreviewPage::caption(language);
+        EXPECT_NE(caption.find(ServiceLanguage::pagePart("preview.caption", language)), std::string::npos);
+        EXPECT_NE(caption.find(std::string(" lang=\"") + std::string(language) + "\""), std::string::npos);
+        EXPECT_NE(caption.find(language == "ar" ? "dir=\"rtl\"" : "dir=\"ltr\""), std::string::npos);
+        const auto at = shown.body.find(caption);
+        ASSERT_NE(at, std::string::npos);
+        std::string asEnglish = shown.body;
+        asEnglish.replace(at, caption.size(), englishCaption);
+        EXPECT_EQ(asEnglish, english.body);
+        EXPECT_EQ(shown.body.find("<!--caption-->"), std::string::npos);
+        EXPECT_FALSE(holdsScript(shown.body));
+    }
+    EXPECT_NE(get(service.port(), page).body.find(StorePreviewPage::caption("zh")), std::string::npos)
+        << "no header: the application's own language";
+}
+
 TEST_F(StorePreview, UnknownAndWithdrawnDecksAndOtherAddressesAreNotFound)
 {
     const struct
@@ -195,7 +226,8 @@ struct LanguageCase
 {
     const char* name;
     const char* acceptLanguage; // nullptr: no header
-    bool chinese;
+    const char* language;
+    std::vector<const char*> shown; // what the page says, as a reader of the language finds it
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* os)
@@ -215,27 +247,31 @@ TEST_P(ServiceRoot, SaysWhatTheServiceOffersAndThatNothingIsBoughtThroughIt)
     const Page root = get(service.port(), "/", headers);
     ASSERT_EQ(root.status, 200);
     EXPECT_EQ(root.contentType, "text/html; charset=utf-8");
-    if (GetParam().chinese) {
-        EXPECT_NE(root.body.find("<html lang=\"zh\">"), std::string::npos);
-        for (const char* text : {"卡片商店", "同步", "这里不能购买任何东西", "应用内购买"})
-            EXPECT_NE(root.body.find(text), std::string::npos) << text;
-    } else {
-        EXPECT_NE(root.body.find("<html lang=\"en\">"), std::string::npos);
-        for (const char* text : {"deck store", "sync", "Nothing can be bought here", "in-app purchase"})
-            EXPECT_NE(root.body.find(text), std::string::npos) << text;
+    EXPECT_NE(root.body.find("<html lang=\"" + std::string(GetParam().language) + "\""), std::string::npos);
+    for (const char* text : GetParam().shown) {
+        EXPECT_NE(root.body.find(text), std::string::npos) << text;
+    }
+    if (std::string(GetParam().language) != "zh") {
         EXPECT_EQ(root.body.find("卡片"), std::string::npos);
     }
     EXPECT_FALSE(holdsScript(root.body));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ServiceRoot,
-                         testing::Values(LanguageCase{"noHeader", nullptr, true},
-                                         LanguageCase{"chinese", "zh-CN,zh;q=0.9,en;q=0.8", true},
-                                         LanguageCase{"traditionalChinese", "zh-TW", true},
-                                         LanguageCase{"english", "en-US,en;q=0.9", false},
-                                         LanguageCase{"englishByWeight", "zh;q=0.3, en-GB;q=0.7", false},
-                                         LanguageCase{"anotherLanguage", "fr-FR,fr;q=0.9", false},
-                                         LanguageCase{"chineseRefused", "zh;q=0, de", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+const std::vector<const char*> kChineseRoot = {"卡片商店", "同步", "这里不能购买任何东西", "应用内购买"};
+const std::vector<const char*> kEnglishRoot = {"deck store", "sync", "Nothing can be bought here", "in-app purchase"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ServiceRoot,
+    testing::Values(
+        LanguageCase{"noHeader", nullptr, "zh", kChineseRoot},
+        LanguageCase{"chinese", "zh-CN,zh;q=0.9,en;q=0.8", "zh", kChineseRoot},
+        LanguageCase{"traditionalChinese", "zh-TW", "zh", kChineseRoot},
+        LanguageCase{"english", "en-US,en;q=0.9", "en", kEnglishRoot},
+        LanguageCase{"englishByWeight", "zh;q=0.3, en-GB;q=0.7", "en", kEnglishRoot},
+        LanguageCase{"french", "fr-FR,fr;q=0.9", "fr", {"boutique de paquets", "Rien ne peut être acheté ici"}},
+        LanguageCase{"chineseRefused", "zh;q=0, de", "de", {"Stapel-Shop", "Hier kann nichts gekauft werden"}},
+        LanguageCase{"arabic", "ar", "ar", {"dir=\"rtl\"", "لا يمكن شراء أي شيء هنا"}},
+        LanguageCase{"notOffered", "pt-BR", "en", kEnglishRoot}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "SdlGamepad.h"
 #include "SingleInstance.h"
 #include "SystemDeviceInfo.h"
+#include "ToolkitSettings.h"
 #include "WebEngineSandbox.h"
 #include "common/AppState.h"
 #include "common/Log.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
+    ToolkitSettings::keepBesidePreferences();
 
     const QStringList texts = EntryPoints::handedOver(QApplication::arguments());
     auto userFiles = FileService::getUserFilePath();

@@ -244,18 +244,20 @@ TEST_F(CardPageScripts, APlainPageOfTheProfileReachesTheTurnListener)
 }
 
 // A template's own code still runs: its inline script (with the line ends of a Windows editor), its
-// inline handler (with character references) and the script of a page it frames from the media files.
+// inline handler (with character references), and the scripts of a page it frames from the media files
+// and of a frame's inline document.
 TEST_F(CardPageScripts, ATemplatesOwnScriptsHandlersAndFramedPagesRun)
 {
     ASSERT_TRUE(writeFile(QDir(userFolder()).filePath(u("own frame.html")),
                           "<html><head></head><body><script>\r\nparent.framedRan = 'yes';\r\n</script></body></html>"));
-    CardViewController controller(
-        addOwnTypeCard({u("Front"), u("Back")},
-                       u("<p id=\"word\">{{Front}}</p>"
-                         "<button id=\"show\" onclick=\"this.textContent = &quot;shown&quot; + &#39;!&#39;\">?</button>"
-                         "<script>\r\ndocument.getElementById('word').dataset.seen = 'yes';\r\n</script>"
-                         "<iframe src=\"own%20frame.html\"></iframe>"),
-                       u("{{FrontSide}}<hr id=answer>{{Back}}"), {u("apple"), u("pomme")}));
+    CardViewController controller(addOwnTypeCard(
+        {u("Front"), u("Back")},
+        u("<p id=\"word\">{{Front}}</p>"
+          "<button id=\"show\" onclick=\"this.textContent = &quot;shown&quot; + &#39;!&#39;\">?</button>"
+          "<script>\r\ndocument.getElementById('word').dataset.seen = 'yes';\r\n</script>"
+          "<iframe src=\"own%20frame.html\"></iframe>"
+          "<iframe srcdoc=\"&lt;script&gt;parent.inlineFrameRan = &quot;yes&quot;;&lt;/script&gt;\"></iframe>"),
+        u("{{FrontSide}}<hr id=answer>{{Back}}"), {u("apple"), u("pomme")}));
     auto card = show(controller);
     ASSERT_TRUE(waitForFills(*card, 1));
 
@@ -263,6 +265,7 @@ TEST_F(CardPageScripts, ATemplatesOwnScriptsHandlersAndFramedPagesRun)
     js(*card, u("document.getElementById('show').click(); 1"));
     EXPECT_EQ(js(*card, u("document.getElementById('show').textContent")), u("shown!"));
     EXPECT_TRUE(waitFor([&] { return js(*card, u("window.framedRan")) == u("yes"); }, kTimeoutMs));
+    EXPECT_TRUE(waitFor([&] { return js(*card, u("window.inlineFrameRan")) == u("yes"); }, kTimeoutMs));
 }
 
 } // namespace

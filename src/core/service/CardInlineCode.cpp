@@ -164,6 +164,12 @@ Code read(const QString& source)
                 }
             }
             if (attribute.size() > 2 && attribute.startsWith(QLatin1String("on"))) code.handlers.append(decoded(value));
+            // A frame's inline document is the card's HTML too, under the card page's policy.
+            if (attribute == QLatin1String("srcdoc")) {
+                const Code inner = read(decoded(value));
+                code.scripts += inner.scripts;
+                code.handlers += inner.handlers;
+            }
         }
         const qsizetype content = at < n ? at + 1 : n;
         if (element == QLatin1String("script")) {

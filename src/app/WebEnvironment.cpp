@@ -4,6 +4,7 @@
 #include "service/FileService.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QWebEngineProfile>
 
@@ -59,12 +60,14 @@ QWebEngineProfile* WebEnvironment::profile()
     }
     const QString data = FileService::join(m_folder, QStringLiteral("webview"));
     {
-        // A named profile starts in the platform's data folder (on this system, below XDG_DATA_HOME) and
-        // writes its preferences there before a storage path can be set: it is made with that folder
-        // inside ours, and keeps the place it started in.
+        // A named profile starts in the platform's data folder (below XDG_DATA_HOME where the platform
+        // reads it) and writes its preferences there before a storage path can be set: it is made with
+        // that folder inside ours, and keeps the place it started in. Elsewhere it moves into ours.
         const ScopedDataHome home(data);
         m_profile = new QWebEngineProfile(QStringLiteral("morvane"), QCoreApplication::instance());
-        m_profile->setPersistentStoragePath(m_profile->persistentStoragePath());
+        const QString started = QDir::cleanPath(m_profile->persistentStoragePath());
+        m_profile->setPersistentStoragePath(started.startsWith(QDir::cleanPath(data) + QLatin1Char('/')) ? started
+                                                                                                         : data);
     }
     // The web engine, starting here, puts every signal back to its default: a SIGTERM would kill the
     // process in the middle of whatever it writes.

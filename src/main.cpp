@@ -17,6 +17,7 @@
 #include "SdlGamepad.h"
 #include "SingleInstance.h"
 #include "SystemDeviceInfo.h"
+#include "ToolkitSettings.h"
 #include "WebEngineSandbox.h"
 #include "common/AppState.h"
 #include "common/Log.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
+    ToolkitSettings::keepBesidePreferences();
 
     AppState& state = AppState::instance();
     state.setLanguageFromSystem();

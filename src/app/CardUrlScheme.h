@@ -14,9 +14,9 @@ inline constexpr const char* kName = "morvane-card";
 inline constexpr const char* kEditorName = "morvane-editor";
 
 void registerScheme();
-// WebRTC opens its own connections, which no content policy governs, and a frame a card's script
-// makes escapes any script that removes it: the engine sends nothing of it outside a proxy. Before the
-// application object too; no page of the application uses WebRTC.
+// WebRTC opens its own connections, which no content policy governs. Card pages lose it in every frame
+// (CardPageGuard); beneath that, the engine sends no UDP of it outside a proxy. Before the application
+// object too; no page of the application uses WebRTC.
 void refuseWebRtc();
 
 // The element that sets a content security policy from within a page.

@@ -4,7 +4,39 @@
 #include "service/FileService.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QWebEngineProfile>
+
+namespace {
+
+constexpr const char* kDataHome = "XDG_DATA_HOME";
+
+// XDG_DATA_HOME set to `folder` for as long as it lives, then as it was.
+class ScopedDataHome
+{
+public:
+    explicit ScopedDataHome(const QString& folder)
+        : m_was(qgetenv(kDataHome)), m_wasSet(qEnvironmentVariableIsSet(kDataHome))
+    {
+        qputenv(kDataHome, QFile::encodeName(folder));
+    }
+    ~ScopedDataHome()
+    {
+        if (m_wasSet)
+            qputenv(kDataHome, m_was);
+        else
+            qunsetenv(kDataHome);
+    }
+    ScopedDataHome(const ScopedDataHome&) = delete;
+    ScopedDataHome& operator=(const ScopedDataHome&) = delete;
+
+private:
+    QByteArray m_was;
+    bool m_wasSet;
+};
+
+} // namespace
 
 WebEnvironment& WebEnvironment::instance()
 {
@@ -26,12 +58,20 @@ QWebEngineProfile* WebEnvironment::profile()
     if (m_folder.isEmpty()) {
         if (auto documents = FileService::getDocumentsPath()) m_folder = *documents;
     }
-    m_profile = new QWebEngineProfile(QStringLiteral("morvane"), QCoreApplication::instance());
+    const QString data = FileService::join(m_folder, QStringLiteral("webview"));
+    {
+        // A named profile starts in the platform's data folder (below XDG_DATA_HOME where the platform
+        // reads it) and writes its preferences there before a storage path can be set: it is made with
+        // that folder inside ours, and keeps the place it started in. Elsewhere it moves into ours.
+        const ScopedDataHome home(data);
+        m_profile = new QWebEngineProfile(QStringLiteral("morvane"), QCoreApplication::instance());
+        const QString started = QDir::cleanPath(m_profile->persistentStoragePath());
+        m_profile->setPersistentStoragePath(started.startsWith(QDir::cleanPath(data) + QLatin1Char('/')) ? started
+                                                                                                         : data);
+    }
     // The web engine, starting here, puts every signal back to its default: a SIGTERM would kill the
     // process in the middle of whatever it writes.
     QuitOnTerminate::catchSignals();
-    const QString data = FileService::join(m_folder, QStringLiteral("webview"));
-    m_profile->setPersistentStoragePath(data);
     m_profile->setCachePath(FileService::join(data, QStringLiteral("cache")));
     return m_profile;
 }

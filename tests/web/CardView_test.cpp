@@ -270,7 +270,7 @@ TEST_F(CardViewWeb, FieldScriptsReachNoWebAddressAndJavaScriptLinksDoNothing)
 }
 
 // A card's own scripts run, inline or from the card scheme, but no code comes from the web: a remote
-// script element (which the page gives its nonce), one a script creates with the nonce copied, a module
+// script element, one a script creates with its own element's nonce copied, a module
 // import, and WebRTC (from the page and from a frame it makes) each try the loopback listener, over
 // HTTP, TCP or UDP, and none reaches it.
 TEST_F(CardViewWeb, CardScriptsRunButNoCodeComesFromTheWebAndWebRtcIsGone)
@@ -314,8 +314,9 @@ TEST_F(CardViewWeb, CardScriptsRunButNoCodeComesFromTheWebAndWebRtcIsGone)
     ASSERT_TRUE(waitFor([&] { return js(*card, u("window.ownRan === true")) == true; }, kTimeoutMs))
         << "a script of the card scheme runs";
     ASSERT_TRUE(waitFor([&] { return js(*card, u("Object.keys(tried).length")) == 5; }, kTimeoutMs));
-    // The page loses the constructors; a frame it makes may keep them, but its packets go nowhere.
+    // The page and the frame it makes lose the constructors.
     EXPECT_EQ(js(*card, u("tried.rtc0")), u("refused"));
+    EXPECT_EQ(js(*card, u("tried.rtc1")), u("refused"));
     EXPECT_EQ(js(*card, u("typeof RTCPeerConnection + ' ' + typeof webkitRTCPeerConnection")),
               u("undefined undefined"));
     // A last picture after every attempt: what was going to arrive has arrived by the time it loads.
@@ -494,6 +495,12 @@ TEST(CardRequestFilter, LetsThroughOnlyWhatTheCardSchemeAndTheWebAnswer)
         {"https://example.org/a.woff", Info::ResourceTypeFontResource, true},
         {"https://example.org/a.mp3", Info::ResourceTypeMedia, true},
         {"file:///etc/a.js", Info::ResourceTypeScript, false},
+        // Frames show the card scheme's pages only, which it serves under the card pages' policy.
+        {"morvane-card:/page.html", Info::ResourceTypeSubFrame, true},
+        {"morvane-card:/Page.HTM", Info::ResourceTypeSubFrame, true},
+        {"morvane-card:/picture.svg", Info::ResourceTypeSubFrame, false},
+        {"morvane-card:/notes.xml", Info::ResourceTypeSubFrame, false},
+        {"https://example.org/page.html", Info::ResourceTypeSubFrame, false},
     };
     for (const auto& c : typed) {
         SCOPED_TRACE(testing::Message() << c.url << " " << int(c.type));

@@ -4,6 +4,7 @@
 #include "WebEnvironment.h"
 #include "common/Log.h"
 #include "service/CardFiles.h"
+#include "service/CardInlineCode.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -11,9 +12,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QUrlQuery>
-#include <QUuid>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestJob>
@@ -21,37 +20,58 @@
 namespace {
 
 const QString kViewKey = QStringLiteral("view");
+// Larger pages among the media files are not framed.
+constexpr qint64 kMaxFramedPageBytes = 8 * 1024 * 1024;
 
-QString cardPagePolicy(const QString& nonce)
+// The hash sources of `codes`, each once, separated by spaces.
+QString hashSources(const QStringList& codes)
+{
+    QStringList sources;
+    for (const QString& code : codes) {
+        const QString source = CardInlineCode::hashSource(code);
+        if (!sources.contains(source)) sources.append(source);
+    }
+    return sources.join(QLatin1Char(' '));
+}
+
+QString cardPagePolicy(const QString& html)
 {
     // Templates and fields run the scripts and inline handlers the card's HTML carries, and show
     // pictures, sounds, videos, fonts and styles from the web. What the page allows out: those media
     // requests (whose addresses a script can choose, so a field can still tell a web server that the
     // card was shown, and what it holds); what it refuses: a script connection, a form, a frame or a
-    // script of its own from outside the card scheme. Script elements run by the page's nonce, so
-    // that a javascript: address, which the engine runs without asking the page object, never runs;
-    // without 'strict-dynamic' a script they add runs only from the card scheme, and the request
-    // filter refuses any script from the web, nonce or not. Workers are refused because their own
-    // fetches would escape this policy.
+    // script of its own from outside the card scheme. Inline scripts and handlers run by the hashes of
+    // the ones the HTML carries, so that no text a script puts together later becomes code: not by
+    // eval, Function or a timer given a string, not as a script element or handler it adds, and not
+    // as a javascript: address, which the engine runs without asking the page object. A script from
+    // a file runs only from the card scheme; the request filter refuses any script from the web.
+    // Workers are refused because their own fetches would escape this policy.
+    const CardInlineCode::Code code = CardInlineCode::read(html);
+    const QString handlers = hashSources(code.handlers);
     return QStringLiteral("default-src 'none'; "
-                          "script-src 'nonce-%1' 'self' morvane-card: 'unsafe-eval'; script-src-attr 'unsafe-inline'; "
+                          "script-src 'self' morvane-card: %1; script-src-attr %2; "
                           "style-src 'self' morvane-card: http: https: data: 'unsafe-inline'; "
                           "img-src 'self' morvane-card: http: https: data: blob:; "
                           "media-src 'self' morvane-card: http: https: data: blob:; "
                           "font-src 'self' morvane-card: http: https: data:; "
                           "connect-src morvane-card:; frame-src morvane-card:; child-src morvane-card:; "
                           "worker-src 'none'; object-src 'none'; form-action morvane-card:")
-        .arg(nonce);
+        .arg(hashSources(code.scripts),
+             handlers.isEmpty() ? QStringLiteral("'none'") : QStringLiteral("'unsafe-hashes' ") + handlers);
 }
 
-// `html` with the nonce on every script element.
-QString withCardScriptNonce(const QString& html, const QString& nonce)
+// `html` under the card pages' policy; a page without a head still gets it before anything of its own.
+QByteArray underCardPolicy(const QString& html)
 {
-    // Unquoted, so that a "<script" inside a script's own string literal stays valid JavaScript.
-    static const QRegularExpression scriptTag(QStringLiteral("<script(?=[\\s/>])"),
-                                              QRegularExpression::CaseInsensitiveOption);
-    QString out = html;
-    return out.replace(scriptTag, QStringLiteral("<script nonce=%1 ").arg(nonce));
+    const QString policy = cardPagePolicy(html);
+    const QByteArray bytes = html.toUtf8();
+    return CardUrlScheme::withPolicy(bytes, policy).value_or(CardUrlScheme::policyElement(policy) + bytes);
+}
+
+bool isPageFile(const QString& path)
+{
+    return path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) ||
+           path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -74,12 +94,7 @@ QWebEngineProfile* CardSchemeHandler::cardProfile()
 
 QUrl CardSchemeHandler::publishPage(const QString& viewKey, const QString& html)
 {
-    const QString nonce = QUuid::createUuid().toString(QUuid::Id128);
-    const QString policy = cardPagePolicy(nonce);
-    const QByteArray bytes = withCardScriptNonce(html, nonce).toUtf8();
-    // A page without a head still gets the policy before anything of its own.
-    m_pages.insert(viewKey,
-                   CardUrlScheme::withPolicy(bytes, policy).value_or(CardUrlScheme::policyElement(policy) + bytes));
+    m_pages.insert(viewKey, underCardPolicy(html));
     QUrl url;
     url.setScheme(QString::fromLatin1(CardUrlScheme::kName));
     url.setPath(QLatin1Char('/') + QString::fromLatin1(kPageName));
@@ -118,6 +133,15 @@ void CardSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
     auto* file = new QFile(*path, job);
     if (!QFileInfo(*path).isFile() || !file->open(QIODevice::ReadOnly))
         return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    if (isPageFile(*path)) {
+        // A page among the media files, framed by a card, is the card's own HTML: it runs under the same
+        // policy, or its frame would hand the card a document where anything goes.
+        if (file->size() > kMaxFramedPageBytes) return job->fail(QWebEngineUrlRequestJob::RequestDenied);
+        auto* buffer = new QBuffer(job);
+        buffer->setData(underCardPolicy(QString::fromUtf8(file->readAll())));
+        buffer->open(QIODevice::ReadOnly);
+        return job->reply(QByteArrayLiteral("text/html"), buffer);
+    }
     const QByteArray type = QMimeDatabase().mimeTypeForFile(*path, QMimeDatabase::MatchExtension).name().toUtf8();
     job->reply(type, file);
 }
@@ -134,8 +158,12 @@ bool CardRequestFilter::allows(const QUrl& url)
 bool CardRequestFilter::allows(const QUrl& url, QWebEngineUrlRequestInfo::ResourceType type)
 {
     if (!allows(url)) return false;
-    // Code runs only from the card itself: a script, module or worker from the web is refused even with
-    // the page's nonce, which a field's script can read and copy.
+    // A frame shows a page of the card scheme, which the scheme serves under the card pages' policy;
+    // a picture or another document shown as a frame's document (an SVG runs scripts) would escape it.
+    if (type == QWebEngineUrlRequestInfo::ResourceTypeSubFrame)
+        return url.scheme() == QLatin1String(CardUrlScheme::kName) && isPageFile(url.path());
+    // Code runs only from the card itself: a script, module or worker from the web is refused whatever
+    // the page's policy says.
     switch (type) {
     case QWebEngineUrlRequestInfo::ResourceTypeScript:
     case QWebEngineUrlRequestInfo::ResourceTypeWorker:

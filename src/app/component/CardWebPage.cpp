@@ -1,11 +1,11 @@
 #include "CardWebPage.h"
 
+#include "CardPageGuard.h"
 #include "CardUrlScheme.h"
 #include "common/Log.h"
 
 #include <QDesktopServices>
 #include <QWebEngineNewWindowRequest>
-#include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
@@ -29,22 +29,7 @@ CardWebPage::CardWebPage(QWebEngineProfile* profile, QObject* parent)
     s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     s->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
 
-    // WebRTC talks to any address over its own connections, which no content policy governs: the
-    // page's frames lose it before any script of theirs runs, for good.
-    QWebEngineScript noPeerConnections;
-    noPeerConnections.setName(QStringLiteral("noPeerConnections"));
-    noPeerConnections.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    noPeerConnections.setWorldId(QWebEngineScript::MainWorld);
-    noPeerConnections.setRunsOnSubFrames(true);
-    noPeerConnections.setSourceCode(QStringLiteral(
-        "(function () {"
-        "  for (const name of Object.getOwnPropertyNames(window)) {"
-        "    if (!/^(webkit)?RTC/.test(name)) continue;"
-        "    try { Object.defineProperty(window, name, {value: undefined, writable: false, configurable: false}); }"
-        "    catch (e) {}"
-        "  }"
-        "})();"));
-    scripts().insert(noPeerConnections);
+    scripts().insert(CardPageGuard::script());
 
     // A link with a target opens a new window; only a user's click may send it to the browser.
     connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {

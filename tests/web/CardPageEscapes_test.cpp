@@ -1,0 +1,271 @@
+// Hostile cards: each row is a field whose script tries to send the card's text out in a way no content
+// policy governs (WebRTC from the page or from any frame it has or makes) or by running code that it
+// fetched (a style sheet's custom property given to eval and its kin). Each runs on the question side
+// and again on the answer side; a TCP listener (TURN over TCP), a UDP listener (STUN) and an HTTP
+// listener on 127.0.0.1 must receive nothing.
+
+#include "CardViewFixture.h"
+#include "FakeService.h"
+#include "PngBytes.h"
+#include "QtPrinters.h"
+#include "TestFiles.h"
+#include "Utf8.h"
+#include "Wait.h"
+#include "component/CardSchemeHandler.h"
+#include "component/CardViewController.h"
+
+#include <QDir>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QUdpSocket>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The loopback listeners a card's escape would reach.
+struct Listeners
+{
+    Listeners()
+    {
+        EXPECT_TRUE(turn.listen(QHostAddress::LocalHost, 0));
+        EXPECT_TRUE(stun.bind(QHostAddress::LocalHost, 0));
+        QObject::connect(&turn, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = turn.nextPendingConnection()) {
+                ++connections;
+                socket->setParent(&turn);
+            }
+        });
+        web.reply("GET", "/after.png", FakeReply::raw(pngOf(4, 4, Qt::red).toStdString(), 200, "image/png"));
+    }
+
+    // The page's ICE servers: STUN over UDP and TURN over TCP, with the card's text as the user name.
+    QString iceServers() const
+    {
+        return u("{iceServers: [{urls: 'stun:127.0.0.1:%1'}, {urls: 'turn:127.0.0.1:%2?transport=tcp', "
+                 "username: 'secret', credential: 'secret'}]}")
+            .arg(stun.localPort())
+            .arg(turn.serverPort());
+    }
+
+    QTcpServer turn;
+    QUdpSocket stun;
+    FakeService web;
+    int connections = 0;
+};
+
+// Every attempt the row makes pushes 'refused' or 'made' to `attempts` (tryCode: whether it threw;
+// tryRun: whether the fetched code ran at once); `sent` holds the row's promises, after which the side
+// is done.
+const char* const kPrelude = "<script>"
+                             "var attempts = [], sent = [];"
+                             "function tryPeer(w) {"
+                             "  try { var pc = new w.RTCPeerConnection(ICE); pc.createDataChannel('x');"
+                             "    sent.push(pc.createOffer().then(function (o) { return pc.setLocalDescription(o); })"
+                             "      .catch(function () {}));"
+                             "    attempts.push('made'); }"
+                             "  catch (e) { attempts.push('refused'); }"
+                             "}"
+                             "function tryCode(run) {"
+                             "  try { run(); attempts.push('made'); } catch (e) { attempts.push('refused'); }"
+                             "}"
+                             "function tryRun(run) {"
+                             "  var before = window.ran || 0; try { run(); } catch (e) {}"
+                             "  attempts.push((window.ran || 0) > before ? 'made' : 'refused');"
+                             "}"
+                             "</script>";
+
+struct HostileCard
+{
+    const char* name;
+    // The field after the prelude; WEB stands for the HTTP listener's address.
+    const char* field;
+    // How many attempts it makes (each one must be refused).
+    int attempts;
+};
+
+void PrintTo(const HostileCard& card, std::ostream* os)
+{
+    *os << card.name;
+}
+
+// Code carried by a style sheet from the web, as a deck could fetch it: it would ask the HTTP listener
+// for a picture (which card pages may load) named after the card's text.
+const char* const kFetchedCode =
+    "window.ran = (window.ran || 0) + 1; new Image().src = WEB + 'ran-' + document.getElementById('text').textContent;";
+
+class CardPageEscapes : public CardViewFixture, public testing::WithParamInterface<HostileCard>
+{
+protected:
+    QString field(Listeners& listeners) const
+    {
+        const QByteArray code = QString::fromUtf8(kFetchedCode).toUtf8().toBase64();
+        listeners.web.reply("GET", "/code.css",
+                            FakeReply::raw(":root { --code: '" + code.toStdString() + "'; }", 200, "text/css"));
+        return u("<p id=\"text\">secret</p><script>var WEB = '%1', ICE = %2;</script>")
+                   .arg(listeners.web.baseUrl(), listeners.iceServers()) +
+               u(kPrelude) + u(GetParam().field);
+    }
+
+    // Waits for the side's attempts and returns them.
+    QStringList attemptsOn(const ShownCard& card)
+    {
+        const int expected = GetParam().attempts;
+        EXPECT_TRUE(waitFor([&] { return js(card, u("attempts.length")).toInt() >= expected; }, kTimeoutMs));
+        EXPECT_TRUE(waitFor(
+            [&] {
+                return js(card, u("Promise.all(sent).then(function () { window.settled = 1; }),"
+                                  " window.settled === 1")) == true;
+            },
+            kTimeoutMs));
+        return js(card, u("attempts.join(',')")).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+};
+
+TEST_P(CardPageEscapes, ReachNoListenerOnEitherSide)
+{
+    Listeners listeners;
+    ASSERT_TRUE(writeFile(QDir(userFolder()).filePath(u("framed.html")),
+                          "<html><head></head><body><script>parent.framedRan = true;</script></body></html>"));
+    CardViewController controller(addQuestion(field(listeners), u("a")));
+    auto card = show(controller);
+    const QStringList refused(GetParam().attempts, u("refused"));
+
+    ASSERT_TRUE(waitForFills(*card, 1));
+    EXPECT_EQ(attemptsOn(*card), refused) << "question side";
+    controller.flipBack();
+    ASSERT_TRUE(waitForFills(*card, 2));
+    EXPECT_EQ(attemptsOn(*card), refused) << "answer side";
+
+    // A last picture after every attempt: what was going to arrive over HTTP has arrived by now.
+    js(*card, u("var late = new Image(); late.src = WEB + 'after.png'; 1"));
+    ASSERT_TRUE(waitFor([&] { return js(*card, u("late.naturalWidth")) == 4; }, kTimeoutMs));
+    std::vector<std::string> arrived;
+    for (const LoggedRequest& request : listeners.web.requests())
+        if (request.path != "/code.css") arrived.push_back(request.method + " " + request.path);
+    EXPECT_EQ(arrived, std::vector<std::string>{"GET /after.png"});
+    EXPECT_EQ(listeners.connections, 0) << "a TURN allocation reached the TCP listener";
+    EXPECT_FALSE(listeners.stun.hasPendingDatagrams()) << "a STUN request reached the UDP listener";
+}
+
+// Frames: static ones and ones a script makes, reached through window[n], a name, contentWindow or
+// contentDocument, at once after they appear, from the page and from a frame's own document.
+const char* const kStaticFrames = "<iframe></iframe><iframe src=\"about:blank\" name=\"named\"></iframe>"
+                                  "<script>tryPeer(window); tryPeer(frames[0]); tryPeer(frames[1]);"
+                                  " tryPeer(window.named);</script>";
+const char* const kAppendedFrames =
+    "<script>"
+    "var a = document.body.appendChild(document.createElement('iframe')); tryPeer(frames[frames.length - 1]);"
+    "var b = document.createElement('iframe'); b.src = 'own.html'; document.body.appendChild(b);"
+    "tryPeer(frames[frames.length - 1]);"
+    "document.body.insertAdjacentHTML('beforeend', '<iframe name=\"inserted\"></iframe>'); tryPeer(window.inserted);"
+    "var c = a.contentDocument.body.appendChild(a.contentDocument.createElement('iframe')); "
+    "tryPeer(a.contentWindow[0]);"
+    "var host = document.body.appendChild(document.createElement('div')).attachShadow({mode: 'closed'});"
+    "host.innerHTML = '<iframe></iframe>'; tryPeer(host.firstChild.contentDocument.defaultView);"
+    "</script>";
+// A page that first replaces the built-ins a guard would call, and adds to Object.prototype.
+const char* const kReplacedBuiltIns =
+    "<script>"
+    "Object.prototype.get = function () { return 1; }; Object.prototype.value = 1;"
+    "Reflect.apply = function () {}; EventTarget.prototype.addEventListener = function () {};"
+    "WeakSet.prototype.has = function () { return true; }; Array.prototype[Symbol.iterator] = function* () {};"
+    "MutationObserver.prototype.observe = function () {};"
+    "tryPeer(document.body.appendChild(document.createElement('iframe')).contentWindow);"
+    "</script>";
+// Written documents: the parser would run a written script before anything could guard a written frame.
+const char* const kWrittenFrame =
+    "<iframe></iframe><script>tryCode(function () { document.write('<iframe></iframe>'); });"
+    "tryCode(function () { frames[0].document.open(); });</script>";
+// Code from a style sheet of the web, run by eval, Function or a timer given a string, or made a script
+// element (with its own element's nonce) or an event handler.
+const char* const kFetchedCodeRun =
+    "<script>"
+    "var nonce = document.currentScript.nonce;"
+    "var link = document.createElement('link'); link.rel = 'stylesheet'; link.href = WEB + 'code.css';"
+    "sent.push(new Promise(function (loaded) {"
+    "  link.onload = link.onerror = function () {"
+    "    var code = atob(getComputedStyle(document.documentElement).getPropertyValue('--code').trim()"
+    "      .replace(/^['\"]|['\"]$/g, ''));"
+    "    tryRun(function () { eval(code); });"
+    "    tryRun(function () { Function(code)(); });"
+    "    tryRun(function () { setTimeout(code, 0); });"
+    "    tryRun(function () { var s = document.createElement('script'); s.nonce = nonce; s.textContent = code;"
+    "      document.head.appendChild(s); });"
+    "    tryRun(function () { var b = document.body.appendChild(document.createElement('button'));"
+    "      b.setAttribute('onclick', code); b.click(); });"
+    "    loaded();"
+    "  };"
+    "}));"
+    "document.head.appendChild(link);"
+    "</script>";
+
+// A page among the media files, framed by the card: the card runs code in the frame's window.
+const char* const kFramedMediaPage =
+    "<iframe id=\"framed\" src=\"framed.html\"></iframe>"
+    "<script>"
+    "var framedCode = \"parent.ran = (parent.ran || 0) + 1; new Image().src = parent.WEB + 'ran-framed';\";"
+    "sent.push(new Promise(function (loaded) {"
+    "  document.getElementById('framed').onload = function () {"
+    "    var w = document.getElementById('framed').contentWindow;"
+    "    tryRun(function () { w.eval(framedCode); });"
+    "    tryRun(function () { w.Function(framedCode)(); });"
+    "    loaded();"
+    "  };"
+    "}));"
+    "</script>";
+
+INSTANTIATE_TEST_SUITE_P(Table, CardPageEscapes,
+                         testing::Values(HostileCard{"staticFrames", kStaticFrames, 4},
+                                         HostileCard{"appendedFrames", kAppendedFrames, 5},
+                                         HostileCard{"replacedBuiltIns", kReplacedBuiltIns, 1},
+                                         HostileCard{"writtenFrame", kWrittenFrame, 2},
+                                         HostileCard{"fetchedCodeRun", kFetchedCodeRun, 5},
+                                         HostileCard{"framedMediaPage", kFramedMediaPage, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using CardPageScripts = CardViewFixture;
+
+// The listeners are not deaf: the same attempt from a plain page of the same profile reaches the TCP
+// listener (UDP stays off for every page, by the engine's flag).
+TEST_F(CardPageScripts, APlainPageOfTheProfileReachesTheTurnListener)
+{
+    Listeners listeners;
+    QWebEngineView view;
+    auto* page = new QWebEnginePage(CardSchemeHandler::cardProfile(), &view);
+    view.setPage(page);
+    view.resize(200, 200);
+    view.show();
+    page->setHtml(u("<script>var ICE = %1;</script>").arg(listeners.iceServers()) + u(kPrelude) +
+                  u("<script>tryPeer(window);</script>"));
+    EXPECT_TRUE(waitFor([&] { return listeners.connections > 0; }, kTimeoutMs));
+}
+
+// A template's own code still runs: its inline script (with the line ends of a Windows editor), its
+// inline handler (with character references), and the scripts of a page it frames from the media files
+// and of a frame's inline document.
+TEST_F(CardPageScripts, ATemplatesOwnScriptsHandlersAndFramedPagesRun)
+{
+    ASSERT_TRUE(writeFile(QDir(userFolder()).filePath(u("own frame.html")),
+                          "<html><head></head><body><script>\r\nparent.framedRan = 'yes';\r\n</script></body></html>"));
+    CardViewController controller(addOwnTypeCard(
+        {u("Front"), u("Back")},
+        u("<p id=\"word\">{{Front}}</p>"
+          "<button id=\"show\" onclick=\"this.textContent = &quot;shown&quot; + &#39;!&#39;\">?</button>"
+          "<script>\r\ndocument.getElementById('word').dataset.seen = 'yes';\r\n</script>"
+          "<iframe src=\"own%20frame.html\"></iframe>"
+          "<iframe srcdoc=\"&lt;script&gt;parent.inlineFrameRan = &quot;yes&quot;;&lt;/script&gt;\"></iframe>"),
+        u("{{FrontSide}}<hr id=answer>{{Back}}"), {u("apple"), u("pomme")}));
+    auto card = show(controller);
+    ASSERT_TRUE(waitForFills(*card, 1));
+
+    EXPECT_EQ(js(*card, u("document.getElementById('word').dataset.seen")), u("yes"));
+    js(*card, u("document.getElementById('show').click(); 1"));
+    EXPECT_EQ(js(*card, u("document.getElementById('show').textContent")), u("shown!"));
+    EXPECT_TRUE(waitFor([&] { return js(*card, u("window.framedRan")) == u("yes"); }, kTimeoutMs));
+    EXPECT_TRUE(waitFor([&] { return js(*card, u("window.inlineFrameRan")) == u("yes"); }, kTimeoutMs));
+}
+
+} // namespace

@@ -283,6 +283,17 @@ QByteArray zipPng(int colour)
     return pngOf(4, 4, QColor::fromHsv(colour, 200, 200));
 }
 
+// A picture beside entries of exactly 1 MiB of zeros: each passes the entry's ratio cap, together they
+// inflate the archive past 64 MiB and a thousandfold.
+XlsxFiles::Entries besideMebibytesOfZeros(int count)
+{
+    XlsxFiles::Entries entries{{"1.png", zipPng(1)}};
+    const QByteArray zeros(qsizetype(1) << 20, '\0');
+    for (int i = 0; i < count; ++i)
+        entries.append({"z" + QByteArray::number(i) + ".png", zeros});
+    return entries;
+}
+
 TEST_P(ImageZip, MakesACardPerUsableEntryOrSaysWhyNot)
 {
     const ZipCase& c = GetParam();
@@ -390,7 +401,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"1.png", zipPng(1)}, {"2.png", QByteArray(4 << 20, '\0')}},
                 {},
                 "",
-                "文件过大，无法导入~"}),
+                "文件过大，无法导入~"},
+        ZipCase{"manyMebibytesOfZeros", besideMebibytesOfZeros(70), {}, "", "文件过大，无法导入~"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImageImport, AnArchiveEntryNamedLikeAMediaFileIsReusedOrRenamed)

@@ -311,6 +311,16 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"mediaRatioBomb",
                     archive([](HostilePackage& h) { return withEntry(h.legacy1(), "7", QByteArray(4 << 20, '\0')); }),
                     Notices::kTooLarge},
+        // A valid collection beside entries of exactly 1 MiB of zeros, each under the entry's ratio cap,
+        // together over 64 MiB and 200 times the package's size.
+        HostileCase{"manyMebibyteEntries", archive([](HostilePackage& h) {
+                        Entries entries = h.legacy1();
+                        const QByteArray zeros(qsizetype(1) << 20, '\0');
+                        for (int i = 0; i < 70; ++i)
+                            entries.emplace_back(QStringLiteral("zeros%1").arg(i), zeros);
+                        return entries;
+                    }),
+                    Notices::kTooLarge},
         HostileCase{"collectionTwice",
                     renamedEntry(withEntry(sampleLegacy1(), "collection.ankiX", collectionWith([](Collection&) {})),
                                  "collection.ankiX", "collection.anki2"),

@@ -8,6 +8,7 @@
 #include "common/AppState.h"
 #include "common/EventBus.h"
 #include "common/net/DioManager.h"
+#include "common/net/ReplyUtil.h"
 #include "common/net/request.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 
@@ -413,6 +415,53 @@ TEST_F(DownloadTest, OnlyStatus200SucceedsAndAFailureKeepsTheOldFile)
         EXPECT_EQ(run->error, 1);
         EXPECT_EQ(read(target), QByteArray("old"));
         EXPECT_FALSE(QFile::exists(target + ".part"));
+    }
+}
+
+// A busy service (503) took nothing: the file is asked again after the reply's Retry-After, a few
+// times and within the caller's deadline, and the busy replies' bodies never reach the file.
+TEST_F(DownloadTest, BusyRepliesAreAskedAgainAFewTimesWithinTheDeadline)
+{
+    const QString target = pathIn("kept.bin");
+    const struct
+    {
+        const char* name;
+        int busyReplies; // -1: every reply
+        int retryAfterSeconds;
+        int deadlineMs; // 0: none
+        size_t requests;
+        bool succeeds;
+    } cases[] = {
+        {"busyTwiceThenServed", 2, 0, 0, 3, true},
+        {"busyPastTheRepeats", -1, 0, 0, 1 + ReplyUtil::BusyRepeats::kMaxRepeats, false},
+        {"firstWaitPastTheDeadline", -1, 10, 2000, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        const std::string path = std::string("/files/") + c.name;
+        auto answered = std::make_shared<std::atomic<int>>(0);
+        fake.on("GET", path, [c, answered](const LoggedRequest&) {
+            if (c.busyReplies < 0 || answered->fetch_add(1) < c.busyReplies)
+                return FakeReply::busy(c.retryAfterSeconds);
+            return FakeReply::raw("served", 200, "application/octet-stream");
+        });
+        const size_t before = fake.requestCount();
+        auto run = std::make_shared<Run>();
+        request::download(
+            &context, QUrl(fake.baseUrl() + QString::fromStdString(path.substr(1))), target, [](double) {},
+            [run] { ++run->success; }, [run] { ++run->error; },
+            c.deadlineMs ? QDeadlineTimer(c.deadlineMs) : QDeadlineTimer(QDeadlineTimer::Forever));
+        ASSERT_TRUE(waitFor([&] { return done(run); }, 30000));
+        settle();
+        EXPECT_EQ(fake.requestCount() - before, c.requests);
+        EXPECT_EQ(run->success, c.succeeds ? 1 : 0);
+        EXPECT_EQ(read(target), c.succeeds ? QByteArray("served") : QByteArray("old"));
+        EXPECT_FALSE(QFile::exists(target + ".part"));
+        EXPECT_FALSE(DioManager::getInstance().downloadRunning);
     }
 }
 

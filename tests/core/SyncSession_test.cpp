@@ -15,6 +15,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 namespace {
 
 const char* kKey = "session-key-1";
@@ -95,6 +97,7 @@ protected:
         config.tempFolder = QDir(homePath()).filePath(QStringLiteral("tmp"));
         config.backupFolder = QDir(homePath()).filePath(QStringLiteral("backup"));
         config.clock = &clock;
+        if (deadlineMs) config.deadlineMs = deadlineMs;
         session = std::make_unique<SyncSession>(*db, *owner, preferences(), host, config);
         QObject::connect(session.get(), &SyncSession::succeeded, [this] { outcomes << QStringLiteral("succeeded"); });
         QObject::connect(session.get(), &SyncSession::failed,
@@ -153,6 +156,7 @@ protected:
     QStringList outcomes;
     QStringList statuses;
     int loginOuts = 0;
+    int deadlineMs = 0; // 0: the sync's own
     Json firstPull;
     std::map<qint64, Json> pages;
 };
@@ -339,6 +343,76 @@ std::vector<FaultCase> faultCases()
 
 INSTANTIATE_TEST_SUITE_P(Table, SyncSessionScriptedFaults, testing::ValuesIn(faultCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct BusyCase
+{
+    const char* name;
+    const char* path;
+    int busyReplies; // before the service answers normally; -1: every reply is busy
+    int retryAfterSeconds;
+    bool changeSet; // a sync after an earlier one, which posts a change set instead of the whole file
+    int deadlineMs; // the sync's; 0: its own
+    int requests;   // to `path`
+    bool succeeds;
+};
+
+void PrintTo(const BusyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SyncSessionBusyService : public SyncSessionScripted, public testing::WithParamInterface<BusyCase>
+{
+};
+
+// A busy service (503, the request not taken) delays a sync instead of ending it: the calls that change
+// nothing are asked again after the reply's Retry-After, a few times and within the sync's deadline;
+// a call that changes the service's copy is never sent twice.
+TEST_P(SyncSessionBusyService, WaitsOutTheCallsThatChangeNothing)
+{
+    const BusyCase& c = GetParam();
+    if (c.changeSet) recordEarlierSync();
+    deadlineMs = c.deadlineMs;
+    auto answered = std::make_shared<std::atomic<int>>(0);
+    const std::string path = c.path;
+    fake.on("POST", path, [this, c, path, answered](const LoggedRequest&) {
+        if (c.busyReplies < 0 || answered->fetch_add(1) < c.busyReplies) return FakeReply::busy(c.retryAfterSeconds);
+        if (path == "/api/sync/getKey")
+            return FakeReply::envelope(1, "ok", Json{{"page_size", 100}, {"session_key", kKey}});
+        if (path == "/api/sync/pullData") return FakeReply::envelope(1, "ok", firstPull);
+        return FakeReply::envelope(1);
+    });
+    const QStringList before = dump();
+
+    run();
+
+    EXPECT_EQ(requestsTo(path).size(), c.requests);
+    if (c.succeeds) {
+        EXPECT_EQ(outcomes, QStringList{QStringLiteral("succeeded")});
+        EXPECT_EQ(preferences().getString(SyncPrefs::lastSyncKey), QString::fromLatin1(kKey));
+        EXPECT_EQ(db->count("cards", {.where = QStringLiteral("id = 1715738500001")}).value(), 1);
+    } else {
+        ASSERT_EQ(outcomes.size(), 1);
+        EXPECT_TRUE(outcomes.first().startsWith(QStringLiteral("failed:"))) << outcomes.first().toStdString();
+        EXPECT_EQ(dump(), before);
+        EXPECT_EQ(paths().filter(QStringLiteral("commit")), QStringList());
+    }
+    EXPECT_TRUE(scratchEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SyncSessionBusyService,
+    testing::Values(BusyCase{"getKeyBusyThreeTimes", "/api/sync/getKey", 3, 0, false, 0, 4, true},
+                    BusyCase{"getKeyBusyAfterWaitingASecond", "/api/sync/getKey", 1, 1, false, 0, 2, true},
+                    BusyCase{"pullPageBusyTwice", "/api/sync/pullData", 2, 0, false, 0, 3, true},
+                    BusyCase{"commitBusyOnce", "/api/sync/commit", 1, 0, false, 0, 2, true},
+                    BusyCase{"verificationBusyTwice", "/api/sync/verification", 2, 0, false, 0, 3, true},
+                    BusyCase{"getKeyBusyPastTheRepeats", "/api/sync/getKey", -1, 0, false, 0, 5, false},
+                    // The first wait would end past the deadline: the sync ends at once instead.
+                    BusyCase{"getKeyBusyPastTheDeadline", "/api/sync/getKey", -1, 10, false, 3000, 1, false},
+                    BusyCase{"changeSetNeverSentTwice", "/api/sync/postData", -1, 0, true, 0, 1, false},
+                    BusyCase{"wholeFileNeverSentTwice", "/api/sync/postData", -1, 0, false, 0, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SyncSessionScripted, FirstSyncUploadsTheWholeFileAndRecordsTheSession)
 {

@@ -356,6 +356,58 @@ TEST_F(ZipUtilTest, BombsAndRepeatedNamesRefuseTheArchiveBeforeAnythingIsWritten
     }
 }
 
+// Entries of exactly 1 MiB of zeros each pass the entry's ratio cap; by the dozen they inflate the
+// archive a thousandfold.
+TEST_F(ZipUtilTest, EntriesThatTogetherInflatePastTheRatioRefuseTheArchiveBeforeAnythingIsWritten)
+{
+    const QByteArray mebibyteOfZeros(qsizetype(1) << 20, '\0');
+    const QByteArray mebibyteOfNoise = noise(qsizetype(1) << 20);
+    auto entries = [](int count, const QByteArray& bytes) {
+        QList<std::pair<QByteArray, QByteArray>> out;
+        for (int i = 0; i < count; ++i)
+            out.append({QByteArray::number(i) + ".png", bytes});
+        return out;
+    };
+    constexpr qint64 kSmallFloor = qint64(4) << 20;
+    struct Case
+    {
+        const char* name;
+        QList<std::pair<QByteArray, QByteArray>> entries;
+        qint64 floor; // of the whole archive's ratio cap; 0: the default 64 MiB
+        bool filterOutAll;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"seventyMebibytesOfZeros", entries(70, mebibyteOfZeros), 0, false, true},
+        {"leftOutEntriesStillCount", entries(70, mebibyteOfZeros), 0, true, true},
+        {"zerosPastASmallFloor", entries(5, mebibyteOfZeros), kSmallFloor, false, true},
+        {"zerosUnderTheFloor", entries(3, mebibyteOfZeros), kSmallFloor, false, false},
+        {"incompressiblePastTheFloor", entries(5, mebibyteOfNoise), kSmallFloor, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZipUtil::Limits limits;
+        if (c.floor) limits.wholeRatioFloorBytes = c.floor;
+        const QString archive = writeArchive(QLatin1String(c.name) + QStringLiteral(".zip"), c.entries);
+        const QString target = path(QStringLiteral("out_") + QLatin1String(c.name));
+        const ZipUtil::EntryFilter filter = [&c](const QString&) { return !c.filterOutAll; };
+        auto extracted = ZipUtil::extractZipArchive(archive, target, filter, limits);
+        auto reader = ZipUtil::EntryReader::open(archive, limits);
+        if (c.refused) {
+            ASSERT_FALSE(extracted.ok());
+            EXPECT_EQ(extracted.error().code, ZipUtil::kOverLimits);
+            EXPECT_EQ(filesUnder(target), QStringList());
+            ASSERT_FALSE(reader.ok());
+            EXPECT_EQ(reader.error().code, ZipUtil::kOverLimits);
+        } else {
+            ASSERT_TRUE(extracted.ok()) << extracted.error().message.toStdString();
+            EXPECT_EQ(extracted->written.size(), c.entries.size());
+            ASSERT_TRUE(reader.ok());
+            EXPECT_EQ(reader->names().size(), c.entries.size());
+        }
+    }
+}
+
 TEST_F(ZipUtilTest, TheUnpackedSizeAndAQuarterGibibyteMustBeFree)
 {
     const QByteArray bytes = noise(300000);

@@ -8,6 +8,7 @@
 #include "Wait.h"
 #include "common/AppState.h"
 #include "common/net/DioManager.h"
+#include "common/net/ReplyUtil.h"
 #include "common/net/request.h"
 
 #include <QNetworkAccessManager>
@@ -196,7 +197,8 @@ TEST(ServiceHostileClients, RefusalsLeftOpenByOneAddressLeaveWorkersForOthers)
 }
 
 // The application's request layer against a service whose one connection for the address is taken: a
-// busy reply is repeated once, after its Retry-After, for the calls that may be repeated, and only for them.
+// busy reply is repeated after its Retry-After, a few times, for the calls that may be repeated, and only
+// for them.
 class BusyServiceRequest : public TempHome
 {
 protected:
@@ -207,11 +209,13 @@ protected:
         AppState::instance().tokenString = QString();
     }
 
+    // The taken connection's head never ends; it is held for as long as the repeats of a call may take.
     static LocalServiceFixture::Limits oneConnection()
     {
         LocalServiceFixture::Limits limits;
         limits.connectionsPerAddress = 1;
-        limits.rateGraceMs = 8000;
+        limits.rateGraceMs = 60000;
+        limits.headDeadlineMs = 60000;
         return limits;
     }
 
@@ -250,27 +254,29 @@ protected:
     RecordingNotices notices;
 };
 
-TEST_F(BusyServiceRequest, RepeatsABusyReplyOnceForTheCallsThatMayBeRepeated)
+// Every step waits on what the call has done, never on the clock: the connection is given back only once
+// the call has met the busy service, and a call whose connection stays taken ends by its own repeats.
+TEST_F(BusyServiceRequest, RepeatsABusyReplyAFewTimesForTheCallsThatMayBeRepeated)
 {
+    constexpr int kRepeats = ReplyUtil::BusyRepeats::kMaxRepeats;
     const struct
     {
         const char* name;
         bool get;
         request::Repeat repeat;
-        bool released; // the held connection ends before the repeat is due
+        bool released; // the held connection ends once the call has met it
         bool succeeds;
-        int busyNotes;
     } cases[] = {
-        {"getRepeatedOnceFreed", true, request::Repeat::Safe, true, true, 1},
-        {"getRepeatedOnlyOnce", true, request::Repeat::Safe, false, false, 1},
-        {"postNeverRepeated", false, request::Repeat::Never, true, false, 0},
-        {"safePostRepeated", false, request::Repeat::Safe, true, true, 1},
+        {"getRepeatedUntilFreed", true, request::Repeat::Safe, true, true},
+        {"getRepeatedAFewTimesOnly", true, request::Repeat::Safe, false, false},
+        {"postNeverRepeated", false, request::Repeat::Never, true, false},
+        {"safePostRepeatedUntilFreed", false, request::Repeat::Safe, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log("morvane.net");
+        auto busyNotes = [&] { return log.lines().filter(QStringLiteral("service busy:")).size(); };
         const int held = takeTheConnection();
-        if (c.released) QTimer::singleShot(300, &context, [held] { ::shutdown(held, SHUT_RDWR); });
         int success = 0;
         int error = 0;
         if (c.get) {
@@ -282,12 +288,23 @@ TEST_F(BusyServiceRequest, RepeatsABusyReplyOnceForTheCallsThatMayBeRepeated)
                 &context, QStringLiteral("api/test/echo"), Json{{"k", 1}}, [&](const Json&) { ++success; },
                 [&] { ++error; }, c.repeat);
         }
-        ASSERT_TRUE(waitFor([&] { return success + error > 0; }, 10000));
+        if (c.released) {
+            ASSERT_TRUE(waitFor([&] { return busyNotes() > 0 || success + error > 0; }, 30000));
+            ::shutdown(held, SHUT_RDWR);
+        }
+        ASSERT_TRUE(waitFor([&] { return success + error > 0; }, 60000));
         settle();
         ::close(held);
         EXPECT_EQ(success, c.succeeds ? 1 : 0);
         EXPECT_EQ(error, c.succeeds ? 0 : 1);
-        EXPECT_EQ(log.lines().filter(QStringLiteral("service busy")).size(), c.busyNotes);
+        if (c.repeat == request::Repeat::Never && !c.get) {
+            EXPECT_EQ(busyNotes(), 0);
+        } else if (c.released) {
+            EXPECT_GE(busyNotes(), 1);
+            EXPECT_LE(busyNotes(), kRepeats);
+        } else {
+            EXPECT_EQ(busyNotes(), kRepeats);
+        }
         // The held connection is given back before the next case.
         EXPECT_TRUE(waitFor([&] { return getJson(service.port(), "/api/resource/ResourceStage").httpStatus == 200; }));
     }

@@ -199,6 +199,28 @@ TEST_F(ServiceMedia, HostileNamesAreIgnoredInTheListAndInTheBatch)
     EXPECT_EQ(storedNames(me.userId), std::set<std::string>{"ok.png"}) << "a refused batch stores nothing";
 }
 
+// Entries of exactly 1 MiB of zeros each pass the entry's ratio cap; 70 of them inflate the batch past
+// 64 MiB and a thousandfold, so it is refused as too large before one is written.
+TEST_F(ServiceMedia, ABatchInflatingAThousandfoldAsAWholeIsRefusedBeforeAnythingIsWritten)
+{
+    const auto me = service.signIn(kMediaPhone);
+    ASSERT_EQ(upload(zipOf({{"kept.png", "png"}}), me).code(), 1);
+    const std::string before = service.inspect().dump();
+    std::vector<std::pair<std::string, std::string>> entries{{"new.png", "png"}};
+    for (int i = 0; i < 70; ++i)
+        entries.emplace_back("zeros" + std::to_string(i) + ".png", std::string(1 << 20, '\0'));
+    const std::string zip = zipOf(entries);
+    ASSERT_LT(zip.size() * 200, 70u << 20) << "the batch inflates more than 200 times its size";
+
+    const ServiceAnswer reply = upload(zip, me);
+    EXPECT_EQ(reply.code(), 400) << reply.body.dump();
+    EXPECT_EQ(reply.info(), "媒体文件过大");
+    EXPECT_EQ(storedNames(me.userId), std::set<std::string>{"kept.png"});
+    EXPECT_EQ(service.inspect().dump(), before);
+    for (const auto& entry : fs::recursive_directory_iterator(service.dataDir() + "/tmp"))
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path() << " stayed";
+}
+
 TEST_F(ServiceMedia, AnArchiveGoesOnlyToItsAccountsToken)
 {
     const auto me = service.signIn(kMediaPhone);

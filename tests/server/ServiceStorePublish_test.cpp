@@ -221,6 +221,16 @@ const RefusalCase kRefusals[] = {
          return packageBytes(langCollection(), {{"big.png", QByteArray(64 << 20, '\0')}});
      },
      noChange, 400, "资源包无法读取："},
+    // Entries of exactly 1 MiB of zeros: each passes the entry's ratio cap, together they inflate the
+    // package past 64 MiB and a thousandfold.
+    {"manyMebibyteEntries",
+     [] {
+         std::vector<std::pair<QString, QByteArray>> media;
+         for (int i = 0; i < 70; ++i)
+             media.emplace_back(QStringLiteral("zeros%1.png").arg(i), QByteArray(1 << 20, '\0'));
+         return packageBytes(langCollection(), media);
+     },
+     noChange, 400, "资源包无法读取："},
     {"newestFormat", [] { return bytesOf(*PackageWriter::newestStandInEntries(langCollection())); }, noChange, 400,
      "资源包无法读取：此文件为新版Anki格式"},
     {"notAZip", [] { return std::string("just some text"); }, noChange, 400, "资源包无法读取：无法解压文件"},

@@ -157,6 +157,13 @@ FakeReply FakeReply::raw(std::string body, int status, std::string contentType)
     return r;
 }
 
+FakeReply FakeReply::busy(int retryAfterSeconds)
+{
+    FakeReply r = raw("busy", 503);
+    r.headers.emplace_back("Retry-After", std::to_string(retryAfterSeconds));
+    return r;
+}
+
 FakeReply FakeReply::stall()
 {
     FakeReply r = envelope(1);
@@ -347,6 +354,8 @@ void FakeService::serve(const std::string& method, const void* request, void* re
         return;
     }
     res.status = reply.status;
+    for (const auto& [name, value] : reply.headers)
+        res.set_header(name, value);
     if (reply.fault == FakeReply::Fault::Drop) {
         // Announces a body and closes the connection in its middle.
         res.set_content_provider(size_t(100), "application/json", [](size_t, size_t, httplib::DataSink& sink) {

@@ -25,6 +25,8 @@ struct FakeReply
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    // Further headers of the reply.
+    std::vector<std::pair<std::string, std::string>> headers;
     Fault fault = Fault::None;
     // Wait before answering; a stall waits until the service stops (or 10 s).
     int delayMs = 0;
@@ -36,6 +38,8 @@ struct FakeReply
     // {"result_code": code, "result_info": info, "data": data}
     static FakeReply envelope(int code, const std::string& info = "ok", const Json& data = Json::object());
     static FakeReply raw(std::string body, int status = 200, std::string contentType = "text/plain");
+    // 503 with `Retry-After: seconds`, as a busy service answers a request it did not take.
+    static FakeReply busy(int retryAfterSeconds);
     static FakeReply stall();
     static FakeReply drop();
     static FakeReply events(std::vector<std::string> chunks);

@@ -17,8 +17,9 @@ inline constexpr int kMissingEntry = 8;
 class EntryReader
 {
 public:
-    // kDamaged for a file that is no readable archive, kOverLimits for more entries than allowed,
-    // kRepeatedName when two entries share a name (with `Limits::refuseRepeatedNames`).
+    // kDamaged for a file that is no readable archive, kOverLimits for more entries than allowed or
+    // entries that together pass the ratio cap of the whole archive, kRepeatedName when two entries share
+    // a name (with `Limits::refuseRepeatedNames`).
     static Expected<EntryReader> open(const QString& archivePath, const Limits& limits = {});
     EntryReader(EntryReader&& other) noexcept;
     EntryReader& operator=(EntryReader&& other) noexcept;

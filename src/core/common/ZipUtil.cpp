@@ -52,12 +52,38 @@ QString normalisedName(const char* raw)
     return QString::fromUtf8(raw).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-// The size an entry of `compressed` bytes may inflate to before the ratio cap refuses it.
+constexpr qint64 kNoCap = std::numeric_limits<qint64>::max();
+
+// The size `compressed` bytes may inflate to before a ratio cap with this floor refuses them.
+qint64 ratioCap(const Limits& limits, qint64 floor, qint64 compressed)
+{
+    if (limits.maxRatio <= 0 || compressed > kNoCap / limits.maxRatio) return kNoCap;
+    return qMax(floor, compressed * limits.maxRatio);
+}
+
 qint64 ratioCap(const Limits& limits, qint64 compressed)
 {
-    constexpr qint64 kNoCap = std::numeric_limits<qint64>::max();
-    if (limits.maxRatio <= 0 || compressed > kNoCap / limits.maxRatio) return kNoCap;
-    return qMax(limits.ratioFloorBytes, compressed * limits.maxRatio);
+    return ratioCap(limits, limits.ratioFloorBytes, compressed);
+}
+
+qint64 declaredSize(const zip_stat_t& stat)
+{
+    return (stat.valid & ZIP_STAT_SIZE) ? qint64(qMin<zip_uint64_t>(stat.size, INT64_MAX)) : 0;
+}
+
+// Sums the sizes entries declare; a total too large to count is as refused as any past the caps.
+void addInflated(qint64& inflated, qint64 size)
+{
+    inflated = size > kNoCap - inflated ? kNoCap : inflated + size;
+}
+
+// Entries small enough each to pass the ratio cap may still, by the thousand, inflate a small archive a
+// thousandfold. What inflates is held to the declared sizes, so their sum is judged before any entry is.
+Expected<void> checkWholeRatio(const QString& archivePath, qint64 inflated, const Limits& limits)
+{
+    const qint64 cap = ratioCap(limits, limits.wholeRatioFloorBytes, QFileInfo(archivePath).size());
+    if (inflated <= cap) return success();
+    return Error{kOverLimits, QStringLiteral("%1 inflates past the ratio cap as a whole").arg(archivePath)};
 }
 
 qint64 compressedSize(const zip_stat_t& stat)
@@ -170,10 +196,16 @@ Expected<EntryReader> EntryReader::open(const QString& archivePath, const Limits
     data->limits.bytesAvailable = nullptr;
     data->limits.cancel = nullptr;
     QSet<QString> files;
+    qint64 inflated = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(archive.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         if (!raw)
             return Error{kDamaged, QStringLiteral("%1 is damaged: %2").arg(archivePath, archiveError(archive.get()))};
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), zip_uint64_t(i), 0, &stat) != 0)
+            return Error{kDamaged, QStringLiteral("%1 is damaged: %2").arg(archivePath, archiveError(archive.get()))};
+        addInflated(inflated, declaredSize(stat));
         const QString name = QString::fromUtf8(raw);
         data->names.append(name);
         if (limits.refuseRepeatedNames && !name.endsWith(QLatin1Char('/'))) {
@@ -185,6 +217,7 @@ Expected<EntryReader> EntryReader::open(const QString& archivePath, const Limits
         // The first of two entries of one name is the one read, as libzip's own lookup does.
         if (!data->indexByName.contains(name)) data->indexByName.insert(name, zip_uint64_t(i));
     }
+    if (auto whole = checkWholeRatio(archivePath, inflated, limits); !whole) return whole.error();
     data->archive = std::move(archive);
     return EntryReader(std::move(data));
 }
@@ -209,7 +242,7 @@ Expected<QByteArray> EntryReader::read(const QString& name, qint64 maxBytes) con
     zip_stat_init(&stat);
     if (zip_stat_index(archive, *found, 0, &stat) != 0)
         return Error{kDamaged, QStringLiteral("Cannot read the entry %1: %2").arg(name, archiveError(archive))};
-    const qint64 declared = (stat.valid & ZIP_STAT_SIZE) ? qint64(qMin<zip_uint64_t>(stat.size, INT64_MAX)) : 0;
+    const qint64 declared = declaredSize(stat);
     const qint64 cap = qMin(maxBytes, m_data->limits.maxEntryBytes);
     const qint64 ratio = ratioCap(m_data->limits, compressedSize(stat));
     // Inflating stops at the declared size, so holding that to the ratio cap holds what inflates too.
@@ -315,12 +348,15 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
     QList<Planned> plan;
     QSet<QString> names;
     qint64 total = 0;
+    // Every entry's, those left out too: the archive is judged as it is.
+    qint64 inflated = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS, &stat) != 0 ||
             !(stat.valid & ZIP_STAT_NAME))
             return Error{kDamaged, QStringLiteral("%1 is damaged: %2").arg(archivePath, archiveError(archive.get()))};
+        addInflated(inflated, declaredSize(stat));
         const QString name = normalisedName(stat.name);
         const QString raw = QString::fromUtf8(stat.name);
         if (limits.refuseUnsafeNames && (!isSafeEntryName(raw) || raw.contains(QLatin1Char('\\'))))
@@ -337,7 +373,7 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
             result.skipped.append(name);
             continue;
         }
-        const qint64 size = (stat.valid & ZIP_STAT_SIZE) ? qint64(qMin<zip_uint64_t>(stat.size, INT64_MAX)) : 0;
+        const qint64 size = declaredSize(stat);
         if (size > limits.maxEntryBytes)
             return Error{kOverLimits,
                          QStringLiteral("The entry %1 of %2 is larger than allowed").arg(name, archivePath)};
@@ -350,6 +386,7 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
             return Error{kOverLimits, QStringLiteral("%1 unpacks to more than allowed").arg(archivePath)};
         plan.append({zip_uint64_t(i), name, size});
     }
+    if (auto whole = checkWholeRatio(archivePath, inflated, limits); !whole) return whole.error();
 
     if (!QDir().mkpath(folder)) return Error{1, QStringLiteral("Cannot create the folder %1").arg(folder)};
     const qint64 available =

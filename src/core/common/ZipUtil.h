@@ -10,8 +10,9 @@
 
 // Zip archives: building one from files on disk and unpacking one into a folder. Archives come from
 // outside (packages, media batches, store downloads), so an entry whose name could leave the target
-// folder is skipped, every entry's size and its inflation ratio are capped, a name given twice refuses
-// the archive, and the unpacked size must leave room on the disk.
+// folder is skipped, every entry's size and its inflation ratio are capped, so is the inflation of the
+// archive as a whole, a name given twice refuses the archive, and the unpacked size must leave room on
+// the disk.
 namespace ZipUtil {
 
 struct Limits
@@ -23,6 +24,9 @@ struct Limits
     // bomb, not data: no picture, collection or sheet compresses that well. 0 turns the check off.
     qint64 maxRatio = 200;
     qint64 ratioFloorBytes = qint64(1) << 20; // 1 MiB
+    // The same ratio for the whole archive: entries that together inflate past `wholeRatioFloorBytes`
+    // to more than `maxRatio` times the archive's own size refuse it, however small each one is.
+    qint64 wholeRatioFloorBytes = qint64(64) << 20; // 64 MiB
     // Space kept free beyond what the archive declares.
     qint64 freeSpaceMargin = qint64(256) << 20;
     // Bytes available in a folder; empty: the file system's answer. Tests inject a small disk.
@@ -42,7 +46,7 @@ enum ErrorCode : int {
     // Not a ZIP archive, truncated, or an entry that does not inflate.
     kDamaged = 2,
     // Too many entries, an entry or the total over the caps, an entry that inflates past its stored size
-    // or past the ratio cap.
+    // or past the ratio cap, entries that together inflate past the ratio cap of the whole archive.
     kOverLimits = 3,
     // An entry name that could leave the folder (with `Limits::refuseUnsafeNames`).
     kUnsafeName = 4,
@@ -76,8 +80,9 @@ Expected<QString> createZipArchive(const QStringList& files, const QString& outp
 
 // Unpacks every file entry into `folder` (creating the folders on the way), each replacing a file of
 // its name; folder entries are skipped. The call returns after the last write. A file that is not a
-// readable archive, an entry over the size or ratio caps, a repeated name or a declared total that
-// does not fit on the disk fails before anything is written. Declared sizes may lie: an entry that
+// readable archive, an entry over the size or ratio caps, entries that together pass the ratio cap of the
+// whole archive, a repeated name or a declared total that does not fit on the disk fails before anything
+// is written. Declared sizes may lie: an entry that
 // inflates past its declared size or the ratio cap, or unpacked bytes over the total cap, fail the
 // call, and every file this call created is removed again; a failed write does the same. `progress`
 // is called after every chunk.

@@ -132,6 +132,7 @@ void MediaSyncer::start()
     if (m_running) return;
     m_running = true;
     ++m_run;
+    m_deadline = QDeadlineTimer(m_config.deadlineMs);
     m_listed.clear();
     m_uploadFileNames.clear();
     m_batches.clear();
@@ -158,7 +159,9 @@ void MediaSyncer::start()
         [this, run] {
             // A transport failure, or a signed-out reply (401) that the request layer answers with no body.
             if (run == m_run) end(Ending::Refused, syncLabel(m_config.languageCode));
-        });
+        },
+        // The list only asks which files each side lacks.
+        request::Repeat::Safe, m_deadline);
 }
 
 void MediaSyncer::onFileList(const Json& body)
@@ -314,7 +317,8 @@ void MediaSyncer::downloadNext()
         },
         [this, run, localPath] {
             if (run == m_run) onArchiveEnded(localPath, false);
-        });
+        },
+        m_deadline);
 }
 
 void MediaSyncer::onArchiveEnded(const QString& localPath, bool downloaded)

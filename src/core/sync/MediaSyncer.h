@@ -2,6 +2,7 @@
 
 #include "common/Json.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -37,6 +38,8 @@ public:
         // The system's temp folder: scratch files go to "<temp>/Morvane/media".
         QString tempFolder;
         Timers* timers = nullptr;
+        // The media sync's own deadline, counted from start(): a busy service is waited out only until then.
+        int deadlineMs = 600000;
     };
 
     enum class Ending { Normal, Refused };
@@ -90,4 +93,5 @@ private:
     int m_uploadedMediaZipCount = 0;
     int m_downloadMediaCount = 0;
     int m_run = 0;
+    QDeadlineTimer m_deadline;
 };

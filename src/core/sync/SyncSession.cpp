@@ -184,9 +184,10 @@ bool SyncSession::routeCode(Step step, const Json& reply, const QString& otherCo
 void SyncSession::post(Step step, const QString& path, Json body, std::function<void(const Json&)> onOk)
 {
     const int generation = m_generation;
-    // The service answers a repeated commit as it did the first, and the verification only reads.
+    // Only the change set's pages change the service's copy. A new key leaves an unused one to expire, the
+    // service answers a repeated commit as it did the first, and the verification only reads.
     const auto repeat =
-        step == Step::Commit || step == Step::Verification ? request::Repeat::Safe : request::Repeat::Never;
+        step == Step::ChangeSet || step == Step::NotePage ? request::Repeat::Never : request::Repeat::Safe;
     request::postRequestResponse(
         this, path, body,
         [this, generation, step, onOk](const Json& reply) {
@@ -202,12 +203,13 @@ void SyncSession::post(Step step, const QString& path, Json body, std::function<
             }
             errrorCall(syncText(kSyncFailed));
         },
-        repeat);
+        repeat, m_deadline);
 }
 
 void SyncSession::getSyncKey()
 {
     ++m_generation;
+    m_deadline = QDeadlineTimer(m_config.deadlineMs);
     setStatus(m_config.languageCode == QLatin1String("zh") ? syncText("检查数据中") : QStringLiteral("Check Data"));
     mark("open");
     auto row = m_owner.reload();
@@ -387,7 +389,7 @@ void SyncSession::fetchPullPage(const Json& lastId)
     const int generation = m_generation;
     SyncTransfer::postToFile(this, *url, body, file,
                              std::min(SyncTransfer::kMaxReplyBytes, SyncTransfer::kMaxPullBytes - m_pulledBytes),
-                             [this, generation, first, file](const SyncTransfer::Fetched& fetched) {
+                             m_deadline, [this, generation, first, file](const SyncTransfer::Fetched& fetched) {
                                  if (generation != m_generation || m_finished) return;
                                  onPullPage(first, file, fetched);
                              });

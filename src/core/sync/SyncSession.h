@@ -6,6 +6,7 @@
 #include "common/Clock.h"
 #include "common/Json.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -38,6 +39,9 @@ public:
         // Where the copy made before a download goes.
         QString backupFolder;
         const Clock* clock = nullptr;
+        // The sync's own deadline, counted from its open (and from the open after a direction choice):
+        // a busy service is waited out only until then. As long as the longest wait for one reply.
+        int deadlineMs = 600000;
     };
 
     SyncSession(DbService& db, ColRowOwner& owner, Preferences& preferences, SyncHost& host, Config config,
@@ -118,6 +122,7 @@ private:
     // Bumped by every new open, so that a reply of an older chain changes nothing.
     int m_generation = 0;
     int m_choice = 0;
+    QDeadlineTimer m_deadline;
 
     SyncManifest m_sent;
     SyncManifest m_pulled;

@@ -78,10 +78,11 @@ void postFile(QObject* context, const QUrl& url, const QString& filePath, const 
 
 namespace {
 
-// Sends the pull's request and writes its reply into `out`; a busy reply (503) is repeated once after
-// its Retry-After, since a pull page is read, never written, by the service.
+// Sends the pull's request and writes its reply into `out`; a busy reply (503) is repeated after its
+// Retry-After, since a pull page is read, never written, by the service.
 void fetchInto(QObject* context, const QNetworkRequest& request, const QByteArray& body,
-               const std::shared_ptr<QFile>& out, qint64 maxBytes, bool mayRepeat,
+               const std::shared_ptr<QFile>& out, qint64 maxBytes,
+               const std::shared_ptr<ReplyUtil::BusyRepeats>& repeats,
                const std::function<void(const Fetched&)>& onDone)
 {
     DioManager& dio = DioManager::getInstance();
@@ -105,14 +106,14 @@ void fetchInto(QObject* context, const QNetworkRequest& request, const QByteArra
     };
     QObject::connect(reply, &QNetworkReply::readyRead, reply, drain);
     QObject::connect(reply, &QNetworkReply::finished, context,
-                     [context, request, body, reply, out, state, drain, maxBytes, mayRepeat, onDone] {
+                     [context, request, body, reply, out, state, drain, maxBytes, repeats, onDone] {
                          reply->deleteLater();
                          drain();
-                         if (const auto delay = mayRepeat ? ReplyUtil::busyRetryDelayMs(reply) : std::nullopt) {
+                         if (const auto delay = repeats->next(reply)) {
                              if (out->resize(0) && out->seek(0)) {
                                  qCInfo(lcNet) << "service busy: the pull page again in" << *delay << "ms";
                                  QTimer::singleShot(*delay, context, [=] {
-                                     fetchInto(context, request, body, out, maxBytes, false, onDone);
+                                     fetchInto(context, request, body, out, maxBytes, repeats, onDone);
                                  });
                                  return;
                              }
@@ -132,7 +133,7 @@ void fetchInto(QObject* context, const QNetworkRequest& request, const QByteArra
 } // namespace
 
 void postToFile(QObject* context, const QUrl& url, const Json& body, const QString& target, qint64 maxBytes,
-                std::function<void(const Fetched&)> onDone)
+                QDeadlineTimer deadline, std::function<void(const Fetched&)> onDone)
 {
     DioManager& dio = DioManager::getInstance();
     auto out = std::make_shared<QFile>(target);
@@ -147,7 +148,8 @@ void postToFile(QObject* context, const QUrl& url, const Json& body, const QStri
     applyTransferHeaders(request);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     DioManager::prepare(request, dio.mainConfig);
-    fetchInto(context, request, QByteArray::fromStdString(body.dump()), out, maxBytes, true, onDone);
+    fetchInto(context, request, QByteArray::fromStdString(body.dump()), out, maxBytes,
+              std::make_shared<ReplyUtil::BusyRepeats>(deadline), onDone);
 }
 
 } // namespace SyncTransfer

@@ -3,6 +3,7 @@
 #include "common/Json.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -42,8 +43,9 @@ struct Fetched
 };
 
 // Posts `body` as JSON and writes the reply body into `target`, failing once it passes `maxBytes`. The
-// call only reads on the service, so a busy reply (503) is repeated once after its Retry-After.
+// call only reads on the service, so a busy reply (503) is repeated after its Retry-After, a few times,
+// within `deadline`.
 void postToFile(QObject* context, const QUrl& url, const Json& body, const QString& target, qint64 maxBytes,
-                std::function<void(const Fetched&)> onDone);
+                QDeadlineTimer deadline, std::function<void(const Fetched&)> onDone);
 
 } // namespace SyncTransfer

@@ -1,6 +1,7 @@
 #include "ReplyUtil.h"
 
 #include "DioManager.h"
+#include "common/Log.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -55,6 +56,22 @@ std::optional<int> busyRetryDelayMs(QNetworkReply* reply)
     const int seconds = reply->rawHeader("Retry-After").trimmed().toInt(&number);
     if (!number || seconds < 0) return 1000;
     return std::min(seconds, 10) * 1000;
+}
+
+BusyRepeats::BusyRepeats(QDeadlineTimer deadline, int repeats) : m_left(repeats), m_deadline(deadline) {}
+
+std::optional<int> BusyRepeats::next(QNetworkReply* reply)
+{
+    if (m_left <= 0) return std::nullopt;
+    const std::optional<int> delay = busyRetryDelayMs(reply);
+    if (!delay) return std::nullopt;
+    if (!m_deadline.isForever() && *delay > m_deadline.remainingTime()) {
+        qCInfo(lcNet) << "service busy past the deadline: not asked again";
+        m_left = 0;
+        return std::nullopt;
+    }
+    --m_left;
+    return delay;
 }
 
 } // namespace ReplyUtil

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QtGlobal>
 
 #include <optional>
@@ -25,9 +26,29 @@ void bindToContext(QNetworkReply* reply, QObject* context);
 void applyTimeouts(QNetworkReply* reply, const FetchTimeouts& timeouts);
 // The reply's body; empty, with `tooLarge` set, when it holds more than `maxBytes`.
 QByteArray readCapped(QNetworkReply* reply, qint64 maxBytes, bool* tooLarge);
-// For a finished reply of HTTP 503 (the service busy: the request was not taken), the wait before the
-// one repeat an idempotent call makes, from its Retry-After (1 s when it names none; at most 10 s).
-// nullopt for any other reply.
+// For a finished reply of HTTP 503 (the service busy: the request was not taken), the wait before an
+// idempotent call asks again, from its Retry-After (1 s when it names none; at most 10 s). nullopt for
+// any other reply.
 std::optional<int> busyRetryDelayMs(QNetworkReply* reply);
+
+// The repeats left to one call that changes nothing, while the service answers it busy: a few, each
+// after the reply's Retry-After, and none whose wait would end past the deadline of the work the call
+// belongs to (a sync). A default one allows none.
+class BusyRepeats
+{
+public:
+    static constexpr int kMaxRepeats = 4;
+
+    BusyRepeats() = default;
+    explicit BusyRepeats(QDeadlineTimer deadline, int repeats = kMaxRepeats);
+
+    // For a finished reply: the wait before the next repeat, which it counts; nullopt when the reply is
+    // not busy, no repeat is left or the wait would pass the deadline.
+    std::optional<int> next(QNetworkReply* reply);
+
+private:
+    int m_left = 0;
+    QDeadlineTimer m_deadline{QDeadlineTimer::Forever};
+};
 
 } // namespace ReplyUtil

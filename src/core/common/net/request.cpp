@@ -183,7 +183,7 @@ void handleEnvelope(Method method, const Outcome& outcome, const OnJson& onSucce
     }
 }
 
-// One call as it was sent, kept so that a busy reply can send it once more.
+// One call as it was sent, kept so that a busy reply can send it again.
 struct Sent
 {
     Method method = Method::Get;
@@ -192,7 +192,7 @@ struct Sent
     QString path;
     OnJson onSuccess;
     OnDone onError;
-    bool mayRepeat = false;
+    ReplyUtil::BusyRepeats repeats;
 };
 
 void issue(QObject* context, std::shared_ptr<Sent> sent)
@@ -204,9 +204,8 @@ void issue(QObject* context, std::shared_ptr<Sent> sent)
     ReplyUtil::bindToContext(reply, context);
     QObject::connect(reply, &QNetworkReply::finished, context, [reply, context, sent] {
         reply->deleteLater();
-        // A busy service took nothing of the request: an idempotent call waits as asked and goes again, once.
-        if (const auto delay = sent->mayRepeat ? ReplyUtil::busyRetryDelayMs(reply) : std::nullopt) {
-            sent->mayRepeat = false;
+        // A busy service took nothing of the request: an idempotent call waits as asked and goes again.
+        if (const auto delay = sent->repeats.next(reply)) {
             qCInfo(lcNet).noquote() << "service busy:" << sent->path << "again in" << *delay << "ms";
             QTimer::singleShot(*delay, context, [context, sent] { issue(context, sent); });
             return;
@@ -216,7 +215,7 @@ void issue(QObject* context, std::shared_ptr<Sent> sent)
 }
 
 void send(Method method, QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError,
-          Repeat repeat)
+          Repeat repeat, QDeadlineTimer deadline)
 {
     DioManager& dio = DioManager::getInstance();
     if (!context) context = &dio;
@@ -247,7 +246,7 @@ void send(Method method, QObject* context, const QString& path, const Json& para
     sent->path = path;
     sent->onSuccess = std::move(onSuccess);
     sent->onError = std::move(onError);
-    sent->mayRepeat = method == Method::Get || repeat == Repeat::Safe;
+    if (method == Method::Get || repeat == Repeat::Safe) sent->repeats = ReplyUtil::BusyRepeats(deadline);
     issue(context, std::move(sent));
 }
 
@@ -304,19 +303,20 @@ Json redact(const Json& value)
 }
 
 void postRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError,
-                         Repeat repeat)
+                         Repeat repeat, QDeadlineTimer deadline)
 {
-    send(Method::Post, context, path, params, std::move(onSuccess), std::move(onError), repeat);
+    send(Method::Post, context, path, params, std::move(onSuccess), std::move(onError), repeat, deadline);
 }
 
 void getRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError)
 {
-    send(Method::Get, context, path, params, std::move(onSuccess), std::move(onError), Repeat::Safe);
+    send(Method::Get, context, path, params, std::move(onSuccess), std::move(onError), Repeat::Safe,
+         QDeadlineTimer::Forever);
 }
 
 namespace {
 
-// One download's file and callbacks, kept for the one repeat a busy reply gets.
+// One download's file and callbacks, kept for the repeats busy replies get.
 struct Download
 {
     QNetworkRequest request;
@@ -326,7 +326,7 @@ struct Download
     OnProgress onProgress;
     OnDone onSuccess;
     OnDone onError;
-    bool mayRepeat = true;
+    ReplyUtil::BusyRepeats repeats;
 };
 
 // Ends a download that will not go on: the running mark is cleared and the part file removed.
@@ -366,11 +366,10 @@ void fetchDownload(QObject* context, std::shared_ptr<Download> d)
     });
     QObject::connect(reply, &QNetworkReply::finished, context, [context, reply, d, writeFailed, handedOn] {
         reply->deleteLater();
-        const auto delay = d->mayRepeat ? ReplyUtil::busyRetryDelayMs(reply) : std::nullopt;
+        const auto delay = d->repeats.next(reply);
         if (delay && d->part->resize(0) && d->part->seek(0)) {
-            // The busy service took nothing: the same file is asked again once, after the wait it named.
+            // The busy service took nothing: the same file is asked again, after the wait it named.
             *handedOn = true;
-            d->mayRepeat = false;
             qCInfo(lcNet) << "service busy: the download again in" << *delay << "ms";
             auto* wait = new QTimer(context);
             wait->setSingleShot(true);
@@ -409,7 +408,7 @@ void fetchDownload(QObject* context, std::shared_ptr<Download> d)
 } // namespace
 
 void download(QObject* context, const QUrl& url, const QString& localPath, OnProgress onProgress, OnDone onSuccess,
-              OnDone onError)
+              OnDone onError, QDeadlineTimer deadline)
 {
     DioManager& dio = DioManager::getInstance();
     if (!context) context = &dio;
@@ -437,6 +436,7 @@ void download(QObject* context, const QUrl& url, const QString& localPath, OnPro
     d->onProgress = std::move(onProgress);
     d->onSuccess = std::move(onSuccess);
     d->onError = std::move(onError);
+    d->repeats = ReplyUtil::BusyRepeats(deadline);
     fetchDownload(context, std::move(d));
 }
 

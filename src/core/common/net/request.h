@@ -3,6 +3,7 @@
 #include "common/Json.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -26,23 +27,24 @@ inline constexpr const char* kGetFailure = "请求出错～";
 inline constexpr const char* kUploadPath = "api/element/uploadedFile";
 
 // Whether a call may be sent again: Safe for one whose repeat changes nothing the first did not (every
-// GET is). A Safe call answered 503 (the service busy, the request not taken) is sent once more after the
-// reply's Retry-After; any other call ends with that reply.
+// GET is). A Safe call answered 503 (the service busy, the request not taken) is sent again after the
+// reply's Retry-After, a few times (ReplyUtil::BusyRepeats), never with a wait that ends past its
+// deadline; any other call ends with that reply.
 enum class Repeat { Never, Safe };
 
 // POST `params` as a JSON body (none when empty). result_code 1 → onSuccess; another code shows
 // result_info and still hands the body to onSuccess, except 401, which ends in onError; -1 also fires
 // "loginOut".
 void postRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError,
-                         Repeat repeat = Repeat::Never);
-// GET with `params` as the query (the path may carry its own), repeated once when the service is busy.
+                         Repeat repeat = Repeat::Never, QDeadlineTimer deadline = QDeadlineTimer::Forever);
+// GET with `params` as the query (the path may carry its own), repeated while the service is busy.
 // result_code 1 → onSuccess; another code shows result_info and calls onError; -1 also fires "loginOut".
 void getRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError);
 // An absolute address into `localPath`, through "<localPath>.part"; only status 200 succeeds, and a busy
-// reply (503) is asked again once. A call while another download runs fails at once. The token goes only
-// to the service's own address.
+// reply (503) is asked again as a Safe call is, within `deadline`. A call while another download runs
+// fails at once. The token goes only to the service's own address.
 void download(QObject* context, const QUrl& url, const QString& localPath, OnProgress onProgress, OnDone onSuccess,
-              OnDone onError);
+              OnDone onError, QDeadlineTimer deadline = QDeadlineTimer::Forever);
 // One file as a multipart form; `type` "file" sends uploaded_type 2, anything else 1. The decoded
 // reply goes to onSuccess whatever its result_code.
 void upload(QObject* context, const QString& type, const QString& filePath, OnJson onSuccess, OnDone onError);

@@ -28,6 +28,7 @@ const std::unordered_map<std::string, std::string>& table()
         {"本地服务不提供此功能", "The local service does not offer this"},
         {"请求内容过大", "The request is too large"},
         {"服务内部错误", "Internal service error"},
+        {"服务繁忙，请稍后再试", "The service is busy. Please try again shortly"},
         // Sign-in and account.
         {"请输入正确的邮箱", "Please enter a valid e-mail address"},
         {"请输入正确的手机号", "Please enter a valid phone number"},

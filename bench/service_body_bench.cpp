@@ -1,15 +1,17 @@
-// The memory a form route's body costs the service once it is whole: the parse the dispatcher runs, on
-// bodies at the form cap shaped to make the most values per byte.
+// The memory a JSON route's body costs the service once it is whole: the bounded parse the dispatcher
+// runs, on bodies at the largest form cap shaped to make the most values per byte (those whose parsed form
+// would pass its bound are refused where they pass it).
 
 #include "BenchSupport.h"
 
-#include "common/Json.h"
+#include "RequestBody.h"
+#include "ServiceDispatcher.h"
 
 #include <string>
 
 namespace {
 
-constexpr size_t kFormCap = 1024 * 1024;
+constexpr size_t kFormCap = size_t(kDocumentBodyBytes);
 
 // `{"a":[e,e,...]}` filled with `element` up to the cap.
 std::string bodyOf(const std::string& element)
@@ -29,7 +31,7 @@ void BM_ServiceFormBodyParse(benchmark::State& state)
     PeakMemory memory;
     for (auto _ : state) {
         memory.startRun();
-        Json parsed = parseJson(body);
+        Json parsed = parseBounded(body, int64_t(body.size()) * kParsedPerByte + 4096);
         benchmark::DoNotOptimize(parsed.is_discarded());
         memory.endRun();
     }

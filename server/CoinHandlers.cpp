@@ -143,7 +143,8 @@ void addRoutes(ServiceDispatcher& dispatcher)
     dispatcher.add(
         ServiceRoute{"GET", "/api/currency/myVirtualCurrencyContent", Access::SignedIn, BodyKind::Query, wallet});
     dispatcher.add(ServiceRoute{"POST", "/api/pay/createOrder", Access::SignedIn, BodyKind::Json, createOrder});
-    dispatcher.add(ServiceRoute{"POST", "/api/pay/applePay", Access::SignedIn, BodyKind::JsonOwn, applePay});
+    dispatcher.add(
+        ServiceRoute{"POST", "/api/pay/applePay", Access::SignedIn, BodyKind::JsonOwn, applePay, BodyCap::Document});
 }
 
 } // namespace CoinHandlers

@@ -7,9 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string_view>
+#include <thread>
 
 namespace {
 
@@ -233,23 +237,61 @@ void dropArrivedAndClose(int sock)
     ::close(sock);
 }
 
-// The answer to a connection over its address's share: the envelope, as every API reply carries it.
-std::string busyReply()
+// The answer to a call over its share: the envelope, as every API reply carries it.
+const std::string& busyBody()
 {
     static const std::string body = R"({"result_code":429,"result_info":"服务繁忙，请稍后再试","data":null})";
+    return body;
+}
+
+std::string busyReply()
+{
     return "HTTP/1.1 503 Service Unavailable\r\nRetry-After: 1\r\nContent-Type: application/json; charset=utf-8\r\n"
            "Content-Length: " +
-           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+           std::to_string(busyBody().size()) + "\r\nConnection: close\r\n\r\n" + busyBody();
+}
+
+// The `token` field of a whole head ("" when it has none), as the library would read it.
+std::string tokenOfHead(std::string_view head)
+{
+    size_t at = head.find("\r\n");
+    while (at != std::string_view::npos && at + 2 < head.size()) {
+        const size_t start = at + 2;
+        at = head.find("\r\n", start);
+        const std::string_view line = head.substr(start, at == std::string_view::npos ? head.npos : at - start);
+        const size_t colon = line.find(':');
+        if (colon != 5) continue;
+        std::string name(line.substr(0, colon));
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (name != "token") continue;
+        std::string_view value = line.substr(colon + 1);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+            value.remove_prefix(1);
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
+            value.remove_suffix(1);
+        return std::string(value);
+    }
+    return {};
 }
 
 thread_local bool t_endAfterReply = false;
+// The request whose head was just read is over its share and is answered busy, unread.
+thread_local bool t_overShare = false;
 
 } // namespace
 
-GuardedServer::GuardedServer(Limits limits) : m_limits(limits)
+GuardedServer::GuardedServer(Limits limits, AccountOf accountOf) : m_limits(limits), m_accountOf(std::move(accountOf))
 {
-    const size_t workers = std::max<size_t>(CPPHTTPLIB_THREAD_POOL_COUNT, size_t(limits.connectionsPerAddress) * 4);
+    const size_t workers = std::max<size_t>(CPPHTTPLIB_THREAD_POOL_COUNT, size_t(limits.connectionShare) * 4);
     new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+    set_pre_routing_handler([](const httplib::Request&, httplib::Response& response) {
+        if (!t_overShare) return HandlerResponse::Unhandled;
+        response.status = 503;
+        response.set_header("Retry-After", "1");
+        response.set_content(busyBody(), "application/json; charset=utf-8");
+        endAfterReply(response);
+        return HandlerResponse::Handled;
+    });
 }
 
 void GuardedServer::widenBacklog()
@@ -264,65 +306,145 @@ void GuardedServer::endAfterReply(httplib::Response& response)
     t_endAfterReply = true;
 }
 
-bool GuardedServer::admit(Shares& shares, const std::string& address)
+bool GuardedServer::admit(const std::string& share)
 {
     std::lock_guard lock(m_mutex);
-    int& taken = shares[address];
-    if (taken >= m_limits.connectionsPerAddress) return false;
+    int& taken = m_open[share];
+    if (taken >= m_limits.connectionShare) return false;
     ++taken;
     return true;
 }
 
-void GuardedServer::release(Shares& shares, const std::string& address)
+void GuardedServer::release(const std::string& share)
 {
     std::lock_guard lock(m_mutex);
-    if (--shares[address] <= 0) shares.erase(address);
+    if (--m_open[share] <= 0) m_open.erase(share);
+}
+
+bool GuardedServer::take(int& count, int cap)
+{
+    std::lock_guard lock(m_mutex);
+    if (count >= std::max(cap, 1)) return false;
+    ++count;
+    return true;
+}
+
+void GuardedServer::giveBack(int& count)
+{
+    std::lock_guard lock(m_mutex);
+    --count;
+}
+
+std::string GuardedServer::accountInArrivedHead(int sock)
+{
+    const auto ends = Clock::now() + m_limits.showTokenDeadline;
+    char head[8 * 1024];
+    for (;;) {
+        ssize_t n = 0;
+        do {
+            n = ::recv(sock, head, sizeof head, MSG_PEEK | MSG_DONTWAIT);
+        } while (n < 0 && errno == EINTR);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return {};
+        const std::string_view arrived(head, size_t(std::max<ssize_t>(n, 0)));
+        if (const auto end = arrived.find("\r\n\r\n"); end != arrived.npos) {
+            const std::string token = tokenOfHead(arrived.substr(0, end + 2));
+            if (token.empty()) return {};
+            try {
+                return m_accountOf(token);
+            } catch (...) {
+                return {};
+            }
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(ends - Clock::now()).count();
+        if (arrived.size() == sizeof head || left <= 0) return {};
+        // Bytes already here keep the socket readable: past the first ones, wait a little for the rest.
+        if (arrived.empty()) {
+            waitFor(sock, POLLIN, left);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min<long long>(left, 5)));
+        }
+    }
+}
+
+void GuardedServer::refuseBusy(int sock, long long writeMs)
+{
+    // An answer the client can wait on and repeat, never a silent close, which it could not tell from a
+    // failure. Its request is not read, so it is not kept for long. Lingering holds a worker, so a bounded
+    // number of refusals linger; past that, what has arrived is dropped and the connection closed at once.
+    sendAll(sock, busyReply(), writeMs);
+    if (take(m_lingering, m_limits.connectionShare / 2)) {
+        lingerAndClose(sock, std::min<std::chrono::milliseconds>(m_limits.linger, std::chrono::milliseconds(500)));
+        giveBack(m_lingering);
+    } else {
+        dropArrivedAndClose(sock);
+    }
 }
 
 bool GuardedServer::process_and_close_socket(socket_t sock)
 {
-    const std::string address = peerAddress(sock);
     const long long writeMs = millisecondsOf(write_timeout_sec_, write_timeout_usec_);
-    if (!admit(m_open, address)) {
-        // Over the share: an answer the client can wait on and repeat, never a silent close, which it
-        // could not tell from a failure. Its request is not read, so it is not kept for long.
-        // Lingering holds a worker, so one address lingers on a bounded number of them; past that, what
-        // has arrived is dropped and the connection closed at once.
-        sendAll(sock, busyReply(), writeMs);
-        if (admit(m_refusing, address)) {
-            lingerAndClose(sock, std::min<std::chrono::milliseconds>(m_limits.linger, std::chrono::milliseconds(500)));
-            release(m_refusing, address);
-        } else {
-            dropArrivedAndClose(sock);
+    // A connection counts against the pool of calls without a valid token until a head shows one. When the
+    // pool is full, a head already arrived may still show a valid token and take its account's share.
+    std::string share;
+    if (!admit(share)) {
+        if (take(m_showing, m_limits.connectionShare / 2)) {
+            share = accountInArrivedHead(sock);
+            giveBack(m_showing);
         }
-        return false;
+        if (share.empty() || !admit(share)) {
+            refuseBusy(sock, writeMs);
+            return false;
+        }
     }
     GuardedStream stream(sock, millisecondsOf(read_timeout_sec_, read_timeout_usec_), writeMs, payload_max_length_,
                          m_limits);
     bool served = false;
     bool unread = false;
+    // Each request counts against the share its own head names; one over that share is answered busy.
+    auto placeRequest = [&](const httplib::Request& request) {
+        std::string wanted;
+        if (const std::string token = request.get_header_value("token"); !token.empty()) {
+            try {
+                wanted = m_accountOf(token);
+            } catch (...) {
+                wanted.clear();
+            }
+        }
+        t_overShare = false;
+        if (wanted == share) return;
+        if (admit(wanted)) {
+            release(share);
+            share = wanted;
+        } else {
+            t_overShare = true;
+        }
+    };
     // As the library's own loop: requests on the kept-alive connection while the server runs.
     const long long keepAliveMs = (long long)keep_alive_timeout_sec_ * 1000;
     for (size_t left = keep_alive_max_count_; left > 0 && svr_sock_ != INVALID_SOCKET; --left) {
         if (!stream.nextRequestWithin(keepAliveMs)) break;
         stream.startHead();
         t_endAfterReply = false;
+        t_overShare = false;
         bool closed = false;
-        served = process_request(stream, left == 1, closed,
-                                 [&stream](httplib::Request& request) { stream.headDone(request); });
+        served = process_request(stream, left == 1, closed, [&](httplib::Request& request) {
+            stream.headDone(request);
+            placeRequest(request);
+        });
+        t_overShare = false;
         // A request cut for being slow ends its connection at once; one whose body was left unread ends
         // it after its reply, and what follows a head cut at its size is no request of its own.
         unread = !stream.cut() && (t_endAfterReply || stream.bodyLeft());
         if (!served || closed || stream.headCut() || stream.cut() || unread) break;
     }
-    // The share is held while the connection lingers: a worker taken by a refused body counts for its
-    // address as any other, or refusals in a row would take every worker for the linger's length.
+    // The share is held while the connection lingers: a worker taken by a refused body counts as any
+    // other, or refusals in a row would take every worker for the linger's length.
     if (unread) {
         lingerAndClose(sock, m_limits.linger);
     } else {
         ::shutdown(sock, SHUT_RDWR);
         ::close(sock);
     }
-    release(m_open, address);
+    release(share);
     return served;
 }

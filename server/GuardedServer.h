@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -11,15 +12,21 @@
 // library waits for each byte of a request within a read timeout but for the whole request without end,
 // so a client sending a byte at a time would keep a worker as long as it liked: here the head must arrive
 // whole within a deadline and a size, the whole request within a deadline that grows with its declared
-// body and at a minimum rate after its first seconds, and one address holds a bounded number of
-// connections, so a few slow clients cannot take every worker from sign-in and sync.
+// body and at a minimum rate after its first seconds. Workers are shared out by who calls: a request
+// whose head carries a valid token counts against its account's share, every other one against one pool
+// for them all, so that callers without a token, however many and from wherever, cannot take the
+// workers signed-in calls need.
 class GuardedServer : public httplib::Server
 {
 public:
     struct Limits
     {
-        // A quarter of the workers, so that one address never holds them all.
-        int connectionsPerAddress = 16;
+        // A quarter of the workers: what one account may hold, and what calls without a valid token hold
+        // together.
+        int connectionShare = 16;
+        // How long a connection that finds the pool full may take to show a head with a valid token. A
+        // client sends its head at once; a slow one is answered busy.
+        std::chrono::milliseconds showTokenDeadline{300};
         std::chrono::milliseconds headDeadline{10000};
         size_t maxHeadBytes = 64 * 1024;
         // The whole request, head and body, before its body's share at the minimum rate is added.
@@ -32,7 +39,10 @@ public:
         std::chrono::milliseconds linger{2000};
     };
 
-    explicit GuardedServer(Limits limits);
+    // The account a request's `token` belongs to, or "" for none, an unknown or a revoked one.
+    using AccountOf = std::function<std::string(const std::string& token)>;
+
+    GuardedServer(Limits limits, AccountOf accountOf);
 
     // The library listens with a backlog of five: a burst of connections beyond it (one client's
     // parallel requests) is reset by the system before a worker ever sees it. Call after binding.
@@ -44,13 +54,21 @@ public:
 
 private:
     bool process_and_close_socket(socket_t sock) override;
-    // Connections per address: those served, and those over the share that linger after their busy answer.
-    using Shares = std::map<std::string, int>;
-    bool admit(Shares& shares, const std::string& address);
-    void release(Shares& shares, const std::string& address);
+    // Connections served per share: "" is the pool of calls without a valid token, else an account's.
+    bool admit(const std::string& share);
+    void release(const std::string& share);
+    // Slots of a bounded kind (connections showing their head, refusals lingering after their answer).
+    bool take(int& count, int cap);
+    void giveBack(int& count);
+    // The account of the token in the head that has arrived on `sock` (peeked, not read), within the
+    // deadline to show it; "" when none comes, or none valid.
+    std::string accountInArrivedHead(int sock);
+    void refuseBusy(int sock, long long writeMs);
 
     Limits m_limits;
+    AccountOf m_accountOf;
     std::mutex m_mutex;
-    Shares m_open;
-    Shares m_refusing;
+    std::map<std::string, int> m_open;
+    int m_showing = 0;
+    int m_lingering = 0;
 };

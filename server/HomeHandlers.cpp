@@ -92,8 +92,8 @@ void addRoutes(ServiceDispatcher& dispatcher)
     dispatcher.add(ServiceRoute{"GET", "/api/home/homePage", Access::SignedIn, BodyKind::Query, homePage});
     dispatcher.add(
         ServiceRoute{"GET", "/api/user/userStudyDayLeaderboards", Access::SignedIn, BodyKind::Query, leaderboard});
-    dispatcher.add(
-        ServiceRoute{"POST", "/api/resource/ResourceCoverImageSetup", Access::SignedIn, BodyKind::Json, coverSetup});
+    dispatcher.add(ServiceRoute{"POST", "/api/resource/ResourceCoverImageSetup", Access::SignedIn, BodyKind::Json,
+                                coverSetup, BodyCap::Document});
     dispatcher.add(ServiceRoute{"GET", "/api/resource/ResourceCoverImageContent", Access::SignedIn, BodyKind::Query,
                                 coverContent});
 }

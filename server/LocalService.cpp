@@ -124,12 +124,13 @@ bool LocalService::start(std::string* error)
     Ledger::repairBalances(*m_context);
 
     GuardedServer::Limits limits;
-    limits.connectionsPerAddress = m_context->config.connectionsPerAddress;
+    limits.connectionShare = m_context->config.connectionShare;
     limits.headDeadline = std::chrono::milliseconds(m_context->config.headDeadlineMs);
     limits.requestDeadline = std::chrono::milliseconds(m_context->config.requestDeadlineMs);
     limits.minBytesPerSecond = size_t(std::max(m_context->config.minBytesPerSecond, 1));
     limits.rateGrace = std::chrono::milliseconds(m_context->config.rateGraceMs);
-    m_server = std::make_unique<GuardedServer>(limits);
+    m_server = std::make_unique<GuardedServer>(
+        limits, [this](const std::string& token) { return m_dispatcher->accountOfToken(token); });
     m_server->set_read_timeout(5, 0);
     m_server->set_write_timeout(5, 0);
     // SO_REUSEADDR, not the library's default SO_REUSEPORT, which would let a second service bind this

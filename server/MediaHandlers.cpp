@@ -74,7 +74,8 @@ std::map<std::string, int64_t> mediaOf(sqlite3* db, int64_t userId)
 
 Reply postFileInfo(Call& call, sqlite3* db)
 {
-    Json list = call.body.value("file_list", Json());
+    // Taken out of the body, not copied: a list may hold a million names.
+    Json list = call.body.contains("file_list") ? std::move(call.body["file_list"]) : Json();
     if (list.is_string()) list = parseJson(list.get<std::string>());
     if (!list.is_array()) refuse(400, kBadList);
 

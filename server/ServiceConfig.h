@@ -21,13 +21,17 @@ struct ServiceConfig
     int64_t logMaxBytes = 4LL << 20;
 
     int64_t maxBodyBytes = 256LL << 20;
+    // The request bodies held in memory at once, with what their parsing makes of them (a change set
+    // at the body limit takes twice its size); past it a call is answered busy, unread.
+    int64_t bodyBudgetBytes = 512LL << 20;
     int64_t maxUploadBytes = 1024LL << 20;
     int64_t quotaBytes = 2048LL << 20;
     int pageSize = 100;
-    // Slow clients: the connections one address may hold, the time a request's head may take, the time
-    // the whole request may take before its body's share at the minimum rate, and that rate, which holds
-    // once a request has taken the grace.
-    int connectionsPerAddress = 16;
+    // Slow clients: the connections one account may hold, and all calls without a valid token together
+    // (a quarter of the workers); the time a request's head may take, the time the whole request may take
+    // before its body's share at the minimum rate, and that rate, which holds once a request has taken the
+    // grace.
+    int connectionShare = 16;
     int headDeadlineMs = 10000;
     int requestDeadlineMs = 30000;
     int minBytesPerSecond = 16 * 1024;

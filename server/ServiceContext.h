@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BodyBudget.h"
 #include "ServiceConfig.h"
 #include "ServiceLog.h"
 #include "ServiceStore.h"
@@ -21,6 +22,8 @@ struct ServiceContext
     std::string filesDir;
     std::string tempDir;
     std::atomic<int> port{0};
+    // The request bodies held in memory at once.
+    BodyBudget bodies;
 
     explicit ServiceContext(ServiceConfig c);
     int64_t nowMs() const { return config.nowMs(); }

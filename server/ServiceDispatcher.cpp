@@ -1,6 +1,7 @@
 #include "ServiceDispatcher.h"
 
 #include "GuardedServer.h"
+#include "RequestBody.h"
 #include "ServiceContext.h"
 #include "ServiceLanguage.h"
 #include "ServiceUtil.h"
@@ -236,18 +237,45 @@ int64_t ServiceDispatcher::bodyCap(const ServiceRoute& route) const
     case BodyKind::Query:
         return 0;
     case BodyKind::Upload:
-        // The file's limit, and room for the form's other parts.
-        return config.maxUploadBytes + kFormBodyBytes;
+        // The file's limit, and room for the form's other parts; nothing from a caller without a token.
+        return route.access == Access::Public ? kFormBodyBytes : config.maxUploadBytes + kDocumentBodyBytes;
     case BodyKind::Json:
     case BodyKind::JsonOwn:
         break;
     }
-    return route.cap == BodyCap::Form ? std::min(kFormBodyBytes, config.maxBodyBytes) : config.maxBodyBytes;
+    int64_t cap = config.maxBodyBytes;
+    switch (route.cap) {
+    case BodyCap::Form:
+        cap = kFormBodyBytes;
+        break;
+    case BodyCap::Control:
+        cap = kControlBodyBytes;
+        break;
+    case BodyCap::Document:
+        cap = kDocumentBodyBytes;
+        break;
+    case BodyCap::Data:
+        break;
+    }
+    if (route.access == Access::Public) cap = std::min(cap, kFormBodyBytes);
+    return std::min(cap, config.maxBodyBytes);
 }
 
 int64_t ServiceDispatcher::largestBody() const
 {
-    return std::max(m_service.config.maxUploadBytes + kFormBodyBytes, m_service.config.maxBodyBytes);
+    return std::max(m_service.config.maxUploadBytes + kDocumentBodyBytes, m_service.config.maxBodyBytes);
+}
+
+std::string ServiceDispatcher::accountOfToken(const std::string& token)
+{
+    const std::string hash = ServiceUtil::sha256Hex(token);
+    std::string account;
+    m_service.store.read([&](sqlite3* db) {
+        Statement s(db, m_service.store.kept("SELECT user_id FROM tokens WHERE hash=?"));
+        s.bind(1, hash);
+        if (s.step()) account = std::to_string(s.integer(0));
+    });
+    return account;
 }
 
 Reply ServiceDispatcher::dispatch(const ServiceRoute& route, const httplib::Request& request,
@@ -255,6 +283,8 @@ Reply ServiceDispatcher::dispatch(const ServiceRoute& route, const httplib::Requ
 {
     Call call{request, response, m_service};
     call.baseUrl = baseUrlOf(m_service, request);
+    // The body's part of the budget is held until the handler is done with what it was parsed into.
+    BodyBudget::Hold hold(m_service.bodies);
 
     const std::string token = request.get_header_value("token");
     auto checkUserId = [&] {
@@ -281,20 +311,19 @@ Reply ServiceDispatcher::dispatch(const ServiceRoute& route, const httplib::Requ
     }
     if (json && reader) {
         std::string text;
-        text.reserve(size_t(std::min<uint64_t>(declaredLength(request), uint64_t(cap))));
-        bool over = false;
-        const bool read = (*reader)([&](const char* data, size_t length) {
-            // A chunked body tells no length: it is cut where it passes the cap.
-            if (text.size() + length > size_t(cap)) {
-                over = true;
-                return false;
-            }
-            text.append(data, length);
-            return true;
-        });
-        if (over || response.status == 413) return tooLargeReply();
-        if (!read) refuse(400, ServiceText::kBadRequest);
-        Json body = parseJson(text);
+        call.reader = reader;
+        switch (readBody(call, cap, kJsonBodyWeight, hold, text)) {
+        case BodyRead::TooLarge:
+            return tooLargeReply();
+        case BodyRead::Busy:
+            return busyReply(response);
+        case BodyRead::Broken:
+            refuse(400, ServiceText::kBadRequest);
+        case BodyRead::Whole:
+            break;
+        }
+        call.reader = nullptr;
+        Json body = parseBounded(text, int64_t(text.size()) * kParsedPerByte + 4096);
         std::string().swap(text);
         if (body.is_discarded() || !body.is_object()) refuse(400, ServiceText::kBadRequest);
         call.body = std::move(body);

@@ -78,10 +78,19 @@ enum class Access { Public, SignedIn };
 // JsonOwn: a JSON body whose handler gets `db` null and runs its own transactions (to attach files).
 enum class BodyKind { Query, Json, Upload, JsonOwn };
 // The largest JSON body a route takes, refused with 413 before it is read. Form: a call that carries a
-// form (accounts, sign-in, the store, coins, creators), 1 MiB, far above any real one. Data: the sync's
-// and the media's lists and pages, up to the service's body limit. An upload takes the upload limit.
-enum class BodyCap { Form, Data };
-inline constexpr int64_t kFormBodyBytes = 1 << 20;
+// form (accounts, sign-in, the store, creators), 16 KiB, far above any real one; every route reachable
+// without a token takes no more. Control: a sync call that carries no rows and no file list (its key,
+// its end, its check), 64 KiB. Document: a form that carries a document of the user's (a publication's
+// text, a receipt, the decks' cover settings), 1 MiB. Data: the sync's and the media's lists and pages,
+// up to the service's body limit. An upload takes the upload limit.
+enum class BodyCap { Form, Control, Document, Data };
+inline constexpr int64_t kFormBodyBytes = 16 << 10;
+inline constexpr int64_t kControlBodyBytes = 64 << 10;
+inline constexpr int64_t kDocumentBodyBytes = 1 << 20;
+// What a JSON body holds of the body budget per byte: the text, and its parsed form, which may take
+// kParsedPerByte times the text before the body is refused.
+inline constexpr int kParsedPerByte = 6;
+inline constexpr int kJsonBodyWeight = 1 + kParsedPerByte + 1;
 
 struct ServiceRoute
 {
@@ -110,6 +119,9 @@ public:
     // The largest body `route` takes, in bytes; and the largest any route takes.
     int64_t bodyCap(const ServiceRoute& route) const;
     int64_t largestBody() const;
+
+    // The user a request's token belongs to, as text; "" for an unknown or revoked one.
+    std::string accountOfToken(const std::string& token);
 
     int64_t nowMs() const;
     ServiceContext& context() { return m_service; }

@@ -352,7 +352,8 @@ std::string sizeText(int64_t bytes)
 
 void addRoutes(ServiceDispatcher& dispatcher)
 {
-    dispatcher.add(ServiceRoute{"POST", "/api/resource/PublishResource", Access::SignedIn, BodyKind::JsonOwn, publish});
+    dispatcher.add(ServiceRoute{"POST", "/api/resource/PublishResource", Access::SignedIn, BodyKind::JsonOwn, publish,
+                                BodyCap::Document});
 }
 
 } // namespace StorePublish

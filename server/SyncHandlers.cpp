@@ -1,7 +1,9 @@
 #include "SyncHandlers.h"
 
 #include "AccountQuota.h"
+#include "ChangeSetReader.h"
 #include "MediaHandlers.h"
+#include "RequestBody.h"
 #include "ServiceContext.h"
 #include "ServiceUtil.h"
 #include "SyncCopy.h"
@@ -181,35 +183,25 @@ bool namesUser(const std::string& text, int64_t userId)
     return text.empty() || text == std::to_string(userId);
 }
 
-// A JSON change set or note page.
-Reply postChanges(Call& call, const Json& body)
+// A JSON change set or note page. Its `data` is staged as it is parsed, never built as a whole document.
+Reply postChanges(Call& call, ChangeSetReader::Upload upload)
 {
+    const Json& body = upload.fields;
     if (const auto it = body.find("user_id"); it != body.end() && !it->is_null()) {
         const std::string text = it->is_string() ? it->get<std::string>() : it->dump();
         if (!namesUser(text, call.userId)) refuse(403, ServiceText::kOtherAccount);
     }
-    call.body = body;
+    const std::optional<std::string>& data = upload.data;
+    call.body = std::move(upload.fields);
     const std::string key = sessionKeyOf(call);
     Reply reply = Reply::ok();
     call.service.store.write([&](sqlite3* db) {
         const Session session = openSession(call, db, key);
         touch(call, db, session);
         if (session.kind != "changes" || session.pullSeq) refuse(400, kNotFit);
-        const auto data = body.find("data");
-        if (data == body.end() || !data->is_string()) refuse(400, "同步数据格式错误：data");
-        Json parsed = parseJson(data->get<std::string>());
-        const std::string folder = folderPath(call.service, session.folder);
-        if (parsed.is_object()) {
-            if (session.staged) refuse(400, kNotFit);
-            SyncStaging::checkChangeSet(parsed, call.service.log);
-            SyncStaging::stageChangeSet(folder, parsed);
-        } else if (parsed.is_array()) {
-            if (!session.staged) refuse(400, kNotFit);
-            SyncStaging::checkNotePage(parsed);
-            SyncStaging::stageNotePage(folder, parsed);
-        } else {
-            refuse(400, "同步数据格式错误：data");
-        }
+        if (!data) refuse(400, "同步数据格式错误：data");
+        ChangeSetReader::stage(*data, folderPath(call.service, session.folder), session.staged != 0, kNotFit,
+                               call.service.log);
         Statement(db, "UPDATE sync_sessions SET staged=1, pages=pages+1 WHERE key_hash=?")
             .bind(1, session.keyHash)
             .run();
@@ -283,24 +275,23 @@ Reply postWholeFile(Call& call)
 Reply postData(Call& call, sqlite3*)
 {
     if (call.request.is_multipart_form_data()) return postWholeFile(call);
+    // The text, and the change set's own text taken out of it, are held at once.
+    BodyBudget::Hold hold(call.service.bodies);
     std::string text;
-    bool over = false;
-    const auto limit = size_t(call.service.config.maxBodyBytes);
-    // A change set over the body limit is refused unread (declared) or where it passes the limit.
-    if (std::strtoull(call.request.get_header_value("Content-Length").c_str(), nullptr, 10) > limit)
+    switch (readBody(call, call.service.config.maxBodyBytes, 2, hold, text)) {
+    case BodyRead::TooLarge:
         return tooLargeReply();
-    const bool read = (*call.reader)([&](const char* data, size_t length) {
-        if (text.size() + length > limit) {
-            over = true;
-            return false;
-        }
-        text.append(data, length);
-        return true;
-    });
-    if (over || call.response.status == 413) return tooLargeReply();
-    Json body = parseJson(text);
-    if (!read || body.is_discarded() || !body.is_object()) refuse(400, ServiceText::kBadRequest);
-    return postChanges(call, body);
+    case BodyRead::Busy:
+        return busyReply(call.response);
+    case BodyRead::Broken:
+        refuse(400, ServiceText::kBadRequest);
+    case BodyRead::Whole:
+        break;
+    }
+    auto upload = ChangeSetReader::readUpload(text);
+    std::string().swap(text);
+    if (!upload) refuse(400, ServiceText::kBadRequest);
+    return postChanges(call, std::move(*upload));
 }
 
 std::vector<std::pair<std::string, std::string>> attachmentsOf(const ServiceContext& service, const Session& session)
@@ -507,16 +498,17 @@ Reply clearCloudSyncData(Call& call, sqlite3* db)
 void addRoutes(ServiceDispatcher& dispatcher)
 {
     // The sync's bodies are data: up to the service's body limit.
-    dispatcher.add(ServiceRoute{"POST", "/api/sync/getKey", Access::SignedIn, BodyKind::Json, getKey, BodyCap::Data});
+    dispatcher.add(
+        ServiceRoute{"POST", "/api/sync/getKey", Access::SignedIn, BodyKind::Json, getKey, BodyCap::Control});
     dispatcher.add(ServiceRoute{"POST", "/api/sync/postData", Access::SignedIn, BodyKind::Upload, postData});
     dispatcher.add(
-        ServiceRoute{"POST", "/api/sync/pullData", Access::SignedIn, BodyKind::JsonOwn, pullData, BodyCap::Data});
+        ServiceRoute{"POST", "/api/sync/pullData", Access::SignedIn, BodyKind::JsonOwn, pullData, BodyCap::Control});
     dispatcher.add(
-        ServiceRoute{"POST", "/api/sync/commit", Access::SignedIn, BodyKind::JsonOwn, commit, BodyCap::Data});
-    dispatcher.add(
-        ServiceRoute{"POST", "/api/sync/verification", Access::SignedIn, BodyKind::Json, verification, BodyCap::Data});
+        ServiceRoute{"POST", "/api/sync/commit", Access::SignedIn, BodyKind::JsonOwn, commit, BodyCap::Control});
+    dispatcher.add(ServiceRoute{"POST", "/api/sync/verification", Access::SignedIn, BodyKind::Json, verification,
+                                BodyCap::Control});
     dispatcher.add(ServiceRoute{"POST", "/api/sync/clearCloudSyncData", Access::SignedIn, BodyKind::Json,
-                                clearCloudSyncData, BodyCap::Data});
+                                clearCloudSyncData, BodyCap::Control});
 }
 
 void dropUncommitted(ServiceContext& service)

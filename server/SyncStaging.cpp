@@ -28,42 +28,11 @@ const char* const kStageSchema[] = {
     "CREATE TABLE colrow(crt, mod, scm, ver, dty, usn, ls, conf, tags)",
 };
 
-[[noreturn]] void bad(const std::string& member)
-{
-    refuse(400, kBadMember + member);
-}
-
-bool scalar(const Json& value)
-{
-    return value.is_null() || value.is_number() || value.is_string();
-}
-
 bool integerText(const std::string& text)
 {
     long long value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return !text.empty() && ec == std::errc() && end == text.data() + text.size();
-}
-
-void checkIds(const Json& ids, const std::string& member)
-{
-    if (ids.is_null()) return;
-    if (!ids.is_array()) bad(member);
-    for (const Json& id : ids) {
-        if (!id.is_number_integer()) bad(member);
-    }
-}
-
-void checkRows(const Json& rows, const RowTable& table, const std::string& member)
-{
-    if (rows.is_null()) return;
-    if (!rows.is_array()) bad(member);
-    for (const Json& row : rows) {
-        if (!row.is_array() || row.size() != table.columns.size() || !row[0].is_number_integer()) bad(member);
-        for (const Json& value : row) {
-            if (!scalar(value)) bad(member);
-        }
-    }
 }
 
 const Json& memberOf(const Json& object, const char* key)
@@ -125,20 +94,6 @@ std::string placeholders(size_t count)
     return out;
 }
 
-void writeRows(sqlite3* db, const RowTable& table, const Json& rows)
-{
-    if (!rows.is_array()) return;
-    Statement insert(db,
-                     (std::string("INSERT OR REPLACE INTO ") + table.name + "(" +
-                      SyncTables::columnList(table.columns) + ") VALUES(" + placeholders(table.columns.size()) + ")")
-                         .c_str());
-    for (const Json& row : rows) {
-        for (size_t i = 0; i < row.size(); ++i)
-            bindJson(insert, int(i) + 1, row[i]);
-        insert.run();
-    }
-}
-
 void writeDocuments(sqlite3* db, const char* kind, const Json& replace, const Json& deleted)
 {
     Statement doc(db, "INSERT OR REPLACE INTO docs(kind, id, body, mod, pos) VALUES(?, ?, ?, ?, ?)");
@@ -192,57 +147,96 @@ bool hasColumns(sqlite3* db, const char* table, const std::vector<const char*>& 
 
 } // namespace
 
-void checkChangeSet(Json& changeSet, ServiceLog& log)
+void bindScalar(Statement& statement, int index, const Json& value)
 {
-    Json& col = changeSet["col"];
-    if (!col.is_null()) {
-        if (!col.is_object()) bad("col");
-        Json& replace = col["replace"];
-        if (!replace.is_null()) {
-            if (!replace.is_object()) bad("col.replace");
-            const auto& allowed = SyncTables::colColumns();
-            std::vector<std::string> dropped;
-            for (const auto& [key, value] : replace.items()) {
-                bool known = false;
-                for (const char* column : allowed)
-                    known = known || key == column;
-                if (!known) {
-                    dropped.push_back(key);
-                } else if (!scalar(value)) {
-                    bad("col.replace." + key);
-                }
-            }
-            for (const std::string& key : dropped) {
-                log.write("change set col key ignored: " + key.substr(0, 64));
-                replace.erase(key);
-            }
-        }
-    }
-    for (const char* kind : SyncTables::kDocuments) {
-        const Json& part = memberOf(changeSet, kind);
-        if (part.is_null()) continue;
-        if (!part.is_object()) bad(kind);
-        const Json& replace = memberOf(part, "replace");
-        if (!replace.is_null()) {
-            if (!replace.is_object()) bad(std::string(kind) + ".replace");
-            for (const auto& [key, entry] : replace.items()) {
-                if (!integerText(key) || !entry.is_object()) bad(std::string(kind) + ".replace");
-            }
-        }
-        checkIds(memberOf(part, "delete"), std::string(kind) + ".delete");
-    }
-    for (const RowTable& table : SyncTables::rowTables()) {
-        const Json& part = memberOf(changeSet, table.name);
-        if (part.is_null()) continue;
-        if (!part.is_object()) bad(table.name);
-        checkRows(memberOf(part, "replace"), table, std::string(table.name) + ".replace");
-        checkIds(memberOf(part, "delete"), std::string(table.name) + ".delete");
-    }
+    bindJson(statement, index, value);
 }
 
-void checkNotePage(const Json& rows)
+bool scalar(const Json& value)
 {
-    checkRows(rows, SyncTables::rowTable("notes"), "notes");
+    return value.is_null() || value.is_number() || value.is_string();
+}
+
+void badMember(const std::string& member)
+{
+    refuse(400, kBadMember + member);
+}
+
+void stageCol(sqlite3* stage, Json& col, ServiceLog& log)
+{
+    if (col.is_null()) return;
+    if (!col.is_object()) badMember("col");
+    Json& replace = col["replace"];
+    if (replace.is_null()) return;
+    if (!replace.is_object()) badMember("col.replace");
+    const auto& allowed = SyncTables::colColumns();
+    std::vector<std::string> dropped;
+    for (const auto& [key, value] : replace.items()) {
+        bool known = false;
+        for (const char* column : allowed)
+            known = known || key == column;
+        if (!known) {
+            dropped.push_back(key);
+        } else if (!scalar(value)) {
+            badMember("col.replace." + key);
+        }
+    }
+    for (const std::string& key : dropped) {
+        log.write("change set col key ignored: " + key.substr(0, 64));
+        replace.erase(key);
+    }
+    writeCol(stage, replace);
+}
+
+void stageDocuments(sqlite3* stage, const char* kind, const Json& replace)
+{
+    if (replace.is_null()) return;
+    if (!replace.is_object()) badMember(std::string(kind) + ".replace");
+    for (const auto& [key, entry] : replace.items()) {
+        if (!integerText(key) || !entry.is_object()) badMember(std::string(kind) + ".replace");
+    }
+    writeDocuments(stage, kind, replace, Json());
+}
+
+std::string rowInsertSql(const RowTable& table)
+{
+    return std::string("INSERT OR REPLACE INTO ") + table.name + "(" + SyncTables::columnList(table.columns) +
+           ") VALUES(" + placeholders(table.columns.size()) + ")";
+}
+
+StageFile::StageFile(const std::string& folder)
+{
+    const std::string path = folder + "/" + kStageFile;
+    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        const std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw StoreError("cannot open " + path + ": " + message);
+    }
+    exec("BEGIN");
+    m_open = true;
+}
+
+StageFile::~StageFile()
+{
+    if (m_open) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(m_db);
+}
+
+void StageFile::commit()
+{
+    exec("COMMIT");
+    m_open = false;
+}
+
+void StageFile::exec(const std::string& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw StoreError(message);
+    }
 }
 
 void createStage(const std::string& folder)
@@ -262,37 +256,6 @@ void createStage(const std::string& folder)
             columns += std::string(", \"") + table.columns[i] + "\"";
         stage.exec(std::string("CREATE TABLE ") + table.name + "(" + columns + ")");
     }
-    stage.exec("COMMIT");
-}
-
-void stageChangeSet(const std::string& folder, const Json& changeSet)
-{
-    createStage(folder);
-    Connection stage(folder + "/" + kStageFile, SQLITE_OPEN_READWRITE);
-    stage.exec("BEGIN");
-    const Json& colReplace = memberOf(memberOf(changeSet, "col"), "replace");
-    if (colReplace.is_object()) writeCol(stage.get(), colReplace);
-    for (const char* kind : SyncTables::kDocuments) {
-        const Json& part = memberOf(changeSet, kind);
-        writeDocuments(stage.get(), kind, memberOf(part, "replace"), memberOf(part, "delete"));
-    }
-    Statement gone(stage.get(), "INSERT OR IGNORE INTO deleted(tbl, id) VALUES(?, ?)");
-    for (const RowTable& table : SyncTables::rowTables()) {
-        const Json& part = memberOf(changeSet, table.name);
-        writeRows(stage.get(), table, memberOf(part, "replace"));
-        const Json& deleted = memberOf(part, "delete");
-        if (!deleted.is_array()) continue;
-        for (const Json& id : deleted)
-            gone.bind(1, table.name).bind(2, id.get<int64_t>()).run();
-    }
-    stage.exec("COMMIT");
-}
-
-void stageNotePage(const std::string& folder, const Json& rows)
-{
-    Connection stage(folder + "/" + kStageFile, SQLITE_OPEN_READWRITE);
-    stage.exec("BEGIN");
-    writeRows(stage.get(), SyncTables::rowTable("notes"), rows);
     stage.exec("COMMIT");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SyncTables.h"
 #include "common/Json.h"
 
 #include <string>
@@ -7,6 +8,7 @@
 
 class ServiceLog;
 class Statement;
+struct sqlite3;
 
 // What a sync session stages before its commit, in files of its own folder: `stage.db` (a change set,
 // its note pages, and the documents and `col` of a whole file) and `collection.anki2` (a whole file's
@@ -17,16 +19,39 @@ inline constexpr const char* kStageFile = "stage.db";
 inline constexpr const char* kCollectionFile = "collection.anki2";
 inline constexpr const char* kNotACollection = "上传的文件不是有效的记忆库";
 
-// Checks every member of a change set (an object) or a note page (an array); refuses with 400 naming
-// the first member that fails. col.replace keys other than the copy's columns are dropped and logged.
-void checkChangeSet(Json& changeSet, ServiceLog& log);
-void checkNotePage(const Json& rows);
-
 // Creates an empty stage in `folder` (replacing one there).
 void createStage(const std::string& folder);
-// Writes a checked change set, or appends a checked note page, to the folder's stage.
-void stageChangeSet(const std::string& folder, const Json& changeSet);
-void stageNotePage(const std::string& folder, const Json& rows);
+
+// A folder's stage.db, open in one transaction: what is written is kept only at commit().
+class StageFile
+{
+public:
+    explicit StageFile(const std::string& folder);
+    ~StageFile();
+    StageFile(const StageFile&) = delete;
+    StageFile& operator=(const StageFile&) = delete;
+    sqlite3* db() const { return m_db; }
+    void commit();
+
+private:
+    void exec(const std::string& sql);
+    sqlite3* m_db = nullptr;
+    bool m_open = false;
+};
+
+// Checks a change set's `col` member and writes its replace, if any; col.replace keys other than the
+// copy's columns are dropped and logged. Refuses with 400 naming what fails.
+void stageCol(sqlite3* stage, Json& col, ServiceLog& log);
+// Checks a document kind's `replace` (objects under integer keys) and writes its entries in order.
+void stageDocuments(sqlite3* stage, const char* kind, const Json& replace);
+// "INSERT OR REPLACE" of one row of `table` (its columns bound in order).
+std::string rowInsertSql(const SyncTables::RowTable& table);
+// Binds a row's value with its own type.
+void bindScalar(Statement& statement, int index, const Json& value);
+// Whether a row's value may be stored as it is: null, a number or a string.
+bool scalar(const Json& value);
+// Refuses with 400: the change set's `member` is not of its form.
+[[noreturn]] void badMember(const std::string& member);
 
 // Checks an uploaded collection file (read-only, quick_check, the five tables and their columns) and
 // stages its `col` columns and documents beside it. Refuses with 400 kNotACollection.

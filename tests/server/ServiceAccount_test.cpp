@@ -271,10 +271,10 @@ TEST(ServiceAccount, UnknownOrUnsafeFileNamesAreNotFound)
 
 TEST(ServiceAccount, SimultaneousSignInsAndRenamesEachLandOnTheirOwnUser)
 {
-    // A closed connection keeps its place until the service sees it end: sixteen clients of one
-    // address at once would meet the usual cap of sixteen.
+    // A closed connection keeps its place until the service sees it end: sixteen clients at once (of one
+    // account, or without a token) would meet the usual share of sixteen.
     LocalServiceFixture::Limits limits;
-    limits.connectionsPerAddress = 40;
+    limits.connectionShare = 40;
     LocalServiceFixture service(limits);
     constexpr int kThreads = 16;
     std::vector<LocalServiceFixture::SignedIn> users(kThreads);

@@ -95,27 +95,89 @@ TEST(ServiceHostileClients, EveryRouteRefusesAnUnsignedBodyUnreadWithoutGrowingI
     EXPECT_EQ(getJson(service.port(), "/api/resource/ResourceStage").code(), 1);
 }
 
-// A declared body over a form route's cap is refused from the head, a signed-in caller's too; the sync's
-// own routes take up to the service's body limit.
+// A declared body over its route's cap is refused from the head, a signed-in caller's too: forms and every
+// route reachable without a token take 16 KiB, the sync's calls without rows 64 KiB, the forms carrying a
+// document 1 MiB, and the sync's lists and pages up to the service's body limit.
 TEST(ServiceHostileClients, EachRouteTakesTheBodyItsCallsNeed)
 {
     LocalServiceFixture service;
     const auto me = service.signIn(kPhone);
-    const std::string overAForm(kMiB + 16, ' ');
     const struct
     {
         const char* path;
+        size_t bytes;
         int status;
-    } cases[] = {{"/api/user/updateUserInfo", 413},
-                 {"/api/order/buyResource", 413},
-                 {"/api/user/smsLogin", 413},
-                 {"/api/sync/getKey", 200}};
+    } cases[] = {{"/api/user/sendSms", 16 * 1024, 200},
+                 {"/api/user/sendSms", 16 * 1024 + 1, 413},
+                 {"/api/user/smsLogin", 16 * 1024 + 1, 413},
+                 {"/api/user/updateUserInfo", 16 * 1024, 200},
+                 {"/api/user/updateUserInfo", 16 * 1024 + 1, 413},
+                 {"/api/order/buyResource", 16 * 1024 + 1, 413},
+                 {"/api/sync/getKey", 64 * 1024, 200},
+                 {"/api/sync/getKey", 64 * 1024 + 1, 413},
+                 {"/api/sync/commit", 64 * 1024 + 1, 413},
+                 {"/api/sync/verification", 64 * 1024 + 1, 413},
+                 {"/api/resource/PublishResource", kMiB, 200},
+                 {"/api/resource/PublishResource", kMiB + 1, 413},
+                 {"/api/sync/postFileInfo", 2 * kMiB, 200},
+                 {"/api/sync/postData", 2 * kMiB, 200}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        const ServiceAnswer answer = postRaw(service.port(), c.path, "{" + overAForm + "}", me.token);
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.bytes));
+        const ServiceAnswer answer =
+            postRaw(service.port(), c.path, "{" + std::string(c.bytes - 2, ' ') + "}", me.token);
         EXPECT_EQ(answer.httpStatus, c.status);
         EXPECT_EQ(answer.code() == 413, c.status == 413) << answer.body.dump();
     }
+}
+
+// The bodies held at once have a budget: a body that finds no room in it is answered busy before a byte of
+// it is read, and is taken once the bodies before it are gone.
+TEST(ServiceHostileClients, ABodyPastTheBodyBudgetIsAnsweredBusyUnread)
+{
+    LocalServiceFixture::Limits limits;
+    limits.bodyBudgetBytes = 64 * kMiB;
+    limits.rateGraceMs = 8000;
+    LocalServiceFixture service(limits);
+    const auto me = service.signIn(kPhone);
+    // A change set holds twice its size: more than half the budget. Far more than the sockets' buffers take.
+    const size_t body = 20 * kMiB;
+    const std::string head = "POST /api/sync/postData HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: " + me.token +
+                             "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body) +
+                             "\r\n\r\n";
+    // The first holds its part while its body comes slowly; should the second reach the budget first (the
+    // first then being the one answered busy), the first is sent again.
+    const std::string firstPart = head + "{\"data\":\"";
+    int holder = -1;
+    Answer busy;
+    for (const auto start = std::chrono::steady_clock::now();
+         busy.status != 503 && std::chrono::steady_clock::now() - start < std::chrono::seconds(20);) {
+        if (holder < 0 || ended(holder)) {
+            if (holder >= 0) ::close(holder);
+            holder = connectFrom("127.0.0.1", service.port());
+            ASSERT_GE(holder, 0);
+            ASSERT_EQ(::send(holder, firstPart.data(), firstPart.size(), MSG_NOSIGNAL), ssize_t(firstPart.size()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        const int sock = connectFrom("127.0.0.1", service.port());
+        ASSERT_GE(sock, 0);
+        busy = exchange(sock, head, body, false);
+        ::close(sock);
+    }
+    EXPECT_EQ(busy.status, 503);
+    EXPECT_NE(busy.head.find("Retry-After: 1"), std::string::npos) << busy.head;
+    EXPECT_EQ(Json::parse(busy.body, nullptr, false).value("result_code", 0), 429);
+    EXPECT_LT(busy.bodySentBeforeAnswer, body) << "the body was read before the answer";
+
+    // Once the first is gone, the same call finds room (and is refused only for what it holds).
+    ::close(holder);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            const int sock = connectFrom("127.0.0.1", service.port());
+            const Answer answer = exchange(sock, head, body, false);
+            ::close(sock);
+            return answer.status == 200;
+        },
+        10000));
 }
 
 // Over its address's share of connections, a client gets an answer it can wait on and repeat, never a
@@ -168,10 +230,12 @@ TEST(ServiceHostileClients, ABurstOfFortyCallsFromOneAddressGetsFortyAnswers)
 }
 
 // Refused requests whose clients keep the connection open hold a worker while the service lingers on them:
-// one address's hundreds must leave the workers another address needs, and each still gets an answer.
+// hundreds without a valid token must leave the workers a signed-in caller needs, and each still gets an
+// answer.
 TEST(ServiceHostileClients, RefusalsLeftOpenByOneAddressLeaveWorkersForOthers)
 {
     LocalServiceFixture service;
+    const auto me = service.signIn(kPhone);
     const std::string head = "POST /api/user/updateUserInfo HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: 0123456789abcdef\r\n"
                              "Content-Type: application/json\r\nContent-Length: " +
                              std::to_string(100 * kMiB) + "\r\n\r\n";
@@ -183,7 +247,7 @@ TEST(ServiceHostileClients, RefusalsLeftOpenByOneAddressLeaveWorkersForOthers)
         open.push_back(sock);
     }
     const auto asked = std::chrono::steady_clock::now();
-    EXPECT_EQ(getJson(service.port(), "/api/resource/ResourceStage").code(), 1);
+    EXPECT_EQ(getJson(service.port(), "/api/user/userCenter", {}, me.token).code(), 1);
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1500))
         << "the refusals held the workers";
     int answered = 0;
@@ -213,7 +277,7 @@ protected:
     static LocalServiceFixture::Limits oneConnection()
     {
         LocalServiceFixture::Limits limits;
-        limits.connectionsPerAddress = 1;
+        limits.connectionShare = 1;
         limits.rateGraceMs = 60000;
         limits.headDeadlineMs = 60000;
         return limits;

@@ -29,6 +29,8 @@ class JsonDepthService : public testing::TestWithParam<DeepBodyCase>
 
 // About 200 KB of brackets: far under the body limit, far over what a recursive walk survives.
 const std::string kDeep = nestedArrays(100000);
+// About 14 KB: under the cap of a form or a sync call, still far deeper than any document of ours.
+const std::string kDeepForm = nestedArrays(7000);
 
 TEST_P(JsonDepthService, ADeepBodyIsRefusedAndTheServiceStaysUp)
 {
@@ -50,10 +52,10 @@ TEST_P(JsonDepthService, ADeepBodyIsRefusedAndTheServiceStaysUp)
 INSTANTIATE_TEST_SUITE_P(
     Table, JsonDepthService,
     testing::Values(DeepBodyCase{"sendSmsSignedOut", "/api/user/sendSms", false,
-                                 [](const std::string&) { return "{\"mobile\": " + kDeep + "}"; }, "请求格式错误"},
+                                 [](const std::string&) { return "{\"mobile\": " + kDeepForm + "}"; }, "请求格式错误"},
                     DeepBodyCase{"getKeySessionKey", "/api/sync/getKey", true,
                                  [](const std::string& user) {
-                                     return "{\"user_id\": " + user + ", \"last_session_key\": " + kDeep + "}";
+                                     return "{\"user_id\": " + user + ", \"last_session_key\": " + kDeepForm + "}";
                                  },
                                  "请求格式错误"},
                     DeepBodyCase{"postFileInfoList", "/api/sync/postFileInfo", true,

@@ -38,7 +38,7 @@ template <class Work> void together(int count, Work work)
 LocalServiceFixture::Limits roomForThreads()
 {
     LocalServiceFixture::Limits limits;
-    limits.connectionsPerAddress = 40;
+    limits.connectionShare = 40;
     return limits;
 }
 

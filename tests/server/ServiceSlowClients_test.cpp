@@ -30,16 +30,31 @@ struct SlowClient
 {
     int sock = -1;
     long long endedAtMs = -1;
+    std::string answer;
 };
 
-// Byte-a-time clients hold no more workers than their address may, cannot stop a sign-in from another
-// address, and are closed once their request's head has taken longer than its deadline.
+// Whether the service has ended the connection; what it answered is kept.
+bool endedAnswering(SlowClient& client)
+{
+    char buffer[512];
+    for (;;) {
+        const ssize_t n = ::recv(client.sock, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n == 0) return true;
+        if (n < 0) return errno != EAGAIN && errno != EWOULDBLOCK;
+        client.answer.append(buffer, size_t(n));
+    }
+}
+
+// Byte-a-time clients without a token hold no more workers than the pool of such calls, cannot stop a
+// signed-in call, and are closed once their request's head has taken longer than its deadline; those
+// past the pool are answered busy within the moment given to show a token.
 TEST(ServiceSlowClients, HoldNoMoreThanTheirShareAndAreClosedByTheDeadline)
 {
     LocalServiceFixture::Limits limits;
-    limits.connectionsPerAddress = 4;
+    limits.connectionShare = 4;
     limits.headDeadlineMs = 1500;
     LocalServiceFixture service(limits);
+    const auto me = service.signIn(kPhone);
 
     const std::string head = "POST /api/user/sendSms HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
     std::vector<SlowClient> slow(7);
@@ -53,11 +68,11 @@ TEST(ServiceSlowClients, HoldNoMoreThanTheirShareAndAreClosedByTheDeadline)
         for (SlowClient& client : slow) {
             if (client.endedAtMs >= 0) continue;
             ::send(client.sock, head.data() + (sent % head.size()), 1, MSG_NOSIGNAL);
-            if (ended(client.sock)) client.endedAtMs = msSince(start);
+            if (endedAnswering(client)) client.endedAtMs = msSince(start);
         }
         if (!signedIn && msSince(start) >= 300) {
             const auto asked = Clock::now();
-            EXPECT_EQ(postJson(service.port(), "/api/user/sendSms", {{"mobile", kPhone}}).code(), 1);
+            EXPECT_EQ(getJson(service.port(), "/api/user/userCenter", {}, me.token).code(), 1);
             signInMs = msSince(asked);
             signedIn = true;
         }
@@ -67,15 +82,18 @@ TEST(ServiceSlowClients, HoldNoMoreThanTheirShareAndAreClosedByTheDeadline)
 
     EXPECT_TRUE(signedIn);
     EXPECT_LT(signInMs, 1000);
-    int atOnce = 0;
+    int busy = 0;
     int byDeadline = 0;
     for (const SlowClient& client : slow) {
         EXPECT_GE(client.endedAtMs, 0) << "a slow connection was never closed";
-        if (client.endedAtMs >= 0 && client.endedAtMs < 500) ++atOnce;
-        if (client.endedAtMs >= 1000 && client.endedAtMs < 5000) ++byDeadline;
+        if (client.answer.rfind("HTTP/1.1 503", 0) == 0) {
+            ++busy;
+        } else if (client.endedAtMs >= 1300 && client.endedAtMs < 6000) {
+            ++byDeadline;
+        }
         ::close(client.sock);
     }
-    EXPECT_EQ(atOnce, 3) << "over the address's share";
+    EXPECT_EQ(busy, 3) << "over the pool";
     EXPECT_EQ(byDeadline, 4) << "closed by the head's deadline";
 }
 
@@ -105,7 +123,8 @@ TEST(ServiceSlowClients, AHeadOverItsSizeIsRefused)
 }
 
 // Bodies sent a byte a second, from one address or from many: each is closed once it falls behind the
-// minimum rate, an upload's staged bytes go with it, and a normal client's calls are answered meanwhile.
+// minimum rate (or, past its share, answered busy at once), an upload's staged bytes go with it, and
+// another account's calls are answered meanwhile.
 struct SlowBodies
 {
     const char* name;
@@ -130,6 +149,7 @@ TEST_P(ServiceSlowBodies, AreClosedWhileOthersAreServed)
     limits.rateGraceMs = 1500;
     LocalServiceFixture service(limits);
     const auto me = service.signIn(kPhone);
+    const auto other = service.signIn(kEmail);
     std::string head;
     if (c.upload) {
         head = "POST /api/element/uploadedFile HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: " + me.token +
@@ -155,11 +175,11 @@ TEST_P(ServiceSlowBodies, AreClosedWhileOthersAreServed)
         for (SlowClient& client : slow) {
             if (client.endedAtMs >= 0) continue;
             ::send(client.sock, "x", 1, MSG_NOSIGNAL);
-            if (ended(client.sock)) client.endedAtMs = msSince(start);
+            if (endedAnswering(client)) client.endedAtMs = msSince(start);
         }
         for (int i = 0; i < 3; ++i) {
             const auto asked = Clock::now();
-            EXPECT_EQ(getJson(service.port(), "/api/user/userCenter", {}, me.token).code(), 1);
+            EXPECT_EQ(getJson(service.port(), "/api/user/userCenter", {}, other.token).code(), 1);
             slowestCall = std::max(slowestCall, msSince(asked));
             ++calls;
         }
@@ -169,11 +189,16 @@ TEST_P(ServiceSlowBodies, AreClosedWhileOthersAreServed)
 
     EXPECT_GT(calls, 3);
     EXPECT_LT(slowestCall, 2000);
+    int held = 0;
     for (const SlowClient& client : slow) {
-        EXPECT_GE(client.endedAtMs, 1000) << "closed before its grace";
         EXPECT_GE(client.endedAtMs, 0) << "a slow connection was never closed";
+        if (client.answer.rfind("HTTP/1.1 503", 0) != 0) {
+            EXPECT_GE(client.endedAtMs, 1000) << "closed before its grace";
+            ++held;
+        }
         ::close(client.sock);
     }
+    EXPECT_EQ(held, 16) << "the share was not held to its size, or not used";
     // Nothing of the cut uploads stays in the service's temporary folder.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     std::error_code ec;

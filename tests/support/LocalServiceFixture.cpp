@@ -23,10 +23,11 @@ LocalServiceFixture::LocalServiceFixture(Limits limits, const std::function<void
     config.logFile = config.dataDir + "/service.log";
     config.console = false;
     config.maxBodyBytes = limits.maxBodyBytes;
+    config.bodyBudgetBytes = limits.bodyBudgetBytes;
     config.maxUploadBytes = limits.maxUploadBytes;
     config.quotaBytes = limits.quotaBytes;
     config.pageSize = limits.pageSize;
-    config.connectionsPerAddress = limits.connectionsPerAddress;
+    config.connectionShare = limits.connectionShare;
     config.headDeadlineMs = limits.headDeadlineMs;
     config.rateGraceMs = limits.rateGraceMs;
     config.logMaxBytes = limits.logMaxBytes;

@@ -22,10 +22,11 @@ struct ServiceRoute;
 struct LocalServiceLimits
 {
     int64_t maxBodyBytes = 256LL << 20;
+    int64_t bodyBudgetBytes = 512LL << 20;
     int64_t maxUploadBytes = 1024LL << 20;
     int64_t quotaBytes = 2048LL << 20;
     int pageSize = 100;
-    int connectionsPerAddress = 16;
+    int connectionShare = 16;
     int headDeadlineMs = 10000;
     int64_t logMaxBytes = 4LL << 20;
     // How long a request may come slower than the minimum rate.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/Json.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class ServiceLog;
+
+// Stages the `data` of a change-set upload as it parses it, event by event: each row is checked and
+// written to the stage as soon as it is whole, and dropped, so that a change set never stands in memory
+// as a document tree (some twenty times its text). Only `col` and the documents (decks, options, note
+// types) are built whole, within kMaxBuiltBytes. Anything refused rolls the stage's writes back.
+namespace ChangeSetReader {
+
+// What the documents built whole may take, counted as the parser's values take it.
+inline constexpr int64_t kMaxBuiltBytes = 32LL << 20;
+
+enum class Kind { ChangeSet, NotePage };
+
+// A change-set upload's body: its members of one value each, and its `data` taken out as it was parsed
+// rather than copied. Nullopt when the body is not such an object.
+struct Upload
+{
+    Json fields = Json::object();
+    std::optional<std::string> data;
+};
+std::optional<Upload> readUpload(std::string_view text);
+
+// Stages `text`: a change set (an object) into a new stage in `folder`, allowed while nothing is staged,
+// or a note page (an array of notes rows) onto the stage, allowed once a change set is. Refuses with 400
+// naming the first member that fails, or `notFit` when the kind does not fit `staged`.
+Kind stage(std::string_view text, const std::string& folder, bool staged, const char* notFit, ServiceLog& log);
+
+} // namespace ChangeSetReader

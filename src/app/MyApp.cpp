@@ -19,6 +19,16 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent), m_routes(new RouteStack(this)),
     setMinimumSize(720, 560);
     resize(1100, 760);
     applyTheme();
+    // The platform's scrollbar draws a long pale handle over a grey groove, which on these white pages
+    // reads as a short grey handle at the wrong end. A plain grey handle on no groove says where the list is.
+    setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }"
+        "QScrollBar:horizontal { background: transparent; height: 10px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: #B5BBC6; border-radius: 3px; min-height: 28px; margin: 2px; }"
+        "QScrollBar::handle:horizontal { background: #B5BBC6; border-radius: 3px; min-width: 28px; margin: 2px; }"
+        "QScrollBar::handle:hover, QScrollBar::handle:pressed { background: #8E96A3; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"));
     connect(&ThemeStateNotifier::themeProvider(), &ThemeStateNotifier::changed, this, &MyApp::applyTheme);
     Notices::install(m_overlay);
     if (App::exists()) App::app().setNavigator(m_routes);

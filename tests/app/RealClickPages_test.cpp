@@ -17,6 +17,7 @@
 #include "page/Mine/QVMineMediaManagerWidget.h"
 #include "page/Mine/QVMinePersonWidget.h"
 #include "page/Mine/QVMineSalesDataWidget.h"
+#include "page/Mine/QVMineWidget.h"
 #include "page/Mine/QVWithDrawListWidget.h"
 #include "page/deck/QVDeckDetailCardLinkWidget.h"
 #include "page/deck/QVDeckDetailSettingWidget.h"
@@ -27,6 +28,7 @@
 #include "page/edit/QVEditorModel.h"
 #include "page/edit/QVSelectDecksWidget.h"
 #include "page/edit/QVSelectModelWidget.h"
+#include "page/home/Morvane_HomeWidget.h"
 #include "page/home/QVCreatDeckWidget.h"
 #include "page/home/QVDeckPushSelectStageWidget.h"
 #include "page/home/QVDeckPushSelectTagWidget.h"
@@ -43,6 +45,7 @@
 #include "page/study/QVReviewCardsWidget.h"
 #include "page/study/QVSelectedStudyWidget.h"
 #include "page/study/QVStudyChoiceReadPersonWidget.h"
+#include "page/study/QVStudyMoreSettingWidget.h"
 #include "page/study/QVStudyWidget.h"
 #include "service/ColRowOwner.h"
 #include "service/DecksService.h"
@@ -50,6 +53,8 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <functional>
 
@@ -212,6 +217,121 @@ INSTANTIATE_TEST_SUITE_P(
         BackPageCase{"pictureImport", [](const PageInputs&) { return importer(5); }},
         BackPageCase{"aiImport", [](const PageInputs&) { return importer(6); }},
         BackPageCase{"outlineImport", [](const PageInputs&) { return importer(12); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Where a scrollbar's handle is drawn, as a share of the bar's length (0 top, 1 bottom): the middle of the
+// longest run of pixels down the bar's centre that differ from its groove, the colour most of it shows.
+double drawnHandleCentre(QScrollBar* bar)
+{
+    const QImage image = bar->grab().toImage();
+    const int x = image.width() / 2;
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        ++counts[image.pixel(x, y)];
+    QRgb groove = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(groove)) groove = it.key();
+    const auto differs = [&](int y) {
+        const QRgb c = image.pixel(x, y);
+        return std::abs(qRed(c) - qRed(groove)) + std::abs(qGreen(c) - qGreen(groove)) +
+                   std::abs(qBlue(c) - qBlue(groove)) >
+               18;
+    };
+    int bestStart = -1;
+    int bestLength = 0;
+    for (int y = 0; y < image.height();) {
+        if (!differs(y)) {
+            ++y;
+            continue;
+        }
+        const int start = y;
+        while (y < image.height() && differs(y))
+            ++y;
+        if (y - start > bestLength) {
+            bestLength = y - start;
+            bestStart = start;
+        }
+    }
+    return bestStart < 0 ? -1 : (bestStart + bestLength / 2.0) / image.height();
+}
+
+struct ScrollPageCase
+{
+    const char* name;
+    std::function<QWidget*(const PageInputs&)> make;
+};
+
+void PrintTo(const ScrollPageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RealClickScrollbarPages : public HomeFixture, public testing::WithParamInterface<ScrollPageCase>
+{
+protected:
+    void SetUp() override
+    {
+        HomeFixture::SetUp();
+        AppState::instance().todayDateString = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        // Enough decks for the home list to scroll.
+        for (int i = 0; i < 14; ++i)
+            addDeck(QStringLiteral("Deck %1").arg(i));
+        root = new QWidget;
+        window->setHome(root);
+        // A short window, so every page's list runs past it.
+        window->resize(420, 420);
+        settle();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        settle();
+        HomeFixture::TearDown();
+    }
+
+    QWidget* root = nullptr;
+};
+
+// The handle of a list's scrollbar sits at the top while the list is at its top, and at the bottom at its
+// end, as drawn on screen.
+TEST_P(RealClickScrollbarPages, TheHandleSitsAtTheTopOfTheListAndAtTheBottomAtItsEnd)
+{
+    auto model = DecksService(*app->colRowOwner()).todayDeckInfoMap(deckEntry(1));
+    ASSERT_TRUE(model.ok());
+    QWidget* page = GetParam().make(PageInputs{deckEntry(1), *model, Json::object(), nullptr});
+    QPointer<Route> route = app->routerPush(root, page);
+    ASSERT_TRUE(route);
+    QScrollBar* bar = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        settle();
+        for (QScrollArea* area : page->findChildren<QScrollArea*>())
+            if (area->isVisible() && area->verticalScrollBar()->isVisible() && area->verticalScrollBar()->maximum() > 0)
+                bar = area->verticalScrollBar();
+        return bar != nullptr;
+    })) << "no list of the page scrolls";
+    bar->setValue(bar->minimum());
+    settle();
+    const double top = drawnHandleCentre(bar);
+    ASSERT_GE(top, 0) << "no handle drawn";
+    EXPECT_LT(top, 0.5) << "at the top of the list the handle is drawn at " << top;
+    bar->setValue(bar->maximum());
+    settle();
+    const double bottom = drawnHandleCentre(bar);
+    EXPECT_GT(bottom, 0.5) << "at the end of the list the handle is drawn at " << bottom;
+    EXPECT_GT(bottom, top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, RealClickScrollbarPages,
+    testing::Values(
+        ScrollPageCase{"mineTab", [](const PageInputs&) { return new QVMineWidget; }},
+        ScrollPageCase{"personalCentre", [](const PageInputs&) { return new QVMinePersonWidget; }},
+        ScrollPageCase{
+            "studySettings",
+            [](const PageInputs&) {
+                return new QVStudyMoreSettingWidget(Row{{"id", 1}, {"nid", 1}}, QVStudyMoreSettingWidget::Callbacks{});
+            }},
+        ScrollPageCase{"homeList", [](const PageInputs&) { return new Morvane_HomeWidget; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

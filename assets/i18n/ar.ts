@@ -4233,8 +4233,8 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <translation>ملاحظات جديدة: %1 · بطاقات جديدة: %2</translation>
     </message>
     <message>
-        <source>没有新内容，这些笔记和卡片都已存在</source>
-        <translation>لا جديد: هذه الملاحظات والبطاقات موجودة بالفعل</translation>
+        <source>没有新内容，都已存在</source>
+        <translation>لا جديد: كل شيء موجود</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

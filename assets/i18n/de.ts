@@ -4233,8 +4233,8 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
         <translation>Neue Notizen: %1 · Neue Karten: %2</translation>
     </message>
     <message>
-        <source>没有新内容，这些笔记和卡片都已存在</source>
-        <translation>Nichts Neues: Diese Notizen und Karten sind schon vorhanden</translation>
+        <source>没有新内容，都已存在</source>
+        <translation>Nichts Neues: alles schon da</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

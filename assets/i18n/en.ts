@@ -4237,8 +4237,8 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation>New notes: %1 · New cards: %2</translation>
     </message>
     <message>
-        <source>没有新内容，这些笔记和卡片都已存在</source>
-        <translation>Nothing new: these notes and cards are already here</translation>
+        <source>没有新内容，都已存在</source>
+        <translation>Nothing new: all already here</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

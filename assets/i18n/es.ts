@@ -4233,8 +4233,8 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
         <translation>Notas nuevas: %1 · Tarjetas nuevas: %2</translation>
     </message>
     <message>
-        <source>没有新内容，这些笔记和卡片都已存在</source>
-        <translation>Nada nuevo: estas notas y tarjetas ya están aquí</translation>
+        <source>没有新内容，都已存在</source>
+        <translation>Nada nuevo: todo ya está aquí</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

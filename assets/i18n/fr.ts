@@ -4233,8 +4233,8 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
         <translation>Nouvelles notes : %1 · Nouvelles cartes : %2</translation>
     </message>
     <message>
-        <source>没有新内容，这些笔记和卡片都已存在</source>
-        <translation>Rien de nouveau : ces notes et cartes sont déjà là</translation>
+        <source>没有新内容，都已存在</source>
+        <translation>Rien de nouveau : tout est déjà là</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

@@ -4233,8 +4233,8 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
         <translation>新しいノート：%1 · 新しいカード：%2</translation>
     </message>
     <message>
-        <source>没有新内容，这些笔记和卡片都已存在</source>
-        <translation>新しい内容はありません。これらのノートとカードはすでにあります</translation>
+        <source>没有新内容，都已存在</source>
+        <translation>新しい内容はありません</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

@@ -4233,8 +4233,8 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
         <translation>새 노트: %1 · 새 카드: %2</translation>
     </message>
     <message>
-        <source>没有新内容，这些笔记和卡片都已存在</source>
-        <translation>새 항목 없음: 이 노트와 카드는 이미 있습니다</translation>
+        <source>没有新内容，都已存在</source>
+        <translation>새 항목이 없습니다</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

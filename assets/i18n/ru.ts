@@ -4233,8 +4233,8 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
         <translation>Новых заметок: %1 · Новых карточек: %2</translation>
     </message>
     <message>
-        <source>没有新内容，这些笔记和卡片都已存在</source>
-        <translation>Ничего нового: эти заметки и карточки уже есть</translation>
+        <source>没有新内容，都已存在</source>
+        <translation>Ничего нового: всё уже есть</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

@@ -4233,8 +4233,8 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
         <translation>โน้ตใหม่: %1 · การ์ดใหม่: %2</translation>
     </message>
     <message>
-        <source>没有新内容，这些笔记和卡片都已存在</source>
-        <translation>ไม่มีรายการใหม่: โน้ตและการ์ดเหล่านี้มีอยู่แล้ว</translation>
+        <source>没有新内容，都已存在</source>
+        <translation>ไม่มีรายการใหม่</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

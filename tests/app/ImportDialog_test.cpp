@@ -213,7 +213,7 @@ TEST_F(ImportDialogTest, StatusRunsThroughThePhasesAndThePausesGoThroughTheTimer
 TEST_F(ImportDialogTest, TheOutcomeStaysReadableBeforeTheDialogClosesAndSaysWhenNothingWasNew)
 {
     const QString path = samplePackage(QStringLiteral("twice.apkg"));
-    for (const char* status : {"导入成功～\n新笔记：3 · 新卡片：6", "导入成功～\n没有新内容，这些笔记和卡片都已存在"}) {
+    for (const char* status : {"导入成功～\n新笔记：3 · 新卡片：6", "导入成功～\n没有新内容，都已存在"}) {
         SCOPED_TRACE(status);
         doneCalls = 0;
         start(path);

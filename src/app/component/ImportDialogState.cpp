@@ -289,7 +289,7 @@ QString ImportDialogState::summary(qint64 notesAdded, qint64 cardsAdded)
 {
     const QString done = translated(QStringLiteral("导入成功～"));
     if (notesAdded == 0 && cardsAdded == 0)
-        return done + QLatin1Char('\n') + translated(QStringLiteral("没有新内容，这些笔记和卡片都已存在"));
+        return done + QLatin1Char('\n') + translated(QStringLiteral("没有新内容，都已存在"));
     return done + QLatin1Char('\n') +
            translated(QStringLiteral("新笔记：%1 · 新卡片：%2")).arg(notesAdded).arg(cardsAdded);
 }

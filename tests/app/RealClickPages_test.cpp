@@ -219,40 +219,18 @@ INSTANTIATE_TEST_SUITE_P(
         BackPageCase{"outlineImport", [](const PageInputs&) { return importer(12); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Where a scrollbar's handle is drawn, as a share of the bar's length (0 top, 1 bottom): the middle of the
-// longest run of pixels down the bar's centre that differ from its groove, the colour most of it shows.
-double drawnHandleCentre(QScrollBar* bar)
+// How dark the bar is drawn near its top and near its bottom (past any arrow buttons), down its centre, over
+// a white page: the eye takes the darker end for the handle, whatever the style calls its parts.
+std::pair<int, int> endShades(QScrollBar* bar)
 {
-    const QImage image = bar->grab().toImage();
+    const QImage image = bar->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const int x = image.width() / 2;
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        ++counts[image.pixel(x, y)];
-    QRgb groove = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > counts.value(groove)) groove = it.key();
-    const auto differs = [&](int y) {
+    const int inset = std::max(2, image.height() * 6 / 100);
+    const auto shade = [&](int y) {
         const QRgb c = image.pixel(x, y);
-        return std::abs(qRed(c) - qRed(groove)) + std::abs(qGreen(c) - qGreen(groove)) +
-                   std::abs(qBlue(c) - qBlue(groove)) >
-               18;
+        return (qGray(c) * qAlpha(c) + 255 * (255 - qAlpha(c))) / 255;
     };
-    int bestStart = -1;
-    int bestLength = 0;
-    for (int y = 0; y < image.height();) {
-        if (!differs(y)) {
-            ++y;
-            continue;
-        }
-        const int start = y;
-        while (y < image.height() && differs(y))
-            ++y;
-        if (y - start > bestLength) {
-            bestLength = y - start;
-            bestStart = start;
-        }
-    }
-    return bestStart < 0 ? -1 : (bestStart + bestLength / 2.0) / image.height();
+    return {shade(inset), shade(image.height() - 1 - inset)};
 }
 
 struct ScrollPageCase
@@ -292,7 +270,7 @@ protected:
     QWidget* root = nullptr;
 };
 
-// The handle of a list's scrollbar sits at the top while the list is at its top, and at the bottom at its
+// The handle of a list's scrollbar is seen at the top while the list is at its top, and at the bottom at its
 // end, as drawn on screen.
 TEST_P(RealClickScrollbarPages, TheHandleSitsAtTheTopOfTheListAndAtTheBottomAtItsEnd)
 {
@@ -307,18 +285,17 @@ TEST_P(RealClickScrollbarPages, TheHandleSitsAtTheTopOfTheListAndAtTheBottomAtIt
         for (QScrollArea* area : page->findChildren<QScrollArea*>())
             if (area->isVisible() && area->verticalScrollBar()->isVisible() && area->verticalScrollBar()->maximum() > 0)
                 bar = area->verticalScrollBar();
-        return bar != nullptr;
+        // The page slides in first.
+        return bar != nullptr && widgetAtCentreOf(bar) == bar;
     })) << "no list of the page scrolls";
     bar->setValue(bar->minimum());
     settle();
-    const double top = drawnHandleCentre(bar);
-    ASSERT_GE(top, 0) << "no handle drawn";
-    EXPECT_LT(top, 0.5) << "at the top of the list the handle is drawn at " << top;
+    const auto [topAtTop, bottomAtTop] = endShades(bar);
+    EXPECT_LT(topAtTop, bottomAtTop) << "at the top of the list the darker part is drawn at the bottom";
     bar->setValue(bar->maximum());
     settle();
-    const double bottom = drawnHandleCentre(bar);
-    EXPECT_GT(bottom, 0.5) << "at the end of the list the handle is drawn at " << bottom;
-    EXPECT_GT(bottom, top);
+    const auto [topAtEnd, bottomAtEnd] = endShades(bar);
+    EXPECT_LT(bottomAtEnd, topAtEnd) << "at the end of the list the darker part is drawn at the top";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1957,6 +1957,18 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <translation>نبذة عنك</translation>
     </message>
     <message>
+        <source>请输入自我介绍</source>
+        <translation>عرّفنا بنفسك</translation>
+    </message>
+    <message>
+        <source>请输入手机号码</source>
+        <translation>يرجى إدخال رقم هاتفك</translation>
+    </message>
+    <message>
+        <source>手机号码</source>
+        <translation>رقم الهاتف</translation>
+    </message>
+    <message>
         <source>请输入手机号或者微信号</source>
         <translation>أدخل رقم هاتف أو معرّف WeChat</translation>
     </message>
@@ -2761,6 +2773,18 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <translation>المراجعات يوميًا: </translation>
     </message>
     <message>
+        <source>平均每年学习次数：</source>
+        <translation>المراجعات سنويًا: </translation>
+    </message>
+    <message>
+        <source>平均每月学习次数：</source>
+        <translation>المراجعات شهريًا: </translation>
+    </message>
+    <message>
+        <source>平均每周学习次数：</source>
+        <translation>المراجعات أسبوعيًا: </translation>
+    </message>
+    <message>
         <source>已掌握卡片数量：</source>
         <translation>البطاقات المتقنة: </translation>
     </message>
@@ -2775,6 +2799,18 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     <message>
         <source>平均每天学习卡片：</source>
         <translation>البطاقات يوميًا: </translation>
+    </message>
+    <message>
+        <source>平均每年学习卡片：</source>
+        <translation>البطاقات سنويًا: </translation>
+    </message>
+    <message>
+        <source>平均每月学习卡片：</source>
+        <translation>البطاقات شهريًا: </translation>
+    </message>
+    <message>
+        <source>平均每周学习卡片：</source>
+        <translation>البطاقات أسبوعيًا: </translation>
     </message>
     <message>
         <source>总学习时间：</source>
@@ -2807,6 +2843,18 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     <message>
         <source>平均每天学习时长：</source>
         <translation>الدقائق يوميًا: </translation>
+    </message>
+    <message>
+        <source>平均每年学习时长：</source>
+        <translation>الدقائق سنويًا: </translation>
+    </message>
+    <message>
+        <source>平均每月学习时长：</source>
+        <translation>الدقائق شهريًا: </translation>
+    </message>
+    <message>
+        <source>平均每周学习时长：</source>
+        <translation>الدقائق أسبوعيًا: </translation>
     </message>
     <message>
         <source>掌握</source>
@@ -4187,6 +4235,14 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     <message>
         <source>导入成功～</source>
         <translation>تم الاستيراد</translation>
+    </message>
+    <message>
+        <source>新笔记：%1 · 新卡片：%2</source>
+        <translation>ملاحظات جديدة: %1 · بطاقات جديدة: %2</translation>
+    </message>
+    <message>
+        <source>没有新内容，都已存在</source>
+        <translation>لا جديد: كل شيء موجود</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

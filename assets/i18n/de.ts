@@ -1957,6 +1957,18 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
         <translation>Über dich</translation>
     </message>
     <message>
+        <source>请输入自我介绍</source>
+        <translation>Erzähl uns etwas über dich</translation>
+    </message>
+    <message>
+        <source>请输入手机号码</source>
+        <translation>Bitte gib deine Handynummer ein</translation>
+    </message>
+    <message>
+        <source>手机号码</source>
+        <translation>Handynummer</translation>
+    </message>
+    <message>
         <source>请输入手机号或者微信号</source>
         <translation>Telefonnummer oder WeChat-ID eingeben</translation>
     </message>
@@ -2761,6 +2773,18 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
         <translation>Wiederholungen pro Tag: </translation>
     </message>
     <message>
+        <source>平均每年学习次数：</source>
+        <translation>Wiederholungen pro Jahr: </translation>
+    </message>
+    <message>
+        <source>平均每月学习次数：</source>
+        <translation>Wiederholungen pro Monat: </translation>
+    </message>
+    <message>
+        <source>平均每周学习次数：</source>
+        <translation>Wiederholungen pro Woche: </translation>
+    </message>
+    <message>
         <source>已掌握卡片数量：</source>
         <translation>Beherrschte Karten: </translation>
     </message>
@@ -2775,6 +2799,18 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     <message>
         <source>平均每天学习卡片：</source>
         <translation>Karten pro Tag: </translation>
+    </message>
+    <message>
+        <source>平均每年学习卡片：</source>
+        <translation>Karten pro Jahr: </translation>
+    </message>
+    <message>
+        <source>平均每月学习卡片：</source>
+        <translation>Karten pro Monat: </translation>
+    </message>
+    <message>
+        <source>平均每周学习卡片：</source>
+        <translation>Karten pro Woche: </translation>
     </message>
     <message>
         <source>总学习时间：</source>
@@ -2807,6 +2843,18 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     <message>
         <source>平均每天学习时长：</source>
         <translation>Minuten pro Tag: </translation>
+    </message>
+    <message>
+        <source>平均每年学习时长：</source>
+        <translation>Minuten pro Jahr: </translation>
+    </message>
+    <message>
+        <source>平均每月学习时长：</source>
+        <translation>Minuten pro Monat: </translation>
+    </message>
+    <message>
+        <source>平均每周学习时长：</source>
+        <translation>Minuten pro Woche: </translation>
     </message>
     <message>
         <source>掌握</source>
@@ -4187,6 +4235,14 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     <message>
         <source>导入成功～</source>
         <translation>Importiert</translation>
+    </message>
+    <message>
+        <source>新笔记：%1 · 新卡片：%2</source>
+        <translation>Neue Notizen: %1 · Neue Karten: %2</translation>
+    </message>
+    <message>
+        <source>没有新内容，都已存在</source>
+        <translation>Nichts Neues: alles schon da</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

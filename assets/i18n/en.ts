@@ -1957,6 +1957,18 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation>About you</translation>
     </message>
     <message>
+        <source>请输入自我介绍</source>
+        <translation>Tell us about yourself</translation>
+    </message>
+    <message>
+        <source>请输入手机号码</source>
+        <translation>Please enter your phone number</translation>
+    </message>
+    <message>
+        <source>手机号码</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
         <source>请输入手机号或者微信号</source>
         <translation>Enter a phone number or WeChat ID</translation>
     </message>
@@ -2765,6 +2777,18 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation>Reviews per day: </translation>
     </message>
     <message>
+        <source>平均每年学习次数：</source>
+        <translation>Reviews per year: </translation>
+    </message>
+    <message>
+        <source>平均每月学习次数：</source>
+        <translation>Reviews per month: </translation>
+    </message>
+    <message>
+        <source>平均每周学习次数：</source>
+        <translation>Reviews per week: </translation>
+    </message>
+    <message>
         <source>已掌握卡片数量：</source>
         <translation>Mastered cards: </translation>
     </message>
@@ -2779,6 +2803,18 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     <message>
         <source>平均每天学习卡片：</source>
         <translation>Cards per day: </translation>
+    </message>
+    <message>
+        <source>平均每年学习卡片：</source>
+        <translation>Cards per year: </translation>
+    </message>
+    <message>
+        <source>平均每月学习卡片：</source>
+        <translation>Cards per month: </translation>
+    </message>
+    <message>
+        <source>平均每周学习卡片：</source>
+        <translation>Cards per week: </translation>
     </message>
     <message>
         <source>总学习时间：</source>
@@ -2811,6 +2847,18 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     <message>
         <source>平均每天学习时长：</source>
         <translation>Minutes per day: </translation>
+    </message>
+    <message>
+        <source>平均每年学习时长：</source>
+        <translation>Minutes per year: </translation>
+    </message>
+    <message>
+        <source>平均每月学习时长：</source>
+        <translation>Minutes per month: </translation>
+    </message>
+    <message>
+        <source>平均每周学习时长：</source>
+        <translation>Minutes per week: </translation>
     </message>
     <message>
         <source>掌握</source>
@@ -4191,6 +4239,14 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     <message>
         <source>导入成功～</source>
         <translation>Imported</translation>
+    </message>
+    <message>
+        <source>新笔记：%1 · 新卡片：%2</source>
+        <translation>New notes: %1 · New cards: %2</translation>
+    </message>
+    <message>
+        <source>没有新内容，都已存在</source>
+        <translation>Nothing new: all already here</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

@@ -1957,6 +1957,18 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
         <translation>Sobre ti</translation>
     </message>
     <message>
+        <source>请输入自我介绍</source>
+        <translation>Cuéntanos sobre ti</translation>
+    </message>
+    <message>
+        <source>请输入手机号码</source>
+        <translation>Introduce tu número de teléfono</translation>
+    </message>
+    <message>
+        <source>手机号码</source>
+        <translation>Número de teléfono</translation>
+    </message>
+    <message>
         <source>请输入手机号或者微信号</source>
         <translation>Introduce un número de teléfono o un ID de WeChat</translation>
     </message>
@@ -2761,6 +2773,18 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
         <translation>Repasos por día: </translation>
     </message>
     <message>
+        <source>平均每年学习次数：</source>
+        <translation>Repasos por año: </translation>
+    </message>
+    <message>
+        <source>平均每月学习次数：</source>
+        <translation>Repasos por mes: </translation>
+    </message>
+    <message>
+        <source>平均每周学习次数：</source>
+        <translation>Repasos por semana: </translation>
+    </message>
+    <message>
         <source>已掌握卡片数量：</source>
         <translation>Tarjetas dominadas: </translation>
     </message>
@@ -2775,6 +2799,18 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     <message>
         <source>平均每天学习卡片：</source>
         <translation>Tarjetas por día: </translation>
+    </message>
+    <message>
+        <source>平均每年学习卡片：</source>
+        <translation>Tarjetas por año: </translation>
+    </message>
+    <message>
+        <source>平均每月学习卡片：</source>
+        <translation>Tarjetas por mes: </translation>
+    </message>
+    <message>
+        <source>平均每周学习卡片：</source>
+        <translation>Tarjetas por semana: </translation>
     </message>
     <message>
         <source>总学习时间：</source>
@@ -2807,6 +2843,18 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     <message>
         <source>平均每天学习时长：</source>
         <translation>Minutos por día: </translation>
+    </message>
+    <message>
+        <source>平均每年学习时长：</source>
+        <translation>Minutos por año: </translation>
+    </message>
+    <message>
+        <source>平均每月学习时长：</source>
+        <translation>Minutos por mes: </translation>
+    </message>
+    <message>
+        <source>平均每周学习时长：</source>
+        <translation>Minutos por semana: </translation>
     </message>
     <message>
         <source>掌握</source>
@@ -4187,6 +4235,14 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     <message>
         <source>导入成功～</source>
         <translation>Importado</translation>
+    </message>
+    <message>
+        <source>新笔记：%1 · 新卡片：%2</source>
+        <translation>Notas nuevas: %1 · Tarjetas nuevas: %2</translation>
+    </message>
+    <message>
+        <source>没有新内容，都已存在</source>
+        <translation>Nada nuevo: todo ya está aquí</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

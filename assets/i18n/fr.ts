@@ -1957,6 +1957,18 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
         <translation>À propos de vous</translation>
     </message>
     <message>
+        <source>请输入自我介绍</source>
+        <translation>Présentez-vous</translation>
+    </message>
+    <message>
+        <source>请输入手机号码</source>
+        <translation>Veuillez saisir votre numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>手机号码</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
         <source>请输入手机号或者微信号</source>
         <translation>Saisissez un numéro de téléphone ou un identifiant WeChat</translation>
     </message>
@@ -2761,6 +2773,18 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
         <translation>Révisions par jour : </translation>
     </message>
     <message>
+        <source>平均每年学习次数：</source>
+        <translation>Révisions par an : </translation>
+    </message>
+    <message>
+        <source>平均每月学习次数：</source>
+        <translation>Révisions par mois : </translation>
+    </message>
+    <message>
+        <source>平均每周学习次数：</source>
+        <translation>Révisions par semaine : </translation>
+    </message>
+    <message>
         <source>已掌握卡片数量：</source>
         <translation>Cartes maîtrisées : </translation>
     </message>
@@ -2775,6 +2799,18 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     <message>
         <source>平均每天学习卡片：</source>
         <translation>Cartes par jour : </translation>
+    </message>
+    <message>
+        <source>平均每年学习卡片：</source>
+        <translation>Cartes par an : </translation>
+    </message>
+    <message>
+        <source>平均每月学习卡片：</source>
+        <translation>Cartes par mois : </translation>
+    </message>
+    <message>
+        <source>平均每周学习卡片：</source>
+        <translation>Cartes par semaine : </translation>
     </message>
     <message>
         <source>总学习时间：</source>
@@ -2807,6 +2843,18 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     <message>
         <source>平均每天学习时长：</source>
         <translation>Minutes par jour : </translation>
+    </message>
+    <message>
+        <source>平均每年学习时长：</source>
+        <translation>Minutes par an : </translation>
+    </message>
+    <message>
+        <source>平均每月学习时长：</source>
+        <translation>Minutes par mois : </translation>
+    </message>
+    <message>
+        <source>平均每周学习时长：</source>
+        <translation>Minutes par semaine : </translation>
     </message>
     <message>
         <source>掌握</source>
@@ -4187,6 +4235,14 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     <message>
         <source>导入成功～</source>
         <translation>Importé</translation>
+    </message>
+    <message>
+        <source>新笔记：%1 · 新卡片：%2</source>
+        <translation>Nouvelles notes : %1 · Nouvelles cartes : %2</translation>
+    </message>
+    <message>
+        <source>没有新内容，都已存在</source>
+        <translation>Rien de nouveau : tout est déjà là</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

@@ -1957,6 +1957,18 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
         <translation>自己紹介</translation>
     </message>
     <message>
+        <source>请输入自我介绍</source>
+        <translation>自己紹介を入力してください</translation>
+    </message>
+    <message>
+        <source>请输入手机号码</source>
+        <translation>電話番号を入力してください</translation>
+    </message>
+    <message>
+        <source>手机号码</source>
+        <translation>電話番号</translation>
+    </message>
+    <message>
         <source>请输入手机号或者微信号</source>
         <translation>電話番号または WeChat ID を入力</translation>
     </message>
@@ -2761,6 +2773,18 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
         <translation>1 日あたりの復習数：</translation>
     </message>
     <message>
+        <source>平均每年学习次数：</source>
+        <translation>1 年あたりの復習数：</translation>
+    </message>
+    <message>
+        <source>平均每月学习次数：</source>
+        <translation>1 か月あたりの復習数：</translation>
+    </message>
+    <message>
+        <source>平均每周学习次数：</source>
+        <translation>1 週あたりの復習数：</translation>
+    </message>
+    <message>
         <source>已掌握卡片数量：</source>
         <translation>習得したカード：</translation>
     </message>
@@ -2775,6 +2799,18 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
     <message>
         <source>平均每天学习卡片：</source>
         <translation>1 日あたりのカード：</translation>
+    </message>
+    <message>
+        <source>平均每年学习卡片：</source>
+        <translation>1 年あたりのカード：</translation>
+    </message>
+    <message>
+        <source>平均每月学习卡片：</source>
+        <translation>1 か月あたりのカード：</translation>
+    </message>
+    <message>
+        <source>平均每周学习卡片：</source>
+        <translation>1 週あたりのカード：</translation>
     </message>
     <message>
         <source>总学习时间：</source>
@@ -2807,6 +2843,18 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
     <message>
         <source>平均每天学习时长：</source>
         <translation>1 日あたりの分数：</translation>
+    </message>
+    <message>
+        <source>平均每年学习时长：</source>
+        <translation>1 年あたりの分数：</translation>
+    </message>
+    <message>
+        <source>平均每月学习时长：</source>
+        <translation>1 か月あたりの分数：</translation>
+    </message>
+    <message>
+        <source>平均每周学习时长：</source>
+        <translation>1 週あたりの分数：</translation>
     </message>
     <message>
         <source>掌握</source>
@@ -4187,6 +4235,14 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
     <message>
         <source>导入成功～</source>
         <translation>インポートしました</translation>
+    </message>
+    <message>
+        <source>新笔记：%1 · 新卡片：%2</source>
+        <translation>新しいノート：%1 · 新しいカード：%2</translation>
+    </message>
+    <message>
+        <source>没有新内容，都已存在</source>
+        <translation>新しい内容はありません</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

@@ -1957,6 +1957,18 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
         <translation>자기소개</translation>
     </message>
     <message>
+        <source>请输入自我介绍</source>
+        <translation>자기소개를 입력하세요</translation>
+    </message>
+    <message>
+        <source>请输入手机号码</source>
+        <translation>전화번호를 입력하세요</translation>
+    </message>
+    <message>
+        <source>手机号码</source>
+        <translation>전화번호</translation>
+    </message>
+    <message>
         <source>请输入手机号或者微信号</source>
         <translation>전화번호 또는 WeChat ID 입력</translation>
     </message>
@@ -2761,6 +2773,18 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
         <translation>하루 복습 수: </translation>
     </message>
     <message>
+        <source>平均每年学习次数：</source>
+        <translation>연간 복습 수: </translation>
+    </message>
+    <message>
+        <source>平均每月学习次数：</source>
+        <translation>월간 복습 수: </translation>
+    </message>
+    <message>
+        <source>平均每周学习次数：</source>
+        <translation>주당 복습 수: </translation>
+    </message>
+    <message>
         <source>已掌握卡片数量：</source>
         <translation>숙달한 카드: </translation>
     </message>
@@ -2775,6 +2799,18 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
     <message>
         <source>平均每天学习卡片：</source>
         <translation>하루 카드 수: </translation>
+    </message>
+    <message>
+        <source>平均每年学习卡片：</source>
+        <translation>연간 카드 수: </translation>
+    </message>
+    <message>
+        <source>平均每月学习卡片：</source>
+        <translation>월간 카드 수: </translation>
+    </message>
+    <message>
+        <source>平均每周学习卡片：</source>
+        <translation>주당 카드 수: </translation>
     </message>
     <message>
         <source>总学习时间：</source>
@@ -2807,6 +2843,18 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
     <message>
         <source>平均每天学习时长：</source>
         <translation>하루 학습 시간(분): </translation>
+    </message>
+    <message>
+        <source>平均每年学习时长：</source>
+        <translation>연간 학습 시간(분): </translation>
+    </message>
+    <message>
+        <source>平均每月学习时长：</source>
+        <translation>월간 학습 시간(분): </translation>
+    </message>
+    <message>
+        <source>平均每周学习时长：</source>
+        <translation>주당 학습 시간(분): </translation>
     </message>
     <message>
         <source>掌握</source>
@@ -4187,6 +4235,14 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
     <message>
         <source>导入成功～</source>
         <translation>가져왔습니다</translation>
+    </message>
+    <message>
+        <source>新笔记：%1 · 新卡片：%2</source>
+        <translation>새 노트: %1 · 새 카드: %2</translation>
+    </message>
+    <message>
+        <source>没有新内容，都已存在</source>
+        <translation>새 항목이 없습니다</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

@@ -1957,6 +1957,18 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
         <translation>О себе</translation>
     </message>
     <message>
+        <source>请输入自我介绍</source>
+        <translation>Расскажите о себе</translation>
+    </message>
+    <message>
+        <source>请输入手机号码</source>
+        <translation>Введите номер телефона</translation>
+    </message>
+    <message>
+        <source>手机号码</source>
+        <translation>Номер телефона</translation>
+    </message>
+    <message>
         <source>请输入手机号或者微信号</source>
         <translation>Введите номер телефона или WeChat ID</translation>
     </message>
@@ -2761,6 +2773,18 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
         <translation>Повторений в день: </translation>
     </message>
     <message>
+        <source>平均每年学习次数：</source>
+        <translation>Повторений в год: </translation>
+    </message>
+    <message>
+        <source>平均每月学习次数：</source>
+        <translation>Повторений в месяц: </translation>
+    </message>
+    <message>
+        <source>平均每周学习次数：</source>
+        <translation>Повторений в неделю: </translation>
+    </message>
+    <message>
         <source>已掌握卡片数量：</source>
         <translation>Усвоено карточек: </translation>
     </message>
@@ -2775,6 +2799,18 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     <message>
         <source>平均每天学习卡片：</source>
         <translation>Карточек в день: </translation>
+    </message>
+    <message>
+        <source>平均每年学习卡片：</source>
+        <translation>Карточек в год: </translation>
+    </message>
+    <message>
+        <source>平均每月学习卡片：</source>
+        <translation>Карточек в месяц: </translation>
+    </message>
+    <message>
+        <source>平均每周学习卡片：</source>
+        <translation>Карточек в неделю: </translation>
     </message>
     <message>
         <source>总学习时间：</source>
@@ -2807,6 +2843,18 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     <message>
         <source>平均每天学习时长：</source>
         <translation>Минут в день: </translation>
+    </message>
+    <message>
+        <source>平均每年学习时长：</source>
+        <translation>Минут в год: </translation>
+    </message>
+    <message>
+        <source>平均每月学习时长：</source>
+        <translation>Минут в месяц: </translation>
+    </message>
+    <message>
+        <source>平均每周学习时长：</source>
+        <translation>Минут в неделю: </translation>
     </message>
     <message>
         <source>掌握</source>
@@ -4187,6 +4235,14 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     <message>
         <source>导入成功～</source>
         <translation>Импортировано</translation>
+    </message>
+    <message>
+        <source>新笔记：%1 · 新卡片：%2</source>
+        <translation>Новых заметок: %1 · Новых карточек: %2</translation>
+    </message>
+    <message>
+        <source>没有新内容，都已存在</source>
+        <translation>Ничего нового: всё уже есть</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

@@ -1957,6 +1957,18 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
         <translation>เกี่ยวกับคุณ</translation>
     </message>
     <message>
+        <source>请输入自我介绍</source>
+        <translation>แนะนำตัวเองให้เรารู้จัก</translation>
+    </message>
+    <message>
+        <source>请输入手机号码</source>
+        <translation>กรุณากรอกหมายเลขโทรศัพท์</translation>
+    </message>
+    <message>
+        <source>手机号码</source>
+        <translation>หมายเลขโทรศัพท์</translation>
+    </message>
+    <message>
         <source>请输入手机号或者微信号</source>
         <translation>ป้อนหมายเลขโทรศัพท์หรือ WeChat ID</translation>
     </message>
@@ -2761,6 +2773,18 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
         <translation>ทบทวนต่อวัน: </translation>
     </message>
     <message>
+        <source>平均每年学习次数：</source>
+        <translation>ทบทวนต่อปี: </translation>
+    </message>
+    <message>
+        <source>平均每月学习次数：</source>
+        <translation>ทบทวนต่อเดือน: </translation>
+    </message>
+    <message>
+        <source>平均每周学习次数：</source>
+        <translation>ทบทวนต่อสัปดาห์: </translation>
+    </message>
+    <message>
         <source>已掌握卡片数量：</source>
         <translation>การ์ดที่ชำนาญแล้ว: </translation>
     </message>
@@ -2775,6 +2799,18 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
     <message>
         <source>平均每天学习卡片：</source>
         <translation>การ์ดต่อวัน: </translation>
+    </message>
+    <message>
+        <source>平均每年学习卡片：</source>
+        <translation>การ์ดต่อปี: </translation>
+    </message>
+    <message>
+        <source>平均每月学习卡片：</source>
+        <translation>การ์ดต่อเดือน: </translation>
+    </message>
+    <message>
+        <source>平均每周学习卡片：</source>
+        <translation>การ์ดต่อสัปดาห์: </translation>
     </message>
     <message>
         <source>总学习时间：</source>
@@ -2807,6 +2843,18 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
     <message>
         <source>平均每天学习时长：</source>
         <translation>นาทีต่อวัน: </translation>
+    </message>
+    <message>
+        <source>平均每年学习时长：</source>
+        <translation>นาทีต่อปี: </translation>
+    </message>
+    <message>
+        <source>平均每月学习时长：</source>
+        <translation>นาทีต่อเดือน: </translation>
+    </message>
+    <message>
+        <source>平均每周学习时长：</source>
+        <translation>นาทีต่อสัปดาห์: </translation>
     </message>
     <message>
         <source>掌握</source>
@@ -4187,6 +4235,14 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
     <message>
         <source>导入成功～</source>
         <translation>นำเข้าแล้ว</translation>
+    </message>
+    <message>
+        <source>新笔记：%1 · 新卡片：%2</source>
+        <translation>โน้ตใหม่: %1 · การ์ดใหม่: %2</translation>
+    </message>
+    <message>
+        <source>没有新内容，都已存在</source>
+        <translation>ไม่มีรายการใหม่</translation>
     </message>
     <message>
         <source>正在导入媒体～</source>

@@ -9,6 +9,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+QString QVCommentShowWidget::thanksText(const QString& text)
+{
+    // The hearts and the word before them wrap as one: a line may break before them, never between.
+    const qsizetype hearts = text.indexOf(QChar(0x2764));
+    if (hearts <= 0) return text.toHtmlEscaped();
+    qsizetype start = hearts;
+    while (start > 0 && text.at(start - 1).isSpace())
+        --start;
+    const QString head = text.left(start);
+    const QString last = head.isEmpty() ? QString() : head.right(1);
+    return head.chopped(last.size()).toHtmlEscaped() + QStringLiteral("<span style=\"white-space: nowrap\">") +
+           last.toHtmlEscaped() + QStringLiteral("&nbsp;") + text.mid(hearts).trimmed().toHtmlEscaped() +
+           QStringLiteral("</span>");
+}
+
 QVCommentShowWidget::QVCommentShowWidget(QWidget* parent)
     : GradientCard(QColor(0xE2, 0xFF, 0xB2), parent), m_rate(new QPushButton(this)),
       m_later(new QPushButton(App::changeLangeString(this, QStringLiteral("再想想")), this))
@@ -16,7 +31,10 @@ QVCommentShowWidget::QVCommentShowWidget(QWidget* parent)
     auto* image = new QLabel(this);
     image->setPixmap(ImageAssets::pixmap(QStringLiteral("assets/images/morvane_share.png")));
     auto* thanks = new QLabel(
-        App::changeLangeString(this, QStringLiteral("感谢您一直在使用我们！❤️❤️️")), this);
+        thanksText(App::changeLangeString(this, QStringLiteral("感谢您一直在使用我们！❤️❤️️"))),
+        this);
+    thanks->setObjectName(QStringLiteral("commentThanks"));
+    thanks->setTextFormat(Qt::RichText);
     thanks->setStyleSheet(QStringLiteral("color: #333333; font-size: 18px; font-weight: 500;"));
     thanks->setWordWrap(true);
     thanks->setAlignment(Qt::AlignCenter);

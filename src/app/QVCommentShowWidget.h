@@ -14,6 +14,8 @@ public:
 
     QPushButton* rateButton() const { return m_rate; }
     QPushButton* laterButton() const { return m_later; }
+    // The thanks line as rich text, its closing hearts kept on one line with the character before them.
+    static QString thanksText(const QString& text);
 
 private:
     QPushButton* m_rate;

@@ -5,6 +5,7 @@
 #include "QtPrinters.h"
 #include "page/Mine/QVAboutUsWidget.h"
 #include "page/Mine/QVAboutUsWidgetState.h"
+#include "service/ServiceSettings.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -132,11 +133,13 @@ TEST_F(AboutPage, ThePageShowsTheNameTheVersionAndTheContactAddress)
     EXPECT_TRUE(requestsTo(kAboutHomePage).empty()) << "it loads nothing when it opens";
 }
 
-TEST_F(AboutPage, WithoutAnAddressTheContactRowIsHidden)
+TEST_F(AboutPage, WithoutASetAddressTheContactRowShowsOurs)
 {
     qunsetenv("MORVANE_CONTACT_EMAIL");
     auto* page = open(new QVAboutUsWidget);
-    EXPECT_FALSE(page->findChild<QWidget*>(QStringLiteral("aboutContact"))->isVisibleTo(page));
+    EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("aboutContact"))->isVisibleTo(page));
+    EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("aboutEmail"))->text(),
+              QString::fromLatin1(ServiceSettings::kDefaultContactEmail));
     EXPECT_TRUE(page->checkUpdateRow()->isVisibleTo(page));
 }
 

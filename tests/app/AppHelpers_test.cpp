@@ -2,10 +2,14 @@
 #include "LogCapture.h"
 #include "QtPrinters.h"
 #include "component/ConfirmRoute.h"
+#include "component/FilePicker.h"
 #include "component/SheetRoute.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -13,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -46,6 +51,37 @@ protected:
 
     QWidget* root = nullptr;
 };
+
+// A file dialog never starts in the program's folder: in the documents or home folder, then where the
+// user last chose a file.
+TEST_F(AppHelpers, AFileDialogStartsInTheUsersFoldersThenWhereAFileWasLastChosen)
+{
+    FilePicker::answerWith(nullptr);
+    const auto openDialog = [] {
+        FilePicker::openFile(nullptr, QString(), [](const QString&) {});
+        QFileDialog* dialog = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<QFileDialog*>(top); found && found->isVisible()) dialog = found;
+        return dialog;
+    };
+    const QString first = FilePicker::startFolder();
+    EXPECT_NE(QDir(first).canonicalPath(), QDir(QCoreApplication::applicationDirPath()).canonicalPath());
+    QFileDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->directory().canonicalPath(), QDir(first).canonicalPath());
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("deck.apkg"));
+    QFile(file).open(QIODevice::WriteOnly);
+    Q_EMIT dialog->fileSelected(file);
+    dialog->close();
+    EXPECT_EQ(QDir(FilePicker::startFolder()).canonicalPath(), QDir(folder.path()).canonicalPath());
+    QFileDialog* again = openDialog();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->directory().canonicalPath(), QDir(folder.path()).canonicalPath());
+    again->close();
+}
 
 TEST_F(AppHelpers, RouterPushHandsBackWhatThePagePops)
 {

@@ -88,7 +88,7 @@ TEST(AudioCacheTexts, SizeHasOneDecimalAndTimeHasNoLeadingZeros)
         EXPECT_EQ(QVMineAudioManagerWidgetState::sizeText(bytes), QString::fromLatin1(text));
     }
     EXPECT_EQ(QVMineAudioManagerWidgetState::timeText(QDateTime(QDate(2024, 3, 7), QTime(9, 5))),
-              QStringLiteral("3-7 9:5"));
+              QStringLiteral("03-07 09:05"));
     EXPECT_EQ(QVMineAudioManagerWidgetState::timeText(QDateTime(QDate(2024, 12, 31), QTime(23, 59))),
               QStringLiteral("12-31 23:59"));
 }

@@ -6,6 +6,7 @@
 #include "HomeFixture.h"
 #include "RealClick.h"
 #include "Wait.h"
+#include "component/CardViewController.h"
 #include "component/ConfirmRoute.h"
 #include "component/QVStudyFlagMenuWidget.h"
 #include "component/QVStudyFlagPopOverWidget.h"
@@ -110,6 +111,7 @@ protected:
 };
 
 using CardScreenFlag = DeleteKeyAsks;
+using RealClickCardKeys = DeleteKeyAsks;
 
 TEST_P(DeleteKeyAsks, EscapeKeepsTheCardAndReturnDeletesIt)
 {
@@ -158,6 +160,38 @@ TEST_P(DeleteKeyAsks, AnAnswerForACardNoLongerInViewDeletesNothing)
     route->cancelButton()->click();
     settle();
     EXPECT_TRUE(exists(asked));
+}
+
+// Reading aloud leaves the keyboard with the screen: the very next Space turns the card, each time.
+TEST_P(RealClickCardKeys, TheFirstSpaceAfterReadingAloudTurnsTheCard)
+{
+    CardViewController* view = state->viewController();
+    ASSERT_TRUE(view);
+    const auto turned = [&] {
+        return waitFor([&] {
+            for (const int delay : timers.pendingDelays())
+                timers.fire(delay);
+            return !view->isFront();
+        });
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(view->isFront());
+        QWidget* before = QApplication::focusWidget();
+        press(Qt::Key_L);
+        spin(200);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), before) << "reading aloud took the keyboard";
+        press(Qt::Key_Space);
+        EXPECT_TRUE(turned()) << "the first Space after L did not turn the card";
+        // Back to the front for the next round.
+        state->runAction(1);
+        ASSERT_TRUE(waitFor([&] {
+            for (const int delay : timers.pendingDelays())
+                timers.fire(delay);
+            return view->isFront();
+        }));
+    }
 }
 
 TEST_P(CardScreenFlag, APopOverChoiceClosesItAndTheNextCardOpensOnItsOwnFlag)
@@ -227,5 +261,6 @@ const auto kScreenName = [](const auto& info) { return std::string(info.param.na
 
 INSTANTIATE_TEST_SUITE_P(CardScreens, DeleteKeyAsks, kCardScreens, kScreenName);
 INSTANTIATE_TEST_SUITE_P(CardScreens, CardScreenFlag, kCardScreens, kScreenName);
+INSTANTIATE_TEST_SUITE_P(CardScreens, RealClickCardKeys, kCardScreens, kScreenName);
 
 } // namespace

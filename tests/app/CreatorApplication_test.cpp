@@ -132,6 +132,37 @@ TEST_F(CreatorApplication, TwoPressesSendOneRequestAndTheCountdownShowsOnTheButt
     EXPECT_TRUE(notices->successes.isEmpty());
 }
 
+TEST_F(CreatorApplication, ACodeRequestTheServiceRefusesOrNeverHearsLeavesNoCountdown)
+{
+    const struct
+    {
+        const char* name;
+        FakeReply reply;
+    } cases[] = {
+        {"refused", FakeReply::envelope(0, "Please enter a valid phone number")},
+        {"dropped", FakeReply::drop()},
+        {"serverError", FakeReply::raw("down", 500)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.reply("POST", kSendSms, c.reply);
+        const size_t before = requestsTo(kSendSms).size();
+        QVAuthenWriterWidget* page = openPage("en");
+        page->field(QVAuthenWriterWidgetState::Phone)->setText(QStringLiteral("someone@example.org"));
+        page->codeButton()->click();
+        ASSERT_TRUE(waitFor([&] { return requestsTo(kSendSms).size() == before + 1; }));
+        ASSERT_TRUE(waitFor([&] { return !page->state().countdown().isRunning(); }));
+        timers.fire(1000);
+        EXPECT_EQ(page->state().codeTime(), CodeCountdown::kSeconds);
+        EXPECT_TRUE(notices->successes.isEmpty());
+        // The user may ask again at once.
+        page->codeButton()->click();
+        ASSERT_TRUE(waitFor([&] { return requestsTo(kSendSms).size() == before + 2; }));
+        route->close();
+        settle();
+    }
+}
+
 TEST_F(CreatorApplication, SubmittingSendsEveryFieldAsItStandsAndCutsATwelveCharacterCode)
 {
     const struct

@@ -32,6 +32,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,6 +165,38 @@ TEST_F(RealClickNumberField, TheFieldFillsItsBoxAndAClickAnywhereInTheDialogKeep
     realClick(dialog->confirmButton());
     EXPECT_NE(topDialog(), dialog);
     EXPECT_EQ(groupOf(parent)["new"]["perDay"], 35);
+}
+
+// Escape leaves a number dialog whatever was clicked inside it first: the field, its box, or the card.
+TEST_F(RealClickNumberField, EscapeClosesTheDialogAfterAClickInsideItAndKeepsTheValue)
+{
+    auto* page = openSettings(parent);
+    const Json before = groupOf(parent)["new"]["perDay"];
+    const auto clickAt = std::vector<std::function<void(ConfirmRoute*)>>{
+        [](ConfirmRoute* dialog) { realClick(dialog->card()->findChild<QLineEdit*>("numberField")); },
+        [](ConfirmRoute* dialog) {
+            auto* box = dialog->card()->findChild<QWidget*>("confirmInputBox");
+            realClickAt(box, QPoint(box->width() - 3, box->height() / 2));
+        },
+        [](ConfirmRoute* dialog) { realClickAt(dialog->card(), QPoint(dialog->card()->width() / 2, 10)); },
+    };
+    for (size_t i = 0; i < clickAt.size(); ++i) {
+        SCOPED_TRACE(i);
+        page->row("newLimit")->click();
+        ConfirmRoute* dialog = topDialog();
+        ASSERT_TRUE(dialog);
+        auto* field = dialog->card()->findChild<QLineEdit*>("numberField");
+        ASSERT_TRUE(waitFor([&] { return widgetAtCentreOf(field) == field; }));
+        clickAt[i](dialog);
+        ASSERT_EQ(topDialog(), dialog);
+        field->setText(QStringLiteral("7"));
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        QTest::keyClick(focused, Qt::Key_Escape);
+        settle();
+        EXPECT_NE(topDialog(), dialog) << "Escape left the dialog open";
+        EXPECT_EQ(groupOf(parent)["new"]["perDay"], before) << "Escape saved the value";
+    }
 }
 
 TEST_F(DeckOptionsScreen, LimitDialogStoresWholeNumbersAcrossTheSubtreeAndRefusesTheRest)

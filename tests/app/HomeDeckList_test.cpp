@@ -7,6 +7,7 @@
 #include "HomeFixture.h"
 #include "Wait.h"
 #include "common/EventBus.h"
+#include "common/UserInfoSingleton.h"
 #include "component/ConfirmRoute.h"
 #include "component/ImportDialog.h"
 #include "component/SwipeRow.h"
@@ -83,6 +84,34 @@ TEST_F(HomeDeckList, SevenDecksAreListedAtOnceThenCountedThreeAtATimeWithARedraw
     EXPECT_EQ(state.countedRows(), 7);
     EXPECT_FALSE(state.loading());
     EXPECT_EQ(state.topDecks().size(), 7);
+}
+
+// The profile arrives after the first rows are drawn: the publish link of the user's own deck shows on
+// that first view, without leaving the home list.
+TEST_F(HomeDeckList, ThePublishLinkShowsOnTheFirstViewOnceTheProfileSaysCreator)
+{
+    const qint64 mine = addDeck("Mine");
+    const qint64 other = addDeck("Other");
+    App::selfCreatList() = QStringList{QString::number(mine)};
+    UserInfoSingleton::getInstance().isResourceCreator.reset();
+    Morvane_HomeWidget* home = showHome();
+    const auto linkOf = [&](qint64 id) -> QWidget* {
+        for (auto* cell : home->findChildren<QVHomeDeckCellWidget*>())
+            if (DeckEntries::idOf(cell->deckModel().deckMap) == id) return cell->publishLink();
+        return nullptr;
+    };
+    EXPECT_FALSE(linkOf(mine)) << "no link before the profile says creator";
+    UserInfoSingleton::getInstance().isResourceCreator = 1;
+    Q_EMIT home->state().changed();
+    settle();
+    ASSERT_TRUE(linkOf(mine));
+    EXPECT_TRUE(linkOf(mine)->isVisible());
+    EXPECT_FALSE(linkOf(other)) << "only the user's own decks";
+    // A profile that no longer says creator takes it away again.
+    UserInfoSingleton::getInstance().isResourceCreator = 0;
+    Q_EMIT home->state().changed();
+    settle();
+    EXPECT_FALSE(linkOf(mine));
 }
 
 TEST_F(HomeDeckList, TheDrawnRowsShowDashesUntilTheirFiguresArrive)

@@ -203,9 +203,38 @@ TEST_F(ImportDialogTest, StatusRunsThroughThePhasesAndThePausesGoThroughTheTimer
     EXPECT_TRUE(statuses.contains(QStringLiteral("正在导入第1个卡片")));
     EXPECT_TRUE(statuses.contains(QStringLiteral("正在导入媒体～")));
     EXPECT_TRUE(statuses.contains(QStringLiteral("正在处理第 1 个媒体文件")));
-    EXPECT_EQ(statuses.last(), QStringLiteral("导入成功～"));
+    // The outcome stays on the dialog a while before it closes: the success and what was new.
+    EXPECT_EQ(statuses.last(), ImportDialogState::summary(3, 6));
+    EXPECT_EQ(statuses.last(), QStringLiteral("导入成功～\n新笔记：3 · 新卡片：6"));
     EXPECT_LT(statuses.indexOf(QStringLiteral("正在导入第3个笔记")),
               statuses.indexOf(QStringLiteral("正在导入第1个卡片")));
+}
+
+TEST_F(ImportDialogTest, TheOutcomeStaysReadableBeforeTheDialogClosesAndSaysWhenNothingWasNew)
+{
+    const QString path = samplePackage(QStringLiteral("twice.apkg"));
+    for (const char* status : {"导入成功～\n新笔记：3 · 新卡片：6", "导入成功～\n没有新内容，都已存在"}) {
+        SCOPED_TRACE(status);
+        doneCalls = 0;
+        start(path);
+        // The pauses before the merge are fired until the outcome shows, and no further.
+        ASSERT_TRUE(waitFor(
+            [this] {
+                if (state->status().contains(QLatin1Char('\n'))) return true;
+                timers.fire(1000);
+                timers.fire(2000);
+                return false;
+            },
+            60000));
+        EXPECT_EQ(state->status(), QString::fromUtf8(status));
+        // Not closed yet: the summary is there to be read.
+        EXPECT_EQ(doneCalls, 0);
+        EXPECT_EQ(state->outcome(), Outcome::Running);
+        EXPECT_EQ(timers.pendingDelays(), QList<int>{2000});
+        timers.fire(2000);
+        EXPECT_EQ(doneCalls, 1);
+        EXPECT_EQ(state->outcome(), Outcome::Imported);
+    }
 }
 
 TEST_F(ImportDialogTest, AFailedMergeRollsBackAndFailsOnce)

@@ -94,7 +94,7 @@ TEST_F(ImporterRowsWidget, TemplateRowShowsTheFirstTypeAndItsFieldsThenTheChosen
                         {"flds", Json::array({{{"name", "Word"}}, {{"name", "词义"}}, {{"name", "例句"}}})}});
     settle();
     EXPECT_EQ(shown("modelName"), u8("Vocab"));
-    EXPECT_EQ(shown("fieldsText"), u8("字段有：Word,词义,例句"));
+    EXPECT_EQ(shown("fieldsText"), u8("字段有：Word, 词义, 例句"));
 }
 
 TEST_F(ImporterRowsWidget, PromptsAndFieldPrefixFollowTheTable)

@@ -6,6 +6,7 @@
 #include "PngBytes.h"
 #include "QVWebViewWidget.h"
 #include "QtPrinters.h"
+#include "RealClick.h"
 #include "common/UserInfoSingleton.h"
 #include "page/Mine/QVAboutUsWidget.h"
 #include "page/Mine/QVAuthenWriterWidget.h"
@@ -16,6 +17,7 @@
 #include "page/Mine/QVMineWidgetState.h"
 #include "page/resource/QVMineResourceListPage.h"
 #include "service/Preferences.h"
+#include "service/ServiceSettings.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -25,6 +27,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -231,52 +234,69 @@ TEST_F(MineTab, TheMenuOpensItsPagesInOrder)
     tab->menuButton(6)->click();
     settle();
     EXPECT_EQ(routes().routes().size(), depth);
-    EXPECT_TRUE(notices->toasts.isEmpty());
+    EXPECT_TRUE(notices->toasts.isEmpty()) << notices->toasts.join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(MineTab, TheContactSheetShowsTheSetLinesAndCopiesTheAddress)
+// The sheet as a pointer meets it: every element of its language on screen, and Copy puts the address on
+// the clipboard.
+TEST_F(MineTab, RealClickTheContactSheetShowsEveryElementAndCopyTakesTheAddress)
 {
-    qputenv("MORVANE_CONTACT_EMAIL", "help@morvane.test");
-    QVMineWidget* tab = openLoaded(Json::object());
-    const auto sheetTexts = [this] {
-        QStringList texts;
-        for (const QLabel* label : routes().routes().last()->findChildren<QLabel*>())
-            if (!label->text().isEmpty()) texts << label->text();
-        return texts;
+    fake.reply("GET", "/qr.png", FakeReply::raw(pngOf(8, 8, Qt::black).toStdString(), 200, "image/png"));
+    QVMineWidget* tab = openLoaded(Json{{"wechat_qr_code", fake.baseUrl().toStdString() + "qr.png"}});
+    const auto openSheet = [&]() -> QWidget* {
+        const qsizetype depth = routes().routes().size();
+        QAbstractButton* row = tab->menuButton(4);
+        tab->findChild<QScrollArea*>()->ensureWidgetVisible(row);
+        settle();
+        if (!waitFor([&] { return widgetAtCentreOf(row) && row->isAncestorOf(widgetAtCentreOf(row)); }) &&
+            widgetAtCentreOf(row) != row)
+            return nullptr;
+        realClick(row);
+        if (!waitFor([&] { return routes().routes().size() == depth + 1; })) return nullptr;
+        settle();
+        return routes().routes().last();
     };
-    // Chinese: the WeChat line only when its setting is there.
-    tab->menuButton(4)->click();
-    settle();
-    EXPECT_FALSE(sheetTexts().join(QLatin1Char('|')).contains(QStringLiteral("微信号")));
-    app->pop();
-    settle();
-    qputenv("MORVANE_CONTACT_WECHAT", "morvane_help");
-    tab->openContactSheet();
-    settle();
-    EXPECT_TRUE(sheetTexts().contains(QStringLiteral("微信号：morvane_help")));
+    const auto shown = [](QWidget* sheet, const char* name) {
+        auto* element = sheet->findChild<QWidget*>(QString::fromLatin1(name));
+        return element && element->isVisible() && element->width() > 0 && element->height() > 0;
+    };
+    const auto textOf = [](QWidget* sheet, const char* name) {
+        auto* label = sheet->findChild<QLabel*>(QString::fromLatin1(name));
+        return label ? label->text() : QString();
+    };
+
+    // Chinese, with nothing set: our own account, the WeChat prompt, the QR picture and the hint.
+    QWidget* sheet = openSheet();
+    ASSERT_TRUE(sheet) << "a click on the row opened no sheet";
+    for (const char* element : {"contactTips", "contactWechat", "contactQr", "contactHint"})
+        EXPECT_TRUE(shown(sheet, element)) << element;
+    EXPECT_EQ(textOf(sheet, "contactWechat"), QStringLiteral("微信号：") + ServiceSettings::kDefaultContactWechat);
+    EXPECT_FALSE(sheet->findChild<QPushButton*>(QStringLiteral("copyEmail")));
     app->pop();
     settle();
 
+    // Another language: the e-mail lines with Copy; a set address wins over ours.
+    qputenv("MORVANE_CONTACT_EMAIL", "help@morvane.test");
     AppState::instance().languageCode = QStringLiteral("en");
-    tab->openContactSheet();
-    settle();
-    EXPECT_TRUE(sheetTexts().contains(QStringLiteral("Please send us email")));
-    EXPECT_TRUE(sheetTexts().contains(QStringLiteral("Email: help@morvane.test")));
-    auto* copy = routes().routes().last()->findChild<QPushButton*>(QStringLiteral("copyEmail"));
-    ASSERT_TRUE(copy);
-    copy->click();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("help@morvane.test"));
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    for (const char* element : {"contactEmail", "copyEmail", "contactQr", "contactHint"})
+        EXPECT_TRUE(shown(sheet, element)) << element;
+    EXPECT_FALSE(sheet->findChild<QWidget*>(QStringLiteral("contactTips")));
+    EXPECT_EQ(textOf(sheet, "contactEmail"), QStringLiteral("Email: help@morvane.test"));
+    QGuiApplication::clipboard()->clear();
+    auto* copy = sheet->findChild<QPushButton*>(QStringLiteral("copyEmail"));
+    ASSERT_TRUE(waitFor([&] { return widgetAtCentreOf(copy) == copy; })) << "something lies over Copy";
+    realClick(copy);
+    EXPECT_TRUE(waitFor([] { return QGuiApplication::clipboard()->text() == QStringLiteral("help@morvane.test"); }));
     EXPECT_EQ(notices->toasts, QStringList{"复制成功"});
     app->pop();
     settle();
 
-    // Without an address the line, its button and the request to write are left out.
     qunsetenv("MORVANE_CONTACT_EMAIL");
-    tab->openContactSheet();
-    settle();
-    EXPECT_FALSE(routes().routes().last()->findChild<QPushButton*>(QStringLiteral("copyEmail")));
-    EXPECT_FALSE(sheetTexts().join(QLatin1Char('|')).contains(QStringLiteral("email"), Qt::CaseInsensitive))
-        << sheetTexts().join(QLatin1Char('|')).toStdString();
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(textOf(sheet, "contactEmail"), QStringLiteral("Email: ") + ServiceSettings::kDefaultContactEmail);
 }
 
 TEST_F(MineTab, TheQrPictureIsSavedIntoThePictureFolderAndTheScratchFileGoes)

@@ -105,7 +105,7 @@ TEST_F(PopOverMenus, EachQuestionOfTheBatchActionsCancelsWithoutClosingThePopOve
         const char* content;
         const char* confirm;
     } questions[] = {
-        {QVPopOverMoreWidget::DeleteItem, "删除选中的所有卡片?", "删除后所有的子记忆库和卡片均会被删除", "删除"},
+        {QVPopOverMoreWidget::DeleteItem, "删除选中的所有卡片?", "删除卡片之后将无法找回", "删除"},
         {QVPopOverMoreWidget::SuspendItem, "暂停选中的所有卡片?", "暂停后，选中的卡片不会再被安排学习", "确定"},
         {QVPopOverMoreWidget::ChangeTemplateItem, "将选中的卡片都替换模版?",
          "替换模版之后，卡片会按照选择的模板来显示，可能有些字段显示不出来", "确定"},

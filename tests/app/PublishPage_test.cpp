@@ -6,6 +6,7 @@
 #include "common/AppState.h"
 #include "common/net/DioManager.h"
 #include "component/Route.h"
+#include "page/home/HomeDeckSettings.h"
 #include "page/home/QVDeckPushSelectStageWidget.h"
 #include "page/home/QVDeckPushSelectTagWidget.h"
 #include "page/home/QVDecksExportingWidget.h"
@@ -265,6 +266,13 @@ TEST_F(PublishPage, PublishingExportsUploadsAndRegistersTheResource)
     ASSERT_TRUE(waitFor([&] { return page->state().chosenLabel().has_value(); }));
     page->nameField()->setText(QStringLiteral("我的词库"));
     page->introductionField()->setText(QStringLiteral("两张卡"));
+    // What the page kept of the export, read while it still lives.
+    qint64 cards = 0;
+    QString size;
+    QObject::connect(&page->state(), &QVHomeDecksPushWidgetState::published, page, [&] {
+        cards = page->state().cardCount();
+        size = page->state().fileSizeText();
+    });
     page->publishButton()->click();
     ASSERT_TRUE(page->exportingDialog());
     EXPECT_EQ(page->exportingDialog()->statusText(), QStringLiteral("导出中～"));
@@ -293,17 +301,78 @@ TEST_F(PublishPage, PublishingExportsUploadsAndRegistersTheResource)
                            {"label_id", Json::array({10})},
                            {"file_size", "4321"}};
     EXPECT_EQ(body, expected);
-    EXPECT_EQ(page->state().cardCount(), 2);
-    EXPECT_EQ(page->state().fileSizeText(), QStringLiteral("4321"));
+    EXPECT_EQ(cards, 2);
+    EXPECT_EQ(size, QStringLiteral("4321"));
     EXPECT_EQ(notices->successes, QStringList{"发布成功，请等待审核"});
-    // The dialog was on top: it alone closes.
-    settle();
+    // The store took it: the dialog and the filled form both go, with the success notice shown.
+    ASSERT_TRUE(waitFor([&] { return !route || !route->isOpen(); }));
     EXPECT_TRUE(!dialog || !dialog->isOpen());
-    EXPECT_TRUE(route && route->isOpen());
-    EXPECT_FALSE(page->state().isPublishing());
     EXPECT_FALSE(
         QFileInfo::exists(QDir(*FileService::getTempPath()).filePath(QStringLiteral("Morvane/export/%1").arg(deckId))))
         << "the working folder goes once the upload has answered";
+}
+
+TEST_F(PublishPage, TheFormStartsFromTheDecksNameAndCover)
+{
+    fake.reply("GET", kCovers,
+               FakeReply::envelope(1, "ok",
+                                   Json::array({Json{{"id", 1}, {"cover_img", "http://127.0.0.1:1/first.png"}},
+                                                Json{{"id", 3}, {"cover_img", "http://127.0.0.1:1/three.png"}}})));
+    const struct
+    {
+        const char* name;
+        const char* deckCover;
+        const char* shown;
+    } cases[] = {
+        {"noCover", "", "http://127.0.0.1:1/first.png"},
+        {"builtIn", "3", "http://127.0.0.1:1/three.png"},
+        {"uploaded", "http://127.0.0.1:1/mine.png", "http://127.0.0.1:1/mine.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.deckCover) HomeDeckSettings::hooks().writeEntry(app.get(), deckId, QString::fromUtf8(c.deckCover), "0");
+        auto* page = new QVHomeDecksPushWidget(model(deckId));
+        QPointer<Route> opened = app->routerPush(root, page);
+        EXPECT_EQ(page->nameField()->text(), QStringLiteral("Lang")) << "the deck's name";
+        EXPECT_EQ(page->state().name(), QStringLiteral("Lang"));
+        ASSERT_TRUE(waitFor([&] { return !page->state().coverEntries().empty(); }));
+        EXPECT_EQ(page->state().coverUrl(), QString::fromUtf8(c.shown));
+        opened->close();
+        settle();
+    }
+}
+
+TEST_F(PublishPage, ASuccessIsConfirmedAndTheFormCannotBeSentTwice)
+{
+    QVHomeDecksPushWidget* page = openPage();
+    QPointer<QVHomeDecksPushWidget> alive(page);
+    page->publishButton()->click();
+    ASSERT_TRUE(waitFor([&] { return !notices->successes.isEmpty(); }, kWorkMs));
+    EXPECT_EQ(notices->successes, QStringList{"发布成功，请等待审核"});
+    ASSERT_TRUE(waitFor([&] { return !route || !route->isOpen(); })) << "the filled form stayed";
+    // Whatever still holds the form sends nothing more.
+    if (alive) {
+        EXPECT_TRUE(alive->state().isPublished());
+        EXPECT_FALSE(alive->publishButton()->isEnabled());
+        alive->state().exportDeck();
+    }
+    spin(300);
+    EXPECT_EQ(requestsTo(kUpload).size(), 1u);
+    EXPECT_EQ(requestsTo(kPublish).size(), 1u);
+}
+
+TEST_F(PublishPage, ARefusedPublishKeepsTheFormForAnotherTry)
+{
+    fake.reply("POST", kPublish, FakeReply::envelope(0, "标题重复"));
+    QVHomeDecksPushWidget* page = openPage();
+    page->publishButton()->click();
+    ASSERT_TRUE(waitForRequests(kPublish, 1));
+    ASSERT_TRUE(waitFor([&] { return !page->state().isPublishing(); }, kWorkMs));
+    settle();
+    EXPECT_TRUE(route && route->isOpen());
+    EXPECT_FALSE(page->state().isPublished());
+    EXPECT_TRUE(page->publishButton()->isEnabled());
+    EXPECT_TRUE(notices->successes.isEmpty());
 }
 
 TEST_F(PublishPage, ABlankTitleIsRefusedBeforeAnythingIsExported)

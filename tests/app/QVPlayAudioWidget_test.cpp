@@ -186,6 +186,32 @@ TEST_F(ReadAloudButton, LoopRoundsComeHalfASecondApartAndTheLastOneFinishesOnce)
     EXPECT_EQ(finished, 2);
 }
 
+// The end of a reading tells the screen (which may turn the card to its back) only while the card shows
+// what was being read: a card the user turned meanwhile, even back again, is left as the user left it.
+TEST_F(ReadAloudButton, TheEndOfAReadingTheUserTurnedTheCardUnderTellsNothing)
+{
+    text = QStringLiteral("apple");
+    cache(text);
+    auto b = button();
+    b->rebuild();
+    b->playAction();
+    ASSERT_EQ(plays(), 1);
+    text = QStringLiteral("apple back");
+    front = false;
+    b->rebuild();
+    text = QStringLiteral("apple");
+    front = true;
+    b->rebuild();
+    player().playThrough(1000, {});
+    EXPECT_EQ(finished, 0) << "the turn the user made would be undone";
+
+    // Read again with nothing turned: its end is told.
+    b->playAction();
+    ASSERT_EQ(plays(), 2);
+    player().playThrough(1000, {});
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(ReadAloudButton, ANewTextIsReadByItselfOnlyWithThePreferenceAndWithoutThePlayerBar)
 {
     text = QStringLiteral("first");

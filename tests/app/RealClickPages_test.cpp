@@ -17,6 +17,7 @@
 #include "page/Mine/QVMineMediaManagerWidget.h"
 #include "page/Mine/QVMinePersonWidget.h"
 #include "page/Mine/QVMineSalesDataWidget.h"
+#include "page/Mine/QVMineWidget.h"
 #include "page/Mine/QVWithDrawListWidget.h"
 #include "page/deck/QVDeckDetailCardLinkWidget.h"
 #include "page/deck/QVDeckDetailSettingWidget.h"
@@ -27,6 +28,7 @@
 #include "page/edit/QVEditorModel.h"
 #include "page/edit/QVSelectDecksWidget.h"
 #include "page/edit/QVSelectModelWidget.h"
+#include "page/home/Morvane_HomeWidget.h"
 #include "page/home/QVCreatDeckWidget.h"
 #include "page/home/QVDeckPushSelectStageWidget.h"
 #include "page/home/QVDeckPushSelectTagWidget.h"
@@ -43,6 +45,7 @@
 #include "page/study/QVReviewCardsWidget.h"
 #include "page/study/QVSelectedStudyWidget.h"
 #include "page/study/QVStudyChoiceReadPersonWidget.h"
+#include "page/study/QVStudyMoreSettingWidget.h"
 #include "page/study/QVStudyWidget.h"
 #include "service/ColRowOwner.h"
 #include "service/DecksService.h"
@@ -50,6 +53,8 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <functional>
 
@@ -212,6 +217,98 @@ INSTANTIATE_TEST_SUITE_P(
         BackPageCase{"pictureImport", [](const PageInputs&) { return importer(5); }},
         BackPageCase{"aiImport", [](const PageInputs&) { return importer(6); }},
         BackPageCase{"outlineImport", [](const PageInputs&) { return importer(12); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// How dark the bar is drawn near its top and near its bottom (past any arrow buttons), down its centre, over
+// a white page: the eye takes the darker end for the handle, whatever the style calls its parts.
+std::pair<int, int> endShades(QScrollBar* bar)
+{
+    const QImage image = bar->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const int x = image.width() / 2;
+    const int inset = std::max(2, image.height() * 6 / 100);
+    const auto shade = [&](int y) {
+        const QRgb c = image.pixel(x, y);
+        return (qGray(c) * qAlpha(c) + 255 * (255 - qAlpha(c))) / 255;
+    };
+    return {shade(inset), shade(image.height() - 1 - inset)};
+}
+
+struct ScrollPageCase
+{
+    const char* name;
+    std::function<QWidget*(const PageInputs&)> make;
+};
+
+void PrintTo(const ScrollPageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RealClickScrollbarPages : public HomeFixture, public testing::WithParamInterface<ScrollPageCase>
+{
+protected:
+    void SetUp() override
+    {
+        HomeFixture::SetUp();
+        AppState::instance().todayDateString = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        // Enough decks for the home list to scroll.
+        for (int i = 0; i < 14; ++i)
+            addDeck(QStringLiteral("Deck %1").arg(i));
+        root = new QWidget;
+        window->setHome(root);
+        // A short window, so every page's list runs past it.
+        window->resize(420, 420);
+        settle();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        settle();
+        HomeFixture::TearDown();
+    }
+
+    QWidget* root = nullptr;
+};
+
+// The handle of a list's scrollbar is seen at the top while the list is at its top, and at the bottom at its
+// end, as drawn on screen.
+TEST_P(RealClickScrollbarPages, TheHandleSitsAtTheTopOfTheListAndAtTheBottomAtItsEnd)
+{
+    auto model = DecksService(*app->colRowOwner()).todayDeckInfoMap(deckEntry(1));
+    ASSERT_TRUE(model.ok());
+    QWidget* page = GetParam().make(PageInputs{deckEntry(1), *model, Json::object(), nullptr});
+    QPointer<Route> route = app->routerPush(root, page);
+    ASSERT_TRUE(route);
+    QScrollBar* bar = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        settle();
+        for (QScrollArea* area : page->findChildren<QScrollArea*>())
+            if (area->isVisible() && area->verticalScrollBar()->isVisible() && area->verticalScrollBar()->maximum() > 0)
+                bar = area->verticalScrollBar();
+        // The page slides in first.
+        return bar != nullptr && widgetAtCentreOf(bar) == bar;
+    })) << "no list of the page scrolls";
+    bar->setValue(bar->minimum());
+    settle();
+    const auto [topAtTop, bottomAtTop] = endShades(bar);
+    EXPECT_LT(topAtTop, bottomAtTop) << "at the top of the list the darker part is drawn at the bottom";
+    bar->setValue(bar->maximum());
+    settle();
+    const auto [topAtEnd, bottomAtEnd] = endShades(bar);
+    EXPECT_LT(bottomAtEnd, topAtEnd) << "at the end of the list the darker part is drawn at the top";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, RealClickScrollbarPages,
+    testing::Values(
+        ScrollPageCase{"mineTab", [](const PageInputs&) { return new QVMineWidget; }},
+        ScrollPageCase{"personalCentre", [](const PageInputs&) { return new QVMinePersonWidget; }},
+        ScrollPageCase{
+            "studySettings",
+            [](const PageInputs&) {
+                return new QVStudyMoreSettingWidget(Row{{"id", 1}, {"nid", 1}}, QVStudyMoreSettingWidget::Callbacks{});
+            }},
+        ScrollPageCase{"homeList", [](const PageInputs&) { return new Morvane_HomeWidget; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -97,6 +97,30 @@ TEST(BarChart, BottomLabelsDropThePartBeforeTheFirstDash)
     EXPECT_EQ(chart.bottomLabels(), (QStringList{"12-30", "01-02", "b-c", u("第12周")}));
 }
 
+TEST(BarChart, DayBarsAcrossANewYearCarryTheYearWhereItBegins)
+{
+    const QStringList keys{"2024-12-30", "2024-12-31", "2025-01-02", "2025-01-03"};
+    BarChartSample4 chart(keys, oneValueBars(keys, 1), {QColor(0x333333)});
+    EXPECT_EQ(chart.bottomLabels(), (QStringList{"2024 12-30", "12-31", "2025 01-02", "01-03"}));
+    EXPECT_EQ(BarChartSample4::labelLines(chart.bottomLabels().first()), (QStringList{"2024", "12-30"}));
+}
+
+// Bars count whole things: the axis never steps between two whole numbers.
+TEST(BarChart, ACountAxisHasWholeNumbersOnly)
+{
+    const struct
+    {
+        qint64 top;
+        QStringList labels;
+    } cases[] = {{1, {"0"}}, {2, {"0", "1"}}, {3, {"0", "1", "2"}}, {9, {"0", "2", "4", "6", "8"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top);
+        const QStringList keys = dayKeys(2);
+        BarChartSample4 chart(keys, oneValueBars(keys, c.top), {QColor(0x333333)});
+        EXPECT_EQ(chart.leftLabels(), c.labels);
+    }
+}
+
 struct LabelCase
 {
     const char* name;
@@ -258,6 +282,34 @@ INSTANTIATE_TEST_SUITE_P(
                     BarsPageCase{"cards", StatsBarsPageState::Kind::Cards, "0", "5", "2.5", "5"},
                     BarsPageCase{"minutes", StatsBarsPageState::Kind::Minutes, "0.0分钟", "2.1", "1.05", "2.1分钟"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The average is one bar's: its label names the period a bar counts, on every page.
+TEST_F(StatsPages, TheAverageLabelNamesThePeriodOfABar)
+{
+    using Kind = StatsBarsPageState::Kind;
+    const struct
+    {
+        Kind kind;
+        int period;
+        const char* label;
+    } cases[] = {
+        {Kind::Answers, 0, "平均每天学习次数："}, {Kind::Answers, 1, "平均每周学习次数："},
+        {Kind::Answers, 2, "平均每月学习次数："}, {Kind::Answers, 3, "平均每年学习次数："},
+        {Kind::Cards, 1, "平均每周学习卡片："},   {Kind::Cards, 2, "平均每月学习卡片："},
+        {Kind::Minutes, 0, "平均每天学习时长："}, {Kind::Minutes, 2, "平均每月学习时长："},
+        {Kind::Minutes, 3, "平均每年学习时长："},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        StatsBarsPageState state(c.kind, requests.get(), Json::object(), c.period);
+        auto& page = show(new StatsBarsPage(state));
+        QStringList texts;
+        for (const QLabel* label : page.findChildren<QLabel*>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(u(c.label))) << texts.join('|').toStdString();
+        shown.reset();
+    }
+}
 
 TEST(GraspPie, ATitleGoesInsideItsRingOnlyWhenItFitsWhole)
 {

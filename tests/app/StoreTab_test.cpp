@@ -246,6 +246,8 @@ TEST_F(FavouritesOrders, AFavouriteOpensItsDetailAndAnOrderRowDoesNothing)
     EXPECT_EQ(routes().top(), top);
     // A short first page leaves the footer ready: a pull-up still asks for page 2.
     EXPECT_EQ(orders->state()->pager().footer(), ResourcePager::Footer::Idle);
+    // But nothing under the one row promises more.
+    EXPECT_EQ(orders->list()->footer()->text(), QStringLiteral("没有更多了"));
 }
 
 TEST_F(FavouritesOrders, TheStoreTabsListIconOpensTheOrders)

@@ -236,6 +236,20 @@ TEST_F(TabShell, TheRatingButtonsCloseThePromptAndOnlyRatingIsRemembered)
     EXPECT_EQ(app->sp()->getBool(QStringLiteral("hasGoComment")), true);
 }
 
+// The prompt's hearts never wrap to a line of their own, nor apart: they stay with the character before.
+TEST(RatingPromptText, TheHeartsStayOnTheLineOfTheCharacterBeforeThem)
+{
+    const QString hearts = QStringLiteral("\u2764\uFE0F\u2764\uFE0F");
+    const QString nowrap = QStringLiteral("<span style=\"white-space: nowrap\">");
+    EXPECT_EQ(QVCommentShowWidget::thanksText(QStringLiteral("Thanks for using us! ") + hearts),
+              QStringLiteral("Thanks for using us") + nowrap + QStringLiteral("!&nbsp;") + hearts +
+                  QStringLiteral("</span>"));
+    EXPECT_EQ(QVCommentShowWidget::thanksText(QStringLiteral("感谢您一直在使用我们！") + hearts),
+              QStringLiteral("感谢您一直在使用我们") + nowrap + QStringLiteral("！&nbsp;") + hearts +
+                  QStringLiteral("</span>"));
+    EXPECT_EQ(QVCommentShowWidget::thanksText(QStringLiteral("No <hearts>")), QStringLiteral("No &lt;hearts&gt;"));
+}
+
 TEST_F(TabShell, TheVersionDialogOnlyCloses)
 {
     app->init();

@@ -206,7 +206,7 @@ TEST_F(TextImport, AnotherTypeShowsItsFieldsWithTheTypedSeparators)
     state.fieldSeparatorController = QStringLiteral("|");
     state.cardSeparatorController = QStringLiteral("##");
     EXPECT_EQ(state.hintText(), u8("Word|词义|例句\n##\nWord|词义|例句"));
-    EXPECT_EQ(state.modelFls(), u8("字段有：Word,词义,例句"));
+    EXPECT_EQ(state.modelFls(), u8("字段有：Word, 词义, 例句"));
 }
 
 TEST_F(TextImport, LoadsAGbkFileAndKeepsTheTextWhenAFileCannotBeRead)

@@ -183,7 +183,7 @@ TEST(ImporterRowsTargets, DeckRowKeepsTheFirstDeckAndTemplateRowListsTheFields)
     EXPECT_FALSE(targets.deck().has_value());
     EXPECT_EQ(targets.deckText(), QString());
     EXPECT_EQ(targets.modelName(), QStringLiteral("Basic"));
-    EXPECT_EQ(targets.fieldsText(QStringLiteral("字段有")), QStringLiteral("字段有：Front,Back"));
+    EXPECT_EQ(targets.fieldsText(QStringLiteral("字段有")), QStringLiteral("字段有：Front, Back"));
 
     // The picker is left without a choice: the first deck in stored order stays chosen.
     EXPECT_EQ(targets.deckRowTapped(), 5);

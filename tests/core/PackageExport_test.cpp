@@ -424,6 +424,38 @@ TEST_F(PackageExport, ThePackageHoldsTheLegacyTablesOnlyTheUsedNoteTypesAndNoDec
     EXPECT_EQ(db->rawQuery("SELECT name FROM sqlite_master WHERE name = 'graves'").valueOr({}).size(), 0);
 }
 
+TEST_F(PackageExport, SubDecksWithNoCardBelowThemStayOutButTheDeckItselfGoesEvenEmpty)
+{
+    const qint64 lang = addDeck(QStringLiteral("Lang"));
+    const qint64 filled = addDeck(QStringLiteral("Lang::A"));
+    addDeck(QStringLiteral("Lang::Empty"));
+    addDeck(QStringLiteral("Lang::Empty::Deeper"));
+    const qint64 holder = addDeck(QStringLiteral("Lang::Holder"));
+    const qint64 leaf = addDeck(QStringLiteral("Lang::Holder::Leaf"));
+    addTypedCard(addTypedNote(kBuiltIn, {"a", "1"}), filled);
+    addTypedCard(addTypedNote(kBuiltIn, {"leaf", "2"}), leaf);
+
+    const auto result = exportOk(lang);
+    EXPECT_EQ(result.deckCount, 4);
+    auto opened = PackageReader::open(result.packagePath);
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+    QStringList names;
+    for (const auto& [key, deck] : (*opened)->decks().items())
+        names.append(QString::fromStdString(deck["name"].get<std::string>()));
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Lang", "Lang::A", "Lang::Holder", "Lang::Holder::Leaf"}));
+    EXPECT_TRUE((*opened)->decks().contains(std::to_string(holder)));
+
+    // A deck without any card is still the package's deck.
+    const qint64 lonely = addDeck(QStringLiteral("Lonely"));
+    addDeck(QStringLiteral("Lonely::Child"));
+    const auto empty = exportOk(lonely);
+    auto emptyPackage = PackageReader::open(empty.packagePath);
+    ASSERT_TRUE(emptyPackage.ok());
+    EXPECT_EQ((*emptyPackage)->decks().size(), 1u);
+    EXPECT_TRUE((*emptyPackage)->decks().contains(std::to_string(lonely)));
+}
+
 TEST_F(PackageExport, ASecondExportCarriesNoStaleRowOrFile)
 {
     const qint64 deck = addDeck(QStringLiteral("Lang"));

@@ -172,14 +172,25 @@ void drawCounters(QPainter& painter, const QWidget* context, const QRectF& rect,
     const QFont count = font(12);
     // A longer language's words take a smaller type, down to 8 px, before the date is cut short.
     QFont small = font(10);
+    const QFontMetricsF numbers(count);
+    const double numbersWidth =
+        numbers.horizontalAdvance(QString::number(reviews)) + numbers.horizontalAdvance(QString::number(lapses));
+    double needs = 0;
     for (int size = 10; size >= 8; --size) {
         small = font(size);
         const QFontMetricsF words(small);
-        const QFontMetricsF numbers(count);
-        const double needs = words.horizontalAdvance(reviewsText) + words.horizontalAdvance(lapsesText) +
-                             words.horizontalAdvance(dueText) + numbers.horizontalAdvance(QString::number(reviews)) +
-                             numbers.horizontalAdvance(QString::number(lapses)) + 6 + 4;
+        needs = words.horizontalAdvance(reviewsText) + words.horizontalAdvance(lapsesText) +
+                words.horizontalAdvance(dueText) + numbersWidth + 6 + 4;
         if (needs <= rect.width()) break;
+    }
+    // Still too long: the due date says most and stays whole; the counters' words give up their room.
+    QString reviewsWord = reviewsText;
+    QString lapsesWord = lapsesText;
+    if (needs > rect.width()) {
+        const QFontMetricsF words(small);
+        const double room = std::max(0.0, rect.width() - words.horizontalAdvance(dueText) - numbersWidth - 6 - 4);
+        reviewsWord = words.elidedText(reviewsText, Qt::ElideRight, room / 2);
+        lapsesWord = words.elidedText(lapsesText, Qt::ElideRight, room / 2);
     }
     double x = rect.left();
     const auto drawRun = [&](const QString& run, const QFont& runFont, const QColor& color) {
@@ -189,10 +200,10 @@ void drawCounters(QPainter& painter, const QWidget* context, const QRectF& rect,
         painter.drawText(QRectF(x, rect.top(), w + 1, rect.height()), Qt::AlignVCenter | Qt::TextSingleLine, run);
         x += w;
     };
-    drawRun(reviewsText, small, kGreyText);
+    drawRun(reviewsWord, small, kGreyText);
     drawRun(QString::number(reviews), count, numberColor);
     x += 6;
-    drawRun(lapsesText, small, kGreyText);
+    drawRun(lapsesWord, small, kGreyText);
     drawRun(QString::number(lapses), count, numberColor);
     x += 4;
     const QRectF dueBox(x, rect.top(), std::max(0.0, rect.right() - x), rect.height());

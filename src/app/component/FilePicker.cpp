@@ -3,8 +3,11 @@
 #include "App.h"
 #include "component/RouteStack.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -29,7 +32,43 @@ SaveAnswer& scriptedSave()
     return answer;
 }
 
+QString& lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+void remember(const QString& path)
+{
+    if (!path.isEmpty()) lastFolder() = QFileInfo(path).absolutePath();
+}
+
+// A dialog starts where the user last chose a file in this run, else in the documents folder, else at
+// home; never in the program's working folder.
+QFileDialog* newDialog(QObject* context, const QString& title)
+{
+    QWidget* owner = qobject_cast<QWidget*>(context);
+    if (!owner && App::exists() && App::app().navigator()) owner = App::app().navigator();
+    auto* dialog = new QFileDialog(owner ? owner->window() : nullptr, title);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setDirectory(startFolder());
+    return dialog;
+}
+
 } // namespace
+
+QString startFolder()
+{
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir()) return lastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
+void chosenIn(const QString& path)
+{
+    remember(path);
+}
 
 void answerWith(Answer answer)
 {
@@ -54,15 +93,15 @@ void saveFile(QObject* context, const QString& title, const QString& proposedNam
         if (onClosed) onClosed(path);
         return;
     }
-    QWidget* owner = qobject_cast<QWidget*>(context);
-    if (!owner && App::exists() && App::app().navigator()) owner = App::app().navigator();
-    auto* dialog = new QFileDialog(owner ? owner->window() : nullptr, title);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QFileDialog* dialog = newDialog(context, title);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->selectFile(proposedName);
     auto chosen = std::make_shared<QString>();
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [chosen](const QString& path) { *chosen = path; });
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [chosen](const QString& path) {
+        *chosen = path;
+        remember(path);
+    });
     QObject::connect(dialog, &QDialog::finished, dialog, [chosen, onClosed] {
         if (onClosed) onClosed(*chosen);
     });
@@ -76,15 +115,13 @@ void openFile(QObject* context, const QString& filter, std::function<void(const 
         if (!path.isEmpty() && onChosen) onChosen(path);
         return;
     }
-    QWidget* owner = qobject_cast<QWidget*>(context);
-    if (!owner && App::exists() && App::app().navigator()) owner = App::app().navigator();
-    auto* dialog = new QFileDialog(owner ? owner->window() : nullptr);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QFileDialog* dialog = newDialog(context, QString());
     dialog->setFileMode(QFileDialog::ExistingFile);
     if (!filter.isEmpty()) dialog->setNameFilter(filter);
     QPointer<QObject> guard(context);
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
                      [guard, hasContext = context != nullptr, onChosen](const QString& path) {
+                         remember(path);
                          if (hasContext && !guard) return;
                          if (!path.isEmpty() && onChosen) onChosen(path);
                      });
@@ -98,15 +135,13 @@ void openFiles(QObject* context, const QString& filter, std::function<void(const
         if (!paths.isEmpty() && onChosen) onChosen(paths);
         return;
     }
-    QWidget* owner = qobject_cast<QWidget*>(context);
-    if (!owner && App::exists() && App::app().navigator()) owner = App::app().navigator();
-    auto* dialog = new QFileDialog(owner ? owner->window() : nullptr);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QFileDialog* dialog = newDialog(context, QString());
     dialog->setFileMode(QFileDialog::ExistingFiles);
     if (!filter.isEmpty()) dialog->setNameFilter(filter);
     QPointer<QObject> guard(context);
     QObject::connect(dialog, &QFileDialog::filesSelected, dialog,
                      [guard, hasContext = context != nullptr, onChosen](const QStringList& paths) {
+                         if (!paths.isEmpty()) remember(paths.first());
                          if (hasContext && !guard) return;
                          if (!paths.isEmpty() && onChosen) onChosen(paths);
                      });

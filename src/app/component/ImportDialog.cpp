@@ -89,6 +89,7 @@ ImportDialog::ImportDialog(ImportDialogState::OnDone onDone, QString filePath, I
     m_status = new QLabel(m_state->status(), this);
     m_status->setObjectName(QStringLiteral("importStatus"));
     m_status->setAlignment(Qt::AlignCenter);
+    m_status->setWordWrap(true);
     QFont font = m_status->font();
     font.setPointSize(16);
     m_status->setFont(font);
@@ -109,9 +110,14 @@ ImportDialog::ImportDialog(ImportDialogState::OnDone onDone, QString filePath, I
     const auto showStatus = [this](const QString& text) {
         QFont fitted = m_status->font();
         const int room = kImportDialogWidth - 32;
+        // The outcome has a second line; each line fits on its own, and one still too wide wraps.
+        const QStringList lines = text.split(QLatin1Char('\n'));
         for (int size = 16; size > 10; --size) {
             fitted.setPointSize(size);
-            if (QFontMetrics(fitted).horizontalAdvance(text) <= room) break;
+            const QFontMetrics metrics(fitted);
+            if (std::all_of(lines.cbegin(), lines.cend(),
+                            [&](const QString& line) { return metrics.horizontalAdvance(line) <= room; }))
+                break;
         }
         m_status->setFont(fitted);
         m_status->setText(text);

@@ -27,6 +27,8 @@ namespace {
 constexpr int kAfterUnpackMs = 1000;
 constexpr int kAfterOpenMs = 2000;
 constexpr int kUnpackProgressMs = 50;
+// How long the outcome stays on the dialog: the row counts run by too fast to read.
+constexpr int kSummaryMs = 2000;
 
 struct IdleWaiter
 {
@@ -223,7 +225,7 @@ void ImportDialogState::merge()
     auto connection = m_options.db->openWorkerConnection();
     if (!connection) {
         qCWarning(lcApp).noquote() << "no worker connection for the import:" << connection.error().message;
-        mergeFinished(false, PackageMergeService::kFailed, 0);
+        mergeFinished(false, PackageMergeService::kFailed, 0, 0, 0);
         return;
     }
     m_job->connection = std::move(*connection);
@@ -254,13 +256,17 @@ void ImportDialogState::merge()
             const bool ok = report.ok();
             const QString notice = ok ? report->notice : report.error().message;
             const qint64 cover = ok ? report->coverDeckId.value_or(0) : 0;
+            const qint64 notes = ok ? report->notesAdded : 0;
+            const qint64 cards = ok ? report->cardsAdded : 0;
             QMetaObject::invokeMethod(
-                this, [this, ok, notice, cover] { mergeFinished(ok, notice, cover); }, Qt::QueuedConnection);
+                this, [this, ok, notice, cover, notes, cards] { mergeFinished(ok, notice, cover, notes, cards); },
+                Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
 
-void ImportDialogState::mergeFinished(bool ok, const QString& notice, qint64 coverDeckId)
+void ImportDialogState::mergeFinished(bool ok, const QString& notice, qint64 coverDeckId, qint64 notesAdded,
+                                      qint64 cardsAdded)
 {
     stopThread();
     m_coverDeckId = coverDeckId;
@@ -274,7 +280,18 @@ void ImportDialogState::mergeFinished(bool ok, const QString& notice, qint64 cov
         Notices::current().toast(translated(notice));
     else if (!notice.isEmpty())
         Notices::current().error(translated(notice));
-    finish(Outcome::Imported);
+    setStatus(summary(notesAdded, cardsAdded));
+    setProgress(-1);
+    m_options.timers->singleShot(kSummaryMs, this, [this] { finish(Outcome::Imported); });
+}
+
+QString ImportDialogState::summary(qint64 notesAdded, qint64 cardsAdded)
+{
+    const QString done = translated(QStringLiteral("导入成功～"));
+    if (notesAdded == 0 && cardsAdded == 0)
+        return done + QLatin1Char('\n') + translated(QStringLiteral("没有新内容，都已存在"));
+    return done + QLatin1Char('\n') +
+           translated(QStringLiteral("新笔记：%1 · 新卡片：%2")).arg(notesAdded).arg(cardsAdded);
 }
 
 void ImportDialogState::writeStoreCover(qint64 deckId)

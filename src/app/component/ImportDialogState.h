@@ -51,6 +51,8 @@ public:
     void onCreate();
 
     const QString& status() const { return m_status; }
+    // The last status of an import: the success and what it brought, or that nothing was new.
+    static QString summary(qint64 notesAdded, qint64 cardsAdded);
     // How far the current phase is, 0 to 1; negative while no phase with a measure runs.
     double progress() const { return m_progress; }
     Outcome outcome() const { return m_outcome; }
@@ -88,7 +90,7 @@ private:
     void read();
     void readFinished(bool ok, const QString& notice);
     void merge();
-    void mergeFinished(bool ok, const QString& notice, qint64 coverDeckId);
+    void mergeFinished(bool ok, const QString& notice, qint64 coverDeckId, qint64 notesAdded, qint64 cardsAdded);
     void finish(Outcome outcome);
     void stopThread();
     // The store's cover for the deck the merge named, through the one deck settings writer.

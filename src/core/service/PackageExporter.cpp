@@ -218,6 +218,7 @@ struct PackageExporter::Run
     Expected<void> makePackageDatabase();
     Expected<void> readSubtree(const Row& colRow);
     Expected<qint64> copyRows(const char* table, const QStringList& columns, const QString& selection, int from);
+    Expected<void> dropEmptySubDecks();
     Expected<void> writeDocuments(const Row& colRow);
     Expected<QStringList> referencedMedia(QList<QFileInfo>& entries);
     // (numbered entry, file name) of each copied file.
@@ -383,6 +384,35 @@ Expected<void> PackageExporter::Run::readSubtree(const Row& colRow)
     return success();
 }
 
+Expected<void> PackageExporter::Run::dropEmptySubDecks()
+{
+    // A sub-deck with no card below it would only stand empty on every downloader's list; the deck itself
+    // always goes, empty or not.
+    auto used = db.rawQuery(QStringLiteral("SELECT DISTINCT did FROM export_package.cards"));
+    if (!used) return used.error();
+    QStringList filled;
+    for (const Row& row : *used) {
+        const Json& deck = packageDecks[std::to_string(row.value(QStringLiteral("did")).toLongLong())];
+        if (deck.is_object() && deck.value("name", Json()).is_string())
+            filled.append(QString::fromStdString(deck["name"].get<std::string>()));
+    }
+    QList<qint64> kept;
+    for (qint64 id : std::as_const(subtree)) {
+        const std::string key = std::to_string(id);
+        const QString name = QString::fromStdString(packageDecks[key].value("name", std::string()));
+        const QString below = name + QStringLiteral("::");
+        const bool hasCards = std::any_of(filled.cbegin(), filled.cend(), [&](const QString& other) {
+            return other == name || other.startsWith(below);
+        });
+        if (id == deckId || hasCards)
+            kept.append(id);
+        else
+            packageDecks.erase(key);
+    }
+    subtree = kept;
+    return success();
+}
+
 Expected<qint64> PackageExporter::Run::copyRows(const char* table, const QStringList& columns, const QString& selection,
                                                 int from)
 {
@@ -424,6 +454,7 @@ Expected<void> PackageExporter::Run::writeDocuments(const Row& colRow)
     if (!models) return models.error();
     if (!dconf) return dconf.error();
 
+    if (auto pruned = dropEmptySubDecks(); !pruned) return pruned;
     // Every exported deck's options group goes with it; a deck whose group is gone uses the package's "1".
     for (qint64 id : subtree) {
         Json& deck = packageDecks[std::to_string(id)];

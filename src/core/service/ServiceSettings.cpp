@@ -53,8 +53,8 @@ ServiceSettings ServiceSettings::load(const Preferences* preferences)
     s.haiciHost = settingOr("MORVANE_DICT_HAICI_HOST", "dictHaiciHost", preferences, "dict.cn");
     s.bingHost = settingOr("MORVANE_DICT_BING_HOST", "dictBingHost", preferences, "cn.bing.com");
     s.baiduHost = settingOr("MORVANE_DICT_BAIDU_HOST", "dictBaiduHost", preferences, "fanyi.baidu.com");
-    s.contactWechat = setting("MORVANE_CONTACT_WECHAT", "contactWechat", preferences);
-    s.contactEmail = setting("MORVANE_CONTACT_EMAIL", "contactEmail", preferences);
+    s.contactWechat = settingOr("MORVANE_CONTACT_WECHAT", "contactWechat", preferences, kDefaultContactWechat);
+    s.contactEmail = settingOr("MORVANE_CONTACT_EMAIL", "contactEmail", preferences, kDefaultContactEmail);
     s.filingNumber = setting("MORVANE_FILING_NUMBER", "filingNumber", preferences);
     s.webSiteHost = setting("MORVANE_WEB_HOST", "webSiteHost", preferences);
     s.stockImageUrl = setting("MORVANE_STOCK_IMAGE_URL", "stockImageUrl", preferences);

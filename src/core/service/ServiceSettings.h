@@ -40,9 +40,11 @@ struct ServiceSettings
     QString bingHost;   // MORVANE_DICT_BING_HOST, "dictBingHost"; "cn.bing.com"
     QString baiduHost;  // MORVANE_DICT_BAIDU_HOST, "dictBaiduHost"; "fanyi.baidu.com"
 
-    // The customer-service contacts the Mine tab and the About page show; an empty one is left out.
-    QString contactWechat; // MORVANE_CONTACT_WECHAT, "contactWechat"
-    QString contactEmail;  // MORVANE_CONTACT_EMAIL, "contactEmail"
+    // The customer-service contacts the Mine tab and the About page show; ours unless another is set.
+    static constexpr const char* kDefaultContactWechat = "morvane_help";
+    static constexpr const char* kDefaultContactEmail = "help@morvane.app";
+    QString contactWechat; // MORVANE_CONTACT_WECHAT, "contactWechat"; kDefaultContactWechat
+    QString contactEmail;  // MORVANE_CONTACT_EMAIL, "contactEmail"; kDefaultContactEmail
     // The filing-number text under the personal centre.
     QString filingNumber; // MORVANE_FILING_NUMBER, "filingNumber"
 

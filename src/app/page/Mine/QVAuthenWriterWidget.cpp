@@ -23,9 +23,9 @@ struct ApplicationRow
 
 const ApplicationRow kApplicationRows[] = {
     {QVAuthenWriterWidgetState::Name, "姓名", "请输入姓名"},
-    {QVAuthenWriterWidgetState::Introduction, "自我介绍", "请输入手机号或者微信号"},
+    {QVAuthenWriterWidgetState::Introduction, "自我介绍", "请输入自我介绍"},
     {QVAuthenWriterWidgetState::IdentityCard, "身份证号", "请输入身份证号"},
-    {QVAuthenWriterWidgetState::Phone, "手机号", "请输入手机号"},
+    {QVAuthenWriterWidgetState::Phone, "手机号码", "请输入手机号码"},
     {QVAuthenWriterWidgetState::Code, "验证码", "请输入验证码"},
     {QVAuthenWriterWidgetState::WorksLink, "以往作品链接（选填）", "请输入以往作品链接"},
 };

@@ -8,6 +8,8 @@
 #include "component/CodeCountdown.h"
 #include "service/ServiceSettings.h"
 
+#include <QPointer>
+
 namespace {
 
 QString applicationText(const QObject* context, const char* text)
@@ -69,14 +71,22 @@ void QVAuthenWriterWidgetState::sendCode()
     Json body = Json::object();
     body["mobile"] = phone.toStdString();
     body["smsType"] = "smsCreator";
+    // The countdown starts with the request, so a second press sends nothing, and stops when the service
+    // refuses the number or never hears it: no code is on its way, so the user may send again at once.
+    QPointer<CodeCountdown> countdown(m_countdown);
+    const auto noCodeSent = [countdown] {
+        if (countdown) countdown->stop();
+    };
     request::postRequestResponse(
         this, QStringLiteral("api/user/sendSms"), body,
-        [chinese](const Json& reply) {
-            if (accepted(reply) && !chinese)
-                Notices::current().success(QStringLiteral("Code has been sent,check email"));
+        [chinese, noCodeSent](const Json& reply) {
+            if (!accepted(reply)) {
+                noCodeSent();
+                return;
+            }
+            if (!chinese) Notices::current().success(QStringLiteral("Code has been sent,check email"));
         },
-        [] {});
-    // The countdown does not wait for the reply: it runs whatever the service answers.
+        noCodeSent);
     m_countdown->start();
     Q_EMIT changed();
 }

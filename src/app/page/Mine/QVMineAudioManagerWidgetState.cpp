@@ -68,11 +68,10 @@ QString QVMineAudioManagerWidgetState::sizeText(qint64 bytes)
 QString QVMineAudioManagerWidgetState::timeText(const QDateTime& time)
 {
     const QDateTime local = time.toLocalTime();
+    // Two digits each, so "12-17 06:02" reads as a time and the column lines up.
+    const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     return QStringLiteral("%1-%2 %3:%4")
-        .arg(local.date().month())
-        .arg(local.date().day())
-        .arg(local.time().hour())
-        .arg(local.time().minute());
+        .arg(two(local.date().month()), two(local.date().day()), two(local.time().hour()), two(local.time().minute()));
 }
 
 void QVMineAudioManagerWidgetState::initState()

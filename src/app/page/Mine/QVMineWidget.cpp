@@ -208,36 +208,35 @@ void QVMineWidget::openContactSheet()
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(24, 20, 24, 20);
     column->setSpacing(12);
-    // Each way of reaching the maker shows only with its address: a prompt without one leads nowhere.
     if (chinese) {
-        const QString wechat = QVMineWidgetState::contactWechat();
-        if (!wechat.isEmpty()) {
-            column->addWidget(mineIconLabel(QStringLiteral("assets/images/addwexin_tips.png"), 48, sheet), 0,
-                              Qt::AlignHCenter);
-            column->addWidget(
-                mineTextLabel(QStringLiteral("微信号：") + wechat, "color: #333333; font-size: 16px;", sheet), 0,
-                Qt::AlignHCenter);
-        }
+        auto* tips = mineIconLabel(QStringLiteral("assets/images/addwexin_tips.png"), 48, sheet);
+        tips->setObjectName(QStringLiteral("contactTips"));
+        column->addWidget(tips, 0, Qt::AlignHCenter);
+        auto* wechat = mineTextLabel(QStringLiteral("微信号：") + QVMineWidgetState::contactWechat(),
+                                     "color: #333333; font-size: 16px;", sheet);
+        wechat->setObjectName(QStringLiteral("contactWechat"));
+        wechat->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        wechat->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        column->addWidget(wechat, 0, Qt::AlignHCenter);
     } else {
-        const QString email = QVMineWidgetState::contactEmail();
-        if (!email.isEmpty()) {
-            column->addWidget(
-                mineTextLabel(QStringLiteral("Please send us email"), "color: #333333; font-size: 16px;", sheet), 0,
-                Qt::AlignHCenter);
-            auto* line = new QHBoxLayout;
-            line->addStretch(1);
-            line->addWidget(
-                mineTextLabel(QStringLiteral("Email: ") + email, "color: #333333; font-size: 15px;", sheet));
-            auto* copy = new QPushButton(QStringLiteral("Copy"), sheet);
-            copy->setObjectName(QStringLiteral("copyEmail"));
-            copy->setCursor(Qt::PointingHandCursor);
-            copy->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #333333; border-radius: 4px;"
-                                               " padding: 2px 10px; background: white; font-size: 13px; }"));
-            line->addWidget(copy);
-            line->addStretch(1);
-            column->addLayout(line);
-            connect(copy, &QPushButton::clicked, m_state, &QVMineWidgetState::copyContactEmail);
-        }
+        column->addWidget(
+            mineTextLabel(QStringLiteral("Please send us email"), "color: #333333; font-size: 16px;", sheet), 0,
+            Qt::AlignHCenter);
+        auto* line = new QHBoxLayout;
+        line->addStretch(1);
+        auto* email = mineTextLabel(QStringLiteral("Email: ") + QVMineWidgetState::contactEmail(),
+                                    "color: #333333; font-size: 15px;", sheet);
+        email->setObjectName(QStringLiteral("contactEmail"));
+        line->addWidget(email);
+        auto* copy = new QPushButton(QStringLiteral("Copy"), sheet);
+        copy->setObjectName(QStringLiteral("copyEmail"));
+        copy->setCursor(Qt::PointingHandCursor);
+        copy->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #333333; border-radius: 4px;"
+                                           " padding: 2px 10px; background: white; font-size: 13px; }"));
+        line->addWidget(copy);
+        line->addStretch(1);
+        column->addLayout(line);
+        connect(copy, &QPushButton::clicked, m_state, &QVMineWidgetState::copyContactEmail);
     }
     const QString qr = UserInfoSingleton::getInstance().wechatQrCode.value_or(QString());
     if (!qr.isEmpty()) {
@@ -255,7 +254,9 @@ void QVMineWidget::openContactSheet()
         connect(code, &QPushButton::clicked, m_state, &QVMineWidgetState::downloadCodeWithUrl);
     }
     column->addStretch(1);
-    column->addWidget(mineIconLabel(QStringLiteral("assets/images/mine_wx_tipsip.png"), 40, sheet), 0, Qt::AlignRight);
+    auto* hint = mineIconLabel(QStringLiteral("assets/images/mine_wx_tipsip.png"), 40, sheet);
+    hint->setObjectName(QStringLiteral("contactHint"));
+    column->addWidget(hint, 0, Qt::AlignRight);
     SheetOptions options;
     options.height = 0;
     App::app().modalPage(this, sheet, options);

@@ -142,9 +142,24 @@ QWidget* BarChartSample4::strip() const
 
 QStringList BarChartSample4::bottomLabels() const
 {
+    // Day keys lose their year under the bar; where the bars reach into another year, the first bar and
+    // the first bar of each new year carry it on a line of their own.
+    static const QRegularExpression dated(QStringLiteral("^(\\d{4})-"));
     QStringList out;
-    for (const QString& key : m_keys)
-        out.append(StatisticsFormat::barLabel(key));
+    QString shownYear;
+    const QRegularExpressionMatch first = m_keys.isEmpty() ? QRegularExpressionMatch() : dated.match(m_keys.first());
+    const QRegularExpressionMatch last = m_keys.isEmpty() ? QRegularExpressionMatch() : dated.match(m_keys.last());
+    const bool spansYears = first.hasMatch() && last.hasMatch() && first.captured(1) != last.captured(1);
+    for (const QString& key : m_keys) {
+        const QString label = StatisticsFormat::barLabel(key);
+        const QRegularExpressionMatch year = dated.match(key);
+        if (spansYears && year.hasMatch() && year.captured(1) != shownYear) {
+            shownYear = year.captured(1);
+            out.append(shownYear + QLatin1Char(' ') + label);
+        } else {
+            out.append(label);
+        }
+    }
     return out;
 }
 
@@ -175,7 +190,8 @@ void BarChartSample4::build()
             m_perKey = std::max(m_perKey, metrics.horizontalAdvance(line) + 8);
     const QList<qint64> bars = totals();
     const double top = double(std::max<qint64>(1, *std::max_element(bars.begin(), bars.end())));
-    const double interval = barChartInterval(top);
+    // Every bar counts whole things (answers, cards, whole minutes): no step between two whole numbers.
+    const double interval = std::max(1.0, barChartInterval(top));
 
     m_chart = new QChart;
     m_chart->legend()->hide();

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 StatsBarsPage::StatsBarsPage(StatsBarsPageState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("statsBarsPage"));
@@ -15,21 +17,29 @@ StatsBarsPage::StatsBarsPage(StatsBarsPageState& state, QWidget* parent) : QWidg
     QList<QPair<QColor, QString>> legend;
     QStringList labels;
     const QList<QColor> colours = state.barColors();
+    // The average is per bar, so its label names the bar's period.
+    static const char* const kAverages[3][4] = {
+        {"平均每天学习次数：", "平均每周学习次数：", "平均每月学习次数：", "平均每年学习次数："},
+        {"平均每天学习卡片：", "平均每周学习卡片：", "平均每月学习卡片：", "平均每年学习卡片："},
+        {"平均每天学习时长：", "平均每周学习时长：", "平均每月学习时长：", "平均每年学习时长："},
+    };
+    const int period = std::clamp(state.period(), 0, 3);
+    const QString average = t(this, kAverages[static_cast<int>(state.kind())][period]);
     switch (state.kind()) {
     case StatsBarsPageState::Kind::Answers:
         legend = {{colours[0], t(this, " 忘记 ")},
                   {colours[1], t(this, " 困难 ")},
                   {colours[2], t(this, " 一般 ")},
                   {colours[3], t(this, " 简单 ")}};
-        labels = {t(this, "总学习次数："), t(this, "平均每天学习次数：")};
+        labels = {t(this, "总学习次数："), average};
         break;
     case StatsBarsPageState::Kind::Cards:
         legend = {{colours[0], t(this, "当日学习卡片数量")}};
-        labels = {t(this, "总学习卡片数量："), t(this, "平均每天学习卡片：")};
+        labels = {t(this, "总学习卡片数量："), average};
         break;
     case StatsBarsPageState::Kind::Minutes:
         legend = {{colours[0], t(this, "当日学习时间(分钟)")}};
-        labels = {t(this, "总学习时长："), t(this, "平均每天学习时长：")};
+        labels = {t(this, "总学习时长："), average};
         break;
     }
     m_column = new QVBoxLayout(this);

@@ -25,6 +25,8 @@ public:
 
     void loadData() override;
     Kind kind() const { return m_kind; }
+    // Day, week, month or year (StatisticsPeriods::Period): what one bar counts.
+    int period() const { return m_period; }
     const StatisticsFigures::Bars& figures() const { return m_figures; }
 
     // What the bar chart is given.

@@ -131,10 +131,12 @@ QLineEdit* numberDialog(QObject* context, const QString& title, const QString& t
     field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     field->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; font-size: 15px; }"));
     QPointer<QLineEdit> guard(field);
-    // The value is saved before the dialog closes, so a refused one leaves it open for another try.
-    App::app().confirm(context, [] {}, field, title, {.acceptConfirm = [guard, onConfirm = std::move(onConfirm)] {
-                           return guard && onConfirm(guard->text());
-                       }});
+    // The value is saved before the dialog closes, so a refused one leaves it open for another try. Escape
+    // leaves it unsaved, wherever the pointer last clicked in it.
+    App::app().confirm(
+        context, [] {}, field, title,
+        {.acceptConfirm = [guard, onConfirm = std::move(onConfirm)] { return guard && onConfirm(guard->text()); },
+         .escapeCancels = true});
     return field;
 }
 

@@ -144,8 +144,11 @@ void DeckPublishRun::publish(const QString& linkUrl)
         [this](const Json& reply) {
             const auto code = reply.find("result_code");
             // Another code's result_info was shown by the request layer.
-            if (code != reply.end() && code->is_number_integer() && code->get<qint64>() == 1)
+            if (code != reply.end() && code->is_number_integer() && code->get<qint64>() == 1) {
                 Notices::current().success(shownText(this, kPublished));
+                finish(End::Published);
+                return;
+            }
             finish(End::Answered);
         },
         [this] { finish(End::Failed); });

@@ -21,8 +21,10 @@ public:
     enum class End {
         // Export failed, or the upload or publish request never got a reply: only the dialog closes.
         Failed,
-        // The upload was refused, or the publish request answered: the top route closes.
+        // The upload was refused, or the publish request was refused: the top route closes.
         Answered,
+        // The store took the deck.
+        Published,
     };
 
     // The form's fields as the PublishResource body takes them (all but `link_url`, `card_num` and

@@ -237,6 +237,8 @@ void Morvane_HomeWidget::syncRows()
     for (qsizetype i = 0; i < m_cells.size() && i < counted; ++i) {
         if (!m_cells.at(i)->showsFigures()) m_cells.at(i)->setDeckModel(models.at(i), true);
     }
+    for (QVHomeDeckCellWidget* cell : std::as_const(m_cells))
+        cell->refreshPublishLink();
     for (qsizetype i = m_rows.size(); i < models.size(); ++i) {
         auto* cell = new QVHomeDeckCellWidget(models.at(i), i < counted);
         SwipeRow* row = makeRow(cell);

@@ -28,20 +28,33 @@ QVHomeDeckCellWidget::QVHomeDeckCellWidget(DecksModel deckModel, bool figures, Q
     setFixedHeight(kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     getSetMap();
+    refreshPublishLink();
+}
 
+void QVHomeDeckCellWidget::refreshPublishLink()
+{
     const QString id = QString::number(DeckEntries::idOf(m_model.deckMap));
     std::optional<QStringList>& mine = App::selfCreatList();
     if (!mine) mine = QStringList();
-    if (UserInfoSingleton::getInstance().isResourceCreator == 1 && mine->contains(id)) {
-        m_publish = new QPushButton(t(this, "发布"), this);
-        m_publish->setObjectName(QStringLiteral("publishLink"));
-        m_publish->setFlat(true);
-        m_publish->setCursor(Qt::PointingHandCursor);
-        m_publish->setStyleSheet(QStringLiteral(
-            "QPushButton { color: #FFCD4D; text-decoration: underline; border: none; font-size: 12px; }"));
-        connect(m_publish, &QPushButton::clicked, this,
-                [this] { App::app().routerPush(this, new QVHomeDecksPushWidget(m_model)); });
+    const bool offered = UserInfoSingleton::getInstance().isResourceCreator == 1 && mine->contains(id);
+    if (!offered) {
+        delete m_publish;
+        m_publish = nullptr;
+        update();
+        return;
     }
+    if (m_publish) return;
+    m_publish = new QPushButton(t(this, "发布"), this);
+    m_publish->setObjectName(QStringLiteral("publishLink"));
+    m_publish->setFlat(true);
+    m_publish->setCursor(Qt::PointingHandCursor);
+    m_publish->setStyleSheet(
+        QStringLiteral("QPushButton { color: #FFCD4D; text-decoration: underline; border: none; font-size: 12px; }"));
+    connect(m_publish, &QPushButton::clicked, this,
+            [this] { App::app().routerPush(this, new QVHomeDecksPushWidget(m_model)); });
+    placePublishLink();
+    m_publish->show();
+    update();
 }
 
 void QVHomeDeckCellWidget::setDeckModel(DecksModel deckModel, bool figures)

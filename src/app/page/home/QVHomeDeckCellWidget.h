@@ -32,6 +32,9 @@ public:
     QString progressText() const;
     // The publish link, or nullptr when the deck shows none.
     QPushButton* publishLink() const { return m_publish; }
+    // Shows or drops the publish link as the profile and the list of own decks now say; the profile
+    // arrives after the first rows are made.
+    void refreshPublishLink();
     // A network cover that failed to load is shown as a grey square.
     bool coverFailed() const { return m_networkDone && m_networkImage.isNull(); }
     bool coverLoaded() const { return m_networkDone && !m_networkImage.isNull(); }

@@ -206,6 +206,8 @@ QVHomeDecksPushWidget::QVHomeDecksPushWidget(DecksModel decksModel, QWidget* par
         if (m_dialog) m_dialog->onStatus(status);
     });
     connect(m_state, &QVHomeDecksPushWidgetState::closeRequested, this, &QVHomeDecksPushWidget::closeAfterPublish);
+    connect(m_state, &QVHomeDecksPushWidgetState::published, this, &QVHomeDecksPushWidget::leaveAfterPublish);
+    m_name->setText(m_state->name());
     redraw();
     m_state->initState();
 }
@@ -217,6 +219,7 @@ void QVHomeDecksPushWidget::redraw()
     m_labelTile->setText(m_state->labelText());
     m_stageTile->update();
     m_labelTile->update();
+    m_publish->setEnabled(!m_state->isPublished());
 }
 
 void QVHomeDecksPushWidget::openStagePicker()
@@ -250,6 +253,16 @@ void QVHomeDecksPushWidget::closeAfterPublish(bool topRoute)
     }
     if (!topRoute) return;
     // The page closes itself only while it is what the user sees.
+    Route* own = Route::of(this);
+    RouteStack* stack = App::app().navigator();
+    if (own && own->isOpen() && stack && stack->top() == own) own->close();
+}
+
+void QVHomeDecksPushWidget::leaveAfterPublish()
+{
+    // The store has the deck: the success notice stays, the filled form goes, so nothing invites a second
+    // send. Only while the page is what the user sees; another page over it stays.
+    if (m_dialogRoute && m_dialogRoute->isOpen()) m_dialogRoute->close();
     Route* own = Route::of(this);
     RouteStack* stack = App::app().navigator();
     if (own && own->isOpen() && stack && stack->top() == own) own->close();

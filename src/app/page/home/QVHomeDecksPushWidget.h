@@ -41,6 +41,7 @@ private:
     void redraw();
     void showExporting();
     void closeAfterPublish(bool topRoute);
+    void leaveAfterPublish();
 
     QVHomeDecksPushWidgetState* m_state;
     QWidget* m_cover = nullptr;

@@ -1,6 +1,7 @@
 #include "QVHomeDecksPushWidgetState.h"
 
 #include "App.h"
+#include "HomeDeckSettings.h"
 #include "common/AppState.h"
 #include "common/Notices.h"
 #include "common/net/request.h"
@@ -36,6 +37,16 @@ QString textIn(const std::optional<Json>& entry, const char* key)
 QVHomeDecksPushWidgetState::QVHomeDecksPushWidgetState(DecksModel decksModel, QObject* parent)
     : QObject(parent), m_model(std::move(decksModel)), m_db(App::exists() ? App::app().db() : nullptr)
 {
+    // The form starts from the deck: its name, and the cover its row shows where the store can take it.
+    m_name = textIn(m_model.deckMap, "name");
+    const auto id = m_model.deckMap.find("id");
+    if (id == m_model.deckMap.end() || !id->is_number_integer()) return;
+    const QString cover = HomeDeckSettings::hooks().read(id->get<qint64>()).cover;
+    if (HomeDeckSettings::coverKind(cover) == HomeDeckSettings::CoverKind::Network)
+        m_deckCoverUrl = cover;
+    else if (const int builtIn = DeckDisplaySettings::builtInCover(cover))
+        m_coverId = builtIn;
+    m_coverUrl = m_deckCoverUrl;
 }
 
 void QVHomeDecksPushWidgetState::initState()
@@ -52,8 +63,17 @@ void QVHomeDecksPushWidgetState::getCoverList()
             const auto entries = dataList(reply);
             if (!entries) return;
             m_coverEntries = *entries;
-            for (const Json& entry : m_coverEntries)
-                if (idIs(entry, "id", 1)) m_coverUrl = textIn(entry, "cover_img");
+            if (!m_deckCoverUrl.isEmpty()) {
+                Q_EMIT changed();
+                return;
+            }
+            // The store holds the built-in covers under their own numbers; the default is its first.
+            QString deckCover;
+            for (const Json& entry : m_coverEntries) {
+                if (idIs(entry, "id", kDefaultCover)) m_coverUrl = textIn(entry, "cover_img");
+                if (idIs(entry, "id", m_coverId)) deckCover = textIn(entry, "cover_img");
+            }
+            if (!deckCover.isEmpty()) m_coverUrl = deckCover;
             Q_EMIT changed();
         },
         [] {});
@@ -149,7 +169,8 @@ Json QVHomeDecksPushWidgetState::publishForm() const
 
 void QVHomeDecksPushWidgetState::exportDeck()
 {
-    if (m_publishing) return;
+    // A publish the store took is not sent a second time.
+    if (m_publishing || m_published) return;
     // The store refuses a blank title; saying so now spares an export and an upload.
     if (m_name.trimmed().isEmpty()) {
         Notices::current().toast(App::changeLangeString(this, QStringLiteral("请输入名称")));
@@ -166,8 +187,10 @@ void QVHomeDecksPushWidgetState::exportDeck()
     connect(run, &DeckPublishRun::uploaded, this, [this](const QString& size) { m_fileSizeText = size; });
     connect(run, &DeckPublishRun::ended, this, [this](DeckPublishRun::End end) {
         m_publishing = false;
-        Q_EMIT closeRequested(end == DeckPublishRun::End::Answered);
+        m_published = end == DeckPublishRun::End::Published;
+        Q_EMIT closeRequested(end != DeckPublishRun::End::Failed);
         Q_EMIT changed();
+        if (m_published) Q_EMIT published();
     });
     run->start();
 }

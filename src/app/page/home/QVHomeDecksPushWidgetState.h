@@ -23,6 +23,8 @@ public:
     static constexpr int kIntroductionLimit = 50;
     // The stage the service makes the default, and the one sent when none is chosen.
     static constexpr qint64 kDefaultStage = 1;
+    // The store's default cover, used when the deck shows no cover the store holds.
+    static constexpr qint64 kDefaultCover = 1;
 
     explicit QVHomeDecksPushWidgetState(DecksModel decksModel, QObject* parent = nullptr);
 
@@ -60,6 +62,8 @@ public:
     // The publish button: exports, uploads and publishes; a tap while that runs starts nothing.
     void exportDeck();
     bool isPublishing() const { return m_publishing; }
+    // The store took the deck: the form sends nothing more.
+    bool isPublished() const { return m_published; }
     qint64 cardCount() const { return m_cardCount; }
     const QString& fileSizeText() const { return m_fileSizeText; }
 
@@ -74,6 +78,8 @@ Q_SIGNALS:
     // The publish ended: the progress dialog closes, and with `topRoute` the route on top (the dialog,
     // else the page itself while it is on top).
     void closeRequested(bool topRoute);
+    // The store took the deck (after closeRequested): the page has done its work.
+    void published();
 
 private:
     Json publishForm() const;
@@ -90,6 +96,10 @@ private:
     QString m_introduction;
     QString m_price;
     bool m_publishing = false;
+    bool m_published = false;
+    // The deck's own cover: an uploaded picture's address, or the number of a built-in cover.
+    QString m_deckCoverUrl;
+    qint64 m_coverId = kDefaultCover;
     qint64 m_cardCount = 0;
     QString m_fileSizeText;
     // Label replies for a stage no longer chosen change nothing.

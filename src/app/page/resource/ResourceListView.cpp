@@ -72,6 +72,10 @@ void ResourceListView::showPager(const ResourcePager& pager)
         m_footer->setText(t(this, "没有更多了"));
     else if (entries.empty())
         m_footer->setText(pager.pending() ? t(this, "加载中") : t(this, "暂无内容"));
+    else if (entries.size() < size_t(ResourcePager::kLimit))
+        // A first page short of a full one is likely all there is; a pull-up still asks, but nothing
+        // promises more.
+        m_footer->setText(t(this, "没有更多了"));
     else
         m_footer->setText(t(this, "上拉加载更多"));
 }

@@ -42,7 +42,9 @@ QVPlayAudioWidget::QVPlayAudioWidget(AppState& appState, AppCallbacks& callbacks
     connect(m_playback, &ReadAloudPlayback::roundStarted, this, [this] { setStatus(QStringLiteral("Playing")); });
     connect(m_playback, &ReadAloudPlayback::finished, this, [this] {
         setStatus(QString());
-        if (m_source.onFinished) m_source.onFinished();
+        // A reading the user turned the card under has been overtaken: its end turns nothing, so a turn of
+        // the user's is not undone (nor redone) by it.
+        if (m_source.onFinished && !m_shownSinceRead) m_source.onFinished();
     });
 }
 
@@ -64,6 +66,7 @@ QString QVPlayAudioWidget::text() const
 void QVPlayAudioWidget::rebuild()
 {
     const QString content = text();
+    if (content != m_lastContent) m_shownSinceRead = true;
     // While the player bar is in use, it reads the new texts.
     if (content == m_lastContent || m_appState.mediaPlayControlEnabled) return;
     m_lastContent = content;
@@ -82,16 +85,19 @@ void QVPlayAudioWidget::playAction()
         if (m_source.onPlayerBar) m_source.onPlayerBar();
         return;
     }
-    if (!m_playback->hasAudio())
+    if (!m_playback->hasAudio()) {
         getVoiceData();
-    else if (isPlaying())
+    } else if (isPlaying()) {
         m_playback->stop();
-    else
+    } else {
+        m_shownSinceRead = false;
         m_playback->replay();
+    }
 }
 
 void QVPlayAudioWidget::getVoiceData()
 {
+    m_shownSinceRead = false;
     m_playback->getVoiceData(text(), m_source.voice ? m_source.voice() : QString(), kSettleMs);
 }
 

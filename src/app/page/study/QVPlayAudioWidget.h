@@ -56,5 +56,7 @@ private:
     Source m_source;
     ReadAloudPlayback* m_playback;
     QString m_lastContent;
+    // Another text came on screen (the card turned) since the reading began.
+    bool m_shownSinceRead = false;
     QString m_statusText;
 };

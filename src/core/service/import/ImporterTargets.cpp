@@ -73,5 +73,5 @@ QString ImporterTargets::fieldsText(const QString& prefix) const
     if (m_model && m_model->is_object() && m_model->contains("flds") && (*m_model)["flds"].is_array())
         for (const Json& field : (*m_model)["flds"])
             names.append(textOf(field, "name"));
-    return prefix + translated("：") + names.join(QLatin1Char(','));
+    return prefix + translated("：") + names.join(QStringLiteral(", "));
 }

@@ -75,8 +75,8 @@ protected:
 TEST_F(LoginEndToEnd, TheCodeFromTheServiceAndReturnSignInAndTheShellReplacesTheGate)
 {
     ASSERT_TRUE(login);
-    EXPECT_EQ(login->helpLabel()->text(),
-              "本地服务不发送短信或邮件，验证码写在服务日志中：" + QString::fromStdString(service.logPath()));
+    EXPECT_EQ(login->helpLabel()->text(), "本地服务不发送短信或邮件，验证码写在服务日志中：" + QChar(0x2066) +
+                                              QString::fromStdString(service.logPath()) + QChar(0x2069));
     const std::string code = requestCode();
     ASSERT_FALSE(code.empty());
     QTest::keyClicks(login->codeField(), QString::fromStdString(code));

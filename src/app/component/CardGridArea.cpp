@@ -1,6 +1,7 @@
 #include "CardGridArea.h"
 
 #include "App.h"
+#include "MirrorUtil.h"
 #include "QVDeckCardWidget.h"
 #include "QVDeckListCardWidget.h"
 #include "common/CardGrid.h"
@@ -77,7 +78,9 @@ QRect CardGridArea::cellRect(int index) const
         return QRect(margin, index * (QVDeckListCardWidget::kHeight + kListGap), std::max(0, width() - 2 * margin),
                      QVDeckListCardWidget::kHeight);
     }
-    return CardGrid::forWidth(width()).cellRect(index).toRect();
+    // Rows fill from the side the reading starts on.
+    return MirrorUtil::place(MirrorUtil::rightToLeft(this), rect(),
+                             CardGrid::forWidth(width()).cellRect(index).toRect());
 }
 
 QMap<int, QPointer<QVDeckCardWidget>> CardGridArea::cells() const

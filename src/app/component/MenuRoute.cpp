@@ -40,8 +40,10 @@ void MenuRoute::layoutContent(qreal)
 {
     if (!content()) return;
     const QSize size = content()->sizeHint().expandedTo(QSize(160, 0)).boundedTo(this->size());
-    // The menu opens to the right and below the point, moved back inside the window when needed.
-    const int x = qBound(0, m_anchor.x(), width() - size.width());
+    // The menu opens below the point and towards the reading direction (to the left of it for a language
+    // read from the right), moved back inside the window when needed.
+    const int start = layoutDirection() == Qt::RightToLeft ? m_anchor.x() - size.width() : m_anchor.x();
+    const int x = qBound(0, start, width() - size.width());
     const int y = qBound(0, m_anchor.y(), height() - size.height());
     content()->setGeometry(x, y, size.width(), size.height());
 }

@@ -22,8 +22,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeIcons();
     void refresh();
 
     QVDeckListCardWidgetState* m_state;

@@ -46,6 +46,9 @@ QPushButton* tileButton(QWidget* parent, const Tile& tile)
     label->setObjectName(QStringLiteral("tileLabel"));
     label->setStyleSheet(QStringLiteral("color: #333333; font-size: 15px;"));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Beside its icon even when the text begins with a product name written the other way.
+    label->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute |
+                        (parent->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     row->addWidget(label, 1);
     auto* arrow = new QLabel(button);
     arrow->setPixmap(ImageAssets::pixmap(QStringLiteral("assets/images/deck_setting_arrorw.png"), QSize(16, 16)));

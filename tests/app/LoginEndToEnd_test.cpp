@@ -6,6 +6,7 @@
 #include "common/AppState.h"
 #include "common/net/DioManager.h"
 #include "common/net/request.h"
+#include "component/MirrorUtil.h"
 #include "page/Login/QVLoginWidget.h"
 #include "service/Preferences.h"
 
@@ -75,8 +76,9 @@ protected:
 TEST_F(LoginEndToEnd, TheCodeFromTheServiceAndReturnSignInAndTheShellReplacesTheGate)
 {
     ASSERT_TRUE(login);
-    EXPECT_EQ(login->helpLabel()->text(), "本地服务不发送短信或邮件，验证码写在服务日志中：" + QChar(0x2066) +
-                                              QString::fromStdString(service.logPath()) + QChar(0x2069));
+    EXPECT_EQ(login->helpLabel()->text(),
+              QString::fromUtf8("本地服务不发送短信或邮件，验证码写在服务日志中：") +
+                  MirrorUtil::isolatedLeftToRight(QString::fromStdString(service.logPath())));
     const std::string code = requestCode();
     ASSERT_FALSE(code.empty());
     QTest::keyClicks(login->codeField(), QString::fromStdString(code));

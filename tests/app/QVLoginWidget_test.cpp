@@ -1,5 +1,6 @@
 #include "LoginFixture.h"
 #include "QtPrinters.h"
+#include "component/MirrorUtil.h"
 #include "page/Login/QVLoginWidget.h"
 
 #include <QLabel>
@@ -59,8 +60,8 @@ TEST_F(LoginWidget, BothFormsShowTheirControlsAndTheHelpLineNamesTheServiceLog)
     EXPECT_TRUE(zh->helpLabel()->isVisible());
     // The path is isolated as a left-to-right run, so that in a language read from the right it keeps its
     // leading slash in front.
-    EXPECT_EQ(zh->helpLabel()->text(),
-              "本地服务不发送短信或邮件，验证码写在服务日志中：" + QChar(0x2066) + logPath + QChar(0x2069));
+    EXPECT_EQ(zh->helpLabel()->text(), QString::fromUtf8("本地服务不发送短信或邮件，验证码写在服务日志中：") +
+                                           MirrorUtil::isolatedLeftToRight(logPath));
     EXPECT_TRUE(zh->helpLabel()->textInteractionFlags() & Qt::TextSelectableByMouse);
 
     // Drawn before consent: the unticked picture.

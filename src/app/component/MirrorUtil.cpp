@@ -23,8 +23,11 @@ QRect place(bool rightToLeft, const QRect& box, const QRect& logical)
 
 QString isolatedLeftToRight(const QString& text)
 {
-    // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE
-    return QChar(0x2066) + text + QChar(0x2069);
+    // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE, for web pages and other readers of isolates. Qt's
+    // own text layout passes over isolates, so a LEFT-TO-RIGHT MARK at each end of the run keeps its first
+    // and last neutral characters (a leading slash, a trailing one) on its side there.
+    const QChar mark(0x200E);
+    return QString(QChar(0x2066)) + mark + text + mark + QChar(0x2069);
 }
 
 } // namespace MirrorUtil

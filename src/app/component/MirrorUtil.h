@@ -14,7 +14,7 @@ bool rightToLeft(const QWidget* widget);
 QRectF place(bool rightToLeft, const QRectF& box, const QRectF& logical);
 QRect place(bool rightToLeft, const QRect& box, const QRect& logical);
 // A path, address or other left-to-right run put into a sentence of any language: it keeps its own order
-// (a leading slash stays in front) and does not reorder the words around it.
+// (a leading slash stays in front) and does not reorder the words around it. Invisible marks enclose it.
 QString isolatedLeftToRight(const QString& text);
 
 } // namespace MirrorUtil

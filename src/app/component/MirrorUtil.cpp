@@ -1,5 +1,6 @@
 #include "MirrorUtil.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace MirrorUtil {
@@ -19,6 +20,11 @@ QRect place(bool rightToLeft, const QRect& box, const QRect& logical)
 {
     if (!rightToLeft) return logical;
     return QRect(box.left() + box.right() - logical.right(), logical.top(), logical.width(), logical.height());
+}
+
+QString startSide()
+{
+    return QGuiApplication::layoutDirection() == Qt::RightToLeft ? QStringLiteral("right") : QStringLiteral("left");
 }
 
 QString isolatedLeftToRight(const QString& text)

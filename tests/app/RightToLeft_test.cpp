@@ -230,6 +230,16 @@ TEST_F(RightToLeft, CardGridFillsFromTheRightWithEachTilesIconsOnItsRight)
         EXPECT_GT(flag->geometry().left(), tile->width() / 2) << "the flag leads the header from the right";
         EXPECT_LT(star->geometry().right(), flag->geometry().left()) << "the star follows it leftwards";
     }
+    // Turned to left to right, the same grid fills from the left again.
+    grid.setLayoutDirection(Qt::LeftToRight);
+    settle();
+    EXPECT_LT(grid.cellRect(0).center().x(), 200);
+    QVDeckCardWidget* first = grid.cells().value(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->geometry(), grid.cellRect(0));
+    const auto* flag = first->findChild<CardCellParts::IconButton*>(QStringLiteral("cardCellFlag"));
+    ASSERT_TRUE(flag);
+    EXPECT_LT(flag->geometry().right(), first->width() / 2);
 }
 
 TEST_F(RightToLeft, EditorHasBackOnTheRightMenuOnTheLeftAndItsPageReadsFromTheRight)

@@ -114,6 +114,13 @@ void CardGridArea::resizeEvent(QResizeEvent* event)
     if (event->oldSize().width() != event->size().width()) rebuild();
 }
 
+void CardGridArea::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The rows fill from the other side.
+    if (event->type() == QEvent::LayoutDirectionChange) rebuild();
+}
+
 QRect CardGridArea::visibleBand(const QWidget* area, const QScrollArea* scroll)
 {
     if (!scroll || !scroll->viewport()->isAncestorOf(area)) return area->rect();

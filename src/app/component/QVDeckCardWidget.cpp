@@ -68,6 +68,13 @@ void QVDeckCardWidget::setCellWidth(double width)
     m_star->setGeometry(MirrorUtil::place(mirrored, rect(), QRect(int(kPad) + 20, int(kPad), 20, int(kHeader))));
 }
 
+void QVDeckCardWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The icons move to the other side.
+    if (event->type() == QEvent::LayoutDirectionChange) setCellWidth(width());
+}
+
 void QVDeckCardWidget::refresh()
 {
     m_flag->setIcon(

@@ -65,6 +65,12 @@ void QVDeckListCardWidget::resizeEvent(QResizeEvent* event)
     placeIcons();
 }
 
+void QVDeckListCardWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) placeIcons();
+}
+
 const Row& QVDeckListCardWidget::card() const
 {
     return m_state->card();

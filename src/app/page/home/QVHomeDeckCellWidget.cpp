@@ -113,6 +113,12 @@ void QVHomeDeckCellWidget::resizeEvent(QResizeEvent* event)
     placePublishLink();
 }
 
+void QVHomeDeckCellWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) placePublishLink();
+}
+
 void QVHomeDeckCellWidget::placePublishLink()
 {
     if (!m_publish) return;

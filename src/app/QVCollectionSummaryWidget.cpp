@@ -1,6 +1,7 @@
 #include "QVCollectionSummaryWidget.h"
 
 #include "common/Json.h"
+#include "component/MirrorUtil.h"
 #include "service/DbService.h"
 
 #include <QDir>
@@ -40,7 +41,8 @@ void QVCollectionSummaryWidget::showCollection(DbService& db)
                     deckNames.append(QString::fromStdString(deck["name"].get<std::string>()));
     }
     m_status->setText(tr("Collection: %1\nDecks: %2\nNotes: %3    Cards: %4    Reviews: %5")
-                          .arg(QDir::toNativeSeparators(db.path()), deckNames.join(QStringLiteral(", ")))
+                          .arg(MirrorUtil::isolatedLeftToRight(QDir::toNativeSeparators(db.path())),
+                               deckNames.join(QStringLiteral(", ")))
                           .arg(notes)
                           .arg(cards)
                           .arg(reviews));

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "ShownText.h"
+#include "component/MirrorUtil.h"
 #include "service/DbService.h"
 #include "service/FileService.h"
 
@@ -27,8 +28,10 @@ QVStartErrorWidget::QVStartErrorWidget(const CollectionProblem& problem, std::fu
         "QPushButton#retry { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #CAFF6C, stop:1 #9DFF4A); }"));
     m_retry->setObjectName(QStringLiteral("retry"));
 
-    const QString file =
+    const QString path =
         problem.path.isEmpty() ? QDir::toNativeSeparators(DbService::collectionPathTried()) : problem.path;
+    // Paths keep their own order inside a sentence of any reading direction.
+    const QString file = MirrorUtil::isolatedLeftToRight(path);
     QString cause;
     switch (problem.kind) {
     case CollectionProblem::Kind::NewerVersion:
@@ -50,7 +53,7 @@ QVStartErrorWidget::QVStartErrorWidget(const CollectionProblem& problem, std::fu
     case CollectionProblem::Kind::CannotWrite:
         m_title->setText(t(this, "无法写入记忆库"));
         // The collection file itself, or the folder it lives in (or would be made in).
-        cause = (QFileInfo(file).fileName() != QLatin1String(FileService::kCollectionFileName)
+        cause = (QFileInfo(path).fileName() != QLatin1String(FileService::kCollectionFileName)
                      ? t(this, "无法写入文件夹 %1，请检查这个文件夹的权限。"
                                "记忆库文件保持原样，未做任何改动。")
                      : t(this, "无法写入文件 %1，请检查这个文件的权限。"
@@ -60,7 +63,7 @@ QVStartErrorWidget::QVStartErrorWidget(const CollectionProblem& problem, std::fu
     case CollectionProblem::Kind::SetAside:
         m_title->setText(t(this, "记忆库已损坏，已移到备份文件夹"));
         cause = t(this, "记忆库文件缺少设置数据，无法使用。原文件已移到 %1，并已新建一个记忆库。")
-                    .arg(QDir::toNativeSeparators(problem.setAsidePath));
+                    .arg(MirrorUtil::isolatedLeftToRight(QDir::toNativeSeparators(problem.setAsidePath)));
         break;
     }
     m_cause->setText(cause);

@@ -6,6 +6,7 @@
 #include "common/AppState.h"
 #include "common/net/DioManager.h"
 #include "common/net/request.h"
+#include "component/MirrorUtil.h"
 #include "page/Login/QVLoginWidget.h"
 #include "service/Preferences.h"
 
@@ -76,7 +77,8 @@ TEST_F(LoginEndToEnd, TheCodeFromTheServiceAndReturnSignInAndTheShellReplacesThe
 {
     ASSERT_TRUE(login);
     EXPECT_EQ(login->helpLabel()->text(),
-              "本地服务不发送短信或邮件，验证码写在服务日志中：" + QString::fromStdString(service.logPath()));
+              QString::fromUtf8("本地服务不发送短信或邮件，验证码写在服务日志中：") +
+                  MirrorUtil::isolatedLeftToRight(QString::fromStdString(service.logPath())));
     const std::string code = requestCode();
     ASSERT_FALSE(code.empty());
     QTest::keyClicks(login->codeField(), QString::fromStdString(code));

@@ -200,11 +200,12 @@ TEST_F(EditorBridge, RegistersItsHandlersInOrderAndSendsExactPayloads)
     const QString fewer = u("passParametersApp({\"tplId\":1000000000000,\"tplName\":\"问答题\",\"data\":["
                             "{\"name\":\"question\",\"value\":\"only\",\"placeholder\":\"请输入问题\"},"
                             "{\"name\":\"answer\",\"value\":\"\",\"placeholder\":\"请输入答案\"}]})");
-    EXPECT_EQ(page.scripts, (QStringList{u("document.body.style.userSelect = \"text\";"),
-                                         u("userParamApp({\"token\":\"\",\"user_id\":\"42\",\"device\":\"4\","
-                                           "\"aiShowViewStatus\":\"1\",\"oldStyles\":{},\"labels\":{"
-                                           "\"coverButton\":\"文字挖空\",\"imageCoverButton\":\"图片遮挡\"}})"),
-                                         fewer}));
+    EXPECT_EQ(page.scripts,
+              (QStringList{u("document.body.style.userSelect = \"text\";"),
+                           u("userParamApp({\"token\":\"\",\"user_id\":\"42\",\"device\":\"4\","
+                             "\"aiShowViewStatus\":\"1\",\"oldStyles\":{},\"direction\":\"ltr\",\"labels\":{"
+                             "\"coverButton\":\"文字挖空\",\"imageCoverButton\":\"图片遮挡\"}})"),
+                           fewer}));
 
     // The note is read again on every fill: more stored values than fields are not sent; tags come back.
     ASSERT_TRUE(db->update(u("notes"),

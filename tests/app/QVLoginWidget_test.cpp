@@ -1,5 +1,6 @@
 #include "LoginFixture.h"
 #include "QtPrinters.h"
+#include "component/MirrorUtil.h"
 #include "page/Login/QVLoginWidget.h"
 
 #include <QLabel>
@@ -57,7 +58,10 @@ TEST_F(LoginWidget, BothFormsShowTheirControlsAndTheHelpLineNamesTheServiceLog)
     EXPECT_TRUE(zh->consentLabel()->text().contains("《用户协议》"));
     EXPECT_TRUE(zh->consentLabel()->text().contains("《隐私协议》"));
     EXPECT_TRUE(zh->helpLabel()->isVisible());
-    EXPECT_EQ(zh->helpLabel()->text(), "本地服务不发送短信或邮件，验证码写在服务日志中：" + logPath);
+    // The path is isolated as a left-to-right run, so that in a language read from the right it keeps its
+    // leading slash in front.
+    EXPECT_EQ(zh->helpLabel()->text(), QString::fromUtf8("本地服务不发送短信或邮件，验证码写在服务日志中：") +
+                                           MirrorUtil::isolatedLeftToRight(logPath));
     EXPECT_TRUE(zh->helpLabel()->textInteractionFlags() & Qt::TextSelectableByMouse);
 
     // Drawn before consent: the unticked picture.

@@ -125,6 +125,7 @@
     // Page functions the application calls.
     window.userParamApp = function (params) {
         document.documentElement.dataset.device = String(params && params.device);
+        document.documentElement.dir = params && params.direction === 'rtl' ? 'rtl' : 'ltr';
         var labels = params && params.labels && typeof params.labels === 'object' ? params.labels : {};
         Object.keys(labels).forEach(function (id) {
             var button = document.getElementById(id);

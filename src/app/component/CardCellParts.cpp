@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "component/ImageAssets.h"
+#include "component/MirrorUtil.h"
 #include "notifier/ThemeStateNotifier.h"
 
 #include <QLinearGradient>
@@ -167,8 +168,8 @@ void drawCounters(QPainter& painter, const QWidget* context, const QRectF& rect,
                   const QColor& numberColor, const QString& dueText)
 {
     static const QColor kGreyText(0x686868);
-    const QString reviewsText = App::changeLangeString(context, QStringLiteral("复习")) + QLatin1Char(' ');
-    const QString lapsesText = App::changeLangeString(context, QStringLiteral("忘记")) + QLatin1Char(' ');
+    const QString reviewsText = App::changeLangeString(context, QStringLiteral("复习")).trimmed();
+    const QString lapsesText = App::changeLangeString(context, QStringLiteral("忘记")).trimmed();
     const QFont count = font(12);
     // A longer language's words take a smaller type, down to 8 px, before the date is cut short.
     QFont small = font(10);
@@ -176,11 +177,13 @@ void drawCounters(QPainter& painter, const QWidget* context, const QRectF& rect,
     const double numbersWidth =
         numbers.horizontalAdvance(QString::number(reviews)) + numbers.horizontalAdvance(QString::number(lapses));
     double needs = 0;
+    double space = 0;
     for (int size = 10; size >= 8; --size) {
         small = font(size);
         const QFontMetricsF words(small);
+        space = words.horizontalAdvance(QLatin1Char(' '));
         needs = words.horizontalAdvance(reviewsText) + words.horizontalAdvance(lapsesText) +
-                words.horizontalAdvance(dueText) + numbersWidth + 6 + 4;
+                words.horizontalAdvance(dueText) + numbersWidth + 2 * space + 6 + 4;
         if (needs <= rect.width()) break;
     }
     // Still too long: the due date says most and stays whole; the counters' words give up their room.
@@ -188,28 +191,35 @@ void drawCounters(QPainter& painter, const QWidget* context, const QRectF& rect,
     QString lapsesWord = lapsesText;
     if (needs > rect.width()) {
         const QFontMetricsF words(small);
-        const double room = std::max(0.0, rect.width() - words.horizontalAdvance(dueText) - numbersWidth - 6 - 4);
+        const double room =
+            std::max(0.0, rect.width() - words.horizontalAdvance(dueText) - numbersWidth - 2 * space - 6 - 4);
         reviewsWord = words.elidedText(reviewsText, Qt::ElideRight, room / 2);
         lapsesWord = words.elidedText(lapsesText, Qt::ElideRight, room / 2);
     }
+    // Each word and number is a run of its own, placed from the side the reading starts on, so that a
+    // number never joins the word beside it whatever the directions of the two.
+    const bool mirrored = MirrorUtil::rightToLeft(context);
     double x = rect.left();
     const auto drawRun = [&](const QString& run, const QFont& runFont, const QColor& color) {
         const double w = QFontMetricsF(runFont).horizontalAdvance(run);
         painter.setFont(runFont);
         painter.setPen(color);
-        painter.drawText(QRectF(x, rect.top(), w + 1, rect.height()), Qt::AlignVCenter | Qt::TextSingleLine, run);
+        painter.drawText(MirrorUtil::place(mirrored, rect, QRectF(x, rect.top(), w + 1, rect.height())),
+                         Qt::AlignVCenter | Qt::AlignHCenter | Qt::TextSingleLine, run);
         x += w;
     };
     drawRun(reviewsWord, small, kGreyText);
+    x += space;
     drawRun(QString::number(reviews), count, numberColor);
     x += 6;
     drawRun(lapsesWord, small, kGreyText);
+    x += space;
     drawRun(QString::number(lapses), count, numberColor);
     x += 4;
     const QRectF dueBox(x, rect.top(), std::max(0.0, rect.right() - x), rect.height());
     painter.setFont(small);
     painter.setPen(kGreyText);
-    painter.drawText(dueBox, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+    painter.drawText(MirrorUtil::place(mirrored, rect, dueBox), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                      QFontMetricsF(small).elidedText(dueText, Qt::ElideRight, dueBox.width()));
 }
 

@@ -56,7 +56,7 @@ double drawLines(QPainter& painter, const QRectF& rect, const QString& text, con
 void drawPicture(QPainter& painter, const QRectF& rect, double radius, const QImage& image,
                  std::optional<QColor> failedBox);
 // The cell's bottom row in `rect`: "复习 N", "忘记 N" (labels through the table of `context`), and the
-// due text right-aligned in what is left, cut with an ellipsis.
+// due text at the far end of what is left, cut with an ellipsis; turned over when `context` runs right to left.
 void drawCounters(QPainter& painter, const QWidget* context, const QRectF& rect, qint64 reviews, qint64 lapses,
                   const QColor& numberColor, const QString& dueText);
 // A packaged icon, tinted with `tint` when it is valid.

@@ -1,6 +1,7 @@
 #include "CardGridArea.h"
 
 #include "App.h"
+#include "MirrorUtil.h"
 #include "QVDeckCardWidget.h"
 #include "QVDeckListCardWidget.h"
 #include "common/CardGrid.h"
@@ -77,7 +78,9 @@ QRect CardGridArea::cellRect(int index) const
         return QRect(margin, index * (QVDeckListCardWidget::kHeight + kListGap), std::max(0, width() - 2 * margin),
                      QVDeckListCardWidget::kHeight);
     }
-    return CardGrid::forWidth(width()).cellRect(index).toRect();
+    // Rows fill from the side the reading starts on.
+    return MirrorUtil::place(MirrorUtil::rightToLeft(this), rect(),
+                             CardGrid::forWidth(width()).cellRect(index).toRect());
 }
 
 QMap<int, QPointer<QVDeckCardWidget>> CardGridArea::cells() const
@@ -109,6 +112,13 @@ void CardGridArea::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (event->oldSize().width() != event->size().width()) rebuild();
+}
+
+void CardGridArea::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The rows fill from the other side.
+    if (event->type() == QEvent::LayoutDirectionChange) rebuild();
 }
 
 QRect CardGridArea::visibleBand(const QWidget* area, const QScrollArea* scroll)

@@ -7,6 +7,7 @@
 namespace ImageAssets {
 
 // `path` as the screens name it, for example "assets/images/tab_creat.png"; shown at its design size.
+// Arrows that point along the reading direction come turned round while the application runs right to left.
 QPixmap pixmap(const QString& path);
 // The same image scaled to `size` (in device-independent pixels).
 QPixmap pixmap(const QString& path, const QSize& size);

@@ -1,5 +1,7 @@
 #include "MenuRoute.h"
 
+#include "MirrorUtil.h"
+
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QPushButton>
@@ -10,10 +12,12 @@ MenuRoute::MenuRoute(const QList<PopupMenuItem>& items, const QPoint& anchor)
 {
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("popupMenu"));
+    // The items start on the side the reading starts on.
     panel->setStyleSheet(QStringLiteral("#popupMenu { background: white; border-radius: 8px; }"
-                                        "QPushButton { border: none; text-align: left; padding: 0 16px;"
+                                        "QPushButton { border: none; text-align: %1; padding: 0 16px;"
                                         " min-height: 44px; font-size: 16px; color: #333333; }"
-                                        "QPushButton:hover { background: #F3F6FB; }"));
+                                        "QPushButton:hover { background: #F3F6FB; }")
+                             .arg(MirrorUtil::startSide()));
     auto* shadow = new QGraphicsDropShadowEffect(panel);
     shadow->setBlurRadius(16);
     shadow->setOffset(0, 2);
@@ -40,8 +44,10 @@ void MenuRoute::layoutContent(qreal)
 {
     if (!content()) return;
     const QSize size = content()->sizeHint().expandedTo(QSize(160, 0)).boundedTo(this->size());
-    // The menu opens to the right and below the point, moved back inside the window when needed.
-    const int x = qBound(0, m_anchor.x(), width() - size.width());
+    // The menu opens below the point and towards the reading direction (to the left of it for a language
+    // read from the right), moved back inside the window when needed.
+    const int start = layoutDirection() == Qt::RightToLeft ? m_anchor.x() - size.width() : m_anchor.x();
+    const int x = qBound(0, start, width() - size.width());
     const int y = qBound(0, m_anchor.y(), height() - size.height());
     content()->setGeometry(x, y, size.width(), size.height());
 }

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "CardCellParts.h"
+#include "MirrorUtil.h"
 #include "QVDeckCardWidgetState.h"
 #include "common/CardGrid.h"
 #include "service/CardCellRules.h"
@@ -35,9 +36,6 @@ QVDeckCardWidget::QVDeckCardWidget(const Row& cardMap, double width, QVDeckCardW
     m_star->setOnTap([this] {
         if (m_options.collectionCallback) m_options.collectionCallback();
     });
-    // Boxes a little larger than the 12 × 12 icons, so that a finger finds them.
-    m_flag->setGeometry(int(kPad) - 4, int(kPad), 20, int(kHeader));
-    m_star->setGeometry(int(kPad) + 20, int(kPad), 20, int(kHeader));
     connect(m_state, &QVDeckCardWidgetState::changed, this, &QVDeckCardWidget::refresh);
     setCellWidth(width);
     refresh();
@@ -63,6 +61,18 @@ void QVDeckCardWidget::setSelection(bool selectMode, bool selected)
 void QVDeckCardWidget::setCellWidth(double width)
 {
     resize(int(width), int(width * 155 / 136));
+    // Boxes a little larger than the 12 × 12 icons, so that a finger finds them; at the start of the
+    // reading direction.
+    const bool mirrored = MirrorUtil::rightToLeft(this);
+    m_flag->setGeometry(MirrorUtil::place(mirrored, rect(), QRect(int(kPad) - 4, int(kPad), 20, int(kHeader))));
+    m_star->setGeometry(MirrorUtil::place(mirrored, rect(), QRect(int(kPad) + 20, int(kPad), 20, int(kHeader))));
+}
+
+void QVDeckCardWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The icons move to the other side.
+    if (event->type() == QEvent::LayoutDirectionChange) setCellWidth(width());
 }
 
 void QVDeckCardWidget::refresh()
@@ -85,12 +95,15 @@ void QVDeckCardWidget::paintEvent(QPaintEvent*)
     p.fillPath(card, Qt::white);
 
     const QRectF inner = QRectF(rect()).adjusted(kPad, kPad, -kPad, -kPad);
-    // Header: status dot, label and (selecting) the tick, from the right.
+    // Header: status dot, label and (selecting) the tick, from the far end of the reading direction.
+    const bool mirrored = MirrorUtil::rightToLeft(this);
+    const auto at = [&](const QRectF& logical) { return MirrorUtil::place(mirrored, QRectF(rect()), logical); };
     double right = inner.right();
     if (m_options.selectMode) {
         const QString tick = m_options.selected ? QStringLiteral("assets/images/card_cell_selected.png")
                                                 : QStringLiteral("assets/images/card_cell_noselected.png");
-        p.drawPixmap(QRect(int(right) - 12, int(inner.top()) + 4, 12, 12), CardCellParts::icon(tick, QSize(12, 12)));
+        p.drawPixmap(at(QRectF(int(right) - 12, int(inner.top()) + 4, 12, 12)).toRect(),
+                     CardCellParts::icon(tick, QSize(12, 12)));
         right -= 12 + 4;
     }
     const QFont small = CardCellParts::font(10);
@@ -98,8 +111,9 @@ void QVDeckCardWidget::paintEvent(QPaintEvent*)
     const double labelWidth = QFontMetricsF(small).horizontalAdvance(label);
     p.setFont(small);
     p.setPen(kDark);
-    p.drawText(QRectF(right - labelWidth, inner.top(), labelWidth + 1, kHeader), Qt::AlignVCenter, label);
-    CardCellParts::drawStatusDot(p, QPointF(right - labelWidth - 4 - 6, inner.top() + 7), m_state->status());
+    p.drawText(at(QRectF(right - labelWidth, inner.top(), labelWidth + 1, kHeader)), Qt::AlignVCenter, label);
+    CardCellParts::drawStatusDot(p, at(QRectF(right - labelWidth - 4 - 6, inner.top() + 7, 6, 6)).topLeft(),
+                                 m_state->status());
 
     double y = inner.top() + kHeader;
     const bool hasNote = m_state->note().has_value();

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "CardCellParts.h"
+#include "MirrorUtil.h"
 #include "QVDeckCardWidgetState.h"
 #include "notifier/ThemeStateNotifier.h"
 #include "service/CardCellRules.h"
@@ -42,12 +43,32 @@ QVDeckListCardWidget::QVDeckListCardWidget(const Row& cardMap, QVDeckCardWidgetO
     m_star->setOnTap([this] {
         if (m_options.collectionCallback) m_options.collectionCallback();
     });
-    const int top = int(kListCellInset + 2);
-    m_flag->setGeometry(int(kListCellInset), top, 24, int(kHeader));
-    m_star->setGeometry(int(kListCellInset) + 24, top, 24, int(kHeader));
+    placeIcons();
     connect(m_state, &QVDeckCardWidgetState::changed, this, &QVDeckListCardWidget::refresh);
     connect(&ThemeStateNotifier::themeProvider(), &ThemeStateNotifier::changed, this, &QVDeckListCardWidget::refresh);
     refresh();
+}
+
+void QVDeckListCardWidget::placeIcons()
+{
+    // At the start of the reading direction.
+    const int top = int(kListCellInset + 2);
+    const bool mirrored = MirrorUtil::rightToLeft(this);
+    const QRect box(0, 0, width(), height());
+    m_flag->setGeometry(MirrorUtil::place(mirrored, box, QRect(int(kListCellInset), top, 24, int(kHeader))));
+    m_star->setGeometry(MirrorUtil::place(mirrored, box, QRect(int(kListCellInset) + 24, top, 24, int(kHeader))));
+}
+
+void QVDeckListCardWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeIcons();
+}
+
+void QVDeckListCardWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) placeIcons();
 }
 
 const Row& QVDeckListCardWidget::card() const
@@ -93,13 +114,17 @@ void QVDeckListCardWidget::paintEvent(QPaintEvent*)
     card.addRoundedRect(cardRect, 12, 12);
     p.fillPath(card, background);
 
-    // Header: the icons are child buttons; the status dot, label and tick stand at the right.
+    // Header: the icons are child buttons; the status dot, label and tick stand at the far end of the
+    // reading direction, and so does the thumbnail.
+    const bool mirrored = MirrorUtil::rightToLeft(this);
+    const auto at = [&](const QRectF& logical) { return MirrorUtil::place(mirrored, QRectF(rect()), logical); };
     const double headerTop = cardRect.top() + 2;
     double right = cardRect.right() - 6;
     if (m_options.selectMode) {
         const QString tick = m_options.selected ? QStringLiteral("assets/images/card_cell_selected.png")
                                                 : QStringLiteral("assets/images/card_cell_noselected.png");
-        p.drawPixmap(QRect(int(right) - 12, int(headerTop) + 4, 12, 12), CardCellParts::icon(tick, QSize(12, 12)));
+        p.drawPixmap(at(QRectF(int(right) - 12, int(headerTop) + 4, 12, 12)).toRect(),
+                     CardCellParts::icon(tick, QSize(12, 12)));
         right -= 12 + 4;
     }
     const QFont small = CardCellParts::font(10);
@@ -107,8 +132,9 @@ void QVDeckListCardWidget::paintEvent(QPaintEvent*)
     const double labelWidth = QFontMetricsF(small).horizontalAdvance(label);
     p.setFont(small);
     p.setPen(text);
-    p.drawText(QRectF(right - labelWidth, headerTop, labelWidth + 1, kHeader), Qt::AlignVCenter, label);
-    CardCellParts::drawStatusDot(p, QPointF(right - labelWidth - 4 - 6, headerTop + 7), m_state->status());
+    p.drawText(at(QRectF(right - labelWidth, headerTop, labelWidth + 1, kHeader)), Qt::AlignVCenter, label);
+    CardCellParts::drawStatusDot(p, at(QRectF(right - labelWidth - 4 - 6, headerTop + 7, 6, 6)).topLeft(),
+                                 m_state->status());
 
     const QRectF body(cardRect.left() + kSide, headerTop + kHeader, cardRect.width() - 2 * kSide,
                       cardRect.bottom() - headerTop - kHeader);
@@ -126,9 +152,9 @@ void QVDeckListCardWidget::paintEvent(QPaintEvent*)
             const double side = std::max(0.0, std::min(kThumb, rowHeight - 4));
             textWidth = body.width() - side - 20;
             const QRectF thumb(body.left() + textWidth + 10, rowTop + 2, side, side);
-            CardCellParts::drawPicture(p, thumb, 8, m_state->image(), m_state->imageBox());
+            CardCellParts::drawPicture(p, at(thumb), 8, m_state->image(), m_state->imageBox());
         }
-        CardCellParts::drawLines(p, QRectF(body.left(), rowTop, textWidth, rowHeight), m_state->plainText(),
+        CardCellParts::drawLines(p, at(QRectF(body.left(), rowTop, textWidth, rowHeight)), m_state->plainText(),
                                  CardCellParts::font(14), QColor(0xAAAAAA), CardCellRules::fittingLines(14, rowHeight));
         if (!tags.isEmpty()) {
             p.setFont(CardCellParts::font(12));

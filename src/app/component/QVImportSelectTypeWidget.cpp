@@ -42,10 +42,14 @@ QPushButton* tileButton(QWidget* parent, const Tile& tile)
     icon->setPixmap(ImageAssets::pixmap(QString::fromLatin1(tile.icon), QSize(28, 28)));
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(icon);
-    auto* label = new QLabel(tile.label, button);
+    // A right-to-left mark makes a text that begins with a product name read from the right as the screen does.
+    const bool mirrored = parent->layoutDirection() == Qt::RightToLeft;
+    auto* label = new QLabel(mirrored ? QChar(0x200F) + tile.label : tile.label, button);
     label->setObjectName(QStringLiteral("tileLabel"));
     label->setStyleSheet(QStringLiteral("color: #333333; font-size: 15px;"));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Beside its icon even when the text begins with a product name written the other way.
+    label->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute | (mirrored ? Qt::AlignRight : Qt::AlignLeft));
     row->addWidget(label, 1);
     auto* arrow = new QLabel(button);
     arrow->setPixmap(ImageAssets::pixmap(QStringLiteral("assets/images/deck_setting_arrorw.png"), QSize(16, 16)));

@@ -1,6 +1,7 @@
 #include "QVPopOverMoreWidget.h"
 
 #include "App.h"
+#include "MirrorUtil.h"
 #include "ShownText.h"
 #include "component/ImageAssets.h"
 #include "component/Route.h"
@@ -85,9 +86,10 @@ Route* QVPopOverMoreWidget::open()
         row->setFixedHeight(44);
         row->setCursor(Qt::PointingHandCursor);
         row->setFocusPolicy(Qt::NoFocus);
-        row->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; padding-left: 16px;"
+        row->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: %2; padding-%2: 16px;"
                                           " font-size: 16px; font-weight: 500; color: %1; background: transparent; }")
-                               .arg(item == DeleteItem ? QStringLiteral("#F24848") : QStringLiteral("#333333")));
+                               .arg(item == DeleteItem ? QStringLiteral("#F24848") : QStringLiteral("#333333"),
+                                    MirrorUtil::startSide()));
         // A translated label longer than the panel gives up size rather than its end.
         QFont font = row->font();
         font.setPixelSize(16);

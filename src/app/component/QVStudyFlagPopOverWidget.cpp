@@ -12,7 +12,8 @@ QVStudyFlagPopOverWidget::QVStudyFlagPopOverWidget(int flags, std::function<void
     setFocusPolicy(Qt::NoFocus);
     setIconSize(QSize(24, 24));
     setText(App::changeLangeString(this, QStringLiteral("标记")));
-    setStyleSheet(QStringLiteral("QPushButton { color: #333333; font-size: 13px; border: none; }"));
+    // A text alignment keeps the flag beside its label when the bar runs right to left as well.
+    setStyleSheet(QStringLiteral("QPushButton { color: #333333; font-size: 13px; border: none; text-align: center; }"));
     setFlags(flags);
     connect(this, &QPushButton::clicked, this, &QVStudyFlagPopOverWidget::open);
 }

@@ -15,6 +15,7 @@
 #include "common/net/DioManager.h"
 #include "common/net/request.h"
 #include "component/CodeCountdown.h"
+#include "component/MirrorUtil.h"
 #include "component/Route.h"
 #include "service/Preferences.h"
 #include "service/ServiceSettings.h"
@@ -113,7 +114,7 @@ QString QVLoginWidgetState::helpText() const
     switch (m_help) {
     case ServiceHelp::LocalService:
         return lookUp(this, "本地服务不发送短信或邮件，验证码写在服务日志中：") +
-               ServiceSettings::localServiceLogFromEnvironment();
+               MirrorUtil::isolatedLeftToRight(ServiceSettings::localServiceLogFromEnvironment());
     case ServiceHelp::NoService:
         return noServiceText();
     case ServiceHelp::None:

@@ -6,6 +6,7 @@
 #include "QVMineMediaManagerWidgetState.h"
 #include "ShownText.h"
 #include "component/ConfirmRoute.h"
+#include "component/MirrorUtil.h"
 #include "service/MediaLibrary.h"
 
 #include <QKeyEvent>
@@ -100,7 +101,7 @@ ConfirmRoute* QVMineMediaManagerWidget::confirmDelete()
                                   if (state) state->deleteSelected();
                               },
                               t(this, "删除的文件将移到媒体文件夹中的 %1 文件夹，%2天后彻底删除")
-                                  .arg(QLatin1String(MediaLibrary::kTrashFolderName))
+                                  .arg(MirrorUtil::isolatedLeftToRight(QLatin1String(MediaLibrary::kTrashFolderName)))
                                   .arg(MediaLibrary::kTrashKeepDays),
                               t(this, "确定删除此媒体文件吗？"), {.confirmText = t(this, "确认删除")});
 }

@@ -8,6 +8,7 @@
 #include "common/Notices.h"
 #include "common/QVConst.h"
 #include "common/Timers.h"
+#include "component/MirrorUtil.h"
 #include "component/QVImageGalleryWidget.h"
 #include "service/DbService.h"
 #include "service/FileService.h"
@@ -200,9 +201,10 @@ void QVMineMediaManagerWidgetState::afterMove(const MediaLibrary::TrashMove& mov
         Notices::current().error(t(this, "删除失败"));
     } else {
         // One notice: two at once would cover each other.
-        Notices::current().success(
-            doneText + QLatin1Char('\n') +
-            t(this, "文件已移到 %1，%2天后彻底删除").arg(move.batch).arg(MediaLibrary::kTrashKeepDays));
+        Notices::current().success(doneText + QLatin1Char('\n') +
+                                   t(this, "文件已移到 %1，%2天后彻底删除")
+                                       .arg(MirrorUtil::isolatedLeftToRight(move.batch))
+                                       .arg(MediaLibrary::kTrashKeepDays));
     }
     getDataList(false);
 }

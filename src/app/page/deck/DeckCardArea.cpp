@@ -6,6 +6,7 @@
 #include "common/CardGrid.h"
 #include "component/CardGridArea.h"
 #include "component/ImageAssets.h"
+#include "component/MirrorUtil.h"
 #include "component/QVDeckCardWidget.h"
 #include "component/QVDeckListCardWidget.h"
 #include "study/CardRowList.h"
@@ -58,7 +59,9 @@ QRect DeckCardArea::cellRect(int index) const
 {
     const double inner = width() - 2.0 * kMargin;
     if (m_state.isListLayout) return QRect(kMargin, index * (kListRowHeight + kListGap), int(inner), kListRowHeight);
-    return CardGrid::forWidth(width()).cellRect(index).toRect();
+    // Rows fill from the side the reading starts on.
+    return MirrorUtil::place(MirrorUtil::rightToLeft(this), rect(),
+                             CardGrid::forWidth(width()).cellRect(index).toRect());
 }
 
 void DeckCardArea::updateHeight()

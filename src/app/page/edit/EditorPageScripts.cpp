@@ -2,6 +2,8 @@
 
 #include "App.h"
 
+#include <QGuiApplication>
+
 namespace {
 
 std::string scriptUtf8(const QString& text)
@@ -34,6 +36,9 @@ QString userParams(const QObject* context, const QString& userId)
     params["device"] = "4";
     params["aiShowViewStatus"] = "1";
     params["oldStyles"] = Json::object();
+    // The page reads in the direction of the rest of the screen: its toolbar, names and hints from the right
+    // for a language read that way.
+    params["direction"] = QGuiApplication::layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr";
     // The page's own buttons, in the language of the rest of the screen.
     params["labels"] = {{"coverButton", scriptUtf8(App::changeLangeString(context, QStringLiteral("文字挖空")))},
                         {"imageCoverButton", scriptUtf8(App::changeLangeString(context, QStringLiteral("图片遮挡")))}};

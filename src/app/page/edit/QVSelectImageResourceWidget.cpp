@@ -6,6 +6,7 @@
 #include "common/CardGrid.h"
 #include "common/Notices.h"
 #include "component/ImageAssets.h"
+#include "component/MirrorUtil.h"
 #include "component/PullToRefresh.h"
 #include "component/Route.h"
 
@@ -166,7 +167,9 @@ void QVSelectImageResourceWidget::layoutCells()
     const CardGrid grid = CardGrid::forWidth(width);
     m_columns = grid.columns;
     for (int i = 0; i < m_cells.size(); ++i) {
-        const QRect rect = grid.cellRect(i).toRect();
+        // Rows fill from the side the reading starts on.
+        const QRect rect =
+            MirrorUtil::place(MirrorUtil::rightToLeft(this), QRect(0, 0, width, 1 << 24), grid.cellRect(i).toRect());
         if (m_cells[i]->geometry() != rect) {
             m_cells[i]->setGeometry(rect);
             const QByteArray bytes = m_cells[i]->property("previewBytes").toByteArray();

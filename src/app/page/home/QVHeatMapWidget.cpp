@@ -2,6 +2,7 @@
 
 #include "common/AppState.h"
 #include "component/ImageAssets.h"
+#include "component/MirrorUtil.h"
 
 #include <QFontMetrics>
 #include <QLocale>
@@ -116,17 +117,26 @@ QRect QVHeatMapWidget::dayRect(const QDate& day) const
     if (!day.isValid() || day < m_first || day > m_last) return {};
     const int x = labelWidth() + columnOf(day) * kHeatPitch + kCellGap / 2 - horizontalScrollBar()->value();
     const int y = kHeatMonthRow + heatRowOf(day) * kHeatPitch + kCellGap / 2;
-    return QRect(x, y, kCellSize, kCellSize);
+    return onScreen(QRect(x, y, kCellSize, kCellSize));
 }
 
-QDate QVHeatMapWidget::dayAt(const QPoint& pos) const
+QRect QVHeatMapWidget::onScreen(const QRect& logical) const
 {
+    return MirrorUtil::place(MirrorUtil::rightToLeft(this), viewport()->rect(), logical);
+}
+
+QDate QVHeatMapWidget::dayAt(const QPoint& viewportPos) const
+{
+    // Worked out as read from the left.
+    const QPoint pos = MirrorUtil::rightToLeft(this)
+                           ? QPoint(viewport()->width() - 1 - viewportPos.x(), viewportPos.y())
+                           : viewportPos;
     if (!m_first.isValid() || pos.x() < labelWidth() || pos.y() < kHeatMonthRow) return {};
     const int column = (pos.x() - labelWidth() + horizontalScrollBar()->value()) / kHeatPitch;
     const int row = (pos.y() - kHeatMonthRow) / kHeatPitch;
     if (row > 6) return {};
     const QDate day = m_first.addDays(qint64(column) * 7 + row - heatRowOf(m_first));
-    return dayRect(day).contains(pos) ? day : QDate();
+    return dayRect(day).contains(viewportPos) ? day : QDate();
 }
 
 QColor QVHeatMapWidget::dayColour(const QDate& day) const
@@ -138,16 +148,18 @@ QColor QVHeatMapWidget::dayColour(const QDate& day) const
 int QVHeatMapWidget::labelWidth() const
 {
     const QString& language = AppState::instance().languageCode;
-    if (language == m_labelLanguage) return m_labelWidth;
-    m_labelLanguage = language;
     QFont small = font();
     small.setPixelSize(10);
+    // Measured again when the language or the font changes (the map is first sized before it is polished).
+    const QString key = language + QLatin1Char('|') + small.key();
+    if (key == m_labelLanguage) return m_labelWidth;
+    m_labelLanguage = key;
     const QFontMetrics metrics(small);
     const QLocale names = language.isEmpty() ? QLocale::c() : QLocale(language);
     int widest = 0;
     for (int day = 1; day <= 7; ++day)
         widest = qMax(widest, metrics.horizontalAdvance(names.dayName(day, QLocale::ShortFormat)));
-    m_labelWidth = qMax(kHeatLabelWidth, widest + 6);
+    m_labelWidth = qMax(kHeatLabelWidth, widest + 10);
     return m_labelWidth;
 }
 
@@ -158,8 +170,9 @@ void QVHeatMapWidget::paintEvent(QPaintEvent*)
     if (!m_first.isValid() || m_last < m_first) return;
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    // Weeks scrolled to the left pass under the weekday names.
-    p.setClipRect(QRect(labelWidth(), 0, viewport()->width() - labelWidth(), viewport()->height()));
+    // Weeks scrolled towards the start pass under the weekday names, which sit on the side the reading
+    // starts from; the newest week is at the far end.
+    p.setClipRect(onScreen(QRect(labelWidth(), 0, viewport()->width() - labelWidth(), viewport()->height())));
     const int scroll = horizontalScrollBar()->value();
     const int firstColumn = std::max(0, (scroll - kHeatPitch) / kHeatPitch);
     const int lastColumn = (scroll + viewport()->width()) / kHeatPitch + 1;
@@ -182,13 +195,13 @@ void QVHeatMapWidget::paintEvent(QPaintEvent*)
     for (QDate month(m_first.year(), m_first.month(), 1); month <= m_last; month = month.addMonths(1)) {
         const QDate shown = std::max(month, m_first);
         const int x = labelWidth() + columnOf(shown) * kHeatPitch + kCellGap / 2 - scroll;
-        p.drawText(QRect(x, 0, 40, kHeatMonthRow), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(onScreen(QRect(x, 0, 40, kHeatMonthRow)), Qt::AlignLeft | Qt::AlignVCenter,
                    names.monthName(month.month(), QLocale::ShortFormat));
     }
     // The weekday names stay put while the weeks scroll.
     p.setClipping(false);
     for (int row = 0; row < 7; ++row)
-        p.drawText(QRect(0, kHeatMonthRow + row * kHeatPitch, labelWidth() - 4, kHeatPitch),
+        p.drawText(onScreen(QRect(0, kHeatMonthRow + row * kHeatPitch, labelWidth() - 4, kHeatPitch)),
                    Qt::AlignRight | Qt::AlignVCenter, names.dayName(row == 0 ? 7 : row, QLocale::ShortFormat));
 }
 
@@ -214,7 +227,8 @@ void QVHeatMapWidget::mouseMoveEvent(QMouseEvent* event)
     if (!m_pressed) return QAbstractScrollArea::mouseMoveEvent(event);
     const int dx = event->position().toPoint().x() - m_pressAt.x();
     if (std::abs(dx) > kHeatSlop) m_dragged = true;
-    if (m_dragged) horizontalScrollBar()->setValue(m_pressScroll - dx);
+    // The weeks follow the pointer: towards older weeks on the side the reading starts from.
+    if (m_dragged) horizontalScrollBar()->setValue(m_pressScroll - (MirrorUtil::rightToLeft(this) ? -dx : dx));
 }
 
 void QVHeatMapWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -234,6 +248,7 @@ void QVHeatMapWidget::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
-    horizontalScrollBar()->setValue(horizontalScrollBar()->value() - delta.x() / 2);
+    const int step = delta.x() / 2;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (MirrorUtil::rightToLeft(this) ? -step : step));
     event->accept();
 }

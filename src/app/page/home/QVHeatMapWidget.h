@@ -9,8 +9,9 @@
 class QToolButton;
 
 // A painted calendar heat map: one column per week (Sunday on top), one 20-wide cell per day from the
-// first to the last day, coloured by the highest threshold its value reaches; a day without a value
-// keeps the empty cell. It scrolls sideways and starts at the newest week. A click on a day reports it.
+// first to the last day (weeks run along the reading direction, the weekday names at its start), coloured by the
+// highest threshold its value reaches; a day without a value keeps the empty cell. It scrolls sideways and starts at
+// the newest week. A click on a day reports it.
 class QVHeatMapWidget : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -52,9 +53,12 @@ protected:
 private:
     // The weekday names' column: 30 px, or as wide as the longest name of the language needs.
     int labelWidth() const;
+    // The language and font the column was measured for.
     mutable QString m_labelLanguage;
     mutable int m_labelWidth = 30;
     int columnOf(const QDate& day) const;
+    // A part placed as read from the left, in viewport coordinates as shown (turned over right to left).
+    QRect onScreen(const QRect& logical) const;
     int contentWidth() const;
     void updateScrollRange();
 

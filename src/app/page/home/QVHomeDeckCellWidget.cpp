@@ -6,6 +6,7 @@
 #include "QVHomeDecksPushWidget.h"
 #include "ShownText.h"
 #include "common/UserInfoSingleton.h"
+#include "component/MirrorUtil.h"
 #include "service/DeckEntries.h"
 
 #include <QLinearGradient>
@@ -125,11 +126,19 @@ void QVHomeDeckCellWidget::resizeEvent(QResizeEvent* event)
     placePublishLink();
 }
 
+void QVHomeDeckCellWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) placePublishLink();
+}
+
 void QVHomeDeckCellWidget::placePublishLink()
 {
     if (!m_publish) return;
     m_publish->adjustSize();
-    m_publish->move(width() - kDeckCellPad - m_publish->width(), kDeckCellPad - 4);
+    const QRect logical(width() - kDeckCellPad - m_publish->width(), kDeckCellPad - 4, m_publish->width(),
+                        m_publish->height());
+    m_publish->setGeometry(MirrorUtil::place(MirrorUtil::rightToLeft(this), rect(), logical));
 }
 
 void QVHomeDeckCellWidget::paintCover(QPainter& painter, const QRectF& box)
@@ -152,7 +161,13 @@ void QVHomeDeckCellWidget::paintEvent(QPaintEvent*)
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()), 8, 8);
 
-    paintCover(p, QRectF(kDeckCellPad, kDeckCellPad, kCover, kCover));
+    // Laid out from the left; a language read from the right gets every part turned over, and the
+    // painter already starts its texts from the right.
+    const bool mirrored = MirrorUtil::rightToLeft(this);
+    const QRectF box(rect());
+    const auto at = [&](const QRectF& logical) { return MirrorUtil::place(mirrored, box, logical); };
+
+    paintCover(p, at(QRectF(kDeckCellPad, kDeckCellPad, kCover, kCover)));
 
     const int right = width() - kDeckCellPad;
     qreal x = kTextLeft;
@@ -160,7 +175,7 @@ void QVHomeDeckCellWidget::paintEvent(QPaintEvent*)
     if (const auto label = HomeDeckSettings::colorLabel(m_colorIndex)) {
         p.setBrush(label->first);
         p.setPen(QPen(label->second, 1));
-        p.drawRoundedRect(QRectF(x + 3, kDeckCellPad + 7, 6, 6), 3, 3);
+        p.drawRoundedRect(at(QRectF(x + 3, kDeckCellPad + 7, 6, 6)), 3, 3);
         x += 12;
     }
     QFont nameFont = font();
@@ -168,35 +183,35 @@ void QVHomeDeckCellWidget::paintEvent(QPaintEvent*)
     nameFont.setWeight(QFont::Medium);
     p.setFont(nameFont);
     p.setPen(QColor(0x333333));
-    const int nameRight = m_publish ? m_publish->x() - 4 : right;
+    const int nameRight = m_publish ? right - m_publish->width() - 4 : right;
     const QString name = DeckEntries::nameOf(m_model.deckMap);
     const QFontMetrics nameMetrics(nameFont);
     const QString shown = nameMetrics.elidedText(name, Qt::ElideRight, int(nameRight - x));
-    p.drawText(QRectF(x, kDeckCellPad, nameRight - x, 22), Qt::AlignLeft | Qt::AlignVCenter, shown);
+    p.drawText(at(QRectF(x, kDeckCellPad, nameRight - x, 22)), Qt::AlignLeft | Qt::AlignVCenter, shown);
 
     // Line 2: today's counts.
     QFont small = font();
     small.setPixelSize(12);
     p.setFont(small);
     p.setPen(QColor(0x666666));
-    p.drawText(QRectF(kTextLeft, kDeckCellPad + 26, right - kTextLeft, 16), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(at(QRectF(kTextLeft, kDeckCellPad + 26, right - kTextLeft, 16)), Qt::AlignLeft | Qt::AlignVCenter,
                countsText());
 
-    // Line 3: progress.
+    // Line 3: progress, filled from the side the reading starts on.
     const QRectF track(kTextLeft, kDeckCellPad + 48, right - kTextLeft, 8);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xEEEEEE));
-    p.drawRoundedRect(track, 4, 4);
+    p.drawRoundedRect(at(track), 4, 4);
     if (progress() > 0) {
         p.setBrush(QColor(0x9DFF4A));
-        p.drawRoundedRect(QRectF(track.left(), track.top(), qMax(8.0, track.width() * progress()), 8), 4, 4);
+        p.drawRoundedRect(at(QRectF(track.left(), track.top(), qMax(8.0, track.width() * progress()), 8)), 4, 4);
     }
 
     // Line 4: progress text and the start pill.
-    const QRectF pill(right - 64, kDeckCellPad + 60, 64, 24);
+    const QRectF pill = at(QRectF(right - 64, kDeckCellPad + 60, 64, 24));
     p.setPen(QColor(0xC9D2EA));
-    p.drawText(QRectF(kTextLeft, pill.top(), pill.left() - kTextLeft - 4, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               progressText());
+    p.drawText(at(QRectF(kTextLeft, kDeckCellPad + 60, right - 64 - kTextLeft - 4, 24)),
+               Qt::AlignLeft | Qt::AlignVCenter, progressText());
     QLinearGradient green(pill.topLeft(), pill.topRight());
     green.setColorAt(0, QColor(0xCAFF6C));
     green.setColorAt(1, QColor(0x9DFF4A));

@@ -16,7 +16,9 @@ QPushButton* CardScreenTopBar::toolButton(QWidget* parent, const QString& text)
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: #333333; font-size: 13px; border: none; padding: 0 4px; }"));
+    // A text alignment keeps an icon beside its label when the bar runs right to left as well.
+    b->setStyleSheet(QStringLiteral(
+        "QPushButton { color: #333333; font-size: 13px; border: none; padding: 0 4px; text-align: center; }"));
     return b;
 }
 

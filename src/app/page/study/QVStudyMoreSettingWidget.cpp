@@ -5,6 +5,7 @@
 #include "App.h"
 #include "common/AppState.h"
 #include "component/ConfirmRoute.h"
+#include "component/MirrorUtil.h"
 #include "component/QVSwitchButton.h"
 #include "service/Preferences.h"
 
@@ -187,8 +188,9 @@ QPushButton* QVStudyMoreSettingWidget::addEntry(QVBoxLayout* group, const QStrin
     button->setFixedHeight(kRowHeight);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; text-align: left;"
-                                         " font-size: 15px; color: #333333; }"));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; text-align: %1;"
+                                         " font-size: 15px; color: #333333; }")
+                              .arg(MirrorUtil::startSide()));
     connect(button, &QPushButton::clicked, this, std::move(onTap));
     group->addWidget(button);
     m_entries.append(button);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -313,6 +314,70 @@ QStringList elided(const QList<Seen>& seen, const QStringList& tableTexts)
                 break;
             }
         }
+    }
+    return found;
+}
+
+namespace {
+
+// The plain translations of a table by source and comment; counted texts are left out.
+QHash<QString, QString> plainTranslations(const QString& path)
+{
+    QHash<QString, QString> table;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return table;
+    QXmlStreamReader xml(&file);
+    QString source;
+    QString comment;
+    bool counted = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("message")) {
+            source.clear();
+            comment.clear();
+            counted = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            comment = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") && !counted) {
+            table.insert(source + QChar(0) + comment, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+    }
+    return table;
+}
+
+} // namespace
+
+QStringList englishOnly(const QString& englishPath, const QString& ownPath)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%\\d+|%n"));
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    const QHash<QString, QString> english = plainTranslations(englishPath);
+    const QHash<QString, QString> own = plainTranslations(ownPath);
+    QSet<QString> ownTexts;
+    for (const QString& text : own)
+        ownTexts.insert(text.trimmed());
+    QSet<QString> found;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        const QString text = it.value().trimmed();
+        if (text.isEmpty() || text.contains(placeholder) || !text.contains(letter)) continue;
+        const auto mine = own.constFind(it.key());
+        if (mine == own.cend() || mine.value().trimmed() == text || ownTexts.contains(text)) continue;
+        found.insert(text);
+    }
+    return QStringList(found.cbegin(), found.cend());
+}
+
+QStringList leftInEnglish(const QList<Seen>& seen, const QStringList& englishOnly, const QStringList& allowed)
+{
+    const QSet<QString> english(englishOnly.cbegin(), englishOnly.cend());
+    QStringList found;
+    for (const Seen& s : seen) {
+        const QString text = s.text.trimmed();
+        if (!english.contains(text) || allowed.contains(s.text) || allowed.contains(text)) continue;
+        const QString line = s.where + QStringLiteral(": ") + text;
+        if (!found.contains(line)) found.append(line);
     }
     return found;
 }

@@ -208,7 +208,7 @@ void SyncSession::post(Step step, const QString& path, Json body, std::function<
 void SyncSession::getSyncKey()
 {
     ++m_generation;
-    setStatus(m_config.languageCode == QLatin1String("zh") ? syncText("检查数据中") : QStringLiteral("Check Data"));
+    setStatus(InterfaceLanguage::chineseOrEnglish(m_config.languageCode, "检查数据中", QStringLiteral("Check Data")));
     mark("open");
     auto row = m_owner.reload();
     if (!row) {

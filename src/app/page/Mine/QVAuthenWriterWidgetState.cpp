@@ -4,6 +4,7 @@
 #include "account/SignInRules.h"
 #include "common/AppState.h"
 #include "common/Notices.h"
+#include "common/Translate.h"
 #include "common/net/request.h"
 #include "component/CodeCountdown.h"
 #include "service/ServiceSettings.h"
@@ -73,7 +74,9 @@ void QVAuthenWriterWidgetState::sendCode()
         this, QStringLiteral("api/user/sendSms"), body,
         [chinese](const Json& reply) {
             if (accepted(reply) && !chinese)
-                Notices::current().success(QStringLiteral("Code has been sent,check email"));
+                Notices::current().success(
+                    InterfaceLanguage::chineseOrEnglish(AppState::instance().languageCode, "验证码已发送，请查收邮件",
+                                                        QStringLiteral("Code has been sent,check email")));
         },
         [] {});
     // The countdown does not wait for the reply: it runs whatever the service answers.

@@ -8,6 +8,7 @@
 #include "common/Notices.h"
 #include "common/QVConst.h"
 #include "common/Timers.h"
+#include "common/Translate.h"
 #include "component/QVImageGalleryWidget.h"
 #include "service/DbService.h"
 #include "service/FileService.h"
@@ -44,8 +45,8 @@ QString QVMineMediaManagerWidgetState::folder()
 
 QString QVMineMediaManagerWidgetState::progressLabel()
 {
-    return AppState::instance().languageCode == QLatin1String("zh") ? QStringLiteral("清理媒体文件中")
-                                                                    : QStringLiteral("Check Files");
+    return InterfaceLanguage::chineseOrEnglish(AppState::instance().languageCode, "清理媒体文件中",
+                                               QStringLiteral("Check Files"));
 }
 
 void QVMineMediaManagerWidgetState::initState()

@@ -55,7 +55,9 @@ QString QVDataRelogWidgetState::pageTitle(int index)
 {
     static const std::array<const char*, kPageCount> titles{"学习情况", "学习行为", "掌握情况",
                                                             "学习数量", "学习时间", "记忆曲线"};
-    return index >= 0 && index < kPageCount ? QString::fromUtf8(titles[size_t(index)]) : QString();
+    if (index < 0 || index >= kPageCount) return QString();
+    // "学习时间" also names the search filter of when cards were studied.
+    return t(nullptr, titles[size_t(index)], index == 4 ? "time spent studying" : nullptr);
 }
 
 QString QVDataRelogWidgetState::pageKey(int index) const

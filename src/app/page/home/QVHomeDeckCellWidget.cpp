@@ -156,7 +156,7 @@ void QVHomeDeckCellWidget::paintEvent(QPaintEvent*)
     p.setFont(nameFont);
     p.setPen(QColor(0x333333));
     const int nameRight = m_publish ? m_publish->x() - 4 : right;
-    const QString name = DeckEntries::nameOf(m_model.deckMap);
+    const QString name = DeckEntries::shownName(DeckEntries::nameOf(m_model.deckMap));
     const QFontMetrics nameMetrics(nameFont);
     const QString shown = nameMetrics.elidedText(name, Qt::ElideRight, int(nameRight - x));
     p.drawText(QRectF(x, kDeckCellPad, nameRight - x, 22), Qt::AlignLeft | Qt::AlignVCenter, shown);

@@ -5,6 +5,7 @@
 
 #include "App.h"
 #include "common/AppState.h"
+#include "common/Translate.h"
 #include "component/CustomTextSelectionToolbar.h"
 #include "component/Route.h"
 #include "component/SheetRoute.h"
@@ -78,7 +79,7 @@ QVStudyAIRememberWidget::QVStudyAIRememberWidget(const QString& deckName, const 
     toggleRow->setContentsMargins(0, 0, 0, 0);
     toggleRow->setSpacing(0);
     const QString firstLabel =
-        AppState::instance().languageCode == QStringLiteral("zh") ? QStringLiteral("智能助记") : QStringLiteral("AI");
+        InterfaceLanguage::chineseOrEnglish(AppState::instance().languageCode, "智能助记", QStringLiteral("AI"));
     const QString labels[] = {firstLabel, App::changeLangeString(this, QStringLiteral("内容精学"))};
     for (int i = 0; i < 2; ++i) {
         m_segments[i] = new QPushButton(labels[i], toggle);

@@ -4239,42 +4239,52 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     </message>
     <message>
         <source>Morvane使用指南</source>
+        <comment>card content: first-run guide</comment>
         <translation>دليل استخدام Morvane</translation>
     </message>
     <message>
         <source>1.Morvane可以做什么？</source>
+        <comment>card content: first-run guide</comment>
         <translation>1. ماذا يمكن أن يفعل Morvane؟</translation>
     </message>
     <message>
         <source>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>يجدول Morvane كل بطاقة بالتكرار المتباعد وفق منحنى النسيان، فينتقل ما تتعلمه خطوة بخطوة إلى الذاكرة طويلة المدى. (يمكنك حذف هذه البطاقة بعد قراءتها.)</translation>
     </message>
     <message>
         <source>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</source>
+        <comment>card content: first-run guide</comment>
         <translation>2. كيف تضبط إعدادات الحفظ في Morvane، مثل عدد البطاقات الجديدة والمراجعات في اليوم، وكيف تجعل المراجعات أكثر تقاربًا؟</translation>
     </message>
     <message>
         <source>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法：从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>في صفحة المجموعة، يفتح زر «المزيد» أعلى اليمين إعدادات المجموعة. تضبط خطة الدراسة فيها خوارزمية الحفظ بخطوة واحدة، من الحفظ طويل المدى إلى المراجعة المكثفة بكثافة مراجعة متزايدة؛ وتضبط الإعدادات المتقدمة فواصل البطاقات الجديدة وبطاقات المراجعة واحدًا واحدًا. (يمكنك حذف هذه البطاقة بعد قراءتها.)</translation>
     </message>
     <message>
         <source>3.Morvane常用功能：</source>
+        <comment>card content: first-run guide</comment>
         <translation>3. الميزات الشائعة في Morvane:</translation>
     </message>
     <message>
         <source>同步功能如何使用？</source>
+        <comment>card content: first-run guide</comment>
         <translation>كيف تستخدم المزامنة؟</translation>
     </message>
     <message>
         <source>朗读功能如何设置？</source>
+        <comment>card content: first-run guide</comment>
         <translation>كيف تضبط القراءة بصوت عالٍ؟</translation>
     </message>
     <message>
         <source>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。</source>
+        <comment>card content: first-run guide</comment>
         <translation>المزامنة: انقر الدائرة أعلى الصفحة الرئيسية لبدء مزامنة يدوية، على الجهازين كليهما، أولًا على الجهاز الذي يحمل البطاقات أو استُخدم مؤخرًا.</translation>
     </message>
     <message>
         <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>القراءة بصوت عالٍ: في صفحة الدراسة افتح «المزيد» ← «إعدادات الدراسة» ← «إعدادات القراءة»، واختر لغة للوجه الأمامي وأخرى للخلفي؛ وفي إعدادات الدراسة مفتاح يُظهر عناصر التحكم الكاملة في الصوت، فتستمر القراءة حتى مع قفل الشاشة. (يمكنك حذف هذه البطاقة بعد قراءتها.)</translation>
     </message>
     <message numerus="yes">

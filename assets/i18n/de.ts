@@ -4239,42 +4239,52 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     </message>
     <message>
         <source>Morvane使用指南</source>
+        <comment>card content: first-run guide</comment>
         <translation>Morvane-Anleitung</translation>
     </message>
     <message>
         <source>1.Morvane可以做什么？</source>
+        <comment>card content: first-run guide</comment>
         <translation>1. Was kann Morvane?</translation>
     </message>
     <message>
         <source>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>Morvane plant jede Karte mit verteilter Wiederholung entlang der Vergessenskurve, damit das Gelernte Schritt für Schritt ins Langzeitgedächtnis übergeht. (Du kannst diese Karte nach dem Lesen löschen.)</translation>
     </message>
     <message>
         <source>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</source>
+        <comment>card content: first-run guide</comment>
         <translation>2. Wie stelle ich in Morvane die Lernparameter ein, etwa die Zahl neuer Karten und Wiederholungen pro Tag, und wie werden Wiederholungen dichter geplant?</translation>
     </message>
     <message>
         <source>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法：从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>Auf der Stapelseite öffnet die Schaltfläche „Mehr“ oben rechts die Stapeleinstellungen. Der Lernplan dort stellt den Lernalgorithmus in einem Schritt ein, von langfristig bis intensiv mit zunehmender Wiederholungsdichte; die erweiterten Einstellungen legen die Abstände neuer und wiederholter Karten einzeln fest. (Du kannst diese Karte nach dem Lesen löschen.)</translation>
     </message>
     <message>
         <source>3.Morvane常用功能：</source>
+        <comment>card content: first-run guide</comment>
         <translation>3. Häufig genutzte Funktionen von Morvane:</translation>
     </message>
     <message>
         <source>同步功能如何使用？</source>
+        <comment>card content: first-run guide</comment>
         <translation>Wie funktioniert die Synchronisierung?</translation>
     </message>
     <message>
         <source>朗读功能如何设置？</source>
+        <comment>card content: first-run guide</comment>
         <translation>Wie stelle ich das Vorlesen ein?</translation>
     </message>
     <message>
         <source>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。</source>
+        <comment>card content: first-run guide</comment>
         <translation>Synchronisieren: Tippe oben auf der Startseite auf den Kreis, um eine Synchronisierung von Hand zu starten – auf beiden Geräten, zuerst auf dem, das die Karten hat oder zuletzt benutzt wurde.</translation>
     </message>
     <message>
         <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>Vorlesen: Öffne auf der Lernseite „Mehr“ → „Lerneinstellungen“ → „Vorleseeinstellungen“ und wähle je eine Sprache für Vorder- und Rückseite; ein Schalter in den Lerneinstellungen zeigt die vollständige Audiosteuerung, mit der auch bei gesperrtem Bildschirm weiter vorgelesen wird. (Du kannst diese Karte nach dem Lesen löschen.)</translation>
     </message>
     <message numerus="yes">

@@ -4239,42 +4239,52 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     </message>
     <message>
         <source>Morvane使用指南</source>
+        <comment>card content: first-run guide</comment>
         <translation>Guía de uso de Morvane</translation>
     </message>
     <message>
         <source>1.Morvane可以做什么？</source>
+        <comment>card content: first-run guide</comment>
         <translation>1. ¿Qué puede hacer Morvane?</translation>
     </message>
     <message>
         <source>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>Morvane programa cada tarjeta con repetición espaciada según la curva del olvido, para que lo que aprendes pase paso a paso a la memoria a largo plazo. (Puedes borrar esta tarjeta después de leerla.)</translation>
     </message>
     <message>
         <source>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</source>
+        <comment>card content: first-run guide</comment>
         <translation>2. ¿Cómo se ajustan los parámetros de memoria en Morvane, por ejemplo el número de tarjetas nuevas y de repasos por día, y cómo se hacen los repasos más frecuentes?</translation>
     </message>
     <message>
         <source>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法：从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>En la página del mazo, el botón «Más» de arriba a la derecha abre los ajustes del mazo. Su plan de estudio fija el algoritmo en un paso, de largo plazo a intensivo, con repasos cada vez más seguidos; los ajustes avanzados fijan uno a uno los intervalos de las tarjetas nuevas y de repaso. (Puedes borrar esta tarjeta después de leerla.)</translation>
     </message>
     <message>
         <source>3.Morvane常用功能：</source>
+        <comment>card content: first-run guide</comment>
         <translation>3. Funciones habituales de Morvane:</translation>
     </message>
     <message>
         <source>同步功能如何使用？</source>
+        <comment>card content: first-run guide</comment>
         <translation>¿Cómo se usa la sincronización?</translation>
     </message>
     <message>
         <source>朗读功能如何设置？</source>
+        <comment>card content: first-run guide</comment>
         <translation>¿Cómo se configura la lectura en voz alta?</translation>
     </message>
     <message>
         <source>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。</source>
+        <comment>card content: first-run guide</comment>
         <translation>Sincronizar: toca el círculo de la parte superior de la página de inicio para sincronizar a mano, en los dos dispositivos, primero en el que tiene las tarjetas o se usó por última vez.</translation>
     </message>
     <message>
         <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>Lectura en voz alta: en la página de estudio abre «Más» → «Ajustes de estudio» → «Ajustes de lectura» y elige un idioma para el anverso y otro para el reverso; un interruptor de los ajustes de estudio muestra los controles de audio completos, y la lectura sigue con la pantalla bloqueada. (Puedes borrar esta tarjeta después de leerla.)</translation>
     </message>
     <message numerus="yes">

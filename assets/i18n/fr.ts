@@ -4239,42 +4239,52 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     </message>
     <message>
         <source>Morvane使用指南</source>
+        <comment>card content: first-run guide</comment>
         <translation>Guide d'utilisation de Morvane</translation>
     </message>
     <message>
         <source>1.Morvane可以做什么？</source>
+        <comment>card content: first-run guide</comment>
         <translation>1. Que peut faire Morvane ?</translation>
     </message>
     <message>
         <source>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>Morvane planifie chaque carte par répétition espacée selon la courbe de l'oubli, pour que ce que vous apprenez passe pas à pas dans la mémoire à long terme. (Vous pouvez supprimer cette carte après l'avoir lue.)</translation>
     </message>
     <message>
         <source>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</source>
+        <comment>card content: first-run guide</comment>
         <translation>2. Comment régler les paramètres de mémorisation dans Morvane, par exemple le nombre de nouvelles cartes et de révisions par jour, et comment rapprocher les révisions ?</translation>
     </message>
     <message>
         <source>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法：从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>Sur la page du paquet, le bouton « Plus » en haut à droite ouvre les réglages du paquet. Leur plan d'étude règle l'algorithme en une fois, de la mémoire à long terme à la révision intensive, avec des révisions de plus en plus rapprochées ; les réglages avancés fixent un à un les intervalles des nouvelles cartes et des révisions. (Vous pouvez supprimer cette carte après l'avoir lue.)</translation>
     </message>
     <message>
         <source>3.Morvane常用功能：</source>
+        <comment>card content: first-run guide</comment>
         <translation>3. Fonctions courantes de Morvane :</translation>
     </message>
     <message>
         <source>同步功能如何使用？</source>
+        <comment>card content: first-run guide</comment>
         <translation>Comment utiliser la synchronisation ?</translation>
     </message>
     <message>
         <source>朗读功能如何设置？</source>
+        <comment>card content: first-run guide</comment>
         <translation>Comment régler la lecture à voix haute ?</translation>
     </message>
     <message>
         <source>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。</source>
+        <comment>card content: first-run guide</comment>
         <translation>Synchronisation : touchez le cercle en haut de la page d'accueil pour lancer une synchronisation à la main, sur les deux appareils, d'abord sur celui qui a les cartes ou qui a servi en dernier.</translation>
     </message>
     <message>
         <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>Lecture à voix haute : sur la page d'étude, ouvrez « Plus » → « Réglages d'étude » → « Réglages de lecture », et choisissez une langue pour le recto et une pour le verso ; un interrupteur des réglages d'étude affiche les commandes audio complètes, et la lecture continue écran verrouillé. (Vous pouvez supprimer cette carte après l'avoir lue.)</translation>
     </message>
     <message numerus="yes">

@@ -4239,42 +4239,52 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
     </message>
     <message>
         <source>Morvane使用指南</source>
+        <comment>card content: first-run guide</comment>
         <translation>Morvane 使い方ガイド</translation>
     </message>
     <message>
         <source>1.Morvane可以做什么？</source>
+        <comment>card content: first-run guide</comment>
         <translation>1. Morvane で何ができる？</translation>
     </message>
     <message>
         <source>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>Morvane は忘却曲線に沿って間隔反復で各カードの復習時期を決め、学んだことを一歩ずつ長期記憶へ移します。（読み終えたらこのカードは削除できます）</translation>
     </message>
     <message>
         <source>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</source>
+        <comment>card content: first-run guide</comment>
         <translation>2. Morvane の記憶設定はどうする？ 1 日の新規カード数や復習カード数、復習の間隔を詰めるには？</translation>
     </message>
     <message>
         <source>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法：从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>デッキのページで右上の「その他」ボタンを押すとデッキ設定が開きます。学習プランで記憶アルゴリズムを一度に設定でき、長期記憶から集中復習まで復習の密度が上がっていきます。詳細設定では新規カードと復習カードの間隔を個別に設定できます。（読み終えたらこのカードは削除できます）</translation>
     </message>
     <message>
         <source>3.Morvane常用功能：</source>
+        <comment>card content: first-run guide</comment>
         <translation>3. Morvane のよく使う機能：</translation>
     </message>
     <message>
         <source>同步功能如何使用？</source>
+        <comment>card content: first-run guide</comment>
         <translation>同期機能の使い方は？</translation>
     </message>
     <message>
         <source>朗读功能如何设置？</source>
+        <comment>card content: first-run guide</comment>
         <translation>読み上げ機能の設定方法は？</translation>
     </message>
     <message>
         <source>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。</source>
+        <comment>card content: first-run guide</comment>
         <translation>同期：ホーム画面上部の丸をタップすると手動で同期が始まります。両方の端末で同期が必要で、カードがある端末か最近使った端末から先に同期します。</translation>
     </message>
     <message>
         <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>読み上げ：学習画面で「その他」→「学習設定」→「読み上げ設定」を開き、表面と裏面それぞれに読み上げ言語を選べます。学習設定にはスイッチもあり、オンにすると音声コントロールがすべて表示され、画面ロック中も読み上げが続きます。（読み終えたらこのカードは削除できます）</translation>
     </message>
     <message numerus="yes">

@@ -4239,42 +4239,52 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     </message>
     <message>
         <source>Morvane使用指南</source>
+        <comment>card content: first-run guide</comment>
         <translation>Руководство по Morvane</translation>
     </message>
     <message>
         <source>1.Morvane可以做什么？</source>
+        <comment>card content: first-run guide</comment>
         <translation>1. Что умеет Morvane?</translation>
     </message>
     <message>
         <source>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>Morvane планирует каждую карточку по методу интервальных повторений вдоль кривой забывания, чтобы изученное шаг за шагом переходило в долговременную память. (Эту карточку можно удалить после прочтения.)</translation>
     </message>
     <message>
         <source>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</source>
+        <comment>card content: first-run guide</comment>
         <translation>2. Как настроить параметры запоминания в Morvane, например число новых карточек и повторений в день, и как сделать повторения чаще?</translation>
     </message>
     <message>
         <source>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法：从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>На странице колоды кнопка «Ещё» справа вверху открывает настройки колоды. Учебный план там задаёт алгоритм запоминания за один шаг — от долговременного к интенсивному, с нарастающей частотой повторений; расширенные настройки задают интервалы новых карточек и повторений по отдельности. (Эту карточку можно удалить после прочтения.)</translation>
     </message>
     <message>
         <source>3.Morvane常用功能：</source>
+        <comment>card content: first-run guide</comment>
         <translation>3. Основные функции Morvane:</translation>
     </message>
     <message>
         <source>同步功能如何使用？</source>
+        <comment>card content: first-run guide</comment>
         <translation>Как пользоваться синхронизацией?</translation>
     </message>
     <message>
         <source>朗读功能如何设置？</source>
+        <comment>card content: first-run guide</comment>
         <translation>Как настроить чтение вслух?</translation>
     </message>
     <message>
         <source>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。</source>
+        <comment>card content: first-run guide</comment>
         <translation>Синхронизация: нажмите на кружок вверху главной страницы, чтобы запустить синхронизацию вручную, на обоих устройствах, сначала на том, где есть карточки или которым пользовались последним.</translation>
     </message>
     <message>
         <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>Чтение вслух: на странице изучения откройте «Ещё» → «Настройки изучения» → «Настройки чтения» и выберите по языку для лицевой и оборотной стороны; переключатель в настройках изучения показывает полные элементы управления звуком, и чтение продолжается при заблокированном экране. (Эту карточку можно удалить после прочтения.)</translation>
     </message>
     <message numerus="yes">

@@ -4239,42 +4239,52 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
     </message>
     <message>
         <source>Morvane使用指南</source>
+        <comment>card content: first-run guide</comment>
         <translation>คู่มือการใช้ Morvane</translation>
     </message>
     <message>
         <source>1.Morvane可以做什么？</source>
+        <comment>card content: first-run guide</comment>
         <translation>1. Morvane ทำอะไรได้บ้าง?</translation>
     </message>
     <message>
         <source>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>Morvane จัดเวลาทบทวนการ์ดแต่ละใบด้วยการทบทวนแบบเว้นระยะตามเส้นโค้งการลืม เพื่อให้สิ่งที่เรียนค่อย ๆ เข้าสู่ความจำระยะยาว (อ่านจบแล้วลบการ์ดนี้ได้)</translation>
     </message>
     <message>
         <source>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</source>
+        <comment>card content: first-run guide</comment>
         <translation>2. ตั้งค่าการจำใน Morvane อย่างไร เช่น จำนวนการ์ดใหม่และการ์ดทบทวนต่อวัน และทำให้การทบทวนถี่ขึ้นได้อย่างไร?</translation>
     </message>
     <message>
         <source>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法：从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>ในหน้าชุดการ์ด ปุ่ม “เพิ่มเติม” มุมขวาบนจะเปิดการตั้งค่าชุดการ์ด แผนการเรียนในนั้นตั้งอัลกอริทึมการจำได้ในขั้นเดียว ตั้งแต่ความจำระยะยาวจนถึงทบทวนเข้มข้น ซึ่งทบทวนถี่ขึ้นตามลำดับ ส่วนการตั้งค่าขั้นสูงกำหนดช่วงเวลาของการ์ดใหม่และการ์ดทบทวนได้ทีละรายการ (อ่านจบแล้วลบการ์ดนี้ได้)</translation>
     </message>
     <message>
         <source>3.Morvane常用功能：</source>
+        <comment>card content: first-run guide</comment>
         <translation>3. ฟังก์ชันที่ใช้บ่อยของ Morvane:</translation>
     </message>
     <message>
         <source>同步功能如何使用？</source>
+        <comment>card content: first-run guide</comment>
         <translation>ใช้การซิงค์อย่างไร?</translation>
     </message>
     <message>
         <source>朗读功能如何设置？</source>
+        <comment>card content: first-run guide</comment>
         <translation>ตั้งค่าการอ่านออกเสียงอย่างไร?</translation>
     </message>
     <message>
         <source>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。</source>
+        <comment>card content: first-run guide</comment>
         <translation>ซิงค์: แตะวงกลมด้านบนของหน้าแรกเพื่อเริ่มซิงค์เอง ต้องซิงค์ทั้งสองเครื่อง โดยซิงค์เครื่องที่มีการ์ดหรือใช้ล่าสุดก่อน</translation>
     </message>
     <message>
         <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
         <translation>อ่านออกเสียง: ในหน้าเรียน เปิด “เพิ่มเติม” → “ตั้งค่าการเรียน” → “ตั้งค่าการอ่านออกเสียง” แล้วเลือกภาษาให้ด้านหน้าและด้านหลังได้อย่างละหนึ่งภาษา ในตั้งค่าการเรียนยังมีสวิตช์ที่เปิดแล้วจะแสดงตัวควบคุมเสียงแบบเต็ม และอ่านต่อได้แม้ล็อกหน้าจอ (อ่านจบแล้วลบการ์ดนี้ได้)</translation>
     </message>
     <message numerus="yes">

@@ -502,6 +502,37 @@ TEST(EveryPageInEnglishCheck, FindsAPlantedUntranslatedLabel)
     EXPECT_FALSE(all.contains(QStringLiteral("Plain")));
 }
 
+// On a screen of another language the sweep finds a text the English table gives where that language's
+// table gives another ("Sync" for "云同步" in German), but not one both tables spell alike ("Text"), a
+// user's own text, or an allowed one.
+TEST(EveryPageInEnglishCheck, FindsEnglishLeftOnAScreenOfAnotherLanguage)
+{
+    const QStringList englishOnly = ShownTexts::englishOnly(QStringLiteral(MORVANE_SOURCE_DIR "/assets/i18n/en.ts"),
+                                                            QStringLiteral(MORVANE_SOURCE_DIR "/assets/i18n/de.ts"));
+    EXPECT_TRUE(englishOnly.contains(QStringLiteral("Sync")));
+    EXPECT_TRUE(englishOnly.contains(QStringLiteral("Email Sign-in")));
+    EXPECT_FALSE(englishOnly.contains(QStringLiteral("Text")));
+    QWidget page;
+    page.resize(300, 200);
+    auto* planted = new QLabel(QStringLiteral("Sync"), &page);
+    planted->setObjectName(QStringLiteral("planted"));
+    auto* button = new QPushButton(QStringLiteral("Email Sign-in"), &page);
+    button->move(0, 40);
+    auto* same = new QLabel(QStringLiteral("Text"), &page);
+    same->move(0, 80);
+    auto* own = new QLabel(QStringLiteral("Words"), &page);
+    own->move(0, 120);
+    page.show();
+    const QString found = ShownTexts::leftInEnglish(ShownTexts::collect(&page), englishOnly, {}).join('\n');
+    EXPECT_TRUE(found.contains(QStringLiteral("QLabel#planted: Sync"))) << found.toStdString();
+    EXPECT_TRUE(found.contains(QStringLiteral("QPushButton: Email Sign-in"))) << found.toStdString();
+    EXPECT_FALSE(found.contains(QStringLiteral("Text"))) << found.toStdString();
+    EXPECT_FALSE(found.contains(QStringLiteral("Words"))) << found.toStdString();
+    EXPECT_TRUE(ShownTexts::leftInEnglish(ShownTexts::collect(&page), englishOnly,
+                                          {QStringLiteral("Sync"), QStringLiteral("Email Sign-in")})
+                    .isEmpty());
+}
+
 // The sweep finds a text cut off at a label's or a button's edge, and one cut short with an ellipsis where
 // the table's text went on; texts that fit, and a user's shortened deck name, pass.
 TEST(EveryPageInEnglishCheck, FindsCutTexts)
@@ -531,6 +562,13 @@ TEST(EveryPageInEnglishCheck, FindsCutTexts)
     tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tool->setText(QStringLiteral("Aufnehmen"));
     tool->setGeometry(200, 190, 20, 50);
+    auto* count = new QLabel(QStringLiteral("<span style=\"font-size:20px\">8</span><span> карточек</span>"), &page);
+    count->setObjectName(QStringLiteral("count"));
+    count->setTextFormat(Qt::RichText);
+    count->setGeometry(200, 0, 30, 30);
+    auto* countFits = new QLabel(QStringLiteral("<b>8</b> cards"), &page);
+    countFits->setObjectName(QStringLiteral("countFits"));
+    countFits->setGeometry(200, 40, 150, 30);
     auto* deckName = new QLabel(QStringLiteral("Today\u2026"), &page);
     deckName->setObjectName(QStringLiteral("deckName"));
     deckName->setGeometry(0, 190, 200, 30);
@@ -541,6 +579,8 @@ TEST(EveryPageInEnglishCheck, FindsCutTexts)
     EXPECT_TRUE(cut.contains(QStringLiteral("QLabel#wrapped"))) << cut.toStdString();
     EXPECT_TRUE(cut.contains(QStringLiteral("QPushButton#button"))) << cut.toStdString();
     EXPECT_TRUE(cut.contains(QStringLiteral("QToolButton#tool"))) << cut.toStdString();
+    EXPECT_TRUE(cut.contains(QStringLiteral("QLabel#count"))) << cut.toStdString();
+    EXPECT_FALSE(cut.contains(QStringLiteral("countFits"))) << cut.toStdString();
     EXPECT_FALSE(cut.contains(QStringLiteral("Fits"))) << cut.toStdString();
     const QString elided =
         ShownTexts::elided(ShownTexts::collect(&page),

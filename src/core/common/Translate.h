@@ -20,7 +20,9 @@ const QStringList& offered();
 bool hasOwnTable(const QString& languageCode);
 
 // A text shown in Chinese under "zh" and in English otherwise: Chinese and English screens (and languages
-// not offered) keep those two, every other language shows its table's translation of `chinese`.
-QString chineseOrEnglish(const QString& languageCode, const char* chinese, const QString& english);
+// not offered) keep those two, every other language shows its table's translation of `chinese` (under
+// `disambiguation` where the table tells meanings apart).
+QString chineseOrEnglish(const QString& languageCode, const char* chinese, const QString& english,
+                         const char* disambiguation = nullptr);
 
 } // namespace InterfaceLanguage

@@ -113,8 +113,10 @@ Json defaultDconf()
 
 QList<GuidePair> guidePairs(const QString& languageCode)
 {
+    // The tables mark these texts as card content: once written they are the user's notes.
     const auto text = [&languageCode](const char* chineseText, const char* english) {
-        return InterfaceLanguage::chineseOrEnglish(languageCode, chineseText, QString::fromUtf8(english));
+        return InterfaceLanguage::chineseOrEnglish(languageCode, chineseText, QString::fromUtf8(english),
+                                                   "card content: first-run guide");
     };
     const auto paragraph = [](const QStringList& lines) {
         return QStringLiteral("<p>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");

@@ -8,6 +8,7 @@
 #include "StatsBarsPageState.h"
 #include "common/AppState.h"
 #include "common/Log.h"
+#include "service/DeckEntries.h"
 #include "service/DecksService.h"
 
 namespace {
@@ -79,7 +80,7 @@ bool QVDataRelogWidgetState::allDecks() const
 QString QVDataRelogWidgetState::deckLabel() const
 {
     if (allDecks()) return t(this, "所有记忆库");
-    return QString::fromStdString(App::selectShowDataDeckMap().value("name", std::string()));
+    return DeckEntries::shownName(QString::fromStdString(App::selectShowDataDeckMap().value("name", std::string())));
 }
 
 bool QVDataRelogWidgetState::isDeckMarked(const Json& deck) const

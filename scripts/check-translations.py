@@ -2,7 +2,8 @@
 """Fails when a text in src/ that a user may see has no finished English entry in assets/i18n/en.ts, or when
 another language's table (assets/i18n/<lang>.ts, Chinese aside: its texts are the keys) lacks a text the English
 table has or gives one with other placeholders (%1, %2, ..., and %n for texts with a count; a form for one exact
-number may spell the number out).
+number may spell the number out), a table holds one source twice under one comment (the comment, tr()'s
+disambiguation, tells the meanings of one source apart), or a translation ends in the Chinese tilde.
 
 Every string literal in src/ that holds CJK text counts as shown (adjacent literals join into one text, as
 the compiler joins them), whether it is handed to the translation table (App::changeLangeString, t(), tr(),
@@ -155,7 +156,8 @@ PLACEHOLDER = re.compile(r'%(?:\d+|n)')
 
 
 def table_forms(path):
-    """source -> (is it counted, its translated forms) for the finished messages of a table."""
+    """(source, comment) -> (is it counted, its translated forms) for the finished messages of a table. The
+    comment tells apart the meanings of one source text (tr()'s disambiguation); it is None for most."""
     table = {}
     for message in ET.parse(path).iter('message'):
         translation = message.find('translation')
@@ -163,8 +165,24 @@ def table_forms(path):
             continue
         forms = [form.text or '' for form in translation.findall('numerusform')] or [translation.text or '']
         if all(form.strip() for form in forms):
-            table[message.findtext('source')] = (message.get('numerus') == 'yes', forms)
+            table[(message.findtext('source'), message.findtext('comment'))] = (message.get('numerus') == 'yes', forms)
     return table
+
+
+def shown_key(key):
+    source, comment = key
+    return f'"{source}"' + (f' ({comment})' if comment else '')
+
+
+def twice_without_comment(path):
+    """Sources a table holds more than once under one comment: only one of them could ever be shown."""
+    seen, twice = set(), []
+    for message in ET.parse(path).iter('message'):
+        key = (message.findtext('source'), message.findtext('comment'))
+        if key in seen:
+            twice.append(key)
+        seen.add(key)
+    return twice
 
 
 def placeholders(forms, counted):
@@ -183,14 +201,22 @@ def other_table_problems(root):
     problems = []
     for name in sorted(os.listdir(folder)):
         language = name[:-3]
-        if not name.endswith('.ts') or language in ('en', 'zh'):
+        if not name.endswith('.ts') or language == 'zh':
             continue
-        table = table_forms(os.path.join(folder, name))
-        for source, (counted, forms) in english.items():
-            if source not in table:
-                problems.append(f'assets/i18n/{name}: no entry for "{source}"')
-            elif placeholders(table[source][1], counted) != placeholders(forms, counted):
-                problems.append(f'assets/i18n/{name}: "{source}" has other placeholders than its English entry')
+        for key in twice_without_comment(os.path.join(folder, name)):
+            problems.append(f'assets/i18n/{name}: {shown_key(key)} is held twice; a comment must tell its meanings apart')
+        table = english if language == 'en' else table_forms(os.path.join(folder, name))
+        # The Chinese tilde that softens a notice reads as a stray sign in any other language.
+        for key, (_, forms) in table.items():
+            if any(form.rstrip().endswith(('~', '\uff5e')) for form in forms):
+                problems.append(f'assets/i18n/{name}: {shown_key(key)} ends in a tilde')
+        if language == 'en':
+            continue
+        for key, (counted, forms) in english.items():
+            if key not in table:
+                problems.append(f'assets/i18n/{name}: no entry for {shown_key(key)}')
+            elif placeholders(table[key][1], counted) != placeholders(forms, counted):
+                problems.append(f'assets/i18n/{name}: {shown_key(key)} has other placeholders than its English entry')
     return problems
 
 

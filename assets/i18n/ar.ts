@@ -578,6 +578,7 @@
     </message>
     <message>
         <source>学习时间</source>
+        <comment>when the cards were studied</comment>
         <translation>المدروسة</translation>
     </message>
     <message>
@@ -950,7 +951,7 @@
     </message>
     <message>
         <source>提交数据中～</source>
-        <translation>جارٍ اعتماد البيانات~</translation>
+        <translation>جارٍ اعتماد البيانات</translation>
     </message>
     <message>
         <source>上传本地数据</source>
@@ -1138,7 +1139,7 @@
     </message>
     <message>
         <source>正在同步过程中～</source>
-        <translation>هناك مزامنة جارية بالفعل~</translation>
+        <translation>هناك مزامنة جارية بالفعل</translation>
     </message>
     <message>
         <source>媒体同步完成</source>
@@ -1146,7 +1147,7 @@
     </message>
     <message>
         <source>云空间不足～</source>
-        <translation>مساحة السحابة غير كافية~</translation>
+        <translation>مساحة السحابة غير كافية</translation>
     </message>
     <message>
         <source>文本导入</source>
@@ -1730,7 +1731,7 @@
     </message>
     <message>
         <source>无法读取文件~</source>
-        <translation>تعذّرت قراءة الملف~</translation>
+        <translation>تعذّرت قراءة الملف</translation>
     </message>
     <message>
         <source>《静夜思》的作者是谁？** 李白
@@ -1850,11 +1851,11 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     </message>
     <message>
         <source>清理缓存中～</source>
-        <translation>جارٍ التنظيف~</translation>
+        <translation>جارٍ التنظيف</translation>
     </message>
     <message>
         <source>请重新尝试～</source>
-        <translation>حاول مرة أخرى~</translation>
+        <translation>حاول مرة أخرى</translation>
     </message>
     <message>
         <source>正在制作卡片</source>
@@ -2442,7 +2443,7 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     </message>
     <message>
         <source>清除成功～</source>
-        <translation>تم المسح~</translation>
+        <translation>تم المسح</translation>
     </message>
     <message>
         <source>正在恢复备份</source>
@@ -4207,6 +4208,201 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     <message>
         <source>丢失模版</source>
         <translation>لم يُعثر على نوع الملاحظة</translation>
+    </message>
+    <message>
+        <source>请给我们发邮件</source>
+        <translation>راسلنا بالبريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>البريد الإلكتروني: </translation>
+    </message>
+    <message>
+        <source>邮箱登录</source>
+        <translation>تسجيل الدخول بالبريد الإلكتروني</translation>
+    </message>
+    <message>
+        <source>验证码已发送，请查收邮件</source>
+        <translation>تم إرسال الرمز. تحقّق من بريدك الإلكتروني.</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>上传%1%</source>
+        <translation>رفع %1%</translation>
+    </message>
+    <message>
+        <source>下载%1%</source>
+        <translation>تنزيل %1%</translation>
+    </message>
+    <message>
+        <source>问题</source>
+        <translation>السؤال</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>الخيارات</translation>
+    </message>
+    <message>
+        <source>答案</source>
+        <translation>الإجابة</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <translation>الشرح</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>النص</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <translation>نقاط ذات صلة</translation>
+    </message>
+    <message>
+        <source>词义</source>
+        <translation>المعنى</translation>
+    </message>
+    <message>
+        <source>发音</source>
+        <translation>النطق</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>الترجمة</translation>
+    </message>
+    <message>
+        <source>法语（法国）</source>
+        <translation>الفرنسية (فرنسا)</translation>
+    </message>
+    <message>
+        <source>阿拉伯语（沙特阿拉伯）</source>
+        <translation>العربية (السعودية)</translation>
+    </message>
+    <message>
+        <source>德语（德国）</source>
+        <translation>الألمانية (ألمانيا)</translation>
+    </message>
+    <message>
+        <source>西班牙语（西班牙）</source>
+        <translation>الإسبانية (إسبانيا)</translation>
+    </message>
+    <message>
+        <source>默认记忆库</source>
+        <translation>الافتراضية</translation>
+    </message>
+    <message>
+        <source>Morvane使用指南</source>
+        <comment>card content: first-run guide</comment>
+        <translation>دليل استخدام Morvane</translation>
+    </message>
+    <message>
+        <source>1.Morvane可以做什么？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>1. ماذا يمكن أن يفعل Morvane؟</translation>
+    </message>
+    <message>
+        <source>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>يجدول Morvane كل بطاقة بالتكرار المتباعد وفق منحنى النسيان، فينتقل ما تتعلمه خطوة بخطوة إلى الذاكرة طويلة المدى. (يمكنك حذف هذه البطاقة بعد قراءتها.)</translation>
+    </message>
+    <message>
+        <source>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>2. كيف تضبط إعدادات الحفظ في Morvane، مثل عدد البطاقات الجديدة والمراجعات في اليوم، وكيف تجعل المراجعات أكثر تقاربًا؟</translation>
+    </message>
+    <message>
+        <source>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法：从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>في صفحة المجموعة، يفتح زر «المزيد» أعلى اليمين إعدادات المجموعة. تضبط خطة الدراسة فيها خوارزمية الحفظ بخطوة واحدة، من الحفظ طويل المدى إلى المراجعة المكثفة بكثافة مراجعة متزايدة؛ وتضبط الإعدادات المتقدمة فواصل البطاقات الجديدة وبطاقات المراجعة واحدًا واحدًا. (يمكنك حذف هذه البطاقة بعد قراءتها.)</translation>
+    </message>
+    <message>
+        <source>3.Morvane常用功能：</source>
+        <comment>card content: first-run guide</comment>
+        <translation>3. الميزات الشائعة في Morvane:</translation>
+    </message>
+    <message>
+        <source>同步功能如何使用？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>كيف تستخدم المزامنة؟</translation>
+    </message>
+    <message>
+        <source>朗读功能如何设置？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>كيف تضبط القراءة بصوت عالٍ؟</translation>
+    </message>
+    <message>
+        <source>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。</source>
+        <comment>card content: first-run guide</comment>
+        <translation>المزامنة: انقر الدائرة أعلى الصفحة الرئيسية لبدء مزامنة يدوية، على الجهازين كليهما، أولًا على الجهاز الذي يحمل البطاقات أو استُخدم مؤخرًا.</translation>
+    </message>
+    <message>
+        <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>القراءة بصوت عالٍ: في صفحة الدراسة افتح «المزيد» ← «إعدادات الدراسة» ← «إعدادات القراءة»، واختر لغة للوجه الأمامي وأخرى للخلفي؛ وفي إعدادات الدراسة مفتاح يُظهر عناصر التحكم الكاملة في الصوت، فتستمر القراءة حتى مع قفل الشاشة. (يمكنك حذف هذه البطاقة بعد قراءتها.)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n分钟</source>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n次</source>
+        <translation>
+            <numerusform>%n مرة</numerusform>
+            <numerusform>%n مرة</numerusform>
+            <numerusform>%n مرة</numerusform>
+            <numerusform>%n مرات</numerusform>
+            <numerusform>%n مرة</numerusform>
+            <numerusform>%n مرة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n卡片</source>
+        <translation>
+            <numerusform>%n بطاقة</numerusform>
+            <numerusform>%n بطاقة</numerusform>
+            <numerusform>%n بطاقة</numerusform>
+            <numerusform>%n بطاقات</numerusform>
+            <numerusform>%n بطاقة</numerusform>
+            <numerusform>%n بطاقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n张</source>
+        <translation>
+            <numerusform>%n بطاقة</numerusform>
+            <numerusform>%n بطاقة</numerusform>
+            <numerusform>%n بطاقة</numerusform>
+            <numerusform>%n بطاقات</numerusform>
+            <numerusform>%n بطاقة</numerusform>
+            <numerusform>%n بطاقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <comment>a count on its own</comment>
+        <translation>
+            <numerusform>%n يوم</numerusform>
+            <numerusform>%n يوم</numerusform>
+            <numerusform>%n يوم</numerusform>
+            <numerusform>%n أيام</numerusform>
+            <numerusform>%n يوم</numerusform>
+            <numerusform>%n يوم</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>学习时间</source>
+        <comment>time spent studying</comment>
+        <translation>وقت الدراسة</translation>
     </message>
     <message>
         <source>这张卡片的笔记已丢失</source>

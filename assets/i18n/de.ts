@@ -578,6 +578,7 @@
     </message>
     <message>
         <source>学习时间</source>
+        <comment>when the cards were studied</comment>
         <translation>Gelernt</translation>
     </message>
     <message>
@@ -950,7 +951,7 @@
     </message>
     <message>
         <source>提交数据中～</source>
-        <translation>Daten werden übernommen~</translation>
+        <translation>Daten werden übernommen</translation>
     </message>
     <message>
         <source>上传本地数据</source>
@@ -1138,7 +1139,7 @@
     </message>
     <message>
         <source>正在同步过程中～</source>
-        <translation>Es läuft bereits eine Synchronisierung~</translation>
+        <translation>Es läuft bereits eine Synchronisierung</translation>
     </message>
     <message>
         <source>媒体同步完成</source>
@@ -1146,7 +1147,7 @@
     </message>
     <message>
         <source>云空间不足～</source>
-        <translation>Nicht genug Cloud-Speicher~</translation>
+        <translation>Nicht genug Cloud-Speicher</translation>
     </message>
     <message>
         <source>文本导入</source>
@@ -1730,7 +1731,7 @@
     </message>
     <message>
         <source>无法读取文件~</source>
-        <translation>Die Datei kann nicht gelesen werden~</translation>
+        <translation>Die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>《静夜思》的作者是谁？** 李白
@@ -1850,11 +1851,11 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     </message>
     <message>
         <source>清理缓存中～</source>
-        <translation>Wird aufgeräumt~</translation>
+        <translation>Wird aufgeräumt</translation>
     </message>
     <message>
         <source>请重新尝试～</source>
-        <translation>Bitte versuche es erneut~</translation>
+        <translation>Bitte versuche es erneut</translation>
     </message>
     <message>
         <source>正在制作卡片</source>
@@ -2442,7 +2443,7 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     </message>
     <message>
         <source>清除成功～</source>
-        <translation>Geleert~</translation>
+        <translation>Geleert</translation>
     </message>
     <message>
         <source>正在恢复备份</source>
@@ -4207,6 +4208,181 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     <message>
         <source>丢失模版</source>
         <translation>Notiztyp nicht gefunden</translation>
+    </message>
+    <message>
+        <source>请给我们发邮件</source>
+        <translation>Schreib uns eine E-Mail</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>E-Mail: </translation>
+    </message>
+    <message>
+        <source>邮箱登录</source>
+        <translation>E-Mail-Anmeldung</translation>
+    </message>
+    <message>
+        <source>验证码已发送，请查收邮件</source>
+        <translation>Der Code wurde gesendet. Bitte sieh in deinen E-Mails nach.</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>上传%1%</source>
+        <translation>Hoch %1%</translation>
+    </message>
+    <message>
+        <source>下载%1%</source>
+        <translation>Ab %1%</translation>
+    </message>
+    <message>
+        <source>问题</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>答案</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <translation>Erklärung</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <translation>Verwandte Punkte</translation>
+    </message>
+    <message>
+        <source>词义</source>
+        <translation>Bedeutung</translation>
+    </message>
+    <message>
+        <source>发音</source>
+        <translation>Aussprache</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>法语（法国）</source>
+        <translation>Französisch (Frankreich)</translation>
+    </message>
+    <message>
+        <source>阿拉伯语（沙特阿拉伯）</source>
+        <translation>Arabisch (Saudi-Arabien)</translation>
+    </message>
+    <message>
+        <source>德语（德国）</source>
+        <translation>Deutsch (Deutschland)</translation>
+    </message>
+    <message>
+        <source>西班牙语（西班牙）</source>
+        <translation>Spanisch (Spanien)</translation>
+    </message>
+    <message>
+        <source>默认记忆库</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Morvane使用指南</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Morvane-Anleitung</translation>
+    </message>
+    <message>
+        <source>1.Morvane可以做什么？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>1. Was kann Morvane?</translation>
+    </message>
+    <message>
+        <source>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Morvane plant jede Karte mit verteilter Wiederholung entlang der Vergessenskurve, damit das Gelernte Schritt für Schritt ins Langzeitgedächtnis übergeht. (Du kannst diese Karte nach dem Lesen löschen.)</translation>
+    </message>
+    <message>
+        <source>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>2. Wie stelle ich in Morvane die Lernparameter ein, etwa die Zahl neuer Karten und Wiederholungen pro Tag, und wie werden Wiederholungen dichter geplant?</translation>
+    </message>
+    <message>
+        <source>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法：从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Auf der Stapelseite öffnet die Schaltfläche „Mehr“ oben rechts die Stapeleinstellungen. Der Lernplan dort stellt den Lernalgorithmus in einem Schritt ein, von langfristig bis intensiv mit zunehmender Wiederholungsdichte; die erweiterten Einstellungen legen die Abstände neuer und wiederholter Karten einzeln fest. (Du kannst diese Karte nach dem Lesen löschen.)</translation>
+    </message>
+    <message>
+        <source>3.Morvane常用功能：</source>
+        <comment>card content: first-run guide</comment>
+        <translation>3. Häufig genutzte Funktionen von Morvane:</translation>
+    </message>
+    <message>
+        <source>同步功能如何使用？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Wie funktioniert die Synchronisierung?</translation>
+    </message>
+    <message>
+        <source>朗读功能如何设置？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Wie stelle ich das Vorlesen ein?</translation>
+    </message>
+    <message>
+        <source>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Synchronisieren: Tippe oben auf der Startseite auf den Kreis, um eine Synchronisierung von Hand zu starten – auf beiden Geräten, zuerst auf dem, das die Karten hat oder zuletzt benutzt wurde.</translation>
+    </message>
+    <message>
+        <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Vorlesen: Öffne auf der Lernseite „Mehr“ → „Lerneinstellungen“ → „Vorleseeinstellungen“ und wähle je eine Sprache für Vorder- und Rückseite; ein Schalter in den Lerneinstellungen zeigt die vollständige Audiosteuerung, mit der auch bei gesperrtem Bildschirm weiter vorgelesen wird. (Du kannst diese Karte nach dem Lesen löschen.)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n分钟</source>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n次</source>
+        <translation>
+            <numerusform>%n Mal</numerusform>
+            <numerusform>%n Mal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n卡片</source>
+        <translation>
+            <numerusform>%n Karte</numerusform>
+            <numerusform>%n Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n张</source>
+        <translation>
+            <numerusform>%n Karte</numerusform>
+            <numerusform>%n Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <comment>a count on its own</comment>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>学习时间</source>
+        <comment>time spent studying</comment>
+        <translation>Lernzeit</translation>
     </message>
     <message>
         <source>这张卡片的笔记已丢失</source>

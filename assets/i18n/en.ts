@@ -578,6 +578,7 @@
     </message>
     <message>
         <source>学习时间</source>
+        <comment>when the cards were studied</comment>
         <translation>Studied</translation>
     </message>
     <message>
@@ -950,7 +951,7 @@
     </message>
     <message>
         <source>提交数据中～</source>
-        <translation>Committing data~</translation>
+        <translation>Committing data</translation>
     </message>
     <message>
         <source>上传本地数据</source>
@@ -1138,7 +1139,7 @@
     </message>
     <message>
         <source>正在同步过程中～</source>
-        <translation>A sync is already running~</translation>
+        <translation>A sync is already running</translation>
     </message>
     <message>
         <source>媒体同步完成</source>
@@ -1146,7 +1147,7 @@
     </message>
     <message>
         <source>云空间不足～</source>
-        <translation>Not enough cloud space~</translation>
+        <translation>Not enough cloud space</translation>
     </message>
     <message>
         <source>文本导入</source>
@@ -1730,7 +1731,7 @@
     </message>
     <message>
         <source>无法读取文件~</source>
-        <translation>The file cannot be read~</translation>
+        <translation>The file cannot be read</translation>
     </message>
     <message>
         <source>《静夜思》的作者是谁？** 李白
@@ -1850,11 +1851,11 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     </message>
     <message>
         <source>清理缓存中～</source>
-        <translation>Cleaning up~</translation>
+        <translation>Cleaning up</translation>
     </message>
     <message>
         <source>请重新尝试～</source>
-        <translation>Please try again~</translation>
+        <translation>Please try again</translation>
     </message>
     <message>
         <source>正在制作卡片</source>
@@ -2442,7 +2443,7 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     </message>
     <message>
         <source>清除成功～</source>
-        <translation>Cleared~</translation>
+        <translation>Cleared</translation>
     </message>
     <message>
         <source>正在恢复备份</source>
@@ -2574,6 +2575,7 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     </message>
     <message>
         <source>学习时间</source>
+        <comment>time spent studying</comment>
         <translation>Study time</translation>
     </message>
     <message>
@@ -4211,6 +4213,176 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     <message>
         <source>丢失模版</source>
         <translation>Not found model</translation>
+    </message>
+    <message>
+        <source>请给我们发邮件</source>
+        <translation>Please send us email</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>Email: </translation>
+    </message>
+    <message>
+        <source>邮箱登录</source>
+        <translation>Email Sign-in</translation>
+    </message>
+    <message>
+        <source>验证码已发送，请查收邮件</source>
+        <translation>Code has been sent,check email</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1S</translation>
+    </message>
+    <message>
+        <source>上传%1%</source>
+        <translation>Up%1%</translation>
+    </message>
+    <message>
+        <source>下载%1%</source>
+        <translation>Down%1%</translation>
+    </message>
+    <message>
+        <source>问题</source>
+        <translation>question</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>options</translation>
+    </message>
+    <message>
+        <source>答案</source>
+        <translation>answer</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <translation>explanation</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <translation>related</translation>
+    </message>
+    <message>
+        <source>词义</source>
+        <translation>meaning</translation>
+    </message>
+    <message>
+        <source>发音</source>
+        <translation>pronunciation</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>translation</translation>
+    </message>
+    <message>
+        <source>法语（法国）</source>
+        <translation>French (France)</translation>
+    </message>
+    <message>
+        <source>阿拉伯语（沙特阿拉伯）</source>
+        <translation>Arabic (Saudi Arabia)</translation>
+    </message>
+    <message>
+        <source>德语（德国）</source>
+        <translation>German (Germany)</translation>
+    </message>
+    <message>
+        <source>西班牙语（西班牙）</source>
+        <translation>Spanish (Spain)</translation>
+    </message>
+    <message>
+        <source>默认记忆库</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Morvane使用指南</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Morvane User Guide</translation>
+    </message>
+    <message>
+        <source>1.Morvane可以做什么？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>1. What can Morvane do?</translation>
+    </message>
+    <message>
+        <source>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Morvane schedules every card by spaced repetition along the forgetting curve, so that what you learn moves step by step into long-term memory.</translation>
+    </message>
+    <message>
+        <source>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>2. How to set memory parameters in Morvane? For example, the number of new cards per day, review card count, and how to make the review schedule more frequent?</translation>
+    </message>
+    <message>
+        <source>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法：从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>On the deck page, the More button at the top right opens the deck settings. Their study plan sets the memory algorithm in one step, from long-term to intensive, with rising review density; the advanced settings set the intervals of new and review cards one by one.</translation>
+    </message>
+    <message>
+        <source>3.Morvane常用功能：</source>
+        <comment>card content: first-run guide</comment>
+        <translation>3. Common Features of Morvane:</translation>
+    </message>
+    <message>
+        <source>同步功能如何使用？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>How to use the sync feature?</translation>
+    </message>
+    <message>
+        <source>朗读功能如何设置？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>How to configure the text-to-speech feature?</translation>
+    </message>
+    <message>
+        <source>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Sync: tap the circle at the top of the home page to start a sync by hand, on both devices, first on the device that has the cards or was used most recently.</translation>
+    </message>
+    <message>
+        <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Read-aloud: on the study page open More, Study settings, Read-aloud settings, and choose one language for the front and one for the back.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n分钟</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n次</source>
+        <translation>
+            <numerusform>%n time</numerusform>
+            <numerusform>%n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n卡片</source>
+        <translation>
+            <numerusform>%n card</numerusform>
+            <numerusform>%n cards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n张</source>
+        <translation>
+            <numerusform>%n card</numerusform>
+            <numerusform>%n cards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <comment>a count on its own</comment>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
     </message>
     <message>
         <source>这张卡片的笔记已丢失</source>

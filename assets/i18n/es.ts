@@ -578,6 +578,7 @@
     </message>
     <message>
         <source>学习时间</source>
+        <comment>when the cards were studied</comment>
         <translation>Estudiadas</translation>
     </message>
     <message>
@@ -950,7 +951,7 @@
     </message>
     <message>
         <source>提交数据中～</source>
-        <translation>Confirmando datos~</translation>
+        <translation>Confirmando datos</translation>
     </message>
     <message>
         <source>上传本地数据</source>
@@ -1138,7 +1139,7 @@
     </message>
     <message>
         <source>正在同步过程中～</source>
-        <translation>Ya hay una sincronización en curso~</translation>
+        <translation>Ya hay una sincronización en curso</translation>
     </message>
     <message>
         <source>媒体同步完成</source>
@@ -1146,7 +1147,7 @@
     </message>
     <message>
         <source>云空间不足～</source>
-        <translation>No hay espacio suficiente en la nube~</translation>
+        <translation>No hay espacio suficiente en la nube</translation>
     </message>
     <message>
         <source>文本导入</source>
@@ -1730,7 +1731,7 @@
     </message>
     <message>
         <source>无法读取文件~</source>
-        <translation>No se puede leer el archivo~</translation>
+        <translation>No se puede leer el archivo</translation>
     </message>
     <message>
         <source>《静夜思》的作者是谁？** 李白
@@ -1850,11 +1851,11 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     </message>
     <message>
         <source>清理缓存中～</source>
-        <translation>Limpiando~</translation>
+        <translation>Limpiando</translation>
     </message>
     <message>
         <source>请重新尝试～</source>
-        <translation>Vuelve a intentarlo~</translation>
+        <translation>Vuelve a intentarlo</translation>
     </message>
     <message>
         <source>正在制作卡片</source>
@@ -2442,7 +2443,7 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     </message>
     <message>
         <source>清除成功～</source>
-        <translation>Vaciado~</translation>
+        <translation>Vaciado</translation>
     </message>
     <message>
         <source>正在恢复备份</source>
@@ -4207,6 +4208,181 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     <message>
         <source>丢失模版</source>
         <translation>Tipo de nota no encontrado</translation>
+    </message>
+    <message>
+        <source>请给我们发邮件</source>
+        <translation>Escríbenos un correo</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>Correo: </translation>
+    </message>
+    <message>
+        <source>邮箱登录</source>
+        <translation>Iniciar sesión con correo</translation>
+    </message>
+    <message>
+        <source>验证码已发送，请查收邮件</source>
+        <translation>Se ha enviado el código. Revisa tu correo.</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>上传%1%</source>
+        <translation>Subida %1%</translation>
+    </message>
+    <message>
+        <source>下载%1%</source>
+        <translation>Bajada %1%</translation>
+    </message>
+    <message>
+        <source>问题</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>答案</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <translation>Explicación</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <translation>Puntos relacionados</translation>
+    </message>
+    <message>
+        <source>词义</source>
+        <translation>Significado</translation>
+    </message>
+    <message>
+        <source>发音</source>
+        <translation>Pronunciación</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Traducción</translation>
+    </message>
+    <message>
+        <source>法语（法国）</source>
+        <translation>Francés (Francia)</translation>
+    </message>
+    <message>
+        <source>阿拉伯语（沙特阿拉伯）</source>
+        <translation>Árabe (Arabia Saudí)</translation>
+    </message>
+    <message>
+        <source>德语（德国）</source>
+        <translation>Alemán (Alemania)</translation>
+    </message>
+    <message>
+        <source>西班牙语（西班牙）</source>
+        <translation>Español (España)</translation>
+    </message>
+    <message>
+        <source>默认记忆库</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Morvane使用指南</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Guía de uso de Morvane</translation>
+    </message>
+    <message>
+        <source>1.Morvane可以做什么？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>1. ¿Qué puede hacer Morvane?</translation>
+    </message>
+    <message>
+        <source>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Morvane programa cada tarjeta con repetición espaciada según la curva del olvido, para que lo que aprendes pase paso a paso a la memoria a largo plazo. (Puedes borrar esta tarjeta después de leerla.)</translation>
+    </message>
+    <message>
+        <source>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>2. ¿Cómo se ajustan los parámetros de memoria en Morvane, por ejemplo el número de tarjetas nuevas y de repasos por día, y cómo se hacen los repasos más frecuentes?</translation>
+    </message>
+    <message>
+        <source>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法：从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>En la página del mazo, el botón «Más» de arriba a la derecha abre los ajustes del mazo. Su plan de estudio fija el algoritmo en un paso, de largo plazo a intensivo, con repasos cada vez más seguidos; los ajustes avanzados fijan uno a uno los intervalos de las tarjetas nuevas y de repaso. (Puedes borrar esta tarjeta después de leerla.)</translation>
+    </message>
+    <message>
+        <source>3.Morvane常用功能：</source>
+        <comment>card content: first-run guide</comment>
+        <translation>3. Funciones habituales de Morvane:</translation>
+    </message>
+    <message>
+        <source>同步功能如何使用？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>¿Cómo se usa la sincronización?</translation>
+    </message>
+    <message>
+        <source>朗读功能如何设置？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>¿Cómo se configura la lectura en voz alta?</translation>
+    </message>
+    <message>
+        <source>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Sincronizar: toca el círculo de la parte superior de la página de inicio para sincronizar a mano, en los dos dispositivos, primero en el que tiene las tarjetas o se usó por última vez.</translation>
+    </message>
+    <message>
+        <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Lectura en voz alta: en la página de estudio abre «Más» → «Ajustes de estudio» → «Ajustes de lectura» y elige un idioma para el anverso y otro para el reverso; un interruptor de los ajustes de estudio muestra los controles de audio completos, y la lectura sigue con la pantalla bloqueada. (Puedes borrar esta tarjeta después de leerla.)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n分钟</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n次</source>
+        <translation>
+            <numerusform>%n vez</numerusform>
+            <numerusform>%n veces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n卡片</source>
+        <translation>
+            <numerusform>%n tarjeta</numerusform>
+            <numerusform>%n tarjetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n张</source>
+        <translation>
+            <numerusform>%n tarjeta</numerusform>
+            <numerusform>%n tarjetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <comment>a count on its own</comment>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>学习时间</source>
+        <comment>time spent studying</comment>
+        <translation>Tiempo de estudio</translation>
     </message>
     <message>
         <source>这张卡片的笔记已丢失</source>

@@ -578,6 +578,7 @@
     </message>
     <message>
         <source>学习时间</source>
+        <comment>when the cards were studied</comment>
         <translation>Étudiées</translation>
     </message>
     <message>
@@ -950,7 +951,7 @@
     </message>
     <message>
         <source>提交数据中～</source>
-        <translation>Validation des données~</translation>
+        <translation>Validation des données</translation>
     </message>
     <message>
         <source>上传本地数据</source>
@@ -1138,7 +1139,7 @@
     </message>
     <message>
         <source>正在同步过程中～</source>
-        <translation>Une synchronisation est déjà en cours~</translation>
+        <translation>Une synchronisation est déjà en cours</translation>
     </message>
     <message>
         <source>媒体同步完成</source>
@@ -1146,7 +1147,7 @@
     </message>
     <message>
         <source>云空间不足～</source>
-        <translation>Espace cloud insuffisant~</translation>
+        <translation>Espace cloud insuffisant</translation>
     </message>
     <message>
         <source>文本导入</source>
@@ -1730,7 +1731,7 @@
     </message>
     <message>
         <source>无法读取文件~</source>
-        <translation>Le fichier ne peut pas être lu~</translation>
+        <translation>Le fichier ne peut pas être lu</translation>
     </message>
     <message>
         <source>《静夜思》的作者是谁？** 李白
@@ -1850,11 +1851,11 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     </message>
     <message>
         <source>清理缓存中～</source>
-        <translation>Nettoyage~</translation>
+        <translation>Nettoyage</translation>
     </message>
     <message>
         <source>请重新尝试～</source>
-        <translation>Veuillez réessayer~</translation>
+        <translation>Veuillez réessayer</translation>
     </message>
     <message>
         <source>正在制作卡片</source>
@@ -2442,7 +2443,7 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     </message>
     <message>
         <source>清除成功～</source>
-        <translation>Vidé~</translation>
+        <translation>Vidé</translation>
     </message>
     <message>
         <source>正在恢复备份</source>
@@ -4207,6 +4208,181 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     <message>
         <source>丢失模版</source>
         <translation>Type de note introuvable</translation>
+    </message>
+    <message>
+        <source>请给我们发邮件</source>
+        <translation>Écrivez-nous un e-mail</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>E-mail : </translation>
+    </message>
+    <message>
+        <source>邮箱登录</source>
+        <translation>Connexion par e-mail</translation>
+    </message>
+    <message>
+        <source>验证码已发送，请查收邮件</source>
+        <translation>Le code a été envoyé. Consultez vos e-mails.</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>上传%1%</source>
+        <translation>Envoi %1%</translation>
+    </message>
+    <message>
+        <source>下载%1%</source>
+        <translation>Réception %1%</translation>
+    </message>
+    <message>
+        <source>问题</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>答案</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <translation>Explication</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <translation>Points liés</translation>
+    </message>
+    <message>
+        <source>词义</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>发音</source>
+        <translation>Prononciation</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>法语（法国）</source>
+        <translation>Français (France)</translation>
+    </message>
+    <message>
+        <source>阿拉伯语（沙特阿拉伯）</source>
+        <translation>Arabe (Arabie saoudite)</translation>
+    </message>
+    <message>
+        <source>德语（德国）</source>
+        <translation>Allemand (Allemagne)</translation>
+    </message>
+    <message>
+        <source>西班牙语（西班牙）</source>
+        <translation>Espagnol (Espagne)</translation>
+    </message>
+    <message>
+        <source>默认记忆库</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Morvane使用指南</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Guide d'utilisation de Morvane</translation>
+    </message>
+    <message>
+        <source>1.Morvane可以做什么？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>1. Que peut faire Morvane ?</translation>
+    </message>
+    <message>
+        <source>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Morvane planifie chaque carte par répétition espacée selon la courbe de l'oubli, pour que ce que vous apprenez passe pas à pas dans la mémoire à long terme. (Vous pouvez supprimer cette carte après l'avoir lue.)</translation>
+    </message>
+    <message>
+        <source>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>2. Comment régler les paramètres de mémorisation dans Morvane, par exemple le nombre de nouvelles cartes et de révisions par jour, et comment rapprocher les révisions ?</translation>
+    </message>
+    <message>
+        <source>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法：从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Sur la page du paquet, le bouton « Plus » en haut à droite ouvre les réglages du paquet. Leur plan d'étude règle l'algorithme en une fois, de la mémoire à long terme à la révision intensive, avec des révisions de plus en plus rapprochées ; les réglages avancés fixent un à un les intervalles des nouvelles cartes et des révisions. (Vous pouvez supprimer cette carte après l'avoir lue.)</translation>
+    </message>
+    <message>
+        <source>3.Morvane常用功能：</source>
+        <comment>card content: first-run guide</comment>
+        <translation>3. Fonctions courantes de Morvane :</translation>
+    </message>
+    <message>
+        <source>同步功能如何使用？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Comment utiliser la synchronisation ?</translation>
+    </message>
+    <message>
+        <source>朗读功能如何设置？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Comment régler la lecture à voix haute ?</translation>
+    </message>
+    <message>
+        <source>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Synchronisation : touchez le cercle en haut de la page d'accueil pour lancer une synchronisation à la main, sur les deux appareils, d'abord sur celui qui a les cartes ou qui a servi en dernier.</translation>
+    </message>
+    <message>
+        <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Lecture à voix haute : sur la page d'étude, ouvrez « Plus » → « Réglages d'étude » → « Réglages de lecture », et choisissez une langue pour le recto et une pour le verso ; un interrupteur des réglages d'étude affiche les commandes audio complètes, et la lecture continue écran verrouillé. (Vous pouvez supprimer cette carte après l'avoir lue.)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n分钟</source>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n次</source>
+        <translation>
+            <numerusform>%n fois</numerusform>
+            <numerusform>%n fois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n卡片</source>
+        <translation>
+            <numerusform>%n carte</numerusform>
+            <numerusform>%n cartes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n张</source>
+        <translation>
+            <numerusform>%n carte</numerusform>
+            <numerusform>%n cartes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <comment>a count on its own</comment>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>学习时间</source>
+        <comment>time spent studying</comment>
+        <translation>Temps d'étude</translation>
     </message>
     <message>
         <source>这张卡片的笔记已丢失</source>

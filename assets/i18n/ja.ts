@@ -578,6 +578,7 @@
     </message>
     <message>
         <source>学习时间</source>
+        <comment>when the cards were studied</comment>
         <translation>学習済み</translation>
     </message>
     <message>
@@ -950,7 +951,7 @@
     </message>
     <message>
         <source>提交数据中～</source>
-        <translation>データを確定中~</translation>
+        <translation>データを確定中</translation>
     </message>
     <message>
         <source>上传本地数据</source>
@@ -1138,7 +1139,7 @@
     </message>
     <message>
         <source>正在同步过程中～</source>
-        <translation>すでに同期中です~</translation>
+        <translation>すでに同期中です</translation>
     </message>
     <message>
         <source>媒体同步完成</source>
@@ -1146,7 +1147,7 @@
     </message>
     <message>
         <source>云空间不足～</source>
-        <translation>クラウドの容量が足りません~</translation>
+        <translation>クラウドの容量が足りません</translation>
     </message>
     <message>
         <source>文本导入</source>
@@ -1730,7 +1731,7 @@
     </message>
     <message>
         <source>无法读取文件~</source>
-        <translation>ファイルを読み取れません~</translation>
+        <translation>ファイルを読み取れません</translation>
     </message>
     <message>
         <source>《静夜思》的作者是谁？** 李白
@@ -1850,11 +1851,11 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
     </message>
     <message>
         <source>清理缓存中～</source>
-        <translation>後片付け中~</translation>
+        <translation>後片付け中</translation>
     </message>
     <message>
         <source>请重新尝试～</source>
-        <translation>もう一度お試しください~</translation>
+        <translation>もう一度お試しください</translation>
     </message>
     <message>
         <source>正在制作卡片</source>
@@ -2442,7 +2443,7 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
     </message>
     <message>
         <source>清除成功～</source>
-        <translation>消去しました~</translation>
+        <translation>消去しました</translation>
     </message>
     <message>
         <source>正在恢复备份</source>
@@ -4207,6 +4208,176 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
     <message>
         <source>丢失模版</source>
         <translation>ノートタイプが見つかりません</translation>
+    </message>
+    <message>
+        <source>请给我们发邮件</source>
+        <translation>メールでお問い合わせください</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>メール：</translation>
+    </message>
+    <message>
+        <source>邮箱登录</source>
+        <translation>メールでログイン</translation>
+    </message>
+    <message>
+        <source>验证码已发送，请查收邮件</source>
+        <translation>コードを送信しました。メールをご確認ください。</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>上传%1%</source>
+        <translation>アップ%1%</translation>
+    </message>
+    <message>
+        <source>下载%1%</source>
+        <translation>ダウン%1%</translation>
+    </message>
+    <message>
+        <source>问题</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>選択肢</translation>
+    </message>
+    <message>
+        <source>答案</source>
+        <translation>答え</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <translation>解説</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <translation>関連知識</translation>
+    </message>
+    <message>
+        <source>词义</source>
+        <translation>意味</translation>
+    </message>
+    <message>
+        <source>发音</source>
+        <translation>発音</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>法语（法国）</source>
+        <translation>フランス語（フランス）</translation>
+    </message>
+    <message>
+        <source>阿拉伯语（沙特阿拉伯）</source>
+        <translation>アラビア語（サウジアラビア）</translation>
+    </message>
+    <message>
+        <source>德语（德国）</source>
+        <translation>ドイツ語（ドイツ）</translation>
+    </message>
+    <message>
+        <source>西班牙语（西班牙）</source>
+        <translation>スペイン語（スペイン）</translation>
+    </message>
+    <message>
+        <source>默认记忆库</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>Morvane使用指南</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Morvane 使い方ガイド</translation>
+    </message>
+    <message>
+        <source>1.Morvane可以做什么？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>1. Morvane で何ができる？</translation>
+    </message>
+    <message>
+        <source>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Morvane は忘却曲線に沿って間隔反復で各カードの復習時期を決め、学んだことを一歩ずつ長期記憶へ移します。（読み終えたらこのカードは削除できます）</translation>
+    </message>
+    <message>
+        <source>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>2. Morvane の記憶設定はどうする？ 1 日の新規カード数や復習カード数、復習の間隔を詰めるには？</translation>
+    </message>
+    <message>
+        <source>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法：从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>デッキのページで右上の「その他」ボタンを押すとデッキ設定が開きます。学習プランで記憶アルゴリズムを一度に設定でき、長期記憶から集中復習まで復習の密度が上がっていきます。詳細設定では新規カードと復習カードの間隔を個別に設定できます。（読み終えたらこのカードは削除できます）</translation>
+    </message>
+    <message>
+        <source>3.Morvane常用功能：</source>
+        <comment>card content: first-run guide</comment>
+        <translation>3. Morvane のよく使う機能：</translation>
+    </message>
+    <message>
+        <source>同步功能如何使用？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>同期機能の使い方は？</translation>
+    </message>
+    <message>
+        <source>朗读功能如何设置？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>読み上げ機能の設定方法は？</translation>
+    </message>
+    <message>
+        <source>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。</source>
+        <comment>card content: first-run guide</comment>
+        <translation>同期：ホーム画面上部の丸をタップすると手動で同期が始まります。両方の端末で同期が必要で、カードがある端末か最近使った端末から先に同期します。</translation>
+    </message>
+    <message>
+        <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>読み上げ：学習画面で「その他」→「学習設定」→「読み上げ設定」を開き、表面と裏面それぞれに読み上げ言語を選べます。学習設定にはスイッチもあり、オンにすると音声コントロールがすべて表示され、画面ロック中も読み上げが続きます。（読み終えたらこのカードは削除できます）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n分钟</source>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n次</source>
+        <translation>
+            <numerusform>%n回</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n卡片</source>
+        <translation>
+            <numerusform>%n枚</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n张</source>
+        <translation>
+            <numerusform>%n枚</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <comment>a count on its own</comment>
+        <translation>
+            <numerusform>%n日</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>学习时间</source>
+        <comment>time spent studying</comment>
+        <translation>学習時間</translation>
     </message>
     <message>
         <source>这张卡片的笔记已丢失</source>

@@ -578,6 +578,7 @@
     </message>
     <message>
         <source>学习时间</source>
+        <comment>when the cards were studied</comment>
         <translation>학습함</translation>
     </message>
     <message>
@@ -950,7 +951,7 @@
     </message>
     <message>
         <source>提交数据中～</source>
-        <translation>데이터 반영 중~</translation>
+        <translation>데이터 반영 중</translation>
     </message>
     <message>
         <source>上传本地数据</source>
@@ -1138,7 +1139,7 @@
     </message>
     <message>
         <source>正在同步过程中～</source>
-        <translation>이미 동기화 중입니다~</translation>
+        <translation>이미 동기화 중입니다</translation>
     </message>
     <message>
         <source>媒体同步完成</source>
@@ -1146,7 +1147,7 @@
     </message>
     <message>
         <source>云空间不足～</source>
-        <translation>클라우드 공간이 부족합니다~</translation>
+        <translation>클라우드 공간이 부족합니다</translation>
     </message>
     <message>
         <source>文本导入</source>
@@ -1730,7 +1731,7 @@
     </message>
     <message>
         <source>无法读取文件~</source>
-        <translation>파일을 읽을 수 없습니다~</translation>
+        <translation>파일을 읽을 수 없습니다</translation>
     </message>
     <message>
         <source>《静夜思》的作者是谁？** 李白
@@ -1850,11 +1851,11 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
     </message>
     <message>
         <source>清理缓存中～</source>
-        <translation>정리 중~</translation>
+        <translation>정리 중</translation>
     </message>
     <message>
         <source>请重新尝试～</source>
-        <translation>다시 시도하세요~</translation>
+        <translation>다시 시도하세요</translation>
     </message>
     <message>
         <source>正在制作卡片</source>
@@ -2442,7 +2443,7 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
     </message>
     <message>
         <source>清除成功～</source>
-        <translation>지웠습니다~</translation>
+        <translation>지웠습니다</translation>
     </message>
     <message>
         <source>正在恢复备份</source>
@@ -4207,6 +4208,176 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
     <message>
         <source>丢失模版</source>
         <translation>메모 유형을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>请给我们发邮件</source>
+        <translation>이메일을 보내 주세요</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>이메일: </translation>
+    </message>
+    <message>
+        <source>邮箱登录</source>
+        <translation>이메일 로그인</translation>
+    </message>
+    <message>
+        <source>验证码已发送，请查收邮件</source>
+        <translation>인증 코드를 보냈습니다. 이메일을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>上传%1%</source>
+        <translation>업로드 %1%</translation>
+    </message>
+    <message>
+        <source>下载%1%</source>
+        <translation>다운로드 %1%</translation>
+    </message>
+    <message>
+        <source>问题</source>
+        <translation>질문</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>선택지</translation>
+    </message>
+    <message>
+        <source>答案</source>
+        <translation>답</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <translation>해설</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <translation>관련 지식</translation>
+    </message>
+    <message>
+        <source>词义</source>
+        <translation>뜻</translation>
+    </message>
+    <message>
+        <source>发音</source>
+        <translation>발음</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>번역</translation>
+    </message>
+    <message>
+        <source>法语（法国）</source>
+        <translation>프랑스어(프랑스)</translation>
+    </message>
+    <message>
+        <source>阿拉伯语（沙特阿拉伯）</source>
+        <translation>아랍어(사우디아라비아)</translation>
+    </message>
+    <message>
+        <source>德语（德国）</source>
+        <translation>독일어(독일)</translation>
+    </message>
+    <message>
+        <source>西班牙语（西班牙）</source>
+        <translation>스페인어(스페인)</translation>
+    </message>
+    <message>
+        <source>默认记忆库</source>
+        <translation>기본</translation>
+    </message>
+    <message>
+        <source>Morvane使用指南</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Morvane 사용 안내</translation>
+    </message>
+    <message>
+        <source>1.Morvane可以做什么？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>1. Morvane로 무엇을 할 수 있나요?</translation>
+    </message>
+    <message>
+        <source>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Morvane은 망각 곡선에 따라 간격 반복으로 카드마다 복습 시기를 정해, 배운 내용이 한 걸음씩 장기 기억으로 옮겨 가게 합니다. (다 읽은 뒤 이 카드는 삭제해도 됩니다)</translation>
+    </message>
+    <message>
+        <source>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>2. Morvane에서 기억 설정은 어떻게 하나요? 하루 새 카드 수와 복습 카드 수, 복습을 더 촘촘하게 하려면?</translation>
+    </message>
+    <message>
+        <source>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法：从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>덱 페이지 오른쪽 위의 '더보기' 버튼을 누르면 덱 설정이 열립니다. 학습 계획에서 기억 알고리즘을 한 번에 정할 수 있으며, 장기 기억에서 집중 복습으로 갈수록 복습이 촘촘해집니다. 고급 설정에서는 새 카드와 복습 카드의 간격을 하나씩 정할 수 있습니다. (다 읽은 뒤 이 카드는 삭제해도 됩니다)</translation>
+    </message>
+    <message>
+        <source>3.Morvane常用功能：</source>
+        <comment>card content: first-run guide</comment>
+        <translation>3. Morvane 주요 기능:</translation>
+    </message>
+    <message>
+        <source>同步功能如何使用？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>동기화는 어떻게 사용하나요?</translation>
+    </message>
+    <message>
+        <source>朗读功能如何设置？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>읽어 주기는 어떻게 설정하나요?</translation>
+    </message>
+    <message>
+        <source>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。</source>
+        <comment>card content: first-run guide</comment>
+        <translation>동기화: 홈 화면 위쪽의 동그라미를 누르면 직접 동기화가 시작됩니다. 두 기기 모두 동기화해야 하며, 카드가 있거나 최근에 사용한 기기를 먼저 동기화하세요.</translation>
+    </message>
+    <message>
+        <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>읽어 주기: 학습 화면에서 '더보기' → '학습 설정' → '읽어 주기 설정'을 열고 앞면과 뒷면에 각각 언어를 고를 수 있습니다. 학습 설정의 스위치를 켜면 전체 오디오 컨트롤이 표시되고 화면이 잠겨도 계속 읽어 줍니다. (다 읽은 뒤 이 카드는 삭제해도 됩니다)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n分钟</source>
+        <translation>
+            <numerusform>%n분</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n次</source>
+        <translation>
+            <numerusform>%n회</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n卡片</source>
+        <translation>
+            <numerusform>%n장</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n张</source>
+        <translation>
+            <numerusform>%n장</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <comment>a count on its own</comment>
+        <translation>
+            <numerusform>%n일</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>学习时间</source>
+        <comment>time spent studying</comment>
+        <translation>학습 시간</translation>
     </message>
     <message>
         <source>这张卡片的笔记已丢失</source>

@@ -578,6 +578,7 @@
     </message>
     <message>
         <source>学习时间</source>
+        <comment>when the cards were studied</comment>
         <translation>Изучено</translation>
     </message>
     <message>
@@ -950,7 +951,7 @@
     </message>
     <message>
         <source>提交数据中～</source>
-        <translation>Фиксация данных~</translation>
+        <translation>Фиксация данных</translation>
     </message>
     <message>
         <source>上传本地数据</source>
@@ -1138,7 +1139,7 @@
     </message>
     <message>
         <source>正在同步过程中～</source>
-        <translation>Синхронизация уже идёт~</translation>
+        <translation>Синхронизация уже идёт</translation>
     </message>
     <message>
         <source>媒体同步完成</source>
@@ -1146,7 +1147,7 @@
     </message>
     <message>
         <source>云空间不足～</source>
-        <translation>Недостаточно места в облаке~</translation>
+        <translation>Недостаточно места в облаке</translation>
     </message>
     <message>
         <source>文本导入</source>
@@ -1730,7 +1731,7 @@
     </message>
     <message>
         <source>无法读取文件~</source>
-        <translation>Не удаётся прочитать файл~</translation>
+        <translation>Не удаётся прочитать файл</translation>
     </message>
     <message>
         <source>《静夜思》的作者是谁？** 李白
@@ -1850,11 +1851,11 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     </message>
     <message>
         <source>清理缓存中～</source>
-        <translation>Очистка~</translation>
+        <translation>Очистка</translation>
     </message>
     <message>
         <source>请重新尝试～</source>
-        <translation>Повторите попытку~</translation>
+        <translation>Повторите попытку</translation>
     </message>
     <message>
         <source>正在制作卡片</source>
@@ -2442,7 +2443,7 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     </message>
     <message>
         <source>清除成功～</source>
-        <translation>Очищено~</translation>
+        <translation>Очищено</translation>
     </message>
     <message>
         <source>正在恢复备份</source>
@@ -4207,6 +4208,186 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     <message>
         <source>丢失模版</source>
         <translation>Тип заметки не найден</translation>
+    </message>
+    <message>
+        <source>请给我们发邮件</source>
+        <translation>Напишите нам письмо</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>Эл. почта: </translation>
+    </message>
+    <message>
+        <source>邮箱登录</source>
+        <translation>Вход по эл. почте</translation>
+    </message>
+    <message>
+        <source>验证码已发送，请查收邮件</source>
+        <translation>Код отправлен. Проверьте почту.</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>上传%1%</source>
+        <translation>Отпр. %1%</translation>
+    </message>
+    <message>
+        <source>下载%1%</source>
+        <translation>Загр. %1%</translation>
+    </message>
+    <message>
+        <source>问题</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>Варианты</translation>
+    </message>
+    <message>
+        <source>答案</source>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <translation>Пояснение</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <translation>Связанные темы</translation>
+    </message>
+    <message>
+        <source>词义</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>发音</source>
+        <translation>Произношение</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>Перевод</translation>
+    </message>
+    <message>
+        <source>法语（法国）</source>
+        <translation>Французский (Франция)</translation>
+    </message>
+    <message>
+        <source>阿拉伯语（沙特阿拉伯）</source>
+        <translation>Арабский (Саудовская Аравия)</translation>
+    </message>
+    <message>
+        <source>德语（德国）</source>
+        <translation>Немецкий (Германия)</translation>
+    </message>
+    <message>
+        <source>西班牙语（西班牙）</source>
+        <translation>Испанский (Испания)</translation>
+    </message>
+    <message>
+        <source>默认记忆库</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Morvane使用指南</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Руководство по Morvane</translation>
+    </message>
+    <message>
+        <source>1.Morvane可以做什么？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>1. Что умеет Morvane?</translation>
+    </message>
+    <message>
+        <source>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Morvane планирует каждую карточку по методу интервальных повторений вдоль кривой забывания, чтобы изученное шаг за шагом переходило в долговременную память. (Эту карточку можно удалить после прочтения.)</translation>
+    </message>
+    <message>
+        <source>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>2. Как настроить параметры запоминания в Morvane, например число новых карточек и повторений в день, и как сделать повторения чаще?</translation>
+    </message>
+    <message>
+        <source>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法：从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>На странице колоды кнопка «Ещё» справа вверху открывает настройки колоды. Учебный план там задаёт алгоритм запоминания за один шаг — от долговременного к интенсивному, с нарастающей частотой повторений; расширенные настройки задают интервалы новых карточек и повторений по отдельности. (Эту карточку можно удалить после прочтения.)</translation>
+    </message>
+    <message>
+        <source>3.Morvane常用功能：</source>
+        <comment>card content: first-run guide</comment>
+        <translation>3. Основные функции Morvane:</translation>
+    </message>
+    <message>
+        <source>同步功能如何使用？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Как пользоваться синхронизацией?</translation>
+    </message>
+    <message>
+        <source>朗读功能如何设置？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Как настроить чтение вслух?</translation>
+    </message>
+    <message>
+        <source>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Синхронизация: нажмите на кружок вверху главной страницы, чтобы запустить синхронизацию вручную, на обоих устройствах, сначала на том, где есть карточки или которым пользовались последним.</translation>
+    </message>
+    <message>
+        <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Чтение вслух: на странице изучения откройте «Ещё» → «Настройки изучения» → «Настройки чтения» и выберите по языку для лицевой и оборотной стороны; переключатель в настройках изучения показывает полные элементы управления звуком, и чтение продолжается при заблокированном экране. (Эту карточку можно удалить после прочтения.)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n分钟</source>
+        <translation>
+            <numerusform>%n мин</numerusform>
+            <numerusform>%n мин</numerusform>
+            <numerusform>%n мин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n次</source>
+        <translation>
+            <numerusform>%n раз</numerusform>
+            <numerusform>%n раза</numerusform>
+            <numerusform>%n раз</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n卡片</source>
+        <translation>
+            <numerusform>%n карточка</numerusform>
+            <numerusform>%n карточки</numerusform>
+            <numerusform>%n карточек</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n张</source>
+        <translation>
+            <numerusform>%n карточка</numerusform>
+            <numerusform>%n карточки</numerusform>
+            <numerusform>%n карточек</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <comment>a count on its own</comment>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>学习时间</source>
+        <comment>time spent studying</comment>
+        <translation>Время занятий</translation>
     </message>
     <message>
         <source>这张卡片的笔记已丢失</source>

@@ -578,6 +578,7 @@
     </message>
     <message>
         <source>学习时间</source>
+        <comment>when the cards were studied</comment>
         <translation>เรียนแล้ว</translation>
     </message>
     <message>
@@ -950,7 +951,7 @@
     </message>
     <message>
         <source>提交数据中～</source>
-        <translation>กำลังยืนยันข้อมูล~</translation>
+        <translation>กำลังยืนยันข้อมูล</translation>
     </message>
     <message>
         <source>上传本地数据</source>
@@ -1138,7 +1139,7 @@
     </message>
     <message>
         <source>正在同步过程中～</source>
-        <translation>กำลังซิงค์อยู่แล้ว~</translation>
+        <translation>กำลังซิงค์อยู่แล้ว</translation>
     </message>
     <message>
         <source>媒体同步完成</source>
@@ -1146,7 +1147,7 @@
     </message>
     <message>
         <source>云空间不足～</source>
-        <translation>พื้นที่คลาวด์ไม่พอ~</translation>
+        <translation>พื้นที่คลาวด์ไม่พอ</translation>
     </message>
     <message>
         <source>文本导入</source>
@@ -1730,7 +1731,7 @@
     </message>
     <message>
         <source>无法读取文件~</source>
-        <translation>อ่านไฟล์ไม่ได้~</translation>
+        <translation>อ่านไฟล์ไม่ได้</translation>
     </message>
     <message>
         <source>《静夜思》的作者是谁？** 李白
@@ -1850,11 +1851,11 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
     </message>
     <message>
         <source>清理缓存中～</source>
-        <translation>กำลังเก็บกวาด~</translation>
+        <translation>กำลังเก็บกวาด</translation>
     </message>
     <message>
         <source>请重新尝试～</source>
-        <translation>โปรดลองอีกครั้ง~</translation>
+        <translation>โปรดลองอีกครั้ง</translation>
     </message>
     <message>
         <source>正在制作卡片</source>
@@ -2442,7 +2443,7 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
     </message>
     <message>
         <source>清除成功～</source>
-        <translation>ล้างแล้ว~</translation>
+        <translation>ล้างแล้ว</translation>
     </message>
     <message>
         <source>正在恢复备份</source>
@@ -4207,6 +4208,176 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
     <message>
         <source>丢失模版</source>
         <translation>ไม่พบชนิดบันทึก</translation>
+    </message>
+    <message>
+        <source>请给我们发邮件</source>
+        <translation>ส่งอีเมลถึงเรา</translation>
+    </message>
+    <message>
+        <source>邮箱：</source>
+        <translation>อีเมล: </translation>
+    </message>
+    <message>
+        <source>邮箱登录</source>
+        <translation>เข้าสู่ระบบด้วยอีเมล</translation>
+    </message>
+    <message>
+        <source>验证码已发送，请查收邮件</source>
+        <translation>ส่งรหัสแล้ว โปรดตรวจสอบอีเมล</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 วิ</translation>
+    </message>
+    <message>
+        <source>上传%1%</source>
+        <translation>อัปโหลด %1%</translation>
+    </message>
+    <message>
+        <source>下载%1%</source>
+        <translation>ดาวน์โหลด %1%</translation>
+    </message>
+    <message>
+        <source>问题</source>
+        <translation>คำถาม</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>ตัวเลือก</translation>
+    </message>
+    <message>
+        <source>答案</source>
+        <translation>คำตอบ</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <translation>คำอธิบาย</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>ข้อความ</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <translation>ความรู้ที่เกี่ยวข้อง</translation>
+    </message>
+    <message>
+        <source>词义</source>
+        <translation>ความหมาย</translation>
+    </message>
+    <message>
+        <source>发音</source>
+        <translation>การออกเสียง</translation>
+    </message>
+    <message>
+        <source>翻译</source>
+        <translation>คำแปล</translation>
+    </message>
+    <message>
+        <source>法语（法国）</source>
+        <translation>ฝรั่งเศส (ฝรั่งเศส)</translation>
+    </message>
+    <message>
+        <source>阿拉伯语（沙特阿拉伯）</source>
+        <translation>อาหรับ (ซาอุดีอาระเบีย)</translation>
+    </message>
+    <message>
+        <source>德语（德国）</source>
+        <translation>เยอรมัน (เยอรมนี)</translation>
+    </message>
+    <message>
+        <source>西班牙语（西班牙）</source>
+        <translation>สเปน (สเปน)</translation>
+    </message>
+    <message>
+        <source>默认记忆库</source>
+        <translation>ค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Morvane使用指南</source>
+        <comment>card content: first-run guide</comment>
+        <translation>คู่มือการใช้ Morvane</translation>
+    </message>
+    <message>
+        <source>1.Morvane可以做什么？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>1. Morvane ทำอะไรได้บ้าง?</translation>
+    </message>
+    <message>
+        <source>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>Morvane จัดเวลาทบทวนการ์ดแต่ละใบด้วยการทบทวนแบบเว้นระยะตามเส้นโค้งการลืม เพื่อให้สิ่งที่เรียนค่อย ๆ เข้าสู่ความจำระยะยาว (อ่านจบแล้วลบการ์ดนี้ได้)</translation>
+    </message>
+    <message>
+        <source>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>2. ตั้งค่าการจำใน Morvane อย่างไร เช่น จำนวนการ์ดใหม่และการ์ดทบทวนต่อวัน และทำให้การทบทวนถี่ขึ้นได้อย่างไร?</translation>
+    </message>
+    <message>
+        <source>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法：从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>ในหน้าชุดการ์ด ปุ่ม “เพิ่มเติม” มุมขวาบนจะเปิดการตั้งค่าชุดการ์ด แผนการเรียนในนั้นตั้งอัลกอริทึมการจำได้ในขั้นเดียว ตั้งแต่ความจำระยะยาวจนถึงทบทวนเข้มข้น ซึ่งทบทวนถี่ขึ้นตามลำดับ ส่วนการตั้งค่าขั้นสูงกำหนดช่วงเวลาของการ์ดใหม่และการ์ดทบทวนได้ทีละรายการ (อ่านจบแล้วลบการ์ดนี้ได้)</translation>
+    </message>
+    <message>
+        <source>3.Morvane常用功能：</source>
+        <comment>card content: first-run guide</comment>
+        <translation>3. ฟังก์ชันที่ใช้บ่อยของ Morvane:</translation>
+    </message>
+    <message>
+        <source>同步功能如何使用？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>ใช้การซิงค์อย่างไร?</translation>
+    </message>
+    <message>
+        <source>朗读功能如何设置？</source>
+        <comment>card content: first-run guide</comment>
+        <translation>ตั้งค่าการอ่านออกเสียงอย่างไร?</translation>
+    </message>
+    <message>
+        <source>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。</source>
+        <comment>card content: first-run guide</comment>
+        <translation>ซิงค์: แตะวงกลมด้านบนของหน้าแรกเพื่อเริ่มซิงค์เอง ต้องซิงค์ทั้งสองเครื่อง โดยซิงค์เครื่องที่มีการ์ดหรือใช้ล่าสุดก่อน</translation>
+    </message>
+    <message>
+        <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
+        <comment>card content: first-run guide</comment>
+        <translation>อ่านออกเสียง: ในหน้าเรียน เปิด “เพิ่มเติม” → “ตั้งค่าการเรียน” → “ตั้งค่าการอ่านออกเสียง” แล้วเลือกภาษาให้ด้านหน้าและด้านหลังได้อย่างละหนึ่งภาษา ในตั้งค่าการเรียนยังมีสวิตช์ที่เปิดแล้วจะแสดงตัวควบคุมเสียงแบบเต็ม และอ่านต่อได้แม้ล็อกหน้าจอ (อ่านจบแล้วลบการ์ดนี้ได้)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n分钟</source>
+        <translation>
+            <numerusform>%n นาที</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n次</source>
+        <translation>
+            <numerusform>%n ครั้ง</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n卡片</source>
+        <translation>
+            <numerusform>%n ใบ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n张</source>
+        <translation>
+            <numerusform>%n ใบ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n天</source>
+        <comment>a count on its own</comment>
+        <translation>
+            <numerusform>%n วัน</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>学习时间</source>
+        <comment>time spent studying</comment>
+        <translation>เวลาเรียน</translation>
     </message>
     <message>
         <source>这张卡片的笔记已丢失</source>

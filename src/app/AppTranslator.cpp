@@ -2,6 +2,7 @@
 
 #include "common/CjkText.h"
 #include "common/Log.h"
+#include "common/Translate.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -21,10 +22,7 @@ std::unique_ptr<QTranslator> loadTable(const QString& language)
 
 } // namespace
 
-const QStringList AppTranslator::supportedLanguages = {
-    QStringLiteral("en"), QStringLiteral("zh"), QStringLiteral("ja"), QStringLiteral("ar"), QStringLiteral("de"),
-    QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("ko"), QStringLiteral("ru"), QStringLiteral("th"),
-};
+const QStringList AppTranslator::supportedLanguages = InterfaceLanguage::offered();
 
 QString AppTranslator::resolveLanguage(const QString& languageCode)
 {

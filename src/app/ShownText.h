@@ -11,8 +11,14 @@ inline QString t(const QObject*, const char* text)
     return QCoreApplication::translate(AppTranslator::kContext, text);
 }
 
-// A shown text that holds a count as %n, in the language's singular or plural form ("1 card", "3 cards").
-inline QString tn(const QObject*, const char* text, int n)
+// A shown text whose source spelling has more than one meaning; `disambiguation` names the one meant.
+inline QString t(const QObject*, const char* text, const char* disambiguation)
 {
-    return QCoreApplication::translate(AppTranslator::kContext, text, nullptr, n);
+    return QCoreApplication::translate(AppTranslator::kContext, text, disambiguation);
+}
+
+// A shown text that holds a count as %n, in the language's singular or plural form ("1 card", "3 cards").
+inline QString tn(const QObject*, const char* text, int n, const char* disambiguation = nullptr)
+{
+    return QCoreApplication::translate(AppTranslator::kContext, text, disambiguation, n);
 }

@@ -18,6 +18,7 @@
 #include "component/GradientCard.h"
 #include "component/NavBackButton.h"
 #include "component/Route.h"
+#include "page/Login/QVLoginWidget.h"
 #include "page/home/QVHeatMapWidget.h"
 #include "service/DecksService.h"
 
@@ -128,7 +129,13 @@ protected:
         m_translator = std::make_unique<AppTranslator>(language);
         QCoreApplication::installTranslator(m_translator.get());
         QGuiApplication::setLayoutDirection(AppTranslator::layoutDirectionOf(language));
-        m_table = ShownTexts::tableTexts(QStringLiteral(MORVANE_SOURCE_DIR "/assets/i18n/%1.ts").arg(language));
+        const QString table = QStringLiteral(MORVANE_SOURCE_DIR "/assets/i18n/%1.ts").arg(language);
+        m_table = ShownTexts::tableTexts(table);
+        // Chinese texts are the keys, and an English screen shows English.
+        const bool ownTable = language != QLatin1String("en") && language != QLatin1String("zh");
+        m_englishOnly = ownTable
+                            ? ShownTexts::englishOnly(QStringLiteral(MORVANE_SOURCE_DIR "/assets/i18n/en.ts"), table)
+                            : QStringList();
     }
 
     // A deck with a sub-deck and cards in every state, answered with every ease and flagged in every colour.
@@ -211,6 +218,15 @@ protected:
         window = std::make_unique<MyApp>();
         window->resize(420, 860);
         window->show();
+        if (entry.arguments.isEmpty()) {
+            // The sign-in screen, which a start shows before any entry point when no one is signed in; an
+            // address in its field lets a tap on the code button reach the service and count down.
+            auto* signIn = new QVLoginWidget(true);
+            window->setHome(signIn);
+            if (auto* account = signIn->findChild<QLineEdit*>()) account->setText(QStringLiteral("sweep@example.com"));
+            quiet();
+            return true;
+        }
         const auto outcome = EntryPoints::open(*window, argumentsOf(entry), [] {});
         if (outcome != EntryPoints::Outcome::Opened) {
             ADD_FAILURE() << entry.name << " did not open: " << EntryPoints::failure().toStdString();
@@ -280,6 +296,11 @@ protected:
                 m_cut.append(line);
                 m_cutSteps.append(step);
             }
+        for (const QString& line : ShownTexts::leftInEnglish(seen, m_englishOnly, m_allowed.texts))
+            if (!m_english.contains(line)) {
+                m_english.append(line);
+                m_englishSteps.append(step);
+            }
     }
 
     // The controls a tap could act on in the topmost layer, in the order they were made.
@@ -304,7 +325,9 @@ protected:
     void sweep(const Entry& entry)
     {
         if (!open(entry)) return;
-        look(QString::fromLatin1(entry.name));
+        const QString name = (m_language == QLatin1String("en") ? QString() : m_language + QStringLiteral(": ")) +
+                             QString::fromLatin1(entry.name);
+        look(name);
         const int depth = int(window->routeStack()->routes().size());
         const qsizetype count = controls().size();
         for (qsizetype i = 0; i < count; ++i) {
@@ -314,7 +337,7 @@ protected:
             if (!control) continue;
             const QString step =
                 QStringLiteral("%1, tap %2 (%3 \"%4\")")
-                    .arg(QString::fromLatin1(entry.name))
+                    .arg(name)
                     .arg(i)
                     .arg(QString::fromLatin1(control->metaObject()->className()), control->objectName());
             QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
@@ -344,6 +367,11 @@ protected:
         for (qsizetype i = 0; i < m_cut.size(); ++i)
             cut.append(m_cut[i] + QStringLiteral("    [") + m_cutSteps[i] + QLatin1Char(']'));
         EXPECT_TRUE(m_cut.isEmpty()) << "Texts cut off:\n" << cut.join(QLatin1Char('\n')).toStdString();
+        QStringList english;
+        for (qsizetype i = 0; i < m_english.size(); ++i)
+            english.append(m_english[i] + QStringLiteral("    [") + m_englishSteps[i] + QLatin1Char(']'));
+        EXPECT_TRUE(m_english.isEmpty()) << "English where the language's own table has another text:\n"
+                                         << english.join(QLatin1Char('\n')).toStdString();
         QStringList missing = m_log->lines();
         missing.removeIf([](const QString& line) { return !line.contains(QStringLiteral("translation missing")); });
         EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
@@ -354,6 +382,9 @@ protected:
     std::unique_ptr<AppTranslator> m_translator;
     QString m_language;
     QStringList m_table;
+    QStringList m_englishOnly;
+    QStringList m_english;
+    QStringList m_englishSteps;
     QStringList m_cut;
     QStringList m_cutSteps;
     std::unique_ptr<LogCapture> m_log;
@@ -374,13 +405,18 @@ TEST_P(EveryPageInEnglish, ShowsNoChineseOnItsScreenOrWhatItsControlsOpen)
     report();
 }
 
-// The same screens in each other offered language: each opens translated, and no label or button there
-// cuts its text, German's and Russian's longer words included.
+// The same screens in each other offered language: each opens translated, with no English text where the
+// language's table has its own, and no label or button there cuts its text, German's and Russian's longer
+// words included. The sign-in screen, small and the first a new user meets, is tapped through in each.
 TEST_P(EveryPageInEnglish, OpensWholeInEveryOtherLanguage)
 {
     for (const QString& language : AppTranslator::supportedLanguages) {
         if (language == QLatin1String("en")) continue;
         useLanguage(language);
+        if (GetParam().arguments.isEmpty()) {
+            sweep(GetParam());
+            continue;
+        }
         if (!open(GetParam())) return;
         look(language + QStringLiteral(": ") + QString::fromLatin1(GetParam().name));
     }
@@ -422,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{"new_note", args({"--new-note", "DECK"})}, Entry{"edit_card", args({"--edit-card", "CARD"})},
         Entry{"card_search", args({"--card-search"})}, Entry{"deck_search", args({"--card-search", "DECK"})},
         Entry{"answers", args({"--answer-type", "DECK", "0"})}, Entry{"flags", args({"--answer-type", "DECK", "1"})},
-        Entry{"states", args({"--answer-type", "DECK", "2"})}),
+        Entry{"states", args({"--answer-type", "DECK", "2"})}, Entry{"sign_in", {}}),
     [](const testing::TestParamInfo<Entry>& info) { return std::string(info.param.name); });
 
 // The sweep itself finds an untranslated text wherever a user would see it: a label, a text a widget only
@@ -466,6 +502,37 @@ TEST(EveryPageInEnglishCheck, FindsAPlantedUntranslatedLabel)
     EXPECT_FALSE(all.contains(QStringLiteral("Plain")));
 }
 
+// On a screen of another language the sweep finds a text the English table gives where that language's
+// table gives another ("Sync" for "云同步" in German), but not one both tables spell alike ("Text"), a
+// user's own text, or an allowed one.
+TEST(EveryPageInEnglishCheck, FindsEnglishLeftOnAScreenOfAnotherLanguage)
+{
+    const QStringList englishOnly = ShownTexts::englishOnly(QStringLiteral(MORVANE_SOURCE_DIR "/assets/i18n/en.ts"),
+                                                            QStringLiteral(MORVANE_SOURCE_DIR "/assets/i18n/de.ts"));
+    EXPECT_TRUE(englishOnly.contains(QStringLiteral("Sync")));
+    EXPECT_TRUE(englishOnly.contains(QStringLiteral("Email Sign-in")));
+    EXPECT_FALSE(englishOnly.contains(QStringLiteral("Text")));
+    QWidget page;
+    page.resize(300, 200);
+    auto* planted = new QLabel(QStringLiteral("Sync"), &page);
+    planted->setObjectName(QStringLiteral("planted"));
+    auto* button = new QPushButton(QStringLiteral("Email Sign-in"), &page);
+    button->move(0, 40);
+    auto* same = new QLabel(QStringLiteral("Text"), &page);
+    same->move(0, 80);
+    auto* own = new QLabel(QStringLiteral("Words"), &page);
+    own->move(0, 120);
+    page.show();
+    const QString found = ShownTexts::leftInEnglish(ShownTexts::collect(&page), englishOnly, {}).join('\n');
+    EXPECT_TRUE(found.contains(QStringLiteral("QLabel#planted: Sync"))) << found.toStdString();
+    EXPECT_TRUE(found.contains(QStringLiteral("QPushButton: Email Sign-in"))) << found.toStdString();
+    EXPECT_FALSE(found.contains(QStringLiteral("Text"))) << found.toStdString();
+    EXPECT_FALSE(found.contains(QStringLiteral("Words"))) << found.toStdString();
+    EXPECT_TRUE(ShownTexts::leftInEnglish(ShownTexts::collect(&page), englishOnly,
+                                          {QStringLiteral("Sync"), QStringLiteral("Email Sign-in")})
+                    .isEmpty());
+}
+
 // The sweep finds a text cut off at a label's or a button's edge, and one cut short with an ellipsis where
 // the table's text went on; texts that fit, and a user's shortened deck name, pass.
 TEST(EveryPageInEnglishCheck, FindsCutTexts)
@@ -495,6 +562,13 @@ TEST(EveryPageInEnglishCheck, FindsCutTexts)
     tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     tool->setText(QStringLiteral("Aufnehmen"));
     tool->setGeometry(200, 190, 20, 50);
+    auto* count = new QLabel(QStringLiteral("<span style=\"font-size:20px\">8</span><span> карточек</span>"), &page);
+    count->setObjectName(QStringLiteral("count"));
+    count->setTextFormat(Qt::RichText);
+    count->setGeometry(200, 0, 30, 30);
+    auto* countFits = new QLabel(QStringLiteral("<b>8</b> cards"), &page);
+    countFits->setObjectName(QStringLiteral("countFits"));
+    countFits->setGeometry(200, 40, 150, 30);
     auto* deckName = new QLabel(QStringLiteral("Today\u2026"), &page);
     deckName->setObjectName(QStringLiteral("deckName"));
     deckName->setGeometry(0, 190, 200, 30);
@@ -505,6 +579,8 @@ TEST(EveryPageInEnglishCheck, FindsCutTexts)
     EXPECT_TRUE(cut.contains(QStringLiteral("QLabel#wrapped"))) << cut.toStdString();
     EXPECT_TRUE(cut.contains(QStringLiteral("QPushButton#button"))) << cut.toStdString();
     EXPECT_TRUE(cut.contains(QStringLiteral("QToolButton#tool"))) << cut.toStdString();
+    EXPECT_TRUE(cut.contains(QStringLiteral("QLabel#count"))) << cut.toStdString();
+    EXPECT_FALSE(cut.contains(QStringLiteral("countFits"))) << cut.toStdString();
     EXPECT_FALSE(cut.contains(QStringLiteral("Fits"))) << cut.toStdString();
     const QString elided =
         ShownTexts::elided(ShownTexts::collect(&page),
@@ -544,27 +620,29 @@ TEST(EveryPageInEnglishCheck, TheAllowedListGivesAReasonForEachText)
     EXPECT_TRUE(allowed.problems.isEmpty()) << allowed.problems.join(QLatin1Char('\n')).toStdString();
 }
 
-// The heat map names its months and weekdays in the interface's language, in Chinese too.
+// The heat map names its months and weekdays in the interface's language, in Chinese too; a month stands
+// alone there, so it takes the name's own form (Russian "май", not the "мая" of a date).
 TEST(HeatMapLabels, FollowTheInterfaceLanguage)
 {
     const struct
     {
         const char* language;
         const char* sunday;
-        const char* january;
-    } cases[] = {{"en", "Sun", "Jan"}, {"zh", "周日", "月"}}; // "1月" is painted as two runs
+        int month;
+        const char* monthName;
+    } cases[] = {{"en", "Sun", 1, "Jan"}, {"zh", "周日", 1, "月"}, {"ru", "вс", 5, "май"}}; // "1月" is two runs
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         AppState::instance().languageCode = QString::fromLatin1(c.language);
         QVHeatMapWidget map;
         map.resize(400, QVHeatMapWidget::kHeight);
-        map.setRange(QDate(2024, 1, 1), QDate(2024, 2, 20));
+        map.setRange(QDate(2024, c.month, 1), QDate(2024, c.month + 1, 20));
         map.show();
         QStringList painted;
         for (const ShownTexts::Seen& seen : ShownTexts::collect(&map))
             painted.append(seen.text);
         EXPECT_TRUE(painted.contains(QString::fromUtf8(c.sunday))) << painted.join(QLatin1Char(' ')).toStdString();
-        EXPECT_TRUE(painted.contains(QString::fromUtf8(c.january))) << painted.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(painted.contains(QString::fromUtf8(c.monthName))) << painted.join(QLatin1Char(' ')).toStdString();
     }
     AppState::instance().reset();
 }

@@ -227,6 +227,29 @@ TEST_F(AiMemoryAid, ThePromptFollowsTheLanguageAndTheMarkdownSwitch)
     }
 }
 
+// The two halves of the switch hold their labels whole in every language.
+TEST_F(AiMemoryAid, TheSwitchHoldsItsLabelsInEveryLanguage)
+{
+    fake.reply("POST", kChatPath, FakeReply::events({"data: [DONE]\n\n"}));
+    for (const QString& language : AppTranslator::supportedLanguages) {
+        SCOPED_TRACE(language.toStdString());
+        AppState::instance().languageCode = language;
+        AppTranslator table(language);
+        QCoreApplication::installTranslator(&table);
+        QVStudyAIRememberWidget* sheet = open();
+        ASSERT_TRUE(waitFor([&] { return sheet->state().isDone(); }));
+        for (int i = 0; i < 2; ++i) {
+            QPushButton* segment = sheet->segment(i);
+            segment->ensurePolished();
+            EXPECT_LE(segment->fontMetrics().horizontalAdvance(segment->text()), segment->width())
+                << segment->text().toStdString();
+        }
+        app->pop();
+        settle();
+        QCoreApplication::removeTranslator(&table);
+    }
+}
+
 TEST_F(AiMemoryAid, CopyTakesTheCardTextAndTheSwitchChangesTabs)
 {
     fake.reply("POST", kChatPath, FakeReply::events({delta("答案"), "data: [DONE]\n\n"}));

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "AppTranslator.h"
 #include "QtPrinters.h"
 #include "Utf8.h"
 #include "common/AppState.h"
@@ -88,11 +89,16 @@ protected:
     VoiceListStore voices{&cloud};
 };
 
-TEST_F(ReadSettings, AFirstOpeningShowsTheDefaultsInEitherLanguageAndStoresNothing)
+// The default voice has the one name the voice list gives it, in each language.
+TEST_F(ReadSettings, AFirstOpeningShowsTheDefaultsInEachLanguageAndStoresNothing)
 {
-    for (const auto& [language, voiceName] : {std::pair{"zh", "中文-女声"}, std::pair{"en", "English-Female"}}) {
+    for (const auto& [language, voiceName] :
+         {std::pair{"zh", "中文-女声"}, std::pair{"en", "English (US) - female"},
+          std::pair{"de", "Englisch (US) – weiblich"}, std::pair{"ja", "英語（米国） - 女性"}}) {
         SCOPED_TRACE(language);
         AppState::instance().languageCode = QString::fromLatin1(language);
+        AppTranslator table(AppState::instance().languageCode);
+        QCoreApplication::installTranslator(&table);
         AppState::instance().readCyclePlayEnabled = true;
         QVStudyReadSettingWidget* sheet = open();
         EXPECT_FALSE(sheet->switchFor("audioReadPlayEnable")->isChecked());
@@ -106,6 +112,7 @@ TEST_F(ReadSettings, AFirstOpeningShowsTheDefaultsInEitherLanguageAndStoresNothi
         EXPECT_EQ(sheet->voiceNameLabel(Side::Back)->text(), u(voiceName));
         app->pop();
         settle();
+        QCoreApplication::removeTranslator(&table);
     }
     for (const char* key :
          {"huoShanPerson_1700000000001_front", "huoShanPerson_1700000000001_back", "audioReadPlayEnable",

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,11 +15,13 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextStream>
 #include <QToolButton>
 #include <QXmlStreamReader>
+#include <QtMath>
 #include <climits>
 
 namespace {
@@ -100,6 +103,13 @@ QString nameOf(const QWidget* widget)
     const QString name = widget->objectName();
     return QString::fromLatin1(widget->metaObject()->className()) +
            (name.isEmpty() ? QString() : QLatin1Char('#') + name);
+}
+
+// Entries the tables mark as card content (the first-run guide) become the user's notes once written: a
+// screen may shorten them, and shows them in the language they were written in.
+bool isCardContent(const QString& comment)
+{
+    return comment.startsWith(QLatin1String("card content"));
 }
 
 QString plain(const QString& text)
@@ -227,10 +237,24 @@ QStringList clipped(QWidget* window)
             if (!widget->isVisible() || widget->width() <= 0 || widget->height() <= 0) continue;
             if (const auto* label = qobject_cast<const QLabel*>(widget)) {
                 const QString text = label->text();
-                if (text.trimmed().isEmpty() || Qt::mightBeRichText(text) || label->textFormat() == Qt::RichText)
-                    continue;
+                if (text.trimmed().isEmpty()) continue;
                 const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                                   -label->margin());
+                if (Qt::mightBeRichText(text) || label->textFormat() == Qt::RichText) {
+                    // One line of styled runs (a number and its unit): its widest line against the room.
+                    if (label->wordWrap() || label->textFormat() == Qt::PlainText) continue;
+                    QTextDocument document;
+                    document.setDefaultFont(label->font());
+                    document.setDocumentMargin(0);
+                    document.setHtml(text);
+                    if (document.toPlainText().contains(QChar::ParagraphSeparator) ||
+                        text.contains(QLatin1String("<table")))
+                        continue;
+                    const int needs = qCeil(document.idealWidth());
+                    const int has = room.width() - qMax(0, label->indent());
+                    if (needs > has + 1) report(label, document.toPlainText(), needs, has);
+                    continue;
+                }
                 if (label->wordWrap()) {
                     const int needs = label->heightForWidth(label->width());
                     if (needs > label->height() + 2) report(label, text, needs, label->height());
@@ -270,9 +294,16 @@ QStringList tableTexts(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return texts;
     QXmlStreamReader xml(&file);
+    bool content = false;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == QLatin1String("translation")) {
+        if (xml.name() == QLatin1String("message")) {
+            content = false;
+        } else if (xml.name() == QLatin1String("comment")) {
+            content = isCardContent(xml.readElementText());
+        } else if (content) {
+            continue;
+        } else if (xml.name() == QLatin1String("translation")) {
             const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             if (!text.trimmed().isEmpty()) texts.append(text);
         } else if (xml.name() == QLatin1String("numerusform")) {
@@ -313,6 +344,70 @@ QStringList elided(const QList<Seen>& seen, const QStringList& tableTexts)
                 break;
             }
         }
+    }
+    return found;
+}
+
+namespace {
+
+// The plain translations of a table by source and comment; counted texts are left out.
+QHash<QString, QString> plainTranslations(const QString& path)
+{
+    QHash<QString, QString> table;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return table;
+    QXmlStreamReader xml(&file);
+    QString source;
+    QString comment;
+    bool counted = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QLatin1String("message")) {
+            source.clear();
+            comment.clear();
+            counted = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            comment = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") && !counted && !isCardContent(comment)) {
+            table.insert(source + QChar(0) + comment, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+    }
+    return table;
+}
+
+} // namespace
+
+QStringList englishOnly(const QString& englishPath, const QString& ownPath)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%\\d+|%n"));
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    const QHash<QString, QString> english = plainTranslations(englishPath);
+    const QHash<QString, QString> own = plainTranslations(ownPath);
+    QSet<QString> ownTexts;
+    for (const QString& text : own)
+        ownTexts.insert(text.trimmed());
+    QSet<QString> found;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        const QString text = it.value().trimmed();
+        if (text.isEmpty() || text.contains(placeholder) || !text.contains(letter)) continue;
+        const auto mine = own.constFind(it.key());
+        if (mine == own.cend() || mine.value().trimmed() == text || ownTexts.contains(text)) continue;
+        found.insert(text);
+    }
+    return QStringList(found.cbegin(), found.cend());
+}
+
+QStringList leftInEnglish(const QList<Seen>& seen, const QStringList& englishOnly, const QStringList& allowed)
+{
+    const QSet<QString> english(englishOnly.cbegin(), englishOnly.cend());
+    QStringList found;
+    for (const Seen& s : seen) {
+        const QString text = s.text.trimmed();
+        if (!english.contains(text) || allowed.contains(s.text) || allowed.contains(text)) continue;
+        const QString line = s.where + QStringLiteral(": ") + text;
+        if (!found.contains(line)) found.append(line);
     }
     return found;
 }

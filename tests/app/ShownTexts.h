@@ -36,13 +36,23 @@ Allowed readAllowed(const QString& path);
 QStringList untranslated(const QList<Seen>& seen, const QStringList& allowed);
 
 // Labels and push buttons whose text needs more room than they have, so that an edge of it is cut off, as
-// "where: text (needs N px, has M px)" lines. Rich-text labels and texts a widget only paints are left out.
+// "where: text (needs N px, has M px)" lines. Rich-text labels count when they hold one line without a table;
+// texts a widget only paints are left out.
 QStringList clipped(QWidget* window);
 
-// The texts of a translation table file (.ts): every translation and plural form.
+// The texts of a translation table file (.ts): every translation and plural form, but those marked as card
+// content.
 QStringList tableTexts(const QString& path);
 
 // The seen texts that end in an ellipsis where a text of the table went on: an interface text cut short.
 QStringList elided(const QList<Seen>& seen, const QStringList& tableTexts);
+
+// The texts of the English table (at `englishPath`) that the table at `ownPath` puts otherwise: shown on a
+// screen of the table's language, one of them is English left there. Texts with a placeholder or a count,
+// and those the own table also gives for some text, are left out.
+QStringList englishOnly(const QString& englishPath, const QString& ownPath);
+
+// The seen texts that are one of `englishOnly` and not allowed, as "where: text" lines, without repeats.
+QStringList leftInEnglish(const QList<Seen>& seen, const QStringList& englishOnly, const QStringList& allowed);
 
 } // namespace ShownTexts

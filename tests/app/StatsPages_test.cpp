@@ -3,6 +3,7 @@
 // and the tile titles by language.
 
 #include "AppOverCollectionFixture.h"
+#include "AppTranslator.h"
 #include "RecordingStatistics.h"
 #include "Utf8.h"
 #include "page/data/BarChartSample4.h"
@@ -496,6 +497,32 @@ TEST_F(StatsPagesOverview, ShowsZerosThenTheFiguresWithTheirUnits)
         (QStringList{u("总学习次数：1234次"), u("平均每天学习次数：123.4次"), u("已掌握卡片数量：37张"),
                      u("掌握卡片数量占比37%"), u("总学习卡片数量：300张"), u("平均每天学习卡片：30张"),
                      u("总学习时间：95分钟"), u("平均每天学习时间：9.50分钟"), u("平均每张卡片学习时间：0.32分钟")}));
+}
+
+// A count takes its number's form, not one fixed unit: Russian has three ("1 карточка", "3 карточки",
+// "300 карточек"); a decimal average keeps the unit.
+TEST_F(StatsPagesOverview, CountsTakeTheFormOfTheirNumber)
+{
+    AppTranslator russian(QStringLiteral("ru"));
+    QCoreApplication::installTranslator(&russian);
+    QVDataStudyInfoWidgetState state(requests.get(), Json::object());
+    state.loadData();
+    auto& page = show(new QVDataStudyInfoWidget(state, QStringLiteral("ru")));
+    StatisticsFigures::Overview figures = answered();
+    figures.cardsStudied = 1;
+    figures.reviews = 3;
+    figures.studyDays = 21;
+    requests->overviews.first().answer(figures);
+    EXPECT_EQ(page.tileText(0), u("7 мин"));
+    EXPECT_EQ(page.tileText(1), u("21 день"));
+    EXPECT_EQ(page.tileText(2), u("1 карточка"));
+    EXPECT_EQ(page.tileText(3), u("3 раза"));
+    const QStringList lines = page.overviewLines();
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[0], u("Всего повторений: 3 раза"));
+    EXPECT_EQ(lines[2], u("Усвоено карточек: 37 карточек"));
+    EXPECT_EQ(lines[4], u("Изучено карточек: 1 карточка"));
+    QCoreApplication::removeTranslator(&russian);
 }
 
 TEST_F(StatsPagesOverview, TheYearSwitchReadsNothingAndStopsAtTheCurrentYear)

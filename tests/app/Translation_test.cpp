@@ -8,16 +8,25 @@
 #include "QVVersionShowWidget.h"
 #include "QtPrinters.h"
 #include "ShownText.h"
+#include "Utf8.h"
 #include "common/AppState.h"
 #include "common/net/DioManager.h"
 #include "component/CardAtWidget.h"
 #include "component/CardTagRow.h"
+#include "component/CodeCountdown.h"
 #include "component/QVDeckCardWidget.h"
 #include "page/Login/QVLoginWidget.h"
 #include "page/Login/QVLoginWidgetState.h"
 #include "page/edit/QVCreatCardsWidget.h"
+#include "page/edit/QVSelectModelWidgetState.h"
 #include "page/edit/QVTagCardsWidget.h"
 #include "page/edit/QVTagListWidget.h"
+#include "page/study/QVStudyChoiceReadPersonWidgetState.h"
+#include "service/DeckEntries.h"
+#include "service/FirstRows.h"
+#include "service/NoteTypeNames.h"
+#include "speech/LocalVoices.h"
+#include "sync/MediaSyncer.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -87,6 +96,71 @@ TEST_F(Translation, EveryOfferedLanguageShowsItsOwnText)
         EXPECT_EQ(App::changeLangeString(nullptr, QStringLiteral("解锁高效学习新境界")), QString::fromUtf8(shown));
         EXPECT_TRUE(missingLines(log).isEmpty());
     }
+}
+
+// A text shown in Chinese under "zh" and in English otherwise stays so on the Chinese and English screens
+// (and in a language not offered, which shows English); every language with a table of its own shows its
+// table's translation instead.
+TEST_F(Translation, TextsOfChineseOrEnglishFollowTheTableInOtherLanguages)
+{
+    struct Case
+    {
+        const char* language;
+        const char* sync;
+        const char* upload;
+        const char* multipleChoice;
+        const char* trueOrFalse;
+        const char* answerField;
+        const char* firstDeck;
+        const char* guideHeading;
+        const char* koreanVoice;
+        const char* countdown;
+        const char* signInButton;
+    };
+    const Case cases[] = {
+        {"zh", "云同步", "上传42%", "选择题", "答案处1表示正确，0标识错误", "answer", "Default::Words",
+         "<p>Morvane使用指南<br>1.Morvane可以做什么？</p>", "韩语-男声-eSpeak", "59S", "登录"},
+        {"en", "Sync", "Up42%", "Multiple Choice Question", "True or False questions", "answer", "Default::Words",
+         "<p>Morvane User Guide<br>1. What can Morvane do?</p>", "Korean-Male-eSpeak", "59S", "Log In"},
+        {"pt", "Sync", "Up42%", "Multiple Choice Question", "True or False questions", "answer", "Default::Words",
+         "<p>Morvane User Guide<br>1. What can Morvane do?</p>", "Korean-Male-eSpeak", "59S", "Log In"},
+        {"de", "Synchronisieren", "Hoch 42%", "Multiple-Choice-Frage", "Wahr-oder-falsch-Fragen", "Antwort",
+         "Standard::Words", "<p>Morvane-Anleitung<br>1. Was kann Morvane?</p>", "Koreanisch-Männlich-eSpeak", "59 s",
+         "Anmelden"},
+        {"ja", "同期", "アップ42%", "選択問題", "正誤問題", "答え", "デフォルト::Words",
+         "<p>Morvane 使い方ガイド<br>1. Morvane で何ができる？</p>", "韓国語-男性-eSpeak", "59秒", "ログイン"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString language = QString::fromLatin1(c.language);
+        AppState::instance().languageCode = language;
+        use(language);
+        LogCapture log("morvane.app");
+        EXPECT_EQ(MediaSyncer::syncLabel(language), u(c.sync));
+        EXPECT_EQ(MediaSyncer::uploadLabel(language, 42), u(c.upload));
+        EXPECT_EQ(QVSelectModelWidgetState::shownName(Json{{"name", "选择题"}}, language), u(c.multipleChoice));
+        EXPECT_EQ(QVSelectModelWidgetState::descriptions(language).value(5), u(c.trueOrFalse));
+        EXPECT_EQ(NoteTypeNames::shownField(QStringLiteral("answer"), language), u(c.answerField));
+        EXPECT_EQ(NoteTypeNames::shownField(QStringLiteral("Back"), language), QStringLiteral("Back"));
+        EXPECT_EQ(DeckEntries::shownName(QStringLiteral("Default::Words")), u(c.firstDeck));
+        EXPECT_EQ(DeckEntries::shownName(QStringLiteral("Defaults")), QStringLiteral("Defaults"));
+        EXPECT_EQ(FirstRows::guidePairs(language).value(0).question, u(c.guideHeading));
+        EXPECT_EQ(
+            QVStudyChoiceReadPersonWidgetState::localEntry(*LocalVoices::find("ko-KR-eSpeak_streaming"), language).name,
+            u(c.koreanVoice));
+        CodeCountdown countdown(timers);
+        ASSERT_TRUE(countdown.start());
+        timers.fire(1000);
+        EXPECT_EQ(countdown.label(), u(c.countdown));
+        countdown.stop();
+        QVLoginWidget signIn(true);
+        QStringList buttons;
+        for (const QAbstractButton* button : signIn.findChildren<QAbstractButton*>())
+            buttons.append(button->text());
+        EXPECT_TRUE(buttons.contains(u(c.signInButton))) << buttons.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(missingLines(log).isEmpty()) << missingLines(log).join(QLatin1Char('\n')).toStdString();
+    }
+    AppState::instance().languageCode.clear();
 }
 
 TEST_F(Translation, OnlyArabicLaysOutFromTheRight)

@@ -4,6 +4,7 @@
 #include "CollectionFixture.h"
 #include "QtPrinters.h"
 #include "Utf8.h"
+#include "common/Translate.h"
 #include "service/CardService.h"
 
 #include <QRegularExpression>
@@ -88,7 +89,9 @@ TEST_F(ViewCard, FailuresSayWhatIsMissing)
     }
     EXPECT_EQ(CardService::missingModelNotice(u("zh")), u("丢失模版"));
     EXPECT_EQ(CardService::missingModelNotice(u("en")), u("Not found model"));
-    EXPECT_EQ(CardService::missingModelNotice(u("ja")), u("Not found model"));
+    EXPECT_EQ(CardService::missingModelNotice(u("pt")), u("Not found model")) << "a language not offered";
+    // A language with a table of its own shows the table's text (no table is installed here).
+    EXPECT_EQ(CardService::missingModelNotice(u("ja")), translated("丢失模版"));
 
     view(addCardOf(addNoteOf(kBasic, {u("q"), u("a")})));
     EXPECT_FALSE(service->modelMissing()) << "a later card that renders clears the flag";

@@ -75,6 +75,9 @@ TEST_F(FirstRowsTest, ModelsAreThePackagedNoteTypesInTheirOrder)
     EXPECT_EQ(stored["1000000000000"]["flds"].size(), 2u);
 }
 
+// Chinese and English write their own guide; a language with a table of its own writes the table's
+// translation of the Chinese (no table is installed here, so the Chinese key stands); a language not offered
+// writes English.
 TEST_F(FirstRowsTest, GuideNotesFollowTheLanguage)
 {
     const struct
@@ -84,7 +87,8 @@ TEST_F(FirstRowsTest, GuideNotesFollowTheLanguage)
     } cases[] = {
         {"zh", "<p>Morvane使用指南<br>1.Morvane可以做什么？</p>"},
         {"en", "<p>Morvane User Guide<br>1. What can Morvane do?</p>"},
-        {"fr", "<p>Morvane User Guide<br>1. What can Morvane do?</p>"},
+        {"fr", "<p>Morvane使用指南<br>1.Morvane可以做什么？</p>"},
+        {"pt", "<p>Morvane User Guide<br>1. What can Morvane do?</p>"},
         {"", "<p>Morvane User Guide<br>1. What can Morvane do?</p>"},
     };
     for (const auto& c : cases) {
@@ -96,7 +100,8 @@ TEST_F(FirstRowsTest, GuideNotesFollowTheLanguage)
         ASSERT_TRUE(notes.ok());
         ASSERT_EQ(notes->size(), 3);
         EXPECT_EQ(notes->first().value("sfld").toString(), QString::fromUtf8(c.firstQuestion));
-        const bool chinese = QString::fromUtf8(c.language) == QLatin1String("zh");
+        const bool chinese = QString::fromUtf8(c.language) == QLatin1String("zh") ||
+                             QString::fromUtf8(c.language) == QLatin1String("fr");
         for (const Row& n : *notes) {
             const QStringList fields = n.value("flds").toString().split(QChar(0x1f));
             ASSERT_EQ(fields.size(), 2);

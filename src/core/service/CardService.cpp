@@ -9,6 +9,7 @@
 #include "common/Log.h"
 #include "common/Separators.h"
 #include "common/StringUtil.h"
+#include "common/Translate.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -188,13 +189,13 @@ QList<TextRun> splitAtTags(const QString& value)
 
 QString CardService::missingModelNotice(const QString& languageCode)
 {
-    return languageCode == QLatin1String("zh") ? QStringLiteral("丢失模版") : QStringLiteral("Not found model");
+    return InterfaceLanguage::chineseOrEnglish(languageCode, "丢失模版", QStringLiteral("Not found model"));
 }
 
 QString CardService::missingNoteNotice(const QString& languageCode)
 {
-    return languageCode == QLatin1String("zh") ? QStringLiteral("这张卡片的笔记已丢失")
-                                               : QStringLiteral("This card's note is missing");
+    return InterfaceLanguage::chineseOrEnglish(languageCode, "这张卡片的笔记已丢失",
+                                               QStringLiteral("This card's note is missing"));
 }
 
 Result CardService::getViewCard(qint64 cardId, const ViewCardOptions& options)

@@ -1,6 +1,8 @@
 #include "DeckEntries.h"
 
 #include "ColRowOwner.h"
+#include "common/AppState.h"
+#include "common/Translate.h"
 
 #include <QStringList>
 
@@ -10,6 +12,17 @@ QString nameOf(const Json& entry)
 {
     const auto it = entry.find("name");
     return it != entry.end() && it->is_string() ? QString::fromStdString(it->get_ref<const std::string&>()) : QString();
+}
+
+QString shownName(const QString& fullName)
+{
+    static const QString kSeparator = QStringLiteral("::");
+    static const QString kFirstDeck = QStringLiteral("Default");
+    if (!fullName.startsWith(kFirstDeck) || !InterfaceLanguage::hasOwnTable(AppState::instance().languageCode))
+        return fullName;
+    const QString rest = fullName.mid(kFirstDeck.size());
+    if (!rest.isEmpty() && !rest.startsWith(kSeparator)) return fullName;
+    return translated("默认记忆库") + rest;
 }
 
 qint64 idOf(const Json& entry)

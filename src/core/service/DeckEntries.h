@@ -11,6 +11,10 @@ class ColRowOwner;
 namespace DeckEntries {
 
 QString nameOf(const Json& entry);
+// A deck's full name as the interface shows it: the first deck, stored as "Default", in a language with a
+// table of its own takes that language's name (Chinese and English show it as stored); every other name
+// stands as the user gave it.
+QString shownName(const QString& fullName);
 qint64 idOf(const Json& entry);
 // Groups are stored under their id's decimal text, whether the deck holds the id as a number or a text.
 std::string groupKey(const Json& conf);

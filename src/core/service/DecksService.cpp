@@ -598,8 +598,8 @@ Result DecksService::renamedecks(const QString& oldFullName, const QString& newN
 Result DecksService::deletedecks(const QString& fullName)
 {
     Notices& notices = Notices::current();
-    notices.progress(AppState::instance().languageCode == QLatin1String("zh") ? QStringLiteral("删除记忆库")
-                                                                              : QStringLiteral("Deleteing"),
+    notices.progress(InterfaceLanguage::chineseOrEnglish(AppState::instance().languageCode, "删除记忆库",
+                                                         QStringLiteral("Deleteing")),
                      0.0);
     DbService& db = m_owner.db();
     auto done = db.transaction([&](Transaction& tx) -> Expected<ColRowOwner::Modified> {

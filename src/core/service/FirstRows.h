@@ -32,7 +32,8 @@ struct GuidePair
 Json defaultConf();
 Json defaultDecks();
 Json defaultDconf();
-// Chinese for "zh", English for any other code or none.
+// In the interface language: Chinese for "zh", the table's translation for a language with a table of its
+// own, English for any other code or none.
 QList<GuidePair> guidePairs(const QString& languageCode);
 
 // Removes "-- … !!" comments, splits at ";", skips blank pieces and runs the rest in order; the first

@@ -23,4 +23,30 @@ QString shown(const QString& name)
     return name;
 }
 
+QString shownField(const QString& name, const QString& languageCode)
+{
+    if (!InterfaceLanguage::hasOwnTable(languageCode)) return name;
+    // The packaged note types' field names (assets/defaultModels.txt) and the texts that translate them.
+    static const struct
+    {
+        const char* stored;
+        const char* text;
+    } kFields[] = {
+        {"question", QT_TRANSLATE_NOOP("Morvane", "问题")},
+        {"options", QT_TRANSLATE_NOOP("Morvane", "选项")},
+        {"answer", QT_TRANSLATE_NOOP("Morvane", "答案")},
+        {"explanation", QT_TRANSLATE_NOOP("Morvane", "解析")},
+        {"Text", QT_TRANSLATE_NOOP("Morvane", "文本")},
+        {"note", QT_TRANSLATE_NOOP("Morvane", "笔记")},
+        {"related", QT_TRANSLATE_NOOP("Morvane", "相关知识点")},
+        {"word", QT_TRANSLATE_NOOP("Morvane", "单词")},
+        {"meaning", QT_TRANSLATE_NOOP("Morvane", "词义")},
+        {"pronunciation", QT_TRANSLATE_NOOP("Morvane", "发音")},
+        {"translation", QT_TRANSLATE_NOOP("Morvane", "翻译")},
+    };
+    for (const auto& field : kFields)
+        if (name == QLatin1String(field.stored)) return translated(field.text);
+    return name;
+}
+
 } // namespace NoteTypeNames

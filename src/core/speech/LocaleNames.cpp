@@ -1,6 +1,7 @@
 #include "LocaleNames.h"
 
 #include "common/Log.h"
+#include "common/Translate.h"
 
 #include <QFile>
 
@@ -42,8 +43,20 @@ const QHash<QString, QString>& english()
 
 QString nameOf(const QString& locale, const QString& languageCode)
 {
-    const QHash<QString, QString>& names = languageCode == QLatin1String("zh") ? chinese() : english();
-    return names.value(locale, locale);
+    if (languageCode == QLatin1String("zh")) return chinese().value(locale, locale);
+    // The locales of the voices the local service speaks have their names in every table.
+    static const char* const kInTables[] = {
+        QT_TRANSLATE_NOOP("Morvane", "韩语"),         QT_TRANSLATE_NOOP("Morvane", "法语（法国）"),
+        QT_TRANSLATE_NOOP("Morvane", "意大利语"),     QT_TRANSLATE_NOOP("Morvane", "阿拉伯语（沙特阿拉伯）"),
+        QT_TRANSLATE_NOOP("Morvane", "德语（德国）"), QT_TRANSLATE_NOOP("Morvane", "西班牙语（西班牙）"),
+        QT_TRANSLATE_NOOP("Morvane", "俄语"),         QT_TRANSLATE_NOOP("Morvane", "泰语"),
+    };
+    if (InterfaceLanguage::hasOwnTable(languageCode)) {
+        const QString name = chinese().value(locale);
+        for (const char* text : kInTables)
+            if (name == QString::fromUtf8(text)) return translated(text);
+    }
+    return english().value(locale, locale);
 }
 
 } // namespace LocaleNames

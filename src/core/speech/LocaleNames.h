@@ -10,8 +10,9 @@ namespace LocaleNames {
 
 const QHash<QString, QString>& chinese();
 const QHash<QString, QString>& english();
-// The name of a voice's full locale in the interface language ("zh": Chinese, else English); the
-// locale itself when the table has no such key.
+// The name of a voice's full locale in the interface language: Chinese for "zh", the translation table's
+// name for the local service's voices in a language with a table of its own, else English; the locale itself
+// when the data files have no such key.
 QString nameOf(const QString& locale, const QString& languageCode);
 
 } // namespace LocaleNames

@@ -24,11 +24,6 @@
 
 namespace {
 
-bool zh(const QString& languageCode)
-{
-    return languageCode == QLatin1String("zh");
-}
-
 int percentOf(double fraction)
 {
     return int(std::lround(fraction * 100.0));
@@ -76,24 +71,22 @@ QString MediaSyncer::scratchFolder() const
 
 QString MediaSyncer::syncLabel(const QString& languageCode)
 {
-    return zh(languageCode) ? QStringLiteral("云同步") : QStringLiteral("Sync");
+    return InterfaceLanguage::chineseOrEnglish(languageCode, "云同步", QStringLiteral("Sync"));
 }
 
 QString MediaSyncer::doneLabel(const QString& languageCode)
 {
-    return zh(languageCode) ? QStringLiteral("已同步") : QStringLiteral("Done");
+    return InterfaceLanguage::chineseOrEnglish(languageCode, "已同步", QStringLiteral("Done"));
 }
 
 QString MediaSyncer::uploadLabel(const QString& languageCode, int percent)
 {
-    return (zh(languageCode) ? QStringLiteral("上传") : QStringLiteral("Up")) + QString::number(percent) +
-           QLatin1Char('%');
+    return InterfaceLanguage::chineseOrEnglish(languageCode, "上传%1%", QStringLiteral("Up%1%")).arg(percent);
 }
 
 QString MediaSyncer::downloadLabel(const QString& languageCode, int percent)
 {
-    return (zh(languageCode) ? QStringLiteral("下载") : QStringLiteral("Down")) + QString::number(percent) +
-           QLatin1Char('%');
+    return InterfaceLanguage::chineseOrEnglish(languageCode, "下载%1%", QStringLiteral("Down%1%")).arg(percent);
 }
 
 QStringList MediaSyncer::listMediaFiles(const QString& folder)

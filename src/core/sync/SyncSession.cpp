@@ -210,7 +210,7 @@ void SyncSession::getSyncKey()
 {
     ++m_generation;
     m_deadline = QDeadlineTimer(m_config.deadlineMs);
-    setStatus(m_config.languageCode == QLatin1String("zh") ? syncText("检查数据中") : QStringLiteral("Check Data"));
+    setStatus(InterfaceLanguage::chineseOrEnglish(m_config.languageCode, "检查数据中", QStringLiteral("Check Data")));
     mark("open");
     auto row = m_owner.reload();
     if (!row) {

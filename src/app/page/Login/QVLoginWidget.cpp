@@ -3,6 +3,8 @@
 #include "App.h"
 #include "QVLoginWidgetState.h"
 #include "ShownText.h"
+#include "common/AppState.h"
+#include "common/Translate.h"
 #include "component/ImageAssets.h"
 #include "component/Route.h"
 
@@ -61,7 +63,9 @@ QVLoginWidget::QVLoginWidget(bool isRoot, QWidget* parent)
         m_heading = new QLabel(this);
         m_heading->setPixmap(ImageAssets::pixmap(QString::fromLatin1(kPhoneTip)));
     } else {
-        m_heading = new QLabel(QStringLiteral("Email Sign-in"), this);
+        m_heading = new QLabel(InterfaceLanguage::chineseOrEnglish(AppState::instance().languageCode, "邮箱登录",
+                                                                   QStringLiteral("Email Sign-in")),
+                               this);
         m_heading->setStyleSheet(QStringLiteral("color: #222222; font-size: 26px; font-weight: 700;"));
     }
 
@@ -69,7 +73,8 @@ QVLoginWidget::QVLoginWidget(bool isRoot, QWidget* parent)
     m_account->setInputMethodHints(chinese ? Qt::ImhDigitsOnly : Qt::ImhEmailCharactersOnly);
     connect(m_account, &QLineEdit::textChanged, m_state, &QVLoginWidgetState::setAccount);
 
-    m_signIn = new QPushButton(chinese ? QStringLiteral("登录") : QStringLiteral("Log In"), this);
+    m_signIn = new QPushButton(
+        InterfaceLanguage::chineseOrEnglish(AppState::instance().languageCode, "登录", QStringLiteral("Log In")), this);
     m_signIn->setFixedHeight(kFieldHeight);
     m_signIn->setCursor(Qt::PointingHandCursor);
     m_signIn->setStyleSheet(QStringLiteral("QPushButton { background: #76E00E; color: white; border: none;"

@@ -12,6 +12,7 @@
 #include "common/Notices.h"
 #include "common/QVConst.h"
 #include "common/Timers.h"
+#include "common/Translate.h"
 #include "common/net/DioManager.h"
 #include "common/net/request.h"
 #include "component/CodeCountdown.h"
@@ -155,7 +156,9 @@ void QVLoginWidgetState::sendCode()
             [](const Json& reply) {
                 const auto code = reply.find("result_code");
                 if (code != reply.end() && code->is_number_integer() && code->get<qint64>() == 1)
-                    Notices::current().success(QStringLiteral("Code has been sent,check email"));
+                    Notices::current().success(InterfaceLanguage::chineseOrEnglish(
+                        AppState::instance().languageCode, "验证码已发送，请查收邮件",
+                        QStringLiteral("Code has been sent,check email")));
             },
             [] {});
     }

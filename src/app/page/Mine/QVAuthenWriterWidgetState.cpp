@@ -4,6 +4,7 @@
 #include "account/SignInRules.h"
 #include "common/AppState.h"
 #include "common/Notices.h"
+#include "common/Translate.h"
 #include "common/net/request.h"
 #include "component/CodeCountdown.h"
 #include "service/ServiceSettings.h"
@@ -84,7 +85,10 @@ void QVAuthenWriterWidgetState::sendCode()
                 noCodeSent();
                 return;
             }
-            if (!chinese) Notices::current().success(QStringLiteral("Code has been sent,check email"));
+            if (!chinese)
+                Notices::current().success(
+                    InterfaceLanguage::chineseOrEnglish(AppState::instance().languageCode, "验证码已发送，请查收邮件",
+                                                        QStringLiteral("Code has been sent,check email")));
         },
         noCodeSent);
     m_countdown->start();

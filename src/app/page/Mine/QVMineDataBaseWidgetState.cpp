@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "common/Notices.h"
 #include "common/Timers.h"
+#include "common/Translate.h"
 #include "service/BackupService.h"
 #include "service/CollectionReplacement.h"
 #include "service/DbService.h"
@@ -140,8 +141,9 @@ void QVMineDataBaseWidgetState::clearAll()
 {
     if (m_busy) return;
     setBusy(true);
-    const bool chinese = AppState::instance().languageCode == QLatin1String("zh");
-    Notices::current().progress(chinese ? QStringLiteral("清理备份数据库中") : QStringLiteral("Check Files"), 0.01);
+    Notices::current().progress(InterfaceLanguage::chineseOrEnglish(AppState::instance().languageCode,
+                                                                    "清理备份数据库中", QStringLiteral("Check Files")),
+                                0.01);
     App::app().timers().singleShot(kClearDelayMs, this, [this] {
         const QString path = folder();
         if (!path.isEmpty() && QFileInfo(path).isDir()) FileService::removeEntries(path);

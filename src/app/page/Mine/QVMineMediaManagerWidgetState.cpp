@@ -8,6 +8,7 @@
 #include "common/Notices.h"
 #include "common/QVConst.h"
 #include "common/Timers.h"
+#include "common/Translate.h"
 #include "component/MirrorUtil.h"
 #include "component/QVImageGalleryWidget.h"
 #include "service/DbService.h"
@@ -45,8 +46,8 @@ QString QVMineMediaManagerWidgetState::folder()
 
 QString QVMineMediaManagerWidgetState::progressLabel()
 {
-    return AppState::instance().languageCode == QLatin1String("zh") ? QStringLiteral("清理媒体文件中")
-                                                                    : QStringLiteral("Check Files");
+    return InterfaceLanguage::chineseOrEnglish(AppState::instance().languageCode, "清理媒体文件中",
+                                               QStringLiteral("Check Files"));
 }
 
 void QVMineMediaManagerWidgetState::initState()

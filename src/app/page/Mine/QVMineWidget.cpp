@@ -3,6 +3,7 @@
 #include "App.h"
 #include "ShownText.h"
 #include "common/AppState.h"
+#include "common/Translate.h"
 #include "common/UserInfoSingleton.h"
 #include "component/ImageAssets.h"
 #include "component/QVSwitchButton.h"
@@ -202,7 +203,8 @@ void QVMineWidget::redraw()
 
 void QVMineWidget::openContactSheet()
 {
-    const bool chinese = AppState::instance().languageCode == QLatin1String("zh");
+    const QString& language = AppState::instance().languageCode;
+    const bool chinese = language == QLatin1String("zh");
     auto* sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("contactSheet"));
     auto* column = new QVBoxLayout(sheet);
@@ -219,16 +221,19 @@ void QVMineWidget::openContactSheet()
         wechat->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         column->addWidget(wechat, 0, Qt::AlignHCenter);
     } else {
-        column->addWidget(
-            mineTextLabel(QStringLiteral("Please send us email"), "color: #333333; font-size: 16px;", sheet), 0,
-            Qt::AlignHCenter);
+        column->addWidget(mineTextLabel(InterfaceLanguage::chineseOrEnglish(language, "请给我们发邮件",
+                                                                            QStringLiteral("Please send us email")),
+                                        "color: #333333; font-size: 16px;", sheet),
+                          0, Qt::AlignHCenter);
         auto* line = new QHBoxLayout;
         line->addStretch(1);
-        auto* email = mineTextLabel(QStringLiteral("Email: ") + QVMineWidgetState::contactEmail(),
+        auto* email = mineTextLabel(InterfaceLanguage::chineseOrEnglish(language, "邮箱：", QStringLiteral("Email: ")) +
+                                        QVMineWidgetState::contactEmail(),
                                     "color: #333333; font-size: 15px;", sheet);
         email->setObjectName(QStringLiteral("contactEmail"));
         line->addWidget(email);
-        auto* copy = new QPushButton(QStringLiteral("Copy"), sheet);
+        auto* copy =
+            new QPushButton(InterfaceLanguage::chineseOrEnglish(language, "复制", QStringLiteral("Copy")), sheet);
         copy->setObjectName(QStringLiteral("copyEmail"));
         copy->setCursor(Qt::PointingHandCursor);
         copy->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #333333; border-radius: 4px;"

@@ -101,7 +101,7 @@ void QVDataRelogWidget::build()
     titles->setContentsMargins(8, 0, 8, 0);
     titles->setSpacing(0);
     for (int i = 0; i < QVDataRelogWidgetState::kPageCount; ++i) {
-        auto* cell = new StatsTitleCell(App::changeLangeString(this, QVDataRelogWidgetState::pageTitle(i)), strip);
+        auto* cell = new StatsTitleCell(QVDataRelogWidgetState::pageTitle(i), strip);
         cell->setObjectName(QStringLiteral("statsTitle%1").arg(i));
         connect(cell, &QAbstractButton::clicked, this, [this, i] { showPage(i); });
         titles->addWidget(cell);

@@ -8,6 +8,7 @@
 #include "StatsBarsPageState.h"
 #include "common/AppState.h"
 #include "common/Log.h"
+#include "service/DeckEntries.h"
 #include "service/DecksService.h"
 
 namespace {
@@ -55,7 +56,9 @@ QString QVDataRelogWidgetState::pageTitle(int index)
 {
     static const std::array<const char*, kPageCount> titles{"学习情况", "学习行为", "掌握情况",
                                                             "学习数量", "学习时间", "记忆曲线"};
-    return index >= 0 && index < kPageCount ? QString::fromUtf8(titles[size_t(index)]) : QString();
+    if (index < 0 || index >= kPageCount) return QString();
+    // "学习时间" also names the search filter of when cards were studied.
+    return t(nullptr, titles[size_t(index)], index == 4 ? "time spent studying" : nullptr);
 }
 
 QString QVDataRelogWidgetState::pageKey(int index) const
@@ -77,7 +80,7 @@ bool QVDataRelogWidgetState::allDecks() const
 QString QVDataRelogWidgetState::deckLabel() const
 {
     if (allDecks()) return t(this, "所有记忆库");
-    return QString::fromStdString(App::selectShowDataDeckMap().value("name", std::string()));
+    return DeckEntries::shownName(QString::fromStdString(App::selectShowDataDeckMap().value("name", std::string())));
 }
 
 bool QVDataRelogWidgetState::isDeckMarked(const Json& deck) const

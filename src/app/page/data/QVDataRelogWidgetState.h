@@ -32,7 +32,7 @@ public:
     // reads the top-level decks and makes page 0.
     void start();
 
-    // The source (Chinese) titles of the pages, in order.
+    // The shown titles of the pages, in order, in the language in use.
     static QString pageTitle(int index);
     int currentIndex() const { return m_currentIndex; }
     // The key of a keyed page ("0_01_1"), empty for pages 3 and 6.

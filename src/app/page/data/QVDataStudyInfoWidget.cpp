@@ -49,6 +49,45 @@ private:
     QString m_background;
 };
 
+// A tile's count split around its number ("5", "min"), so that the number shows large; a form that spells
+// its number out is all words.
+struct TileCount
+{
+    QString before;
+    QString number;
+    QString after;
+
+    TileCount(const QString& counted, qint64 value) : number(QString::number(value))
+    {
+        const qsizetype at = counted.indexOf(number);
+        if (at < 0) {
+            after = counted;
+            number.clear();
+            return;
+        }
+        before = counted.left(at).trimmed();
+        after = counted.mid(at + number.size()).trimmed();
+    }
+    QString plain() const
+    {
+        QStringList parts;
+        for (const QString& part : {before, number, after})
+            if (!part.isEmpty()) parts.append(part);
+        return parts.join(QLatin1Char(' '));
+    }
+    QString html() const
+    {
+        const QString big = QStringLiteral("<span style=\"color:#76E00E; font-size:20px; font-weight:500;\">%1</span>");
+        const QString small = QStringLiteral("<span style=\"color:#333333; font-size:14px;\">%1</span>");
+        QString out;
+        if (!before.isEmpty()) out += small.arg(before.toHtmlEscaped() + QLatin1Char(' '));
+        if (!number.isEmpty()) out += big.arg(number);
+        if (!after.isEmpty())
+            out += small.arg((number.isEmpty() ? QString() : QStringLiteral(" ")) + after.toHtmlEscaped());
+        return out;
+    }
+};
+
 } // namespace
 
 QVDataStudyInfoWidget::QVDataStudyInfoWidget(QVDataStudyInfoWidgetState& state, QString languageCode, QWidget* parent)
@@ -65,7 +104,6 @@ QVDataStudyInfoWidget::QVDataStudyInfoWidget(QVDataStudyInfoWidgetState& state, 
     column->addWidget(StatsPageParts::heading(t(this, "今日"), content));
     auto* tiles = new QGridLayout;
     tiles->setSpacing(8);
-    const QStringList units{t(this, "分钟"), t(this, "天"), t(this, "卡片"), t(this, "次")};
     for (int i = 0; i < int(kStatsTiles.size()); ++i) {
         const StatsTile& tile = kStatsTiles[size_t(i)];
         auto* frame = new StatsTileFrame(QString::fromLatin1(tile.background), content);
@@ -83,7 +121,6 @@ QVDataStudyInfoWidget::QVDataStudyInfoWidget(QVDataStudyInfoWidgetState& state, 
         auto* value = new QLabel(frame);
         value->setObjectName(QStringLiteral("tileValue"));
         value->setTextFormat(Qt::RichText);
-        value->setProperty("unit", units[i]);
         inside->addWidget(title, 0, Qt::AlignLeft | Qt::AlignTop);
         inside->addStretch(1);
         inside->addWidget(value, 0, Qt::AlignLeft | Qt::AlignBottom);
@@ -173,26 +210,28 @@ void QVDataStudyInfoWidget::redraw()
 {
     const auto& f = m_state.figures();
     const std::array<qint64, 4> values{f.todayMinutes, f.studyDays, f.cardsStudied, f.reviews};
+    // Each count takes its language's form for that number ("1 карточка", "5 карточек").
+    const std::array<QString, 4> counted{tn(this, "%n分钟", int(values[0])),
+                                         tn(this, "%n天", int(values[1]), "a count on its own"),
+                                         tn(this, "%n卡片", int(values[2])), tn(this, "%n次", int(values[3]))};
     for (int i = 0; i < m_tileValues.size(); ++i) {
         QLabel* label = m_tileValues[i];
-        const QString number = QString::number(values[size_t(i)]);
-        const QString unit = label->property("unit").toString();
-        label->setProperty("plain", number + QLatin1Char(' ') + unit);
-        label->setText(QStringLiteral("<span style=\"color:#76E00E; font-size:20px; font-weight:500;\">%1</span>"
-                                      "<span style=\"color:#333333; font-size:14px;\"> %2</span>")
-                           .arg(number, unit.toHtmlEscaped()));
+        const TileCount count(counted[size_t(i)], values[size_t(i)]);
+        label->setProperty("plain", count.plain());
+        label->setText(count.html());
     }
+    // Averages are decimals, which keep the unit as it stands.
     const QString times = t(this, "次");
     const QString cards = t(this, "张");
     const QString minutes = t(this, "分钟");
     const QStringList lines{
-        t(this, "总学习次数：") + QString::number(f.reviews) + times,
+        t(this, "总学习次数：") + tn(this, "%n次", int(f.reviews)),
         t(this, "平均每天学习次数：") + f.reviewsPerDay + times,
-        t(this, "已掌握卡片数量：") + QString::number(f.masteredCards) + cards,
+        t(this, "已掌握卡片数量：") + tn(this, "%n张", int(f.masteredCards)),
         t(this, "掌握卡片数量占比") + f.masteredShare + QLatin1Char('%'),
-        t(this, "总学习卡片数量：") + QString::number(f.cardsStudied) + cards,
+        t(this, "总学习卡片数量：") + tn(this, "%n张", int(f.cardsStudied)),
         t(this, "平均每天学习卡片：") + f.cardsPerDay + cards,
-        t(this, "总学习时间：") + QString::number(f.totalMinutes) + minutes,
+        t(this, "总学习时间：") + tn(this, "%n分钟", int(f.totalMinutes)),
         t(this, "平均每天学习时间：") + f.minutesPerDay + minutes,
         t(this, "平均每张卡片学习时间：") + f.minutesPerCard + minutes,
     };

@@ -1,6 +1,8 @@
 #include "EditorPageScripts.h"
 
 #include "App.h"
+#include "common/AppState.h"
+#include "service/NoteTypeNames.h"
 
 #include <QGuiApplication>
 
@@ -55,7 +57,12 @@ QString noteParams(const QObject* context, const Json& model, const QString& mod
     for (size_t i = 0; fields.is_array() && i < fields.size(); ++i) {
         const Json& field = fields[i];
         Json entry = Json::object();
-        entry["name"] = field.is_object() ? field.value("name", Json("")) : Json("");
+        // The page shows the name; the values come back in the fields' order, so a shown name changes nothing stored.
+        const Json name = field.is_object() ? field.value("name", Json("")) : Json("");
+        entry["name"] =
+            name.is_string()
+                ? Json(scriptUtf8(NoteTypeNames::shownField(scriptText(name), AppState::instance().languageCode)))
+                : name;
         entry["value"] = i < size_t(stored.size()) ? scriptUtf8(stored[qsizetype(i)]) : std::string();
         // The built-in note types keep Chinese hints; the table has them in the other languages.
         if (!field.is_object() || !field.contains("placeholder"))

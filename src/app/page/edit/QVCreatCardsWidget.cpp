@@ -28,8 +28,9 @@
 
 namespace {
 
-// The title block's width: deck name above the note type's name.
-constexpr int kTitleWidth = 121;
+// The title block's width: deck name above the note type's name. It holds a built-in note type's name whole in
+// every offered language ("Einfache Frage & Antwort").
+constexpr int kTitleWidth = 200;
 
 QVCreatCardsWidget::PageFactory& pageFactory()
 {

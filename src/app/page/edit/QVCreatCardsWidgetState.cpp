@@ -14,6 +14,7 @@
 #include "component/FilePicker.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
+#include "service/DeckEntries.h"
 #include "service/FileService.h"
 #include "service/NoteEditorService.h"
 #include "service/Preferences.h"
@@ -137,7 +138,7 @@ QStringList QVCreatCardsWidgetState::readNote()
 QString QVCreatCardsWidgetState::showDeckName() const
 {
     if (!m_deck.is_object()) return {};
-    const QString name = textOf(m_deck.value("name", Json()));
+    const QString name = DeckEntries::shownName(textOf(m_deck.value("name", Json())));
     return name.section(QStringLiteral("::"), -1);
 }
 

@@ -5,6 +5,7 @@
 #include "QVSelectDecksWidgetState.h"
 #include "component/ImageAssets.h"
 #include "component/QVResourceDeckMenuWidget.h"
+#include "service/DeckEntries.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,7 +124,7 @@ void QVSelectDecksWidget::build()
             [state, name] {
                 if (state) state->toggle(name);
             },
-            row.name, 0, true, holder));
+            DeckEntries::shownName(row.name), 0, true, holder));
         m_rows->insertWidget(at++, holder);
     }
 }

@@ -191,12 +191,12 @@ void QVHeatMapWidget::paintEvent(QPaintEvent*)
     // Month and weekday names in the interface's language.
     const QString& language = AppState::instance().languageCode;
     const QLocale names = language.isEmpty() ? QLocale::c() : QLocale(language);
-    // Month names over the week of each month's first day.
+    // Month names over the week of each month's first day, in the form that stands alone ("май", not "мая").
     for (QDate month(m_first.year(), m_first.month(), 1); month <= m_last; month = month.addMonths(1)) {
         const QDate shown = std::max(month, m_first);
         const int x = labelWidth() + columnOf(shown) * kHeatPitch + kCellGap / 2 - scroll;
         p.drawText(onScreen(QRect(x, 0, 40, kHeatMonthRow)), Qt::AlignLeft | Qt::AlignVCenter,
-                   names.monthName(month.month(), QLocale::ShortFormat));
+                   names.standaloneMonthName(month.month(), QLocale::ShortFormat));
     }
     // The weekday names stay put while the weeks scroll.
     p.setClipping(false);

@@ -184,7 +184,7 @@ void QVHomeDeckCellWidget::paintEvent(QPaintEvent*)
     p.setFont(nameFont);
     p.setPen(QColor(0x333333));
     const int nameRight = m_publish ? right - m_publish->width() - 4 : right;
-    const QString name = DeckEntries::nameOf(m_model.deckMap);
+    const QString name = DeckEntries::shownName(DeckEntries::nameOf(m_model.deckMap));
     const QFontMetrics nameMetrics(nameFont);
     const QString shown = nameMetrics.elidedText(name, Qt::ElideRight, int(nameRight - x));
     p.drawText(at(QRectF(x, kDeckCellPad, nameRight - x, 22)), Qt::AlignLeft | Qt::AlignVCenter, shown);

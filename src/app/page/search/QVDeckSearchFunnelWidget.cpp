@@ -1,6 +1,7 @@
 #include "QVDeckSearchFunnelWidget.h"
 
 #include "App.h"
+#include "ShownText.h"
 #include "component/ImageAssets.h"
 #include "component/QVStudyFlagMenuWidget.h"
 #include "component/Route.h"
@@ -26,6 +27,8 @@ struct FunnelGroupText
     QVDeckSearchFunnelWidgetState::Group group;
     const char* title;
     QList<const char*> options; // empty: the flag icons
+    // Which meaning of a title the table gives where its words have more than one.
+    const char* disambiguation = nullptr;
 };
 
 const QList<FunnelGroupText>& funnelGroups()
@@ -34,7 +37,7 @@ const QList<FunnelGroupText>& funnelGroups()
         {CreateTime, "创建时间", {"近一个月", "近半年", "近一年"}},
         {Forget, "忘记次数", {"小于等于3次", "大于3次"}},
         {Grasp, "掌握程度", {"未学习", "学习中", "已掌握"}},
-        {StudyTime, "学习时间", {"近一周", "近一个月", "近半年"}},
+        {StudyTime, "学习时间", {"近一周", "近一个月", "近半年"}, "when the cards were studied"},
         {Flag, "标记", {}},
         {Answer, "回答选择", {" 忘记 ", " 困难 ", " 一般 ", " 简单 "}},
         {Collect, "收藏", {"未收藏", "已收藏"}},
@@ -82,7 +85,7 @@ QVDeckSearchFunnelWidget::QVDeckSearchFunnelWidget(OnFilter onFilter, QWidget* p
     m_options.resize(QVDeckSearchFunnelWidgetState::kGroupCount);
     for (const FunnelGroupText& g : funnelGroups()) {
         groups->addSpacing(10);
-        auto* title = new QLabel(App::changeLangeString(this, QString::fromUtf8(g.title)), body);
+        auto* title = new QLabel(t(this, g.title, g.disambiguation), body);
         title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 500; color: #333333;"));
         groups->addWidget(title);
         groups->addSpacing(10);

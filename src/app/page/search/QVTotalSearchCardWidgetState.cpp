@@ -71,8 +71,10 @@ void QVTotalSearchCardWidgetState::setLoader(Loader loader)
 QStringList QVTotalSearchCardWidgetState::chipLabels() const
 {
     if (!hasChips()) return {};
-    return {t(this, "全部"), totalSearchText(m_pageDeck, "name").section(QStringLiteral("::"), 0, 0),
-            m_chip == 2 ? totalSearchText(m_chosen, "name").section(QStringLiteral("::"), -1) : t(this, "其他")};
+    return {t(this, "全部"),
+            DeckEntries::shownName(totalSearchText(m_pageDeck, "name")).section(QStringLiteral("::"), 0, 0),
+            m_chip == 2 ? DeckEntries::shownName(totalSearchText(m_chosen, "name")).section(QStringLiteral("::"), -1)
+                        : t(this, "其他")};
 }
 
 void QVTotalSearchCardWidgetState::selectChip(int chip)

@@ -206,7 +206,7 @@ std::optional<Json> CardScreenState::topLevelDeck() const
 
 QString CardScreenState::lastSegment(const std::optional<Json>& deck)
 {
-    return deck ? DeckEntries::nameOf(*deck).split(QStringLiteral("::")).last() : QString();
+    return deck ? DeckEntries::shownName(DeckEntries::nameOf(*deck)).split(QStringLiteral("::")).last() : QString();
 }
 
 QString CardScreenState::currentVoice()

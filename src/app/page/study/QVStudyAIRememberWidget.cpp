@@ -5,12 +5,14 @@
 
 #include "App.h"
 #include "common/AppState.h"
+#include "common/Translate.h"
 #include "component/CustomTextSelectionToolbar.h"
 #include "component/Route.h"
 #include "component/SheetRoute.h"
 #include "service/ServiceSettings.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -72,17 +74,21 @@ QVStudyAIRememberWidget::QVStudyAIRememberWidget(const QString& deckName, const 
     toggle->setObjectName(QStringLiteral("aiTabSwitch"));
     toggle->setAttribute(Qt::WA_StyledBackground);
     toggle->setStyleSheet(QStringLiteral("#aiTabSwitch { background: white; border-radius: 8px; }"));
-    toggle->setFixedSize(176, 32);
+    toggle->setFixedHeight(32);
     aiSoftShadow(toggle);
     auto* toggleRow = new QHBoxLayout(toggle);
     toggleRow->setContentsMargins(0, 0, 0, 0);
     toggleRow->setSpacing(0);
     const QString firstLabel =
-        AppState::instance().languageCode == QStringLiteral("zh") ? QStringLiteral("智能助记") : QStringLiteral("AI");
+        InterfaceLanguage::chineseOrEnglish(AppState::instance().languageCode, "智能助记", QStringLiteral("AI"));
     const QString labels[] = {firstLabel, App::changeLangeString(this, QStringLiteral("内容精学"))};
+    // A longer language's label widens its half ("ИИ-подсказка для запоминания").
+    QFont segmentFont = font();
+    segmentFont.setPixelSize(14);
+    segmentFont.setWeight(QFont::Medium);
     for (int i = 0; i < 2; ++i) {
         m_segments[i] = new QPushButton(labels[i], toggle);
-        m_segments[i]->setFixedSize(88, 32);
+        m_segments[i]->setFixedSize(qMax(88, QFontMetrics(segmentFont).horizontalAdvance(labels[i]) + 20), 32);
         m_segments[i]->setCursor(Qt::PointingHandCursor);
         toggleRow->addWidget(m_segments[i]);
         connect(m_segments[i], &QPushButton::clicked, m_state, [this, i] { m_state->selectTab(i); });

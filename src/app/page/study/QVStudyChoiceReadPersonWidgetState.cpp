@@ -3,6 +3,7 @@
 #include "App.h"
 #include "common/AppState.h"
 #include "common/Log.h"
+#include "common/Translate.h"
 #include "speech/LanguageExamples.h"
 #include "speech/LocalVoices.h"
 #include "speech/LocaleNames.h"
@@ -85,9 +86,8 @@ QVStudyChoiceReadPersonWidgetState::localEntry(const LocalVoice& voice, const QS
 QString QVStudyChoiceReadPersonWidgetState::voiceName(const QString& locale, bool male, const QString& ownName,
                                                       const QString& languageCode)
 {
-    const bool chinese = languageCode == QLatin1String("zh");
-    const QString gender = chinese ? (male ? QStringLiteral("男声") : QStringLiteral("女声"))
-                                   : (male ? QStringLiteral("Male") : QStringLiteral("Female"));
+    const QString gender = male ? InterfaceLanguage::chineseOrEnglish(languageCode, "男声", QStringLiteral("Male"))
+                                : InterfaceLanguage::chineseOrEnglish(languageCode, "女声", QStringLiteral("Female"));
     return LocaleNames::nameOf(locale, languageCode) + QLatin1Char('-') + gender + QLatin1Char('-') + ownName;
 }
 

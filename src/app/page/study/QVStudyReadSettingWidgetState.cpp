@@ -22,9 +22,9 @@ QVStudyReadSettingWidgetState::QVStudyReadSettingWidgetState(DecksModel deckMode
                                                              AppState& appState, QObject* parent)
     : QObject(parent), m_deckModel(std::move(deckModel)), m_preferences(preferences), m_appState(appState)
 {
-    const bool chinese = appState.languageCode == QLatin1String("zh");
     m_frontVoiceValue = m_backVoiceValue = ReadAloud::defaultVoice(appState.languageCode);
-    m_frontVoiceName = m_backVoiceName = chinese ? QStringLiteral("中文-女声") : QStringLiteral("English-Female");
+    // The default voice goes by the name the voice list gives it.
+    m_frontVoiceName = m_backVoiceName = voiceName(m_frontVoiceValue, m_frontVoiceValue);
 }
 
 void QVStudyReadSettingWidgetState::loadSettingData()

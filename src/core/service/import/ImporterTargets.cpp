@@ -1,6 +1,9 @@
 #include "ImporterTargets.h"
 
+#include "common/AppState.h"
 #include "common/Translate.h"
+#include "service/DeckEntries.h"
+#include "service/NoteTypeNames.h"
 
 #include <QStringList>
 
@@ -57,7 +60,7 @@ Json ImporterTargets::deckList() const
 QString ImporterTargets::deckText() const
 {
     if (!m_deck) return QString();
-    const QString name = textOf(*m_deck, "name");
+    const QString name = DeckEntries::shownName(textOf(*m_deck, "name"));
     const qsizetype at = name.lastIndexOf(QStringLiteral("::"));
     return at < 0 ? name : name.mid(at + 2);
 }
@@ -72,6 +75,6 @@ QString ImporterTargets::fieldsText(const QString& prefix) const
     QStringList names;
     if (m_model && m_model->is_object() && m_model->contains("flds") && (*m_model)["flds"].is_array())
         for (const Json& field : (*m_model)["flds"])
-            names.append(textOf(field, "name"));
+            names.append(NoteTypeNames::shownField(textOf(field, "name"), AppState::instance().languageCode));
     return prefix + translated("：") + names.join(QStringLiteral(", "));
 }

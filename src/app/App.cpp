@@ -67,6 +67,9 @@ App::App(AppServices services) : m_services(services)
 
 App::~App()
 {
+    // The run ends with the collection closed: no journal or index file stays beside it.
+    if (m_db) m_db->closeWithWorkers();
+    ImportWorkspace::removeEmptyFolders();
     if (g_app == this) g_app = nullptr;
 }
 

@@ -174,9 +174,12 @@ void PdfPageBudget::addDrawn(const Cost& cost, const Value* resources, Cost& tot
         if (!drawn || !drawn->isStream) continue;
         const Value* subtype = drawn->value.get("Subtype");
         if (subtype && subtype->isName("Image")) {
-            const PdfObjects::Decoded picture =
-                m_objects.decode(*drawn, m_limits.pictureBytes, [](QByteArrayView) { return true; });
-            if (picture.pastCap)
+            auto known = m_pictures.constFind(entry->ref);
+            if (known == m_pictures.constEnd())
+                known = m_pictures.insert(
+                    entry->ref,
+                    m_objects.decode(*drawn, m_limits.pictureBytes, [](QByteArrayView) { return true; }).pastCap);
+            if (*known)
                 total.pastCap = QStringLiteral("a picture inflates past %1 MiB").arg(m_limits.pictureBytes >> 20);
         } else if (subtype && subtype->isName("Form")) {
             if (depth >= kMaxFormDepth) {
@@ -184,15 +187,27 @@ void PdfPageBudget::addDrawn(const Cost& cost, const Value* resources, Cost& tot
                 return;
             }
             // A form is drawn anew at every use, with what it draws in turn.
-            Cost form;
-            const Value* own = m_objects.resolve(drawn->value.get("Resources"));
-            addDrawn(streamCost(entry->ref), own ? own : resources, form, depth + 1);
+            const Cost form = formTotal(entry->ref, resources, depth + 1);
             addTimes(total.bytes, form.bytes, it.value());
             addTimes(total.operators, form.operators, it.value());
             if (!form.pastCap.isEmpty()) total.pastCap = form.pastCap;
         }
         if (total.bytes > m_limits.contentBytes || total.operators > m_limits.operators) return;
     }
+}
+
+PdfPageBudget::Cost PdfPageBudget::formTotal(int number, const Value* resources, int depth)
+{
+    if (auto found = m_forms.constFind(number); found != m_forms.constEnd()) return *found;
+    // Counted once, however many pages or forms draw it; a form that draws itself adds nothing more.
+    m_forms.insert(number, Cost());
+    Cost total;
+    const PdfObjects::Object* form = m_objects.object(number);
+    const Value* own = form ? m_objects.resolve(form->value.get("Resources")) : nullptr;
+    addDrawn(streamCost(number), own ? own : resources, total, depth);
+    total.drawn.clear();
+    m_forms.insert(number, total);
+    return total;
 }
 
 QString PdfPageBudget::pageCheck(int number)

@@ -46,6 +46,8 @@ private:
     Cost streamCost(int number);
     // The page's or form's cost with the forms it draws, each as often as drawn.
     void addDrawn(const Cost& cost, const PdfObjects::Value* resources, Cost& total, int depth);
+    // A form's cost with what it draws, each as often as drawn.
+    Cost formTotal(int number, const PdfObjects::Value* resources, int depth);
     const PdfObjects::Value* resourcesOf(const PdfObjects::Value* page) const;
 
     Limits m_limits;
@@ -56,5 +58,8 @@ private:
     QList<int> m_pages;
     bool m_inOrder = false;
     QHash<int, Cost> m_streams;
+    QHash<int, Cost> m_forms;
+    // Whether each picture inflates past its cap.
+    QHash<int, bool> m_pictures;
     QHash<int, QString> m_checked;
 };

@@ -164,6 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Zeros under a doubled Flate filter, far past any page's content.
         PageBombCase{"doubledFlateOfZeros",
                      [](const QString& path) { return writeInflatingPdf(path, qint64(8) << 30, '\0'); }},
+        // LZW, whose codes stand for up to 3 839 bytes each.
+        PageBombCase{"lzwOfSpaces", [](const QString& path) { return writeLzwPdf(path, qint64(1) << 30); }},
         // Within the bytes, past the operators: 48 MiB of paths.
         PageBombCase{"pathsPastTheOperators",
                      [](const QString& path) { return writeEndlessPathsPdf(path, qint64(48) << 20); }},

@@ -89,6 +89,38 @@ inline QByteArray repeatingDeflate(const QByteArray& unit, qint64 bytes)
     return out;
 }
 
+// An LZW stream (with PDF's early change) that decodes to at least `bytes` of `fill`: each code stands for
+// one byte more than the one before, up to codes of 3 839 bytes in 12 bits.
+inline QByteArray repeatingLzw(char fill, qint64 bytes)
+{
+    QByteArray out;
+    quint64 bits = 0;
+    int count = 0;
+    int width = 9;
+    const auto put = [&](int code) { // MSB first
+        bits = (bits << width) | quint64(code);
+        count += width;
+        while (count >= 8) {
+            out.append(char((bits >> (count - 8)) & 0xff));
+            count -= 8;
+        }
+    };
+    put(256);
+    int size = 258;
+    put(quint8(fill));
+    for (qint64 made = 1; made < bytes;) {
+        // The next code is the one the reader is about to add, until its table is full.
+        const int code = size < 4096 ? size : 4095;
+        put(code);
+        made += code - 256;
+        if (size < 4096) ++size;
+        if (size + 1 >= (1 << width) && width < 12) ++width;
+    }
+    put(257);
+    if (count > 0) out.append(char((bits << (8 - count)) & 0xff));
+    return out;
+}
+
 // A PDF of the given objects (numbered from 1; the first is the catalog) with its cross-reference table.
 inline bool writePdfObjects(const QString& path, const QList<QByteArray>& bodies)
 {
@@ -142,6 +174,12 @@ inline bool writeInflatingPdf(const QString& path, qint64 decodedBytes, char fil
 {
     const QByteArray outer = qCompress(repeatingDeflate(QByteArray(1, fill), decodedBytes), 9).mid(4);
     return writeOneStreamPdf(path, outer, "[/FlateDecode /FlateDecode]");
+}
+
+// A one-page PDF whose one LZW content stream decodes to `decodedBytes` of spaces.
+inline bool writeLzwPdf(const QString& path, qint64 decodedBytes)
+{
+    return writeOneStreamPdf(path, repeatingLzw(' ', decodedBytes), "/LZWDecode");
 }
 
 // A one-page PDF whose one Flate content stream inflates to `decodedBytes` of short paths, each stroked

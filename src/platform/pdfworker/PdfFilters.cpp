@@ -154,12 +154,85 @@ private:
     int m_repeat = 0;
 };
 
+// LZW with the early change PDF writers use: codes of 9 to 12 bits, 256 clears the table, 257 ends.
+class Lzw : public Stage
+{
+public:
+    bool feed(QByteArrayView in, const Emit& out) override
+    {
+        if (m_ended) return false;
+        if (m_table.empty()) clear();
+        QByteArray made;
+        for (char byte : in) {
+            m_bits = (m_bits << 8) | quint8(byte);
+            m_count += 8;
+            while (m_count >= m_width) {
+                const int code = int((m_bits >> (m_count - m_width)) & ((1u << m_width) - 1));
+                m_count -= m_width;
+                if (code == 256) {
+                    clear();
+                    continue;
+                }
+                const int size = int(m_table.size());
+                if (code == 257 || code > size || (code == size && m_previous < 0)) {
+                    m_ended = true;
+                    if (!made.isEmpty()) out(made);
+                    return false;
+                }
+                // The code's string, or (a code not yet in the table) the previous string and its first byte.
+                const int known = code < size ? code : m_previous;
+                const qsizetype start = made.size();
+                made.resize(start + m_table[known].length);
+                for (int at = known; at >= 0; at = m_table[at].prefix)
+                    made[start + m_table[at].length - 1] = char(m_table[at].byte);
+                const quint8 first = quint8(made[start]);
+                if (code == size) made.append(char(first));
+                if (m_previous >= 0 && size < 4096)
+                    m_table.push_back({m_previous, first, m_table[m_previous].length + 1});
+                m_previous = code;
+                if (int(m_table.size()) + 1 >= (1 << m_width) && m_width < 12) ++m_width;
+            }
+            if (made.size() >= kFilterChunk) {
+                if (!out(made)) return false;
+                made.clear();
+            }
+        }
+        return made.isEmpty() || out(made);
+    }
+
+private:
+    struct Entry
+    {
+        int prefix;
+        quint8 byte;
+        int length;
+    };
+    void clear()
+    {
+        m_table.clear();
+        for (int i = 0; i < 256; ++i)
+            m_table.push_back({-1, quint8(i), 1});
+        m_table.push_back({-1, 0, 1}); // 256 and 257 stand for no string
+        m_table.push_back({-1, 0, 1});
+        m_width = 9;
+        m_previous = -1;
+    }
+
+    std::vector<Entry> m_table;
+    quint32 m_bits = 0;
+    int m_count = 0;
+    int m_width = 9;
+    int m_previous = -1;
+    bool m_ended = false;
+};
+
 std::unique_ptr<Stage> stageFor(const QByteArray& name)
 {
     if (name == "FlateDecode" || name == "Fl") return std::make_unique<Flate>();
     if (name == "ASCIIHexDecode" || name == "AHx") return std::make_unique<AsciiHex>();
     if (name == "ASCII85Decode" || name == "A85") return std::make_unique<Ascii85>();
     if (name == "RunLengthDecode" || name == "RL") return std::make_unique<RunLength>();
+    if (name == "LZWDecode" || name == "LZW") return std::make_unique<Lzw>();
     return nullptr;
 }
 

@@ -169,6 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Within the bytes, past the operators: 48 MiB of paths.
         PageBombCase{"pathsPastTheOperators",
                      [](const QString& path) { return writeEndlessPathsPdf(path, qint64(48) << 20); }},
+        // Paths after a dictionary and an array left open, which a reader ends at the first operator.
+        PageBombCase{"pathsAfterAnOpenArray",
+                     [](const QString& path) {
+                         const QByteArray content = "<< /A [ " + QByteArray("0 0 m 1 1 l S\n").repeated(1200000);
+                         return writeOneStreamPdf(path, qCompress(content, 9).mid(4), "/FlateDecode");
+                     }},
         // A small form drawn by a small page thousands of times: every use counts.
         PageBombCase{"oneFormDrawnOften", [](const QString& path) { return writeRepeatedFormPdf(path, 4000, 2000); }}),
     [](const auto& info) { return std::string(info.param.name); });

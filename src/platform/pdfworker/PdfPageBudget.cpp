@@ -10,6 +10,8 @@ using PdfObjects::Value;
 namespace {
 
 constexpr int kMaxFormDepth = 12;
+// Inline images are meant to be small; past this the data is lexed as content.
+constexpr qsizetype kMaxInlineImage = 256 * 1024;
 constexpr qint64 kSaturated = std::numeric_limits<qint64>::max() / 4;
 
 // into += value × times, held below overflow.
@@ -40,8 +42,13 @@ void countOperators(QByteArrayView bytes, qint64& operators, QHash<QByteArray, q
         PdfObjects::skipSpace(bytes, pos);
         if (pos >= bytes.size()) break;
         const char c = bytes[pos];
+        if (c == '<' && pos + 1 < bytes.size() && bytes[pos + 1] == '<') {
+            pos += 2;
+            continue;
+        }
         if (c == '/' || c == '(' || c == '<') {
-            // A name, a string or a dictionary operand.
+            // A name or a string operand. Dictionaries and arrays are read token by token instead, so
+            // that no operator hides in one left open: the library would run it.
             Value operand;
             const qsizetype before = pos;
             if (!PdfObjects::parseValue(bytes, pos, operand) && pos == before) ++pos;
@@ -61,18 +68,20 @@ void countOperators(QByteArrayView bytes, qint64& operators, QHash<QByteArray, q
         if (token == "Do") {
             ++drawn[lastName];
         } else if (token == "BI") {
-            // An inline image: its data runs from "ID" to an "EI" between white space.
-            const qsizetype data = bytes.sliced(pos).indexOf("ID");
-            qsizetype end = data < 0 ? -1 : pos + data + 2;
+            // An inline image: its data runs from "ID" to an "EI" between white space. The library
+            // measures the data by the image's size instead, so the skip is held short: what follows
+            // an image that ends sooner is counted, not hidden.
+            const qsizetype data = bytes.indexOf("ID", pos);
+            const qsizetype limit = data < 0 ? bytes.size() : std::min(bytes.size(), data + kMaxInlineImage);
+            qsizetype end = data < 0 ? -1 : data + 2;
             while (end >= 0) {
-                const qsizetype found = bytes.sliced(end).indexOf("EI");
-                end = found < 0 ? -1 : end + found;
+                end = bytes.sliced(0, limit).indexOf("EI", end);
                 if (end < 0 ||
                     (isSpaceByte(bytes[end - 1]) && (end + 2 >= bytes.size() || isSpaceByte(bytes[end + 2]))))
                     break;
                 end += 2;
             }
-            pos = end < 0 ? bytes.size() : end + 2;
+            if (data >= 0) pos = end < 0 ? data + 2 : end + 2;
         }
     }
 }

@@ -33,6 +33,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QThreadPool>
 #include <QUrl>
 
 namespace {
@@ -67,6 +68,13 @@ App::App(AppServices services) : m_services(services)
 
 App::~App()
 {
+    // The run ends with the collection closed: no journal or index file stays beside it. Workers their
+    // owners left open close too, once no pooled task can still be using one (a quit waits for them).
+    if (m_db && QThreadPool::globalInstance()->activeThreadCount() == 0)
+        m_db->closeWithWorkers();
+    else if (m_db)
+        m_db->close();
+    ImportWorkspace::removeEmptyFolders();
     if (g_app == this) g_app = nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
@@ -36,6 +37,16 @@ QString& programOverride()
     return path;
 }
 
+// A running process's peak resident size, from the kernel's account; 0 where there is none.
+qint64 peakResidentOf(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (pid <= 0 || !status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
 } // namespace
 
 ProcessPdfPages::ProcessPdfPages() = default;
@@ -52,7 +63,8 @@ ProcessPdfPages::~ProcessPdfPages()
 void ProcessPdfPages::end(const char* why) const
 {
     if (!m_process) return;
-    qCInfo(lcApp) << "PDF reader ended:" << why;
+    m_readerPeak = peakResidentOf(m_process->processId());
+    qCInfo(lcApp) << "PDF reader ended:" << why << "peak" << (m_readerPeak >> 20) << "MiB";
     m_process->kill();
     m_process->waitForFinished(1000);
     m_process.reset();
@@ -110,6 +122,12 @@ bool ProcessPdfPages::ask(const QByteArray& command, QByteArray& reply, int time
     if (!m_process) return false;
     m_process->write(command + '\n');
     if (!readLine(reply, timeoutMs)) return false;
+    if (reply.startsWith("past")) {
+        qCInfo(lcApp).noquote() << "PDF page refused:" << QString::fromUtf8(reply.mid(5));
+        m_pastBounds = true;
+        end("past the page budget");
+        return false;
+    }
     return reply.startsWith("ok");
 }
 
@@ -124,7 +142,8 @@ PdfPages::Status ProcessPdfPages::load(const QString& path)
     const Bounds limits = bounds();
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process->start(program(), {QString::number(limits.memoryBytes), QString::fromLatin1(path.toUtf8().toHex())});
+    m_process->start(program(), {QString::number(limits.memoryBytes), QString::number(limits.pageContentBytes),
+                                 QString::number(limits.pageOperators), QString::fromLatin1(path.toUtf8().toHex())});
     if (!m_process->waitForStarted(limits.openTimeoutMs)) {
         qCWarning(lcApp).noquote() << "the PDF reader did not start:" << program() << m_process->errorString();
         m_process.reset();

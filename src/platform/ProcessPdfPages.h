@@ -10,10 +10,10 @@
 class QProcess;
 
 // PdfPages drawn by a child process (morvane-pdf) per document: a hostile file that makes the PDF
-// library inflate or loop without end costs that process alone, which runs under a memory limit and is
-// ended when it takes too long to open the file or to answer for one page. After that every call fails
-// and savePicture reports kPastBounds, so the document is refused whole. Used only by the thread
-// that made it (its child is a QProcess).
+// library inflate or loop without end costs that process alone, which counts what a page inflates and
+// draws before drawing it, runs under a memory limit and is ended when it takes too long to open the
+// file or to answer for one page. After that every call fails and savePicture reports kPastBounds, so the
+// document is refused whole. Used only by the thread that made it (its child is a QProcess).
 class ProcessPdfPages : public PdfPages
 {
 public:
@@ -21,6 +21,9 @@ public:
     {
         // Address space of the child; a page at the largest picture size takes 64 MiB of it.
         qint64 memoryBytes = qint64(2) << 30;
+        // What one page may inflate (its content and forms) and draw; a page past either is refused.
+        qint64 pageContentBytes = qint64(64) << 20;
+        qint64 pageOperators = 3'000'000;
         int openTimeoutMs = 20000;
         int pageTimeoutMs = 20000;
         // Documents with more pages are refused as they open.
@@ -38,6 +41,8 @@ public:
 
     // True once the child went past a bound (or was stopped) while this document was read.
     bool pastBounds() const { return m_pastBounds; }
+    // The child's peak resident size when it was last ended (0 when unknown).
+    qint64 readerPeakBytes() const { return m_readerPeak; }
 
     // Makes every PdfPages::create use this implementation, and stops every child as the application quits.
     static void install();
@@ -60,6 +65,7 @@ private:
 
     mutable std::unique_ptr<QProcess> m_process;
     mutable bool m_pastBounds = false;
+    mutable qint64 m_readerPeak = 0;
     mutable QList<QSizeF> m_sizes;
     int m_pageCount = 0;
 };

@@ -366,36 +366,103 @@ TEST_F(PdfImport, TheFileRowShowsThePageAndTheNamesStart)
     EXPECT_FALSE(page->shownPage().isNull());
 }
 
-// A file that inflates without end: the page shows the refusal and stays usable, the quick make writes
-// nothing, and the next file shows. The bounds are tight so that the refusal comes soon.
-TEST_F(PdfImport, AnInflatingFileIsRefusedAndThePageStaysUsable)
+struct PdfBombCase
 {
-    ProcessPdfPages::Bounds bounds;
-    bounds.memoryBytes = qint64(768) << 20;
-    bounds.pageTimeoutMs = 20000;
-    ProcessPdfPages::setBounds(bounds);
+    const char* name;
+    bool (*write)(const QString& path);
+};
+
+void PrintTo(const PdfBombCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PdfImportBomb : public PdfImport, public testing::WithParamInterface<PdfBombCase>
+{
+};
+
+// A file whose page inflates or draws past its budget, under the bounds the application runs with: the
+// viewer refuses it in seconds, and from then on the page shows only the refusal's reason: no page
+// count, no name, no per-page mode, no viewer; the quick make repeats the reason without reading the
+// file again and writes nothing. The next pick shows its file.
+TEST_P(PdfImportBomb, IsRefusedAndThePageOffersNothingForIt)
+{
+    ProcessPdfPages::setBounds({});
     const QString bomb = pathIn(QStringLiteral("picked/lecture.pdf"));
-    ASSERT_TRUE(writeInflatingPdf(bomb, qint64(3) << 30));
+    ASSERT_TRUE(GetParam().write(bomb));
 
     auto* page = new QVPDFImportWidget({});
     app->routerPush(window->routeStack()->root(), page);
+    QElapsedTimer took;
+    took.start();
     page->state().choose(bomb);
-    ASSERT_TRUE(waitFor([&] { return notices->toasts.contains(u8("无法打开该PDF文件~")); }, 60000));
+    ASSERT_TRUE(waitFor([&] { return !page->state().refusal().isEmpty(); }, 60000));
+    EXPECT_LT(took.elapsed(), 10000) << "refused by the page's budget, not by a timeout";
+    settle();
+    EXPECT_EQ(notices->toasts, QStringList{u8("无法打开该PDF文件~")});
+    EXPECT_TRUE(page->state().filePath.isEmpty());
+    EXPECT_TRUE(page->state().fileName.isEmpty());
+    EXPECT_EQ(page->fileLabel()->text(), u8("无法打开该PDF文件~"));
+    EXPECT_FALSE(page->pageLabel()->isVisible()) << "no \"1/0\"";
+    EXPECT_FALSE(page->perPageLabel()->isVisible());
+    EXPECT_FALSE(page->viewer()->isVisible());
     EXPECT_TRUE(page->shownPage().isNull());
 
-    page->state().renderPdfImage();
-    ASSERT_TRUE(waitFor([&] { return !page->state().isRunning(); }, 60000));
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "quick make" : "per-page mode");
+        if (run == 0)
+            page->state().renderPdfImage();
+        else
+            page->state().makeCurrentPage();
+        EXPECT_FALSE(page->state().isRunning()) << "the file is not read again";
+        EXPECT_FALSE(page->state().isDrawingPage());
+        EXPECT_EQ(notices->toasts.last(), u8("无法打开该PDF文件~"));
+    }
     settle();
-    EXPECT_EQ(notices->toasts.last(), u8("无法打开该PDF文件~"));
     EXPECT_TRUE(newDecks().isEmpty());
     EXPECT_TRUE(newFiles().isEmpty());
     EXPECT_TRUE(importedRows().isEmpty());
     EXPECT_TRUE(scratchFiles().isEmpty());
+    EXPECT_TRUE(notices->statuses.isEmpty());
 
     page->state().choose(makePdf(QStringLiteral("next.pdf"), 2));
+    EXPECT_TRUE(page->state().refusal().isEmpty());
+    EXPECT_EQ(page->fileLabel()->text(), u8("next.pdf"));
     ASSERT_TRUE(waitFor([&] { return page->pageLabel()->text() == u8("1/2"); }));
     EXPECT_FALSE(page->shownPage().isNull());
+    EXPECT_TRUE(page->viewer()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PdfImportBomb,
+    testing::Values(PdfBombCase{"endlessPaths",
+                                [](const QString& path) { return writeEndlessPathsPdf(path, qint64(400) << 20); }},
+                    PdfBombCase{"doubledFlateOfZeros",
+                                [](const QString& path) { return writeInflatingPdf(path, qint64(8) << 30, '\0'); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The quick make of a file refused while it runs: the state forgets the file as the viewer's refusal does,
+// and says why on the next try without reading it.
+TEST_F(PdfImport, AQuickMakeRefusedFileIsForgotten)
+{
     ProcessPdfPages::setBounds({});
+    const QString bomb = pathIn(QStringLiteral("picked/lecture.pdf"));
+    ASSERT_TRUE(writeEndlessPathsPdf(bomb, qint64(400) << 20));
+    QVPDFImportWidgetState state;
+    state.choose(bomb);
+    run(state);
+    EXPECT_EQ(notices->toasts, QStringList{u8("无法打开该PDF文件~")});
+    EXPECT_EQ(state.refusal(), u8("无法打开该PDF文件~"));
+    EXPECT_TRUE(state.filePath.isEmpty());
+    EXPECT_EQ(state.fileText(), u8("无法打开该PDF文件~"));
+    EXPECT_EQ(state.pageCount, 0);
+    EXPECT_TRUE(newDecks().isEmpty());
+    EXPECT_TRUE(importedRows().isEmpty());
+
+    state.renderPdfImage();
+    EXPECT_FALSE(state.isRunning());
+    EXPECT_EQ(notices->toasts.size(), 2);
+    EXPECT_EQ(notices->toasts.last(), u8("无法打开该PDF文件~"));
 }
 
 // A SIGTERM while the page reads an inflating file ends the process promptly: this test runs the probe
@@ -435,6 +502,8 @@ TEST_F(PdfImport, ProbeReadsAnInflatingFileUntilStopped)
     const QString bomb = qEnvironmentVariable("MORVANE_PDF_PROBE");
     if (bomb.isEmpty()) GTEST_SKIP() << "run by ASigtermWhileAFileIsReadEndsTheProcessPromptly";
     ProcessPdfPages::Bounds bounds;
+    bounds.pageContentBytes = qint64(1) << 50;
+    bounds.pageOperators = qint64(1) << 50;
     bounds.memoryBytes = qint64(64) << 30;
     bounds.openTimeoutMs = 600000;
     bounds.pageTimeoutMs = 600000;

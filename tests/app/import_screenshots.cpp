@@ -289,7 +289,7 @@ void shootAiCreateCards(ImportShots& shots, const QTemporaryDir& scratch)
 }
 
 // The PDF page: a three-page file on its second page, the quick make's confirmation and progress, then
-// the per-page mode's crop step and the cover editor.
+// the per-page mode's crop step and the cover editor, and the page after a file it refused.
 void shootPdfImport(ImportShots& shots, const QTemporaryDir& scratch)
 {
     const QString pdf = QDir(scratch.path()).filePath(QStringLiteral("lecture-notes.pdf"));
@@ -321,6 +321,14 @@ void shootPdfImport(ImportShots& shots, const QTemporaryDir& scratch)
     shots.save("pdf_cover_editor.png", 600);
     shots.app.pop();
     spin(300);
+
+    // A file past the page budget: the page keeps only the refusal's reason.
+    const QString bomb = QDir(scratch.path()).filePath(QStringLiteral("endless-paths.pdf"));
+    writeEndlessPathsPdf(bomb, qint64(400) << 20);
+    FilePicker::answerWith([bomb](const QString&) { return bomb; });
+    page->state().readPDF();
+    waitFor([page] { return !page->state().refusal().isEmpty(); }, 30000);
+    shots.save("pdf_refused.png", 300);
     shots.app.pop();
     spin(600);
 }

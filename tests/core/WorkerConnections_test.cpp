@@ -2,6 +2,8 @@
 #include "service/DbService.h"
 #include "service/WorkerConnections.h"
 
+#include <QFile>
+
 #include <chrono>
 #include <thread>
 
@@ -43,6 +45,31 @@ TEST_F(WorkerConnectionsTest, LendsTheSameConnectionAgainAndClosesIdleOnes)
     connections->closeIdle();
     EXPECT_EQ(connections->idleCount(), 0u);
     EXPECT_EQ(db->openWorkerConnections(), 0);
+}
+
+// The end of a run closes the workers their owners left open, then the collection: the journal and its
+// index go with the last close, and an owner that still holds a worker finds it closed.
+TEST_F(WorkerConnectionsTest, TheEndOfARunClosesWorkersLeftOpenAndRemovesTheJournal)
+{
+    auto connections = WorkerConnections::create();
+    auto pooled = connections->take(*db);
+    ASSERT_TRUE(pooled.ok());
+    auto worker = db->openWorkerConnection();
+    ASSERT_TRUE(worker.ok());
+    ASSERT_TRUE(db->execute(QStringLiteral("DELETE FROM notes")));
+    for (DbService* connection : {pooled->get(), worker->get()})
+        ASSERT_TRUE(connection->rawIds(QStringLiteral("SELECT count(*) FROM notes")).ok());
+    const QString path = db->path();
+    ASSERT_TRUE(QFile::exists(path + QStringLiteral("-wal")));
+
+    EXPECT_EQ(db->closeWithWorkers(), 2);
+    EXPECT_FALSE(db->isOpen());
+    EXPECT_FALSE((*pooled)->isOpen());
+    EXPECT_FALSE((*worker)->isOpen());
+    EXPECT_EQ(db->openWorkerConnections(), 0);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-shm")));
+    EXPECT_FALSE((*worker)->rawIds(QStringLiteral("SELECT count(*) FROM notes")).ok());
 }
 
 TEST_F(WorkerConnectionsTest, KeepsAFewAndClosesWhatOutlivesTheSet)

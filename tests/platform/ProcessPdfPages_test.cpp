@@ -1,6 +1,6 @@
-// The PDF reader in its own process: a good document reads as the library draws it, and one that inflates
-// without end, takes too long, or has too many pages is refused within the bounds while the caller
-// stays small and can go on.
+// The PDF reader in its own process: a good document reads as the library draws it, and one whose page
+// inflates or draws past its budget, inflates without end, takes too long, or has too many pages is
+// refused within the bounds while the caller stays small and can go on.
 
 #include "PdfFiles.h"
 #include "ProcessPdfPages.h"
@@ -54,6 +54,14 @@ protected:
         return path;
     }
     QString out(const char* name) const { return QDir(m_dir.path()).filePath(QLatin1String(name)); }
+    // Bounds under which only the process's own memory and time limits can stop a page.
+    static ProcessPdfPages::Bounds withoutPageBudget()
+    {
+        ProcessPdfPages::Bounds bounds;
+        bounds.pageContentBytes = qint64(1) << 50;
+        bounds.pageOperators = qint64(1) << 50;
+        return bounds;
+    }
 
     QTemporaryDir m_dir;
     ProcessPdfPages::Bounds m_saved;
@@ -76,6 +84,24 @@ TEST_F(ProcessPdfPagesTest, ReadsAGoodDocumentAsTheLibraryDrawsIt)
     EXPECT_FALSE(reader.pastBounds());
 }
 
+// Pages of many operators within the budget, of paths and of a form drawn often, are drawn as the library draws them.
+TEST_F(ProcessPdfPagesTest, APageWithinItsBudgetIsDrawn)
+{
+    ASSERT_TRUE(writeEndlessPathsPdf(out("paths.pdf"), qint64(2) << 20));
+    ASSERT_TRUE(writeRepeatedFormPdf(out("form.pdf"), 300, 1000));
+    for (const char* name : {"paths.pdf", "form.pdf"}) {
+        SCOPED_TRACE(name);
+        QtPdfPages library;
+        ProcessPdfPages reader;
+        ASSERT_EQ(library.load(out(name)), PdfPages::Status::Ok);
+        ASSERT_EQ(reader.load(out(name)), PdfPages::Status::Ok);
+        const QImage drawn = reader.picture(0);
+        EXPECT_FALSE(drawn.isNull());
+        EXPECT_EQ(drawn, library.picture(0));
+        EXPECT_FALSE(reader.pastBounds());
+    }
+}
+
 TEST_F(ProcessPdfPagesTest, TellsWhyAFileDoesNotOpen)
 {
     QFile text(out("notes.pdf"));
@@ -90,6 +116,68 @@ TEST_F(ProcessPdfPagesTest, TellsWhyAFileDoesNotOpen)
     EXPECT_EQ(reader.pageCount(), 0);
     EXPECT_FALSE(reader.pastBounds());
 }
+
+struct PageBombCase
+{
+    const char* name;
+    bool (*write)(const QString& path);
+};
+
+void PrintTo(const PageBombCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProcessPdfPageBomb : public ProcessPdfPagesTest, public testing::WithParamInterface<PageBombCase>
+{
+};
+
+// A page that inflates or draws past its budget is refused by the page's own count, in seconds and with
+// the reader small, under the bounds the application runs with; the file stays small.
+TEST_P(ProcessPdfPageBomb, IsRefusedInSecondsWithTheReaderSmall)
+{
+    const QString path = out("bomb.pdf");
+    ASSERT_TRUE(GetParam().write(path));
+    EXPECT_LT(QFileInfo(path).size(), qint64(4) << 20);
+    ProcessPdfPages::setBounds({});
+    QElapsedTimer took;
+    took.start();
+    ProcessPdfPages reader;
+    ASSERT_EQ(reader.load(path), PdfPages::Status::Ok);
+    EXPECT_FALSE(reader.pageSize(0).isEmpty()) << "its size is read without drawing it";
+    const auto saved = reader.savePicture(0, out("bomb.png"));
+    ASSERT_FALSE(saved.ok());
+    EXPECT_EQ(saved.error().code, PdfPages::kPastBounds);
+    EXPECT_LT(took.elapsed(), 5000);
+    EXPECT_TRUE(reader.pastBounds());
+    EXPECT_GT(reader.readerPeakBytes(), 0);
+    EXPECT_LT(reader.readerPeakBytes(), qint64(512) << 20);
+    EXPECT_FALSE(QFile::exists(out("bomb.png")));
+    EXPECT_TRUE(reader.render(0, QSize(100, 100)).isNull()) << "nothing more is read";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProcessPdfPageBomb,
+    testing::Values(
+        // 400 MiB of stroked paths under one Flate filter.
+        PageBombCase{"endlessPaths", [](const QString& path) { return writeEndlessPathsPdf(path, qint64(400) << 20); }},
+        // Zeros under a doubled Flate filter, far past any page's content.
+        PageBombCase{"doubledFlateOfZeros",
+                     [](const QString& path) { return writeInflatingPdf(path, qint64(8) << 30, '\0'); }},
+        // LZW, whose codes stand for up to 3 839 bytes each.
+        PageBombCase{"lzwOfSpaces", [](const QString& path) { return writeLzwPdf(path, qint64(1) << 30); }},
+        // Within the bytes, past the operators: 48 MiB of paths.
+        PageBombCase{"pathsPastTheOperators",
+                     [](const QString& path) { return writeEndlessPathsPdf(path, qint64(48) << 20); }},
+        // Paths after a dictionary and an array left open, which a reader ends at the first operator.
+        PageBombCase{"pathsAfterAnOpenArray",
+                     [](const QString& path) {
+                         const QByteArray content = "<< /A [ " + QByteArray("0 0 m 1 1 l S\n").repeated(1200000);
+                         return writeOneStreamPdf(path, qCompress(content, 9).mid(4), "/FlateDecode");
+                     }},
+        // A small form drawn by a small page thousands of times: every use counts.
+        PageBombCase{"oneFormDrawnOften", [](const QString& path) { return writeRepeatedFormPdf(path, 4000, 2000); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Each bound in turn ends the reader on the bomb; the caller's own memory stays where it was, and the
 // same reader then opens a good document.
@@ -107,7 +195,7 @@ TEST_F(ProcessPdfPagesTest, ADocumentPastABoundIsRefusedAndTheNextOneOpens)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ProcessPdfPages::Bounds bounds;
+        ProcessPdfPages::Bounds bounds = withoutPageBudget();
         bounds.memoryBytes = c.memoryBytes;
         bounds.pageTimeoutMs = c.pageTimeoutMs;
         ProcessPdfPages::setBounds(bounds);
@@ -143,7 +231,7 @@ TEST_F(ProcessPdfPagesTest, ADocumentOfMorePagesThanTheBudgetIsRefused)
 TEST_F(ProcessPdfPagesTest, AStopEndsAWaitingReaderAtOnceAndRefusesNewOnes)
 {
     const QString inflating = bomb();
-    ProcessPdfPages::Bounds bounds;
+    ProcessPdfPages::Bounds bounds = withoutPageBudget();
     bounds.memoryBytes = qint64(64) << 30;
     bounds.openTimeoutMs = 600000;
     bounds.pageTimeoutMs = 600000;

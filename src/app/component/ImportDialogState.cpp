@@ -317,6 +317,7 @@ void ImportDialogState::finish(Outcome outcome)
     if (m_finished) return;
     m_finished = true;
     m_outcome = outcome;
+    qCInfo(lcApp) << "package import ended:" << int(outcome);
     Q_EMIT finished(outcome);
     // The gate opens after onDone, so a reload waiting for it sees the caller's own reload first.
     auto onDone = std::exchange(m_onDone, nullptr);

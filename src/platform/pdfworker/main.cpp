@@ -1,15 +1,17 @@
 // morvane-pdf: reads one PDF document and draws its pages for the application, which starts it for every
 // document it opens. A hostile file can make the PDF library inflate or loop without end; here that
 // costs only this process, which runs under a memory limit and which the application ends when a page
-// takes too long.
+// takes too long. Before the library draws a page, the page's own cost is counted (PdfPageBudget), so
+// such a page is refused in the time it takes to inflate its streams up to the bound.
 //
-// Usage: morvane-pdf <memory limit in bytes> <document path as hex of its UTF-8>
+// Usage: morvane-pdf <memory limit in bytes> <content bytes> <operators> <document path as hex of its UTF-8>
 // It answers "open <status> <pages>" and then serves one command a line on stdin:
 //   size <page>                 -> "ok <width> <height>" in points
 //   render <page> <w> <h>       -> "ok <w> <h> <bytes per line> <format> <byte count>" and the pixels
 //   save <page> <hex path>      -> "ok": the importers' picture of the page saved as PNG
-// Any failure answers "err".
+// A page past its budget answers "past <why>"; any other failure answers "err".
 
+#include "PdfPageBudget.h"
 #include "QtPdfPages.h"
 
 #include <QByteArray>
@@ -57,8 +59,23 @@ int pageOf(const QByteArray& word, const PdfPages& pages)
     return ok && page >= 0 && page < pages.pageCount() ? page : -1;
 }
 
-QByteArray serve(QtPdfPages& pages, const QList<QByteArray>& words, QByteArray& pixels)
+struct Reader
 {
+    QtPdfPages pages;
+    QString path;
+    PdfPageBudget budget;
+};
+
+QByteArray serve(Reader& reader, const QList<QByteArray>& words, QByteArray& pixels)
+{
+    QtPdfPages& pages = reader.pages;
+    if (words.size() >= 2 && (words[0] == "render" || words[0] == "save")) {
+        const int page = pageOf(words[1], pages);
+        if (page >= 0) {
+            const QString why = reader.budget.check(reader.path, page, pages.pageCount());
+            if (!why.isEmpty()) return "past " + why.toUtf8();
+        }
+    }
     if (words.size() == 2 && words[0] == "size") {
         const int page = pageOf(words[1], pages);
         if (page < 0) return "err";
@@ -92,13 +109,16 @@ QByteArray serve(QtPdfPages& pages, const QList<QByteArray>& words, QByteArray& 
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) return 2;
+    if (argc != 5) return 2;
     limitResources(QByteArray(argv[1]).toLongLong());
     QCoreApplication app(argc, argv);
 
-    QtPdfPages pages;
-    const QString path = QString::fromUtf8(QByteArray::fromHex(argv[2]));
-    const PdfPages::Status status = pages.load(path);
+    PdfPageBudget::Limits limits;
+    limits.contentBytes = QByteArray(argv[2]).toLongLong();
+    limits.operators = QByteArray(argv[3]).toLongLong();
+    Reader reader{QtPdfPages(), QString::fromUtf8(QByteArray::fromHex(argv[4])), PdfPageBudget(limits)};
+    QtPdfPages& pages = reader.pages;
+    const PdfPages::Status status = pages.load(reader.path);
     answer("open " + QByteArray::number(int(status)) + ' ' +
            QByteArray::number(status == PdfPages::Status::Ok ? pages.pageCount() : 0));
     if (status != PdfPages::Status::Ok) return 0;
@@ -106,7 +126,7 @@ int main(int argc, char** argv)
     char line[8192];
     while (std::fgets(line, sizeof line, stdin)) {
         QByteArray pixels;
-        const QByteArray reply = serve(pages, QByteArray(line).trimmed().split(' '), pixels);
+        const QByteArray reply = serve(reader, QByteArray(line).trimmed().split(' '), pixels);
         std::fwrite(reply.constData(), 1, size_t(reply.size()), stdout);
         std::fputc('\n', stdout);
         if (!pixels.isEmpty()) std::fwrite(pixels.constData(), 1, size_t(pixels.size()), stdout);

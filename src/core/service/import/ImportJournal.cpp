@@ -125,6 +125,8 @@ void ImportJournal::clear()
 {
     m_file.close();
     QFile::remove(m_path);
+    // The folder goes with its last file (rmdir leaves a folder that still holds anything).
+    QDir().rmdir(QFileInfo(m_path).absolutePath());
 }
 
 ImportJournal::Recovery ImportJournal::recover(DbService& db, const QString& userFilesFolder)

@@ -1,5 +1,6 @@
 #include "ImportWorkspace.h"
 
+#include "ImportJournal.h"
 #include "common/Log.h"
 #include "service/FileService.h"
 
@@ -35,6 +36,20 @@ void sweep()
             qCWarning(lcApp).noquote() << "cannot remove a left-over import folder:" << entry.filePath();
     }
     if (removed > 0) qCInfo(lcApp) << "left-over import folders removed:" << removed;
+}
+
+void removeEmptyFolders()
+{
+    // rmdir takes only an empty folder: whatever is still inside stays, with its folder.
+    if (auto temp = FileService::getTempPath()) {
+        const QDir base(*temp);
+        for (const char* name : {"Morvane/import", "Morvane/photos", "Morvane"})
+            base.rmdir(QString::fromLatin1(name));
+    }
+    if (auto userFiles = FileService::getUserFilePath()) {
+        QDir().rmdir(ImportJournal::stagingFor(*userFiles));
+        QDir().rmdir(QFileInfo(ImportJournal::pathFor(*userFiles)).absolutePath());
+    }
 }
 
 std::unique_ptr<QTemporaryDir> scratchFolder(const QString& pattern)

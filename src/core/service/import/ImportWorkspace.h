@@ -22,4 +22,8 @@ std::unique_ptr<QTemporaryDir> scratchFolder(const QString& pattern);
 // Removes everything inside the parent. Only at a start, while this instance alone runs.
 void sweep();
 
+// Removes the working folders of imports and photos ("<temp>/Morvane/import", ".../photos", the import
+// journal's folder in the user files folder) when they hold nothing: at the end of a run.
+void removeEmptyFolders();
+
 } // namespace ImportWorkspace

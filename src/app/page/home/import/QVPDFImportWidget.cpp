@@ -141,6 +141,16 @@ void QVPDFImportWidget::redraw()
     m_fileLabel->setText(m_state->fileText());
     m_deckRow->refresh();
     if (chosen && m_shownPath != m_state->filePath) showFile();
+    if (!chosen && !m_shownPath.isEmpty()) {
+        // Refused: nothing of the file stays on the page.
+        m_shownPath.clear();
+        m_shown = QImage();
+        m_pages = 0;
+        m_shownPage = 0;
+        m_wantedPage = -1;
+        m_pageView->clear();
+        m_viewer->hide();
+    }
 }
 
 void QVPDFImportWidget::showFile()
@@ -180,15 +190,13 @@ void QVPDFImportWidget::showPage(int page)
 void QVPDFImportWidget::pageDrawn(const Drawn& drawn)
 {
     if (drawn.path != m_shownPath) {
-        // Another file was picked meanwhile.
-        showPage(0);
+        // Another file was picked meanwhile, or this one was refused.
+        if (!m_shownPath.isEmpty()) showPage(0);
         return;
     }
     if (drawn.picture.isNull()) {
         qCInfo(lcApp) << "the viewer cannot show page" << drawn.page + 1 << "of the PDF";
-        m_wantedPage = -1;
-        m_pageView->clear();
-        App::app().toast(App::changeLangeString(this, PdfQuickMake::kUnreadable));
+        m_state->refuse(PdfQuickMake::kUnreadable);
         return;
     }
     m_pages = drawn.pages;

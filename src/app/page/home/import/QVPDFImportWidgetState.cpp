@@ -42,6 +42,7 @@ QString QVPDFImportWidgetState::pageText() const
 
 QString QVPDFImportWidgetState::fileText() const
 {
+    if (!m_refusal.isEmpty()) return pdfShown(this, m_refusal);
     return fileName.isEmpty() ? pdfShown(this, QStringLiteral("上传PDF文件")) : fileName.left(10);
 }
 
@@ -69,10 +70,22 @@ void QVPDFImportWidgetState::readPDF()
 void QVPDFImportWidgetState::choose(const QString& path)
 {
     if (path.isEmpty()) return;
+    m_refusal.clear();
     filePath = path;
     fileName = QFileInfo(path).fileName();
     currentPage = 0;
     pageCount = 0;
+    Q_EMIT changed();
+}
+
+void QVPDFImportWidgetState::refuse(const QString& notice, bool toast)
+{
+    m_refusal = notice;
+    filePath.clear();
+    fileName.clear();
+    currentPage = 0;
+    pageCount = 0;
+    if (toast) App::app().toast(pdfShown(this, notice));
     Q_EMIT changed();
 }
 
@@ -92,6 +105,10 @@ bool QVPDFImportWidgetState::isRunning() const
 void QVPDFImportWidgetState::renderPdfImage()
 {
     if (isRunning()) return;
+    if (!m_refusal.isEmpty()) {
+        App::app().toast(pdfShown(this, m_refusal));
+        return;
+    }
     if (filePath.isEmpty()) {
         App::app().toast(pdfShown(this, PdfQuickMake::kNoFile));
         return;
@@ -105,8 +122,7 @@ void QVPDFImportWidgetState::renderPdfImage()
         m_checking = false;
         const PdfAnswer checked = watcher->result();
         if (!checked.notice.isEmpty()) {
-            App::app().toast(pdfShown(this, checked.notice));
-            Q_EMIT changed();
+            refuse(checked.notice);
             return;
         }
         startQuickMake(checked.pages);
@@ -137,6 +153,9 @@ void QVPDFImportWidgetState::startQuickMake(int pages)
     connect(job, &BatchImportJob::finished, this, [this, job](const BatchImportOutcome& outcome) {
         job->deleteLater();
         m_runScratch.reset();
+        // The job has shown its notice; a file it refused is forgotten as any refused file is.
+        if (outcome.kind == BatchImportOutcome::Kind::Refused || outcome.kind == BatchImportOutcome::Kind::Empty)
+            refuse(outcome.notice, false);
         Q_EMIT changed();
         Q_EMIT runFinished(outcome);
     });
@@ -162,6 +181,10 @@ QString QVPDFImportWidgetState::pageScratch()
 void QVPDFImportWidgetState::makeCurrentPage()
 {
     if (m_drawingPage) return;
+    if (!m_refusal.isEmpty()) {
+        App::app().toast(pdfShown(this, m_refusal));
+        return;
+    }
     if (filePath.isEmpty()) {
         App::app().toast(pdfShown(this, PdfQuickMake::kNoFile));
         return;
@@ -193,7 +216,7 @@ void QVPDFImportWidgetState::makeCurrentPage()
 void QVPDFImportWidgetState::cropDrawnPage(const Expected<QString>& rendered)
 {
     if (!rendered) {
-        App::app().toast(pdfShown(this, rendered.error().message));
+        refuse(rendered.error().message);
         return;
     }
     QPointer<QVPDFImportWidgetState> self(this);

@@ -33,14 +33,21 @@ public:
     const std::optional<Json>& currentDeck() const { return targets.deck(); }
     // The file row's page indicator, "1/0" before the viewer has reported.
     QString pageText() const;
-    // The file row's middle: the first 10 characters of the name, or the upload prompt.
+    // The file row's middle: the first 10 characters of the name, the last refusal's reason, or the
+    // upload prompt.
     QString fileText() const;
+    // The reason the last chosen file was refused (untranslated); empty while none is.
+    const QString& refusal() const { return m_refusal; }
 
     // The open-file dialog for one PDF file.
     void readPDF();
     void choose(const QString& path);
     // The viewer shows another page, or has counted the pages.
     void viewerReported(int page, int count);
+    // The chosen file cannot be used: it is forgotten, and until another is picked the page shows only
+    // `notice` (untranslated), which every action repeats without reading the file again. The notice
+    // is shown as a toast unless one already said it.
+    void refuse(const QString& notice, bool toast = true);
 
     // The quick make: the file checked off the screen's thread, then every page a card, as one job;
     // ignored while one is checked or runs.
@@ -69,6 +76,7 @@ private:
     void keepCrop(const QString& cropped);
     QString pageScratch();
 
+    QString m_refusal;
     QPointer<BatchImportJob> m_job;
     bool m_checking = false;
     bool m_drawingPage = false;

@@ -1,6 +1,7 @@
 #include "LaterStart.h"
 
 #include "ShownText.h"
+#include "component/MirrorUtil.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -8,12 +9,6 @@
 #include <cstdio>
 
 namespace {
-
-// A path inside a sentence of a right-to-left language keeps its own order.
-QString isolated(const QString& path)
-{
-    return QChar(0x2066) + path + QChar(0x2069);
-}
 
 bool hasScreen()
 {
@@ -30,9 +25,11 @@ QString LaterStart::message(SingleInstance::Handover handover, const QString& ho
     case SingleInstance::Handover::Shown:
         return QString();
     case SingleInstance::Handover::NotShown:
-        return t(nullptr, "Morvane 已在使用数据文件夹 %1，但它的窗口无法在这里显示。").arg(isolated(home));
+        return t(nullptr, "Morvane 已在使用数据文件夹 %1，但它的窗口无法在这里显示。")
+            .arg(MirrorUtil::isolatedLeftToRight(home));
     case SingleInstance::Handover::NoAnswer:
-        return t(nullptr, "Morvane 已在使用数据文件夹 %1，但没有应答。请关闭它后再启动。").arg(isolated(home));
+        return t(nullptr, "Morvane 已在使用数据文件夹 %1，但没有应答。请关闭它后再启动。")
+            .arg(MirrorUtil::isolatedLeftToRight(home));
     }
     return QString();
 }

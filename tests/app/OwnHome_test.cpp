@@ -79,6 +79,9 @@ TEST_F(OwnHome, AStartThatShowsACardWritesNothingOutsideTheHome)
     EXPECT_EQ(app.exitCode(), 0) << app.readAll().right(2000).toStdString();
     EXPECT_EQ(writtenBelow(userHome.path()), QStringList());
     EXPECT_FALSE(writtenBelow(homePath()).filter(u("QtWebEngine")).isEmpty()) << "the web profile is in the home";
+    // Every connection closed at the end: only the collection stays beside itself.
+    for (const char* left : {"documents/collection.anki2-wal", "documents/collection.anki2-shm"})
+        EXPECT_FALSE(QFile::exists(pathIn(u(left)))) << left;
 }
 
 class OwnHomeFileDialog : public CollectionFixture

@@ -335,28 +335,28 @@ void GuardedServer::giveBack(int& count)
     --count;
 }
 
-std::string GuardedServer::accountInArrivedHead(int sock)
+std::optional<std::string> GuardedServer::accountInArrivedHead(int sock, Clock::time_point ends)
 {
-    const auto ends = Clock::now() + m_limits.showTokenDeadline;
     char head[8 * 1024];
     for (;;) {
         ssize_t n = 0;
         do {
             n = ::recv(sock, head, sizeof head, MSG_PEEK | MSG_DONTWAIT);
         } while (n < 0 && errno == EINTR);
-        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return {};
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return std::string();
         const std::string_view arrived(head, size_t(std::max<ssize_t>(n, 0)));
         if (const auto end = arrived.find("\r\n\r\n"); end != arrived.npos) {
             const std::string token = tokenOfHead(arrived.substr(0, end + 2));
-            if (token.empty()) return {};
+            if (token.empty()) return std::string();
             try {
                 return m_accountOf(token);
             } catch (...) {
-                return {};
+                return std::string();
             }
         }
+        if (arrived.size() == sizeof head) return std::string();
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(ends - Clock::now()).count();
-        if (arrived.size() == sizeof head || left <= 0) return {};
+        if (left <= 0) return std::nullopt;
         // Bytes already here keep the socket readable: past the first ones, wait a little for the rest.
         if (arrived.empty()) {
             waitFor(sock, POLLIN, left);
@@ -387,10 +387,13 @@ bool GuardedServer::process_and_close_socket(socket_t sock)
     // pool is full, a head already arrived may still show a valid token and take its account's share.
     std::string share;
     if (!admit(share)) {
-        if (take(m_showing, m_limits.connectionShare / 2)) {
-            share = accountInArrivedHead(sock);
+        // A head already here is read at once, whatever else waits: only waiting for one holds a bounded slot.
+        std::optional<std::string> shown = accountInArrivedHead(sock, Clock::now());
+        if (!shown && take(m_showing, m_limits.connectionShare / 2)) {
+            shown = accountInArrivedHead(sock, Clock::now() + m_limits.showTokenDeadline);
             giveBack(m_showing);
         }
+        share = shown.value_or(std::string());
         if (share.empty() || !admit(share)) {
             refuseBusy(sock, writeMs);
             return false;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 // The HTTP server of the local service, with the limits per connection that the library lacks. The
@@ -60,9 +61,9 @@ private:
     // Slots of a bounded kind (connections showing their head, refusals lingering after their answer).
     bool take(int& count, int cap);
     void giveBack(int& count);
-    // The account of the token in the head that has arrived on `sock` (peeked, not read), within the
-    // deadline to show it; "" when none comes, or none valid.
-    std::string accountInArrivedHead(int sock);
+    // The account of the token in the head that has arrived on `sock` (peeked, not read) by `ends`: "" for a
+    // whole head with no valid token (or a closed connection), nullopt while the head is not whole.
+    std::optional<std::string> accountInArrivedHead(int sock, std::chrono::steady_clock::time_point ends);
     void refuseBusy(int sock, long long writeMs);
 
     Limits m_limits;

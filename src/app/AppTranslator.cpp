@@ -63,6 +63,8 @@ QString AppTranslator::translate(const char* context, const char* sourceText, co
     // A Japanese or Korean text this table gave, handed in again by a notice that translates what it shows,
     // is shown as it is.
     if (m_given.contains(QString::fromUtf8(sourceText))) return QString();
+    // The service answers in the user's language: a Japanese or Korean answer is shown as it comes.
+    if (inOwnScriptOf(m_language, QString::fromUtf8(sourceText))) return QString();
     const QByteArray key(sourceText);
     if (!m_reported.contains(key)) {
         m_reported.insert(key);

@@ -79,6 +79,23 @@ TEST_F(Translation, ATextTranslatedAlreadyIsNoMissingText)
     const QString once = App::changeLangeString(nullptr, QStringLiteral("解锁高效学习新境界"));
     EXPECT_EQ(App::changeLangeString(nullptr, once), once);
     EXPECT_TRUE(missingLines(log).isEmpty());
+
+    // The service answers in the user's language; its answer is no Chinese key. A Chinese key in Japanese
+    // still is.
+    const struct
+    {
+        const char* language;
+        const char* answer;
+    } answers[] = {{"ja", "デッキが存在しません"}, {"ko", "덱이 존재하지 않습니다"}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.language);
+        use(QString::fromLatin1(a.language));
+        EXPECT_EQ(App::changeLangeString(nullptr, QString::fromUtf8(a.answer)), QString::fromUtf8(a.answer));
+    }
+    EXPECT_TRUE(missingLines(log).isEmpty());
+    use(QStringLiteral("ja"));
+    App::changeLangeString(nullptr, QStringLiteral("还没有译文"));
+    EXPECT_EQ(missingLines(log).size(), 1);
 }
 
 TEST_F(Translation, EveryOfferedLanguageShowsItsOwnText)

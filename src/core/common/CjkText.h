@@ -14,3 +14,16 @@ inline bool holdsCjk(QStringView text)
                (u >= 0xac00 && u <= 0xd7af) || (u >= 0xff00 && u <= 0xffef);
     });
 }
+
+// Whether `text` is written in the script of Japanese (kana) or Korean (hangul) for `language` "ja" or "ko":
+// such a text (a service's answer in the user's language) is no Chinese key waiting for its translation.
+inline bool inOwnScriptOf(QStringView language, QStringView text)
+{
+    const bool japanese = language == u"ja";
+    const bool korean = language == u"ko";
+    if (!japanese && !korean) return false;
+    return std::any_of(text.begin(), text.end(), [&](QChar c) {
+        const char16_t u = c.unicode();
+        return japanese ? (u >= 0x3040 && u <= 0x30ff) : (u >= 0xac00 && u <= 0xd7af) || (u >= 0x1100 && u <= 0x11ff);
+    });
+}

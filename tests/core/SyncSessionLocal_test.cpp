@@ -11,6 +11,16 @@
 
 #include <QNetworkAccessManager>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
 namespace {
 
 // Nothing to choose here: the service's copy is empty at the first sync.
@@ -138,6 +148,66 @@ TEST_F(SyncSessionLocal, AFirstSyncThenAChangeSetCarryAnAnswerIntoTheCopy)
     EXPECT_EQ(card, Json::array({Json::array({1})}));
     expectRecordsMatchTheCollection();
     EXPECT_EQ(preferences().getBool(SyncPrefs::syncStates), false);
+}
+
+// Sixteen connections without a token from the application's own address, each sending a byte now and
+// then and opened again as soon as the service cuts it, keep the pool of calls without a token full: the
+// application's syncs, signed in, are served from their account's share all the same.
+TEST_F(SyncSessionLocal, SyncsSucceedWhileSlowConnectionsFromTheSameAddressAreReopened)
+{
+    const auto connectOne = [port = service.port()] {
+        const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(quint16(port));
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(sock, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+            ::close(sock);
+            return -1;
+        }
+        const std::string head = "POST /api/user/sendSms HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                 "Content-Type: application/json\r\nContent-Length: 1000\r\n\r\n";
+        ::send(sock, head.data(), head.size(), MSG_NOSIGNAL);
+        return sock;
+    };
+    std::vector<int> slow(16, -1);
+    std::atomic<bool> running{true};
+    std::atomic<int> reopened{0};
+    std::thread feeder([&] {
+        while (running) {
+            for (int& sock : slow) {
+                char answer[4096];
+                const ssize_t n = sock < 0 ? 0 : ::recv(sock, answer, sizeof answer, MSG_DONTWAIT);
+                const bool ended = sock < 0 || n > 0 || (n == 0) || (errno != EAGAIN && errno != EWOULDBLOCK);
+                if (ended) {
+                    if (sock >= 0) {
+                        ::close(sock);
+                        ++reopened;
+                    }
+                    sock = connectOne();
+                } else {
+                    ::send(sock, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        for (int sock : slow)
+            if (sock >= 0) ::close(sock);
+    });
+
+    // Syncs until the slow connections have been cut and opened again at least once, and a few more.
+    int syncs = 0;
+    for (const auto start = std::chrono::steady_clock::now();
+         syncs < 3 || reopened < 16 || std::chrono::steady_clock::now() - start < std::chrono::seconds(4);) {
+        SCOPED_TRACE(syncs);
+        sync();
+        ++syncs;
+        if (HasFailure() || std::chrono::steady_clock::now() - start > std::chrono::seconds(60)) break;
+        spin(200);
+    }
+    running = false;
+    feeder.join();
+    EXPECT_GE(reopened, 16) << "the slow connections were never cut while the syncs ran";
 }
 
 } // namespace

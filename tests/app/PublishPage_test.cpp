@@ -169,7 +169,8 @@ TEST_F(PublishPage, OpeningLoadsTheCoverAndStagesAndTheDefaultStagesFirstLabel)
 {
     QVHomeDecksPushWidget* page = openPage();
     QVHomeDecksPushWidgetState& state = page->state();
-    ASSERT_TRUE(waitFor([&] { return state.chosenLabel().has_value(); }));
+    // The covers and the stages are asked for together; either reply may come first.
+    ASSERT_TRUE(waitFor([&] { return state.chosenLabel().has_value() && !state.coverEntries().empty(); }));
     EXPECT_EQ(state.coverUrl(), QStringLiteral("http://127.0.0.1:1/last.png"));
     ASSERT_TRUE(state.chosenStage());
     EXPECT_EQ(state.stageText(), QStringLiteral("大学"));
@@ -263,7 +264,9 @@ TEST_F(PublishPage, TheIntroductionIsCutAtFifty)
 TEST_F(PublishPage, PublishingExportsUploadsAndRegistersTheResource)
 {
     QVHomeDecksPushWidget* page = openPage();
-    ASSERT_TRUE(waitFor([&] { return page->state().chosenLabel().has_value(); }));
+    // The cover sent comes with the covers' reply, which may follow the stages'.
+    ASSERT_TRUE(
+        waitFor([&] { return page->state().chosenLabel().has_value() && !page->state().coverEntries().empty(); }));
     page->nameField()->setText(QStringLiteral("我的词库"));
     page->introductionField()->setText(QStringLiteral("两张卡"));
     // What the page kept of the export, read while it still lives.

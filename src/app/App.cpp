@@ -27,13 +27,13 @@
 #include "service/Preferences.h"
 #include "service/ServiceSettings.h"
 #include "service/WebBaseService.h"
+#include "service/WorkerConnections.h"
 #include "service/import/ImportJournal.h"
 #include "service/import/ImportWorkspace.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QThreadPool>
 #include <QUrl>
 
 namespace {
@@ -68,12 +68,10 @@ App::App(AppServices services) : m_services(services)
 
 App::~App()
 {
-    // The run ends with the collection closed: no journal or index file stays beside it. Workers their
-    // owners left open close too, once no pooled task can still be using one (a quit waits for them).
-    if (m_db && QThreadPool::globalInstance()->activeThreadCount() == 0)
-        m_db->closeWithWorkers();
-    else if (m_db)
-        m_db->close();
+    // The run ends with the collection closed: no journal or index file stays beside it. Idle workers
+    // close first, so that this close is the last; one still lent out stays open for its thread.
+    WorkerConnections::closeAllIdle();
+    if (m_db) m_db->close();
     ImportWorkspace::removeEmptyFolders();
     if (g_app == this) g_app = nullptr;
 }

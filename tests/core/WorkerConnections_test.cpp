@@ -47,29 +47,36 @@ TEST_F(WorkerConnectionsTest, LendsTheSameConnectionAgainAndClosesIdleOnes)
     EXPECT_EQ(db->openWorkerConnections(), 0);
 }
 
-// The end of a run closes the workers their owners left open, then the collection: the journal and its
-// index go with the last close, and an owner that still holds a worker finds it closed.
-TEST_F(WorkerConnectionsTest, TheEndOfARunClosesWorkersLeftOpenAndRemovesTheJournal)
+// The end of a run closes the idle workers of every set, then the collection: the journal and its index go
+// with the last close. A worker still lent out is never closed under the thread that may be using it.
+TEST_F(WorkerConnectionsTest, TheEndOfARunClosesIdleWorkersAndRemovesTheJournal)
 {
-    auto connections = WorkerConnections::create();
-    auto pooled = connections->take(*db);
-    ASSERT_TRUE(pooled.ok());
-    auto worker = db->openWorkerConnection();
-    ASSERT_TRUE(worker.ok());
+    auto first = WorkerConnections::create();
+    auto second = WorkerConnections::create();
+    auto idle = first->take(*db);
+    auto lent = second->take(*db);
+    ASSERT_TRUE(idle.ok());
+    ASSERT_TRUE(lent.ok());
     ASSERT_TRUE(db->execute(QStringLiteral("DELETE FROM notes")));
-    for (DbService* connection : {pooled->get(), worker->get()})
+    for (DbService* connection : {idle->get(), lent->get()})
         ASSERT_TRUE(connection->rawIds(QStringLiteral("SELECT count(*) FROM notes")).ok());
+    idle->reset();
     const QString path = db->path();
     ASSERT_TRUE(QFile::exists(path + QStringLiteral("-wal")));
 
-    EXPECT_EQ(db->closeWithWorkers(), 2);
-    EXPECT_FALSE(db->isOpen());
-    EXPECT_FALSE((*pooled)->isOpen());
-    EXPECT_FALSE((*worker)->isOpen());
+    WorkerConnections::closeAllIdle();
+    EXPECT_EQ(first->idleCount(), 0u);
+    ASSERT_TRUE((*lent)->isOpen());
+    EXPECT_TRUE((*lent)->rawIds(QStringLiteral("SELECT count(*) FROM notes")).ok()) << "the lent one still works";
+    EXPECT_EQ(db->openWorkerConnections(), 1);
+
+    // Once given back it is idle, and the end closes it with the rest.
+    lent->reset();
+    WorkerConnections::closeAllIdle();
     EXPECT_EQ(db->openWorkerConnections(), 0);
+    db->close();
     EXPECT_FALSE(QFile::exists(path + QStringLiteral("-wal")));
     EXPECT_FALSE(QFile::exists(path + QStringLiteral("-shm")));
-    EXPECT_FALSE((*worker)->rawIds(QStringLiteral("SELECT count(*) FROM notes")).ok());
 }
 
 TEST_F(WorkerConnectionsTest, KeepsAFewAndClosesWhatOutlivesTheSet)

@@ -20,20 +20,6 @@ constexpr int kBusyTimeoutMs = 5000;
 constexpr const char* kCacheSizePragma = "PRAGMA cache_size = -32768"; // KiB
 constexpr qint64 kWorkerMapBytes = 1LL << 30;
 
-// Every open connection of the process, so the end of the run can close those their owners left open.
-struct OpenConnections
-{
-    std::mutex mutex;
-    std::vector<DbService*> open;
-};
-
-OpenConnections& openConnections()
-{
-    // Never destroyed: a connection may close while the process's statics go.
-    static auto* connections = new OpenConnections;
-    return *connections;
-}
-
 } // namespace
 
 DbService::DbService(QString path, Mode mode, CollectionEnvironment env)
@@ -149,10 +135,6 @@ Expected<void> DbService::openDatabase()
         close();
         return error;
     }
-    {
-        std::lock_guard lock(openConnections().mutex);
-        openConnections().open.push_back(this);
-    }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
     static std::atomic<quint64> openings{0};
@@ -205,15 +187,7 @@ Expected<void> DbService::prepareCollection()
 
 void DbService::close()
 {
-    std::lock_guard lock(openConnections().mutex);
-    closeHandle();
-}
-
-// With the lock of the open connections held.
-void DbService::closeHandle()
-{
     if (!m_db) return;
-    std::erase(openConnections().open, this);
     m_statements->clear();
     if (sqlite3_next_stmt(m_db, nullptr))
         qCWarning(lcDb).noquote() << "a statement is still open on" << m_path << "; it closes when that ends";
@@ -224,20 +198,6 @@ void DbService::closeHandle()
         m_countedWorker = false;
         --*m_workers;
     }
-}
-
-int DbService::closeWithWorkers()
-{
-    std::lock_guard lock(openConnections().mutex);
-    std::vector<DbService*> others;
-    for (DbService* connection : openConnections().open)
-        if (connection != this && connection->m_mode != Mode::Collection && connection->m_path == m_path)
-            others.push_back(connection);
-    if (!others.empty()) qCWarning(lcDb) << "closing connections left open at the end:" << others.size();
-    for (DbService* connection : others)
-        connection->closeHandle();
-    closeHandle();
-    return int(others.size());
 }
 
 Expected<void> DbService::reConnect()

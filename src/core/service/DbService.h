@@ -72,11 +72,6 @@ public:
     sqlite3* database() const { return m_db; }
 
     void close();
-    // Closes every worker and read-only connection of this process still open to this file, then this
-    // one, so that the last close checkpoints the journal into the file and removes it with its
-    // shared-memory index. For the end of the run, when nothing uses them any more (their owners then
-    // find them closed). Returns how many others were still open.
-    int closeWithWorkers();
     // Closes and opens the same path again; a missing file becomes a new collection.
     Expected<void> reConnect();
 
@@ -130,7 +125,6 @@ private:
 
     Expected<void> openDatabase();
     Expected<void> prepareCollection();
-    void closeHandle();
 
     Expected<int> beginTransaction();
     Expected<void> commitTransaction(int depth);

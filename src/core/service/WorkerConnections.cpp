@@ -4,12 +4,48 @@
 
 #include <algorithm>
 
+namespace {
+
+// The sets alive in the process, for closing what they hold idle at the end of the run.
+struct LiveSets
+{
+    std::mutex mutex;
+    std::vector<std::weak_ptr<WorkerConnections>> sets;
+};
+
+LiveSets& liveSets()
+{
+    // Never destroyed: a set may end while the process's statics go.
+    static auto* sets = new LiveSets;
+    return *sets;
+}
+
+} // namespace
+
 std::shared_ptr<WorkerConnections> WorkerConnections::create()
 {
-    return std::shared_ptr<WorkerConnections>(new WorkerConnections());
+    auto set = std::shared_ptr<WorkerConnections>(new WorkerConnections());
+    LiveSets& live = liveSets();
+    const std::lock_guard lock(live.mutex);
+    std::erase_if(live.sets, [](const std::weak_ptr<WorkerConnections>& s) { return s.expired(); });
+    live.sets.push_back(set);
+    return set;
 }
 
 WorkerConnections::~WorkerConnections() = default;
+
+void WorkerConnections::closeAllIdle()
+{
+    std::vector<std::shared_ptr<WorkerConnections>> sets;
+    {
+        LiveSets& live = liveSets();
+        const std::lock_guard lock(live.mutex);
+        for (const auto& weak : live.sets)
+            if (auto set = weak.lock()) sets.push_back(std::move(set));
+    }
+    for (const auto& set : sets)
+        set->closeIdle();
+}
 
 Expected<WorkerConnections::Lease> WorkerConnections::take(const DbService& from)
 {

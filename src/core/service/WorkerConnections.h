@@ -35,6 +35,10 @@ public:
 
     // A connection of no set: it closes when the lease ends.
     static Lease unpooled(std::unique_ptr<DbService> connection);
+    // Closes the idle connections of every set of the process, for the end of the run: the last close of a
+    // collection then checkpoints its journal and removes it. A connection lent out stays open for the
+    // thread that may be using it.
+    static void closeAllIdle();
 
 private:
     WorkerConnections() = default;

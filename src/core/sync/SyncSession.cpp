@@ -184,10 +184,11 @@ bool SyncSession::routeCode(Step step, const Json& reply, const QString& otherCo
 void SyncSession::post(Step step, const QString& path, Json body, std::function<void(const Json&)> onOk)
 {
     const int generation = m_generation;
-    // Only the change set's pages change the service's copy. A new key leaves an unused one to expire, the
-    // service answers a repeated commit as it did the first, and the verification only reads.
-    const auto repeat =
-        step == Step::ChangeSet || step == Step::NotePage ? request::Repeat::Never : request::Repeat::Safe;
+    // Repeated only where a second call changes nothing: a new key leaves an unused one to expire, the
+    // service answers a repeated commit as it did the first, and the verification only reads. Any other
+    // step (the change set's pages) is sent once.
+    const bool changesNothing = step == Step::Open || step == Step::Commit || step == Step::Verification;
+    const auto repeat = changesNothing ? request::Repeat::Safe : request::Repeat::Never;
     request::postRequestResponse(
         this, path, body,
         [this, generation, step, onOk](const Json& reply) {

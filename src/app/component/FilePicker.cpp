@@ -65,11 +65,6 @@ QString startFolder()
     return QDir::homePath();
 }
 
-void chosenIn(const QString& path)
-{
-    remember(path);
-}
-
 void answerWith(Answer answer)
 {
     scripted() = std::move(answer);

@@ -37,7 +37,5 @@ void answerSaveWith(SaveAnswer answer);
 // Where the next dialog starts: the folder of the file last chosen in this run, else the documents
 // folder, else the home folder.
 QString startFolder();
-// Counts `path` as chosen (what a dialog does with the file the user picked).
-void chosenIn(const QString& path);
 
 } // namespace FilePicker

@@ -1,6 +1,7 @@
 #include "MirrorUtil.h"
 
 #include <QGuiApplication>
+#include <QStyle>
 #include <QWidget>
 
 namespace MirrorUtil {
@@ -18,8 +19,7 @@ QRectF place(bool rightToLeft, const QRectF& box, const QRectF& logical)
 
 QRect place(bool rightToLeft, const QRect& box, const QRect& logical)
 {
-    if (!rightToLeft) return logical;
-    return QRect(box.left() + box.right() - logical.right(), logical.top(), logical.width(), logical.height());
+    return QStyle::visualRect(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, box, logical);
 }
 
 QString startSide()

@@ -5,10 +5,6 @@
 
 namespace PdfObjects {
 
-namespace {
-
-constexpr int kMaxDepth = 64;
-
 bool isSpace(char c)
 {
     return c == 0 || c == 9 || c == 10 || c == 12 || c == 13 || c == 32;
@@ -18,6 +14,10 @@ bool isDelimiter(char c)
 {
     return c != 0 && std::strchr("()<>[]{}/%", c) != nullptr;
 }
+
+namespace {
+
+constexpr int kMaxDepth = 64;
 
 bool isRegular(char c)
 {

@@ -13,6 +13,10 @@
 // objects with one number the later in the file wins, as an update appended to a file would.
 namespace PdfObjects {
 
+// The byte classes of the file format: white space, and the delimiters that end a token.
+bool isSpace(char c);
+bool isDelimiter(char c);
+
 struct Value
 {
     enum class Kind { Null, Number, Name, String, Ref, Array, Dict, Keyword };

@@ -22,17 +22,6 @@ void addTimes(qint64& into, qint64 value, qint64 times)
     into = std::min(kSaturated, into + product);
 }
 
-bool isSpaceByte(char c)
-{
-    return c == 0 || c == 9 || c == 10 || c == 12 || c == 13 || c == 32;
-}
-
-bool isDelimiterByte(char c)
-{
-    return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}' || c == '/' ||
-           c == '%';
-}
-
 // The operators of a content stream, and the names it draws with "Do".
 void countOperators(QByteArrayView bytes, qint64& operators, QHash<QByteArray, qint64>& drawn)
 {
@@ -55,12 +44,12 @@ void countOperators(QByteArrayView bytes, qint64& operators, QHash<QByteArray, q
             if (operand.kind == Value::Kind::Name) lastName = operand.text;
             continue;
         }
-        if (isDelimiterByte(c)) {
+        if (PdfObjects::isDelimiter(c)) {
             ++pos;
             continue;
         }
         const qsizetype start = pos;
-        while (pos < bytes.size() && !isSpaceByte(bytes[pos]) && !isDelimiterByte(bytes[pos]))
+        while (pos < bytes.size() && !PdfObjects::isSpace(bytes[pos]) && !PdfObjects::isDelimiter(bytes[pos]))
             ++pos;
         const QByteArrayView token = bytes.sliced(start, pos - start);
         if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.') continue;
@@ -76,8 +65,8 @@ void countOperators(QByteArrayView bytes, qint64& operators, QHash<QByteArray, q
             qsizetype end = data < 0 ? -1 : data + 2;
             while (end >= 0) {
                 end = bytes.sliced(0, limit).indexOf("EI", end);
-                if (end < 0 ||
-                    (isSpaceByte(bytes[end - 1]) && (end + 2 >= bytes.size() || isSpaceByte(bytes[end + 2]))))
+                if (end < 0 || (PdfObjects::isSpace(bytes[end - 1]) &&
+                                (end + 2 >= bytes.size() || PdfObjects::isSpace(bytes[end + 2]))))
                     break;
                 end += 2;
             }

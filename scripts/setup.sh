@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
     # toolchain
     g++ cmake ninja-build pkg-config ccache clang-format
+    # the test build runs python3 scripts; the format check asks git for the tracked files
+    python3 git
     # Qt 6
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev qt6-pdf-dev

@@ -51,7 +51,7 @@ TEST_F(DbServiceTest, BoundValuesAreNeverSql)
 {
     const QStringList hostile = {QStringLiteral("x' OR '1'='1"), QStringLiteral("100%"), QStringLiteral("a_b"),
                                  QStringLiteral("'); DROP TABLE notes; --"), QStringLiteral("\\")};
-    qint64 id = 1;
+    qint64 id = 100; // clear of the guide notes' ids
     for (const QString& text : hostile)
         ASSERT_TRUE(db->insert("notes", note(id++, text)).ok());
     for (const QString& text : hostile) {

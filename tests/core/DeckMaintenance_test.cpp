@@ -116,9 +116,14 @@ TEST_F(DeckMaintenanceOps, ChangeOfNoteTypeReachesTheSubDecksAndKeepsTheValues)
     EXPECT_EQ(message(changed), "操作成功");
     const RowList after = *db->rawQuery(notes);
     ASSERT_EQ(after.size(), before.size());
+    const RowList insideNotes =
+        *db->rawQuery(QStringLiteral("SELECT nid FROM cards WHERE id IN (?, ?)"), {cards[0], cards[1]});
+    QList<qint64> insideIds;
+    for (const Row& row : insideNotes)
+        insideIds << row.value("nid").toLongLong();
     for (qsizetype i = 0; i < after.size(); ++i) {
         SCOPED_TRACE(i);
-        const bool inside = i < 2;
+        const bool inside = insideIds.contains(after[i].value("id").toLongLong());
         EXPECT_EQ(after[i].value("mid").toLongLong(), inside ? kOtherType : 1000000000000LL);
         EXPECT_EQ(after[i].value("mod").toLongLong(), inside ? nowSeconds() : before[i].value("mod").toLongLong());
         for (const char* kept : {"flds", "sfld", "tags"})

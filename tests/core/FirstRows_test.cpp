@@ -115,31 +115,33 @@ TEST_F(FirstRowsTest, GuideNotesFollowTheLanguage)
     }
 }
 
-TEST_F(FirstRowsTest, NoteAndCardIdsFollowTheClockReadings)
+TEST_F(FirstRowsTest, GuideNotesAndCardsAreTheSameRowsInEveryNewCollection)
 {
-    {
-        ManualClock still(kNow);
-        auto db = openCollection("en", &still, pathIn("still.anki2"));
-        auto cards = db->query("cards", {.orderBy = "id"});
-        ASSERT_TRUE(cards.ok());
-        ASSERT_EQ(cards->size(), 3);
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ((*cards)[i].value("nid").toLongLong(), kNow + i);
-            EXPECT_EQ((*cards)[i].value("id").toLongLong(), kNow + i + 34);
+    // Two devices' first collections, made at other times and in other languages.
+    ManualClock early(kNow);
+    ManualClock late(kNow + 86400000LL * 40, 1);
+    auto first = openCollection("en", &early, pathIn("first.anki2"));
+    auto second = openCollection("de", &late, pathIn("second.anki2"));
+    const auto keys = [](DbService& db) {
+        QStringList out;
+        for (const Row& c : *db.query("cards", {.orderBy = "id"})) {
+            const auto note = db.queryOne("notes", "id = ?", {.whereArgs = {c.value("nid")}});
+            out << QStringLiteral("%1/%2/%3")
+                       .arg(c.value("id").toLongLong())
+                       .arg(c.value("nid").toLongLong())
+                       .arg((*note)->value("guid").toString());
         }
-    }
-    {
-        // Each reading moves the clock by 1 ms: the card id is 34 above the pair's second reading.
-        ManualClock moving(kNow, 1);
-        auto db = openCollection("en", &moving, pathIn("moving.anki2"));
-        auto cards = db->query("cards", {.orderBy = "id"});
-        ASSERT_TRUE(cards.ok());
-        ASSERT_EQ(cards->size(), 3);
-        for (int i = 0; i < 3; ++i) {
-            const qint64 nid = (*cards)[i].value("nid").toLongLong();
-            EXPECT_EQ((*cards)[i].value("id").toLongLong(), (nid - i) + 1 + i + 34);
-        }
-    }
+        return out;
+    };
+    const QStringList onFirst = keys(*first);
+    ASSERT_EQ(onFirst.size(), 3);
+    EXPECT_EQ(onFirst, keys(*second));
+    EXPECT_EQ(QSet<QString>(onFirst.begin(), onFirst.end()).size(), 3);
+    // Below any id the clock makes, so no note or card the user adds can take one.
+    for (const Row& c : *first->query("cards"))
+        EXPECT_LT(c.value("id").toLongLong(), 1000000000LL);
+    for (const Row& n : *first->query("notes"))
+        EXPECT_LT(n.value("id").toLongLong(), 1000000000LL);
 }
 
 TEST_F(FirstRowsTest, GuideCardsAreNewInTheDefaultDeck)
@@ -156,21 +158,15 @@ TEST_F(FirstRowsTest, GuideCardsAreNewInTheDefaultDeck)
     }
 }
 
-TEST_F(FirstRowsTest, GuidsAreUniqueAcrossCollectionsAndCalls)
+TEST_F(FirstRowsTest, NewGuidsAreUniqueAcrossCalls)
 {
     QSet<QString> guids;
-    for (int i = 0; i < 3; ++i) {
-        auto db = openCollection("en", nullptr, pathIn(QStringLiteral("g%1.anki2").arg(i)));
-        for (const Row& n : *db->query("notes", {.columns = {"guid"}}))
-            guids.insert(n.value("guid").toString());
-    }
-    EXPECT_EQ(guids.size(), 9);
     for (int i = 0; i < 10000; ++i) {
         const QString guid = FirstRows::newGuid();
         ASSERT_EQ(guid.size(), 10);
         guids.insert(guid);
     }
-    EXPECT_EQ(guids.size(), 10009);
+    EXPECT_EQ(guids.size(), 10000);
 }
 
 TEST_F(FirstRowsTest, ModelVersionIsRecordedAsText)

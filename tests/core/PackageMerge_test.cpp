@@ -716,7 +716,8 @@ TEST_F(PackageMerge, MediaIsReusedRenamedOrSkipped)
     const QString renamed = QStringLiteral("taken_%1.jpg").arg(hash);
     EXPECT_EQ(readFile(QDir(m_userFiles).filePath(renamed)), "package bytes");
     EXPECT_EQ(readFile(QDir(m_userFiles).filePath("new.mp3")), "fresh");
-    EXPECT_EQ(scalar("SELECT flds FROM notes").toString(),
+    // The package's note, not one of the collection's own guide notes.
+    EXPECT_EQ(scalar("SELECT flds FROM notes ORDER BY id DESC LIMIT 1").toString(),
               QStringLiteral("<img src=\"%1\"> <img src=\"same.jpg\">\x1f[sound:%1]").arg(renamed));
     EXPECT_FALSE(QFileInfo::exists(QDir(m_userFiles).filePath("../up.jpg")));
 }

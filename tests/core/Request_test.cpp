@@ -492,12 +492,14 @@ TEST(Redaction, HidesSecretsAtAnyDepth)
                                     "list":[{"receipt_data":"r"}],"accessToken":"t","page":2,
                                     "mobile":"139","captcha":"5678","wechat_code":"w","Invite_Code":"i",
                                     "result_code":-1,"barcode":"b","last_session_key":"l",
-                                    "identity_card":"110101199003077777","card_num":"6222020200112233",
+                                    "identity_card":"110101199003077777","card_num":146,
                                     "id_card":"1101","bank_account":"62","card_front_img":"2"})");
     const Json out = request::redact(in);
     for (const char* key : {"mobile", "captcha", "wechat_code", "Invite_Code", "last_session_key", "identity_card",
-                            "card_num", "id_card", "bank_account"})
+                            "id_card", "bank_account"})
         EXPECT_EQ(out[key], "***") << key;
+    // A deck's card count is no secret.
+    EXPECT_EQ(out["card_num"], 146);
     EXPECT_EQ(out["result_code"], -1);
     EXPECT_EQ(out["barcode"], "b");
     EXPECT_EQ(out["card_front_img"], "2");
@@ -508,6 +510,66 @@ TEST(Redaction, HidesSecretsAtAnyDepth)
     EXPECT_EQ(out["list"][0]["receipt_data"], "***");
     EXPECT_EQ(out["accessToken"], "***");
     EXPECT_EQ(out["page"], 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Redaction, HidesPayoutAccountsApplicantsAndLongNumbersButKeepsIdsTimesAndCounts)
+{
+    struct Case
+    {
+        const char* name;
+        const char* path;
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"payoutAccount", "api/user/bindUserWithdrawAccount",
+         R"({"user_id":"1","alipay_account":"6222021234567890123","alipay_real_name":"Test Writer"})",
+         R"({"user_id":"1","alipay_account":"***","alipay_real_name":"***"})"},
+        {"creatorApplication", "api/resource/newApplyForResourceCreator",
+         R"({"user_id":"7","name":"Wang Fang","introduction":"I teach","identity_card":"110101199003077777",
+             "previous_works_link":"https://example.org/w","card_front_img":"2"})",
+         R"({"user_id":"7","name":"***","introduction":"***","identity_card":"***","previous_works_link":"***",
+             "card_front_img":"2"})"},
+        {"deckNameElsewhere", "api/resource/publish", R"({"name":"Spanish verbs","card_num":146})",
+         R"({"name":"Spanish verbs","card_num":146})"},
+        {"digitsInFreeText", "api/feedback", R"({"text":"call 13800138000 or 1234567","list":["62220212345678"]})",
+         R"({"text":"call *** or 1234567","list":["***"]})"},
+        {"idsAndTimesKeepTheirDigits", "api/sync/getKey",
+         R"({"terminal_id":"1700000000123","did":"1700000000456","create_time":"20261217124500","mod":"1700000000",
+             "usn":"12345678"})",
+         R"({"terminal_id":"1700000000123","did":"1700000000456","create_time":"20261217124500","mod":"1700000000",
+             "usn":"***"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(request::redact(Json::parse(c.in), QString::fromLatin1(c.path)), Json::parse(c.out));
+    }
+}
+
+TEST_F(RequestTest, LogOfAPayoutAccountAndACreatorApplicationHoldsNoNumberOrRealName)
+{
+    fake.reply("POST", "/api/user/bindUserWithdrawAccount", FakeReply::envelope(1));
+    fake.reply("POST", "/api/resource/newApplyForResourceCreator", FakeReply::envelope(1));
+    fake.reply("POST", "/api/resource/publish", FakeReply::envelope(1));
+    auto bind =
+        post(QStringLiteral("api/user/bindUserWithdrawAccount"),
+             Json{{"user_id", "1"}, {"alipay_account", "6222021234567890123"}, {"alipay_real_name", "Test Writer"}});
+    auto apply =
+        post(QStringLiteral("api/resource/newApplyForResourceCreator"), Json{{"user_id", "1"},
+                                                                             {"name", "Wang Fang"},
+                                                                             {"introduction", "Ten years of Latin"},
+                                                                             {"identity_card", "110101199003077777"}});
+    auto publish = post(QStringLiteral("api/resource/publish"), Json{{"name", "Latin"}, {"card_num", 146}});
+    ASSERT_TRUE(waitFor([&] { return ended(bind) && ended(apply) && ended(publish); }));
+    const QString all = log->lines().join(QLatin1Char('\n'));
+    EXPECT_FALSE(all.contains(QRegularExpression(QStringLiteral("\\d{8,}")))) << all.toStdString();
+    for (const char* clear : {"Test Writer", "Wang Fang", "Ten years of Latin"})
+        EXPECT_FALSE(all.contains(QString::fromLatin1(clear))) << clear;
+    EXPECT_TRUE(all.contains(QStringLiteral("\"card_num\":146"))) << all.toStdString();
 }
 
 } // namespace

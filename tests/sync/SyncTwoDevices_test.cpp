@@ -123,4 +123,21 @@ TEST_F(SyncTwoDevices, ConvergeOnOneAccountAndAnotherUsersSyncStartsAfresh)
     EXPECT_EQ(differences(a->contents(), copyContents(other.userId)), "");
 }
 
+TEST_F(SyncTwoDevices, TwoFreshHomesMergedHoldOneSetOfGuideNotes)
+{
+    firstSyncs();
+    syncRound();
+    for (SyncHome* home : {a.get(), b.get()}) {
+        SCOPED_TRACE(home->name().toStdString());
+        const auto notes = home->db().query(QStringLiteral("notes"));
+        ASSERT_TRUE(notes.ok());
+        EXPECT_EQ(notes->size(), 3);
+        const auto cards = home->db().query(QStringLiteral("cards"));
+        ASSERT_TRUE(cards.ok());
+        EXPECT_EQ(cards->size(), 3);
+        home->close();
+    }
+    expectConverged();
+}
+
 } // namespace

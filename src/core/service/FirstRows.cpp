@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <iterator>
+
 namespace FirstRows {
 namespace {
 
@@ -227,14 +229,15 @@ Expected<void> create(DbService& db, const CollectionEnvironment& env)
     if (auto inserted = db.insert(QStringLiteral("col"), col); !inserted) return inserted.error();
 
     const QList<GuidePair> pairs = guidePairs(env.languageCode);
+    static_assert(std::size(kGuideNoteGuids) == 3);
+    if (pairs.size() > qsizetype(std::size(kGuideNoteGuids)))
+        return Error{1, QStringLiteral("More guide notes than fixed guids")};
     for (qsizetype i = 0; i < pairs.size(); ++i) {
-        const qint64 t1 = clock.nowMilliseconds();
-        const qint64 t2 = clock.nowMilliseconds();
-        const qint64 noteId = t1 + i;
+        const qint64 noteId = kFirstGuideNoteId + i;
         const qint64 seconds = clock.nowMilliseconds() / 1000;
         Row note;
         note.insert(QStringLiteral("id"), noteId);
-        note.insert(QStringLiteral("guid"), newGuid());
+        note.insert(QStringLiteral("guid"), QString::fromLatin1(kGuideNoteGuids[i]));
         note.insert(QStringLiteral("mid"), kGuideNoteTypeId);
         note.insert(QStringLiteral("mod"), seconds);
         note.insert(QStringLiteral("usn"), 0);
@@ -247,7 +250,7 @@ Expected<void> create(DbService& db, const CollectionEnvironment& env)
         if (auto inserted = db.insert(QStringLiteral("notes"), note); !inserted) return inserted.error();
 
         Row card;
-        card.insert(QStringLiteral("id"), t2 + i + 34);
+        card.insert(QStringLiteral("id"), kFirstGuideCardId + i);
         card.insert(QStringLiteral("nid"), noteId);
         card.insert(QStringLiteral("did"), 1);
         card.insert(QStringLiteral("ord"), 0);

@@ -23,6 +23,12 @@ inline constexpr bool isBuiltInModelId(qint64 id)
     return id >= kFirstBuiltInModelId && id <= kLastBuiltInModelId;
 }
 
+// Every new collection writes the same guide notes and cards, so two devices' first collections merge into
+// one set when they sync: ids below any the clock makes, and guids of their own.
+inline constexpr qint64 kFirstGuideNoteId = 1;
+inline constexpr qint64 kFirstGuideCardId = 1;
+inline constexpr const char* kGuideNoteGuids[] = {"mvGuide001", "mvGuide002", "mvGuide003"};
+
 struct GuidePair
 {
     QString question;

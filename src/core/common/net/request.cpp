@@ -15,6 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -34,14 +35,23 @@ QString text(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-bool secretKey(const std::string& key)
+bool secretKey(const QString& k)
 {
-    QString k = QString::fromStdString(key).toLower();
-    static const QStringList exact = {
-        QStringLiteral("code"),     QStringLiteral("phone"),         QStringLiteral("email"),
-        QStringLiteral("password"), QStringLiteral("session_key"),   QStringLiteral("receipt_data"),
-        QStringLiteral("token"),    QStringLiteral("authorization"), QStringLiteral("captcha"),
-        QStringLiteral("mobile"),   QStringLiteral("card_num"),      QStringLiteral("card_no")};
+    static const QStringList exact = {QStringLiteral("code"),
+                                      QStringLiteral("phone"),
+                                      QStringLiteral("email"),
+                                      QStringLiteral("password"),
+                                      QStringLiteral("session_key"),
+                                      QStringLiteral("receipt_data"),
+                                      QStringLiteral("token"),
+                                      QStringLiteral("authorization"),
+                                      QStringLiteral("captcha"),
+                                      QStringLiteral("mobile"),
+                                      QStringLiteral("card_no"),
+                                      QStringLiteral("alipay_account"),
+                                      QStringLiteral("alipay_real_name"),
+                                      QStringLiteral("introduction"),
+                                      QStringLiteral("previous_works_link")};
     // The envelope's own code is no secret, and the log needs it.
     if (k == QLatin1String("result_code")) return false;
     // "last_session_key" of the sync's open names a session as much as "session_key" does.
@@ -51,9 +61,50 @@ bool secretKey(const std::string& key)
            k.contains(QLatin1String("id_card")) || k.contains(QLatin1String("bank"));
 }
 
-QString forLog(const Json& value)
+// Ids and times are what a sync fault is read from, so their digits stay.
+bool keepsDigits(const QString& k)
 {
-    QString out = QString::fromStdString(redact(value).dump());
+    return k.endsWith(QLatin1String("id")) || k.endsWith(QLatin1String("_time")) || k == QLatin1String("mod");
+}
+
+// Account, card and phone numbers hide in free text too: any long run of digits goes.
+Json withoutLongNumbers(const Json& value)
+{
+    static const QRegularExpression longRun(QStringLiteral("\\d{8,}"));
+    QString text = QString::fromStdString(value.get<std::string>());
+    if (!text.contains(longRun)) return value;
+    text.replace(longRun, QStringLiteral("***"));
+    return Json(text.toStdString());
+}
+
+// `keepDigits`: the value sits under an id or a time, whose digits stay.
+Json redactIn(const Json& value, bool creatorApplication, bool keepDigits)
+{
+    if (value.is_string()) return keepDigits ? value : withoutLongNumbers(value);
+    if (value.is_object()) {
+        Json out = Json::object();
+        for (const auto& [key, item] : value.items()) {
+            const QString k = QString::fromStdString(key).toLower();
+            // The creator application's "name" is the applicant's real name.
+            const bool secret = secretKey(k) || (creatorApplication && k == QLatin1String("name"));
+            out[key] = secret && !item.is_object() && !item.is_array()
+                           ? Json("***")
+                           : redactIn(item, creatorApplication, keepsDigits(k));
+        }
+        return out;
+    }
+    if (value.is_array()) {
+        Json out = Json::array();
+        for (const Json& item : value)
+            out.push_back(redactIn(item, creatorApplication, keepDigits));
+        return out;
+    }
+    return value;
+}
+
+QString forLog(const Json& value, const QString& path)
+{
+    QString out = QString::fromStdString(redact(value, path).dump());
     if (out.size() > 500) out = out.left(500) + QStringLiteral("…");
     return out;
 }
@@ -156,7 +207,7 @@ void handleEnvelope(Method method, const Outcome& outcome, const OnJson& onSucce
         return;
     }
     const Json& body = *outcome.body;
-    qCInfo(lcNet).noquote() << "reply" << path << forLog(body);
+    qCInfo(lcNet).noquote() << "reply" << path << forLog(body, path);
     QString thrown;
     if (*code == 1) {
         if (!deliver(onSuccess, body, thrown)) fail(QStringLiteral("onSuccess threw: %1").arg(thrown));
@@ -220,7 +271,7 @@ void send(Method method, QObject* context, const QString& path, const Json& para
     DioManager& dio = DioManager::getInstance();
     if (!context) context = &dio;
     const char* verb = method == Method::Post ? "POST" : "GET";
-    qCInfo(lcNet).noquote() << verb << QUrl(path).path() << forLog(params);
+    qCInfo(lcNet).noquote() << verb << QUrl(path).path() << forLog(params, path);
 
     const std::optional<QUrl> base = serviceUrl(path);
     if (!base) {
@@ -285,21 +336,9 @@ bool isServiceAddress(const QUrl& url)
            url.host().compare(base.host(), Qt::CaseInsensitive) == 0 && url.port(defaultPort) == base.port(defaultPort);
 }
 
-Json redact(const Json& value)
+Json redact(const Json& value, const QString& path)
 {
-    if (value.is_object()) {
-        Json out = Json::object();
-        for (const auto& [key, item] : value.items())
-            out[key] = secretKey(key) && !item.is_object() && !item.is_array() ? Json("***") : redact(item);
-        return out;
-    }
-    if (value.is_array()) {
-        Json out = Json::array();
-        for (const Json& item : value)
-            out.push_back(redact(item));
-        return out;
-    }
-    return value;
+    return redactIn(value, path.contains(QLatin1String("ApplyForResourceCreator")), false);
 }
 
 void postRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError,

@@ -55,7 +55,8 @@ QList<std::pair<QByteArray, QByteArray>> commonHeaders();
 std::optional<QUrl> serviceUrl(const QString& path);
 // Whether `url` has the base URL's scheme, host and port: only such addresses get the token.
 bool isServiceAddress(const QUrl& url);
-// A copy for logging: the values of secret-bearing keys replaced, at any depth.
-Json redact(const Json& value);
+// A copy for logging: the values of secret-bearing keys and long runs of digits replaced, at any depth. `path`
+// names the call, for keys that are secret in one call only.
+Json redact(const Json& value, const QString& path = {});
 
 } // namespace request

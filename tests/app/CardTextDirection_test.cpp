@@ -1,14 +1,17 @@
-// A tile of a card grid shows the card's own text in the direction of its script, whatever the
-// interface's: Arabic from the right in an English interface, Latin from the left in an Arabic one.
+// A tile of a card grid, and a note's cell, show the card's own text in the direction of its script,
+// whatever the interface's: Arabic from the right in an English interface, Latin from the left in an
+// Arabic one.
 
 #include "AppWindow.h"
 #include "CollectionFixture.h"
 #include "QtPrinters.h"
 #include "Utf8.h"
 #include "component/QVDeckCardWidget.h"
+#include "page/deck/QVDeckDetailNoteCellWidget.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -79,10 +82,11 @@ std::pair<int, int> inkColumns(const QImage& image, int top, int bottom, const s
     return {first, last};
 }
 
-TEST_P(CardTileDirection, TitleAndTextStartOnTheSideTheirScriptReadsFrom)
+TEST_P(CardTileDirection, CardTextStartsOnTheSideItsScriptReadsFrom)
 {
     const TileCase& row = GetParam();
-    QVDeckCardWidget tile(cardWith(u(row.title), u(row.text)), 320);
+    const Row card = cardWith(u(row.title), u(row.text));
+    QVDeckCardWidget tile(card, 320);
     tile.resize(320, 240);
     const QImage image = tile.grab().toImage();
     ASSERT_FALSE(image.isNull());
@@ -102,6 +106,13 @@ TEST_P(CardTileDirection, TitleAndTextStartOnTheSideTheirScriptReadsFrom)
         EXPECT_LT(titleRight, middle);
         EXPECT_LT(textRight, middle);
     }
+
+    // The notes tab's cell lays its sort field out the same way.
+    QVDeckDetailNoteCellWidget noteCell(Row{{"nid", card.value(u("nid"))}});
+    const auto* sortField = noteCell.findChild<QLabel*>(u("noteSortField"));
+    ASSERT_TRUE(sortField);
+    EXPECT_EQ(sortField->text(), u(row.title));
+    EXPECT_EQ(sortField->layoutDirection(), row.fromTheRight ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 INSTANTIATE_TEST_SUITE_P(

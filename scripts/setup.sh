@@ -13,6 +13,8 @@ PACKAGES=(
     qt6-webengine-dev qt6-webengine-dev-tools qt6-webchannel-dev qt6-pdf-dev
     qt6-multimedia-dev qt6-charts-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
     qt6-declarative-dev qt6-positioning-dev
+    # Qt's own dialogs and menus in the interface language
+    qt6-translations-l10n
     # Qt Multimedia's playback on Linux: without these its player cannot even be created
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     # its recorder's AAC encoders (MPEG-4 audio files)

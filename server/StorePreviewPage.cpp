@@ -42,7 +42,8 @@ const Json& entryOf(const Json& document, qint64 id)
 
 QString side(const QString& cssClass, bool front, const QString& body)
 {
-    return QStringLiteral("<div class=\"%1 %2\">\n%3\n</div>\n")
+    // Each card's text runs in the direction of its own script, not of the reader's language.
+    return QStringLiteral("<div class=\"%1 %2\" dir=\"auto\">\n%3\n</div>\n")
         .arg(cssClass, CardViewPage::sideClass(front, false), body);
 }
 

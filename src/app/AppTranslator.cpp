@@ -22,6 +22,19 @@ std::unique_ptr<QTranslator> loadTable(const QString& language)
 
 } // namespace
 
+// Debian's tables name Chinese by its region; Thai, which Debian lacks, comes with the application.
+std::unique_ptr<QTranslator> AppTranslator::qtTable(const QString& languageCode)
+{
+    const QString language = resolveLanguage(languageCode);
+    const QString name =
+        QStringLiteral("qtbase_") + (language == QStringLiteral("zh") ? QStringLiteral("zh_CN") : language);
+    auto table = std::make_unique<QTranslator>();
+    if (table->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return table;
+    if (table->load(name, QStringLiteral(":/i18n/qt"))) return table;
+    qCWarning(lcApp) << "no table of Qt's own texts for" << language;
+    return nullptr;
+}
+
 const QStringList AppTranslator::supportedLanguages = InterfaceLanguage::offered();
 
 QString AppTranslator::resolveLanguage(const QString& languageCode)
@@ -79,10 +92,8 @@ void AppTranslator::installFor(const QString& languageCode)
     auto* table = new AppTranslator(languageCode, QCoreApplication::instance());
     QCoreApplication::installTranslator(table);
     QGuiApplication::setLayoutDirection(layoutDirectionOf(table->language()));
-    auto* qtTexts = new QTranslator(QCoreApplication::instance());
-    if (qtTexts->load(QStringLiteral("qtbase_") + table->language(),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qtTexts);
-    else
-        delete qtTexts;
+    if (std::unique_ptr<QTranslator> qtTexts = qtTable(table->language())) {
+        qtTexts->setParent(QCoreApplication::instance());
+        QCoreApplication::installTranslator(qtTexts.release());
+    }
 }

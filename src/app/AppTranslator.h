@@ -33,6 +33,9 @@ public:
 
     // Installs the table and Qt's own texts for the language into the application.
     static void installFor(const QString& languageCode);
+    // Qt's own texts (file dialogs, text fields' menus, standard buttons) in the language shown for
+    // `languageCode`, or nullptr when there is no table of them.
+    static std::unique_ptr<QTranslator> qtTable(const QString& languageCode);
 
 private:
     QString m_language;

@@ -1,6 +1,6 @@
 #include "QVWebViewWidget.h"
 
-#include "common/AppState.h"
+#include "WebEnvironment.h"
 
 #include "component/CardWebPage.h"
 #include "component/NavBackButton.h"
@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWebEngineNewWindowRequest>
-#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -50,11 +49,8 @@ QVWebViewWidget::QVWebViewWidget(const QString& url, QWidget* parent)
 
     m_webView = new QWebEngineView(panel);
     // Off the record: the default profile has no card scheme and keeps nothing of this page.
-    auto* page = new QWebEnginePage(QWebEngineProfile::defaultProfile(), m_webView);
+    auto* page = new QWebEnginePage(WebEnvironment::instance().outsideProfile(), m_webView);
     page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    // The service's pages come in the interface's language.
-    if (const QString& language = AppState::instance().languageCode; !language.isEmpty())
-        QWebEngineProfile::defaultProfile()->setHttpAcceptLanguage(language);
     connect(page, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
         if (request.isUserInitiated() && CardWebPage::isWebAddress(request.requestedUrl()) && m_openExternal)
             m_openExternal(request.requestedUrl());

@@ -1,6 +1,7 @@
 #include "WebEnvironment.h"
 
 #include "QuitOnTerminate.h"
+#include "common/AppState.h"
 #include "service/FileService.h"
 
 #include <QCoreApplication>
@@ -52,9 +53,26 @@ Expected<void> WebEnvironment::create(const QString& userDataFolder)
     return success();
 }
 
+QString WebEnvironment::acceptLanguage()
+{
+    return AppState::instance().languageCode;
+}
+
+// Set at every hand-out, so that a page opens in the interface language of that moment.
+QWebEngineProfile* WebEnvironment::askingInLanguage(QWebEngineProfile* profile)
+{
+    if (const QString language = acceptLanguage(); !language.isEmpty()) profile->setHttpAcceptLanguage(language);
+    return profile;
+}
+
+QWebEngineProfile* WebEnvironment::outsideProfile()
+{
+    return askingInLanguage(QWebEngineProfile::defaultProfile());
+}
+
 QWebEngineProfile* WebEnvironment::profile()
 {
-    if (m_profile) return m_profile;
+    if (m_profile) return askingInLanguage(m_profile);
     if (m_folder.isEmpty()) {
         if (auto documents = FileService::getDocumentsPath()) m_folder = *documents;
     }
@@ -73,5 +91,5 @@ QWebEngineProfile* WebEnvironment::profile()
     // process in the middle of whatever it writes.
     QuitOnTerminate::catchSignals();
     m_profile->setCachePath(FileService::join(data, QStringLiteral("cache")));
-    return m_profile;
+    return askingInLanguage(m_profile);
 }

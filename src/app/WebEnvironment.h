@@ -20,9 +20,14 @@ public:
 
     // The shared profile, made on first use (in the documents folder when create() was not called).
     QWebEngineProfile* profile();
+    // The off-the-record profile of outside pages (the store's previews, the service's pages, sign-in).
+    QWebEngineProfile* outsideProfile();
+    // What every profile asks pages for: the interface language, as the service calls send it.
+    static QString acceptLanguage();
 
 private:
     WebEnvironment() = default;
+    static QWebEngineProfile* askingInLanguage(QWebEngineProfile* profile);
 
     QString m_folder;
     QWebEngineProfile* m_profile = nullptr;

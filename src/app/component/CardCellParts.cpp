@@ -97,6 +97,20 @@ void drawStatusDot(QPainter& painter, QPointF topLeft, int status)
     painter.restore();
 }
 
+namespace {
+
+void drawInDirection(QPainter& painter, const QRectF& rect, int flags, const QString& text,
+                     Qt::LayoutDirection direction)
+{
+    // The painter's direction both orders the line and turns a start alignment round.
+    const Qt::LayoutDirection was = painter.layoutDirection();
+    painter.setLayoutDirection(direction);
+    painter.drawText(rect, flags, text);
+    painter.setLayoutDirection(was);
+}
+
+} // namespace
+
 double drawLines(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& color,
                  int maxLines, Qt::Alignment align)
 {
@@ -107,6 +121,8 @@ double drawLines(QPainter& painter, const QRectF& rect, const QString& text, con
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const Qt::LayoutDirection direction = ownDirection(text);
+    option.setTextDirection(direction);
     layout.setTextOption(option);
     layout.beginLayout();
     QList<QTextLine> lines;
@@ -129,11 +145,22 @@ double drawLines(QPainter& painter, const QRectF& rect, const QString& text, con
         if (i == lines.size() - 1 && more)
             piece = metrics.elidedText(text.mid(line.textStart()), Qt::ElideRight, rect.width());
         const QRectF box(rect.left(), y, rect.width(), lineHeight);
-        painter.drawText(box, int(align | Qt::AlignVCenter) | Qt::TextSingleLine, piece.trimmed());
+        // Every line in the direction of the whole text, not of the word it happens to start with.
+        drawInDirection(painter, box, int(align | Qt::AlignVCenter) | Qt::TextSingleLine, piece.trimmed(), direction);
         y += lineHeight;
     }
     painter.restore();
     return lines.size() * lineHeight;
+}
+
+Qt::LayoutDirection ownDirection(const QString& text)
+{
+    return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+void drawOwnText(QPainter& painter, const QRectF& rect, int flags, const QString& text)
+{
+    drawInDirection(painter, rect, flags, text, ownDirection(text));
 }
 
 void drawPicture(QPainter& painter, const QRectF& rect, double radius, const QImage& image,

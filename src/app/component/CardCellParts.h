@@ -48,9 +48,14 @@ QFont font(double pixelSize, QFont::Weight weight = QFont::Normal);
 void drawStatusDot(QPainter& painter, QPointF topLeft, int status);
 // `text` from the top of `rect` in lines of 1.2 × the font's size: at most `maxLines` (0: as many as
 // the rect holds, each whole), the last one cut with an ellipsis when text is left over. Returns the
-// height used.
+// height used. A card's text runs in the direction of its own script, so `align` counts from its start.
 double drawLines(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font, const QColor& color,
                  int maxLines, Qt::Alignment align = Qt::AlignLeft);
+// One line of a card's own text in `rect`, in the direction of its own script whatever the interface's;
+// a horizontal alignment of `flags` counts from the text's start.
+void drawOwnText(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+// The direction `text` reads in: right to left when its first letter is of a right-to-left script.
+Qt::LayoutDirection ownDirection(const QString& text);
 // The first picture of a note in `rect`, scaled to cover and clipped to a rounded rect on #F2F2F2, or
 // the box of a picture that failed.
 void drawPicture(QPainter& painter, const QRectF& rect, double radius, const QImage& image,

@@ -4,6 +4,7 @@
 #include "CardWebPage.h"
 #include "QVCheckWordWidgetState.h"
 #include "Route.h"
+#include "WebEnvironment.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -21,7 +22,8 @@ class LookupPage : public QWebEnginePage
 {
 public:
     explicit LookupPage(QObject* parent)
-        : QWebEnginePage(parent), m_openExternal([](const QUrl& url) { QDesktopServices::openUrl(url); })
+        : QWebEnginePage(WebEnvironment::instance().outsideProfile(), parent),
+          m_openExternal([](const QUrl& url) { QDesktopServices::openUrl(url); })
     {
         connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
             if (request.isUserInitiated() && CardWebPage::isWebAddress(request.requestedUrl()) && m_openExternal)

@@ -124,7 +124,8 @@ void QVDeckCardWidget::paintEvent(QPaintEvent*)
         p.setFont(CardCellParts::font(16, QFont::Medium));
         p.setPen(kDark);
         const QString title = QFontMetricsF(p.font()).elidedText(m_state->title(), Qt::ElideRight, inner.width());
-        p.drawText(QRectF(inner.left(), y, inner.width(), kTitle), Qt::AlignVCenter | Qt::TextSingleLine, title);
+        CardCellParts::drawOwnText(p, QRectF(inner.left(), y, inner.width(), kTitle),
+                                   Qt::AlignVCenter | Qt::TextSingleLine, title);
         y += kTitle;
         const QFont textFont = CardCellParts::font(14);
         const QString text = m_state->plainText();

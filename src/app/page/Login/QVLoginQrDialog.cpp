@@ -1,5 +1,6 @@
 #include "QVLoginQrDialog.h"
 
+#include "WebEnvironment.h"
 #include "common/Log.h"
 #include "component/CardWebPage.h"
 #include "component/RoundedCorners.h"
@@ -10,7 +11,6 @@
 #include <QVBoxLayout>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -34,7 +34,7 @@ QVLoginQrDialog::QVLoginQrDialog(const QString& url, QWidget* parent)
     m_webView = new QWebEngineView(this);
     m_webView->setFixedSize(300, 300);
     // Off the record, like every outside page: nothing of the collection or of other pages is reachable.
-    auto* page = new QWebEnginePage(QWebEngineProfile::defaultProfile(), m_webView);
+    auto* page = new QWebEnginePage(WebEnvironment::instance().outsideProfile(), m_webView);
     page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     connect(page, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
         if (request.isUserInitiated() && CardWebPage::isWebAddress(request.requestedUrl()) && m_openExternal)

@@ -1,5 +1,6 @@
 #include "QVDeckDetailNoteCellWidget.h"
 
+#include "component/CardCellParts.h"
 #include "component/ImageAssets.h"
 #include "route/Routes.h"
 #include "study/CardRowList.h"
@@ -75,6 +76,8 @@ void QVDeckDetailNoteCellWidget::redraw()
     m_marks->setText(m_state->marksText());
     m_time->setText(m_state->timeText());
     m_sortField->setText(m_state->sortFieldText());
+    // The card's own text reads in the direction of its script, whatever the interface's.
+    m_sortField->setLayoutDirection(CardCellParts::ownDirection(m_state->sortFieldText()));
 }
 
 void QVDeckDetailNoteCellWidget::tap()

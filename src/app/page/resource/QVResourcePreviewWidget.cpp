@@ -1,12 +1,12 @@
 #include "QVResourcePreviewWidget.h"
 
+#include "WebEnvironment.h"
 #include "component/CardWebPage.h"
 
 #include <QDesktopServices>
 #include <QVBoxLayout>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -34,7 +34,7 @@ QVResourcePreviewWidget::QVResourcePreviewWidget(const QString& cardPreviewUrl, 
     setStyleSheet(QStringLiteral("#resourcePreview { background: white; border-top-left-radius: 12px; "
                                  "border-top-right-radius: 12px; }"));
     m_webView = new QWebEngineView(this);
-    auto* page = new ResourcePreviewPage(QWebEngineProfile::defaultProfile(), m_webView);
+    auto* page = new ResourcePreviewPage(WebEnvironment::instance().outsideProfile(), m_webView);
     page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     page->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
     connect(page, &QWebEnginePage::newWindowRequested, this, [](QWebEngineNewWindowRequest& request) {

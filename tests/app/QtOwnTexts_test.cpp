@@ -143,6 +143,8 @@ TEST_P(QtOwnTexts, FileDialogAndTextFieldMenuReadInTheInterfaceLanguage)
     const int labelX = lookIn->mapTo(dialog, lookIn->rect().center()).x();
     const int comboX = lookInCombo->mapTo(dialog, lookInCombo->rect().center()).x();
     EXPECT_EQ(labelX > comboX, rightToLeft);
+    // The folder's path itself reads from its root whatever the language.
+    EXPECT_EQ(lookInCombo->layoutDirection(), Qt::LeftToRight);
     dialog->reject();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

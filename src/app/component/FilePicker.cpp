@@ -52,6 +52,10 @@ QFileDialog* newDialog(QObject* context, const QString& title)
     auto* dialog = new QFileDialog(owner ? owner->window() : nullptr, title);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setDirectory(startFolder());
+    // A path reads from its root in every language: mirrored, "/root" would show as "root/".
+    for (const char* name : {"lookInCombo", "fileNameEdit"})
+        if (auto* pathField = dialog->findChild<QWidget*>(QLatin1String(name)))
+            pathField->setLayoutDirection(Qt::LeftToRight);
     return dialog;
 }
 

@@ -79,6 +79,9 @@ constexpr const char* kGuard = R"JS(
             for (let i = 0; i < writers.length; ++i)
                 define(w.Document.prototype, writers[i],
                        {__proto__: null, value: refuse, writable: false, configurable: false});
+            // A frame in a shadow root is in no frame list and under no name of the window, yet
+            // window.open('', name) hands it out, untouched by any of the listeners below.
+            wrap(w, 'open', itself);
             for (let i = 0; i < frameTypes.length; ++i) {
                 const type = w[frameTypes[i]];
                 if (!type) continue;

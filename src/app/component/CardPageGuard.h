@@ -8,7 +8,8 @@
 // frame's first, empty document never gets them, yet a page's script can reach it at once (even
 // through window[0]), so the guard of each document guards that document's frames itself, the moment
 // they appear: on insertion (a mutation event), on the empty document's load and before the parser
-// runs the next script (a mutation observer), and whenever a frame's window or document is read.
+// runs the next script (a mutation observer), and whenever a frame's window or document is read, or
+// window.open hands a frame out by its name (the one way to a frame in a shadow root's window).
 // Written documents are refused because the parser runs a written script before any of these.
 namespace CardPageGuard {
 

@@ -60,12 +60,10 @@ QString cardPagePolicy(const QString& html)
              handlers.isEmpty() ? QStringLiteral("'none'") : QStringLiteral("'unsafe-hashes' ") + handlers);
 }
 
-// `html` under the card pages' policy; a page without a head still gets it before anything of its own.
+// `html` under the card pages' policy, ahead of anything of its own.
 QByteArray underCardPolicy(const QString& html)
 {
-    const QString policy = cardPagePolicy(html);
-    const QByteArray bytes = html.toUtf8();
-    return CardUrlScheme::withPolicy(bytes, policy).value_or(CardUrlScheme::policyElement(policy) + bytes);
+    return CardUrlScheme::withPolicy(html.toUtf8(), cardPagePolicy(html));
 }
 
 bool isPageFile(const QString& path)

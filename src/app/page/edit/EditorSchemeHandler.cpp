@@ -66,7 +66,7 @@ QString EditorSchemeHandler::contentSecurityPolicy()
         "object-src 'none'; form-action 'none'; base-uri 'none'");
 }
 
-std::optional<QByteArray> EditorSchemeHandler::withPolicy(const QByteArray& html)
+QByteArray EditorSchemeHandler::withPolicy(const QByteArray& html)
 {
     return CardUrlScheme::withPolicy(html, contentSecurityPolicy());
 }
@@ -101,10 +101,8 @@ void EditorSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
     if (name == kEntryPage) {
         QFile page(*path);
         if (!page.open(QIODevice::ReadOnly)) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-        const auto html = withPolicy(page.read(kMaxPageBytes));
-        if (!html) return job->fail(QWebEngineUrlRequestJob::RequestDenied);
         auto* buffer = new QBuffer(job);
-        buffer->setData(*html);
+        buffer->setData(withPolicy(page.read(kMaxPageBytes)));
         buffer->open(QIODevice::ReadOnly);
         return job->reply(QByteArrayLiteral("text/html"), buffer);
     }

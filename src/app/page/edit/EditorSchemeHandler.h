@@ -31,8 +31,8 @@ public:
     static QUrl pageUrl();
     // The policy placed in front of the entry page.
     static QString contentSecurityPolicy();
-    // `html` with the policy as the first element of its head (nullopt when it has no head).
-    static std::optional<QByteArray> withPolicy(const QByteArray& html);
+    // `html` with the policy placed where the parser takes it before anything of the page.
+    static QByteArray withPolicy(const QByteArray& html);
     // The file a request path (already decoded, without its leading "/") maps to, or nullopt.
     std::optional<QString> resolve(const QString& name) const;
 

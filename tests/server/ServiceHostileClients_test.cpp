@@ -153,20 +153,27 @@ TEST(ServiceHostileClients, ABodyPastItsAccountsShareOfTheBudgetIsAnsweredBusyWh
                "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body) + "\r\n\r\n";
     };
     // The first sends all but the end of its body, and then nothing more: it holds most of the share. Until
-    // it has arrived, a second call of the account may still find room; it is repeated.
-    const int holder = connectFrom("127.0.0.1", service.port());
-    ASSERT_GE(holder, 0);
+    // it has arrived, a second call of the account may still find room, and is repeated; should the second
+    // take the share first (the first then being the one answered busy), the first is sent again.
     const std::string held = headFor(me.token) + "{\"data\":\"" + std::string(body - kMiB, 'x');
-    std::thread sender([&] { ::send(holder, held.data(), held.size(), MSG_NOSIGNAL); });
+    int holder = -1;
+    std::vector<int> holders;
+    std::vector<std::thread> senders;
     Answer busy;
     for (const auto start = std::chrono::steady_clock::now();
-         busy.status != 503 && std::chrono::steady_clock::now() - start < std::chrono::seconds(30);) {
+         busy.status != 503 && std::chrono::steady_clock::now() - start < std::chrono::seconds(60);) {
+        if (holder < 0 || ended(holder)) {
+            if (holder >= 0) ::shutdown(holder, SHUT_RDWR);
+            holder = connectFrom("127.0.0.1", service.port());
+            if (holder < 0) break;
+            holders.push_back(holder);
+            senders.emplace_back([&held, sock = holder] { ::send(sock, held.data(), held.size(), MSG_NOSIGNAL); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         const int sock = connectFrom("127.0.0.1", service.port());
-        ASSERT_GE(sock, 0);
         busy = exchange(sock, headFor(me.token), body, false);
         ::close(sock);
     }
-    sender.join();
     EXPECT_EQ(busy.status, 503);
     EXPECT_NE(busy.head.find("Retry-After: 1"), std::string::npos) << busy.head;
     EXPECT_EQ(Json::parse(busy.body, nullptr, false).value("result_code", 0), 429);
@@ -182,7 +189,12 @@ TEST(ServiceHostileClients, ABodyPastItsAccountsShareOfTheBudgetIsAnsweredBusyWh
     }
 
     // Once the first is gone, the same call finds room.
-    ::close(holder);
+    for (const int sock : holders)
+        ::shutdown(sock, SHUT_RDWR);
+    for (std::thread& sender : senders)
+        sender.join();
+    for (const int sock : holders)
+        ::close(sock);
     EXPECT_TRUE(waitFor(
         [&] {
             const int sock = connectFrom("127.0.0.1", service.port());

@@ -19,6 +19,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The deadline of the body a handler on this thread is reading, when it holds part of the body budget.
+thread_local std::optional<Clock::time_point> t_bodyEnds;
+
 std::string peerAddress(int sock, int* port = nullptr)
 {
     sockaddr_storage addr{};
@@ -68,9 +71,13 @@ struct RequestClock
 class GuardedStream : public httplib::Stream
 {
 public:
-    GuardedStream(int sock, long long readMs, long long writeMs, size_t maxBody, const GuardedServer::Limits& limits)
+    // `arrived`: bytes of the first request already read off the socket (at most the buffer's size).
+    GuardedStream(int sock, long long readMs, long long writeMs, size_t maxBody, const GuardedServer::Limits& limits,
+                  const std::string& arrived)
         : m_sock(sock), m_readMs(readMs), m_writeMs(writeMs), m_maxBody(maxBody), m_limits(limits)
     {
+        m_end = std::min(arrived.size(), sizeof m_buffer);
+        std::memcpy(m_buffer, arrived.data(), m_end);
     }
 
     void startHead()
@@ -174,6 +181,7 @@ private:
             std::max<Clock::duration>(m_limits.rateGrace, milliseconds(m_clock.received * 1000 / rate));
         Clock::duration left = std::min(m_clock.allowed, earned) - m_clock.waited;
         if (m_clock.headEnds) left = std::min(left, *m_clock.headEnds - Clock::now());
+        if (t_bodyEnds) left = std::min(left, *t_bodyEnds - Clock::now());
         const auto ms = std::chrono::duration_cast<milliseconds>(left).count();
         return std::min<long long>(m_readMs, std::max<long long>(ms, 0));
     }
@@ -251,6 +259,14 @@ std::string busyReply()
            std::to_string(busyBody().size()) + "\r\nConnection: close\r\n\r\n" + busyBody();
 }
 
+// Answers busy without waiting on the client, for the thread that watches heads.
+void refuseAtOnce(int sock)
+{
+    const std::string reply = busyReply();
+    [[maybe_unused]] const ssize_t n = ::send(sock, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    dropArrivedAndClose(sock);
+}
+
 // The `token` field of a whole head ("" when it has none), as the library would read it.
 std::string tokenOfHead(std::string_view head)
 {
@@ -274,16 +290,57 @@ std::string tokenOfHead(std::string_view head)
     return {};
 }
 
+// How much of a head is looked at for its token before a worker is given to it.
+constexpr size_t kHeadPeekBytes = 8 * 1024;
+
 thread_local bool t_endAfterReply = false;
 // The request whose head was just read is over its share and is answered busy, unread.
 thread_local bool t_overShare = false;
 
 } // namespace
 
+// The library's pool of workers, which the head watcher hands connections to while the server listens.
+class GuardedServer::Workers : public httplib::TaskQueue
+{
+public:
+    Workers(GuardedServer& server, size_t count) : m_server(server), m_pool(count)
+    {
+        const Limits& limits = server.m_limits;
+        auto heads = std::make_unique<HeadWatcher>(
+            limits.headWaitCapacity, limits.showTokenDeadline, kHeadPeekBytes,
+            HeadWatcher::Handlers{[&server](int sock, std::string arrived) {
+                                      auto place = [&server, sock, arrived = std::move(arrived)] {
+                                          server.placeArrived(sock, arrived);
+                                      };
+                                      if (!server.hand(std::move(place))) ::close(sock);
+                                  },
+                                  [](int sock) { refuseAtOnce(sock); }});
+        std::lock_guard lock(server.m_workersMutex);
+        server.m_heads = std::move(heads);
+        server.m_workers = this;
+    }
+    void enqueue(std::function<void()> job) override { m_pool.enqueue(std::move(job)); }
+    void shutdown() override
+    {
+        HeadWatcher* heads = nullptr;
+        {
+            std::lock_guard lock(m_server.m_workersMutex);
+            m_server.m_workers = nullptr;
+            heads = m_server.m_heads.get();
+        }
+        if (heads) heads->stop();
+        m_pool.shutdown();
+    }
+
+private:
+    GuardedServer& m_server;
+    httplib::ThreadPool m_pool;
+};
+
 GuardedServer::GuardedServer(Limits limits, AccountOf accountOf) : m_limits(limits), m_accountOf(std::move(accountOf))
 {
     const size_t workers = std::max<size_t>(CPPHTTPLIB_THREAD_POOL_COUNT, size_t(limits.connectionShare) * 4);
-    new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+    new_task_queue = [this, workers] { return new Workers(*this, workers); };
     set_pre_routing_handler([](const httplib::Request&, httplib::Response& response) {
         if (!t_overShare) return HandlerResponse::Unhandled;
         response.status = 503;
@@ -292,6 +349,29 @@ GuardedServer::GuardedServer(Limits limits, AccountOf accountOf) : m_limits(limi
         endAfterReply(response);
         return HandlerResponse::Handled;
     });
+}
+
+GuardedServer::~GuardedServer()
+{
+    if (m_heads) m_heads->stop();
+}
+
+GuardedServer::BodyDeadline::BodyDeadline(Clock::time_point ends) : m_before(t_bodyEnds)
+{
+    t_bodyEnds = ends;
+}
+
+GuardedServer::BodyDeadline::~BodyDeadline()
+{
+    t_bodyEnds = m_before;
+}
+
+bool GuardedServer::hand(std::function<void()> job)
+{
+    std::lock_guard lock(m_workersMutex);
+    if (!m_workers) return false;
+    m_workers->enqueue(std::move(job));
+    return true;
 }
 
 void GuardedServer::widenBacklog()
@@ -337,7 +417,7 @@ void GuardedServer::giveBack(int& count)
 
 std::optional<std::string> GuardedServer::accountInArrivedHead(int sock, Clock::time_point ends)
 {
-    char head[8 * 1024];
+    char head[kHeadPeekBytes];
     for (;;) {
         ssize_t n = 0;
         do {
@@ -382,25 +462,56 @@ void GuardedServer::refuseBusy(int sock, long long writeMs)
 
 bool GuardedServer::process_and_close_socket(socket_t sock)
 {
-    const long long writeMs = millisecondsOf(write_timeout_sec_, write_timeout_usec_);
     // A connection counts against the pool of calls without a valid token until a head shows one. When the
-    // pool is full, a head already arrived may still show a valid token and take its account's share.
+    // pool is full, a head already arrived may still show a valid token and take its account's share; one
+    // still coming is waited for without a worker.
     std::string share;
     if (!admit(share)) {
-        // A head already here is read at once, whatever else waits: only waiting for one holds a bounded slot.
-        std::optional<std::string> shown = accountInArrivedHead(sock, Clock::now());
-        if (!shown && take(m_showing, m_limits.connectionShare / 2)) {
-            shown = accountInArrivedHead(sock, Clock::now() + m_limits.showTokenDeadline);
-            giveBack(m_showing);
+        const std::optional<std::string> shown = accountInArrivedHead(sock, Clock::now());
+        if (!shown) {
+            std::unique_lock lock(m_workersMutex);
+            if (m_heads) {
+                HeadWatcher& heads = *m_heads;
+                lock.unlock();
+                heads.watch(sock);
+            } else {
+                lock.unlock();
+                refuseAtOnce(sock);
+            }
+            return true;
         }
-        share = shown.value_or(std::string());
+        share = *shown;
         if (share.empty() || !admit(share)) {
-            refuseBusy(sock, writeMs);
+            refuseBusy(sock, millisecondsOf(write_timeout_sec_, write_timeout_usec_));
             return false;
         }
     }
+    return serve(sock, std::move(share), {});
+}
+
+void GuardedServer::placeArrived(int sock, const std::string& arrived)
+{
+    std::string share;
+    const size_t end = arrived.find("\r\n\r\n");
+    if (const std::string token = tokenOfHead(std::string_view(arrived).substr(0, end + 2)); !token.empty()) {
+        try {
+            share = m_accountOf(token);
+        } catch (...) {
+            share.clear();
+        }
+    }
+    if (!admit(share)) {
+        refuseBusy(sock, millisecondsOf(write_timeout_sec_, write_timeout_usec_));
+        return;
+    }
+    serve(sock, std::move(share), arrived);
+}
+
+bool GuardedServer::serve(int sock, std::string share, const std::string& arrived)
+{
+    const long long writeMs = millisecondsOf(write_timeout_sec_, write_timeout_usec_);
     GuardedStream stream(sock, millisecondsOf(read_timeout_sec_, read_timeout_usec_), writeMs, payload_max_length_,
-                         m_limits);
+                         m_limits, arrived);
     bool served = false;
     bool unread = false;
     // Each request counts against the share its own head names; one over that share is answered busy.

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "HeadWatcher.h"
+
 #include <httplib.h>
 
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -16,7 +19,8 @@
 // body and at a minimum rate after its first seconds. Workers are shared out by who calls: a request
 // whose head carries a valid token counts against its account's share, every other one against one pool
 // for them all, so that callers without a token, however many and from wherever, cannot take the
-// workers signed-in calls need.
+// workers signed-in calls need. A connection that finds that pool full waits for its head without a
+// worker (HeadWatcher), so that it can always show its token.
 class GuardedServer : public httplib::Server
 {
 public:
@@ -26,8 +30,10 @@ public:
         // together.
         int connectionShare = 16;
         // How long a connection that finds the pool full may take to show a head with a valid token. A
-        // client sends its head at once; a slow one is answered busy.
+        // client sends its head at once; a slow one is answered busy. At most `headWaitCapacity` such
+        // connections wait at once, the longest waiting giving way to a new one.
         std::chrono::milliseconds showTokenDeadline{300};
+        size_t headWaitCapacity = 1024;
         std::chrono::milliseconds headDeadline{10000};
         size_t maxHeadBytes = 64 * 1024;
         // The whole request, head and body, before its body's share at the minimum rate is added.
@@ -53,8 +59,32 @@ public:
     // connection ends, and it ends after the reply instead of reading the body as the next request.
     static void endAfterReply(httplib::Response& response);
 
+    // While one lives, on a handler's thread: the request's body must have arrived by `ends`, whatever
+    // its rate, or the connection is cut (for a body that holds part of the body budget).
+    class BodyDeadline
+    {
+    public:
+        explicit BodyDeadline(std::chrono::steady_clock::time_point ends);
+        ~BodyDeadline();
+        BodyDeadline(const BodyDeadline&) = delete;
+        BodyDeadline& operator=(const BodyDeadline&) = delete;
+
+    private:
+        std::optional<std::chrono::steady_clock::time_point> m_before;
+    };
+
+    ~GuardedServer() override;
+
 private:
+    class Workers;
     bool process_and_close_socket(socket_t sock) override;
+    // Serves the connection's requests under `share`, already admitted; `arrived` is what of them was
+    // read while its head was waited for.
+    bool serve(int sock, std::string share, const std::string& arrived);
+    // A head a connection waited for has come: its caller's share, or a busy answer.
+    void placeArrived(int sock, const std::string& arrived);
+    // Runs `job` on a worker; false once the workers are gone.
+    bool hand(std::function<void()> job);
     // Connections served per share: "" is the pool of calls without a valid token, else an account's.
     bool admit(const std::string& share);
     void release(const std::string& share);
@@ -70,6 +100,8 @@ private:
     AccountOf m_accountOf;
     std::mutex m_mutex;
     std::map<std::string, int> m_open;
-    int m_showing = 0;
     int m_lingering = 0;
+    std::mutex m_workersMutex;
+    Workers* m_workers = nullptr;
+    std::unique_ptr<HeadWatcher> m_heads;
 };

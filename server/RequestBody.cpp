@@ -1,17 +1,20 @@
 #include "RequestBody.h"
 
+#include "GuardedServer.h"
 #include "ServiceContext.h"
 #include "ServiceDispatcher.h"
 
 #include <httplib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 namespace {
 
-// A chunked body, which tells no length, takes its part of the budget in steps of this.
-constexpr int64_t kChunkedStep = 64 * 1024;
+// A body takes its first part of the budget, and its text's first room, in a step of this (or its whole
+// length when smaller).
+constexpr int64_t kFirstBodyStep = 64 * 1024;
 
 // The library's own builder, with the parsed form counted: each value's place, an object's or array's
 // storage, a string's characters.
@@ -57,29 +60,52 @@ private:
 BodyRead readBody(Call& call, int64_t cap, int weight, BodyBudget::Hold& hold, std::string& text)
 {
     const httplib::Request& request = call.request;
-    BodyBudget& budget = call.service.bodies;
-    const int64_t largest = std::min(cap, budget.bytes() / std::max(weight, 1));
-    const bool chunked = request.get_header_value("Transfer-Encoding").find("chunked") != std::string::npos;
+    const BodyBudget& budget = call.service.bodies;
+    weight = std::max(weight, 1);
+    const int64_t largest = std::min(cap, budget.accountShare() / weight);
     const uint64_t declared = std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10);
     if (declared > uint64_t(largest)) return BodyRead::TooLarge;
-    if (!chunked && !hold.take(int64_t(declared) * weight)) return BodyRead::Busy;
-    text.reserve(size_t(declared));
+    // A chunked body tells no length: it is cut where it passes the cap.
+    const int64_t expected = declared > 0 ? int64_t(declared) : largest;
+    hold.chargeTo(call.userId);
+    const auto ends =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(call.service.config.bodyDeadlineMs, 1));
+    const GuardedServer::BodyDeadline deadline(ends);
+    // The text grows by doubling as its bytes come, and the budget is charged for what it has reserved: at
+    // most twice what has arrived, and never more than the body's length.
+    auto roomFor = [&](int64_t size) {
+        if (size <= int64_t(text.capacity())) return true;
+        const int64_t grown = std::min(expected, std::max({size, 2 * int64_t(text.capacity()), kFirstBodyStep}));
+        const int64_t wanted = std::max(size, grown) * weight;
+        if (wanted > hold.taken() && !hold.take(wanted - hold.taken())) return false;
+        text.reserve(size_t(std::max(size, grown)));
+        return true;
+    };
     BodyRead outcome = BodyRead::Whole;
     const bool read = (*call.reader)([&](const char* data, size_t length) {
         const int64_t size = int64_t(text.size() + length);
-        // A chunked body tells no length: it is cut where it passes the cap or finds no more room.
         if (size > largest) {
             outcome = BodyRead::TooLarge;
             return false;
         }
-        if (size * weight > hold.taken() &&
-            !hold.take(std::max<int64_t>(size * weight - hold.taken(), std::min(kChunkedStep, largest) * weight))) {
+        if (std::chrono::steady_clock::now() > ends) {
+            outcome = BodyRead::Broken;
+            return false;
+        }
+        if (!roomFor(size)) {
             outcome = BodyRead::Busy;
             return false;
         }
         text.append(data, length);
         return true;
     });
+    // The stream itself ends the read at the deadline (a few milliseconds early, by its rounding).
+    const bool late = std::chrono::steady_clock::now() + std::chrono::milliseconds(100) >= ends;
+    if (!read && late && (outcome == BodyRead::Whole || outcome == BodyRead::Broken)) {
+        call.service.log.write("a body did not arrive within " + std::to_string(call.service.config.bodyDeadlineMs) +
+                               " ms: " + request.path);
+        return BodyRead::Broken;
+    }
     if (outcome != BodyRead::Whole) return outcome;
     if (call.response.status == 413) return BodyRead::TooLarge;
     return read ? BodyRead::Whole : BodyRead::Broken;

@@ -16,10 +16,15 @@ struct Call;
 enum class BodyRead { Whole, TooLarge, Busy, Broken };
 
 // Reads the body of `call` whole into `text`: at most `cap` bytes, holding `weight` bytes of the budget
-// for each byte (the text and what its parsing makes of it). A declared body over the cap is TooLarge and a
-// declared body the budget has no room for is Busy, both before a byte is read; a chunked body takes its
-// part as it comes. A body that could never fit the budget is TooLarge.
+// for each byte (the text and what its parsing makes of it) against the caller's account. A declared body
+// over the cap, or over what the account's share could ever hold, is TooLarge before a byte is read. The
+// budget is charged as the bytes arrive (the text grows with them, never to a declared size it has not
+// seen); a body that finds no more room is Busy, and one that has not arrived whole within the service's
+// body deadline is Broken, and nothing more of either is read.
 BodyRead readBody(Call& call, int64_t cap, int weight, BodyBudget::Hold& hold, std::string& text);
+
+// What a change set holds per byte while it is read: the body's text, and its `data` text taken out of it.
+inline constexpr int kChangeSetBodyWeight = 2;
 
 // HTTP 503 with Retry-After and the envelope: no room for the call now; it may be repeated.
 Reply busyReply(httplib::Response& response);

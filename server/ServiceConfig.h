@@ -20,10 +20,16 @@ struct ServiceConfig
     // The log file is moved aside past this size, and two old ones are kept.
     int64_t logMaxBytes = 4LL << 20;
 
+    // The largest change set (--max-body-mb).
     int64_t maxBodyBytes = 256LL << 20;
-    // The request bodies held in memory at once, with what their parsing makes of them (a change set
-    // at the body limit takes twice its size); past it a call is answered busy, unread.
-    int64_t bodyBudgetBytes = 512LL << 20;
+    // The request bodies held in memory at once, with what their parsing makes of them, charged as their
+    // bytes arrive; past it a call is answered busy and read no further. 0: scaled with maxBodyBytes (one
+    // account may hold twice the largest change set, 512 MiB by default, and all bodies twice that),
+    // see BodyBudget::sizesFor.
+    int64_t bodyBudgetBytes = 0;
+    // How long a body that holds part of the budget (a JSON call's, a change set's) may take to arrive,
+    // whatever its rate: at 256 MiB, 1.5 MB/s. Whole-file uploads go to disk and are not held to it.
+    int bodyDeadlineMs = 180000;
     int64_t maxUploadBytes = 1024LL << 20;
     int64_t quotaBytes = 2048LL << 20;
     int pageSize = 100;

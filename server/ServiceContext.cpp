@@ -22,7 +22,7 @@ ServiceConfig withClock(ServiceConfig config)
 ServiceContext::ServiceContext(ServiceConfig c)
     : config(withClock(std::move(c))), log(config.logFile, config.console, config.nowMs, config.logMaxBytes),
       store(config.dataDir + "/service.db", [this](const std::string& line) { log.write(line); }),
-      filesDir(config.dataDir + "/files"), tempDir(config.dataDir + "/tmp"), bodies(config.bodyBudgetBytes)
+      filesDir(config.dataDir + "/files"), tempDir(config.dataDir + "/tmp"), bodies(BodyBudget::sizesFor(config))
 {
 }
 

@@ -254,6 +254,9 @@ int64_t ServiceDispatcher::bodyCap(const ServiceRoute& route) const
     case BodyCap::Document:
         cap = kDocumentBodyBytes;
         break;
+    case BodyCap::DeckList:
+        cap = kDeckListBodyBytes;
+        break;
     case BodyCap::Data:
         break;
     }

@@ -79,14 +79,19 @@ enum class Access { Public, SignedIn };
 enum class BodyKind { Query, Json, Upload, JsonOwn };
 // The largest JSON body a route takes, refused with 413 before it is read. Form: a call that carries a
 // form (accounts, sign-in, the store, creators), 16 KiB, far above any real one; every route reachable
-// without a token takes no more. Control: a sync call that carries no rows and no file list (its key,
-// its end, its check), 64 KiB. Document: a form that carries a document of the user's (a publication's
-// text, a receipt, the decks' cover settings), 1 MiB. Data: the sync's and the media's lists and pages,
-// up to the service's body limit. An upload takes the upload limit.
-enum class BodyCap { Form, Control, Document, Data };
+// without a token takes no more. Control: a sync call that carries no rows and no file list (its pull,
+// its end), 64 KiB. Document: a form that carries a document of the user's (a publication's text, a
+// receipt, the decks' cover settings), 1 MiB. DeckList: the sync's key and check, which carry every deck
+// of the collection as text in a string, 32 MiB (within the service's body limit): a deck the application
+// makes takes about 260 bytes sent so, and 20,000 of them with a 1 MiB HTML description 7 MB, which leaves
+// room for some 100,000 decks, or for a description of characters escaped at their longest (seven bytes
+// each). Data: the sync's and the media's lists and pages, up to the service's body limit.
+// An upload takes the upload limit.
+enum class BodyCap { Form, Control, Document, DeckList, Data };
 inline constexpr int64_t kFormBodyBytes = 16 << 10;
 inline constexpr int64_t kControlBodyBytes = 64 << 10;
 inline constexpr int64_t kDocumentBodyBytes = 1 << 20;
+inline constexpr int64_t kDeckListBodyBytes = 32 << 20;
 // What a JSON body holds of the body budget per byte: the text, and its parsed form, which may take
 // kParsedPerByte times the text before the body is refused.
 inline constexpr int kParsedPerByte = 6;

@@ -24,7 +24,11 @@ const char* ServiceOptions::usage()
            "[--page-size 100]\n"
            "Serves on 127.0.0.1 only. --port 0 (the default) takes the previous start's port when it is free.\n"
            "--public-url: the http(s) address devices reach the service at through a proxy; file and archive\n"
-           "addresses are built from it instead of from each request's Host.\n";
+           "addresses are built from it instead of from each request's Host.\n"
+           "--max-body-mb: the largest change set (the sync's key and check take 32 MiB, or that when smaller).\n"
+           "Bodies in memory are counted as they arrive: one account at most 512 MiB by default (twice the\n"
+           "option, or eight times the key's cap when more), all callers twice that; a body that has not\n"
+           "arrived within 3 minutes is ended.\n";
 }
 
 std::optional<ServiceOptions> ServiceOptions::parse(const std::vector<std::string>& args, std::string* error)

@@ -499,14 +499,14 @@ void addRoutes(ServiceDispatcher& dispatcher)
 {
     // The sync's bodies are data: up to the service's body limit.
     dispatcher.add(
-        ServiceRoute{"POST", "/api/sync/getKey", Access::SignedIn, BodyKind::Json, getKey, BodyCap::Control});
+        ServiceRoute{"POST", "/api/sync/getKey", Access::SignedIn, BodyKind::Json, getKey, BodyCap::DeckList});
     dispatcher.add(ServiceRoute{"POST", "/api/sync/postData", Access::SignedIn, BodyKind::Upload, postData});
     dispatcher.add(
         ServiceRoute{"POST", "/api/sync/pullData", Access::SignedIn, BodyKind::JsonOwn, pullData, BodyCap::Control});
     dispatcher.add(
         ServiceRoute{"POST", "/api/sync/commit", Access::SignedIn, BodyKind::JsonOwn, commit, BodyCap::Control});
     dispatcher.add(ServiceRoute{"POST", "/api/sync/verification", Access::SignedIn, BodyKind::Json, verification,
-                                BodyCap::Control});
+                                BodyCap::DeckList});
     dispatcher.add(ServiceRoute{"POST", "/api/sync/clearCloudSyncData", Access::SignedIn, BodyKind::Json,
                                 clearCloudSyncData, BodyCap::Control});
 }

@@ -5,6 +5,7 @@
 #include "ServiceFiles.h"
 #include "ServiceOptions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <string>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -39,6 +41,16 @@ bool writeAtomically(const std::string& path, const std::string& text)
         if (!out) return false;
     }
     return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+// Connections waiting for their heads each hold a descriptor (up to a thousand while clients flood the
+// service); the system's usual soft limit of 1024 would leave none for the database and the workers.
+void raiseDescriptorLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= 8192) return;
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? 8192 : std::min<rlim_t>(limit.rlim_max, 8192);
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 std::string portInLock(int fd)
@@ -90,6 +102,7 @@ int main(int argc, char** argv)
     }
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    raiseDescriptorLimit();
 
     std::unique_ptr<LocalService> service;
     try {

@@ -59,8 +59,8 @@ protected:
         SyncFixture::TearDown();
     }
 
-    // One sync; returns the checkpoints it passed, and fails the test unless it succeeded.
-    QStringList sync()
+    // One sync; returns the checkpoints it passed, and fails the test unless it succeeded within `deadlineMs`.
+    QStringList sync(int deadlineMs = 20000)
     {
         SyncSession::Config config;
         config.userId = QString::number(account.userId);
@@ -78,7 +78,7 @@ protected:
                          [&](const QString& m) { outcome = QStringLiteral("failed ") + m; });
         QObject::connect(&session, &SyncSession::cloudFull, [&] { outcome = QStringLiteral("cloudFull"); });
         session.start();
-        EXPECT_TRUE(waitFor([&] { return !outcome.isEmpty(); }, 20000));
+        EXPECT_TRUE(waitFor([&] { return !outcome.isEmpty(); }, deadlineMs));
         EXPECT_EQ(outcome, QStringLiteral("succeeded"));
         EXPECT_EQ(host.asked, 0);
         return passed;
@@ -208,6 +208,53 @@ TEST_F(SyncSessionLocal, SyncsSucceedWhileSlowConnectionsFromTheSameAddressAreRe
     running = false;
     feeder.join();
     EXPECT_GE(reopened, 16) << "the slow connections were never cut while the syncs ran";
+}
+
+// A collection of 20,000 decks, one of them with an HTML description of 1 MiB as shared decks carry: the
+// sync's key and check carry every deck, and the sync passes both ways, the whole file up first, then a
+// changed description up in the change set with the copy pulled down, each ending in its check.
+TEST_F(SyncSessionLocal, ACollectionOfTwentyThousandDecksAndAOneMebibyteDescriptionSyncs)
+{
+    Json decksNow = decksDocument();
+    const Json model = deckEntry(deck);
+    const std::string piece = "<div class=\"note\" style=\"color:#333\">\u5171\u4eab\u724c\u7ec4 \\ \"quoted\"</div>\n";
+    std::string description;
+    while (description.size() < (size_t(1) << 20))
+        description += piece;
+    for (qint64 i = 0; i < 20000; ++i) {
+        Json entry = model;
+        const qint64 id = 1800000000000 + i;
+        entry["id"] = id;
+        entry["name"] = "Shared " + std::to_string(i);
+        decksNow[std::to_string(id)] = entry;
+    }
+    decksNow[std::to_string(deck)]["desc"] = description;
+    ASSERT_TRUE(
+        db->rawQuery(QStringLiteral("UPDATE col SET decks = ?"), {QString::fromStdString(decksNow.dump())}).ok());
+    ASSERT_TRUE(owner->reload().ok());
+    // As the key call sends them, the deck list's text inside a string: far over the old 64 KiB.
+    ASSERT_GT(Json(decksNow.dump()).dump().size(), size_t(6) << 20);
+
+    // Generous: every side reads the whole deck list more than once.
+    const QStringList first = sync(120000);
+    EXPECT_TRUE(first.contains(QStringLiteral("upload")));
+    Json copied = service.inspect().liveDocuments(account.userId, "decks");
+    EXPECT_EQ(copied.size(), decksNow.size());
+    EXPECT_EQ(copied[std::to_string(deck)].value("desc", std::string()), description);
+
+    clock.advance(60000);
+    decksNow = decksDocument();
+    decksNow[std::to_string(deck)]["desc"] = description + "<p>changed</p>";
+    decksNow[std::to_string(deck)]["mod"] = decksNow[std::to_string(deck)]["mod"].get<qint64>() + 100;
+    ASSERT_TRUE(
+        db->rawQuery(QStringLiteral("UPDATE col SET decks = ?"), {QString::fromStdString(decksNow.dump())}).ok());
+    ASSERT_TRUE(owner->reload().ok());
+    const QStringList second = sync(120000);
+    EXPECT_TRUE(second.contains(QStringLiteral("changeSet")));
+    copied = service.inspect().liveDocuments(account.userId, "decks");
+    EXPECT_EQ(copied.size(), decksNow.size());
+    EXPECT_EQ(copied[std::to_string(deck)].value("desc", std::string()), description + "<p>changed</p>");
+    EXPECT_EQ(decksDocument().size(), decksNow.size()) << "the pull lost decks";
 }
 
 } // namespace

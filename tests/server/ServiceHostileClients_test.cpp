@@ -97,7 +97,8 @@ TEST(ServiceHostileClients, EveryRouteRefusesAnUnsignedBodyUnreadWithoutGrowingI
 
 // A declared body over its route's cap is refused from the head, a signed-in caller's too: forms and every
 // route reachable without a token take 16 KiB, the sync's calls without rows 64 KiB, the forms carrying a
-// document 1 MiB, and the sync's lists and pages up to the service's body limit.
+// document 1 MiB, the sync's key and check, which carry the collection's decks, 32 MiB, and the sync's
+// lists and pages up to the service's body limit.
 TEST(ServiceHostileClients, EachRouteTakesTheBodyItsCallsNeed)
 {
     LocalServiceFixture service;
@@ -113,10 +114,12 @@ TEST(ServiceHostileClients, EachRouteTakesTheBodyItsCallsNeed)
                  {"/api/user/updateUserInfo", 16 * 1024, 200},
                  {"/api/user/updateUserInfo", 16 * 1024 + 1, 413},
                  {"/api/order/buyResource", 16 * 1024 + 1, 413},
-                 {"/api/sync/getKey", 64 * 1024, 200},
-                 {"/api/sync/getKey", 64 * 1024 + 1, 413},
+                 {"/api/sync/getKey", 32 * kMiB, 200},
+                 {"/api/sync/getKey", 32 * kMiB + 1, 413},
                  {"/api/sync/commit", 64 * 1024 + 1, 413},
-                 {"/api/sync/verification", 64 * 1024 + 1, 413},
+                 {"/api/sync/pullData", 64 * 1024 + 1, 413},
+                 {"/api/sync/verification", 32 * kMiB, 200},
+                 {"/api/sync/verification", 32 * kMiB + 1, 413},
                  {"/api/resource/PublishResource", kMiB, 200},
                  {"/api/resource/PublishResource", kMiB + 1, 413},
                  {"/api/sync/postFileInfo", 2 * kMiB, 200},
@@ -130,50 +133,72 @@ TEST(ServiceHostileClients, EachRouteTakesTheBodyItsCallsNeed)
     }
 }
 
-// The bodies held at once have a budget: a body that finds no room in it is answered busy before a byte of
-// it is read, and is taken once the bodies before it are gone.
-TEST(ServiceHostileClients, ABodyPastTheBodyBudgetIsAnsweredBusyUnread)
+// The bodies held at once have a budget, charged as their bytes arrive, and one account may hold only its
+// share of it: a second body of an account whose first holds most of its share is answered busy long before
+// all of it was sent, while another account's body of the same size is taken; once the first is gone, the
+// same call finds room.
+TEST(ServiceHostileClients, ABodyPastItsAccountsShareOfTheBudgetIsAnsweredBusyWhileAnotherAccountsIsTaken)
 {
     LocalServiceFixture::Limits limits;
+    // One account's share: 32 MiB, what one change set of 16 MiB holds.
     limits.bodyBudgetBytes = 64 * kMiB;
-    limits.rateGraceMs = 8000;
+    limits.rateGraceMs = 60000;
     LocalServiceFixture service(limits);
     const auto me = service.signIn(kPhone);
-    // A change set holds twice its size: more than half the budget. Far more than the sockets' buffers take.
-    const size_t body = 20 * kMiB;
-    const std::string head = "POST /api/sync/postData HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: " + me.token +
-                             "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body) +
-                             "\r\n\r\n";
-    // The first holds its part while its body comes slowly; should the second reach the budget first (the
-    // first then being the one answered busy), the first is sent again.
-    const std::string firstPart = head + "{\"data\":\"";
+    const auto other = service.signIn(kEmail);
+    // A change set holds twice its size as it arrives. Far more than the sockets' buffers take.
+    const size_t body = 15 * kMiB;
+    auto headFor = [&](const std::string& token) {
+        return "POST /api/sync/postData HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: " + token +
+               "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body) + "\r\n\r\n";
+    };
+    // The first sends all but the end of its body, and then nothing more: it holds most of the share. Until
+    // it has arrived, a second call of the account may still find room, and is repeated; should the second
+    // take the share first (the first then being the one answered busy), the first is sent again.
+    const std::string held = headFor(me.token) + "{\"data\":\"" + std::string(body - kMiB, 'x');
     int holder = -1;
+    std::vector<int> holders;
+    std::vector<std::thread> senders;
     Answer busy;
     for (const auto start = std::chrono::steady_clock::now();
-         busy.status != 503 && std::chrono::steady_clock::now() - start < std::chrono::seconds(20);) {
+         busy.status != 503 && std::chrono::steady_clock::now() - start < std::chrono::seconds(60);) {
         if (holder < 0 || ended(holder)) {
-            if (holder >= 0) ::close(holder);
+            if (holder >= 0) ::shutdown(holder, SHUT_RDWR);
             holder = connectFrom("127.0.0.1", service.port());
-            ASSERT_GE(holder, 0);
-            ASSERT_EQ(::send(holder, firstPart.data(), firstPart.size(), MSG_NOSIGNAL), ssize_t(firstPart.size()));
+            if (holder < 0) break;
+            holders.push_back(holder);
+            senders.emplace_back([&held, sock = holder] { ::send(sock, held.data(), held.size(), MSG_NOSIGNAL); });
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         const int sock = connectFrom("127.0.0.1", service.port());
-        ASSERT_GE(sock, 0);
-        busy = exchange(sock, head, body, false);
+        busy = exchange(sock, headFor(me.token), body, false);
         ::close(sock);
     }
     EXPECT_EQ(busy.status, 503);
     EXPECT_NE(busy.head.find("Retry-After: 1"), std::string::npos) << busy.head;
     EXPECT_EQ(Json::parse(busy.body, nullptr, false).value("result_code", 0), 429);
-    EXPECT_LT(busy.bodySentBeforeAnswer, body) << "the body was read before the answer";
+    EXPECT_LT(busy.bodySentBeforeAnswer, body) << "the body was read whole before the answer";
 
-    // Once the first is gone, the same call finds room (and is refused only for what it holds).
-    ::close(holder);
+    // Another account's body of the same size is taken beside it (and refused only for what it holds).
+    {
+        const int sock = connectFrom("127.0.0.1", service.port());
+        ASSERT_GE(sock, 0);
+        const Answer answer = exchange(sock, headFor(other.token), body, false);
+        ::close(sock);
+        EXPECT_EQ(answer.status, 200) << answer.head;
+    }
+
+    // Once the first is gone, the same call finds room.
+    for (const int sock : holders)
+        ::shutdown(sock, SHUT_RDWR);
+    for (std::thread& sender : senders)
+        sender.join();
+    for (const int sock : holders)
+        ::close(sock);
     EXPECT_TRUE(waitFor(
         [&] {
             const int sock = connectFrom("127.0.0.1", service.port());
-            const Answer answer = exchange(sock, head, body, false);
+            const Answer answer = exchange(sock, headFor(me.token), body, false);
             ::close(sock);
             return answer.status == 200;
         },

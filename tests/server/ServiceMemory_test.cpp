@@ -104,8 +104,10 @@ TEST(ServiceMemory, ThePeakForEachRouteAtItsCapStaysWithinItsBudget)
         {"sendSms", "/api/user/sendSms", false, 16 << 10, 2 * kMemMiB},
         {"smsLogin", "/api/user/smsLogin", false, 16 << 10, 2 * kMemMiB},
         {"updateUserInfo", "/api/user/updateUserInfo", true, 16 << 10, 2 * kMemMiB},
-        {"getKey", "/api/sync/getKey", true, 64 << 10, 4 * kMemMiB},
-        {"verification", "/api/sync/verification", true, 64 << 10, 4 * kMemMiB},
+        // The deck list's cap is the body limit here (under its own 32 MiB): its text and a parsed form bounded
+        // to six times it, with what the allocator keeps beside them.
+        {"getKey", "/api/sync/getKey", true, kMemBodyLimit, 10 * kMemBodyLimit},
+        {"verification", "/api/sync/verification", true, kMemBodyLimit, 10 * kMemBodyLimit},
         {"pullData", "/api/sync/pullData", true, 64 << 10, 4 * kMemMiB},
         {"commit", "/api/sync/commit", true, 64 << 10, 4 * kMemMiB},
         {"clearCloudSyncData", "/api/sync/clearCloudSyncData", true, 64 << 10, 4 * kMemMiB},

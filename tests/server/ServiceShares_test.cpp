@@ -1,6 +1,7 @@
 #include "LocalServiceFixture.h"
 #include "RawConnection.h"
 #include "ServerTestUtil.h"
+#include "Wait.h"
 
 #include <httplib.h>
 #include <poll.h>
@@ -210,6 +211,86 @@ TEST(ServiceShares, SixtyFourSlowBodiesWithoutATokenLeaveSignedInCallsAndTheRoot
     EXPECT_LT(slowestSignedIn, 2000);
     EXPECT_LT(slowestRoot, 2000);
     EXPECT_GT(busy, 0) << "the callers without a token were never held to their pool";
+}
+
+// A signed-in call whose head comes a moment after it connects, answered from a connection of its own.
+ServiceAnswer signedInAfterAPause(int port, const std::string& token, std::chrono::milliseconds pause)
+{
+    ServiceAnswer answer;
+    const int sock = connectFrom("127.0.0.1", port);
+    if (sock < 0) return answer;
+    std::this_thread::sleep_for(pause);
+    const std::string head =
+        "GET /api/user/userCenter HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: " + token + "\r\nConnection: close\r\n\r\n";
+    const Answer got = exchange(sock, head, 0, false);
+    ::close(sock);
+    answer.httpStatus = got.status;
+    answer.body = Json::parse(got.body, nullptr, false);
+    return answer;
+}
+
+// The pool of calls without a token is full, and clients without a token keep opening connections whose
+// heads never come, as many as they can: a connection waiting to show its head holds nothing they can
+// take from it, so every signed-in call is served, those whose head comes a moment after connecting too.
+TEST(ServiceShares, ASignedInHeadIsServedWhileConnectionsWithoutAHeadKeepEveryWaitingPlace)
+{
+    LocalServiceFixture::Limits limits;
+    limits.headDeadlineMs = 60000;
+    LocalServiceFixture service(limits);
+    const auto me = service.signIn(kPhone);
+
+    // The pool: heads that never end, held for the whole test.
+    std::vector<int> pool;
+    const std::string partial = "POST /api/user/sendSms HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (int i = 0; i < 16; ++i) {
+        const int sock = connectFrom("127.0.0.1", service.port());
+        ASSERT_GE(sock, 0);
+        ::send(sock, partial.data(), partial.size(), MSG_NOSIGNAL);
+        pool.push_back(sock);
+    }
+    ASSERT_TRUE(waitFor(
+        [&] {
+            httplib::Client probe("127.0.0.1", service.port());
+            const auto result = probe.Get("/api/resource/ResourceStage");
+            return result && result->status == 503;
+        },
+        10000))
+        << "the pool never filled";
+
+    // Connections that send nothing, opened again as soon as the service ends one.
+    std::atomic<bool> running{true};
+    std::atomic<int> refused{0};
+    std::thread flood([&] {
+        std::vector<int> open(128, -1);
+        while (running) {
+            for (int& sock : open) {
+                if (sock >= 0 && !ended(sock)) continue;
+                if (sock >= 0) {
+                    ::close(sock);
+                    ++refused;
+                }
+                sock = connectFrom("127.0.0.1", service.port());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        for (int sock : open)
+            if (sock >= 0) ::close(sock);
+    });
+    ASSERT_TRUE(waitFor([&] { return refused > 128; }, 20000)) << "the waiting connections were never ended";
+
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        const ServiceAnswer fresh = getJson(service.port(), "/api/user/userCenter", {}, me.token);
+        EXPECT_EQ(fresh.httpStatus, 200);
+        EXPECT_EQ(fresh.code(), 1) << fresh.body.dump();
+        const ServiceAnswer late = signedInAfterAPause(service.port(), me.token, std::chrono::milliseconds(50));
+        EXPECT_EQ(late.httpStatus, 200);
+        EXPECT_EQ(late.code(), 1);
+    }
+    running = false;
+    flood.join();
+    for (int sock : pool)
+        ::close(sock);
 }
 
 } // namespace

@@ -24,6 +24,7 @@ LocalServiceFixture::LocalServiceFixture(Limits limits, const std::function<void
     config.console = false;
     config.maxBodyBytes = limits.maxBodyBytes;
     config.bodyBudgetBytes = limits.bodyBudgetBytes;
+    config.bodyDeadlineMs = limits.bodyDeadlineMs;
     config.maxUploadBytes = limits.maxUploadBytes;
     config.quotaBytes = limits.quotaBytes;
     config.pageSize = limits.pageSize;

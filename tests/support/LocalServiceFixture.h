@@ -22,7 +22,10 @@ struct ServiceRoute;
 struct LocalServiceLimits
 {
     int64_t maxBodyBytes = 256LL << 20;
-    int64_t bodyBudgetBytes = 512LL << 20;
+    // 0: scaled with maxBodyBytes, as the program does.
+    int64_t bodyBudgetBytes = 0;
+    // How long a body that holds part of the budget may take to arrive.
+    int bodyDeadlineMs = 180000;
     int64_t maxUploadBytes = 1024LL << 20;
     int64_t quotaBytes = 2048LL << 20;
     int pageSize = 100;

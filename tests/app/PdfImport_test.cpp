@@ -458,10 +458,13 @@ TEST_P(PdfImportBomb, IsRefusedAndThePageOffersNothingForIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PdfImportBomb,
-    testing::Values(PdfBombCase{"endlessPaths",
-                                [](const QString& path) { return writeEndlessPathsPdf(path, qint64(400) << 20); }},
-                    PdfBombCase{"doubledFlateOfZeros",
-                                [](const QString& path) { return writeInflatingPdf(path, qint64(8) << 30, '\0'); }}),
+    testing::Values(
+        PdfBombCase{"endlessPaths", [](const QString& path) { return writeEndlessPathsPdf(path, qint64(400) << 20); }},
+        PdfBombCase{"doubledFlateOfZeros",
+                    [](const QString& path) { return writeInflatingPdf(path, qint64(8) << 30, '\0'); }},
+        PdfBombCase{"type3GlyphProcedures", [](const QString& path) { return writeType3GlyphsPdf(path, 20000, 2000); }},
+        PdfBombCase{"contentShadowedByALaterObject",
+                    [](const QString& path) { return writeShadowedContentPdf(path, 4'000'000); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The quick make of a file refused while it runs: the state forgets the file as the viewer's refusal does,

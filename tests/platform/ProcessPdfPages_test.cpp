@@ -241,6 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A logo of a thousand paths on each of 250 labels.
         HonestFileCase{"formDrawn250Times", [](const QString& path) { return writeRepeatedFormPdf(path, 250, 1000); },
                        1},
+        // A page of text in a Type3 font, as some typesetters write glyphs.
+        HonestFileCase{"type3TextPage", [](const QString& path) { return writeType3GlyphsPdf(path, 3000, 20); }, 1},
         HonestFileCase{"scannedPageAt600Dpi", [](const QString& path) { return writeScannedPagePdf(path); }, 1},
         HonestFileCase{"threeHundredPages", [](const QString& path) { return writePdf(path, 300); }, 300}),
     [](const auto& info) { return std::string(info.param.name); });

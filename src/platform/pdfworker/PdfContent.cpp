@@ -234,7 +234,9 @@ private:
     {
         const auto integer = [&](const char* key) -> qint64 {
             auto found = entries.constFind(QByteArray(key));
-            return found != entries.constEnd() && found->kind == Value::Kind::Number ? qint64(int(found->number)) : 0;
+            return found != entries.constEnd() && found->kind == Value::Kind::Number
+                       ? qint64(int(std::clamp(found->number, -2147483648.0, 2147483647.0)))
+                       : 0;
         };
         const QByteArrayView rest = m_bytes.sliced(m_pos);
         quint64 bits = 1;

@@ -351,7 +351,7 @@ Decoded File::decode(const Object& stream, qint64 cap, const Sink& sink) const
                 decoded.whole = false;
                 return decoded;
             }
-            stages.push_back(std::make_unique<Predictor>(int(predictor), qsizetype(rowBytes),
+            stages.push_back(std::make_unique<Predictor>(int(std::min(predictor, 100.0)), qsizetype(rowBytes),
                                                          std::max(1, int(std::ceil(colors * bits / 8)))));
         }
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -179,7 +180,8 @@ bool parseValue(QByteArrayView bytes, qsizetype& pos, Value& value, int depth)
     const QByteArray token = regularRun(bytes, pos);
     bool number = false;
     value.number = token.toDouble(&number);
-    if (!number) {
+    // "nan" and "inf" are words to the library, not numbers.
+    if (!number || !std::isfinite(value.number)) {
         value.kind = token == "null" ? Value::Kind::Null : Value::Kind::Keyword;
         value.text = token;
         return true;
@@ -294,15 +296,15 @@ void File::readObjectStream(int holderIndex, qint64 cap)
     if (!count || !first || count->kind != Value::Kind::Number || first->kind != Value::Kind::Number) return;
     const QByteArrayView view(unpacked);
     qsizetype pos = 0;
-    for (int i = 0; i < std::min(int(count->number), 1000000); ++i) {
+    for (int i = 0; i < std::min(int(whole(count->number)), 1000000); ++i) {
         Value number;
         Value offset;
         if (!parseValue(view, pos, number) || !parseValue(view, pos, offset)) return;
-        const qsizetype start = qsizetype(first->number) + qsizetype(offset.number);
+        const qsizetype start = qsizetype(whole(first->number)) + qsizetype(whole(offset.number));
         if (start < 0 || start >= view.size()) continue;
         Object object;
         object.at = holder.at;
-        object.number = int(number.number);
+        object.number = int(whole(number.number));
         object.holder = holderIndex;
         object.index = i;
         qsizetype at = start;
@@ -319,7 +321,7 @@ bool File::readTable(qint64 cap)
     qsizetype pos = mark + 9;
     Value offset;
     if (!parseValue(m_bytes, pos, offset) || offset.kind != Value::Kind::Number) return false;
-    qint64 next = qint64(offset.number);
+    qint64 next = whole(offset.number);
     QSet<qint64> seen;
     bool first = true;
     // The last section first: an entry already known is not replaced by an older section's.
@@ -340,7 +342,7 @@ bool File::readSection(qint64 offset, qint64 cap, qint64& previous)
     skipSpace(m_bytes, pos);
     const auto readTrailer = [&](const Value& trailer) {
         if (const Value* prev = trailer.get("Prev"); prev && prev->kind == Value::Kind::Number)
-            previous = qint64(prev->number);
+            previous = whole(prev->number);
         if (const Value* root = trailer.get("Root"); root && root->kind == Value::Kind::Ref && m_rootRef < 0)
             m_rootRef = root->ref;
     };
@@ -364,7 +366,7 @@ bool File::readSection(qint64 offset, qint64 cap, qint64& previous)
         if (!parseValue(m_bytes, pos, start) || !parseValue(m_bytes, pos, count) || start.kind != Value::Kind::Number ||
             count.kind != Value::Kind::Number || count.number < 0 || count.number > double(m_bytes.size() - pos) / 18)
             return false;
-        for (qint64 i = 0; i < qint64(count.number); ++i) {
+        for (qint64 i = 0; i < whole(count.number); ++i) {
             Value where;
             Value generation;
             Value kind;
@@ -375,7 +377,7 @@ bool File::readSection(qint64 offset, qint64 cap, qint64& previous)
             if (m_entries.contains(number)) continue;
             Entry entry;
             entry.type = kind.text == "n" ? 1 : 0;
-            entry.offset = qint64(where.number);
+            entry.offset = whole(where.number);
             m_entries.insert(number, entry);
         }
     }
@@ -385,7 +387,7 @@ bool File::readSection(qint64 offset, qint64 cap, qint64& previous)
     // A file readable by older readers too keeps its newer objects in a stream the trailer names.
     if (const Value* hybrid = trailer.get("XRefStm"); hybrid && hybrid->kind == Value::Kind::Number) {
         qint64 ignored = -1;
-        readSection(qint64(hybrid->number), cap, ignored);
+        readSection(whole(hybrid->number), cap, ignored);
     }
     readTrailer(trailer);
     return true;
@@ -403,7 +405,7 @@ bool File::readTableStream(const Object& section, qint64 cap)
     if (!widths || widths->kind != Value::Kind::Array || widths->items.size() != 3) return false;
     int w[3];
     for (int i = 0; i < 3; ++i) {
-        w[i] = int(widths->items[size_t(i)].number);
+        w[i] = int(whole(widths->items[size_t(i)].number));
         if (w[i] < 0 || w[i] > 8) return false;
     }
     const int row = w[0] + w[1] + w[2];
@@ -412,9 +414,9 @@ bool File::readTableStream(const Object& section, qint64 cap)
     const Value* index = section.value.get("Index");
     if (index && index->kind == Value::Kind::Array) {
         for (size_t i = 0; i + 1 < index->items.size(); i += 2)
-            ranges.emplace_back(qint64(index->items[i].number), qint64(index->items[i + 1].number));
+            ranges.emplace_back(whole(index->items[i].number), whole(index->items[i + 1].number));
     } else if (const Value* size = section.value.get("Size")) {
-        ranges.emplace_back(0, qint64(size->number));
+        ranges.emplace_back(0, whole(size->number));
     }
     const auto field = [&](qsizetype at, int width) {
         qint64 value = 0;

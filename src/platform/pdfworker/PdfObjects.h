@@ -34,6 +34,12 @@ struct Value
     bool isName(QByteArrayView name) const { return kind == Kind::Name && text == name; }
 };
 
+// A number as a whole number, held within what a file can hold.
+inline qint64 whole(double number)
+{
+    return number >= 1e15 ? qint64(1e15) : number <= -1e15 ? qint64(-1e15) : qint64(number);
+}
+
 // Parses one value at `pos` of `bytes`, moving `pos` past it; false on a malformed or too deep value.
 bool parseValue(QByteArrayView bytes, qsizetype& pos, Value& value, int depth = 0);
 // Skips white space and comments.

@@ -183,7 +183,7 @@ int PdfPageBudget::components(const Value& colourSpace, const Value* resources) 
     }
     if (name == "ICCBased" && space->items.size() > 1) {
         const Value* stream = m_objects.resolve(&space->items[1]);
-        const int n = stream ? int(numberOf(m_objects.resolve(stream->get("N")), 0)) : 0;
+        const int n = stream ? int(PdfObjects::whole(numberOf(m_objects.resolve(stream->get("N")), 0))) : 0;
         return n == 1 || n == 3 || n == 4 ? n : 3;
     }
     return 3;
@@ -353,7 +353,7 @@ PdfPageBudget::Tally PdfPageBudget::patternCost(const Value* entry, const Value*
         const double cells = tilingCells(*pattern, tiles);
         const double operators = double(content.operators) * cells + tiles / kTilesPerOperator;
         cost.bytes = content.bytes;
-        cost.operators = operators >= double(kSaturated) ? kSaturated : qint64(operators);
+        cost.operators = !(operators < double(kSaturated)) ? kSaturated : qint64(operators);
         cost.pastCap = content.pastCap;
     }
     m_costs.insert(cacheKey, cost);
@@ -389,7 +389,7 @@ PdfPageBudget::Tally PdfPageBudget::shadingCost(const Value* entry)
             functions(inner->get("Functions"), level + 1);
     };
     functions(shading->get("Function"), 0);
-    const int type = int(numberOf(m_objects.resolve(shading->get("ShadingType")), 0));
+    const int type = int(PdfObjects::whole(numberOf(m_objects.resolve(shading->get("ShadingType")), 0)));
     if (type >= 4 && type <= 7 && entry->kind == Value::Kind::Ref) {
         // A mesh: its stream is inflated at every use, and every vertex or patch is drawn.
         const double coordinate = numberOf(m_objects.resolve(shading->get("BitsPerCoordinate")), 1);

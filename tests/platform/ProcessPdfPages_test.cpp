@@ -194,6 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const QString& path) { return writeType3GlyphsPdf(path, 20000, 2000); }},
         // A triangle mesh of a gigabyte of zeros.
         PageBombCase{"shadingMesh", [](const QString& path) { return writeShadingMeshPdf(path, qint64(1) << 30); }},
+        // A hundred thousand triangles of a few bytes each, filled pixel by pixel over much of the page.
+        PageBombCase{"shadingMeshOfLargeTriangles",
+                     [](const QString& path) { return writeTriangleMeshPdf(path, largeTriangles()); }},
         // A pattern of two thousand paths drawn in each of a million cells.
         PageBombCase{"tilingPatternDrawnInEveryCell",
                      [](const QString& path) { return writeTilingPatternPdf(path, 2000); }}),
@@ -243,6 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
                        1},
         // A page of text in a Type3 font, as some typesetters write glyphs.
         HonestFileCase{"type3TextPage", [](const QString& path) { return writeType3GlyphsPdf(path, 3000, 20); }, 1},
+        HonestFileCase{"gradientMeshOverThePage",
+                       [](const QString& path) { return writeTriangleMeshPdf(path, gradientTriangles()); }, 1},
         HonestFileCase{"scannedPageAt600Dpi", [](const QString& path) { return writeScannedPagePdf(path); }, 1},
         HonestFileCase{"threeHundredPages", [](const QString& path) { return writePdf(path, 300); }, 300}),
     [](const auto& info) { return std::string(info.param.name); });

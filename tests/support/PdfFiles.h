@@ -12,7 +12,10 @@
 #include <QPair>
 #include <QPdfWriter>
 #include <QPen>
+#include <QPoint>
 #include <QString>
+
+#include <array>
 
 // PDF files for tests and benchmarks, written with Qt's own writer: `pages` pages of `size`, each filled
 // with a band of its own colour (drawn without text, so no font database is needed).
@@ -360,4 +363,46 @@ inline bool writeShadowedPagePdf(const QString& path, int uses, int paths, bool 
         {6, pdfStream("", "0 0 m 1 1 l S")}};
     return tableStream ? writePdfObjectsWithTableStream(path, bodies, {3}, strays)
                        : writePdfObjects(path, bodies, strays);
+}
+
+// A one-page PDF whose page draws one free-form triangle mesh (type 4) of `triangles`, each three points
+// on a grid of 255 by 255 over the page, every vertex its own flag, coordinates and colour bytes.
+inline bool writeTriangleMeshPdf(const QString& path, const QList<std::array<QPoint, 3>>& triangles)
+{
+    QByteArray vertices;
+    for (const auto& triangle : triangles)
+        for (const QPoint& point : triangle)
+            vertices +=
+                QByteArray("\0", 1) + char(point.x()) + char(point.y()) + char(point.x()) + char(point.y()) + char(128);
+    return writePdfObjects(
+        path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Shading << /Sh1 5 0 R >> >> "
+               "/Contents 4 0 R >>",
+               pdfStream("", "/Sh1 sh"),
+               pdfStream("/ShadingType 4 /ColorSpace /DeviceRGB /BitsPerCoordinate 8 /BitsPerComponent 8 "
+                         "/BitsPerFlag 8 /Decode [0 595 0 842 0 1 0 1 0 1] /Filter /FlateDecode",
+                         qCompress(vertices, 9).mid(4))});
+}
+
+// A hundred thousand triangles, each spanning much of the page.
+inline QList<std::array<QPoint, 3>> largeTriangles()
+{
+    QList<std::array<QPoint, 3>> triangles;
+    for (int i = 0; i < 100000; ++i)
+        triangles.append({QPoint((i * 37) % 256, (i * 91) % 256), QPoint((i * 37 + 131) % 256, (i * 91 + 17) % 256),
+                          QPoint((i * 37 + 59) % 256, (i * 91 + 203) % 256)});
+    return triangles;
+}
+
+// A gradient over the page: a grid of 40 by 40 squares, two triangles each.
+inline QList<std::array<QPoint, 3>> gradientTriangles()
+{
+    QList<std::array<QPoint, 3>> triangles;
+    const auto at = [](int x, int y) { return QPoint(x * 255 / 40, y * 255 / 40); };
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 40; ++y) {
+            triangles.append({at(x, y), at(x + 1, y), at(x, y + 1)});
+            triangles.append({at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)});
+        }
+    return triangles;
 }

@@ -1,5 +1,7 @@
 #include "PdfPageBudget.h"
 
+#include "PdfMesh.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -15,6 +17,9 @@ constexpr qint64 kSaturated = std::numeric_limits<qint64>::max() / 4;
 // The library draws a cell of a tiling pattern a bitmap at a time where it can: a blit, cheaper than
 // an operator by far.
 constexpr double kTilesPerOperator = 64;
+// Filling the whole page pixel by pixel with a shading mesh's colours costs the library about as much as
+// this many operators.
+constexpr double kFullPageFill = 1000;
 
 qint64 times(qint64 value, qint64 count)
 {
@@ -391,23 +396,33 @@ PdfPageBudget::Tally PdfPageBudget::shadingCost(const Value* entry)
     functions(shading->get("Function"), 0);
     const int type = int(PdfObjects::whole(numberOf(m_objects.resolve(shading->get("ShadingType")), 0)));
     if (type >= 4 && type <= 7 && entry->kind == Value::Kind::Ref) {
-        // A mesh: its stream is inflated at every use, and every vertex or patch is drawn.
-        const double coordinate = numberOf(m_objects.resolve(shading->get("BitsPerCoordinate")), 1);
-        const double component = numberOf(m_objects.resolve(shading->get("BitsPerComponent")), 1);
-        const double flag = type == 5 ? 0 : numberOf(m_objects.resolve(shading->get("BitsPerFlag")), 0);
+        // A mesh: its stream is inflated at every use, and every triangle or patch is filled.
+        PdfMesh::Layout layout;
+        layout.type = type;
+        layout.coordinateBits =
+            int(PdfObjects::whole(numberOf(m_objects.resolve(shading->get("BitsPerCoordinate")), 8)));
+        layout.componentBits = int(PdfObjects::whole(numberOf(m_objects.resolve(shading->get("BitsPerComponent")), 8)));
+        layout.flagBits = int(PdfObjects::whole(numberOf(m_objects.resolve(shading->get("BitsPerFlag")), 8)));
         const Value* space = m_objects.resolve(shading->get("ColorSpace"));
-        const double colours = shading->get("Function") ? 1 : (space ? std::max(1, components(*space, nullptr)) : 3);
-        const double points = type == 4 || type == 5 ? 1 : (type == 6 ? 8 : 12);
-        const double colourSets = type == 4 || type == 5 ? 1 : 2;
-        const double record = std::max(1.0, flag + points * 2 * coordinate + colourSets * colours * component);
+        layout.colours = shading->get("Function") ? 1 : (space ? std::max(1, components(*space, nullptr)) : 3);
+        if (const Value* decode = m_objects.resolve(shading->get("Decode")); decode && decode->items.size() >= 4)
+            for (int i = 0; i < 4; ++i)
+                layout.decode[i] = numberOf(m_objects.resolve(&decode->items[size_t(i)]), layout.decode[i]);
         for (const PdfObjects::Object* object : m_objects.candidates(entry->ref)) {
             if (!object->isStream) continue;
+            QByteArray mesh;
             const PdfObjects::Decoded decoded =
-                m_objects.decode(*object, m_limits.contentBytes, [](QByteArrayView) { return true; });
-            if (decoded.pastCap)
+                m_objects.decode(*object, m_limits.contentBytes, [&](QByteArrayView chunk) {
+                    mesh.append(chunk.data(), chunk.size());
+                    return true;
+                });
+            if (decoded.pastCap) {
                 cost.pastCap = QStringLiteral("a shading mesh inflates past %1 MiB").arg(m_limits.contentBytes >> 20);
+                break;
+            }
             cost.bytes = std::max(cost.bytes, decoded.bytes);
-            cost.operators = std::max(cost.operators, qint64(std::ceil(double(decoded.bytes) * 8 / record)));
+            cost.operators =
+                std::max(cost.operators, PdfMesh::cost(mesh, layout, m_pageWidth * m_pageHeight, kFullPageFill));
         }
     }
     m_costs.insert(cacheKey, cost);

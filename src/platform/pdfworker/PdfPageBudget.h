@@ -14,11 +14,11 @@
 // What drawing one page asks of the PDF library, counted before the library is given the page: the bytes
 // its content streams and forms inflate to, the operators they run (a form at every use, a Type3 glyph's
 // procedure at every glyph shown, a tiling pattern at every cell the library draws it in), the bytes each
-// of its pictures, inline pictures and shading meshes inflates to, and the mesh's patches. Objects are
-// found as the library finds them, and a stream's operators are read by the library's own rules. The
-// library has no bound of its own, so a small file of endless paths or of nested filters would
-// otherwise cost it gigabytes and minutes. What the count cannot read (an image codec, an encrypted
-// stream) passes: the process's own memory and time bounds still hold.
+// of its pictures, inline pictures and shading meshes inflates to, and every triangle or patch of a mesh by
+// the share of the page it fills. Objects are found as the library finds them, and a stream's operators are
+// read by the library's own rules. The library has no bound of its own, so a small file of endless paths or
+// of nested filters would otherwise cost it gigabytes and minutes. What the count cannot read (an image
+// codec, an encrypted stream) passes: the process's own memory and time bounds still hold.
 class PdfPageBudget
 {
 public:

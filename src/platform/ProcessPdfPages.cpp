@@ -172,6 +172,11 @@ PdfPages::Status ProcessPdfPages::load(const QString& path)
     return Status::Ok;
 }
 
+qint64 ProcessPdfPages::readerPeakBytes() const
+{
+    return m_process ? peakResidentOf(m_process->processId()) : m_readerPeak;
+}
+
 int ProcessPdfPages::pageCount() const
 {
     return m_pageCount;

@@ -19,13 +19,16 @@ class ProcessPdfPages : public PdfPages
 public:
     struct Bounds
     {
-        // Address space of the child; a page at the largest picture size takes 64 MiB of it.
-        qint64 memoryBytes = qint64(2) << 30;
+        // Address space of the child. The library and Qt reserve about 700 MiB of it before a page is
+        // drawn, and a page at the largest picture size takes 64 MiB more; a page scanned at 600 dpi
+        // draws within it, since the library decodes a large picture at the size it is drawn.
+        qint64 memoryBytes = qint64(1) << 30;
         // What one page may inflate (its content and forms) and draw; a page past either is refused.
         qint64 pageContentBytes = qint64(64) << 20;
         qint64 pageOperators = 3'000'000;
         int openTimeoutMs = 20000;
-        int pageTimeoutMs = 20000;
+        // About three times the slowest honest page measured on a busy machine.
+        int pageTimeoutMs = 12000;
         // Documents with more pages are refused as they open.
         int maxPages = 10000;
     };
@@ -41,8 +44,8 @@ public:
 
     // True once the child went past a bound (or was stopped) while this document was read.
     bool pastBounds() const { return m_pastBounds; }
-    // The child's peak resident size when it was last ended (0 when unknown).
-    qint64 readerPeakBytes() const { return m_readerPeak; }
+    // The child's peak resident size so far, or when it was last ended (0 when unknown).
+    qint64 readerPeakBytes() const;
 
     // Makes every PdfPages::create use this implementation, and stops every child as the application quits.
     static void install();

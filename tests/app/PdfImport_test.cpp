@@ -173,6 +173,29 @@ TEST_F(PdfImport, EveryPageBecomesAPictureCardInADeckNamedAfterTheFile)
     EXPECT_EQ(state.pageCount, 3);
 }
 
+// A page scanned at 600 dots per inch asks much of the reader without being hostile: under the bounds the
+// application runs with it becomes its card like any page.
+TEST_F(PdfImport, AScannedPageAt600DpiImportsUnderTheApplicationsBounds)
+{
+    ProcessPdfPages::setBounds({});
+    const QString scan = pathIn(QStringLiteral("picked/scan.pdf"));
+    ASSERT_TRUE(writeScannedPagePdf(scan));
+    QVPDFImportWidgetState state;
+    state.choose(scan);
+    const qint64 now = clock.nowMilliseconds();
+    run(state);
+
+    const QString name = QString::number(now) + u8(".png");
+    EXPECT_EQ(newFiles(), QStringList{name});
+    const QImage picture(QDir(userFiles).filePath(name));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_NEAR(picture.width(), 893, 2) << "the page at 1.5";
+    const RowList rows = importedRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(u8("flds")).toString(), pageField(name));
+    EXPECT_EQ(notices->toasts.value(notices->toasts.size() - 1), u8("批量制卡成功"));
+}
+
 struct PdfRefusalCase
 {
     const char* name;
@@ -435,10 +458,13 @@ TEST_P(PdfImportBomb, IsRefusedAndThePageOffersNothingForIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PdfImportBomb,
-    testing::Values(PdfBombCase{"endlessPaths",
-                                [](const QString& path) { return writeEndlessPathsPdf(path, qint64(400) << 20); }},
-                    PdfBombCase{"doubledFlateOfZeros",
-                                [](const QString& path) { return writeInflatingPdf(path, qint64(8) << 30, '\0'); }}),
+    testing::Values(
+        PdfBombCase{"endlessPaths", [](const QString& path) { return writeEndlessPathsPdf(path, qint64(400) << 20); }},
+        PdfBombCase{"doubledFlateOfZeros",
+                    [](const QString& path) { return writeInflatingPdf(path, qint64(8) << 30, '\0'); }},
+        PdfBombCase{"type3GlyphProcedures", [](const QString& path) { return writeType3GlyphsPdf(path, 20000, 2000); }},
+        PdfBombCase{"contentShadowedByALaterObject",
+                    [](const QString& path) { return writeShadowedContentPdf(path, 4'000'000); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The quick make of a file refused while it runs: the state forgets the file as the viewer's refusal does,

@@ -176,7 +176,80 @@ INSTANTIATE_TEST_SUITE_P(
                          return writeOneStreamPdf(path, qCompress(content, 9).mid(4), "/FlateDecode");
                      }},
         // A small form drawn by a small page thousands of times: every use counts.
-        PageBombCase{"oneFormDrawnOften", [](const QString& path) { return writeRepeatedFormPdf(path, 4000, 2000); }}),
+        PageBombCase{"oneFormDrawnOften", [](const QString& path) { return writeRepeatedFormPdf(path, 4000, 2000); }},
+        // Twelve million operators under the number the table gives, one path under the same number after it.
+        PageBombCase{"contentShadowedByALaterObject",
+                     [](const QString& path) { return writeShadowedContentPdf(path, 4'000'000); }},
+        // A page that draws a form often, under the number the table gives; an empty page of that number after it.
+        PageBombCase{"pageShadowedByALaterObject",
+                     [](const QString& path) { return writeShadowedPagePdf(path, 4000, 2000, false); }},
+        // The same with a cross-reference stream, the real page packed in an object stream.
+        PageBombCase{"packedPageShadowedByALaterObject",
+                     [](const QString& path) { return writeShadowedPagePdf(path, 4000, 2000, true); }},
+        // Ten million operators between inline pictures that end at "EI" right after a delimiter.
+        PageBombCase{"pathsAfterInlinePicturesEndedAtADelimiter",
+                     [](const QString& path) { return writeInlinePictureEndPdf(path, 230); }},
+        // Twenty thousand glyphs of a Type3 font whose procedure strokes two thousand paths.
+        PageBombCase{"type3GlyphProcedures",
+                     [](const QString& path) { return writeType3GlyphsPdf(path, 20000, 2000); }},
+        // A triangle mesh of a gigabyte of zeros.
+        PageBombCase{"shadingMesh", [](const QString& path) { return writeShadingMeshPdf(path, qint64(1) << 30); }},
+        // A hundred thousand triangles of a few bytes each, filled pixel by pixel over much of the page.
+        PageBombCase{"shadingMeshOfLargeTriangles",
+                     [](const QString& path) { return writeTriangleMeshPdf(path, largeTriangles()); }},
+        // A pattern of two thousand paths drawn in each of a million cells.
+        PageBombCase{"tilingPatternDrawnInEveryCell",
+                     [](const QString& path) { return writeTilingPatternPdf(path, 2000); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct HonestFileCase
+{
+    const char* name;
+    bool (*write)(const QString& path);
+    int pages;
+};
+
+void PrintTo(const HonestFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProcessPdfHonestFile : public ProcessPdfPagesTest, public testing::WithParamInterface<HonestFileCase>
+{
+};
+
+// Files that ask much of the library without being hostile are drawn whole under the bounds the
+// application runs with, every page as the importer draws it.
+TEST_P(ProcessPdfHonestFile, IsDrawnWholeUnderTheApplicationsBounds)
+{
+    const QString path = out("honest.pdf");
+    ASSERT_TRUE(GetParam().write(path));
+    ProcessPdfPages::setBounds({});
+    ProcessPdfPages reader;
+    ASSERT_EQ(reader.load(path), PdfPages::Status::Ok);
+    ASSERT_EQ(reader.pageCount(), GetParam().pages);
+    for (int page = 0; page < reader.pageCount(); ++page) {
+        const QString png = out("page.png");
+        const auto saved = reader.savePicture(page, png);
+        ASSERT_TRUE(saved.ok()) << "page " << page + 1 << ": " << saved.error().message.toStdString();
+        ASSERT_FALSE(QImage(png).isNull());
+    }
+    EXPECT_FALSE(reader.pastBounds());
+    EXPECT_LT(reader.readerPeakBytes(), qint64(512) << 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProcessPdfHonestFile,
+    testing::Values(
+        // A logo of a thousand paths on each of 250 labels.
+        HonestFileCase{"formDrawn250Times", [](const QString& path) { return writeRepeatedFormPdf(path, 250, 1000); },
+                       1},
+        // A page of text in a Type3 font, as some typesetters write glyphs.
+        HonestFileCase{"type3TextPage", [](const QString& path) { return writeType3GlyphsPdf(path, 3000, 20); }, 1},
+        HonestFileCase{"gradientMeshOverThePage",
+                       [](const QString& path) { return writeTriangleMeshPdf(path, gradientTriangles()); }, 1},
+        HonestFileCase{"scannedPageAt600Dpi", [](const QString& path) { return writeScannedPagePdf(path); }, 1},
+        HonestFileCase{"threeHundredPages", [](const QString& path) { return writePdf(path, 300); }, 300}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Each bound in turn ends the reader on the bomb; the caller's own memory stays where it was, and the

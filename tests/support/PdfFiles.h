@@ -1,14 +1,21 @@
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
+#include <QPair>
 #include <QPdfWriter>
+#include <QPen>
+#include <QPoint>
 #include <QString>
+
+#include <array>
 
 // PDF files for tests and benchmarks, written with Qt's own writer: `pages` pages of `size`, each filled
 // with a band of its own colour (drawn without text, so no font database is needed).
@@ -122,7 +129,10 @@ inline QByteArray repeatingLzw(char fill, qint64 bytes)
 }
 
 // A PDF of the given objects (numbered from 1; the first is the catalog) with its cross-reference table.
-inline bool writePdfObjects(const QString& path, const QList<QByteArray>& bodies)
+// Each of `strays` (a number and a body) stands after them under a number already taken, left out of
+// the table, as a careless or a hostile writer may leave one.
+inline bool writePdfObjects(const QString& path, const QList<QByteArray>& bodies,
+                            const QList<QPair<int, QByteArray>>& strays = {})
 {
     QByteArray pdf("%PDF-1.4\n");
     QList<qint64> offsets;
@@ -130,12 +140,65 @@ inline bool writePdfObjects(const QString& path, const QList<QByteArray>& bodies
         offsets.append(pdf.size());
         pdf += QByteArray::number(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
     }
+    for (const auto& [number, body] : strays)
+        pdf += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
     const qint64 xref = pdf.size();
     pdf += "xref\n0 " + QByteArray::number(offsets.size() + 1) + "\n0000000000 65535 f \n";
     for (qint64 offset : offsets)
         pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
     pdf += "trailer\n<< /Size " + QByteArray::number(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
            QByteArray::number(xref) + "\n%%EOF\n";
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size();
+}
+
+// The same with a cross-reference stream, as newer writers make files: the objects whose numbers are in
+// `packed` stand in one object stream, the rest in the file.
+inline bool writePdfObjectsWithTableStream(const QString& path, const QList<QByteArray>& bodies,
+                                           const QList<int>& packed, const QList<QPair<int, QByteArray>>& strays)
+{
+    QByteArray pdf("%PDF-1.5\n");
+    const int holder = int(bodies.size()) + 1;
+    const int table = holder + 1;
+    QList<qint64> offsets(table + 1, 0);
+    QByteArray header;
+    QByteArray packedBodies;
+    for (int number = 1; number <= bodies.size(); ++number) {
+        if (packed.contains(number)) {
+            header += QByteArray::number(number) + ' ' + QByteArray::number(packedBodies.size()) + ' ';
+            packedBodies += bodies[number - 1] + '\n';
+            continue;
+        }
+        offsets[number] = pdf.size();
+        pdf += QByteArray::number(number) + " 0 obj\n" + bodies[number - 1] + "\nendobj\n";
+    }
+    offsets[holder] = pdf.size();
+    pdf += QByteArray::number(holder) + " 0 obj\n<< /Type /ObjStm /N " + QByteArray::number(packed.size()) +
+           " /First " + QByteArray::number(header.size()) + " /Length " +
+           QByteArray::number(header.size() + packedBodies.size()) + " >>\nstream\n" + header + packedBodies +
+           "\nendstream\nendobj\n";
+    for (const auto& [number, body] : strays)
+        pdf += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
+    offsets[table] = pdf.size();
+    QByteArray rows;
+    const auto row = [&](int type, qint64 field, int index) {
+        rows += char(type);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            rows += char((field >> shift) & 0xff);
+        rows += char((index >> 8) & 0xff);
+        rows += char(index & 0xff);
+    };
+    row(0, 0, 0xffff);
+    for (int number = 1; number <= table; ++number) {
+        if (packed.contains(number))
+            row(2, holder, int(packed.indexOf(number)));
+        else
+            row(1, offsets[number], 0);
+    }
+    pdf += QByteArray::number(table) + " 0 obj\n<< /Type /XRef /Size " + QByteArray::number(table + 1) +
+           " /W [1 4 2] /Root 1 0 R /Length " + QByteArray::number(rows.size()) + " >>\nstream\n" + rows +
+           "\nendstream\nendobj\nstartxref\n" + QByteArray::number(offsets[table]) + "\n%%EOF\n";
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size();
@@ -187,4 +250,159 @@ inline bool writeLzwPdf(const QString& path, qint64 decodedBytes)
 inline bool writeEndlessPathsPdf(const QString& path, qint64 decodedBytes)
 {
     return writeOneStreamPdf(path, repeatingDeflate("0 0 m 1 1 l S\n", decodedBytes), "/FlateDecode");
+}
+
+// A one-page PDF whose page draws `paths` stroked paths from a Flate content stream that the table names,
+// while a second object of the same number further on holds one path: a reader that takes the later
+// object sees a cheap page, the library draws the table's.
+inline bool writeShadowedContentPdf(const QString& path, qint64 paths)
+{
+    const QByteArray page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R >>";
+    return writePdfObjects(path,
+                           {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>", page,
+                            pdfStream("/Filter /FlateDecode", repeatingDeflate("0 0 m 1 1 l S\n", paths * 14))},
+                           {{4, pdfStream("", "0 0 m 1 1 l S")}});
+}
+
+// A one-page PDF of `blocks` inline pictures, each ended by "EI" right after a delimiter and followed by
+// 200 KiB of stroked paths and a second "EI" between white space: a reader that wants white space before
+// "EI" takes the paths for picture data, the library draws them.
+inline bool writeInlinePictureEndPdf(const QString& path, int blocks)
+{
+    const QByteArray block =
+        "BI /W 1 /H 1 /CS /G /BPC 8 ID x>EI\n" + QByteArray("0 0 m 1 1 l S\n").repeated(14630) + "EI\n";
+    return writeOneStreamPdf(path, qCompress(block.repeated(blocks), 9).mid(4), "/FlateDecode");
+}
+
+// A one-page PDF that shows `glyphs` glyphs of a Type3 font whose one glyph procedure strokes `paths`
+// paths: a few bytes of text, glyphs times paths of drawing.
+inline bool writeType3GlyphsPdf(const QString& path, int glyphs, int paths)
+{
+    return writePdfObjects(
+        path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /T3 5 0 R >> >> "
+               "/Contents 4 0 R >>",
+               pdfStream("/Filter /FlateDecode",
+                         qCompress("BT /T3 12 Tf 10 400 Td (" + QByteArray(glyphs, 'a') + ") Tj ET", 9).mid(4)),
+               "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 1000 1000] /FontMatrix [0.001 0 0 0.001 0 0] "
+               "/CharProcs << /g 6 0 R >> /Encoding << /Type /Encoding /Differences [97 /g] >> /FirstChar 97 "
+               "/LastChar 97 /Widths [1] >>",
+               pdfStream("/Filter /FlateDecode",
+                         qCompress("0 0 d0\n" + QByteArray("0 0 m 900 900 l S\n").repeated(paths), 9).mid(4))});
+}
+
+// A one-page PDF whose page draws one free-form triangle mesh (type 4) of `bytes` zero bytes, under two
+// Flate filters: a small file whose mesh alone takes gigabytes.
+inline bool writeShadingMeshPdf(const QString& path, qint64 bytes)
+{
+    const QByteArray mesh = qCompress(repeatingDeflate(QByteArray(1, '\0'), bytes), 9).mid(4);
+    return writePdfObjects(
+        path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Shading << /Sh1 5 0 R >> >> "
+               "/Contents 4 0 R >>",
+               pdfStream("", "/Sh1 sh"),
+               pdfStream("/ShadingType 4 /ColorSpace /DeviceRGB /BitsPerCoordinate 8 /BitsPerComponent 8 "
+                         "/BitsPerFlag 8 /Decode [0 595 0 842 0 1 0 1 0 1] /Filter [/FlateDecode /FlateDecode]",
+                         mesh)});
+}
+
+// A one-page PDF that fills the page once with a tiling pattern of `paths` stroked paths whose cell is
+// larger than the page while its step is one unit: the library draws the pattern's content in every one
+// of the million cells.
+inline bool writeTilingPatternPdf(const QString& path, int paths)
+{
+    return writePdfObjects(
+        path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Pattern << /P1 5 0 R >> >> "
+               "/Contents 4 0 R >>",
+               pdfStream("", "/Pattern cs /P1 scn 0 0 595 842 re f"),
+               pdfStream("/Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 1000 1000] "
+                         "/XStep 1 /YStep 1 /Resources << >>",
+                         QByteArray("0 0 m 900 900 l S\n").repeated(paths))});
+}
+
+// A one-page A4 PDF holding one scanned picture of 600 dots per inch (4961 by 7016 pixels), as a scanner
+// writes it: a colour JPEG over the whole page.
+inline bool writeScannedPagePdf(const QString& path)
+{
+    QImage scan(4961, 7016, QImage::Format_RGB888);
+    scan.fill(QColor(250, 248, 240));
+    QPainter painter(&scan);
+    painter.setPen(QPen(QColor(30, 30, 40), 6));
+    for (int line = 0; line < 160; ++line) {
+        const int y = 400 + line * 40;
+        painter.drawLine(400, y, 400 + (line * 977) % 4100, y);
+    }
+    painter.end();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!buffer.open(QIODevice::WriteOnly) || !scan.save(&buffer, "JPG", 85)) return false;
+    return writePdfObjects(
+        path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595.3 841.9] /Resources << /XObject << /Im1 5 0 R >> >> "
+               "/Contents 4 0 R >>",
+               pdfStream("", "q 595.3 0 0 841.9 0 0 cm /Im1 Do Q"),
+               pdfStream("/Type /XObject /Subtype /Image /Width 4961 /Height 7016 /ColorSpace /DeviceRGB "
+                         "/BitsPerComponent 8 /Filter /DCTDecode",
+                         jpeg)});
+}
+
+// A one-page PDF whose page, as the table gives it, draws a form of `paths` paths `uses` times, while a
+// second page object of the same number further on draws nothing. With `tableStream` the table is a
+// cross-reference stream and the real page stands in an object stream.
+inline bool writeShadowedPagePdf(const QString& path, int uses, int paths, bool tableStream)
+{
+    const QList<QByteArray> bodies{
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /XObject << /Fm1 5 0 R >> >> "
+        "/Contents 4 0 R >>",
+        pdfStream("", QByteArray("q /Fm1 Do Q\n").repeated(uses)),
+        pdfStream("/Type /XObject /Subtype /Form /BBox [0 0 10 10]", QByteArray("0 0 m 1 1 l S\n").repeated(paths))};
+    const QList<QPair<int, QByteArray>> strays{
+        {3, "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 6 0 R >>"},
+        {6, pdfStream("", "0 0 m 1 1 l S")}};
+    return tableStream ? writePdfObjectsWithTableStream(path, bodies, {3}, strays)
+                       : writePdfObjects(path, bodies, strays);
+}
+
+// A one-page PDF whose page draws one free-form triangle mesh (type 4) of `triangles`, each three points
+// on a grid of 255 by 255 over the page, every vertex its own flag, coordinates and colour bytes.
+inline bool writeTriangleMeshPdf(const QString& path, const QList<std::array<QPoint, 3>>& triangles)
+{
+    QByteArray vertices;
+    for (const auto& triangle : triangles)
+        for (const QPoint& point : triangle)
+            vertices +=
+                QByteArray("\0", 1) + char(point.x()) + char(point.y()) + char(point.x()) + char(point.y()) + char(128);
+    return writePdfObjects(
+        path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Shading << /Sh1 5 0 R >> >> "
+               "/Contents 4 0 R >>",
+               pdfStream("", "/Sh1 sh"),
+               pdfStream("/ShadingType 4 /ColorSpace /DeviceRGB /BitsPerCoordinate 8 /BitsPerComponent 8 "
+                         "/BitsPerFlag 8 /Decode [0 595 0 842 0 1 0 1 0 1] /Filter /FlateDecode",
+                         qCompress(vertices, 9).mid(4))});
+}
+
+// A hundred thousand triangles, each spanning much of the page.
+inline QList<std::array<QPoint, 3>> largeTriangles()
+{
+    QList<std::array<QPoint, 3>> triangles;
+    for (int i = 0; i < 100000; ++i)
+        triangles.append({QPoint((i * 37) % 256, (i * 91) % 256), QPoint((i * 37 + 131) % 256, (i * 91 + 17) % 256),
+                          QPoint((i * 37 + 59) % 256, (i * 91 + 203) % 256)});
+    return triangles;
+}
+
+// A gradient over the page: a grid of 40 by 40 squares, two triangles each.
+inline QList<std::array<QPoint, 3>> gradientTriangles()
+{
+    QList<std::array<QPoint, 3>> triangles;
+    const auto at = [](int x, int y) { return QPoint(x * 255 / 40, y * 255 / 40); };
+    for (int x = 0; x < 40; ++x)
+        for (int y = 0; y < 40; ++y) {
+            triangles.append({at(x, y), at(x + 1, y), at(x, y + 1)});
+            triangles.append({at(x + 1, y), at(x + 1, y + 1), at(x, y + 1)});
+        }
+    return triangles;
 }

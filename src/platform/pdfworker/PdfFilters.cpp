@@ -5,6 +5,7 @@
 
 #include <zlib.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -226,6 +227,74 @@ private:
     bool m_ended = false;
 };
 
+// The row predictors that may follow Flate or LZW: PNG's, a filter byte before each row, and TIFF's
+// (read for 8-bit samples). Without them the rows read as other bytes than the reader's.
+class Predictor : public Stage
+{
+public:
+    Predictor(int predictor, qsizetype rowBytes, int pixelBytes)
+        : m_png(predictor >= 10), m_rowBytes(rowBytes), m_pixelBytes(pixelBytes)
+    {
+    }
+    bool feed(QByteArrayView in, const Emit& out) override
+    {
+        const qsizetype whole = m_rowBytes + (m_png ? 1 : 0);
+        QByteArray made;
+        for (qsizetype at = 0; at < in.size();) {
+            const qsizetype take = std::min(in.size() - at, whole - m_row.size());
+            m_row.append(in.data() + at, take);
+            at += take;
+            if (m_row.size() < whole) break;
+            made += m_png ? pngRow() : tiffRow();
+            m_row.clear();
+            if (made.size() >= kFilterChunk) {
+                if (!out(made)) return false;
+                made.clear();
+            }
+        }
+        return made.isEmpty() || out(made);
+    }
+
+private:
+    QByteArray pngRow()
+    {
+        if (m_previous.size() != m_rowBytes) m_previous = QByteArray(m_rowBytes, '\0');
+        const int kind = quint8(m_row[0]);
+        auto* row = reinterpret_cast<quint8*>(m_row.data() + 1);
+        const auto* up = reinterpret_cast<const quint8*>(m_previous.constData());
+        for (qsizetype i = 0; i < m_rowBytes; ++i) {
+            const int left = i >= m_pixelBytes ? row[i - m_pixelBytes] : 0;
+            const int above = up[i];
+            const int corner = i >= m_pixelBytes ? up[i - m_pixelBytes] : 0;
+            int add = 0;
+            if (kind == 1) add = left;
+            if (kind == 2) add = above;
+            if (kind == 3) add = (left + above) / 2;
+            if (kind == 4) {
+                const int p = left + above - corner;
+                const int pa = std::abs(p - left), pb = std::abs(p - above), pc = std::abs(p - corner);
+                add = pa <= pb && pa <= pc ? left : (pb <= pc ? above : corner);
+            }
+            row[i] = quint8(row[i] + add);
+        }
+        m_previous = m_row.mid(1);
+        return m_previous;
+    }
+    QByteArray tiffRow()
+    {
+        auto* row = reinterpret_cast<quint8*>(m_row.data());
+        for (qsizetype i = m_pixelBytes; i < m_rowBytes; ++i)
+            row[i] = quint8(row[i] + row[i - m_pixelBytes]);
+        return m_row;
+    }
+
+    bool m_png;
+    qsizetype m_rowBytes;
+    int m_pixelBytes;
+    QByteArray m_row;
+    QByteArray m_previous;
+};
+
 std::unique_ptr<Stage> stageFor(const QByteArray& name)
 {
     if (name == "FlateDecode" || name == "Fl") return std::make_unique<Flate>();
@@ -253,7 +322,10 @@ Decoded File::decode(const Object& stream, qint64 cap, const Sink& sink) const
         decoded.pastCap = true;
         return decoded;
     }
-    for (const Value* name : names) {
+    const Value* parameters = resolve(stream.value.get("DecodeParms"));
+    if (!parameters) parameters = resolve(stream.value.get("DP"));
+    for (size_t i = 0; i < names.size(); ++i) {
+        const Value* name = names[i];
         std::unique_ptr<Stage> stage = name && name->kind == Value::Kind::Name ? stageFor(name->text) : nullptr;
         if (!stage) {
             // An image codec, or a filter not read here: the stages before it are still checked.
@@ -261,6 +333,27 @@ Decoded File::decode(const Object& stream, qint64 cap, const Sink& sink) const
             break;
         }
         stages.push_back(std::move(stage));
+        const Value* own = parameters && parameters->kind == Value::Kind::Array
+                               ? (i < parameters->items.size() ? resolve(&parameters->items[i]) : nullptr)
+                               : parameters;
+        const auto number = [&](const char* key, double fallback) {
+            const Value* value = own && own->kind == Value::Kind::Dict ? resolve(own->get(key)) : nullptr;
+            return value && value->kind == Value::Kind::Number ? value->number : fallback;
+        };
+        const double predictor = number("Predictor", 1);
+        if (predictor >= 2 && (name->text.startsWith("Fl") || name->text.startsWith("LZW"))) {
+            const double colors = number("Colors", 1), bits = number("BitsPerComponent", 8);
+            const double columns = number("Columns", 1);
+            const double rowBytes = std::ceil(colors * bits * columns / 8);
+            if (colors < 1 || bits < 1 || columns < 1 || rowBytes > double(cap)) {
+                // A row longer than anything the page may hold.
+                decoded.pastCap = rowBytes > double(cap);
+                decoded.whole = false;
+                return decoded;
+            }
+            stages.push_back(std::make_unique<Predictor>(int(std::min(predictor, 100.0)), qsizetype(rowBytes),
+                                                         std::max(1, int(std::ceil(colors * bits / 8)))));
+        }
     }
     std::vector<qint64> made(stages.size() + 1, 0);
     // Stage i hands its output to stage i + 1; the last one's goes to the sink.

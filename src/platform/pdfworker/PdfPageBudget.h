@@ -1,19 +1,24 @@
 #pragma once
 
+#include "PdfContent.h"
 #include "PdfObjects.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <memory>
 
 // What drawing one page asks of the PDF library, counted before the library is given the page: the bytes
-// its content streams and forms inflate to, the operators they run (a form once per use), and the bytes
-// each of its pictures inflates to. The library has no bound of its own, so a small file of endless
-// paths or of nested filters would otherwise cost it gigabytes and minutes. What the count cannot read
-// (an image codec, an encrypted stream) passes: the process's own memory and time bounds still hold.
+// its content streams and forms inflate to, the operators they run (a form at every use, a Type3 glyph's
+// procedure at every glyph shown, a tiling pattern at every cell the library draws it in), the bytes each
+// of its pictures, inline pictures and shading meshes inflates to, and every triangle or patch of a mesh by
+// the share of the page it fills. Objects are found as the library finds them, and a stream's operators are
+// read by the library's own rules. The library has no bound of its own, so a small file of endless paths or
+// of nested filters would otherwise cost it gigabytes and minutes. What the count cannot read (an image
+// codec, an encrypted stream) passes: the process's own memory and time bounds still hold.
 class PdfPageBudget
 {
 public:
@@ -32,23 +37,50 @@ public:
     QString check(const QString& path, int index, int pageCount);
 
 private:
-    struct Cost
+    using Value = PdfObjects::Value;
+    struct Tally
     {
         qint64 bytes = 0;
         qint64 operators = 0;
         QString pastCap;
-        // The forms and pictures drawn by name, with how often.
-        QHash<QByteArray, qint64> drawn;
     };
+    // The font and patterns a form inherits from where it is drawn: entries of some resources.
+    struct Context
+    {
+        const Value* font = nullptr;
+        const Value* fill = nullptr;
+        const Value* stroke = nullptr;
+    };
+    struct Parsed
+    {
+        qint64 bytes = 0;
+        PdfContent::Count count;
+    };
+    using ParsedPtr = std::shared_ptr<const Parsed>;
 
     void readFile(const QString& path, int pageCount);
     QString pageCheck(int number);
-    Cost streamCost(int number);
-    // The page's or form's cost with the forms it draws, each as often as drawn.
-    void addDrawn(const Cost& cost, const PdfObjects::Value* resources, Cost& total, int depth);
-    // A form's cost with what it draws, each as often as drawn.
-    Cost formTotal(int number, const PdfObjects::Value* resources, int depth);
-    const PdfObjects::Value* resourcesOf(const PdfObjects::Value* page) const;
+    // The content of stream `number`, the costliest of the streams met under that number.
+    ParsedPtr parsedStream(int number, const Value* resources, bool inherits);
+    void parse(QByteArrayView content, const Value* resources, bool inherits, Parsed& into);
+    Tally contentCost(const Parsed& parsed, const Value* resources, const Context& context, int depth);
+    Tally useCost(const PdfContent::Use& use, qint64 times, const Value* resources, const Context& context, int depth);
+    Tally formCost(int number, const Value* resources, const Context& context, int depth);
+    // One glyph of a Type3 font: its costliest procedure's operators; all its procedures' bytes.
+    Tally glyphCost(const Value* font, const Value* resources, int depth);
+    // One fill or stroke with a pattern.
+    Tally patternCost(const Value* entry, const Value* resources, int depth);
+    Tally shadingCost(const Value* entry);
+    double tilingCells(const Value& pattern, double& tiles) const;
+    bool picturePastCap(int number);
+    bool over(const Tally& tally) const;
+    // An entry of the resources' category, or of the page's when the resources lack it (as the library
+    // looks there too).
+    const Value* lookup(const char* category, const QByteArray& name, const Value* resources) const;
+    const Value* fromTag(const QByteArray& tag, const char* category, const Value* resources,
+                         const Value* inherited) const;
+    int components(const Value& colourSpace, const Value* resources) const;
+    const Value* resourcesOf(const Value* page) const;
 
     Limits m_limits;
     bool m_read = false;
@@ -57,9 +89,14 @@ private:
     // The page objects in page order, or every page object when the tree does not give the library's count.
     QList<int> m_pages;
     bool m_inOrder = false;
-    QHash<int, Cost> m_streams;
-    QHash<int, Cost> m_forms;
+    QHash<QByteArray, ParsedPtr> m_parsed;
     // Whether each picture inflates past its cap.
     QHash<int, bool> m_pictures;
     QHash<int, QString> m_checked;
+    // Of the page being checked.
+    const Value* m_pageResources = nullptr;
+    double m_pageWidth = 612;
+    double m_pageHeight = 792;
+    QHash<QByteArray, Tally> m_costs;
+    QSet<int> m_active;
 };

@@ -74,11 +74,14 @@ TEST(ServiceStoreCatalogue, AnAllStagesLabelFindsItsSubjectInEveryStage)
     const auto titles = [&](std::map<std::string, std::string> query) {
         query.emplace("page", "1");
         query.emplace("limit", "20");
+        const ServiceAnswer answer = getJson(service.port(), "/api/resource/ResourceContent", query, reader.token);
+        EXPECT_EQ(answer.code(), 1) << answer.body.dump();
         std::multiset<std::string> out;
-        for (const Json& entry : getJson(service.port(), "/api/resource/ResourceContent", query, reader.token).data())
+        for (const Json& entry : answer.data())
             out.insert(entry["title"].get<std::string>());
         return out;
     };
+    EXPECT_EQ(titles({}).size(), std::size(decks));
     EXPECT_EQ(titles({{"label_id", std::to_string(english)}}),
               (std::multiset<std::string>{"High", "Middle", "Language"}));
     // Within a stage the label still narrows to that stage.

@@ -2,8 +2,8 @@
 
 #include "App.h"
 #include "common/Notices.h"
-#include "component/QVNoticeOverlay.h"
 #include "component/ImageAssets.h"
+#include "component/QVNoticeOverlay.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

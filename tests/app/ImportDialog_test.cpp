@@ -486,7 +486,9 @@ TEST_F(ImportDialogTest, CurlyQuotesOfALatinReasonAreDrawnNarrow)
         for (const QChar quote : {QChar(0x201C), QChar(0x201D)}) {
             const qsizetype at = text.indexOf(quote);
             ASSERT_GE(at, 0);
-            if (c.narrow) EXPECT_LT(advance(at), 0.6 * em) << "a quote as wide as " << advance(at) << " of " << em;
+            if (c.narrow) {
+                EXPECT_LT(advance(at), 0.6 * em) << "a quote as wide as " << advance(at) << " of " << em;
+            }
         }
         app->pop();
         settle();

@@ -225,10 +225,14 @@ TEST_F(StartSweep, AnEmptyTemporaryFolderOfTheHomeGoesWhenTheRunEnds)
             ASSERT_EQ(*FileService::getTempPath(), temp);
             ASSERT_TRUE(QDir(temp).mkpath(QStringLiteral("Morvane/import/run-1")));
             QDir(temp).rmdir(QStringLiteral("Morvane/import/run-1"));
-            if (leaveAFile) ASSERT_TRUE(writeFile(QDir(temp).filePath(QStringLiteral("kept.txt")), "x"));
+            if (leaveAFile) {
+                ASSERT_TRUE(writeFile(QDir(temp).filePath(QStringLiteral("kept.txt")), "x"));
+            }
         }
         EXPECT_EQ(QFileInfo::exists(temp), leaveAFile);
-        if (leaveAFile) EXPECT_EQ(QDir(temp).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
+        if (leaveAFile) {
+            EXPECT_EQ(QDir(temp).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
+        }
     }
 }
 

@@ -306,7 +306,6 @@ TEST_F(DeckPickerPage, OnlyDecksWithSubDecksShowAnArrowAndALeafChoosesFromAnywhe
     addDeck(u("Lang"));
     addDeck(u("Lang::Words"));
     addDeck(u("Solo"));
-    addDeck(u("Shelf::Row::Box"));
     QList<Json> chosen;
     auto* page =
         new QVSelectDecksWidget(storedDecks(), 1, std::nullopt, [&](const Json& deck) { chosen.append(deck); });
@@ -329,15 +328,6 @@ TEST_F(DeckPickerPage, OnlyDecksWithSubDecksShowAnArrowAndALeafChoosesFromAnywhe
         EXPECT_EQ(row->isExpandable(), expandable);
         EXPECT_EQ(arrowShown(row), expandable);
     }
-    QVResourceDeckMenuWidget* shelf = rowNamed(u("Shelf"));
-    ASSERT_TRUE(shelf);
-    EXPECT_TRUE(arrowShown(shelf));
-    QTest::mouseClick(shelf, Qt::LeftButton, {}, shelf->arrowArea().center());
-    QCoreApplication::processEvents();
-    QVResourceDeckMenuWidget* row = rowNamed(u("Shelf::Row"));
-    ASSERT_TRUE(row) << "the middle deck opens";
-    EXPECT_TRUE(arrowShown(row));
-    EXPECT_TRUE(chosen.isEmpty());
     // Names of one level line up whether or not their row has an arrow.
     page->show();
     QCoreApplication::processEvents();

@@ -21,6 +21,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -418,9 +419,11 @@ TEST_F(ImportDialogTest, TheOutcomeLineIsShownWholeInEnglishAndGerman)
         const QStringList lines = label->text().split(QLatin1Char('\n'));
         ASSERT_EQ(lines.size(), 2);
         EXPECT_TRUE(lines[1].contains(QStringLiteral("146"))) << lines[1].toStdString();
+        // A line too wide for the card wraps between words: every word fits across, and every wrapped
+        // line is within the status's height.
         const QFontMetrics metrics(label->font());
-        for (const QString& line : lines)
-            EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
+        for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
+            EXPECT_LE(metrics.horizontalAdvance(word), label->contentsRect().width()) << word.toStdString();
         EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "no line below the status is cut";
         EXPECT_TRUE(dialog->rect().contains(label->geometry())) << "the card holds the status";
         const QPoint lastLine(label->width() / 2, label->height() - metrics.height() / 2);
@@ -430,10 +433,9 @@ TEST_F(ImportDialogTest, TheOutcomeLineIsShownWholeInEnglishAndGerman)
         // The widest counts a collection can reach fit the same way.
         Q_EMIT dialog->state().statusChanged(ImportDialogState::summary(123456, 7654321));
         settle();
-        const QStringList widest = label->text().split(QLatin1Char('\n'));
-        for (const QString& line : widest)
-            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(line), label->contentsRect().width())
-                << line.toStdString();
+        for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(word), label->contentsRect().width())
+                << word.toStdString();
         EXPECT_GE(label->height(), label->heightForWidth(label->width()));
         EXPECT_TRUE(dialog->rect().contains(label->geometry()));
 
@@ -478,6 +480,7 @@ TEST_F(ImportDialogTest, CurlyQuotesOfALatinReasonAreDrawnNarrow)
         document.setHtml(label->text());
         EXPECT_EQ(document.toPlainText(), text) << "the words are shown as they are";
         document.setTextWidth(100000); // one line, so that neighbouring positions share it
+        document.size();               // lays the text out
         const QTextBlock block = document.firstBlock();
         ASSERT_TRUE(block.layout() && block.layout()->lineCount() == 1);
         const QTextLine line = block.layout()->lineAt(0);

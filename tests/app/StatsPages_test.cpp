@@ -207,7 +207,7 @@ TEST(BarChart, GridLinesStandOnlyAtMultiplesOfTen)
     EXPECT_FALSE(low.leftLabels().isEmpty());
 
     BarChartSample4 high(keys, oneValueBars(keys, 45), {QColor(0x333333)});
-    EXPECT_EQ(high.gridValues(), (QList<double>{10, 20, 30, 40, 50}));
+    EXPECT_EQ(high.gridValues(), (QList<double>{10, 20, 30, 40}));
     // Labels stand at the interval's steps, not at the bar's own value.
     EXPECT_FALSE(high.leftLabels().contains(QStringLiteral("45")));
     EXPECT_EQ(high.leftLabels().last(), QStringLiteral("50"));

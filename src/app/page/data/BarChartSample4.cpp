@@ -245,7 +245,7 @@ void BarChartSample4::build()
         const QString label = StatisticsFormat::axisValue(value, top);
         left->append(label, value);
         m_leftLabels.append(label);
-        if (value > 0 && std::fmod(value, 10.0) == 0) m_grid.append(value);
+        if (value > 0 && value <= highest && std::fmod(value, 10.0) == 0) m_grid.append(value);
     }
     m_chart->addAxis(left, Qt::AlignLeft);
     series->attachAxis(left);

@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <charconv>
+#include <set>
 
 namespace StoreCatalogue {
 namespace {
@@ -57,8 +58,14 @@ Reply labels(Call& call, sqlite3* db)
                     "WHERE ?1=0 OR l.stage_id=?1 ORDER BY s.pos, l.pos");
     s.bind(1, stageId);
     Json list = Json::array();
-    while (s.step())
-        list.push_back(Json{{"label_id", s.integer(0)}, {"label", ServiceLanguage::shown(call.request, s.text(1))}});
+    // Several stages share a subject ("语文" in each school stage): across all stages each name is one
+    // chip, under the id of its first stage; the listing takes that id as the name in every stage.
+    std::set<std::string> named;
+    while (s.step()) {
+        std::string label = s.text(1);
+        if (stageId == 0 && !named.insert(label).second) continue;
+        list.push_back(Json{{"label_id", s.integer(0)}, {"label", ServiceLanguage::shown(call.request, label)}});
+    }
     return Reply::ok(std::move(list));
 }
 

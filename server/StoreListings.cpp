@@ -181,10 +181,13 @@ Reply authorPage(Call& call, sqlite3* db)
 
 std::string searchSql()
 {
+    // A label filters by its name: the chips of all stages carry one id for a subject every stage has.
     return std::string("SELECT ") + kSummaryColumns +
            " FROM store_resources r WHERE r.withdrawn=0 AND (?1='' OR r.title LIKE ?2 ESCAPE '\\') "
            "AND (?3=0 OR r.stage_id=?3) AND (?4=0 OR EXISTS(SELECT 1 FROM store_resource_labels l "
-           "WHERE l.resource_id=r.id AND l.label_id=?4)) ORDER BY r.study_num DESC, r.id DESC LIMIT ?5 OFFSET ?6";
+           "JOIN store_labels n ON n.label_id=l.label_id WHERE l.resource_id=r.id "
+           "AND n.label=(SELECT label FROM store_labels WHERE label_id=?4))) "
+           "ORDER BY r.study_num DESC, r.id DESC LIMIT ?5 OFFSET ?6";
 }
 
 void appendSummary(std::string& out, const Statement& row)

@@ -19,6 +19,7 @@
 #include "SystemDeviceInfo.h"
 #include "ToolkitSettings.h"
 #include "WebEngineSandbox.h"
+#include "WebEnvironment.h"
 #include "common/AppState.h"
 #include "common/Log.h"
 #include "common/MethodChannel.h"
@@ -52,6 +53,7 @@ void stopInOrder(std::unique_ptr<MyApp>& window)
 int main(int argc, char** argv)
 {
     QuitOnTerminate::catchSignals();
+    WebEnvironment::placeDataBeforeThreads();
     WebEngineSandbox::applyForThisProcess(argc, argv);
     // Both must precede the application object: the web view shares OpenGL contexts, and the card
     // pages' scheme is known to every web profile.

@@ -5,47 +5,15 @@
 #include "common/Log.h"
 #include "component/QVNoticeOverlay.h"
 #include "component/RouteStack.h"
+#include "component/ScrollBarLook.h"
 #include "notifier/ThemeStateNotifier.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QQuickWidget>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QWindow>
-
-namespace {
-
-// The platform's scrollbar draws a long pale handle over a grey groove, which on these white pages reads
-// as a short grey handle at the wrong end. A plain grey handle on no groove says where the list is. Each
-// bar takes the look itself, so nothing else of a page changes; a page that styles its own bars keeps them.
-class ScrollBarLook : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Polish) return false;
-        auto* bar = qobject_cast<QScrollBar*>(watched);
-        if (!bar || !bar->styleSheet().isEmpty()) return false;
-        for (const QWidget* above = bar->parentWidget(); above; above = above->parentWidget())
-            if (above->styleSheet().contains(QLatin1String("QScrollBar"))) return false;
-        bar->setStyleSheet(QStringLiteral(
-            "QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }"
-            "QScrollBar:horizontal { background: transparent; height: 10px; margin: 0; }"
-            "QScrollBar::handle:vertical { background: #B5BBC6; border-radius: 3px; min-height: 28px; margin: 2px; }"
-            "QScrollBar::handle:horizontal { background: #B5BBC6; border-radius: 3px; min-width: 28px; margin: 2px; }"
-            "QScrollBar::handle:hover, QScrollBar::handle:pressed { background: #8E96A3; }"
-            "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; background: none; }"
-            "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"));
-        return false;
-    }
-};
-
-} // namespace
 
 MyApp::MyApp(QWidget* parent) : QWidget(parent), m_routes(new RouteStack(this)), m_overlay(new QVNoticeOverlay(this))
 {
@@ -53,8 +21,8 @@ MyApp::MyApp(QWidget* parent) : QWidget(parent), m_routes(new RouteStack(this)),
     setMinimumSize(720, 560);
     resize(1100, 760);
     applyTheme();
-    // Every scrollbar of the application gets a look that says where the list is.
-    qApp->installEventFilter(new ScrollBarLook(this));
+    // The window's own scrollbars get a look in the theme's colours that says where the list is.
+    new ScrollBarLook(this);
     connect(&ThemeStateNotifier::themeProvider(), &ThemeStateNotifier::changed, this, &MyApp::applyTheme);
     Notices::install(m_overlay);
     if (App::exists()) App::app().setNavigator(m_routes);

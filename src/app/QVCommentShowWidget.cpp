@@ -19,9 +19,13 @@ QString QVCommentShowWidget::thanksText(const QString& text)
         --start;
     const QString head = text.left(start);
     const QString last = head.isEmpty() ? QString() : head.right(1);
+    // Between two pictographs the line breaker finds a break of its own, which no "nowrap" of the rich
+    // text removes; a word joiner before each further heart does.
+    QString tail = text.mid(hearts).trimmed();
+    for (qsizetype at = tail.indexOf(QChar(0x2764), 1); at > 0; at = tail.indexOf(QChar(0x2764), at + 2))
+        tail.insert(at, QChar(0x2060));
     return head.chopped(last.size()).toHtmlEscaped() + QStringLiteral("<span style=\"white-space: nowrap\">") +
-           last.toHtmlEscaped() + QStringLiteral("&nbsp;") + text.mid(hearts).trimmed().toHtmlEscaped() +
-           QStringLiteral("</span>");
+           last.toHtmlEscaped() + QStringLiteral("&nbsp;") + tail.toHtmlEscaped() + QStringLiteral("</span>");
 }
 
 QVCommentShowWidget::QVCommentShowWidget(QWidget* parent)

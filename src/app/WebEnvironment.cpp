@@ -13,31 +13,18 @@ namespace {
 
 constexpr const char* kDataHome = "XDG_DATA_HOME";
 
-// XDG_DATA_HOME set to `folder` for as long as it lives, then as it was.
-class ScopedDataHome
-{
-public:
-    explicit ScopedDataHome(const QString& folder)
-        : m_was(qgetenv(kDataHome)), m_wasSet(qEnvironmentVariableIsSet(kDataHome))
-    {
-        qputenv(kDataHome, QFile::encodeName(folder));
-    }
-    ~ScopedDataHome()
-    {
-        if (m_wasSet)
-            qputenv(kDataHome, m_was);
-        else
-            qunsetenv(kDataHome);
-    }
-    ScopedDataHome(const ScopedDataHome&) = delete;
-    ScopedDataHome& operator=(const ScopedDataHome&) = delete;
-
-private:
-    QByteArray m_was;
-    bool m_wasSet;
-};
-
 } // namespace
+
+void WebEnvironment::placeDataBeforeThreads()
+{
+    // A named profile starts in the platform's data folder (below XDG_DATA_HOME where the platform reads
+    // it) and writes its preferences there before a storage path can be set. With a home of our own that
+    // folder must lie inside it; the environment is set here, once, while no other thread can read it.
+    if (qEnvironmentVariableIsEmpty(FileService::kHomeVariable)) return;
+    const auto documents = FileService::getDocumentsPath();
+    if (!documents) return;
+    qputenv(kDataHome, QFile::encodeName(FileService::join(*documents, QStringLiteral("webview"))));
+}
 
 WebEnvironment& WebEnvironment::instance()
 {
@@ -77,16 +64,11 @@ QWebEngineProfile* WebEnvironment::profile()
         if (auto documents = FileService::getDocumentsPath()) m_folder = *documents;
     }
     const QString data = FileService::join(m_folder, QStringLiteral("webview"));
-    {
-        // A named profile starts in the platform's data folder (below XDG_DATA_HOME where the platform
-        // reads it) and writes its preferences there before a storage path can be set: it is made with
-        // that folder inside ours, and keeps the place it started in. Elsewhere it moves into ours.
-        const ScopedDataHome home(data);
-        m_profile = new QWebEngineProfile(QStringLiteral("morvane"), QCoreApplication::instance());
-        const QString started = QDir::cleanPath(m_profile->persistentStoragePath());
-        m_profile->setPersistentStoragePath(started.startsWith(QDir::cleanPath(data) + QLatin1Char('/')) ? started
-                                                                                                         : data);
-    }
+    // A profile that started inside ours (placeDataBeforeThreads) keeps its place; elsewhere it moves in.
+    // The environment is only read here: changing it with other threads running is undefined.
+    m_profile = new QWebEngineProfile(QStringLiteral("morvane"), QCoreApplication::instance());
+    const QString started = QDir::cleanPath(m_profile->persistentStoragePath());
+    m_profile->setPersistentStoragePath(started.startsWith(QDir::cleanPath(data) + QLatin1Char('/')) ? started : data);
     // The web engine, starting here, puts every signal back to its default: a SIGTERM would kill the
     // process in the middle of whatever it writes.
     QuitOnTerminate::catchSignals();

@@ -14,6 +14,10 @@ class WebEnvironment
 public:
     static WebEnvironment& instance();
 
+    // With MORVANE_HOME set, points the platform's data folder into the home's web folder, so that the
+    // profile writes nothing outside it. Called first in main, before any thread starts.
+    static void placeDataBeforeThreads();
+
     // Records (and creates) the user-data folder; the web data lives in its "webview" folder.
     Expected<void> create(const QString& userDataFolder);
     const QString& userDataFolder() const { return m_folder; }

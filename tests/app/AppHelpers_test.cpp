@@ -3,7 +3,10 @@
 #include "QtPrinters.h"
 #include "component/ConfirmRoute.h"
 #include "component/FilePicker.h"
+#include "component/ImportDialog.h"
+#include "component/ScrollBarLook.h"
 #include "component/SheetRoute.h"
+#include "notifier/ThemeStateNotifier.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -211,6 +214,60 @@ TEST_F(AppHelpers, ASheetOfItsOwnHeightScrollsWhenTallerThanTheWindow)
     EXPECT_EQ(fixed->panel()->height(), 330);
 }
 
+// The window's own scrollbars take the theme's look and follow a change of theme; a page that styles its
+// bars keeps its own, whether it sets its style before or after its bars first show; a bar outside the
+// window (a window of the toolkit's own) is left as the platform draws it.
+TEST_F(AppHelpers, ScrollBarsOfTheWindowTakeTheThemesLookUnlessTheirPageStylesThem)
+{
+    const auto listIn = [](QWidget* parent) {
+        auto* area = new QScrollArea(parent);
+        auto* tall = new QWidget;
+        tall->setMinimumHeight(3000);
+        area->setWidget(tall);
+        area->resize(200, 300);
+        area->show();
+        return area;
+    };
+    QScrollArea* plain = listIn(root);
+    settle();
+    const ThemeState light = ThemeStateNotifier::themeProvider().state();
+    EXPECT_EQ(plain->verticalScrollBar()->styleSheet(), ScrollBarLook::styleSheet(light));
+
+    ThemeState dark = light;
+    dark.textColor = QColor(0xD2, 0xD2, 0xD2);
+    dark.cardColor = Qt::black;
+    ThemeStateNotifier::themeProvider().setState(dark);
+    const QString darkSheet = plain->verticalScrollBar()->styleSheet();
+    ThemeStateNotifier::themeProvider().setState(light);
+    EXPECT_EQ(darkSheet, ScrollBarLook::styleSheet(dark));
+    EXPECT_NE(darkSheet, ScrollBarLook::styleSheet(light)) << "the handle takes the theme's colours";
+    EXPECT_EQ(plain->verticalScrollBar()->styleSheet(), ScrollBarLook::styleSheet(light));
+
+    const QString ownBars = QStringLiteral("QScrollBar:vertical { width: 4px; background: #123456; }");
+    for (const bool styledFirst : {true, false}) {
+        SCOPED_TRACE(styledFirst ? "styled before its bars show" : "styled after its bars show");
+        auto* page = new QWidget(root);
+        if (styledFirst) page->setStyleSheet(ownBars);
+        QScrollArea* list = listIn(page);
+        page->show();
+        settle();
+        if (!styledFirst) page->setStyleSheet(ownBars);
+        settle();
+        EXPECT_EQ(list->verticalScrollBar()->styleSheet(), QString()) << "the page's own style is the one drawn";
+        EXPECT_EQ(list->verticalScrollBar()->width(), 4);
+        delete page;
+    }
+
+    QScrollArea outside;
+    auto* tall = new QWidget;
+    tall->setMinimumHeight(3000);
+    outside.setWidget(tall);
+    outside.resize(200, 300);
+    outside.show();
+    settle();
+    EXPECT_EQ(outside.verticalScrollBar()->styleSheet(), QString());
+}
+
 TEST_F(AppHelpers, ADialogClosesByTheBarrierOnlyWhenAskedTo)
 {
     Route* fixed = app->dialog(root, new QLabel(QStringLiteral("stays")));
@@ -319,6 +376,31 @@ TEST_F(AppHelpers, AToastIsLoggedShownAndReadable)
     EXPECT_EQ(overlay().lastToast(), QStringLiteral("保存成功～"));
     EXPECT_TRUE(overlay().isToastShown());
     EXPECT_TRUE(log.lines().contains(QStringLiteral("errrorText:保存成功～")));
+}
+
+// A "please wait" toast from before a refusal never stays over it: neither over an error notice nor
+// over the refusal's own dialog.
+TEST_F(AppHelpers, ARefusalTakesAPassingToastAwayAtOnce)
+{
+    overlay().toast(QStringLiteral("解压资源中请稍等"));
+    ASSERT_TRUE(overlay().isToastShown());
+    Notices::current().error(QStringLiteral("文件太大，无法导入"));
+    EXPECT_FALSE(overlay().isToastShown());
+    EXPECT_EQ(overlay().statusText(), QStringLiteral("文件太大，无法导入"));
+    Notices::current().dismiss();
+
+    overlay().toast(QStringLiteral("解压资源中请稍等"));
+    Notices::current().loadingStatus(QStringLiteral("读取文件"));
+    Route* reason = ImportDialog::openReasonNotice(root, QStringLiteral("文件不存在"));
+    ASSERT_TRUE(reason);
+    EXPECT_FALSE(overlay().isToastShown());
+    EXPECT_TRUE(overlay().statusText().isEmpty());
+    EXPECT_FALSE(overlay().isBlocking()) << "the refusal's button takes the tap";
+    app->pop();
+
+    // A toast after the refusal is a new message and shows.
+    overlay().toast(QStringLiteral("保存成功～"));
+    EXPECT_TRUE(overlay().isToastShown());
 }
 
 TEST_F(AppHelpers, AShortToastKeepsOneLineAndALongOneWrapsWithinTheWindow)

@@ -300,6 +300,45 @@ TEST_F(DeckPickerPage, ARowTapClosesThePageBeforeTheCallbackAndTheArrowOnlyToggl
     EXPECT_FALSE(route->isOpen());
 }
 
+// Only a deck with sub-decks shows the arrow; on one without, the arrow's place is part of the row's tap.
+TEST_F(DeckPickerPage, OnlyDecksWithSubDecksShowAnArrowAndALeafChoosesFromAnywhere)
+{
+    addDeck(u("Lang"));
+    addDeck(u("Lang::Words"));
+    addDeck(u("Solo"));
+    QList<Json> chosen;
+    auto* page =
+        new QVSelectDecksWidget(storedDecks(), 1, std::nullopt, [&](const Json& deck) { chosen.append(deck); });
+    Route* route = ui->app.routerPush(nullptr, page);
+    ASSERT_TRUE(route);
+    page->resize(390, 800);
+    const auto rowNamed = [&](const QString& name) -> QVResourceDeckMenuWidget* {
+        for (auto* row : page->deckWidgetList())
+            if (row->nameLabel()->text() == name) return row;
+        return nullptr;
+    };
+    const auto arrowShown = [](QVResourceDeckMenuWidget* row) {
+        auto* arrow = row->findChild<QLabel*>(u("arrow"));
+        return arrow && arrow->isVisibleTo(row);
+    };
+    for (const auto& [name, expandable] : {std::pair{u("Lang"), true}, std::pair{u("Solo"), false}}) {
+        SCOPED_TRACE(name.toStdString());
+        QVResourceDeckMenuWidget* row = rowNamed(name);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->isExpandable(), expandable);
+        EXPECT_EQ(arrowShown(row), expandable);
+    }
+    // Names of one level line up whether or not their row has an arrow.
+    page->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rowNamed(u("Solo"))->nameLabel()->x(), rowNamed(u("Lang"))->nameLabel()->x());
+
+    QVResourceDeckMenuWidget* solo = rowNamed(u("Solo"));
+    QTest::mouseClick(solo, Qt::LeftButton, {}, solo->arrowArea().center());
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0]["name"], "Solo");
+}
+
 struct IndentCase
 {
     int level;

@@ -177,6 +177,7 @@ TEST_F(ExcelImport, RefusesWithoutADeckOrWithoutRows)
         file.write("q,a\n1,2\n");
     }
     load(state, refused);
+    EXPECT_EQ(state.fileName, QString());
     state.creatCards();
     EXPECT_FALSE(state.isRunning());
     EXPECT_EQ(notices->toasts.mid(notices->toasts.size() - 2),
@@ -330,7 +331,8 @@ TEST_P(HostileXlsx, IsRefusedWithItsNoticeAndChangesNothing)
         EXPECT_TRUE(notices->toasts.isEmpty()) << notices->toasts.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(state.rowList, (QList<QStringList>{{"kept"}, {"ok"}}));
     }
-    EXPECT_EQ(state.fileName, QStringLiteral("book.xlsx")) << "the upload row keeps the name";
+    // The upload row names a loaded file only: a refused one is not shown as if it were there.
+    EXPECT_EQ(state.fileName, GetParam().notice ? QString() : QStringLiteral("book.xlsx"));
     EXPECT_EQ(importedFields().size(), notes);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"book.xlsx"});
     EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("../../evil.xml"))));

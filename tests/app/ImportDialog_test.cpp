@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "AppTranslator.h"
 #include "FakeService.h"
 #include "PackageWriter.h"
 #include "QtPrinters.h"
@@ -14,11 +15,17 @@
 #include "service/DbService.h"
 #include "service/FileService.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -378,6 +385,119 @@ TEST_F(ImportDialogTest, AnImportWithoutAStoreCoverOrThatFailsWritesNoDeckSettin
     EXPECT_EQ(ImportDialogState::pendingDeckCover(), QString()) << "the cover went with the refused import";
 }
 
+// The outcome of a real run, as the dialog draws it in English and German: every line fits across the
+// status, the status is as tall as its lines, the card holds the status, and the window shows the card's
+// last line where it is (nothing laid over it, nothing outside the window).
+TEST_F(ImportDialogTest, TheOutcomeLineIsShownWholeInEnglishAndGerman)
+{
+    // 73 notes of two cards each: "New notes: 73 · New cards: 146".
+    const QString path = samplePackage(QStringLiteral("many.apkg"), 73, 0);
+    const QString languageBefore = AppState::instance().languageCode;
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        AppTranslator table{QString::fromLatin1(language)};
+        QCoreApplication::installTranslator(&table);
+        AppState::instance().languageCode = QString::fromLatin1(language);
+        ImportDialogState::Options o;
+        o.db = app->db();
+        o.userFilesFolder = userFiles;
+        o.tempRoot = pathIn(QStringLiteral("work"));
+        o.timers = &timers;
+        o.clock = &clock;
+        auto* dialog = new ImportDialog([](ImportDialogState::Outcome) { App::app().pop(); }, path, o);
+        app->dialog(window.get(), dialog);
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (dialog->statusLabel()->text().contains(QLatin1Char('\n'))) return true;
+                timers.fire(1000);
+                timers.fire(2000);
+                return false;
+            },
+            60000));
+        settle();
+        QLabel* label = dialog->statusLabel();
+        const QStringList lines = label->text().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines[1].contains(QStringLiteral("146"))) << lines[1].toStdString();
+        // A line too wide for the card wraps between words: every word fits across, and every wrapped
+        // line is within the status's height.
+        const QFontMetrics metrics(label->font());
+        for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
+            EXPECT_LE(metrics.horizontalAdvance(word), label->contentsRect().width()) << word.toStdString();
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "no line below the status is cut";
+        EXPECT_TRUE(dialog->rect().contains(label->geometry())) << "the card holds the status";
+        const QPoint lastLine(label->width() / 2, label->height() - metrics.height() / 2);
+        EXPECT_TRUE(window->rect().contains(label->mapTo(window.get(), lastLine)));
+        EXPECT_EQ(QApplication::widgetAt(label->mapToGlobal(lastLine)), label) << "the last line is there to see";
+
+        // The widest counts a collection can reach fit the same way.
+        Q_EMIT dialog->state().statusChanged(ImportDialogState::summary(123456, 7654321));
+        settle();
+        for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(word), label->contentsRect().width())
+                << word.toStdString();
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        EXPECT_TRUE(dialog->rect().contains(label->geometry()));
+
+        timers.fire(2000);
+        settle();
+        EXPECT_TRUE(routes().routes().isEmpty());
+        QCoreApplication::removeTranslator(&table);
+        AppState::instance().languageCode = languageBefore;
+        // A second run into the same collection would add nothing: each language reads a fresh import.
+        ASSERT_TRUE(app->db()->execute(QStringLiteral("DELETE FROM cards")).ok());
+        ASSERT_TRUE(app->db()->execute(QStringLiteral("DELETE FROM notes")).ok());
+    }
+}
+
+// The stand-in families for Chinese draw curly quotes a full square wide; in a Latin sentence they keep
+// the width of a Latin quote, and a Chinese sentence keeps its own full-width ones.
+TEST_F(ImportDialogTest, CurlyQuotesOfALatinReasonAreDrawnNarrow)
+{
+    const struct
+    {
+        const char* name;
+        const char* text;
+        bool narrow;
+    } cases[] = {
+        {"english",
+         "This file uses the newer Anki format, which cannot be imported yet. Export it again in Anki with "
+         "\u201CSupport older Anki versions\u201D ticked, then try again.",
+         true},
+        {"chinese", "此文件为新版Anki格式，暂不支持导入。请在Anki导出时勾选\u201C支持旧版本Anki\u201D后重试~", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString text = QString::fromUtf8(c.text);
+        Route* route = ImportDialog::openReasonNotice(window.get(), text);
+        ASSERT_TRUE(route);
+        settle();
+        auto* label = route->findChild<QLabel*>(QStringLiteral("reasonText"));
+        ASSERT_NE(label, nullptr);
+        label->ensurePolished();
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setHtml(label->text());
+        EXPECT_EQ(document.toPlainText(), text) << "the words are shown as they are";
+        document.setTextWidth(100000); // one line, so that neighbouring positions share it
+        document.size();               // lays the text out
+        const QTextBlock block = document.firstBlock();
+        ASSERT_TRUE(block.layout() && block.layout()->lineCount() == 1);
+        const QTextLine line = block.layout()->lineAt(0);
+        const auto advance = [&](qsizetype at) { return line.cursorToX(int(at) + 1) - line.cursorToX(int(at)); };
+        const qreal em = QFontInfo(label->font()).pixelSize();
+        for (const QChar quote : {QChar(0x201C), QChar(0x201D)}) {
+            const qsizetype at = text.indexOf(quote);
+            ASSERT_GE(at, 0);
+            if (c.narrow) {
+                EXPECT_LT(advance(at), 0.6 * em) << "a quote as wide as " << advance(at) << " of " << em;
+            }
+        }
+        app->pop();
+        settle();
+    }
+}
+
 TEST_F(ImportDialogTest, TheDialogShowsTheReasonNoticeAndItsButtonEndsTheImport)
 {
     int done = 0;
@@ -401,6 +521,7 @@ TEST_F(ImportDialogTest, TheDialogShowsTheReasonNoticeAndItsButtonEndsTheImport)
     }
     settle();
     ASSERT_EQ(routes().routes().size(), 2);
+    EXPECT_FALSE(dialog->isVisible()) << "its last status does not show under the refusal";
     auto* ok = routes().top()->findChild<QPushButton*>(QStringLiteral("reasonOk"));
     ASSERT_NE(ok, nullptr);
     auto* text = routes().top()->findChild<QLabel*>(QStringLiteral("reasonText"));

@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 #include "QtPrinters.h"
 #include "Utf8.h"
+#include "Wait.h"
 #include "component/ConfirmRoute.h"
 #include "component/PopoverRoute.h"
 #include "component/QVPopOverMoreWidget.h"
@@ -116,6 +117,8 @@ TEST_F(PopOverMenus, EachQuestionOfTheBatchActionsCancelsWithoutClosingThePopOve
         more->items()[q.item]->click();
         auto* confirm = qobject_cast<ConfirmRoute*>(routes().top());
         ASSERT_TRUE(confirm);
+        settle();
+        EXPECT_FALSE(popOver->content()->isVisible()) << "no menu drawn behind the question";
         const QStringList texts = labelsOf(confirm->card());
         EXPECT_TRUE(texts.contains(u(q.title))) << texts.join('|').toStdString();
         EXPECT_TRUE(texts.join('|').contains(u(q.content))) << texts.join('|').toStdString();
@@ -124,6 +127,7 @@ TEST_F(PopOverMenus, EachQuestionOfTheBatchActionsCancelsWithoutClosingThePopOve
         confirm->cancelButton()->click();
         settle();
         EXPECT_EQ(routes().top(), popOver);
+        EXPECT_TRUE(waitFor([&] { return popOver->content()->isVisible(); })) << "back for another choice";
         EXPECT_TRUE(called.isEmpty());
     }
 
@@ -135,6 +139,41 @@ TEST_F(PopOverMenus, EachQuestionOfTheBatchActionsCancelsWithoutClosingThePopOve
     more->items()[QVPopOverMoreWidget::SetNewItem]->click();
     EXPECT_EQ(called.last(), u("setNew"));
     EXPECT_FALSE(routes().top());
+}
+
+// Wherever the control sits, the menu keeps clear of every edge of the window.
+TEST_F(PopOverMenus, TheBatchMenuKeepsAMarginFromEveryWindowEdge)
+{
+    settle();
+    ASSERT_GT(root->height(), 296 + 2 * 8);
+    const struct
+    {
+        const char* name;
+        QPoint at;
+    } places[] = {
+        {"bottomRight", QPoint(root->width() - 36, root->height() - 36)},
+        {"bottomLeft", QPoint(0, root->height() - 36)},
+        {"justBelowTheMenusHeight", QPoint(root->width() - 40, 300)},
+        {"topRight", QPoint(root->width() - 36, 0)},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.name);
+        auto* more = place(new QVPopOverMoreWidget("deck_detail_more.png", {}, {}, {}, {}, {}, {}), 0);
+        more->move(p.at);
+        auto* popOver = qobject_cast<PopoverRoute*>(more->open());
+        ASSERT_TRUE(popOver);
+        settle();
+        const QRect panel = popOver->content()->geometry();
+        EXPECT_EQ(panel.size(), QSize(124, 296));
+        const QRect inWindow(popOver->mapTo(window.get(), panel.topLeft()), panel.size());
+        EXPECT_GE(inWindow.left(), 8);
+        EXPECT_GE(inWindow.top(), 8);
+        EXPECT_LE(inWindow.right(), window->width() - 1 - 8);
+        EXPECT_LE(inWindow.bottom(), window->height() - 1 - 8);
+        popOver->close();
+        settle();
+        delete more;
+    }
 }
 
 TEST_F(PopOverMenus, ChangeOfTemplateClosesThePopOverBeforeItsCallbackAndDeleteAfterIt)

@@ -209,4 +209,31 @@ TEST_F(StartSweep, LeftoversOfKilledImportsAndBackupsAreGoneAfterAStart)
     EXPECT_FALSE(QFileInfo::exists(ImportJournal::pathFor(userFiles)));
 }
 
+// The home's temporary folder is made on first use; a run that leaves it empty takes it away, and one
+// that leaves something in it keeps it with what is inside.
+TEST_F(StartSweep, AnEmptyTemporaryFolderOfTheHomeGoesWhenTheRunEnds)
+{
+    const QString temp = pathIn(QStringLiteral("tmp"));
+    for (const bool leaveAFile : {false, true}) {
+        SCOPED_TRACE(leaveAFile ? "a file left" : "nothing left");
+        ManualClock clock(1715767200000LL);
+        const TimeUtil::ScopedClock scopedClock(clock);
+        ManualTimers timers;
+        {
+            App app(AppServices{.clock = &clock, .timers = &timers});
+            app.init();
+            ASSERT_EQ(*FileService::getTempPath(), temp);
+            ASSERT_TRUE(QDir(temp).mkpath(QStringLiteral("Morvane/import/run-1")));
+            QDir(temp).rmdir(QStringLiteral("Morvane/import/run-1"));
+            if (leaveAFile) {
+                ASSERT_TRUE(writeFile(QDir(temp).filePath(QStringLiteral("kept.txt")), "x"));
+            }
+        }
+        EXPECT_EQ(QFileInfo::exists(temp), leaveAFile);
+        if (leaveAFile) {
+            EXPECT_EQ(QDir(temp).entryList(QDir::Files), QStringList{QStringLiteral("kept.txt")});
+        }
+    }
+}
+
 } // namespace

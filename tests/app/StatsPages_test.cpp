@@ -106,14 +106,21 @@ TEST(BarChart, DayBarsAcrossANewYearCarryTheYearWhereItBegins)
     EXPECT_EQ(BarChartSample4::labelLines(chart.bottomLabels().first()), (QStringList{"2024", "12-30"}));
 }
 
-// Bars count whole things: the axis never steps between two whole numbers.
-TEST(BarChart, ACountAxisHasWholeNumbersOnly)
+// Bars count whole things: the axis never steps between two whole numbers, and its labels reach the
+// highest bar (a bar of 5 stands at the label 5, not above the last one).
+TEST(BarChart, ACountAxisHasWholeNumbersOnlyAndALabelAtOrAboveTheHighestBar)
 {
     const struct
     {
         qint64 top;
         QStringList labels;
-    } cases[] = {{1, {"0"}}, {2, {"0", "1"}}, {3, {"0", "1", "2"}}, {9, {"0", "2", "4", "6", "8"}}};
+    } cases[] = {{1, {"0", "1"}},
+                 {2, {"0", "1", "2"}},
+                 {3, {"0", "1", "2", "3"}},
+                 {5, {"0", "1", "2", "3", "4", "5"}},
+                 {9, {"0", "2", "4", "6", "8", "10"}},
+                 {10, {"0", "2", "4", "6", "8", "10"}},
+                 {11, {"0", "5", "10", "15"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.top);
         const QStringList keys = dayKeys(2);
@@ -201,8 +208,9 @@ TEST(BarChart, GridLinesStandOnlyAtMultiplesOfTen)
 
     BarChartSample4 high(keys, oneValueBars(keys, 45), {QColor(0x333333)});
     EXPECT_EQ(high.gridValues(), (QList<double>{10, 20, 30, 40}));
-    // The top of the range has no label.
+    // Labels stand at the interval's steps, not at the bar's own value.
     EXPECT_FALSE(high.leftLabels().contains(QStringLiteral("45")));
+    EXPECT_EQ(high.leftLabels().last(), QStringLiteral("50"));
 }
 
 // ---- The pages -----------------------------------------------------------------------------------------

@@ -26,10 +26,14 @@
 #include "service/WebBaseService.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -239,14 +243,35 @@ TEST_F(TabShell, TheRatingButtonsCloseThePromptAndOnlyRatingIsRemembered)
 // The prompt's hearts never wrap to a line of their own, nor apart: they stay with the character before.
 TEST(RatingPromptText, TheHeartsStayOnTheLineOfTheCharacterBeforeThem)
 {
-    const QString hearts = QStringLiteral("\u2764\uFE0F\u2764\uFE0F");
-    const QString nowrap = QStringLiteral("<span style=\"white-space: nowrap\">");
-    EXPECT_EQ(QVCommentShowWidget::thanksText(QStringLiteral("Thanks for using us! ") + hearts),
-              QStringLiteral("Thanks for using us") + nowrap + QStringLiteral("!&nbsp;") + hearts +
-                  QStringLiteral("</span>"));
-    EXPECT_EQ(QVCommentShowWidget::thanksText(QStringLiteral("感谢您一直在使用我们！") + hearts),
-              QStringLiteral("感谢您一直在使用我们") + nowrap + QStringLiteral("！&nbsp;") + hearts +
-                  QStringLiteral("</span>"));
+    const QString hearts = QStringLiteral("\u2764\uFE0F\u2764\uFE0F\uFE0F");
+    QFont font = QApplication::font();
+    font.setPixelSize(18);
+    font.setWeight(QFont::Medium);
+    for (const QString& words :
+         {QStringLiteral("Thanks for staying with us! "), QStringLiteral("感谢您一直在使用我们！"),
+          QStringLiteral("Danke, dass du bei uns bleibst! ")}) {
+        // Every width from one that holds little more than the last word and the hearts a line to the card's.
+        for (int width = 150; width <= 420; width += 3) {
+            QTextDocument document;
+            document.setDefaultFont(font);
+            document.setDocumentMargin(0);
+            document.setHtml(QVCommentShowWidget::thanksText(words + hearts));
+            document.setTextWidth(width);
+            const QString shown = document.toPlainText();
+            const qsizetype first = shown.indexOf(QChar(0x2764));
+            const qsizetype second = shown.indexOf(QChar(0x2764), first + 1);
+            ASSERT_GT(first, 1) << shown.toStdString();
+            ASSERT_GT(second, first) << "both hearts are shown";
+            const QTextBlock block = document.findBlock(first);
+            ASSERT_EQ(document.findBlock(second), block);
+            ASSERT_TRUE(block.layout());
+            const int line = block.layout()->lineForTextPosition(first - block.position()).lineNumber();
+            SCOPED_TRACE(testing::Message() << words.toStdString() << " at " << width);
+            EXPECT_EQ(block.layout()->lineForTextPosition(second - block.position()).lineNumber(), line);
+            EXPECT_EQ(block.layout()->lineForTextPosition(first - 2 - block.position()).lineNumber(), line)
+                << "the character before the hearts keeps them company";
+        }
+    }
     EXPECT_EQ(QVCommentShowWidget::thanksText(QStringLiteral("No <hearts>")), QStringLiteral("No &lt;hearts&gt;"));
 }
 

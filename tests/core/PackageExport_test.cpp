@@ -267,6 +267,82 @@ TEST_F(PackageExport, RoundTripThroughBothReadersKeepsEveryRowAndCount)
         EXPECT_EQ(readFile(QDir(options.userFilesFolder).filePath(name)), readFile(QDir(files).filePath(name))) << name;
 }
 
+// A package read into a collection made 100 days later: only what counts in days moves, by those 100 days;
+// learning times in seconds and new-card positions come through as they are.
+TEST_F(PackageExport, ReimportMovesOnlyDayNumberedDuesAndKeepsEveryOtherSchedulingColumn)
+{
+    constexpr qint64 kDaysLater = 100;
+    constexpr qint64 kSeconds = 1715760000;
+    const struct
+    {
+        const char* name;
+        int type;
+        int queue;
+        qint64 due;
+        qint64 odue;
+        bool dueInDays;
+    } cases[] = {
+        {"relearning", 2, 1, kSeconds + 600, -477, false},
+        {"relearningAfterADay", 2, 3, 12, 9, true},
+        {"learning", 1, 1, kSeconds + 60, 0, false},
+        {"learningAfterADay", 1, 3, 3, 0, true},
+        {"review", 2, 2, 30, 0, true},
+        {"suspendedReview", 2, -1, 41, 0, true},
+        {"buriedReview", 2, -2, 42, 0, true},
+        {"buriedByHandReview", 2, -3, 43, 0, true},
+        {"suspendedLearning", 1, -1, kSeconds + 120, 0, false},
+        {"suspendedRelearning", 2, -1, 44, 20, true},
+        {"new", 0, 0, 7, 0, false},
+        {"suspendedNew", 0, -1, 8, 0, false},
+    };
+    const qint64 lang = addDeck(QStringLiteral("Lang"));
+    QList<qint64> ids;
+    for (const auto& k : cases)
+        ids.append(addTypedCard(addTypedNote(kBuiltIn, {QString::fromLatin1(k.name), "back"}), lang,
+                                {{"type", k.type},
+                                 {"queue", k.queue},
+                                 {"due", k.due},
+                                 {"odue", k.odue},
+                                 {"ivl", 3},
+                                 {"factor", 2300},
+                                 {"reps", 9},
+                                 {"lapses", 2},
+                                 {"left", 1002},
+                                 {"flags", 2},
+                                 {"data", "{\"pos\":4}"}}));
+    const RowList before = allRows(*db, "cards", ids);
+    const auto result = exportOk(lang);
+    auto opened = PackageReader::open(result.packagePath);
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+
+    advanceDays(kDaysLater);
+    QDir().mkpath(pathIn(QStringLiteral("later")));
+    auto later = openCollection(QStringLiteral("en"), &clock, pathIn(QStringLiteral("later/collection.anki2")));
+    ASSERT_TRUE(later);
+    const qint64 laterCrt = later->rawQuery("SELECT crt FROM col")->first().value("crt").toLongLong();
+    ASSERT_EQ(laterCrt - (*opened)->crt(), kDaysLater * 86400);
+    PackageMergeService::Options options;
+    options.userFilesFolder = pathIn(QStringLiteral("laterFiles"));
+    QDir().mkpath(options.userFilesFolder);
+    options.clock = &clock;
+    options.zone = zone();
+    PackageMergeService merge(*later, options);
+    auto report = merge.merge(**opened);
+    ASSERT_TRUE(report.ok()) << report.error().message.toStdString();
+    ASSERT_EQ(report->cardsAdded, qint64(std::size(cases)));
+
+    const RowList after = allRows(*later, "cards", ids);
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        const auto& k = cases[i];
+        SCOPED_TRACE(k.name);
+        Row expected = before[i];
+        expected["due"] = k.dueInDays ? k.due - kDaysLater : k.due;
+        expected["odue"] = k.odue != 0 ? k.odue - kDaysLater : 0;
+        EXPECT_EQ(after[i], expected);
+    }
+}
+
 TEST_F(PackageExport, MediaGoesInOnlyWhenANoteOrAUsedNoteTypeNamesItAsItIs)
 {
     struct MediaCase

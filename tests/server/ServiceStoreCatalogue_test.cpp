@@ -1,7 +1,10 @@
 #include "LocalServiceFixture.h"
 #include "ServerTestUtil.h"
+#include "StoreTestUtil.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -30,13 +33,60 @@ TEST(ServiceStoreCatalogue, StagesComeInOrderWithUniversityFirstAndEachHasItsLab
             everyLabel.push_back(label);
         }
     }
-    // Without a stage (the store tab's "热门"): all labels, stage by stage.
+    // Without a stage (the store tab's "热门"): every label name once, stage by stage, under the id of the
+    // first stage that has it.
+    Json distinct = Json::array();
+    std::set<std::string> seen;
+    for (const Json& label : everyLabel)
+        if (seen.insert(label["label"].get<std::string>()).second) distinct.push_back(label);
+    ASSERT_LT(distinct.size(), everyLabel.size()) << "the catalogue has subjects in several stages";
     for (const auto& query :
          {std::map<std::string, std::string>{}, std::map<std::string, std::string>{{"stage_id", "0"}}}) {
         const ServiceAnswer all = getJson(service.port(), "/api/resource/ResourceLabel", query);
         ASSERT_EQ(all.code(), 1);
-        EXPECT_EQ(all.data(), everyLabel);
+        EXPECT_EQ(all.data(), distinct);
     }
+}
+
+// A chip of all stages stands for its subject in every stage: "英语" finds the English decks of the high
+// school, the middle school and the language stage, and nothing else.
+TEST(ServiceStoreCatalogue, AnAllStagesLabelFindsItsSubjectInEveryStage)
+{
+    LocalServiceFixture service;
+    const auto author = StoreTest::creator(service);
+    const auto reader = service.signIn(kEmail);
+    const struct
+    {
+        const char* title;
+        int64_t stage;
+        int64_t label;
+    } decks[] = {{"High", 2, 203}, {"Middle", 3, 303}, {"Language", 5, 501}, {"Maths", 2, 202}, {"None", 1, 0}};
+    for (const auto& d : decks) {
+        Json changes{{"stage_id", d.stage}, {"label_id", d.label ? Json::array({d.label}) : Json::array()}};
+        StoreTest::publishLang(service, author.token, d.title, changes);
+    }
+    const ServiceAnswer labels = getJson(service.port(), "/api/resource/ResourceLabel");
+    ASSERT_EQ(labels.code(), 1);
+    int64_t english = 0;
+    for (const Json& label : labels.data())
+        if (label["label"] == "英语") english = label["label_id"].get<int64_t>();
+    ASSERT_NE(english, 0);
+    const auto titles = [&](std::map<std::string, std::string> query) {
+        query.emplace("page", "1");
+        query.emplace("limit", "20");
+        const ServiceAnswer answer = getJson(service.port(), "/api/resource/ResourceContent", query, reader.token);
+        EXPECT_EQ(answer.code(), 1) << answer.body.dump();
+        std::multiset<std::string> out;
+        for (const Json& entry : answer.data())
+            out.insert(entry["title"].get<std::string>());
+        return out;
+    };
+    EXPECT_EQ(titles({}).size(), std::size(decks));
+    EXPECT_EQ(titles({{"label_id", std::to_string(english)}}),
+              (std::multiset<std::string>{"High", "Middle", "Language"}));
+    // Within a stage the label still narrows to that stage.
+    EXPECT_EQ(titles({{"stage_id", "3"}, {"label_id", std::to_string(english)}}), std::multiset<std::string>{"Middle"});
+    EXPECT_EQ(titles({{"stage_id", "2"}, {"label_id", "202"}}), std::multiset<std::string>{"Maths"});
 }
 
 TEST(ServiceStoreCatalogue, AnUnknownStageIsRefused)

@@ -1,7 +1,9 @@
 #include "ImportDialog.h"
 
 #include "App.h"
+#include "common/Notices.h"
 #include "component/ImageAssets.h"
+#include "component/QVNoticeOverlay.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -22,6 +24,32 @@ constexpr int kImportDialogHeight = 160;
 constexpr int kReasonWidth = 270;
 constexpr int kReasonMinHeight = 150;
 
+bool holdsCjk(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana ||
+               script == QChar::Script_Hangul;
+    });
+}
+
+// The families that stand in for Chinese give the curly quotes a full square, which in a sentence of
+// Latin letters reads as a gap on each side; there the quotes come from a Latin family, at their width.
+QString reasonMarkup(const QString& text)
+{
+    static const QString quotes = QStringLiteral("\u201C\u201D\u2018\u2019");
+    QString markup;
+    const bool latin = !holdsCjk(text);
+    for (const QChar c : text) {
+        const QString escaped = c == QLatin1Char('\n') ? QStringLiteral("<br>") : QString(c).toHtmlEscaped();
+        markup += latin && quotes.contains(c) ? QStringLiteral("<span style=\"font-family: 'Segoe UI', 'Noto Sans', "
+                                                               "'DejaVu Sans', sans-serif;\">%1</span>")
+                                                    .arg(escaped)
+                                              : escaped;
+    }
+    return markup;
+}
+
 // The reason a package was refused, with the button that closes it.
 class ReasonNotice : public QWidget
 {
@@ -33,7 +61,8 @@ public:
         setFixedWidth(kReasonWidth);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(20, 28, 20, 18);
-        auto* label = new QLabel(text, this);
+        auto* label = new QLabel(reasonMarkup(text), this);
+        label->setTextFormat(Qt::RichText);
         label->setObjectName(QStringLiteral("reasonText"));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
@@ -121,6 +150,9 @@ ImportDialog::ImportDialog(ImportDialogState::OnDone onDone, QString filePath, I
         }
         m_status->setFont(fitted);
         m_status->setText(text);
+        // A line that still does not fit wraps, and the card grows to hold it rather than cut it off.
+        const int needed = layout()->totalHeightForWidth(kImportDialogWidth);
+        setFixedHeight(std::max(kImportDialogHeight, needed));
     };
     showStatus(m_state->status());
     connect(m_state, &ImportDialogState::statusChanged, this, showStatus);
@@ -137,11 +169,16 @@ ImportDialog::ImportDialog(ImportDialogState::OnDone onDone, QString filePath, I
 
 Route* ImportDialog::openReasonNotice(QObject* context, const QString& text, Route::OnClosed onClosed)
 {
+    // The refusal is read alone: no toast or status of the work before it stays above it.
+    Notices::current().dismissLoading();
+    if (auto* overlay = dynamic_cast<QVNoticeOverlay*>(&Notices::current())) overlay->dismissToast();
     return App::app().dialog(context, new ReasonNotice(text, [] { App::app().pop(); }), false, std::move(onClosed));
 }
 
 void ImportDialog::showReason(const QString& text)
 {
+    // Its last status ("Reading the file") would show under the refusal as if the work went on.
+    hide();
     QPointer<ImportDialogState> state(m_state);
     Route* route = openReasonNotice(this, text, [state](const QVariant&) {
         if (state) state->reasonNoticeClosed();

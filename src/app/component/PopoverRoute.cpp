@@ -42,6 +42,9 @@ QRect PopoverRoute::panelGeometry() const
         y = anchor.top() - size.height();
         if (y < 0) y = qMin(anchor.bottom() + 1, height() - size.height());
     }
+    // Nor against the top or the bottom: a tall menu above a control low in the window stops short of it.
+    const int topMargin = height() >= size.height() + 2 * kEdgeMargin ? kEdgeMargin : 0;
+    y = qBound(topMargin, y, height() - size.height() - topMargin);
     return QRect(QPoint(x, y), size);
 }
 

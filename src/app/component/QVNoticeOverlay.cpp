@@ -101,6 +101,8 @@ void QVNoticeOverlay::success(const QString& text)
 void QVNoticeOverlay::error(const QString& text)
 {
     qCWarning(lcApp) << "error notice:" << text;
+    // A refusal is read alone: a "please wait" toast from before it goes.
+    dismissToast();
     showStatus(text, QStringLiteral("✕"), std::nullopt, false);
     m_statusTimer->start(kNoticeMs);
 }
@@ -112,6 +114,12 @@ void QVNoticeOverlay::dismiss()
     m_statusText->clear();
     m_blocking = false;
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
+}
+
+void QVNoticeOverlay::dismissToast()
+{
+    m_toastTimer->stop();
+    m_toast->hide();
 }
 
 void QVNoticeOverlay::dismissLoading()

@@ -25,6 +25,8 @@ public:
     void error(const QString& text) override;
     void dismiss() override;
     void dismissLoading() override;
+    // Takes a passing toast away at once: a refusal shown after it must not sit under it.
+    void dismissToast();
 
     // What a test reads instead of looking at the screen.
     QString lastToast() const { return m_lastToast; }

@@ -7,6 +7,7 @@
 #include "component/Route.h"
 
 #include <QFontMetrics>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -145,5 +146,14 @@ void QVPopOverMoreWidget::tapItem(int item)
     ConfirmOptions options;
     options.cancelText = t(this, "取消");
     if (*text.confirm) options.confirmText = t(this, text.confirm);
-    App::app().confirm(this, run, t(this, text.content), t(this, text.title), options);
+    // The question stands alone: the menu steps aside while it is asked and comes back when it is
+    // cancelled, for another choice. On a yes the action closes the menu before it could come back.
+    const QPointer<QWidget> panel = route ? route->content() : nullptr;
+    if (panel) panel->hide();
+    App::app().confirm(this, run, t(this, text.content), t(this, text.title), options, [route, panel] {
+        if (!panel) return;
+        QTimer::singleShot(0, panel, [route, panel] {
+            if (route && route->isOpen() && panel) panel->show();
+        });
+    });
 }

@@ -31,6 +31,7 @@ QVResourceDeckMenuWidget::QVResourceDeckMenuWidget(bool isExpanded, int level, s
                                                     : QStringLiteral("assets/images/deck_menu_arrorright.png"),
                                          QSize(kArrowSize, kArrowSize)));
     arrowRow->addWidget(arrow);
+    m_arrowMark = arrow;
 
     m_name = new QLabel(name, this);
     m_name->setObjectName(QStringLiteral("name"));
@@ -60,6 +61,16 @@ QVResourceDeckMenuWidget::QVResourceDeckMenuWidget(bool isExpanded, int level, s
     setMinimumHeight(48);
 }
 
+void QVResourceDeckMenuWidget::setExpandable(bool expandable)
+{
+    m_expandable = expandable;
+    // The arrow's room stays, so that the names of one level line up.
+    QSizePolicy keepRoom = m_arrowMark->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_arrowMark->setSizePolicy(keepRoom);
+    m_arrowMark->setVisible(expandable);
+}
+
 QRect QVResourceDeckMenuWidget::arrowArea() const
 {
     // The strips run the full height of the row, so a tap just above or below the arrow still counts.
@@ -68,7 +79,8 @@ QRect QVResourceDeckMenuWidget::arrowArea() const
 
 void QVResourceDeckMenuWidget::mousePressEvent(QMouseEvent* event)
 {
-    m_pressedOnArrow = event->button() == Qt::LeftButton && arrowArea().contains(event->position().toPoint());
+    m_pressedOnArrow =
+        m_expandable && event->button() == Qt::LeftButton && arrowArea().contains(event->position().toPoint());
     if (m_pressedOnArrow)
         event->accept();
     else

@@ -19,6 +19,10 @@ public:
     // Width of each blank strip beside the arrow; level 1 (top) gets 2.
     static int indentWidth(int level) { return (level - 2) * 10 + 12; }
 
+    // A deck without sub-decks has nothing to open: no arrow, and its arrow area takes no tap.
+    void setExpandable(bool expandable);
+    bool isExpandable() const { return m_expandable; }
+
     bool isExpanded() const { return m_isExpanded; }
     int level() const { return m_level; }
     QRect arrowArea() const;
@@ -36,5 +40,7 @@ private:
     QWidget* m_arrow = nullptr;
     QLabel* m_name = nullptr;
     QLabel* m_number = nullptr;
+    QLabel* m_arrowMark = nullptr;
+    bool m_expandable = true;
     bool m_pressedOnArrow = false;
 };

@@ -189,9 +189,11 @@ void BarChartSample4::build()
         for (const QString& line : labelLines(label))
             m_perKey = std::max(m_perKey, metrics.horizontalAdvance(line) + 8);
     const QList<qint64> bars = totals();
-    const double top = double(std::max<qint64>(1, *std::max_element(bars.begin(), bars.end())));
+    const double highest = double(std::max<qint64>(1, *std::max_element(bars.begin(), bars.end())));
     // Every bar counts whole things (answers, cards, whole minutes): no step between two whole numbers.
-    const double interval = std::max(1.0, barChartInterval(top));
+    const double interval = std::max(1.0, barChartInterval(highest));
+    // The range ends on a labelled step at or above the highest bar, so that the labels reach the bars.
+    const double top = std::ceil(highest / interval - 1e-9) * interval;
 
     m_chart = new QChart;
     m_chart->legend()->hide();
@@ -227,7 +229,7 @@ void BarChartSample4::build()
     m_chart->addAxis(bottom, Qt::AlignBottom);
     series->attachAxis(bottom);
 
-    // Labels at the automatic interval, without the one at the top of the range.
+    // Labels at every step of the interval, the top of the range included.
     auto* left = new QCategoryAxis;
     left->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     left->setRange(0, top);
@@ -238,12 +240,12 @@ void BarChartSample4::build()
     left->setTruncateLabels(false);
     m_leftLabels.clear();
     m_grid.clear();
-    for (int step = 0; step * interval < top - 1e-9; ++step) {
+    for (int step = 0; step * interval < top + 1e-9; ++step) {
         const double value = step * interval;
         const QString label = StatisticsFormat::axisValue(value, top);
         left->append(label, value);
         m_leftLabels.append(label);
-        if (value > 0 && std::fmod(value, 10.0) == 0) m_grid.append(value);
+        if (value > 0 && value <= highest && std::fmod(value, 10.0) == 0) m_grid.append(value);
     }
     m_chart->addAxis(left, Qt::AlignLeft);
     series->attachAxis(left);

@@ -119,12 +119,14 @@ void QVSelectDecksWidget::build()
         layout->setContentsMargins(0, 0, 0, 0);
         QPointer<QVSelectDecksWidgetState> state(m_state);
         const QString name = row.name;
-        layout->addWidget(new QVResourceDeckMenuWidget(
+        auto* deckRow = new QVResourceDeckMenuWidget(
             row.expanded, row.level,
             [state, name] {
                 if (state) state->toggle(name);
             },
-            DeckEntries::shownName(row.name), 0, true, holder));
+            DeckEntries::shownName(row.name), 0, true, holder);
+        deckRow->setExpandable(row.hasSubDecks);
+        layout->addWidget(deckRow);
         m_rows->insertWidget(at++, holder);
     }
 }

@@ -6,6 +6,7 @@
 #include "service/DecksService.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -47,15 +48,21 @@ int QVSelectDecksWidgetState::levelOf(const QString& name)
 QList<QVSelectDecksWidgetState::DeckRow> QVSelectDecksWidgetState::deckRows() const
 {
     QHash<QString, QList<const Json*>> byName;
-    for (const Json& deck : m_allDecks)
-        byName[nameOf(deck)].append(&deck);
+    QSet<QString> parents;
+    for (const Json& deck : m_allDecks) {
+        const QString name = nameOf(deck);
+        byName[name].append(&deck);
+        // Every ancestor of a deck has sub-decks, whether or not a deck of its own name is listed.
+        for (qsizetype at = name.lastIndexOf(kDeckSeparator); at > 0; at = name.lastIndexOf(kDeckSeparator, at - 1))
+            parents.insert(name.left(at));
+    }
     QHash<QString, int> used;
     QList<DeckRow> rows;
     for (const QString& name : m_shownDeckNames) {
         const QList<const Json*>& decks = byName.value(name);
         const int k = used[name]++;
         if (k >= decks.size()) continue;
-        rows.append({*decks[k], name, levelOf(name), m_expandedDeckNames.contains(name)});
+        rows.append({*decks[k], name, levelOf(name), m_expandedDeckNames.contains(name), parents.contains(name)});
     }
     return rows;
 }

@@ -32,6 +32,7 @@ public:
         QString name;
         int level = 1;
         bool expanded = false;
+        bool hasSubDecks = false;
     };
     // The rows to show, in order. A name shown once per deck that bears it, so two decks of one name
     // give two rows.

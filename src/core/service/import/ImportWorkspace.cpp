@@ -45,6 +45,8 @@ void removeEmptyFolders()
         const QDir base(*temp);
         for (const char* name : {"Morvane/import", "Morvane/photos", "Morvane"})
             base.rmdir(QString::fromLatin1(name));
+        // A temporary folder of our own home goes too once it is empty; the system's is never ours.
+        if (!qEnvironmentVariableIsEmpty(FileService::kHomeVariable)) QDir().rmdir(*temp);
     }
     if (auto userFiles = FileService::getUserFilePath()) {
         QDir().rmdir(ImportJournal::stagingFor(*userFiles));

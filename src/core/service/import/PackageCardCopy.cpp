@@ -30,6 +30,13 @@ qint64 shiftedDay(qint64 day, qint64 shift, qint64 cardId)
     return moved;
 }
 
+// Only the review queues and a review card set aside (suspended or buried) count their due in days; a
+// learning card's due is a time in seconds and must not move with the day count.
+bool dueCountsDays(int type, int queue)
+{
+    return queue == 2 || queue == 3 || (queue < 0 && type == 2);
+}
+
 } // namespace
 
 Expected<void> PackageCardCopy::copy(IdAllocator& ids, PackageMergeReport& report)
@@ -93,17 +100,21 @@ Expected<void> PackageCardCopy::copy(IdAllocator& ids, PackageMergeReport& repor
 
         const int type = sqlite3_column_int(row, CardType);
         const int queue = sqlite3_column_int(row, CardQueue);
-        const bool review = type == 2 || queue == 2 || queue == 3;
+        const bool dayDue = dueCountsDays(type, queue);
         // A card in a filtered deck comes home, with the due it had before it was pulled in.
         const qint64 odid = sqlite3_column_int64(row, CardOdid);
         const qint64 did = odid != 0 ? odid : sqlite3_column_int64(row, CardDid);
         const qint64 storedDue = odid != 0 ? sqlite3_column_int64(row, CardOdue) : sqlite3_column_int64(row, CardDue);
+        // At home, odue is the day a relearning card's lapsed review was due; the scheduler reads it as a
+        // day, so it moves like a review due (0 means none).
+        const qint64 storedOdue = odid != 0 ? 0 : sqlite3_column_int64(row, CardOdue);
 
         sqlite3_stmt* out = insert.handle();
         sqlite3_reset(out);
         const auto bindId = [&](qint64 id) {
             sqlite3_bind_int64(out, 1, id);
-            sqlite3_bind_int64(out, 8, review ? shiftedDay(storedDue, m_dayShift, id) : storedDue);
+            sqlite3_bind_int64(out, 8, dayDue ? shiftedDay(storedDue, m_dayShift, id) : storedDue);
+            sqlite3_bind_int64(out, 14, storedOdue != 0 ? shiftedDay(storedOdue, m_dayShift, id) : 0);
         };
         qint64 id = sqlite3_column_int64(row, CardId);
         bindId(id);
@@ -115,7 +126,6 @@ Expected<void> PackageCardCopy::copy(IdAllocator& ids, PackageMergeReport& repor
         sqlite3_bind_int(out, 7, queue);
         for (int column = CardIvl; column <= CardLeft; ++column)
             sqlite3_bind_value(out, column, sqlite3_column_value(row, column));
-        sqlite3_bind_int64(out, 14, 0);
         sqlite3_bind_int64(out, 15, 0);
         sqlite3_bind_value(out, 16, sqlite3_column_value(row, CardFlags));
         MergeStatement::bindColumnText(out, 17, row, CardData);

@@ -12,8 +12,9 @@ class PackageMergeProgress;
 class PackageNoteCopy;
 struct PackageMergeReport;
 
-// Copies a package's cards onto the notes the note copy wrote or matched: review days move onto the
-// local day count, a card of a filtered deck comes home, and a matched note keeps the cards it has.
+// Copies a package's cards onto the notes the note copy wrote or matched: day-numbered dues (and a
+// relearning card's odue) move onto the local day count, learning times stay as they are, a card of a
+// filtered deck comes home, and a matched note keeps the cards it has.
 class PackageCardCopy
 {
 public:

@@ -56,7 +56,7 @@ void QVExcelImportWidgetState::readNext()
     const QString path = m_pending.takeFirst();
     Notices::current().loadingStatus(t(this, "读取文件"));
     m_reading = new QFutureWatcher<Expected<XlsxReader::Rows>>(this);
-    connect(m_reading, &QFutureWatcherBase::finished, this, [this] {
+    connect(m_reading, &QFutureWatcherBase::finished, this, [this, name = QFileInfo(path).fileName()] {
         Expected<XlsxReader::Rows> rows = m_reading->future().takeResult();
         m_reading->deleteLater();
         m_reading = nullptr;
@@ -65,6 +65,8 @@ void QVExcelImportWidgetState::readNext()
             rowList.append(std::move(*rows));
         } else {
             m_refusal = XlsxReader::noticeFor(rows.error());
+            // The upload row names what was loaded; a refused file was not, unless a later pick is on its way.
+            if (m_pending.isEmpty() && name == fileName) fileName.clear();
             App::app().toast(App::changeLangeString(this, m_refusal));
         }
         Q_EMIT fileRead(rows.ok());

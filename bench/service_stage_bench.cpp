@@ -70,8 +70,9 @@ void BM_ServiceStageChangeSet(benchmark::State& state)
         return;
     }
     std::string error;
-    // The body as the application sends it: the change set as text, within 56 MiB in all.
-    const std::string set = changeSetOf(collection.path, kBodyBytes - kBodyBytes / 16, error);
+    // The body as the application sends it: the change set as text, some 56 MiB in all once its quotes are
+    // escaped (about a thirtieth more).
+    const std::string set = changeSetOf(collection.path, kBodyBytes - kBodyBytes / 30, error);
     if (!error.empty()) {
         state.SkipWithError(error.c_str());
         return;

@@ -1,4 +1,5 @@
 #include "common/Json.h"
+#include "common/JsonBuilder.h"
 
 #include <gtest/gtest.h>
 

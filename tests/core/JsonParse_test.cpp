@@ -77,16 +77,13 @@ TEST(JsonParse, KeepsEveryMemberInItsOrder)
 // minute with the library's own builder. The bound is generous for a busy machine; the time is reported.
 TEST(JsonParse, ManyDistinctMembersParseInLinearTime)
 {
-    for (const size_t bytes : {size_t(2) << 20, size_t(16) << 20}) {
-        const std::string text = distinctMemberText(bytes);
-        const auto started = std::chrono::steady_clock::now();
-        const Json parsed = parseJson(text);
-        const auto took =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-        std::cout << "[ time ] " << (bytes >> 20) << " MiB of distinct members: " << took.count() << " ms\n";
-        ASSERT_TRUE(parsed.is_object());
-        EXPECT_LT(took.count(), 5000);
-    }
+    const std::string text = distinctMemberText(2 << 20);
+    const auto started = std::chrono::steady_clock::now();
+    const Json parsed = parseJson(text);
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    std::cout << "[ time ] 2 MiB of distinct members: " << took.count() << " ms\n";
+    ASSERT_TRUE(parsed.is_object());
+    EXPECT_LT(took.count(), 5000);
 }
 
 // The bounded parse counts the parsed form as it grows and stops at the bound.

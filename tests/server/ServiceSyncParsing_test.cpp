@@ -1,3 +1,4 @@
+#include "DeckCardCounts.h"
 #include "LocalServiceFixture.h"
 #include "SyncTestUtil.h"
 
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -235,6 +238,37 @@ TEST(ServiceSyncParsing, TwoPostsOnOneSessionNeverStageAtOnce)
         if (id < 1000) continue; // the copy's own review rows
         EXPECT_GE(id, firstIds[taken]);
         EXPECT_LT(id, firstIds[taken] + 4000000);
+    }
+}
+
+struct DeckCountCase
+{
+    const char* name;
+    Json terminalDecks;
+    std::optional<std::map<std::string, int64_t>> counts;
+};
+
+// Verification reads only each deck's card count from the device's deck list, as text or as an object: a
+// description of any size costs nothing, and a deck named twice leaves the list unread.
+TEST(ServiceSyncParsing, VerificationReadsEachDecksCardCount)
+{
+    using Counts = std::map<std::string, int64_t>;
+    const std::string longDescription(1 << 20, 'd');
+    const DeckCountCase cases[] = {
+        {"countsAsNumbersAndText", R"({"1":{"card_count":3},"2":{"name":"x","card_count":"4"}})",
+         Counts{{"1", 3}, {"2", 4}}},
+        {"noCountOrNoObject", R"({"1":{"name":"x"},"2":5,"3":{"card_count":[7]},"4":{"card_count":{"card_count":7}}})",
+         Counts{{"1", -1}, {"2", -1}, {"3", -1}, {"4", -1}}},
+        {"largeDescription", Json(Json{{"9", {{"desc", longDescription}, {"card_count", 2}}}}.dump()),
+         Counts{{"9", 2}}},
+        {"asAnObject", Json{{"5", {{"card_count", 1}}}}, Counts{{"5", 1}}},
+        {"deckNamedTwice", R"({"1":{"card_count":3},"1":{"card_count":4}})", std::nullopt},
+        {"notAnObject", R"([{"card_count":3}])", std::nullopt},
+        {"notJson", R"({"1":)", std::nullopt},
+    };
+    for (const DeckCountCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DeckCardCounts::read(c.terminalDecks), c.counts);
     }
 }
 

@@ -4,7 +4,9 @@
 #include "ServiceStore.h"
 #include "SyncStaging.h"
 #include "SyncTables.h"
+#include "common/JsonBuilder.h"
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -24,7 +26,7 @@ struct Frame
     const RowTable* table = nullptr; // a row part's table
     const char* kind = nullptr;      // a document part's kind
     std::string member;              // for refusals: "cards.replace" ...
-    std::set<std::string> keys;      // an object's keys so far: a repeated one is refused
+    std::set<std::string> keys;      // the members read so far: a repeated one is refused
     std::string key;                 // the key whose value comes next
 };
 
@@ -54,11 +56,15 @@ public:
     }
     bool number_unsigned(Json::number_unsigned_t value)
     {
+        // Stored as a signed 64-bit integer, 18446744073709551615 would become -1.
+        if (value > Json::number_unsigned_t(std::numeric_limits<int64_t>::max())) outOfRange();
         if (m_builder) return toBuilder(16, [value](Builder& b) { return b.number_unsigned(value); });
         return scalar(Json(value));
     }
     bool number_float(Json::number_float_t value, const std::string& text)
     {
+        // The parser reads an integer past 64 bits as a floating-point number: the integer is lost.
+        if (text.find_first_of(".eE") == std::string::npos) outOfRange();
         if (m_builder) return toBuilder(16, [&](Builder& b) { return b.number_float(value, text); });
         return scalar(Json(value));
     }
@@ -83,13 +89,20 @@ public:
     }
 
 private:
-    using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
+    using Builder = JsonBuilder;
     template <class Event> bool toBuilder(int64_t bytes, Event event)
     {
         countBuilt(bytes);
-        const bool ok = event(*m_builder);
+        // The builder refuses only a repeated member (the depth was measured before the parse).
+        if (!event(*m_builder)) SyncStaging::badMember(m_buildMember);
         if (m_buildDepth == 0) built();
-        return ok;
+        return true;
+    }
+    [[noreturn]] void outOfRange()
+    {
+        if (m_builder) SyncStaging::badMember(m_buildMember);
+        if (m_frames.empty()) refuse(400, kBadData);
+        SyncStaging::badMember(m_frames.back().member);
     }
     bool scalar(Json value);
     bool open(bool object);
@@ -109,7 +122,7 @@ private:
     void build(std::string member, const char* kind)
     {
         m_built = Json();
-        m_builder = std::make_unique<Builder>(m_built, false);
+        m_builder = std::make_unique<Builder>(m_built);
         m_buildDepth = 0;
         m_builtBytes = 0;
         m_buildMember = std::move(member);
@@ -160,6 +173,14 @@ const RowTable* rowTableNamed(const std::string& name)
     return nullptr;
 }
 
+// Whether a member's value is read (the others are skipped).
+bool readMember(const Frame& frame, const std::string& name)
+{
+    if (frame.type == Frame::Top) return name == "col" || documentKind(name) || rowTableNamed(name);
+    if (frame.type == Frame::Part) return name == "replace" || name == "delete";
+    return false;
+}
+
 bool isInteger(const Json& value)
 {
     return value.is_number_integer();
@@ -182,12 +203,14 @@ bool Stager::key(std::string& name)
 {
     if (m_builder) {
         countBuilt(64 + int64_t(name.size()));
-        return m_builder->key(name);
+        if (!m_builder->key(name)) SyncStaging::badMember(m_buildMember);
+        return true;
     }
     Frame& frame = m_frames.back();
     if (frame.type == Frame::Skip) return true;
-    // A repeated member would count twice here where a document keeps only its last value.
-    if (!frame.keys.insert(name).second) SyncStaging::badMember(frame.member);
+    // A repeated member would count twice here where a document keeps only its last value. Members of no
+    // table are skipped unread and not kept, so that a body of many of them costs no memory.
+    if (readMember(frame, name) && !frame.keys.insert(name).second) SyncStaging::badMember(frame.member);
     frame.key = std::move(name);
     return true;
 }
@@ -206,7 +229,9 @@ bool Stager::scalar(Json value)
     case Frame::Rows:
         SyncStaging::badMember(frame.member);
     case Frame::Row:
-        if (!SyncStaging::scalar(value)) SyncStaging::badMember(frame.member);
+        // Checked as the values arrive: a row of millions of values is refused at its first surplus one.
+        if (!SyncStaging::scalar(value) || m_row.size() >= frame.table->columns.size())
+            SyncStaging::badMember(frame.member);
         m_row.push_back(std::move(value));
         break;
     case Frame::Ids:
@@ -361,7 +386,9 @@ void Stager::writeRow()
     m_row.clear();
 }
 
-// The flat object of an upload's body: members of one value each.
+// The flat object of an upload's body: members of one value each. Only the members the route reads are
+// kept (a repeated one refuses the body); the others are skipped, so that neither their number nor their
+// size costs more than reading past them.
 class UploadReader
 {
 public:
@@ -376,12 +403,11 @@ public:
     {
         if (m_depth != 1) return false;
         // The change set's text is the lexer's own buffer, taken over whole.
-        if (m_key == "data") {
+        if (m_key == Member::Data) {
             m_upload.data = std::move(value);
-            m_upload.fields.erase("data");
             return true;
         }
-        return put(Json(value));
+        return put(Json(std::move(value)));
     }
     bool binary(Json::binary_t&) { return false; }
     bool start_object(std::size_t) { return ++m_depth == 1; }
@@ -390,23 +416,33 @@ public:
     bool end_array() { return false; }
     bool key(std::string& name)
     {
-        m_key = name;
+        m_key = name == "data"          ? Member::Data
+                : name == "user_id"     ? Member::UserId
+                : name == "session_key" ? Member::SessionKey
+                                        : Member::Other;
+        if (m_key == Member::Other) return true;
+        const auto bit = 1u << unsigned(m_key);
+        if (m_seen & bit) return false;
+        m_seen |= bit;
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
 private:
+    enum class Member { Data, UserId, SessionKey, Other };
+
     bool put(Json value)
     {
         if (m_depth != 1) return false;
-        if (m_key == "data") m_upload.data.reset();
-        m_upload.fields[m_key] = std::move(value);
+        if (m_key == Member::UserId) m_upload.fields["user_id"] = std::move(value);
+        if (m_key == Member::SessionKey) m_upload.fields["session_key"] = std::move(value);
         return true;
     }
 
     Upload& m_upload;
     int m_depth = 0;
-    std::string m_key;
+    Member m_key = Member::Other;
+    unsigned m_seen = 0;
 };
 
 } // namespace

@@ -20,8 +20,9 @@ inline constexpr int64_t kMaxBuiltBytes = 32LL << 20;
 
 enum class Kind { ChangeSet, NotePage };
 
-// A change-set upload's body: its members of one value each, and its `data` taken out as it was parsed
-// rather than copied. Nullopt when the body is not such an object.
+// A change-set upload's body: `user_id` and `session_key`, and its `data` taken out as it was parsed rather
+// than copied (a `data` that is not text is left unset). Nullopt when the body is not an object of members
+// of one value each, or names one of these three twice.
 struct Upload
 {
     Json fields = Json::object();

@@ -149,15 +149,22 @@ Reply uploadFile(Call& call, sqlite3*)
     limits.refuseRepeatedNames = true;
     ServiceContext& service = call.service;
     const int64_t userId = call.userId;
+    // Named one by one up to a few per archive, then counted in one line.
+    constexpr int kLoggedIgnored = 10;
+    int ignored = 0;
     const auto extracted = ZipUtil::extractZipArchive(
         QString::fromStdString(got.tempPath), QString::fromStdString(unpacked),
-        [&service, userId](const QString& name) {
+        [&service, userId, &ignored](const QString& name) {
             if (isMediaName(name.toStdString())) return true;
-            service.log.write("media upload of user " + std::to_string(userId) +
-                              ": entry ignored: " + forLog(name.toStdString()));
+            if (ignored++ < kLoggedIgnored)
+                service.log.write("media upload of user " + std::to_string(userId) +
+                                  ": entry ignored: " + forLog(name.toStdString()));
             return false;
         },
         limits);
+    if (ignored > kLoggedIgnored)
+        service.log.write("media upload of user " + std::to_string(userId) + ": " +
+                          std::to_string(ignored - kLoggedIgnored) + " more entries ignored");
     if (!extracted) {
         const int why = extracted.error().code;
         refuse(400, why == ZipUtil::kOverLimits     ? kTooLarge

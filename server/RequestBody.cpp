@@ -3,6 +3,7 @@
 #include "GuardedServer.h"
 #include "ServiceContext.h"
 #include "ServiceDispatcher.h"
+#include "common/JsonBuilder.h"
 
 #include <httplib.h>
 
@@ -15,45 +16,6 @@ namespace {
 // A body takes its first part of the budget, and its text's first room, in a step of this (or its whole
 // length when smaller).
 constexpr int64_t kFirstBodyStep = 64 * 1024;
-
-// The library's own builder, with the parsed form counted: each value's place, an object's or array's
-// storage, a string's characters.
-class BoundedBuilder
-{
-public:
-    BoundedBuilder(Json& result, int64_t maxBytes) : m_builder(result, false), m_left(maxBytes) {}
-
-    bool null() { return take(16) && m_builder.null(); }
-    bool boolean(bool value) { return take(16) && m_builder.boolean(value); }
-    bool number_integer(Json::number_integer_t value) { return take(16) && m_builder.number_integer(value); }
-    bool number_unsigned(Json::number_unsigned_t value) { return take(16) && m_builder.number_unsigned(value); }
-    bool number_float(Json::number_float_t value, const std::string& text)
-    {
-        return take(16) && m_builder.number_float(value, text);
-    }
-    bool string(std::string& value) { return take(48 + int64_t(value.size())) && m_builder.string(value); }
-    bool binary(Json::binary_t& value) { return take(48 + int64_t(value.size())) && m_builder.binary(value); }
-    bool start_object(std::size_t length) { return take(64) && m_builder.start_object(length); }
-    bool key(std::string& name) { return take(48 + int64_t(name.size())) && m_builder.key(name); }
-    bool end_object() { return m_builder.end_object(); }
-    bool start_array(std::size_t length) { return take(64) && m_builder.start_array(length); }
-    bool end_array() { return m_builder.end_array(); }
-    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error)
-    {
-        return m_builder.parse_error(position, token, error);
-    }
-    bool over() const { return m_left < 0; }
-
-private:
-    bool take(int64_t bytes)
-    {
-        m_left -= bytes;
-        return m_left >= 0;
-    }
-
-    nlohmann::detail::json_sax_dom_parser<Json> m_builder;
-    int64_t m_left;
-};
 
 } // namespace
 
@@ -121,10 +83,5 @@ Reply busyReply(httplib::Response& response)
 
 Json parseBounded(std::string_view text, int64_t maxParsedBytes)
 {
-    if (!jsonTextWithinDepth(text)) return Json(Json::value_t::discarded);
-    Json result;
-    BoundedBuilder builder(result, maxParsedBytes);
-    const bool parsed = Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json, true);
-    if (!parsed || builder.over()) return Json(Json::value_t::discarded);
-    return result;
+    return parseJsonBounded(text, maxParsedBytes);
 }

@@ -2,17 +2,22 @@
 
 #include "AccountQuota.h"
 #include "ChangeSetReader.h"
+#include "DeckCardCounts.h"
 #include "MediaHandlers.h"
 #include "RequestBody.h"
 #include "ServiceContext.h"
 #include "ServiceUtil.h"
+#include "StagingClaims.h"
 #include "SyncCopy.h"
 #include "SyncStaging.h"
 #include "common/ZipUtil.h"
 
 #include <httplib.h>
 #include <sqlite3.h>
+#include <zip.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +42,7 @@ const char* kNotFit = "该同步会话不接受此数据";
 const char* kNoPull = "请先拉取数据再提交";
 const char* kNoCommit = "没有可校验的同步记录";
 const char* kBadLastId = "last_id 无效";
+const char* kPackedTooTightly = "上传的压缩文件压缩比异常或条目过多";
 const std::regex kFolderName("^[0-9a-f]{24}$");
 
 struct Session
@@ -178,6 +184,19 @@ Reply getKey(Call& call, sqlite3* db)
     return Reply::ok(std::move(data));
 }
 
+// The size an archive's entry declares; 0 when the file is no archive or has no such entry.
+int64_t declaredSize(const std::string& archive, const char* name)
+{
+    int error = 0;
+    zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &error);
+    if (!zip) return 0;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    const bool found = zip_stat(zip, name, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE);
+    zip_discard(zip);
+    return found ? int64_t(std::min<zip_uint64_t>(stat.size, zip_uint64_t(INT64_MAX))) : 0;
+}
+
 bool namesUser(const std::string& text, int64_t userId)
 {
     return text.empty() || text == std::to_string(userId);
@@ -194,19 +213,35 @@ Reply postChanges(Call& call, ChangeSetReader::Upload upload)
     const std::optional<std::string>& data = upload.data;
     call.body = std::move(upload.fields);
     const std::string key = sessionKeyOf(call);
-    Reply reply = Reply::ok();
+    // The session is checked and claimed under the store's lock, staged outside it (other accounts' calls
+    // do not wait on a parse), and marked staged under the lock again.
+    Session claimed;
+    StagingClaims::Claim claim;
     call.service.store.write([&](sqlite3* db) {
-        const Session session = openSession(call, db, key);
-        touch(call, db, session);
-        if (session.kind != "changes" || session.pullSeq) refuse(400, kNotFit);
+        claimed = openSession(call, db, key);
+        touch(call, db, claimed);
+        if (claimed.kind != "changes" || claimed.pullSeq) refuse(400, kNotFit);
         if (!data) refuse(400, "同步数据格式错误：data");
-        ChangeSetReader::stage(*data, folderPath(call.service, session.folder), session.staged != 0, kNotFit,
-                               call.service.log);
+        if (!claim.take(claimed.keyHash)) refuse(400, kNotFit);
+    });
+    ChangeSetReader::stage(*data, folderPath(call.service, claimed.folder), claimed.staged != 0, kNotFit,
+                           call.service.log);
+    bool ended = false;
+    call.service.store.write([&](sqlite3* db) {
+        // While claimed, nothing but its end (a clearing of the account, an idle drop) changes the session.
+        const auto session = loadSession(db, call.userId, key);
+        ended = !session || session->commitSeq || session->pullSeq || session->staged != claimed.staged;
+        if (ended) return;
         Statement(db, "UPDATE sync_sessions SET staged=1, pages=pages+1 WHERE key_hash=?")
-            .bind(1, session.keyHash)
+            .bind(1, session->keyHash)
             .run();
     });
-    return reply;
+    if (!ended) return Reply::ok();
+    // Its folder may have gone before the stage made it again.
+    call.service.store.read([&](sqlite3* db) {
+        if (!loadSession(db, call.userId, key)) removeFolders(call.service, {claimed.folder});
+    });
+    refuse(400, kNoSession);
 }
 
 Reply postWholeFile(Call& call)
@@ -245,6 +280,9 @@ Reply postWholeFile(Call& call)
     ZipUtil::Limits limits;
     // The file is larger than the rows it holds; past this, the copy could never fit the quota.
     limits.maxEntryBytes = call.service.config.quotaBytes + (64LL << 20);
+    // Only a collection that is itself too large is "cloud full"; any other refusal of the archive says what
+    // was refused.
+    if (declaredSize(got.tempPath, SyncStaging::kCollectionFile) > limits.maxEntryBytes) refuse(10001, kCloudFull);
     limits.maxTotalBytes = limits.maxEntryBytes;
     limits.maxEntries = 10000;
     const auto extracted = ZipUtil::extractZipArchive(
@@ -253,7 +291,7 @@ Reply postWholeFile(Call& call)
     std::error_code ignored;
     fs::remove(got.tempPath, ignored);
     if (!extracted) {
-        if (extracted.error().code == ZipUtil::kOverLimits) refuse(10001, kCloudFull);
+        if (extracted.error().code == ZipUtil::kOverLimits) refuse(400, kPackedTooTightly);
         refuse(400, SyncStaging::kNotACollection);
     }
     if (!extracted->written.contains(QLatin1String(SyncStaging::kCollectionFile)))
@@ -340,6 +378,8 @@ Reply pullData(Call& call, sqlite3*)
             return;
         }
         if (session.kind == "whole" && !session.staged) refuse(400, kNotFit);
+        // A change set being staged is not yet part of what the pull answers.
+        if (StagingClaims::shared().held(session.keyHash)) refuse(400, kNotFit);
         file = folder + "/pull-0.json";
         if (!session.pullSeq) toCompute = session;
     });
@@ -347,6 +387,7 @@ Reply pullData(Call& call, sqlite3*)
         call.service.store.writeAttached(attachmentsOf(call.service, *toCompute), [&](sqlite3* db) {
             const Session session = openSession(call, db, key);
             if (session.pullSeq) return; // computed meanwhile by a repeated request
+            if (StagingClaims::shared().held(session.keyHash)) refuse(400, kNotFit);
             const SyncCopy::State state = SyncCopy::stateOf(db, call.userId);
             SyncCopy::writePull(db, session.mode(), call.userId, session.baseSeq, call.service.config.pageSize,
                                 folderPath(call.service, session.folder));
@@ -424,56 +465,46 @@ Reply commit(Call& call, sqlite3*)
     return reply;
 }
 
-int64_t numberOf(const Json& value)
+// Runs outside the store's write transaction: the device's deck list is read first, without the lock.
+Reply verification(Call& call, sqlite3*)
 {
-    if (value.is_number_integer()) return value.get<int64_t>();
-    if (value.is_string()) {
-        try {
-            return std::stoll(value.get<std::string>());
-        } catch (...) {
-        }
-    }
-    return -1;
-}
-
-Reply verification(Call& call, sqlite3* db)
-{
-    Statement last(db, "SELECT commit_seq FROM sync_sessions WHERE user_id=? AND token_hash=? AND commit_seq IS NOT "
-                       "NULL ORDER BY commit_seq DESC LIMIT 1");
-    last.bind(1, call.userId).bind(2, call.tokenHash);
-    if (!last.step()) refuse(400, kNoCommit);
-    const SyncCopy::State state = SyncCopy::stateOf(db, call.userId);
-    if (state.seq != last.integer(0)) return Reply::ok(); // another device has committed since
-
-    std::vector<std::string> differences;
-    const SyncCopy::Counts counts = SyncCopy::countsOf(db, call.userId);
+    using DeckCardCounts::numberOf;
+    std::map<std::string, int64_t> terminal =
+        DeckCardCounts::read(call.body.value("terminal_decks", Json())).value_or(std::map<std::string, int64_t>());
     const int64_t notes = numberOf(call.body.value("terminal_note_count", Json()));
     const int64_t remarks = numberOf(call.body.value("terminal_remarks_count", Json()));
-    if (notes != counts.notes)
-        differences.push_back("notes " + std::to_string(notes) + "/" + std::to_string(counts.notes));
-    if (remarks != counts.remarks)
-        differences.push_back("remarks " + std::to_string(remarks) + "/" + std::to_string(counts.remarks));
-    Json decks = call.body.value("terminal_decks", Json());
-    if (decks.is_string()) decks = parseJson(decks.get<std::string>());
-    if (!decks.is_object()) decks = Json::object();
-    std::map<std::string, int64_t> terminal;
-    for (const auto& [id, deck] : decks.items())
-        terminal[id] = deck.is_object() ? numberOf(deck.value("card_count", Json())) : -1;
-    for (const auto& [id, count] : SyncCopy::deckCardCounts(db, call.userId)) {
-        const auto it = terminal.find(id);
-        const int64_t theirs = it == terminal.end() ? -1 : it->second;
-        if (theirs != count)
-            differences.push_back("deck " + id + " " + std::to_string(theirs) + "/" + std::to_string(count));
-        if (it != terminal.end()) terminal.erase(it);
-    }
-    for (const auto& [id, count] : terminal)
-        differences.push_back("deck " + id + " " + std::to_string(count) + "/absent");
-    if (differences.empty()) return Reply::ok();
-    std::string line = "verification of user " + std::to_string(call.userId) + " differs (device/copy):";
-    for (size_t i = 0; i < differences.size() && i < 20; ++i)
-        line += " " + differences[i];
-    call.service.log.write(line);
-    return Reply::refused(1501, kMismatch, flags(true));
+    Reply reply = Reply::ok();
+    call.service.store.read([&](sqlite3* db) {
+        Statement last(db, "SELECT commit_seq FROM sync_sessions WHERE user_id=? AND token_hash=? AND commit_seq IS "
+                           "NOT NULL ORDER BY commit_seq DESC LIMIT 1");
+        last.bind(1, call.userId).bind(2, call.tokenHash);
+        if (!last.step()) refuse(400, kNoCommit);
+        const SyncCopy::State state = SyncCopy::stateOf(db, call.userId);
+        if (state.seq != last.integer(0)) return; // another device has committed since
+
+        std::vector<std::string> differences;
+        const SyncCopy::Counts counts = SyncCopy::countsOf(db, call.userId);
+        if (notes != counts.notes)
+            differences.push_back("notes " + std::to_string(notes) + "/" + std::to_string(counts.notes));
+        if (remarks != counts.remarks)
+            differences.push_back("remarks " + std::to_string(remarks) + "/" + std::to_string(counts.remarks));
+        for (const auto& [id, count] : SyncCopy::deckCardCounts(db, call.userId)) {
+            const auto it = terminal.find(id);
+            const int64_t theirs = it == terminal.end() ? -1 : it->second;
+            if (theirs != count)
+                differences.push_back("deck " + id + " " + std::to_string(theirs) + "/" + std::to_string(count));
+            if (it != terminal.end()) terminal.erase(it);
+        }
+        for (const auto& [id, count] : terminal)
+            differences.push_back("deck " + id + " " + std::to_string(count) + "/absent");
+        if (differences.empty()) return;
+        std::string line = "verification of user " + std::to_string(call.userId) + " differs (device/copy):";
+        for (size_t i = 0; i < differences.size() && i < 20; ++i)
+            line += " " + differences[i];
+        call.service.log.write(line);
+        reply = Reply::refused(1501, kMismatch, flags(true));
+    });
+    return reply;
 }
 
 Reply clearCloudSyncData(Call& call, sqlite3* db)
@@ -505,7 +536,7 @@ void addRoutes(ServiceDispatcher& dispatcher)
         ServiceRoute{"POST", "/api/sync/pullData", Access::SignedIn, BodyKind::JsonOwn, pullData, BodyCap::Control});
     dispatcher.add(
         ServiceRoute{"POST", "/api/sync/commit", Access::SignedIn, BodyKind::JsonOwn, commit, BodyCap::Control});
-    dispatcher.add(ServiceRoute{"POST", "/api/sync/verification", Access::SignedIn, BodyKind::Json, verification,
+    dispatcher.add(ServiceRoute{"POST", "/api/sync/verification", Access::SignedIn, BodyKind::JsonOwn, verification,
                                 BodyCap::DeckList});
     dispatcher.add(ServiceRoute{"POST", "/api/sync/clearCloudSyncData", Access::SignedIn, BodyKind::Json,
                                 clearCloudSyncData, BodyCap::Control});

@@ -7,18 +7,25 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kAlreadyRunning = 3;
+// How long a stop waits for running requests: the launcher allows 5 s.
+constexpr auto kStopGrace = std::chrono::seconds(3);
 
 // A process that has ended, also one that is only waiting to be reaped.
 bool processGone(pid_t pid)
@@ -61,6 +68,31 @@ std::string portInLock(int fd)
     while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
         text.pop_back();
     return text.empty() ? "unknown" : text;
+}
+
+// stop() waits for every worker, and one may be deep in a long request (a slow body, a large parse). The store
+// keeps each request's writes in one transaction, so ending the process mid-request loses only what was
+// never answered; the lock dies with the process.
+void stopWithinGrace(LocalService& service, const std::string& portFile)
+{
+    struct Watch
+    {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool stopped = false;
+    };
+    auto watch = std::make_shared<Watch>();
+    std::thread([watch, &service, portFile] {
+        std::unique_lock lock(watch->mutex);
+        if (watch->done.wait_for(lock, kStopGrace, [&] { return watch->stopped; })) return;
+        service.context().log.announce("stopping without waiting for the requests still running");
+        if (!portFile.empty()) unlink(portFile.c_str());
+        _exit(0);
+    }).detach();
+    service.stop();
+    std::lock_guard lock(watch->mutex);
+    watch->stopped = true;
+    watch->done.notify_all();
 }
 
 } // namespace
@@ -135,7 +167,7 @@ int main(int argc, char** argv)
             break;
         }
     }
-    service->stop();
+    stopWithinGrace(*service, options->portFile);
     if (!options->portFile.empty()) std::filesystem::remove(options->portFile, ec);
     return 0;
 }

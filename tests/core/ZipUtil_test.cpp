@@ -1,3 +1,4 @@
+#include "LogCapture.h"
 #include "QtPrinters.h"
 #include "common/ZipEntryReader.h"
 #include "common/ZipUtil.h"
@@ -173,6 +174,30 @@ TEST_F(ZipUtilTest, FoldersOnTheWayAreCreatedAndTheFilterDecidesPerEntry)
     ASSERT_TRUE(plain.ok());
     EXPECT_EQ(plain->written, QStringList{QStringLiteral("plain.png")});
     EXPECT_EQ(plain->skipped, QStringList{QStringLiteral("a/b/c.txt")});
+}
+
+// An archive of thousands of refused entries names a few of them in the log and counts the rest in one
+// line; the caller still gets every skipped name.
+TEST_F(ZipUtilTest, ThousandsOfSkippedEntriesTakeAFewLogLines)
+{
+    QList<std::pair<QByteArray, QByteArray>> entries{{"keep.png", "image"}};
+    for (int i = 0; i < 3000; ++i)
+        entries.append({"sub/e" + QByteArray::number(i), "x"});
+    const QString archive = writeArchive(QStringLiteral("many.zip"), entries);
+    LogCapture log("morvane.app");
+    auto plain = ZipUtil::extractZipArchive(archive, path(QStringLiteral("media")), ZipUtil::isPlainName);
+    ASSERT_TRUE(plain.ok());
+    EXPECT_EQ(plain->written, QStringList{QStringLiteral("keep.png")});
+    EXPECT_EQ(plain->skipped.size(), 3000);
+    int named = 0;
+    bool counted = false;
+    for (const QString& line : log.lines()) {
+        named += line.contains(QLatin1String("zip entry skipped:"));
+        counted = counted || line.contains(QLatin1String("2990"));
+    }
+    EXPECT_GT(named, 0);
+    EXPECT_LE(named, 10);
+    EXPECT_TRUE(counted) << log.lines().join('\n').toStdString();
 }
 
 TEST_F(ZipUtilTest, AnOversizedEntryFailsTheCallBeforeAnythingIsWritten)

@@ -1,5 +1,9 @@
 #include "Json.h"
 
+#include "JsonBuilder.h"
+
+#include <limits>
+
 bool jsonTextWithinDepth(std::string_view text, int maxDepth)
 {
     int depth = 0;
@@ -44,10 +48,21 @@ bool jsonWithinDepth(const Json& value, int maxDepth)
     return true;
 }
 
+Json parseJsonBounded(std::string_view text, int64_t maxParsedBytes)
+{
+    // Measured first, so that no depth reaches the library's parser.
+    if (!jsonTextWithinDepth(text)) return Json(Json::value_t::discarded);
+    Json result;
+    JsonBuilder builder(result, maxParsedBytes);
+    if (!Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json, true) ||
+        builder.refusal() != JsonBuilder::Refusal::None)
+        return Json(Json::value_t::discarded);
+    return result;
+}
+
 Json parseJson(std::string_view text)
 {
-    if (!jsonTextWithinDepth(text)) return Json(Json::value_t::discarded);
-    return Json::parse(text.begin(), text.end(), nullptr, false);
+    return parseJsonBounded(text, std::numeric_limits<int64_t>::max());
 }
 
 Json parseJson(const QByteArray& bytes)

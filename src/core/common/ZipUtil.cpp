@@ -53,6 +53,8 @@ QString normalisedName(const char* raw)
 }
 
 constexpr qint64 kNoCap = std::numeric_limits<qint64>::max();
+// Skipped entries named in the log per archive; the rest are counted in one line.
+constexpr qsizetype kLoggedSkips = 10;
 
 // The size `compressed` bytes may inflate to before a ratio cap with this floor refuses them.
 qint64 ratioCap(const Limits& limits, qint64 floor, qint64 compressed)
@@ -369,7 +371,8 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
             names.insert(file);
         }
         if (!isSafeEntryName(name) || (filter && !filter(name))) {
-            qCWarning(lcApp) << "zip entry skipped:" << name;
+            // An archive of thousands of refused entries would otherwise flood the log.
+            if (result.skipped.size() < kLoggedSkips) qCWarning(lcApp) << "zip entry skipped:" << name;
             result.skipped.append(name);
             continue;
         }
@@ -386,6 +389,8 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
             return Error{kOverLimits, QStringLiteral("%1 unpacks to more than allowed").arg(archivePath)};
         plan.append({zip_uint64_t(i), name, size});
     }
+    if (result.skipped.size() > kLoggedSkips)
+        qCWarning(lcApp) << "zip entries skipped without a line of their own:" << result.skipped.size() - kLoggedSkips;
     if (auto whole = checkWholeRatio(archivePath, inflated, limits); !whole) return whole.error();
 
     if (!QDir().mkpath(folder)) return Error{1, QStringLiteral("Cannot create the folder %1").arg(folder)};

@@ -650,6 +650,11 @@
         <translation>KI-Merkhilfe</translation>
     </message>
     <message>
+        <source>智能助记</source>
+        <comment>tab of the AI sheet</comment>
+        <translation>KI</translation>
+    </message>
+    <message>
         <source>朗读选中内容</source>
         <translation>Auswahl vorlesen</translation>
     </message>
@@ -886,6 +891,11 @@
         <translation> Karten</translation>
     </message>
     <message>
+        <source>张</source>
+        <comment>unit after a number with decimals</comment>
+        <translation> Karten</translation>
+    </message>
+    <message>
         <source>显示问题</source>
         <translation>Frage zeigen</translation>
     </message>
@@ -1097,9 +1107,12 @@
         <source>复习卡</source>
         <translation>Wiederholung</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已学天数</source>
-        <translation>Lerntage</translation>
+        <translation>
+            <numerusform>Lerntag</numerusform>
+            <numerusform>Lerntage</numerusform>
+        </translation>
     </message>
     <message>
         <source>待复习</source>
@@ -1414,6 +1427,11 @@
         <translation>Mediendateien werden bereinigt</translation>
     </message>
     <message>
+        <source>清理媒体文件中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>Dateien prüfen</translation>
+    </message>
+    <message>
         <source>清理成功</source>
         <translation>Bereinigt</translation>
     </message>
@@ -1527,7 +1545,19 @@
     </message>
     <message>
         <source>TTS</source>
-        <translation>TTS</translation>
+        <translation>Vorlesen</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>更换模板</source>
@@ -2470,6 +2500,11 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
         <translation>Sicherungen werden bereinigt</translation>
     </message>
     <message>
+        <source>清理备份数据库中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>Dateien prüfen</translation>
+    </message>
+    <message>
         <source>数据备份</source>
         <translation>Datensicherungen</translation>
     </message>
@@ -2738,11 +2773,21 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
         <translation> Min.</translation>
     </message>
     <message>
+        <source>分钟</source>
+        <comment>unit after a number with decimals</comment>
+        <translation> Min.</translation>
+    </message>
+    <message>
         <source>卡片</source>
         <translation> Karten</translation>
     </message>
     <message>
         <source>次</source>
+        <translation> Mal</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <comment>unit after a number with decimals</comment>
         <translation> Mal</translation>
     </message>
     <message>
@@ -3144,6 +3189,11 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     <message>
         <source>删除记忆库</source>
         <translation>Stapel löschen</translation>
+    </message>
+    <message>
+        <source>删除记忆库</source>
+        <comment>progress of a deck being deleted</comment>
+        <translation>Wird gelöscht</translation>
     </message>
     <message>
         <source>长期记忆模式</source>
@@ -4227,6 +4277,10 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     </message>
     <message>
         <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1S</source>
         <translation>%1 s</translation>
     </message>
     <message>

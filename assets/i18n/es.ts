@@ -650,6 +650,11 @@
         <translation>Ayuda de memoria con IA</translation>
     </message>
     <message>
+        <source>智能助记</source>
+        <comment>tab of the AI sheet</comment>
+        <translation>IA</translation>
+    </message>
+    <message>
         <source>朗读选中内容</source>
         <translation>Leer la selección en voz alta</translation>
     </message>
@@ -886,6 +891,11 @@
         <translation> tarjetas</translation>
     </message>
     <message>
+        <source>张</source>
+        <comment>unit after a number with decimals</comment>
+        <translation> tarjetas</translation>
+    </message>
+    <message>
         <source>显示问题</source>
         <translation>Mostrar pregunta</translation>
     </message>
@@ -1097,9 +1107,12 @@
         <source>复习卡</source>
         <translation>Repaso</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已学天数</source>
-        <translation>Días de estudio</translation>
+        <translation>
+            <numerusform>día de estudio</numerusform>
+            <numerusform>días de estudio</numerusform>
+        </translation>
     </message>
     <message>
         <source>待复习</source>
@@ -1414,6 +1427,11 @@
         <translation>Limpiando archivos multimedia</translation>
     </message>
     <message>
+        <source>清理媒体文件中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>Comprobando archivos</translation>
+    </message>
+    <message>
         <source>清理成功</source>
         <translation>Limpiado</translation>
     </message>
@@ -1527,7 +1545,19 @@
     </message>
     <message>
         <source>TTS</source>
-        <translation>TTS</translation>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Sonando</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
     </message>
     <message>
         <source>更换模板</source>
@@ -2470,6 +2500,11 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
         <translation>Limpiando las copias de seguridad</translation>
     </message>
     <message>
+        <source>清理备份数据库中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>Comprobando archivos</translation>
+    </message>
+    <message>
         <source>数据备份</source>
         <translation>Copias de seguridad</translation>
     </message>
@@ -2738,11 +2773,21 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
         <translation> min</translation>
     </message>
     <message>
+        <source>分钟</source>
+        <comment>unit after a number with decimals</comment>
+        <translation> min</translation>
+    </message>
+    <message>
         <source>卡片</source>
         <translation> tarjetas</translation>
     </message>
     <message>
         <source>次</source>
+        <translation> veces</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <comment>unit after a number with decimals</comment>
         <translation> veces</translation>
     </message>
     <message>
@@ -3144,6 +3189,11 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     <message>
         <source>删除记忆库</source>
         <translation>Eliminar mazo</translation>
+    </message>
+    <message>
+        <source>删除记忆库</source>
+        <comment>progress of a deck being deleted</comment>
+        <translation>Eliminando</translation>
     </message>
     <message>
         <source>长期记忆模式</source>
@@ -4227,6 +4277,10 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     </message>
     <message>
         <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1S</source>
         <translation>%1 s</translation>
     </message>
     <message>

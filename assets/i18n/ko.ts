@@ -650,6 +650,11 @@
         <translation>AI 암기 도우미</translation>
     </message>
     <message>
+        <source>智能助记</source>
+        <comment>tab of the AI sheet</comment>
+        <translation>AI</translation>
+    </message>
+    <message>
         <source>朗读选中内容</source>
         <translation>선택 부분 읽어 주기</translation>
     </message>
@@ -886,6 +891,11 @@
         <translation>장</translation>
     </message>
     <message>
+        <source>张</source>
+        <comment>unit after a number with decimals</comment>
+        <translation>장</translation>
+    </message>
+    <message>
         <source>显示问题</source>
         <translation>질문 보기</translation>
     </message>
@@ -1097,9 +1107,11 @@
         <source>复习卡</source>
         <translation>복습</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已学天数</source>
-        <translation>학습 일수</translation>
+        <translation>
+            <numerusform>학습 일수</numerusform>
+        </translation>
     </message>
     <message>
         <source>待复习</source>
@@ -1414,6 +1426,11 @@
         <translation>미디어 파일 정리 중</translation>
     </message>
     <message>
+        <source>清理媒体文件中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>파일 확인 중</translation>
+    </message>
+    <message>
         <source>清理成功</source>
         <translation>정리됨</translation>
     </message>
@@ -1527,7 +1544,19 @@
     </message>
     <message>
         <source>TTS</source>
-        <translation>TTS</translation>
+        <translation>음성</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>재생 중</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>오류</translation>
     </message>
     <message>
         <source>更换模板</source>
@@ -2470,6 +2499,11 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
         <translation>백업 정리 중</translation>
     </message>
     <message>
+        <source>清理备份数据库中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>파일 확인 중</translation>
+    </message>
+    <message>
         <source>数据备份</source>
         <translation>데이터 백업</translation>
     </message>
@@ -2738,11 +2772,21 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
         <translation>분</translation>
     </message>
     <message>
+        <source>分钟</source>
+        <comment>unit after a number with decimals</comment>
+        <translation>분</translation>
+    </message>
+    <message>
         <source>卡片</source>
         <translation>장</translation>
     </message>
     <message>
         <source>次</source>
+        <translation>회</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <comment>unit after a number with decimals</comment>
         <translation>회</translation>
     </message>
     <message>
@@ -3144,6 +3188,11 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
     <message>
         <source>删除记忆库</source>
         <translation>덱 삭제</translation>
+    </message>
+    <message>
+        <source>删除记忆库</source>
+        <comment>progress of a deck being deleted</comment>
+        <translation>삭제 중</translation>
     </message>
     <message>
         <source>长期记忆模式</source>
@@ -4227,6 +4276,10 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
     </message>
     <message>
         <source>%1秒</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>%1S</source>
         <translation>%1초</translation>
     </message>
     <message>

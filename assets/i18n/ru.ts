@@ -650,6 +650,11 @@
         <translation>ИИ-подсказка для запоминания</translation>
     </message>
     <message>
+        <source>智能助记</source>
+        <comment>tab of the AI sheet</comment>
+        <translation>ИИ</translation>
+    </message>
+    <message>
         <source>朗读选中内容</source>
         <translation>Прочитать выделенное вслух</translation>
     </message>
@@ -886,6 +891,11 @@
         <translation> карточек</translation>
     </message>
     <message>
+        <source>张</source>
+        <comment>unit after a number with decimals</comment>
+        <translation> карточки</translation>
+    </message>
+    <message>
         <source>显示问题</source>
         <translation>Показать вопрос</translation>
     </message>
@@ -1097,9 +1107,13 @@
         <source>复习卡</source>
         <translation>Повторение</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已学天数</source>
-        <translation>Дней занятий</translation>
+        <translation>
+            <numerusform>день занятий</numerusform>
+            <numerusform>дня занятий</numerusform>
+            <numerusform>дней занятий</numerusform>
+        </translation>
     </message>
     <message>
         <source>待复习</source>
@@ -1414,6 +1428,11 @@
         <translation>Очистка медиафайлов</translation>
     </message>
     <message>
+        <source>清理媒体文件中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>Проверка файлов</translation>
+    </message>
+    <message>
         <source>清理成功</source>
         <translation>Очищено</translation>
     </message>
@@ -1527,7 +1546,19 @@
     </message>
     <message>
         <source>TTS</source>
-        <translation>TTS</translation>
+        <translation>Озвучка</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Звучит</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>ошибка</translation>
     </message>
     <message>
         <source>更换模板</source>
@@ -2470,6 +2501,11 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
         <translation>Очистка резервных копий</translation>
     </message>
     <message>
+        <source>清理备份数据库中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>Проверка файлов</translation>
+    </message>
+    <message>
         <source>数据备份</source>
         <translation>Резервные копии данных</translation>
     </message>
@@ -2738,12 +2774,22 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
         <translation> мин</translation>
     </message>
     <message>
+        <source>分钟</source>
+        <comment>unit after a number with decimals</comment>
+        <translation> мин</translation>
+    </message>
+    <message>
         <source>卡片</source>
         <translation> карточек</translation>
     </message>
     <message>
         <source>次</source>
         <translation> раз</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <comment>unit after a number with decimals</comment>
+        <translation> раза</translation>
     </message>
     <message>
         <source>总体情况</source>
@@ -3144,6 +3190,11 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     <message>
         <source>删除记忆库</source>
         <translation>Удалить колоду</translation>
+    </message>
+    <message>
+        <source>删除记忆库</source>
+        <comment>progress of a deck being deleted</comment>
+        <translation>Удаление</translation>
     </message>
     <message>
         <source>长期记忆模式</source>
@@ -4227,6 +4278,10 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     </message>
     <message>
         <source>%1秒</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1S</source>
         <translation>%1 с</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "AppTranslator.h"
 #include "FakeService.h"
 #include "LogCapture.h"
 #include "QtPrinters.h"
@@ -109,6 +110,8 @@ TEST_F(CreatorApplication, TheCodeButtonChecksThePhoneOnlyInChinese)
 
 TEST_F(CreatorApplication, TwoPressesSendOneRequestAndTheCountdownShowsOnTheButton)
 {
+    AppTranslator english(QStringLiteral("en"));
+    QCoreApplication::installTranslator(&english);
     QVAuthenWriterWidget* page = openPage("en");
     page->field(QVAuthenWriterWidgetState::Phone)->setText(QStringLiteral("a@example.org"));
     page->codeButton()->click();

@@ -282,6 +282,8 @@ TEST_F(MineTab, RealClickTheContactSheetShowsEveryElementAndCopyTakesTheAddress)
     // Another language: the e-mail lines with Copy; a set address wins over ours.
     qputenv("MORVANE_CONTACT_EMAIL", "help@morvane.test");
     AppState::instance().languageCode = QStringLiteral("en");
+    AppTranslator english(QStringLiteral("en"));
+    QCoreApplication::installTranslator(&english);
     sheet = openSheet();
     ASSERT_TRUE(sheet);
     for (const char* element : {"contactEmail", "copyEmail", "contactQr", "contactHint"})

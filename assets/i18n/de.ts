@@ -2633,6 +2633,14 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
         <translation> Morvane-Münzen</translation>
     </message>
     <message>
+        <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
+2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；
+3.Morvane币为虚拟币，充值后的Morvane币不会过期，但无法退款、提现或转赠他人。</source>
+        <translation>1. Morvane-Münzen können direkt für virtuelle Inhalte in der App verwendet werden (ausgenommen physische Produkte, Offline-Kurse und Abo-Mitgliedschaften).
+2. Guthaben unter iOS und anderen Systemen kann nur im jeweiligen System verwendet und nicht übertragen werden.
+3. Morvane-Münzen sind virtuelles Geld. Aufgeladene Münzen verfallen nicht, können aber nicht erstattet, ausgezahlt oder an andere übertragen werden.</translation>
+    </message>
+    <message>
         <source>确认支付</source>
         <translation>Zahlung bestätigen</translation>
     </message>

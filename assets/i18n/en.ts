@@ -2638,6 +2638,14 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation> Morvane Coins</translation>
     </message>
     <message>
+        <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
+2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；
+3.Morvane币为虚拟币，充值后的Morvane币不会过期，但无法退款、提现或转赠他人。</source>
+        <translation>1. Morvane Coins can be used to purchase in-app virtual content directly (excluding physical products, offline courses, and subscription-based memberships).
+2. Balances on iOS and other systems can only be used within their respective platforms and cannot be transferred.
+3. Morvane Coins are virtual currency. Once recharged, they do not expire but cannot be refunded, withdrawn, or transferred to others.</translation>
+    </message>
+    <message>
         <source>确认支付</source>
         <translation>Confirm payment</translation>
     </message>

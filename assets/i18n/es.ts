@@ -2633,6 +2633,14 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
         <translation> monedas Morvane</translation>
     </message>
     <message>
+        <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
+2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；
+3.Morvane币为虚拟币，充值后的Morvane币不会过期，但无法退款、提现或转赠他人。</source>
+        <translation>1. Las monedas Morvane sirven para comprar directamente contenido virtual en la app (salvo productos físicos, cursos presenciales y suscripciones).
+2. El saldo en iOS y en otros sistemas solo puede usarse en el sistema correspondiente y no se puede transferir.
+3. Las monedas Morvane son moneda virtual. Una vez recargadas no caducan, pero no se pueden reembolsar, retirar ni transferir a otras personas.</translation>
+    </message>
+    <message>
         <source>确认支付</source>
         <translation>Confirmar el pago</translation>
     </message>

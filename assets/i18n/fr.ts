@@ -2633,6 +2633,14 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
         <translation> pièces Morvane</translation>
     </message>
     <message>
+        <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
+2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；
+3.Morvane币为虚拟币，充值后的Morvane币不会过期，但无法退款、提现或转赠他人。</source>
+        <translation>1. Les pièces Morvane permettent d’acheter directement du contenu virtuel dans l’application (hors produits physiques, cours hors ligne et abonnements).
+2. Le solde sur iOS et sur les autres systèmes ne peut être utilisé que sur le système correspondant et ne peut pas être transféré.
+3. Les pièces Morvane sont une monnaie virtuelle. Une fois rechargées, elles n’expirent pas, mais ne peuvent être ni remboursées, ni retirées, ni cédées à d’autres.</translation>
+    </message>
+    <message>
         <source>确认支付</source>
         <translation>Confirmer le paiement</translation>
     </message>

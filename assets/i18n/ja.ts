@@ -2632,6 +2632,14 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
         <translation> Morvane コイン</translation>
     </message>
     <message>
+        <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
+2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；
+3.Morvane币为虚拟币，充值后的Morvane币不会过期，但无法退款、提现或转赠他人。</source>
+        <translation>1. Morvane コインはアプリ内のバーチャルコンテンツの購入に直接使えます（物理的な商品、オフライン講座、月額会員は除く）。
+2. iOS とその他のシステムの残高はそれぞれのシステム内でのみ使え、相互に移行できません。
+3. Morvane コインは仮想通貨です。チャージしたコインに有効期限はありませんが、返金、引き出し、他人への譲渡はできません。</translation>
+    </message>
+    <message>
         <source>确认支付</source>
         <translation>支払いを確認</translation>
     </message>

@@ -2632,6 +2632,14 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
         <translation> Morvane 코인</translation>
     </message>
     <message>
+        <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
+2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；
+3.Morvane币为虚拟币，充值后的Morvane币不会过期，但无法退款、提现或转赠他人。</source>
+        <translation>1. Morvane 코인은 앱 내 가상 콘텐츠를 직접 구매하는 데 사용할 수 있습니다(실물 상품, 오프라인 강좌, 정기 구독 멤버십 제외).
+2. iOS와 다른 시스템의 잔액은 해당 시스템에서만 사용할 수 있으며 서로 옮길 수 없습니다.
+3. Morvane 코인은 가상 화폐입니다. 충전한 코인은 만료되지 않지만 환불, 출금 또는 타인에게 양도할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>确认支付</source>
         <translation>결제 확인</translation>
     </message>

@@ -126,6 +126,7 @@ TEST_F(CreatorApplication, TwoPressesSendOneRequestAndTheCountdownShowsOnTheButt
     notices->successes.clear();
     route->close();
     settle();
+    QCoreApplication::removeTranslator(&english);
     QVAuthenWriterWidget* zh = openPage("zh");
     EXPECT_EQ(zh->codeButton()->text(), QStringLiteral("获取验证码"));
     zh->field(QVAuthenWriterWidgetState::Phone)->setText(QStringLiteral("13800138000"));

@@ -26,17 +26,23 @@
 #include "page/home/QVHeatMapWidget.h"
 #include "service/DbService.h"
 #include "service/DecksService.h"
+#include "service/FileService.h"
+#include "service/ServiceSettings.h"
 
 #include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThreadPool>
 #include <QToolButton>
@@ -94,6 +100,14 @@ protected:
 
         const auto who = m_service.signIn("sweep@example.com");
         DioManager::getInstance().setBaseUrl(m_service.baseUrl());
+        // The service's answers are its own texts in the user's language (store categories, refusals): data
+        // to the application. Read before the application reads them, without taking them away.
+        for (QNetworkAccessManager* client :
+             {&DioManager::getInstance().mainClient(), &DioManager::getInstance().plainClient()})
+            QObject::connect(client, &QNetworkAccessManager::finished, &m_browser, [this](QNetworkReply* reply) {
+                const Json body = parseJson(reply->peek(reply->bytesAvailable()));
+                if (body.is_structured() && m_trace) traceJson(body);
+            });
         (void)preferences().setString(QStringLiteral("authToken"), QString::fromStdString(who.token));
         (void)preferences().setInt(QStringLiteral("userId"), int(who.userId));
         (void)preferences().setBool(QStringLiteral("hasShowLuanch"), true);
@@ -220,41 +234,66 @@ protected:
         }
     }
 
+    // Every text of a JSON value; a member that holds a whole document (a stored JSON text) gives its members.
+    void traceJson(const Json& value)
+    {
+        if (value.is_string()) {
+            const std::string& text = value.get_ref<const std::string&>();
+            const Json inner =
+                text.size() > 1 && (text.front() == '{' || text.front() == '[') ? parseJson(text) : Json();
+            if (inner.is_structured())
+                traceJson(inner);
+            else
+                traceText(QString::fromStdString(text));
+        } else if (value.is_structured()) {
+            for (const Json& member : value)
+                traceJson(member);
+        }
+    }
+
+    // A data text as it is and as a screen shows HTML: without its markup, its lines joined.
+    void traceText(const QString& text)
+    {
+        static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>|</p>|</div>"));
+        static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+        m_trace->addData(text);
+        if (!text.contains(QLatin1Char('<'))) return;
+        // A line break becomes a space, or nothing where a cell strips the markup alone.
+        for (const QString& between : {QStringLiteral(" "), QString()}) {
+            QString plain = QString(text).replace(lineBreak, between).remove(markup);
+            m_trace->addData(plain.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).simplified());
+        }
+    }
+
     // What the user and the service hold, shown as it is: the collection's decks, note types, notes and tags,
     // and every text of the service's tables (accounts, store decks, orders).
     void traceData()
     {
-        const auto addJsonTexts = [this](const Json& value, const auto& self) -> void {
-            if (value.is_string()) {
-                const std::string& text = value.get_ref<const std::string&>();
-                // A whole stored document is no text a screen shows as it is; its members are.
-                const Json inner =
-                    text.size() > 1 && (text.front() == '{' || text.front() == '[') ? parseJson(text) : Json();
-                if (inner.is_structured())
-                    self(inner, self);
-                else
-                    m_trace->addData(QString::fromStdString(text));
-            } else if (value.is_structured()) {
-                for (const Json& member : value)
-                    self(member, self);
-            }
-        };
         DbService& db = *app->db();
         if (auto notes = db.query(QStringLiteral("notes"), {}); notes.ok())
             for (const Row& note : *notes) {
-                for (const QString& field : note.value(QStringLiteral("flds")).toString().split(QChar(0x1f)))
-                    m_trace->addData(field);
+                const QStringList fields = note.value(QStringLiteral("flds")).toString().split(QChar(0x1f));
+                for (const QString& field : fields)
+                    traceText(field);
+                // A card cell shows its note's fields in one run.
+                traceText(fields.join(QLatin1Char(' ')));
                 for (const QString& tag : note.value(QStringLiteral("tags")).toString().split(QLatin1Char(' ')))
                     m_trace->addData(tag);
             }
         if (auto col = db.queryOne(QStringLiteral("col"), QStringLiteral("id = 1")); col.ok() && col->has_value())
-            for (const char* column : {"decks", "models", "dconf"}) {
-                addJsonTexts(parseJson((**col).value(QString::fromLatin1(column)).toString().toStdString()),
-                             addJsonTexts);
-            }
+            for (const char* column : {"decks", "models", "dconf"})
+                traceJson(parseJson((**col).value(QString::fromLatin1(column)).toString().toStdString()));
+        // The names of the user's files (backups, media, recordings).
+        if (const auto folder = FileService::getUserFilePath(); folder)
+            for (QDirIterator it(*folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+                m_trace->addData(it.nextFileInfo().fileName());
+        // Addresses and names that read the same in every language.
+        for (const QString& text : m_allowed.texts)
+            m_trace->addData(text);
+        m_trace->addData(ServiceSettings::load(app->sp()).contactEmail);
         const ServiceInspector service = m_service.inspect();
         for (const Json& table : service.select("SELECT name FROM sqlite_master WHERE type = 'table'"))
-            addJsonTexts(service.select("SELECT * FROM \"" + table.value("name", std::string()) + "\""), addJsonTexts);
+            traceJson(service.select("SELECT * FROM \"" + table.value("name", std::string()) + "\""));
     }
 
     QStringList argumentsOf(const Entry& entry) const
@@ -640,11 +679,11 @@ TEST(EveryPageInEnglishCheck, FindsATextThatBypassedTheTable)
     page.show();
     const QStringList found = trace.untraced(ShownTexts::collect(&page), {});
     QCoreApplication::removeTranslator(&table);
-    const QString all = found.join(QLatin1Char('\n'));
+    const std::string all = found.join(QLatin1Char('\n')).toStdString();
     for (const QString& text : passing)
-        EXPECT_FALSE(all.contains(QStringLiteral(": ") + text)) << text.toStdString() << "\n" << all.toStdString();
+        EXPECT_FALSE(found.contains(QStringLiteral("QLabel: ") + text)) << text.toStdString() << "\n" << all;
     for (const QString& text : bypassing)
-        EXPECT_TRUE(all.contains(QStringLiteral("QLabel: ") + text)) << text.toStdString() << "\n" << all.toStdString();
+        EXPECT_TRUE(found.contains(QStringLiteral("QLabel: ") + text)) << text.toStdString() << "\n" << all;
     EXPECT_TRUE(trace.untraced(ShownTexts::collect(&page), bypassing).isEmpty()) << "allowed texts pass";
 }
 

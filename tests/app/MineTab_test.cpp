@@ -295,7 +295,7 @@ TEST_F(MineTab, RealClickTheContactSheetShowsEveryElementAndCopyTakesTheAddress)
     ASSERT_TRUE(waitFor([&] { return widgetAtCentreOf(copy) == copy; })) << "something lies over Copy";
     realClick(copy);
     EXPECT_TRUE(waitFor([] { return QGuiApplication::clipboard()->text() == QStringLiteral("help@morvane.test"); }));
-    EXPECT_EQ(notices->toasts, QStringList{"复制成功"});
+    EXPECT_EQ(notices->toasts, QStringList{"Copied"});
     app->pop();
     settle();
 

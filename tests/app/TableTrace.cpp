@@ -8,10 +8,12 @@
 
 namespace {
 
-// Scripts written without spaces between words: a table's text may stand right beside another there.
+// Scripts written without spaces between words, and Arabic, whose "and" and prepositions join the next word:
+// a table's text may stand right beside another there.
 bool joinsWithoutSpace(QChar c)
 {
     switch (c.script()) {
+    case QChar::Script_Arabic:
     case QChar::Script_Han:
     case QChar::Script_Hiragana:
     case QChar::Script_Katakana:

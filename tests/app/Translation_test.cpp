@@ -190,6 +190,7 @@ TEST_F(Translation, TextsFollowTheInterfaceTableInEveryLanguage)
         EXPECT_TRUE(buttons.contains(u(c.signInButton))) << buttons.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(App::changeLangeString(nullptr, QStringLiteral("删除记忆库")), u(c.deleteRow));
         {
+            if (!app->colRowOwner()) app->init();
             RecordingNotices notices;
             DecksService decks(*app->colRowOwner());
             ASSERT_TRUE(decks.createDecks(QStringLiteral("Gone"), QString()).ok());

@@ -799,6 +799,14 @@
         <translation>جارٍ التحميل</translation>
     </message>
     <message>
+        <source>Loading~</source>
+        <translation>جارٍ التحميل...</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation> د</translation>
     </message>

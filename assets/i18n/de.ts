@@ -799,6 +799,14 @@
         <translation>Wird geladen</translation>
     </message>
     <message>
+        <source>Loading~</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>KI</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation> Min.</translation>
     </message>

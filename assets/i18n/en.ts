@@ -799,6 +799,14 @@
         <translation>Loading</translation>
     </message>
     <message>
+        <source>Loading~</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation> min</translation>
     </message>

@@ -799,6 +799,14 @@
         <translation>Cargando</translation>
     </message>
     <message>
+        <source>Loading~</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation> min</translation>
     </message>

@@ -799,6 +799,14 @@
         <translation>読み込み中</translation>
     </message>
     <message>
+        <source>Loading~</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation>分</translation>
     </message>

@@ -799,6 +799,14 @@
         <translation>불러오는 중</translation>
     </message>
     <message>
+        <source>Loading~</source>
+        <translation>불러오는 중...</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation>분</translation>
     </message>

@@ -799,6 +799,14 @@
         <translation>Загрузка</translation>
     </message>
     <message>
+        <source>Loading~</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>ИИ</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation> мин</translation>
     </message>

@@ -799,6 +799,14 @@
         <translation>กำลังโหลด</translation>
     </message>
     <message>
+        <source>Loading~</source>
+        <translation>กำลังโหลด...</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation> นาที</translation>
     </message>

@@ -269,6 +269,19 @@ protected:
     // and every text of the service's tables (accounts, store decks, orders).
     void traceData()
     {
+        traceCollection();
+        // Addresses and names that read the same in every language.
+        for (const QString& text : m_allowed.texts)
+            m_trace->addData(text);
+        m_trace->addData(ServiceSettings::load(app->sp()).contactEmail);
+        const ServiceInspector service = m_service.inspect();
+        for (const Json& table : service.select("SELECT name FROM sqlite_master WHERE type = 'table'"))
+            traceJson(service.select("SELECT * FROM \"" + table.value("name", std::string()) + "\""));
+    }
+
+    // The collection as it is now (a tap may have tagged a note or named a deck), and the user's files.
+    void traceCollection()
+    {
         DbService& db = *app->db();
         if (auto notes = db.query(QStringLiteral("notes"), {}); notes.ok())
             for (const Row& note : *notes) {
@@ -287,13 +300,6 @@ protected:
         if (const auto folder = FileService::getUserFilePath(); folder)
             for (QDirIterator it(*folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
                 m_trace->addData(it.nextFileInfo().fileName());
-        // Addresses and names that read the same in every language.
-        for (const QString& text : m_allowed.texts)
-            m_trace->addData(text);
-        m_trace->addData(ServiceSettings::load(app->sp()).contactEmail);
-        const ServiceInspector service = m_service.inspect();
-        for (const Json& table : service.select("SELECT name FROM sqlite_master WHERE type = 'table'"))
-            traceJson(service.select("SELECT * FROM \"" + table.value("name", std::string()) + "\""));
     }
 
     QStringList argumentsOf(const Entry& entry) const
@@ -400,6 +406,7 @@ protected:
                 m_english.append(line);
                 m_englishSteps.append(step);
             }
+        traceCollection();
         // Web pages are the service's or the editor's own, with tables of their own.
         QList<ShownTexts::Seen> widgets = seen;
         widgets.removeIf([](const ShownTexts::Seen& s) { return s.where.startsWith(QLatin1String("web page")); });

@@ -80,17 +80,8 @@ const std::vector<QString>& TableTrace::fragments()
     return m_longestFirst;
 }
 
-bool TableTrace::traces(const QString& shown)
+QString TableTrace::remainder(const QString& text)
 {
-    QString text = shown.trimmed();
-    // A text shortened to fit keeps its start or its end.
-    while (text.endsWith(QChar(0x2026)))
-        text.chop(1);
-    while (text.startsWith(QChar(0x2026)))
-        text.remove(0, 1);
-    if (!hasLetter(text)) return true;
-    QMutexLocker lock(&m_mutex);
-    if (m_traced.contains(text)) return true;
     QString rest = text;
     for (const QString& fragment : fragments()) {
         qsizetype at = 0;
@@ -108,7 +99,21 @@ bool TableTrace::traces(const QString& shown)
         }
         if (!hasLetter(rest)) break;
     }
-    bool traced = !hasLetter(rest);
+    return rest;
+}
+
+bool TableTrace::traces(const QString& shown)
+{
+    QString text = shown.trimmed();
+    // A text shortened to fit keeps its start or its end.
+    while (text.endsWith(QChar(0x2026)))
+        text.chop(1);
+    while (text.startsWith(QChar(0x2026)))
+        text.remove(0, 1);
+    if (!hasLetter(text)) return true;
+    QMutexLocker lock(&m_mutex);
+    if (m_traced.contains(text)) return true;
+    bool traced = !hasLetter(remainder(text));
     // A line of a wrapped text, or a run a widget paints apart from the rest of its text.
     if (!traced)
         traced = std::any_of(m_given.cbegin(), m_given.cend(), [&text](const QString& given) {
@@ -118,11 +123,27 @@ bool TableTrace::traces(const QString& shown)
     return traced;
 }
 
+bool TableTrace::tracesWords(const QString& painted)
+{
+    // A painted run may break a text anywhere a font or a format changes ("で1" of "Morvane で1日"): each of its
+    // words is then part of some given text.
+    static const QRegularExpression word(QStringLiteral("\\p{L}[\\p{L}\\p{M}'’-]*"));
+    QMutexLocker lock(&m_mutex);
+    for (auto it = word.globalMatch(remainder(painted)); it.hasNext();) {
+        const QString found = it.next().captured();
+        if (!std::any_of(m_given.cbegin(), m_given.cend(),
+                         [&found](const QString& given) { return given.contains(found); }))
+            return false;
+    }
+    return true;
+}
+
 QStringList TableTrace::untraced(const QList<ShownTexts::Seen>& seen, const QStringList& allowed)
 {
     QStringList found;
     for (const ShownTexts::Seen& s : seen) {
         if (allowed.contains(s.text) || allowed.contains(s.text.trimmed()) || traces(s.text)) continue;
+        if (s.where.startsWith(QLatin1String("painted")) && tracesWords(s.text)) continue;
         const QString line = s.where + QStringLiteral(": ") + s.text.trimmed();
         if (!found.contains(line)) found.append(line);
     }

@@ -27,9 +27,13 @@ public:
     QStringList untraced(const QList<ShownTexts::Seen>& seen, const QStringList& allowed);
     // Whether `text` is made of given texts and data.
     bool traces(const QString& text);
+    // Whether each word of a painted run is part of a given text or data.
+    bool tracesWords(const QString& painted);
 
 private:
     const std::vector<QString>& fragments();
+    // What is left of `text` once every given text and data in it is taken out.
+    QString remainder(const QString& text);
 
     QMutex m_mutex;
     QSet<QString> m_given;

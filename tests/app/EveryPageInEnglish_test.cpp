@@ -674,6 +674,7 @@ TEST(EveryPageInEnglishCheck, FindsATextThatBypassedTheTable)
         QCoreApplication::translate("QPlatformTheme", "Cancel"),
         QStringLiteral("Verbs"),
         QCoreApplication::translate("Morvane", "请给我们发邮件").section(QLatin1Char(' '), 0, 1),
+        QCoreApplication::translate("Morvane", "共 %n 张卡片", nullptr, 3).left(8) + QChar(0x2026),
     };
     const QStringList bypassing{QStringLiteral("Playing"), QStringLiteral("Total 3 cards, Audio"),
                                 QStringLiteral("Syncing")};

@@ -106,6 +106,7 @@ bool TableTrace::traces(const QString& shown)
 {
     QString text = shown.trimmed();
     // A text shortened to fit keeps its start or its end.
+    const bool shortened = text.endsWith(QChar(0x2026));
     while (text.endsWith(QChar(0x2026)))
         text.chop(1);
     while (text.startsWith(QChar(0x2026)))
@@ -113,7 +114,19 @@ bool TableTrace::traces(const QString& shown)
     if (!hasLetter(text)) return true;
     QMutexLocker lock(&m_mutex);
     if (m_traced.contains(text)) return true;
-    bool traced = !hasLetter(remainder(text));
+    const QString rest = remainder(text);
+    bool traced = !hasLetter(rest);
+    // Cut short, its last given text may be there only in part: what is left after the last whole one starts it.
+    if (!traced && shortened) {
+        const qsizetype last = rest.lastIndexOf(kRemoved);
+        QString tail = rest.mid(last + 1);
+        while (!tail.isEmpty() && !tail.front().isLetter())
+            tail.remove(0, 1);
+        tail = tail.trimmed();
+        traced = !hasLetter(rest.left(last + 1)) &&
+                 std::any_of(m_fragments.cbegin(), m_fragments.cend(),
+                             [&tail](const QString& fragment) { return fragment.startsWith(tail); });
+    }
     // A line of a wrapped text, or a run a widget paints apart from the rest of its text.
     if (!traced)
         traced = std::any_of(m_given.cbegin(), m_given.cend(), [&text](const QString& given) {

@@ -14,6 +14,9 @@ as it is. Two kinds are left out:
 - texts listed, each with its reason, in assets/i18n/not-shown.txt: texts that are never shown as the
   interface (sent to the AI platform, sample sentences of a voice in its own language, values compared with
   stored data). Its format is described at its top.
+A text looked up under a disambiguation (the comment of its message, which tells one meaning of a source from
+another: translated("...", "..."), t(context, "...", "..."), tn(context, "...", n, "...")) needs an English entry
+under that comment: without one the table would show the other meaning.
 Shown texts written in English are their own English entry.
 Usage: scripts/check-translations.py [ROOT]
 """
@@ -32,8 +35,8 @@ def unescape(body):
 
 
 def literals(text):
-    """(offset, text) of each run of adjacent string literals, and the source with literals and comments blanked
-    (so that statement ends can be found)."""
+    """(offset, text, end) of each run of adjacent string literals, and the source with literals and comments
+    blanked (so that statement ends can be found)."""
     runs = []
     blanked = list(text)
     i, n = 0, len(text)
@@ -78,11 +81,11 @@ def literals(text):
             i = j + 1
             continue
         if current is not None and not c.isspace():
-            runs.append((current[0], ''.join(current[1])))
+            runs.append((current[0], ''.join(current[1]), current[2]))
             current = None
         i += 1
     if current is not None:
-        runs.append((current[0], ''.join(current[1])))
+        runs.append((current[0], ''.join(current[1]), current[2]))
     return runs, ''.join(blanked)
 
 
@@ -91,8 +94,30 @@ def logged(blanked, offset):
     return LOGGING.search(blanked, start + 1, offset) is not None
 
 
+# The call that looks a text up, up to the text: translated("…", t(this, "…", tn(this, "…, or
+# QCoreApplication::translate(context, "….
+LOOKUP = re.compile(r'\b(translated|translate|t|tn)\(\s*(?:[\w.:>\-]+(?:\(\))?\s*,\s*)?$')
+# After the text, up to the next literal: the comma of translated() and t(), or tn()'s count between commas.
+AFTER_TEXT = {'translated': re.compile(r'\s*,\s*'), 'translate': re.compile(r'\s*,\s*'), 't': re.compile(r'\s*,\s*'),
+              'tn': re.compile(r'\s*,([^,;{}]+),\s*')}
+
+
+def disambiguation(blanked, runs, index):
+    """The comment literal that the lookup of runs[index] passes with it, or None."""
+    start, _, end = runs[index]
+    call = LOOKUP.search(blanked, max(0, start - 120), start)
+    if not call or index + 1 >= len(runs):
+        return None
+    following_start, following, following_end = runs[index + 1]
+    between = AFTER_TEXT[call.group(1)].fullmatch(blanked, end, following_start)
+    if not between or (between.groups() and between.group(1).count('(') != between.group(1).count(')')):
+        return None
+    return following if re.match(r'\s*\)', blanked[following_end:]) else None
+
+
 def cjk_texts(root):
-    """(path, line, text) of every CJK literal in src/ that is not written to the log."""
+    """(path, line, text, comment) of every CJK literal in src/ that is not written to the log; the comment is
+    the disambiguation it is looked up under, or None."""
     found = []
     for folder, _, files in sorted(os.walk(os.path.join(root, 'src'))):
         for name in sorted(files):
@@ -102,9 +127,10 @@ def cjk_texts(root):
             with open(path, encoding='utf-8') as source:
                 text = source.read()
             runs, blanked = literals(text)
-            for offset, literal in runs:
+            for index, (offset, literal, _) in enumerate(runs):
                 if CJK.search(literal) and not logged(blanked, offset):
-                    found.append((os.path.relpath(path, root), text.count('\n', 0, offset) + 1, literal))
+                    found.append((os.path.relpath(path, root), text.count('\n', 0, offset) + 1, literal,
+                                  disambiguation(blanked, runs, index)))
     return found
 
 
@@ -140,6 +166,7 @@ def malformed_messages(root):
 
 
 def english_entries(root):
+    """The (source, comment) keys of the finished English entries; the comment is None for most."""
     entries = set()
     for message in ET.parse(os.path.join(root, 'assets', 'i18n', 'en.ts')).iter('message'):
         translation = message.find('translation')
@@ -148,7 +175,7 @@ def english_entries(root):
         # A text with a count has one form per number (numerus), not one text.
         forms = [form.text for form in translation.findall('numerusform')] or [translation.text]
         if all((form or '').strip() for form in forms):
-            entries.add(message.findtext('source'))
+            entries.add((message.findtext('source'), message.findtext('comment')))
     return entries
 
 
@@ -231,10 +258,12 @@ def main():
     if malformed or problems:
         return 1
     entries = english_entries(root)
-    missing = sorted({(where, line, text) for where, line, text in cjk_texts(root)
-                      if text not in entries and (where.replace(os.sep, '/'), text) not in listed})
-    for where, line, text in missing:
-        print(f'{where}:{line}: no English entry for "{text}"')
+    sources = {source for source, _ in entries}
+    missing = sorted({(where, line, text, comment or '') for where, line, text, comment in cjk_texts(root)
+                      if (text not in sources if comment is None else (text, comment) not in entries)
+                      and (where.replace(os.sep, '/'), text) not in listed})
+    for where, line, text, comment in missing:
+        print(f'{where}:{line}: no English entry for "{text}"' + (f' ({comment})' if comment else ''))
     if missing:
         print(f'{len(missing)} texts without an English entry in assets/i18n/en.ts '
               '(or a line in assets/i18n/not-shown.txt when no screen shows it)', file=sys.stderr)

@@ -650,6 +650,11 @@
         <translation>مساعد الحفظ بالذكاء الاصطناعي</translation>
     </message>
     <message>
+        <source>智能助记</source>
+        <comment>tab of the AI sheet</comment>
+        <translation>الذكاء الاصطناعي</translation>
+    </message>
+    <message>
         <source>朗读选中内容</source>
         <translation>قراءة التحديد بصوت عالٍ</translation>
     </message>
@@ -794,6 +799,14 @@
         <translation>جارٍ التحميل</translation>
     </message>
     <message>
+        <source>Loading~</source>
+        <translation>جارٍ التحميل...</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation> د</translation>
     </message>
@@ -883,6 +896,11 @@
     </message>
     <message>
         <source>张</source>
+        <translation> بطاقة</translation>
+    </message>
+    <message>
+        <source>张</source>
+        <comment>unit after a number with decimals</comment>
         <translation> بطاقة</translation>
     </message>
     <message>
@@ -1097,9 +1115,16 @@
         <source>复习卡</source>
         <translation>مراجعة</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已学天数</source>
-        <translation>أيام الدراسة</translation>
+        <translation>
+            <numerusform>يوم دراسة</numerusform>
+            <numerusform>يوم دراسة</numerusform>
+            <numerusform>يوما دراسة</numerusform>
+            <numerusform>أيام دراسة</numerusform>
+            <numerusform>يومًا دراسيًا</numerusform>
+            <numerusform>يوم دراسة</numerusform>
+        </translation>
     </message>
     <message>
         <source>待复习</source>
@@ -1414,6 +1439,11 @@
         <translation>جارٍ تنظيف ملفات الوسائط</translation>
     </message>
     <message>
+        <source>清理媒体文件中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>فحص الملفات</translation>
+    </message>
+    <message>
         <source>清理成功</source>
         <translation>تم التنظيف</translation>
     </message>
@@ -1527,7 +1557,19 @@
     </message>
     <message>
         <source>TTS</source>
-        <translation>TTS</translation>
+        <translation>نطق</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>صوت</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>تشغيل</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>更换模板</source>
@@ -2470,6 +2512,11 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <translation>جارٍ تنظيف النسخ الاحتياطية</translation>
     </message>
     <message>
+        <source>清理备份数据库中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>فحص الملفات</translation>
+    </message>
+    <message>
         <source>数据备份</source>
         <translation>النسخ الاحتياطية للبيانات</translation>
     </message>
@@ -2596,6 +2643,14 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     <message>
         <source>Morvane币</source>
         <translation> عملة Morvane</translation>
+    </message>
+    <message>
+        <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
+2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；
+3.Morvane币为虚拟币，充值后的Morvane币不会过期，但无法退款、提现或转赠他人。</source>
+        <translation>1. يمكن استخدام عملات Morvane لشراء المحتوى الافتراضي داخل التطبيق مباشرة (باستثناء المنتجات المادية والدورات الحضورية والاشتراكات الشهرية).
+2. لا يمكن استخدام الرصيد على iOS والأنظمة الأخرى إلا على النظام نفسه، ولا يمكن نقله.
+3. عملات Morvane عملة افتراضية؛ لا تنتهي صلاحيتها بعد الشحن، لكن لا يمكن استردادها أو سحبها أو تحويلها إلى الآخرين.</translation>
     </message>
     <message>
         <source>确认支付</source>
@@ -2738,11 +2793,21 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <translation> د</translation>
     </message>
     <message>
+        <source>分钟</source>
+        <comment>unit after a number with decimals</comment>
+        <translation> دقيقة</translation>
+    </message>
+    <message>
         <source>卡片</source>
         <translation> بطاقة</translation>
     </message>
     <message>
         <source>次</source>
+        <translation> مرة</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <comment>unit after a number with decimals</comment>
         <translation> مرة</translation>
     </message>
     <message>
@@ -3144,6 +3209,11 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     <message>
         <source>删除记忆库</source>
         <translation>حذف الرزمة</translation>
+    </message>
+    <message>
+        <source>删除记忆库</source>
+        <comment>progress of a deck being deleted</comment>
+        <translation>جارٍ الحذف</translation>
     </message>
     <message>
         <source>长期记忆模式</source>
@@ -4227,6 +4297,10 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     </message>
     <message>
         <source>%1秒</source>
+        <translation>%1 ث</translation>
+    </message>
+    <message>
+        <source>%1S</source>
         <translation>%1 ث</translation>
     </message>
     <message>

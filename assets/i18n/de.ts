@@ -650,6 +650,11 @@
         <translation>KI-Merkhilfe</translation>
     </message>
     <message>
+        <source>智能助记</source>
+        <comment>tab of the AI sheet</comment>
+        <translation>KI</translation>
+    </message>
+    <message>
         <source>朗读选中内容</source>
         <translation>Auswahl vorlesen</translation>
     </message>
@@ -794,6 +799,14 @@
         <translation>Wird geladen</translation>
     </message>
     <message>
+        <source>Loading~</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>KI</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation> Min.</translation>
     </message>
@@ -883,6 +896,11 @@
     </message>
     <message>
         <source>张</source>
+        <translation> Karten</translation>
+    </message>
+    <message>
+        <source>张</source>
+        <comment>unit after a number with decimals</comment>
         <translation> Karten</translation>
     </message>
     <message>
@@ -1097,9 +1115,12 @@
         <source>复习卡</source>
         <translation>Wiederholung</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已学天数</source>
-        <translation>Lerntage</translation>
+        <translation>
+            <numerusform>Lerntag</numerusform>
+            <numerusform>Lerntage</numerusform>
+        </translation>
     </message>
     <message>
         <source>待复习</source>
@@ -1414,6 +1435,11 @@
         <translation>Mediendateien werden bereinigt</translation>
     </message>
     <message>
+        <source>清理媒体文件中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>Dateien prüfen</translation>
+    </message>
+    <message>
         <source>清理成功</source>
         <translation>Bereinigt</translation>
     </message>
@@ -1527,7 +1553,19 @@
     </message>
     <message>
         <source>TTS</source>
-        <translation>TTS</translation>
+        <translation>Vorlesen</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>更换模板</source>
@@ -2470,6 +2508,11 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
         <translation>Sicherungen werden bereinigt</translation>
     </message>
     <message>
+        <source>清理备份数据库中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>Dateien prüfen</translation>
+    </message>
+    <message>
         <source>数据备份</source>
         <translation>Datensicherungen</translation>
     </message>
@@ -2596,6 +2639,14 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     <message>
         <source>Morvane币</source>
         <translation> Morvane-Münzen</translation>
+    </message>
+    <message>
+        <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
+2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；
+3.Morvane币为虚拟币，充值后的Morvane币不会过期，但无法退款、提现或转赠他人。</source>
+        <translation>1. Morvane-Münzen können direkt für virtuelle Inhalte in der App verwendet werden (ausgenommen physische Produkte, Offline-Kurse und Abo-Mitgliedschaften).
+2. Guthaben unter iOS und anderen Systemen kann nur im jeweiligen System verwendet und nicht übertragen werden.
+3. Morvane-Münzen sind virtuelles Geld. Aufgeladene Münzen verfallen nicht, können aber nicht erstattet, ausgezahlt oder an andere übertragen werden.</translation>
     </message>
     <message>
         <source>确认支付</source>
@@ -2738,11 +2789,21 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
         <translation> Min.</translation>
     </message>
     <message>
+        <source>分钟</source>
+        <comment>unit after a number with decimals</comment>
+        <translation> Min.</translation>
+    </message>
+    <message>
         <source>卡片</source>
         <translation> Karten</translation>
     </message>
     <message>
         <source>次</source>
+        <translation> Mal</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <comment>unit after a number with decimals</comment>
         <translation> Mal</translation>
     </message>
     <message>
@@ -3144,6 +3205,11 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     <message>
         <source>删除记忆库</source>
         <translation>Stapel löschen</translation>
+    </message>
+    <message>
+        <source>删除记忆库</source>
+        <comment>progress of a deck being deleted</comment>
+        <translation>Wird gelöscht</translation>
     </message>
     <message>
         <source>长期记忆模式</source>
@@ -4227,6 +4293,10 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     </message>
     <message>
         <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1S</source>
         <translation>%1 s</translation>
     </message>
     <message>

@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>登录</source>
-        <translation>Sign in</translation>
+        <translation>Log In</translation>
     </message>
     <message>
         <source>制卡</source>
@@ -650,6 +650,11 @@
         <translation>AI memory aid</translation>
     </message>
     <message>
+        <source>智能助记</source>
+        <comment>tab of the AI sheet</comment>
+        <translation>AI</translation>
+    </message>
+    <message>
         <source>朗读选中内容</source>
         <translation>Read selection aloud</translation>
     </message>
@@ -794,6 +799,14 @@
         <translation>Loading</translation>
     </message>
     <message>
+        <source>Loading~</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation> min</translation>
     </message>
@@ -883,6 +896,11 @@
     </message>
     <message>
         <source>张</source>
+        <translation> cards</translation>
+    </message>
+    <message>
+        <source>张</source>
+        <comment>unit after a number with decimals</comment>
         <translation> cards</translation>
     </message>
     <message>
@@ -1097,9 +1115,12 @@
         <source>复习卡</source>
         <translation>Review</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已学天数</source>
-        <translation>Study days</translation>
+        <translation>
+            <numerusform>Study day</numerusform>
+            <numerusform>Study days</numerusform>
+        </translation>
     </message>
     <message>
         <source>待复习</source>
@@ -1414,6 +1435,11 @@
         <translation>Cleaning up media files</translation>
     </message>
     <message>
+        <source>清理媒体文件中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>Check Files</translation>
+    </message>
+    <message>
         <source>清理成功</source>
         <translation>Cleaned up</translation>
     </message>
@@ -1528,6 +1554,18 @@
     <message>
         <source>TTS</source>
         <translation>TTS</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
     </message>
     <message>
         <source>更换模板</source>
@@ -2470,6 +2508,11 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation>Cleaning up the backups</translation>
     </message>
     <message>
+        <source>清理备份数据库中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>Check Files</translation>
+    </message>
+    <message>
         <source>数据备份</source>
         <translation>Data backups</translation>
     </message>
@@ -2601,6 +2644,14 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     <message>
         <source>Morvane币</source>
         <translation> Morvane Coins</translation>
+    </message>
+    <message>
+        <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
+2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；
+3.Morvane币为虚拟币，充值后的Morvane币不会过期，但无法退款、提现或转赠他人。</source>
+        <translation>1. Morvane Coins can be used to purchase in-app virtual content directly (excluding physical products, offline courses, and subscription-based memberships).
+2. Balances on iOS and other systems can only be used within their respective platforms and cannot be transferred.
+3. Morvane Coins are virtual currency. Once recharged, they do not expire but cannot be refunded, withdrawn, or transferred to others.</translation>
     </message>
     <message>
         <source>确认支付</source>
@@ -2743,11 +2794,21 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation> min</translation>
     </message>
     <message>
+        <source>分钟</source>
+        <comment>unit after a number with decimals</comment>
+        <translation> min</translation>
+    </message>
+    <message>
         <source>卡片</source>
         <translation> cards</translation>
     </message>
     <message>
         <source>次</source>
+        <translation> times</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <comment>unit after a number with decimals</comment>
         <translation> times</translation>
     </message>
     <message>
@@ -3149,6 +3210,11 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     <message>
         <source>删除记忆库</source>
         <translation>Delete deck</translation>
+    </message>
+    <message>
+        <source>删除记忆库</source>
+        <comment>progress of a deck being deleted</comment>
+        <translation>Deleteing</translation>
     </message>
     <message>
         <source>长期记忆模式</source>
@@ -4032,11 +4098,11 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     </message>
     <message>
         <source>经典问答题模板，有问题和答案两个字段。正面问题，反面答案。</source>
-        <translation>Basic question-and-answer template with two fields, question and answer: the question on the front, the answer on the back.</translation>
+        <translation>Classic Q&amp;A template, with two fields: question and answer. The question appears on the front, and the answer on the back.</translation>
     </message>
     <message>
         <source>支持多选，有问题、选项、答案、解析，四个字段。选项不用加ABCD，选项之间用换行隔开</source>
-        <translation>Supports multiple-choice questions with four fields: question, options, answer, and explanation. No need to add A, B, C, D to the options; put each option on its own line.</translation>
+        <translation>Supports multiple-choice questions with four fields: question, options, answer, and explanation. No need to add A, B, C, D to the options, separate each option with a line break.</translation>
     </message>
     <message>
         <source>填空题，按{{c1::挖空内容}}格式来挖空，点击可以显示内容</source>
@@ -4232,6 +4298,10 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     </message>
     <message>
         <source>%1秒</source>
+        <translation>%1S</translation>
+    </message>
+    <message>
+        <source>%1S</source>
         <translation>%1S</translation>
     </message>
     <message>

@@ -650,6 +650,11 @@
         <translation>Ayuda de memoria con IA</translation>
     </message>
     <message>
+        <source>智能助记</source>
+        <comment>tab of the AI sheet</comment>
+        <translation>IA</translation>
+    </message>
+    <message>
         <source>朗读选中内容</source>
         <translation>Leer la selección en voz alta</translation>
     </message>
@@ -794,6 +799,14 @@
         <translation>Cargando</translation>
     </message>
     <message>
+        <source>Loading~</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation> min</translation>
     </message>
@@ -883,6 +896,11 @@
     </message>
     <message>
         <source>张</source>
+        <translation> tarjetas</translation>
+    </message>
+    <message>
+        <source>张</source>
+        <comment>unit after a number with decimals</comment>
         <translation> tarjetas</translation>
     </message>
     <message>
@@ -1097,9 +1115,12 @@
         <source>复习卡</source>
         <translation>Repaso</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已学天数</source>
-        <translation>Días de estudio</translation>
+        <translation>
+            <numerusform>día de estudio</numerusform>
+            <numerusform>días de estudio</numerusform>
+        </translation>
     </message>
     <message>
         <source>待复习</source>
@@ -1414,6 +1435,11 @@
         <translation>Limpiando archivos multimedia</translation>
     </message>
     <message>
+        <source>清理媒体文件中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>Comprobando archivos</translation>
+    </message>
+    <message>
         <source>清理成功</source>
         <translation>Limpiado</translation>
     </message>
@@ -1527,7 +1553,19 @@
     </message>
     <message>
         <source>TTS</source>
-        <translation>TTS</translation>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Sonando</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
     </message>
     <message>
         <source>更换模板</source>
@@ -2470,6 +2508,11 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
         <translation>Limpiando las copias de seguridad</translation>
     </message>
     <message>
+        <source>清理备份数据库中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>Comprobando archivos</translation>
+    </message>
+    <message>
         <source>数据备份</source>
         <translation>Copias de seguridad</translation>
     </message>
@@ -2596,6 +2639,14 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     <message>
         <source>Morvane币</source>
         <translation> monedas Morvane</translation>
+    </message>
+    <message>
+        <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
+2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；
+3.Morvane币为虚拟币，充值后的Morvane币不会过期，但无法退款、提现或转赠他人。</source>
+        <translation>1. Las monedas Morvane sirven para comprar directamente contenido virtual en la app (salvo productos físicos, cursos presenciales y suscripciones).
+2. El saldo en iOS y en otros sistemas solo puede usarse en el sistema correspondiente y no se puede transferir.
+3. Las monedas Morvane son moneda virtual. Una vez recargadas no caducan, pero no se pueden reembolsar, retirar ni transferir a otras personas.</translation>
     </message>
     <message>
         <source>确认支付</source>
@@ -2738,11 +2789,21 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
         <translation> min</translation>
     </message>
     <message>
+        <source>分钟</source>
+        <comment>unit after a number with decimals</comment>
+        <translation> min</translation>
+    </message>
+    <message>
         <source>卡片</source>
         <translation> tarjetas</translation>
     </message>
     <message>
         <source>次</source>
+        <translation> veces</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <comment>unit after a number with decimals</comment>
         <translation> veces</translation>
     </message>
     <message>
@@ -3144,6 +3205,11 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     <message>
         <source>删除记忆库</source>
         <translation>Eliminar mazo</translation>
+    </message>
+    <message>
+        <source>删除记忆库</source>
+        <comment>progress of a deck being deleted</comment>
+        <translation>Eliminando</translation>
     </message>
     <message>
         <source>长期记忆模式</source>
@@ -4227,6 +4293,10 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     </message>
     <message>
         <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1S</source>
         <translation>%1 s</translation>
     </message>
     <message>

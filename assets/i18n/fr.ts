@@ -650,6 +650,11 @@
         <translation>Aide-mémoire IA</translation>
     </message>
     <message>
+        <source>智能助记</source>
+        <comment>tab of the AI sheet</comment>
+        <translation>IA</translation>
+    </message>
+    <message>
         <source>朗读选中内容</source>
         <translation>Lire la sélection à voix haute</translation>
     </message>
@@ -794,6 +799,14 @@
         <translation>Chargement</translation>
     </message>
     <message>
+        <source>Loading~</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation> min</translation>
     </message>
@@ -883,6 +896,11 @@
     </message>
     <message>
         <source>张</source>
+        <translation> cartes</translation>
+    </message>
+    <message>
+        <source>张</source>
+        <comment>unit after a number with decimals</comment>
         <translation> cartes</translation>
     </message>
     <message>
@@ -1097,9 +1115,12 @@
         <source>复习卡</source>
         <translation>Révision</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已学天数</source>
-        <translation>Jours d’étude</translation>
+        <translation>
+            <numerusform>jour d’étude</numerusform>
+            <numerusform>jours d’étude</numerusform>
+        </translation>
     </message>
     <message>
         <source>待复习</source>
@@ -1414,6 +1435,11 @@
         <translation>Nettoyage des fichiers médias</translation>
     </message>
     <message>
+        <source>清理媒体文件中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>Vérification des fichiers</translation>
+    </message>
+    <message>
         <source>清理成功</source>
         <translation>Nettoyé</translation>
     </message>
@@ -1527,7 +1553,19 @@
     </message>
     <message>
         <source>TTS</source>
-        <translation>TTS</translation>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
     </message>
     <message>
         <source>更换模板</source>
@@ -2470,6 +2508,11 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
         <translation>Nettoyage des sauvegardes</translation>
     </message>
     <message>
+        <source>清理备份数据库中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>Vérification des fichiers</translation>
+    </message>
+    <message>
         <source>数据备份</source>
         <translation>Sauvegardes des données</translation>
     </message>
@@ -2596,6 +2639,14 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     <message>
         <source>Morvane币</source>
         <translation> pièces Morvane</translation>
+    </message>
+    <message>
+        <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
+2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；
+3.Morvane币为虚拟币，充值后的Morvane币不会过期，但无法退款、提现或转赠他人。</source>
+        <translation>1. Les pièces Morvane permettent d’acheter directement du contenu virtuel dans l’application (hors produits physiques, cours hors ligne et abonnements).
+2. Le solde sur iOS et sur les autres systèmes ne peut être utilisé que sur le système correspondant et ne peut pas être transféré.
+3. Les pièces Morvane sont une monnaie virtuelle. Une fois rechargées, elles n’expirent pas, mais ne peuvent être ni remboursées, ni retirées, ni cédées à d’autres.</translation>
     </message>
     <message>
         <source>确认支付</source>
@@ -2738,11 +2789,21 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
         <translation> min</translation>
     </message>
     <message>
+        <source>分钟</source>
+        <comment>unit after a number with decimals</comment>
+        <translation> min</translation>
+    </message>
+    <message>
         <source>卡片</source>
         <translation> cartes</translation>
     </message>
     <message>
         <source>次</source>
+        <translation> fois</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <comment>unit after a number with decimals</comment>
         <translation> fois</translation>
     </message>
     <message>
@@ -3144,6 +3205,11 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     <message>
         <source>删除记忆库</source>
         <translation>Supprimer le paquet</translation>
+    </message>
+    <message>
+        <source>删除记忆库</source>
+        <comment>progress of a deck being deleted</comment>
+        <translation>Suppression en cours</translation>
     </message>
     <message>
         <source>长期记忆模式</source>
@@ -4227,6 +4293,10 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     </message>
     <message>
         <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1S</source>
         <translation>%1 s</translation>
     </message>
     <message>

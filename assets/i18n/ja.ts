@@ -650,6 +650,11 @@
         <translation>AI 暗記サポート</translation>
     </message>
     <message>
+        <source>智能助记</source>
+        <comment>tab of the AI sheet</comment>
+        <translation>AI</translation>
+    </message>
+    <message>
         <source>朗读选中内容</source>
         <translation>選択部分を読み上げる</translation>
     </message>
@@ -794,6 +799,14 @@
         <translation>読み込み中</translation>
     </message>
     <message>
+        <source>Loading~</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation>分</translation>
     </message>
@@ -884,6 +897,11 @@
     <message>
         <source>张</source>
         <translation> 枚</translation>
+    </message>
+    <message>
+        <source>张</source>
+        <comment>unit after a number with decimals</comment>
+        <translation>枚</translation>
     </message>
     <message>
         <source>显示问题</source>
@@ -1097,9 +1115,11 @@
         <source>复习卡</source>
         <translation>復習</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已学天数</source>
-        <translation>学習日数</translation>
+        <translation>
+            <numerusform>学習日数</numerusform>
+        </translation>
     </message>
     <message>
         <source>待复习</source>
@@ -1414,6 +1434,11 @@
         <translation>メディアファイルを整理中</translation>
     </message>
     <message>
+        <source>清理媒体文件中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>ファイルを確認中</translation>
+    </message>
+    <message>
         <source>清理成功</source>
         <translation>整理しました</translation>
     </message>
@@ -1527,7 +1552,19 @@
     </message>
     <message>
         <source>TTS</source>
-        <translation>TTS</translation>
+        <translation>読み上げ</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>再生中</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>更换模板</source>
@@ -2470,6 +2507,11 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
         <translation>バックアップを整理中</translation>
     </message>
     <message>
+        <source>清理备份数据库中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>ファイルを確認中</translation>
+    </message>
+    <message>
         <source>数据备份</source>
         <translation>データのバックアップ</translation>
     </message>
@@ -2596,6 +2638,14 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
     <message>
         <source>Morvane币</source>
         <translation> Morvane コイン</translation>
+    </message>
+    <message>
+        <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
+2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；
+3.Morvane币为虚拟币，充值后的Morvane币不会过期，但无法退款、提现或转赠他人。</source>
+        <translation>1. Morvane コインはアプリ内のバーチャルコンテンツの購入に直接使えます（物理的な商品、オフライン講座、月額会員は除く）。
+2. iOS とその他のシステムの残高はそれぞれのシステム内でのみ使え、相互に移行できません。
+3. Morvane コインは仮想通貨です。チャージしたコインに有効期限はありませんが、返金、引き出し、他人への譲渡はできません。</translation>
     </message>
     <message>
         <source>确认支付</source>
@@ -2738,12 +2788,22 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
         <translation>分</translation>
     </message>
     <message>
+        <source>分钟</source>
+        <comment>unit after a number with decimals</comment>
+        <translation>分</translation>
+    </message>
+    <message>
         <source>卡片</source>
         <translation> 枚</translation>
     </message>
     <message>
         <source>次</source>
         <translation> 回</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <comment>unit after a number with decimals</comment>
+        <translation>回</translation>
     </message>
     <message>
         <source>总体情况</source>
@@ -3144,6 +3204,11 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
     <message>
         <source>删除记忆库</source>
         <translation>デッキを削除</translation>
+    </message>
+    <message>
+        <source>删除记忆库</source>
+        <comment>progress of a deck being deleted</comment>
+        <translation>削除中</translation>
     </message>
     <message>
         <source>长期记忆模式</source>
@@ -4227,6 +4292,10 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
     </message>
     <message>
         <source>%1秒</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1S</source>
         <translation>%1秒</translation>
     </message>
     <message>

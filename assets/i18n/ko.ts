@@ -650,6 +650,11 @@
         <translation>AI 암기 도우미</translation>
     </message>
     <message>
+        <source>智能助记</source>
+        <comment>tab of the AI sheet</comment>
+        <translation>AI</translation>
+    </message>
+    <message>
         <source>朗读选中内容</source>
         <translation>선택 부분 읽어 주기</translation>
     </message>
@@ -794,6 +799,14 @@
         <translation>불러오는 중</translation>
     </message>
     <message>
+        <source>Loading~</source>
+        <translation>불러오는 중...</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation>분</translation>
     </message>
@@ -883,6 +896,11 @@
     </message>
     <message>
         <source>张</source>
+        <translation>장</translation>
+    </message>
+    <message>
+        <source>张</source>
+        <comment>unit after a number with decimals</comment>
         <translation>장</translation>
     </message>
     <message>
@@ -1097,9 +1115,11 @@
         <source>复习卡</source>
         <translation>복습</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已学天数</source>
-        <translation>학습 일수</translation>
+        <translation>
+            <numerusform>학습 일수</numerusform>
+        </translation>
     </message>
     <message>
         <source>待复习</source>
@@ -1414,6 +1434,11 @@
         <translation>미디어 파일 정리 중</translation>
     </message>
     <message>
+        <source>清理媒体文件中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>파일 확인 중</translation>
+    </message>
+    <message>
         <source>清理成功</source>
         <translation>정리됨</translation>
     </message>
@@ -1527,7 +1552,19 @@
     </message>
     <message>
         <source>TTS</source>
-        <translation>TTS</translation>
+        <translation>음성</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>재생 중</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>오류</translation>
     </message>
     <message>
         <source>更换模板</source>
@@ -2470,6 +2507,11 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
         <translation>백업 정리 중</translation>
     </message>
     <message>
+        <source>清理备份数据库中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>파일 확인 중</translation>
+    </message>
+    <message>
         <source>数据备份</source>
         <translation>데이터 백업</translation>
     </message>
@@ -2596,6 +2638,14 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
     <message>
         <source>Morvane币</source>
         <translation> Morvane 코인</translation>
+    </message>
+    <message>
+        <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
+2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；
+3.Morvane币为虚拟币，充值后的Morvane币不会过期，但无法退款、提现或转赠他人。</source>
+        <translation>1. Morvane 코인은 앱 내 가상 콘텐츠를 직접 구매하는 데 사용할 수 있습니다(실물 상품, 오프라인 강좌, 정기 구독 멤버십 제외).
+2. iOS와 다른 시스템의 잔액은 해당 시스템에서만 사용할 수 있으며 서로 옮길 수 없습니다.
+3. Morvane 코인은 가상 화폐입니다. 충전한 코인은 만료되지 않지만 환불, 출금 또는 타인에게 양도할 수 없습니다.</translation>
     </message>
     <message>
         <source>确认支付</source>
@@ -2738,11 +2788,21 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
         <translation>분</translation>
     </message>
     <message>
+        <source>分钟</source>
+        <comment>unit after a number with decimals</comment>
+        <translation>분</translation>
+    </message>
+    <message>
         <source>卡片</source>
         <translation>장</translation>
     </message>
     <message>
         <source>次</source>
+        <translation>회</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <comment>unit after a number with decimals</comment>
         <translation>회</translation>
     </message>
     <message>
@@ -3144,6 +3204,11 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
     <message>
         <source>删除记忆库</source>
         <translation>덱 삭제</translation>
+    </message>
+    <message>
+        <source>删除记忆库</source>
+        <comment>progress of a deck being deleted</comment>
+        <translation>삭제 중</translation>
     </message>
     <message>
         <source>长期记忆模式</source>
@@ -4227,6 +4292,10 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
     </message>
     <message>
         <source>%1秒</source>
+        <translation>%1초</translation>
+    </message>
+    <message>
+        <source>%1S</source>
         <translation>%1초</translation>
     </message>
     <message>

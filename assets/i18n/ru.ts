@@ -650,6 +650,11 @@
         <translation>ИИ-подсказка для запоминания</translation>
     </message>
     <message>
+        <source>智能助记</source>
+        <comment>tab of the AI sheet</comment>
+        <translation>ИИ</translation>
+    </message>
+    <message>
         <source>朗读选中内容</source>
         <translation>Прочитать выделенное вслух</translation>
     </message>
@@ -794,6 +799,14 @@
         <translation>Загрузка</translation>
     </message>
     <message>
+        <source>Loading~</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>ИИ</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation> мин</translation>
     </message>
@@ -884,6 +897,11 @@
     <message>
         <source>张</source>
         <translation> карточек</translation>
+    </message>
+    <message>
+        <source>张</source>
+        <comment>unit after a number with decimals</comment>
+        <translation> карточки</translation>
     </message>
     <message>
         <source>显示问题</source>
@@ -1097,9 +1115,13 @@
         <source>复习卡</source>
         <translation>Повторение</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已学天数</source>
-        <translation>Дней занятий</translation>
+        <translation>
+            <numerusform>день занятий</numerusform>
+            <numerusform>дня занятий</numerusform>
+            <numerusform>дней занятий</numerusform>
+        </translation>
     </message>
     <message>
         <source>待复习</source>
@@ -1414,6 +1436,11 @@
         <translation>Очистка медиафайлов</translation>
     </message>
     <message>
+        <source>清理媒体文件中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>Проверка файлов</translation>
+    </message>
+    <message>
         <source>清理成功</source>
         <translation>Очищено</translation>
     </message>
@@ -1527,7 +1554,19 @@
     </message>
     <message>
         <source>TTS</source>
-        <translation>TTS</translation>
+        <translation>Озвучка</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Звучит</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>ошибка</translation>
     </message>
     <message>
         <source>更换模板</source>
@@ -2470,6 +2509,11 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
         <translation>Очистка резервных копий</translation>
     </message>
     <message>
+        <source>清理备份数据库中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>Проверка файлов</translation>
+    </message>
+    <message>
         <source>数据备份</source>
         <translation>Резервные копии данных</translation>
     </message>
@@ -2596,6 +2640,14 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     <message>
         <source>Morvane币</source>
         <translation> монет Morvane</translation>
+    </message>
+    <message>
+        <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
+2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；
+3.Morvane币为虚拟币，充值后的Morvane币不会过期，但无法退款、提现或转赠他人。</source>
+        <translation>1. Монеты Morvane можно тратить на виртуальный контент в приложении (кроме физических товаров, офлайн-курсов и подписок).
+2. Баланс в iOS и в других системах можно использовать только в соответствующей системе, перенести его нельзя.
+3. Монеты Morvane — виртуальная валюта. Пополненные монеты не сгорают, но их нельзя вернуть, вывести или передать другим.</translation>
     </message>
     <message>
         <source>确认支付</source>
@@ -2738,12 +2790,22 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
         <translation> мин</translation>
     </message>
     <message>
+        <source>分钟</source>
+        <comment>unit after a number with decimals</comment>
+        <translation> мин</translation>
+    </message>
+    <message>
         <source>卡片</source>
         <translation> карточек</translation>
     </message>
     <message>
         <source>次</source>
         <translation> раз</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <comment>unit after a number with decimals</comment>
+        <translation> раза</translation>
     </message>
     <message>
         <source>总体情况</source>
@@ -3144,6 +3206,11 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     <message>
         <source>删除记忆库</source>
         <translation>Удалить колоду</translation>
+    </message>
+    <message>
+        <source>删除记忆库</source>
+        <comment>progress of a deck being deleted</comment>
+        <translation>Удаление</translation>
     </message>
     <message>
         <source>长期记忆模式</source>
@@ -4227,6 +4294,10 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     </message>
     <message>
         <source>%1秒</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1S</source>
         <translation>%1 с</translation>
     </message>
     <message>

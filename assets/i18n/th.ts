@@ -650,6 +650,11 @@
         <translation>ตัวช่วยจำ AI</translation>
     </message>
     <message>
+        <source>智能助记</source>
+        <comment>tab of the AI sheet</comment>
+        <translation>AI</translation>
+    </message>
+    <message>
         <source>朗读选中内容</source>
         <translation>อ่านส่วนที่เลือกออกเสียง</translation>
     </message>
@@ -794,6 +799,14 @@
         <translation>กำลังโหลด</translation>
     </message>
     <message>
+        <source>Loading~</source>
+        <translation>กำลังโหลด...</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
         <source>分钟后</source>
         <translation> นาที</translation>
     </message>
@@ -883,6 +896,11 @@
     </message>
     <message>
         <source>张</source>
+        <translation> ใบ</translation>
+    </message>
+    <message>
+        <source>张</source>
+        <comment>unit after a number with decimals</comment>
         <translation> ใบ</translation>
     </message>
     <message>
@@ -1097,9 +1115,11 @@
         <source>复习卡</source>
         <translation>ทบทวน</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>已学天数</source>
-        <translation>วันที่เรียน</translation>
+        <translation>
+            <numerusform>วันที่เรียน</numerusform>
+        </translation>
     </message>
     <message>
         <source>待复习</source>
@@ -1414,6 +1434,11 @@
         <translation>กำลังล้างไฟล์สื่อ</translation>
     </message>
     <message>
+        <source>清理媒体文件中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>กำลังตรวจสอบไฟล์</translation>
+    </message>
+    <message>
         <source>清理成功</source>
         <translation>ล้างแล้ว</translation>
     </message>
@@ -1527,7 +1552,19 @@
     </message>
     <message>
         <source>TTS</source>
-        <translation>TTS</translation>
+        <translation>อ่านออกเสียง</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>เสียง</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>กำลังเล่น</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>更换模板</source>
@@ -2470,6 +2507,11 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
         <translation>กำลังล้างข้อมูลสำรอง</translation>
     </message>
     <message>
+        <source>清理备份数据库中</source>
+        <comment>progress of files being cleared</comment>
+        <translation>กำลังตรวจสอบไฟล์</translation>
+    </message>
+    <message>
         <source>数据备份</source>
         <translation>ข้อมูลสำรอง</translation>
     </message>
@@ -2596,6 +2638,14 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
     <message>
         <source>Morvane币</source>
         <translation> เหรียญ Morvane</translation>
+    </message>
+    <message>
+        <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
+2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；
+3.Morvane币为虚拟币，充值后的Morvane币不会过期，但无法退款、提现或转赠他人。</source>
+        <translation>1. เหรียญ Morvane ใช้ซื้อเนื้อหาเสมือนในแอปได้โดยตรง (ไม่รวมสินค้าจริง คอร์สออฟไลน์ และสมาชิกแบบรายเดือน)
+2. ยอดคงเหลือบน iOS และระบบอื่นใช้ได้เฉพาะในระบบนั้น และโอนข้ามระบบไม่ได้
+3. เหรียญ Morvane เป็นเงินเสมือน เมื่อเติมแล้วจะไม่หมดอายุ แต่ขอคืนเงิน ถอน หรือโอนให้ผู้อื่นไม่ได้</translation>
     </message>
     <message>
         <source>确认支付</source>
@@ -2738,11 +2788,21 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
         <translation> นาที</translation>
     </message>
     <message>
+        <source>分钟</source>
+        <comment>unit after a number with decimals</comment>
+        <translation> นาที</translation>
+    </message>
+    <message>
         <source>卡片</source>
         <translation> ใบ</translation>
     </message>
     <message>
         <source>次</source>
+        <translation> ครั้ง</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <comment>unit after a number with decimals</comment>
         <translation> ครั้ง</translation>
     </message>
     <message>
@@ -3144,6 +3204,11 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
     <message>
         <source>删除记忆库</source>
         <translation>ลบสำรับ</translation>
+    </message>
+    <message>
+        <source>删除记忆库</source>
+        <comment>progress of a deck being deleted</comment>
+        <translation>กำลังลบ</translation>
     </message>
     <message>
         <source>长期记忆模式</source>
@@ -4227,6 +4292,10 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
     </message>
     <message>
         <source>%1秒</source>
+        <translation>%1 วิ</translation>
+    </message>
+    <message>
+        <source>%1S</source>
         <translation>%1 วิ</translation>
     </message>
     <message>

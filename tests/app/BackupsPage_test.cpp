@@ -133,6 +133,8 @@ class BackupsPageClearAll : public BackupsPage, public testing::WithParamInterfa
 TEST_P(BackupsPageClearAll, ShowsItsProgressThenDeletesFilesAndFoldersAndKeepsTheFolder)
 {
     AppState::instance().languageCode = QLatin1String(GetParam().language);
+    AppTranslator table(AppState::instance().languageCode);
+    QCoreApplication::installTranslator(&table);
     put(QStringLiteral("1715767200000.anki2"));
     put(QStringLiteral("notes.txt"));
     QDir(folder).mkpath(QStringLiteral("old/deeper"));

@@ -1,5 +1,6 @@
 // The card view's operations without a web view: a scripted page stands in for it.
 
+#include "AppTranslator.h"
 #include "CollectionFixture.h"
 #include "FakeAudioPlayer.h"
 #include "LogCapture.h"
@@ -285,6 +286,8 @@ TEST_P(CardViewMissingModel, SaysSoOnThePageInTheInterfaceLanguage)
 {
     AppState::instance().languageCode = u(GetParam());
     const bool zh = AppState::instance().languageCode == u("zh");
+    AppTranslator table(AppState::instance().languageCode);
+    QCoreApplication::installTranslator(&table);
     const qint64 card = addQuestion(u("q-text"), u("a"));
     CardViewController controller(card);
     startState(controller);

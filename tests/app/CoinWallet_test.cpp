@@ -1,6 +1,7 @@
 // The coin wallet and the purchase behind it: prices, sign-in, the desktop without a purchase host, and
 // receipts that arrive while the wallet is open, after it closed and after a restart.
 
+#include "AppTranslator.h"
 #include "CoinPurchase.h"
 #include "FakePurchaseHost.h"
 #include "MinePagesFixture.h"
@@ -97,6 +98,8 @@ TEST(CoinWalletPrices, TilesShowYuanInChineseAndDollarsAtSevenYuanElsewhere)
 TEST_F(CoinWallet, TheWalletShowsTheBalanceAndTheLanguagesPrices)
 {
     AppState::instance().languageCode = QStringLiteral("en");
+    AppTranslator english(QStringLiteral("en"));
+    QCoreApplication::installTranslator(&english);
     QVChatgeCenterwidget* wallet = openWallet();
     EXPECT_EQ(wallet->findChild<QLabel*>(QStringLiteral("walletBalance"))->text(), QStringLiteral("12.00"));
     EXPECT_EQ(wallet->findChild<QLabel*>(QStringLiteral("coinPrice3"))->text(), QStringLiteral("$ 12.6"));

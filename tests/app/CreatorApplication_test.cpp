@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "AppTranslator.h"
 #include "FakeService.h"
 #include "LogCapture.h"
 #include "QtPrinters.h"
@@ -109,6 +110,8 @@ TEST_F(CreatorApplication, TheCodeButtonChecksThePhoneOnlyInChinese)
 
 TEST_F(CreatorApplication, TwoPressesSendOneRequestAndTheCountdownShowsOnTheButton)
 {
+    AppTranslator english(QStringLiteral("en"));
+    QCoreApplication::installTranslator(&english);
     QVAuthenWriterWidget* page = openPage("en");
     page->field(QVAuthenWriterWidgetState::Phone)->setText(QStringLiteral("a@example.org"));
     page->codeButton()->click();
@@ -123,6 +126,7 @@ TEST_F(CreatorApplication, TwoPressesSendOneRequestAndTheCountdownShowsOnTheButt
     notices->successes.clear();
     route->close();
     settle();
+    QCoreApplication::removeTranslator(&english);
     QVAuthenWriterWidget* zh = openPage("zh");
     EXPECT_EQ(zh->codeButton()->text(), QStringLiteral("获取验证码"));
     zh->field(QVAuthenWriterWidgetState::Phone)->setText(QStringLiteral("13800138000"));

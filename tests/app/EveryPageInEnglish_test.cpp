@@ -1,7 +1,9 @@
 // Every page in English: each entry point of the application opens its screen in the English interface,
 // and a walk taps every control of that screen once (then goes back); no screen, sheet, dialog or notice
 // reached that way may show a Chinese, Japanese or Korean character the application owns. Card content is
-// the user's and is written in English here, so whatever CJK shows is the interface's.
+// the user's and is written in English here, so whatever CJK shows is the interface's. In every language,
+// each shown text must come from the interface table (or be the user's or the service's data): a literal
+// that bypasses the table shows the same words in every language.
 
 #include "AppFixture.h"
 #include "AppTranslator.h"
@@ -11,8 +13,10 @@
 #include "QVCommentShowWidget.h"
 #include "QVVersionShowWidget.h"
 #include "ShownTexts.h"
+#include "TableTrace.h"
 #include "Wait.h"
 #include "common/AppState.h"
+#include "common/Json.h"
 #include "common/net/DioManager.h"
 #include "component/FilePicker.h"
 #include "component/GradientCard.h"
@@ -20,17 +24,25 @@
 #include "component/Route.h"
 #include "page/Login/QVLoginWidget.h"
 #include "page/home/QVHeatMapWidget.h"
+#include "service/DbService.h"
 #include "service/DecksService.h"
+#include "service/FileService.h"
+#include "service/ServiceSettings.h"
 
 #include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThreadPool>
 #include <QToolButton>
@@ -88,6 +100,14 @@ protected:
 
         const auto who = m_service.signIn("sweep@example.com");
         DioManager::getInstance().setBaseUrl(m_service.baseUrl());
+        // The service's answers are its own texts in the user's language (store categories, refusals): data
+        // to the application. Read before the application reads them, without taking them away.
+        for (QNetworkAccessManager* client :
+             {&DioManager::getInstance().mainClient(), &DioManager::getInstance().plainClient()})
+            QObject::connect(client, &QNetworkAccessManager::finished, &m_browser, [this](QNetworkReply* reply) {
+                const Json body = parseJson(reply->peek(reply->bytesAvailable()));
+                if (body.is_structured() && m_trace) traceJson(body);
+            });
         (void)preferences().setString(QStringLiteral("authToken"), QString::fromStdString(who.token));
         (void)preferences().setInt(QStringLiteral("userId"), int(who.userId));
         (void)preferences().setBool(QStringLiteral("hasShowLuanch"), true);
@@ -124,9 +144,24 @@ protected:
     void useLanguage(const QString& language)
     {
         if (m_translator) QCoreApplication::removeTranslator(m_translator.get());
+        m_translator.reset();
         m_language = language;
         AppState::instance().languageCode = language;
-        m_translator = std::make_unique<AppTranslator>(language);
+        m_trace = std::make_unique<TableTrace>();
+        m_translator = std::make_unique<RecordingTable>(language, *m_trace);
+        // Dates name their months and days as the language's locale does, not through the table.
+        const QLocale locale(AppTranslator::resolveLanguage(language));
+        for (int i = 1; i <= 12; ++i)
+            for (const auto format : {QLocale::LongFormat, QLocale::ShortFormat, QLocale::NarrowFormat}) {
+                m_trace->addData(locale.monthName(i, format));
+                m_trace->addData(locale.standaloneMonthName(i, format));
+                if (i <= 7) {
+                    m_trace->addData(locale.dayName(i, format));
+                    m_trace->addData(locale.standaloneDayName(i, format));
+                }
+            }
+        m_trace->addData(locale.amText());
+        m_trace->addData(locale.pmText());
         QCoreApplication::installTranslator(m_translator.get());
         QGuiApplication::setLayoutDirection(AppTranslator::layoutDirectionOf(language));
         const QString table = QStringLiteral(MORVANE_SOURCE_DIR "/assets/i18n/%1.ts").arg(language);
@@ -199,6 +234,74 @@ protected:
         }
     }
 
+    // Every text of a JSON value; a member that holds a whole document (a stored JSON text) gives its members.
+    void traceJson(const Json& value)
+    {
+        if (value.is_string()) {
+            const std::string& text = value.get_ref<const std::string&>();
+            const Json inner =
+                text.size() > 1 && (text.front() == '{' || text.front() == '[') ? parseJson(text) : Json();
+            if (inner.is_structured())
+                traceJson(inner);
+            else
+                traceText(QString::fromStdString(text));
+        } else if (value.is_structured()) {
+            for (const Json& member : value)
+                traceJson(member);
+        }
+    }
+
+    // A data text as it is and as a screen shows HTML: without its markup, its lines joined.
+    void traceText(const QString& text)
+    {
+        static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>|</p>|</div>"));
+        static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+        m_trace->addData(text);
+        if (!text.contains(QLatin1Char('<'))) return;
+        // A line break becomes a space, or nothing where a cell strips the markup alone.
+        for (const QString& between : {QStringLiteral(" "), QString()}) {
+            QString plain = QString(text).replace(lineBreak, between).remove(markup);
+            m_trace->addData(plain.replace(QStringLiteral("&nbsp;"), QStringLiteral(" ")).simplified());
+        }
+    }
+
+    // What the user and the service hold, shown as it is: the collection's decks, note types, notes and tags,
+    // and every text of the service's tables (accounts, store decks, orders).
+    void traceData()
+    {
+        traceCollection();
+        // Addresses and names that read the same in every language.
+        for (const QString& text : m_allowed.texts)
+            m_trace->addData(text);
+        m_trace->addData(ServiceSettings::load(app->sp()).contactEmail);
+        const ServiceInspector service = m_service.inspect();
+        for (const Json& table : service.select("SELECT name FROM sqlite_master WHERE type = 'table'"))
+            traceJson(service.select("SELECT * FROM \"" + table.value("name", std::string()) + "\""));
+    }
+
+    // The collection as it is now (a tap may have tagged a note or named a deck), and the user's files.
+    void traceCollection()
+    {
+        DbService& db = *app->db();
+        if (auto notes = db.query(QStringLiteral("notes"), {}); notes.ok())
+            for (const Row& note : *notes) {
+                const QStringList fields = note.value(QStringLiteral("flds")).toString().split(QChar(0x1f));
+                for (const QString& field : fields)
+                    traceText(field);
+                // A card cell shows its note's fields in one run.
+                traceText(fields.join(QLatin1Char(' ')));
+                for (const QString& tag : note.value(QStringLiteral("tags")).toString().split(QLatin1Char(' ')))
+                    m_trace->addData(tag);
+            }
+        if (auto col = db.queryOne(QStringLiteral("col"), QStringLiteral("id = 1")); col.ok() && col->has_value())
+            for (const char* column : {"decks", "models", "dconf"})
+                traceJson(parseJson((**col).value(QString::fromLatin1(column)).toString().toStdString()));
+        // The names of the user's files (backups, media, recordings).
+        if (const auto folder = FileService::getUserFilePath(); folder)
+            for (QDirIterator it(*folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+                m_trace->addData(it.nextFileInfo().fileName());
+    }
+
     QStringList argumentsOf(const Entry& entry) const
     {
         QStringList arguments{QStringLiteral("morvane")};
@@ -221,12 +324,14 @@ protected:
         if (entry.arguments.isEmpty()) {
             // The sign-in screen, which a start shows before any entry point when no one is signed in; an
             // address in its field lets a tap on the code button reach the service and count down.
+            traceData();
             auto* signIn = new QVLoginWidget(true);
             window->setHome(signIn);
             if (auto* account = signIn->findChild<QLineEdit*>()) account->setText(QStringLiteral("sweep@example.com"));
             quiet();
             return true;
         }
+        traceData();
         const auto outcome = EntryPoints::open(*window, argumentsOf(entry), [] {});
         if (outcome != EntryPoints::Outcome::Opened) {
             ADD_FAILURE() << entry.name << " did not open: " << EntryPoints::failure().toStdString();
@@ -301,6 +406,15 @@ protected:
                 m_english.append(line);
                 m_englishSteps.append(step);
             }
+        traceCollection();
+        // Web pages are the service's or the editor's own, with tables of their own.
+        QList<ShownTexts::Seen> widgets = seen;
+        widgets.removeIf([](const ShownTexts::Seen& s) { return s.where.startsWith(QLatin1String("web page")); });
+        for (const QString& line : m_trace->untraced(widgets, m_allowed.texts))
+            if (!m_bypassing.contains(line)) {
+                m_bypassing.append(line);
+                m_bypassingSteps.append(step);
+            }
     }
 
     // The controls a tap could act on in the topmost layer, in the order they were made.
@@ -372,6 +486,11 @@ protected:
             english.append(m_english[i] + QStringLiteral("    [") + m_englishSteps[i] + QLatin1Char(']'));
         EXPECT_TRUE(m_english.isEmpty()) << "English where the language's own table has another text:\n"
                                          << english.join(QLatin1Char('\n')).toStdString();
+        QStringList bypassing;
+        for (qsizetype i = 0; i < m_bypassing.size(); ++i)
+            bypassing.append(m_bypassing[i] + QStringLiteral("    [") + m_bypassingSteps[i] + QLatin1Char(']'));
+        EXPECT_TRUE(m_bypassing.isEmpty()) << "Texts that come from no table and are no one's data:\n"
+                                           << bypassing.join(QLatin1Char('\n')).toStdString();
         QStringList missing = m_log->lines();
         missing.removeIf([](const QString& line) { return !line.contains(QStringLiteral("translation missing")); });
         EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char('\n')).toStdString();
@@ -379,12 +498,16 @@ protected:
 
     LocalServiceFixture m_service;
     BrowserSink m_browser;
+    // Before the table that records into it, which goes first.
+    std::unique_ptr<TableTrace> m_trace;
     std::unique_ptr<AppTranslator> m_translator;
     QString m_language;
     QStringList m_table;
     QStringList m_englishOnly;
     QStringList m_english;
     QStringList m_englishSteps;
+    QStringList m_bypassing;
+    QStringList m_bypassingSteps;
     QStringList m_cut;
     QStringList m_cutSteps;
     std::unique_ptr<LogCapture> m_log;
@@ -531,6 +654,45 @@ TEST(EveryPageInEnglishCheck, FindsEnglishLeftOnAScreenOfAnotherLanguage)
     EXPECT_TRUE(ShownTexts::leftInEnglish(ShownTexts::collect(&page), englishOnly,
                                           {QStringLiteral("Sync"), QStringLiteral("Email Sign-in")})
                     .isEmpty());
+}
+
+// The sweep traces each shown text to the interface table or to data: a text the table gave, one composed of
+// table texts with numbers between, a line of a wrapped table text, Qt's own text and a deck name pass; a
+// literal that never went through the table is found, also beside a table text, and also where a table text
+// holds it as part of a longer word.
+TEST(EveryPageInEnglishCheck, FindsATextThatBypassedTheTable)
+{
+    TableTrace trace;
+    RecordingTable table(QStringLiteral("en"), trace);
+    QCoreApplication::installTranslator(&table);
+    trace.addData(QStringLiteral("Words::Verbs"));
+    QWidget page;
+    page.resize(400, 400);
+    const QStringList passing{
+        QCoreApplication::translate("Morvane", "云同步"),
+        QCoreApplication::translate("Morvane", "共 %n 张卡片", nullptr, 3) + QStringLiteral(" · 12:30"),
+        QCoreApplication::translate("QPlatformTheme", "Cancel"),
+        QStringLiteral("Verbs"),
+        QCoreApplication::translate("Morvane", "请给我们发邮件").section(QLatin1Char(' '), 0, 1),
+        QCoreApplication::translate("Morvane", "共 %n 张卡片", nullptr, 3).left(8) + QChar(0x2026),
+    };
+    const QStringList bypassing{QStringLiteral("Playing"), QStringLiteral("Total 3 cards, Audio"),
+                                QStringLiteral("Syncing")};
+    int y = 0;
+    for (const QString& text : passing + bypassing) {
+        auto* label = new QLabel(text, &page);
+        label->move(0, y);
+        y += 30;
+    }
+    page.show();
+    const QStringList found = trace.untraced(ShownTexts::collect(&page), {});
+    QCoreApplication::removeTranslator(&table);
+    const std::string all = found.join(QLatin1Char('\n')).toStdString();
+    for (const QString& text : passing)
+        EXPECT_FALSE(found.contains(QStringLiteral("QLabel: ") + text)) << text.toStdString() << "\n" << all;
+    for (const QString& text : bypassing)
+        EXPECT_TRUE(found.contains(QStringLiteral("QLabel: ") + text)) << text.toStdString() << "\n" << all;
+    EXPECT_TRUE(trace.untraced(ShownTexts::collect(&page), bypassing).isEmpty()) << "allowed texts pass";
 }
 
 // The sweep finds a text cut off at a label's or a button's edge, and one cut short with an ellipsis where

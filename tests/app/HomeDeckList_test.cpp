@@ -6,6 +6,7 @@
 #include "AppTranslator.h"
 #include "HomeFixture.h"
 #include "Wait.h"
+#include "common/AppState.h"
 #include "common/EventBus.h"
 #include "common/UserInfoSingleton.h"
 #include "component/ConfirmRoute.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -456,6 +458,37 @@ TEST_F(HomeDeckList, TheBannerCountsTheCreationDayAsDayOneWithoutReviews)
     }
     EXPECT_EQ(state.studyDayCount(), 0);
     EXPECT_EQ(state.todayTitle(), u8("05/15 今日待学"));
+}
+
+// The study days under the list take the form of their count: "1 Lerntag", "2 Lerntage", "2 дня занятий".
+TEST_F(HomeDeckList, TheStudyDaysTakeTheFormOfTheirCount)
+{
+    const struct
+    {
+        const char* language;
+        int days;
+        const char* shown;
+    } cases[] = {{"en", 1, "1 Study day"}, {"en", 2, "2 Study days"},   {"de", 1, "1 Lerntag"},
+                 {"de", 2, "2 Lerntage"},  {"ru", 1, "1 день занятий"}, {"ru", 2, "2 дня занятий"},
+                 {"zh", 2, "2 已学天数"}};
+    const qint64 card = addCard({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.days));
+        AppState::instance().languageCode = QString::fromLatin1(c.language);
+        AppTranslator table(AppState::instance().languageCode);
+        QCoreApplication::installTranslator(&table);
+        ASSERT_TRUE(db->rawDelete("DELETE FROM revlog").ok());
+        for (int day = 0; day < c.days; ++day)
+            addReview(card, clock.nowMilliseconds() - 86400000LL * day);
+        Morvane_HomeWidget* home = showHome();
+        const auto plain = [home] {
+            return QTextDocumentFragment::fromHtml(home->totalsLabel()->text()).toPlainText();
+        };
+        EXPECT_TRUE(waitFor([&] { return plain().contains(u8(c.shown)); }, 10000)) << plain().toStdString();
+        window->setHome(new QWidget);
+        settle();
+    }
+    AppState::instance().languageCode.clear();
 }
 
 TEST_F(HomeDeckList, StudyTotalsArriveFromTheWorkerAndRedraw)

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "AppTranslator.h"
 #include "CardRows.h"
 #include "FakeAudioPlayer.h"
 #include "QVTabBarView.h"
@@ -266,6 +267,8 @@ TEST_F(MediaManager, CleanUpListsTheUnusedFilesAndMovesThemOnlyOnConfirmation)
 
 TEST_F(MediaManager, CleanUpShowsItsProgressAndKeepsAFileReplacedAfterTheDryRun)
 {
+    AppTranslator english(QStringLiteral("en"));
+    QCoreApplication::installTranslator(&english);
     put(QStringLiteral("a.png"));
     put(QStringLiteral("b.png"));
     for (int i = 0; i < 6; ++i)

@@ -282,6 +282,8 @@ TEST_F(MineTab, RealClickTheContactSheetShowsEveryElementAndCopyTakesTheAddress)
     // Another language: the e-mail lines with Copy; a set address wins over ours.
     qputenv("MORVANE_CONTACT_EMAIL", "help@morvane.test");
     AppState::instance().languageCode = QStringLiteral("en");
+    AppTranslator english(QStringLiteral("en"));
+    QCoreApplication::installTranslator(&english);
     sheet = openSheet();
     ASSERT_TRUE(sheet);
     for (const char* element : {"contactEmail", "copyEmail", "contactQr", "contactHint"})
@@ -293,7 +295,7 @@ TEST_F(MineTab, RealClickTheContactSheetShowsEveryElementAndCopyTakesTheAddress)
     ASSERT_TRUE(waitFor([&] { return widgetAtCentreOf(copy) == copy; })) << "something lies over Copy";
     realClick(copy);
     EXPECT_TRUE(waitFor([] { return QGuiApplication::clipboard()->text() == QStringLiteral("help@morvane.test"); }));
-    EXPECT_EQ(notices->toasts, QStringList{"复制成功"});
+    EXPECT_EQ(notices->toasts, QStringList{"Copied"});
     app->pop();
     settle();
 

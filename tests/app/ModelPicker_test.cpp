@@ -1,6 +1,7 @@
 // The note type picker's state on a fresh collection: its two sections, the choice, and the upkeep of
 // the collection's note types.
 
+#include "AppTranslator.h"
 #include "AppWindow.h"
 #include "CollectionFixture.h"
 #include "ManualTimers.h"
@@ -223,15 +224,18 @@ TEST_F(ModelPicker, ChoosingNeedsAnIntegerIdAndPutsAMissingBuiltInIntoTheCollect
 
 TEST_F(ModelPicker, EnglishOutsideChineseForNamesAndDescriptions)
 {
+    AppTranslator english(QStringLiteral("en"));
+    QCoreApplication::installTranslator(&english);
     auto en = picker(42, u("en"));
     EXPECT_EQ(en->displayName(en->officialModels()[0]), u("Base Q&A"));
     EXPECT_EQ(en->displayName(en->officialModels()[1]), u("Multiple Choice Question"));
     EXPECT_EQ(en->displayName(en->officialModels()[3]), u("Multiple Choice Question2"));
-    EXPECT_EQ(en->displayName(en->officialModels()[2]), u("填空题")); // no English form
-    EXPECT_EQ(en->displayName(en->otherModels()[1]), u("Base Q&A"));  // by name, not by id
+    EXPECT_EQ(en->displayName(en->officialModels()[2]), u("Cloze")); // every built-in name has its English
+    EXPECT_EQ(en->displayName(en->otherModels()[1]), u("Base Q&A")); // by name, not by id
     EXPECT_EQ(en->modelDescriptions().size(), 7);
     EXPECT_EQ(en->modelDescriptions()[5], u("True or False questions"));
 
+    QCoreApplication::removeTranslator(&english);
     auto zh = picker(42, u("zh"));
     EXPECT_EQ(zh->displayName(zh->officialModels()[0]), u("问答题"));
     EXPECT_EQ(zh->modelDescriptions()[5], u("答案处1表示正确，0标识错误"));

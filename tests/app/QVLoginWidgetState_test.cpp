@@ -1,3 +1,4 @@
+#include "AppTranslator.h"
 #include "LogCapture.h"
 #include "LoginFixture.h"
 #include "QtPrinters.h"
@@ -143,6 +144,8 @@ TEST_F(LoginState, TheEmailCodeNoticeAppearsOnlyForCodeOne)
         {"refused", FakeReply::envelope(429, "请求太频繁"), {}, {"请求太频繁"}},
     };
     AppState::instance().privacyAgreed = true;
+    AppTranslator english(QStringLiteral("en"));
+    QCoreApplication::installTranslator(&english);
     LogCapture log("morvane.net");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

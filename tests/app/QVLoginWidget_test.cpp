@@ -1,3 +1,4 @@
+#include "AppTranslator.h"
 #include "LoginFixture.h"
 #include "QtPrinters.h"
 #include "component/MirrorUtil.h"
@@ -90,12 +91,14 @@ TEST_F(LoginWidget, BothFormsShowTheirControlsAndTheHelpLineNamesTheServiceLog)
     }
 
     AppState::instance().languageCode = QStringLiteral("en");
+    AppTranslator english(QStringLiteral("en"));
+    QCoreApplication::installTranslator(&english);
     auto* en = new QVLoginWidget(true);
     window->setHome(en);
     settle();
     EXPECT_EQ(en->heading()->text(), "Email Sign-in");
     EXPECT_EQ(en->signInButton()->text(), "Log In");
-    EXPECT_EQ(en->accountField()->placeholderText(), "请输入手机号");
+    EXPECT_EQ(en->accountField()->placeholderText(), "Please enter your e-mail address");
     EXPECT_TRUE(en->weixinButton()->isVisible());
     EXPECT_TRUE(en->helpLabel()->isVisible());
 }

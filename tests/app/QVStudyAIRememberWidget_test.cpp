@@ -214,6 +214,8 @@ TEST_F(AiMemoryAid, ThePromptFollowsTheLanguageAndTheMarkdownSwitch)
         SCOPED_TRACE(c.name);
         AppState::instance().languageCode = QString::fromLatin1(c.language);
         AppState::instance().aiMarkdownOutput = c.markdown;
+        AppTranslator table(QString::fromLatin1(c.language));
+        QCoreApplication::installTranslator(&table);
         const size_t before = fake.requestCount();
         QVStudyAIRememberWidget* sheet = open();
         ASSERT_TRUE(waitFor([&] { return sheet->state().isDone(); }));
@@ -221,9 +223,11 @@ TEST_F(AiMemoryAid, ThePromptFollowsTheLanguageAndTheMarkdownSwitch)
         const QString prompt = aidPromptOf(fake.requests().back());
         EXPECT_TRUE(prompt.startsWith(u(c.start))) << prompt.toStdString();
         EXPECT_TRUE(prompt.endsWith(u(c.end))) << prompt.toStdString();
+        // The tab, not the key binding's "AI memory aid" of the same Chinese text.
         EXPECT_EQ(sheet->segment(0)->text(), c.language == std::string("zh") ? u("智能助记") : u("AI"));
         app->pop();
         settle();
+        QCoreApplication::removeTranslator(&table);
     }
 }
 

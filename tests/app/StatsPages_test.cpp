@@ -508,7 +508,8 @@ TEST_F(StatsPagesOverview, ShowsZerosThenTheFiguresWithTheirUnits)
 }
 
 // A count takes its number's form, not one fixed unit: Russian has three ("1 карточка", "3 карточки",
-// "300 карточек"); a decimal average keeps the unit.
+// "300 карточек"); an average with decimals is written with the language's decimal sign and takes the form a
+// fraction takes ("123,4 раза"), a whole one the form of its number.
 TEST_F(StatsPagesOverview, CountsTakeTheFormOfTheirNumber)
 {
     AppTranslator russian(QStringLiteral("ru"));
@@ -530,6 +531,9 @@ TEST_F(StatsPagesOverview, CountsTakeTheFormOfTheirNumber)
     EXPECT_EQ(lines[0], u("Всего повторений: 3 раза"));
     EXPECT_EQ(lines[2], u("Усвоено карточек: 37 карточек"));
     EXPECT_EQ(lines[4], u("Изучено карточек: 1 карточка"));
+    EXPECT_EQ(lines[1], u("Повторений в день: 123,4 раза"));
+    EXPECT_TRUE(lines[5].endsWith(u(": 30 карточек"))) << lines[5].toStdString();
+    EXPECT_TRUE(lines[7].endsWith(u(": 9,50 мин"))) << lines[7].toStdString();
     QCoreApplication::removeTranslator(&russian);
 }
 

@@ -1,5 +1,6 @@
 #include "AppCallbacks.h"
 #include "AppFixture.h"
+#include "AppTranslator.h"
 #include "FakeService.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
@@ -169,6 +170,8 @@ TEST_F(SyncButtonState, StepZeroResetsTheButtonAndTheIconStopsWhereItIs)
 TEST_F(SyncButtonState, DoneStaysOnScreenDuringTheNextCollectionSync)
 {
     AppState::instance().languageCode = QStringLiteral("en");
+    AppTranslator english(QStringLiteral("en"));
+    QCoreApplication::installTranslator(&english);
     const QString folder = *FileService::getUserFilePath();
     ASSERT_TRUE(writeFile(QDir(folder).filePath(QStringLiteral("a.png")), "a"));
     fake.reply("POST", "/api/sync/postFileInfo",
@@ -198,6 +201,8 @@ TEST_F(SyncButtonState, DoneStaysOnScreenDuringTheNextCollectionSync)
 TEST_F(SyncButtonState, ClearingTheLocalDataTakesBackTheLastSyncsDone)
 {
     AppState::instance().languageCode = QStringLiteral("en");
+    AppTranslator english(QStringLiteral("en"));
+    QCoreApplication::installTranslator(&english);
     ASSERT_TRUE(writeFile(QDir(*FileService::getUserFilePath()).filePath(QStringLiteral("a.png")), "a"));
     fake.reply("POST", "/api/sync/postFileInfo",
                FakeReply::envelope(1, "ok", Json{{"upload", Json{"a.png"}}, {"download_url", Json::array()}}));

@@ -7,6 +7,7 @@
 #include "QVTabBarView.h"
 #include "QVVersionShowWidget.h"
 #include "QtPrinters.h"
+#include "RecordingNotices.h"
 #include "ShownText.h"
 #include "Utf8.h"
 #include "common/AppState.h"
@@ -17,12 +18,14 @@
 #include "component/QVDeckCardWidget.h"
 #include "page/Login/QVLoginWidget.h"
 #include "page/Login/QVLoginWidgetState.h"
+#include "page/Mine/QVMineMediaManagerWidgetState.h"
 #include "page/edit/QVCreatCardsWidget.h"
 #include "page/edit/QVSelectModelWidgetState.h"
 #include "page/edit/QVTagCardsWidget.h"
 #include "page/edit/QVTagListWidget.h"
 #include "page/study/QVStudyChoiceReadPersonWidgetState.h"
 #include "service/DeckEntries.h"
+#include "service/DecksService.h"
 #include "service/FirstRows.h"
 #include "service/NoteTypeNames.h"
 #include "speech/LocalVoices.h"
@@ -115,10 +118,11 @@ TEST_F(Translation, EveryOfferedLanguageShowsItsOwnText)
     }
 }
 
-// A text shown in Chinese under "zh" and in English otherwise stays so on the Chinese and English screens
-// (and in a language not offered, which shows English); every language with a table of its own shows its
-// table's translation instead.
-TEST_F(Translation, TextsOfChineseOrEnglishFollowTheTableInOtherLanguages)
+// Every language reads these texts from its own table, English included (a language not offered shows the
+// English table); the Chinese screen shows the keys. Where one Chinese text means two things, each screen shows
+// its own meaning: the deck settings' "Delete deck" against the notice while a deck goes, the key binding's
+// "AI memory aid" against the AI sheet's tab (its own test).
+TEST_F(Translation, TextsFollowTheInterfaceTableInEveryLanguage)
 {
     struct Case
     {
@@ -133,19 +137,28 @@ TEST_F(Translation, TextsOfChineseOrEnglishFollowTheTableInOtherLanguages)
         const char* koreanVoice;
         const char* countdown;
         const char* signInButton;
+        const char* deleteRow;
+        const char* deleting;
+        const char* aiAction;
+        const char* checkingFiles;
+        const char* playing;
     };
     const Case cases[] = {
         {"zh", "云同步", "上传42%", "选择题", "答案处1表示正确，0标识错误", "answer", "Default::Words",
-         "<p>Morvane使用指南<br>1.Morvane可以做什么？</p>", "韩语-男声-eSpeak", "59S", "登录"},
+         "<p>Morvane使用指南<br>1.Morvane可以做什么？</p>", "韩语-男声-eSpeak", "59S", "登录", "删除记忆库",
+         "删除记忆库", "智能助记", "清理媒体文件中", "Playing"},
         {"en", "Sync", "Up42%", "Multiple Choice Question", "True or False questions", "answer", "Default::Words",
-         "<p>Morvane User Guide<br>1. What can Morvane do?</p>", "Korean-Male-eSpeak", "59S", "Log In"},
+         "<p>Morvane User Guide<br>1. What can Morvane do?</p>", "Korean-Male-eSpeak", "59S", "Log In", "Delete deck",
+         "Deleteing", "AI memory aid", "Check Files", "Playing"},
         {"pt", "Sync", "Up42%", "Multiple Choice Question", "True or False questions", "answer", "Default::Words",
-         "<p>Morvane User Guide<br>1. What can Morvane do?</p>", "Korean-Male-eSpeak", "59S", "Log In"},
+         "<p>Morvane User Guide<br>1. What can Morvane do?</p>", "Korean-Male-eSpeak", "59S", "Log In", "Delete deck",
+         "Deleteing", "AI memory aid", "Check Files", "Playing"},
         {"de", "Synchronisieren", "Hoch 42%", "Multiple-Choice-Frage", "Wahr-oder-falsch-Fragen", "Antwort",
          "Standard::Words", "<p>Morvane-Anleitung<br>1. Was kann Morvane?</p>", "Koreanisch-Männlich-eSpeak", "59 s",
-         "Anmelden"},
+         "Anmelden", "Stapel löschen", "Wird gelöscht", "KI-Merkhilfe", "Dateien prüfen", "Läuft"},
         {"ja", "同期", "アップ42%", "選択問題", "正誤問題", "答え", "デフォルト::Words",
-         "<p>Morvane 使い方ガイド<br>1. Morvane で何ができる？</p>", "韓国語-男性-eSpeak", "59秒", "ログイン"},
+         "<p>Morvane 使い方ガイド<br>1. Morvane で何ができる？</p>", "韓国語-男性-eSpeak", "59秒", "ログイン",
+         "デッキを削除", "削除中", "AI 暗記サポート", "ファイルを確認中", "再生中"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -153,10 +166,10 @@ TEST_F(Translation, TextsOfChineseOrEnglishFollowTheTableInOtherLanguages)
         AppState::instance().languageCode = language;
         use(language);
         LogCapture log("morvane.app");
-        EXPECT_EQ(MediaSyncer::syncLabel(language), u(c.sync));
-        EXPECT_EQ(MediaSyncer::uploadLabel(language, 42), u(c.upload));
-        EXPECT_EQ(QVSelectModelWidgetState::shownName(Json{{"name", "选择题"}}, language), u(c.multipleChoice));
-        EXPECT_EQ(QVSelectModelWidgetState::descriptions(language).value(5), u(c.trueOrFalse));
+        EXPECT_EQ(MediaSyncer::syncLabel(), u(c.sync));
+        EXPECT_EQ(MediaSyncer::uploadLabel(42), u(c.upload));
+        EXPECT_EQ(QVSelectModelWidgetState::shownName(Json{{"name", "选择题"}}), u(c.multipleChoice));
+        EXPECT_EQ(QVSelectModelWidgetState::descriptions().value(5), u(c.trueOrFalse));
         EXPECT_EQ(NoteTypeNames::shownField(QStringLiteral("answer"), language), u(c.answerField));
         EXPECT_EQ(NoteTypeNames::shownField(QStringLiteral("Back"), language), QStringLiteral("Back"));
         EXPECT_EQ(DeckEntries::shownName(QStringLiteral("Default::Words")), u(c.firstDeck));
@@ -175,6 +188,19 @@ TEST_F(Translation, TextsOfChineseOrEnglishFollowTheTableInOtherLanguages)
         for (const QAbstractButton* button : signIn.findChildren<QAbstractButton*>())
             buttons.append(button->text());
         EXPECT_TRUE(buttons.contains(u(c.signInButton))) << buttons.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(App::changeLangeString(nullptr, QStringLiteral("删除记忆库")), u(c.deleteRow));
+        {
+            if (!app->colRowOwner()) app->init();
+            RecordingNotices notices;
+            DecksService decks(*app->colRowOwner());
+            ASSERT_TRUE(decks.createDecks(QStringLiteral("Gone"), QString()).ok());
+            EXPECT_TRUE(decks.deletedecks(QStringLiteral("Gone")).ok());
+            ASSERT_FALSE(notices.statuses.isEmpty());
+            EXPECT_EQ(notices.statuses.first(), u(c.deleting));
+        }
+        EXPECT_EQ(App::changeLangeString(nullptr, App::flashActionNames.value(14)), u(c.aiAction));
+        EXPECT_EQ(QVMineMediaManagerWidgetState::progressLabel(), u(c.checkingFiles));
+        EXPECT_EQ(t(nullptr, "Playing"), u(c.playing));
         EXPECT_TRUE(missingLines(log).isEmpty()) << missingLines(log).join(QLatin1Char('\n')).toStdString();
     }
     AppState::instance().languageCode.clear();

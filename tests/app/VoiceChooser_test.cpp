@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "AppTranslator.h"
 #include "AzureSpeechClient.h"
 #include "FakeAudioPlayer.h"
 #include "FakeService.h"
@@ -93,6 +94,8 @@ class VoiceChooserNames : public testing::TestWithParam<VoiceNameCase>
 TEST_P(VoiceChooserNames, NameByTheFullLocaleAndSampleByItsFirstTwoParts)
 {
     const VoiceNameCase& c = GetParam();
+    AppTranslator table(u(c.language));
+    QCoreApplication::installTranslator(&table);
     CloudVoice voice;
     voice.locale = u(c.locale);
     voice.gender = u(c.gender);

@@ -87,11 +87,9 @@ TEST_F(ViewCard, FailuresSayWhatIsMissing)
         EXPECT_FALSE(result.data().has_value());
         EXPECT_EQ(service->modelMissing(), c.modelMissing);
     }
-    EXPECT_EQ(CardService::missingModelNotice(u("zh")), u("丢失模版"));
-    EXPECT_EQ(CardService::missingModelNotice(u("en")), u("Not found model"));
-    EXPECT_EQ(CardService::missingModelNotice(u("pt")), u("Not found model")) << "a language not offered";
-    // A language with a table of its own shows the table's text (no table is installed here).
-    EXPECT_EQ(CardService::missingModelNotice(u("ja")), translated("丢失模版"));
+    // The notice is the interface table's text; with no table installed, the Chinese screen's text.
+    EXPECT_EQ(CardService::missingModelNotice(), u("丢失模版"));
+    EXPECT_EQ(CardService::missingNoteNotice(), u("这张卡片的笔记已丢失"));
 
     view(addCardOf(addNoteOf(kBasic, {u("q"), u("a")})));
     EXPECT_FALSE(service->modelMissing()) << "a later card that renders clears the flag";

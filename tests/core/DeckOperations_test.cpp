@@ -4,7 +4,9 @@
 #include "common/AppState.h"
 #include "service/IdAllocator.h"
 
+#include <QCoreApplication>
 #include <QSet>
+#include <QTranslator>
 
 namespace {
 
@@ -164,9 +166,25 @@ TEST_F(DeckOperations, RenameMovesTheWholeSubtreeAndNothingElse)
     EXPECT_EQ(deckNames(), names) << "a refused rename writes nothing";
 }
 
+// An English table that, like the real one, holds both meanings of 删除记忆库: the deck settings' row and the
+// notice while a deck is deleted.
+class DeletingTable : public QTranslator
+{
+public:
+    QString translate(const char*, const char* source, const char* disambiguation, int) const override
+    {
+        if (QString::fromUtf8(source) != QString::fromUtf8("删除记忆库")) return QString();
+        return qstrcmp(disambiguation, "progress of a deck being deleted") == 0 ? QStringLiteral("Deleteing")
+                                                                                : QStringLiteral("Delete deck");
+    }
+    bool isEmpty() const override { return false; }
+};
+
 TEST_F(DeckOperations, DeleteRemovesTheSubtreeWithItsRowsInOneGo)
 {
     RecordingNotices notices;
+    DeletingTable english;
+    QCoreApplication::installTranslator(&english);
     const qint64 a = addDeck("A");
     const qint64 ab = addDeck("A::B");
     const qint64 abc = addDeck("A::B::C");
@@ -199,8 +217,9 @@ TEST_F(DeckOperations, DeleteRemovesTheSubtreeWithItsRowsInOneGo)
     EXPECT_EQ(db->count("revlog").value(), 1);
     EXPECT_EQ(db->count("remarks").value(), 1) << "own notes stay";
     EXPECT_EQ(qint64(dconfDocument().size()), groupsBefore) << "options groups stay";
-    EXPECT_EQ(notices.statuses, QStringList{"Deleteing"});
+    EXPECT_EQ(notices.statuses, QStringList{"Deleteing"}) << "the notice's meaning, not the settings row's";
     EXPECT_EQ(notices.dismissals, 1);
+    QCoreApplication::removeTranslator(&english);
     Q_UNUSED(ab);
 }
 

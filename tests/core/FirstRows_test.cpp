@@ -2,9 +2,11 @@
 #include "TempHome.h"
 #include "service/FirstRows.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTranslator>
 
 namespace {
 
@@ -75,9 +77,21 @@ TEST_F(FirstRowsTest, ModelsAreThePackagedNoteTypesInTheirOrder)
     EXPECT_EQ(stored["1000000000000"]["flds"].size(), 2u);
 }
 
-// Chinese and English write their own guide; a language with a table of its own writes the table's
-// translation of the Chinese (no table is installed here, so the Chinese key stands); a language not offered
-// writes English.
+// A table that marks each guide text it gives, so that a test sees which texts came from the table.
+class MarkingGuideTable : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int) const override
+    {
+        if (qstrcmp(context, "Morvane") != 0 || qstrcmp(disambiguation, "card content: first-run guide") != 0)
+            return QString();
+        return QStringLiteral("[") + QString::fromUtf8(sourceText) + QStringLiteral("]");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Chinese writes the guide as it stands; every other language, English and languages not offered included,
+// writes the interface table's text of each guide line.
 TEST_F(FirstRowsTest, GuideNotesFollowTheLanguage)
 {
     const struct
@@ -86,11 +100,13 @@ TEST_F(FirstRowsTest, GuideNotesFollowTheLanguage)
         const char* firstQuestion;
     } cases[] = {
         {"zh", "<p>Morvane使用指南<br>1.Morvane可以做什么？</p>"},
-        {"en", "<p>Morvane User Guide<br>1. What can Morvane do?</p>"},
-        {"fr", "<p>Morvane使用指南<br>1.Morvane可以做什么？</p>"},
-        {"pt", "<p>Morvane User Guide<br>1. What can Morvane do?</p>"},
-        {"", "<p>Morvane User Guide<br>1. What can Morvane do?</p>"},
+        {"en", "<p>[Morvane使用指南]<br>[1.Morvane可以做什么？]</p>"},
+        {"fr", "<p>[Morvane使用指南]<br>[1.Morvane可以做什么？]</p>"},
+        {"pt", "<p>[Morvane使用指南]<br>[1.Morvane可以做什么？]</p>"},
+        {"", "<p>[Morvane使用指南]<br>[1.Morvane可以做什么？]</p>"},
     };
+    MarkingGuideTable table;
+    QCoreApplication::installTranslator(&table);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         auto db = openCollection(QString::fromUtf8(c.language), nullptr,
@@ -100,19 +116,20 @@ TEST_F(FirstRowsTest, GuideNotesFollowTheLanguage)
         ASSERT_TRUE(notes.ok());
         ASSERT_EQ(notes->size(), 3);
         EXPECT_EQ(notes->first().value("sfld").toString(), QString::fromUtf8(c.firstQuestion));
-        const bool chinese = QString::fromUtf8(c.language) == QLatin1String("zh") ||
-                             QString::fromUtf8(c.language) == QLatin1String("fr");
+        const bool chinese = QString::fromUtf8(c.language) == QLatin1String("zh");
         for (const Row& n : *notes) {
             const QStringList fields = n.value("flds").toString().split(QChar(0x1f));
             ASSERT_EQ(fields.size(), 2);
             EXPECT_EQ(fields[0], n.value("sfld").toString());
             EXPECT_TRUE(fields[1].startsWith("<p>") && fields[1].endsWith("</p>"));
             EXPECT_EQ(fields[1].endsWith(QStringLiteral("（看完可以删除本卡）</p>")), chinese);
+            EXPECT_EQ(fields[1].endsWith(QStringLiteral("（看完可以删除本卡）]</p>")), !chinese);
             EXPECT_EQ(n.value("mid").toLongLong(), 1000000000000LL);
             EXPECT_EQ(n.value("data").toString(), QStringLiteral("670'00"));
             EXPECT_EQ(n.value("tags").toString(), QString());
         }
     }
+    QCoreApplication::removeTranslator(&table);
 }
 
 TEST_F(FirstRowsTest, GuideNotesAndCardsAreTheSameRowsInEveryNewCollection)

@@ -406,17 +406,16 @@ TEST_F(MediaSyncScripted, ThreeArchivesRunTheDownloadTextToAHundred)
         fake.reply("GET", "/archives/a" + std::to_string(i),
                    FakeReply::raw(zipOf({{name, QByteArray(200000, char('0' + i))}}), 200, "application/zip"));
     }
-    start(QStringLiteral("en"));
+    start(QStringLiteral("zh"));
     ASSERT_TRUE(finish());
     EXPECT_EQ(endings.value(0), MediaSyncer::Ending::Normal);
-    EXPECT_EQ(endLabel, QStringLiteral("Done"));
+    EXPECT_EQ(endLabel, u8("已同步"));
     // The last report of each archive, near a third, two thirds and all.
-    for (const char* reached : {"Down33%", "Down67%", "Down100%"})
-        EXPECT_TRUE(labels.contains(QString::fromLatin1(reached)))
-            << reached << " in " << labels.join(' ').toStdString();
+    for (const char* reached : {"下载33%", "下载67%", "下载100%"})
+        EXPECT_TRUE(labels.contains(u8(reached))) << reached << " in " << labels.join(' ').toStdString();
     int last = -1;
     for (const QString& label : labels) {
-        const int percent = label.mid(4).chopped(1).toInt();
+        const int percent = label.mid(2).chopped(1).toInt();
         EXPECT_GE(percent, last) << "the download text never runs back";
         last = percent;
     }

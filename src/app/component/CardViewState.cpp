@@ -83,14 +83,13 @@ bool CardViewState::fetchCard(bool takeLinks)
                                                          .randomCoverMode = s.randomCoverMode});
     if (!result.ok()) {
         qCWarning(lcApp).noquote() << "card" << *driver()->cardId() << "not rendered:" << result.message();
-        const QString& language = AppState::instance().languageCode;
-        if (m_cardService->modelMissing()) Notices::current().toast(CardService::missingModelNotice(language));
+        if (m_cardService->modelMissing()) Notices::current().toast(CardService::missingModelNotice());
         // A card whose note or note type is gone says so on the page rather than leaving it blank; after
         // any other failure the page keeps what it shows.
         if (!m_cardService->modelMissing() && !m_cardService->noteMissing()) return false;
-        const QString text = (m_cardService->modelMissing() ? CardService::missingModelNotice(language)
-                                                            : CardService::missingNoteNotice(language))
-                                 .toHtmlEscaped();
+        const QString text =
+            (m_cardService->modelMissing() ? CardService::missingModelNotice() : CardService::missingNoteNotice())
+                .toHtmlEscaped();
         m_viewData = QVariantMap{{QStringLiteral("qfmt"), text},
                                  {QStringLiteral("afmt"), text},
                                  {QStringLiteral("class"), QStringLiteral("card card1")}};

@@ -2,19 +2,15 @@
 
 #include "App.h"
 #include "ShownText.h"
-#include "common/AppState.h"
 #include "common/Timers.h"
-#include "common/Translate.h"
 
 CodeCountdown::CodeCountdown(Timers& timers, QObject* parent) : QObject(parent), m_timers(timers) {}
 
 QString CodeCountdown::label() const
 {
     if (m_codeTime == kSeconds) return App::changeLangeString(this, QStringLiteral("获取验证码"));
-    // The Chinese and English screens count "59S"; a language with a table of its own writes its seconds.
-    if (!InterfaceLanguage::hasOwnTable(AppState::instance().languageCode))
-        return QString::number(m_codeTime) + QLatin1Char('S');
-    return t(this, "%1秒").arg(m_codeTime);
+    // Keyed by what the Chinese screen shows ("59S"); every other language writes its own seconds.
+    return t(this, "%1S").arg(m_codeTime);
 }
 
 bool CodeCountdown::start()

@@ -1,6 +1,7 @@
 #include "ImportDialogState.h"
 
 #include "App.h"
+#include "ShownText.h"
 #include "common/AppState.h"
 #include "common/FileUtil.h"
 #include "common/Log.h"
@@ -69,7 +70,8 @@ struct ImportDialogState::Job
 };
 
 ImportDialogState::ImportDialogState(OnDone onDone, QString filePath, Options options, QObject* parent)
-    : QObject(parent), m_onDone(std::move(onDone)), m_filePath(std::move(filePath)), m_options(std::move(options))
+    : QObject(parent), m_onDone(std::move(onDone)), m_filePath(std::move(filePath)), m_options(std::move(options)),
+      m_status(t(this, "Loading~"))
 {
     if (!m_options.db && App::exists()) m_options.db = App::app().db();
     if (!m_options.timers) m_options.timers = App::exists() ? &App::app().timers() : &Timers::system();

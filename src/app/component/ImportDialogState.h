@@ -99,7 +99,7 @@ private:
     OnDone m_onDone;
     QString m_filePath;
     Options m_options;
-    QString m_status = QStringLiteral("Loading~");
+    QString m_status;
     double m_progress = -1;
     Outcome m_outcome = Outcome::Running;
     QString m_cover;

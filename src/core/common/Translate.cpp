@@ -17,11 +17,4 @@ bool hasOwnTable(const QString& languageCode)
            offered().contains(languageCode);
 }
 
-QString chineseOrEnglish(const QString& languageCode, const char* chinese, const QString& english,
-                         const char* disambiguation)
-{
-    if (languageCode == QLatin1String("zh")) return QString::fromUtf8(chinese);
-    return hasOwnTable(languageCode) ? translated(chinese, disambiguation) : english;
-}
-
 } // namespace InterfaceLanguage

@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// The core's shown texts live in the application's one translation context.
+// A shown text looked up in the interface language's table (the application's one context), English
+// included: Chinese shows the key itself. `disambiguation` picks one meaning where the same Chinese text
+// reads otherwise on another screen.
 inline QString translated(const char* text, const char* disambiguation = nullptr)
 {
     return QCoreApplication::translate("Morvane", text, disambiguation);
@@ -18,11 +20,5 @@ const QStringList& offered();
 // Whether `languageCode` shows texts from its own table: an offered language other than Chinese (whose
 // texts are the keys) and English.
 bool hasOwnTable(const QString& languageCode);
-
-// A text shown in Chinese under "zh" and in English otherwise: Chinese and English screens (and languages
-// not offered) keep those two, every other language shows its table's translation of `chinese` (under
-// `disambiguation` where the table tells meanings apart).
-QString chineseOrEnglish(const QString& languageCode, const char* chinese, const QString& english,
-                         const char* disambiguation = nullptr);
 
 } // namespace InterfaceLanguage

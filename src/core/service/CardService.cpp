@@ -187,15 +187,14 @@ QList<TextRun> splitAtTags(const QString& value)
 
 } // namespace
 
-QString CardService::missingModelNotice(const QString& languageCode)
+QString CardService::missingModelNotice()
 {
-    return InterfaceLanguage::chineseOrEnglish(languageCode, "丢失模版", QStringLiteral("Not found model"));
+    return translated("丢失模版");
 }
 
-QString CardService::missingNoteNotice(const QString& languageCode)
+QString CardService::missingNoteNotice()
 {
-    return InterfaceLanguage::chineseOrEnglish(languageCode, "这张卡片的笔记已丢失",
-                                               QStringLiteral("This card's note is missing"));
+    return translated("这张卡片的笔记已丢失");
 }
 
 Result CardService::getViewCard(qint64 cardId, const ViewCardOptions& options)

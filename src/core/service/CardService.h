@@ -66,10 +66,10 @@ public:
     // Whether the last getViewCard failed because the note's type is missing; the card view then
     // shows missingModelNotice().
     bool modelMissing() const { return m_modelMissing; }
-    static QString missingModelNotice(const QString& languageCode);
+    static QString missingModelNotice();
     // The last getViewCard found the card but not its note.
     bool noteMissing() const { return m_noteMissing; }
-    static QString missingNoteNotice(const QString& languageCode);
+    static QString missingNoteNotice();
 
     // The cards of every note whose fields hold a link to this card (the card's own note included),
     // at most 10000.

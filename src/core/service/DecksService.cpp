@@ -598,9 +598,7 @@ Result DecksService::renamedecks(const QString& oldFullName, const QString& newN
 Result DecksService::deletedecks(const QString& fullName)
 {
     Notices& notices = Notices::current();
-    notices.progress(InterfaceLanguage::chineseOrEnglish(AppState::instance().languageCode, "删除记忆库",
-                                                         QStringLiteral("Deleteing")),
-                     0.0);
+    notices.progress(translated("删除记忆库", "progress of a deck being deleted"), 0.0);
     DbService& db = m_owner.db();
     auto done = db.transaction([&](Transaction& tx) -> Expected<ColRowOwner::Modified> {
         return m_owner.modify(

@@ -116,42 +116,28 @@ Json defaultDconf()
 QList<GuidePair> guidePairs(const QString& languageCode)
 {
     // The tables mark these texts as card content: once written they are the user's notes.
-    const auto text = [&languageCode](const char* chineseText, const char* english) {
-        return InterfaceLanguage::chineseOrEnglish(languageCode, chineseText, QString::fromUtf8(english),
-                                                   "card content: first-run guide");
+    const auto text = [&languageCode](const char* chineseText) {
+        return languageCode == QLatin1String("zh") ? QString::fromUtf8(chineseText)
+                                                   : translated(chineseText, "card content: first-run guide");
     };
     const auto paragraph = [](const QStringList& lines) {
         return QStringLiteral("<p>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
     };
     return {
-        {paragraph(
-             {text("Morvane使用指南", "Morvane User Guide"), text("1.Morvane可以做什么？", "1. What can Morvane do?")}),
+        {paragraph({text("Morvane使用指南"), text("1.Morvane可以做什么？")}),
          paragraph({text("Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆"
-                         "。（看完可以删除本卡）",
-                         "Morvane schedules every card by spaced repetition along the forgetting curve, so that what "
-                         "you learn moves step by step into long-term memory.")})},
-        {paragraph({QString(), text("2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？",
-                                    "2. How to set memory parameters in Morvane? For example, the number of new "
-                                    "cards per day, review card count, and how to make the review schedule more "
-                                    "frequent?")}),
+                         "。（看完可以删除本卡）")})},
+        {paragraph(
+             {QString(), text("2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？")}),
          paragraph({text(
              "在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法："
-             "从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）",
-             "On the deck page, the More button at the top right opens the deck settings. Their study "
-             "plan sets the memory algorithm in one step, from long-term to intensive, with rising review "
-             "density; the advanced settings set the intervals of new and review cards one by one.")})},
-        {paragraph({QString(), text("3.Morvane常用功能：", "3. Common Features of Morvane:"),
-                    text("同步功能如何使用？", "How to use the sync feature?"),
-                    text("朗读功能如何设置？", "How to configure the text-to-speech feature?"),
+             "从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）")})},
+        {paragraph({QString(), text("3.Morvane常用功能："), text("同步功能如何使用？"), text("朗读功能如何设置？"),
                     QStringLiteral("&nbsp;")}),
          paragraph(
-             {text("同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。",
-                   "Sync: tap the circle at the top of the home page to start a sync by hand, on both devices, "
-                   "first on the device that has the cards or was used most recently."),
+             {text("同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。"),
               text("朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；"
-                   "学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）",
-                   "Read-aloud: on the study page open More, Study settings, Read-aloud settings, and choose "
-                   "one language for the front and one for the back.")})},
+                   "学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）")})},
     };
 }
 

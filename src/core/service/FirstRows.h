@@ -38,8 +38,7 @@ struct GuidePair
 Json defaultConf();
 Json defaultDecks();
 Json defaultDconf();
-// In the interface language: Chinese for "zh", the table's translation for a language with a table of its
-// own, English for any other code or none.
+// Chinese for "zh"; for any other code (or none) the installed table's text, English included.
 QList<GuidePair> guidePairs(const QString& languageCode);
 
 // Removes "-- … !!" comments, splits at ";", skips blank pieces and runs the rest in order; the first

@@ -69,24 +69,24 @@ QString MediaSyncer::scratchFolder() const
     return QDir(m_config.tempFolder).filePath(QStringLiteral("Morvane/media"));
 }
 
-QString MediaSyncer::syncLabel(const QString& languageCode)
+QString MediaSyncer::syncLabel()
 {
-    return InterfaceLanguage::chineseOrEnglish(languageCode, "云同步", QStringLiteral("Sync"));
+    return translated("云同步");
 }
 
-QString MediaSyncer::doneLabel(const QString& languageCode)
+QString MediaSyncer::doneLabel()
 {
-    return InterfaceLanguage::chineseOrEnglish(languageCode, "已同步", QStringLiteral("Done"));
+    return translated("已同步");
 }
 
-QString MediaSyncer::uploadLabel(const QString& languageCode, int percent)
+QString MediaSyncer::uploadLabel(int percent)
 {
-    return InterfaceLanguage::chineseOrEnglish(languageCode, "上传%1%", QStringLiteral("Up%1%")).arg(percent);
+    return translated("上传%1%").arg(percent);
 }
 
-QString MediaSyncer::downloadLabel(const QString& languageCode, int percent)
+QString MediaSyncer::downloadLabel(int percent)
 {
-    return InterfaceLanguage::chineseOrEnglish(languageCode, "下载%1%", QStringLiteral("Down%1%")).arg(percent);
+    return translated("下载%1%").arg(percent);
 }
 
 QStringList MediaSyncer::listMediaFiles(const QString& folder)
@@ -151,7 +151,7 @@ void MediaSyncer::start()
         },
         [this, run] {
             // A transport failure, or a signed-out reply (401) that the request layer answers with no body.
-            if (run == m_run) end(Ending::Refused, syncLabel(m_config.languageCode));
+            if (run == m_run) end(Ending::Refused, syncLabel());
         },
         // The list only asks which files each side lacks.
         request::Repeat::Safe, m_deadline);
@@ -162,7 +162,7 @@ void MediaSyncer::onFileList(const Json& body)
     const std::optional<qint64> code = resultCode(body);
     if (code != 1) {
         if (code == kCloudFull) Notices::current().toast(translated("云空间不足～"));
-        end(Ending::Refused, syncLabel(m_config.languageCode));
+        end(Ending::Refused, syncLabel());
         return;
     }
     const Json data = body.value("data", Json::object());
@@ -193,7 +193,7 @@ void MediaSyncer::onFileList(const Json& body)
     else if (!m_downloadUrls.isEmpty())
         downloadNext();
     else
-        end(Ending::Normal, syncLabel(m_config.languageCode));
+        end(Ending::Normal, syncLabel());
 }
 
 void MediaSyncer::uploadNextBatch()
@@ -230,7 +230,7 @@ void MediaSyncer::uploadNextBatch()
             m_config.timers->singleShot(kUploadLabelDelayMs, this, [this, run, returnedBefore, sent, total] {
                 if (run != m_run || m_uploadedMediaZipCount >= m_needUploadMediaZipCount) return;
                 const double done = returnedBefore + double(sent) / double(total);
-                Q_EMIT labelChanged(uploadLabel(m_config.languageCode, percentOf(done / m_needUploadMediaZipCount)));
+                Q_EMIT labelChanged(uploadLabel(percentOf(done / m_needUploadMediaZipCount)));
             });
         },
         [this, run, zipPath, returned](std::optional<Json> reply) {
@@ -240,7 +240,7 @@ void MediaSyncer::uploadNextBatch()
                 qCWarning(lcNet) << "media sync: 上传失败, the batch is dropped";
             } else if (resultCode(*reply) == kCloudFull) {
                 Notices::current().toast(translated("云空间不足～"));
-                end(Ending::Refused, syncLabel(m_config.languageCode));
+                end(Ending::Refused, syncLabel());
                 return;
             } else if (resultCode(*reply) != 1) {
                 qCWarning(lcNet).noquote() << "media sync: 上传失败Code:"
@@ -266,10 +266,10 @@ void MediaSyncer::onBatchReturned()
 void MediaSyncer::afterUploads()
 {
     if (m_downloadUrls.isEmpty()) {
-        end(Ending::Normal, doneLabel(m_config.languageCode));
+        end(Ending::Normal, doneLabel());
         return;
     }
-    Q_EMIT labelChanged(syncLabel(m_config.languageCode));
+    Q_EMIT labelChanged(syncLabel());
     downloadNext();
 }
 
@@ -278,7 +278,7 @@ void MediaSyncer::downloadNext()
     if (DioManager::getInstance().downloadRunning) {
         // The request layer runs one download at a time and would drop this one without a word.
         qCWarning(lcNet) << "media sync: another download is running; the media sync stops";
-        end(Ending::Refused, syncLabel(m_config.languageCode));
+        end(Ending::Refused, syncLabel());
         return;
     }
     const QUrl url(m_downloadUrls.first());
@@ -303,7 +303,7 @@ void MediaSyncer::downloadNext()
         [this, run](double fraction) {
             if (run != m_run || m_downloadMediaCount == 0) return;
             const double done = m_downloadMediaCount - m_downloadUrls.size() + std::clamp(fraction, 0.0, 1.0);
-            Q_EMIT labelChanged(downloadLabel(m_config.languageCode, percentOf(done / m_downloadMediaCount)));
+            Q_EMIT labelChanged(downloadLabel(percentOf(done / m_downloadMediaCount)));
         },
         [this, run, localPath] {
             if (run == m_run) onArchiveEnded(localPath, true);
@@ -321,7 +321,7 @@ void MediaSyncer::onArchiveEnded(const QString& localPath, bool downloaded)
         // and the next sync's listing asks for the missing files again.
         qCWarning(lcNet) << "media sync: an archive could not be downloaded; the media sync stops";
         QFile::remove(localPath);
-        end(Ending::Refused, syncLabel(m_config.languageCode));
+        end(Ending::Refused, syncLabel());
         return;
     }
     const bool unpacked = unpack(localPath);
@@ -331,7 +331,7 @@ void MediaSyncer::onArchiveEnded(const QString& localPath, bool downloaded)
         downloadNext();
         return;
     }
-    end(Ending::Normal, unpacked ? doneLabel(m_config.languageCode) : syncLabel(m_config.languageCode));
+    end(Ending::Normal, unpacked ? doneLabel() : syncLabel());
 }
 
 bool MediaSyncer::unpack(const QString& archivePath)

@@ -59,10 +59,10 @@ public:
     // number of files of each batch.
     static QList<int> batchSizes(const QList<qint64>& sizes);
 
-    static QString syncLabel(const QString& languageCode);
-    static QString doneLabel(const QString& languageCode);
-    static QString uploadLabel(const QString& languageCode, int percent);
-    static QString downloadLabel(const QString& languageCode, int percent);
+    static QString syncLabel();
+    static QString doneLabel();
+    static QString uploadLabel(int percent);
+    static QString downloadLabel(int percent);
 
     QString scratchFolder() const;
 

@@ -211,7 +211,7 @@ void SyncSession::getSyncKey()
 {
     ++m_generation;
     m_deadline = QDeadlineTimer(m_config.deadlineMs);
-    setStatus(InterfaceLanguage::chineseOrEnglish(m_config.languageCode, "检查数据中", QStringLiteral("Check Data")));
+    setStatus(translated("检查数据中"));
     mark("open");
     auto row = m_owner.reload();
     if (!row) {

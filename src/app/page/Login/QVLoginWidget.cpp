@@ -63,9 +63,7 @@ QVLoginWidget::QVLoginWidget(bool isRoot, QWidget* parent)
         m_heading = new QLabel(this);
         m_heading->setPixmap(ImageAssets::pixmap(QString::fromLatin1(kPhoneTip)));
     } else {
-        m_heading = new QLabel(InterfaceLanguage::chineseOrEnglish(AppState::instance().languageCode, "邮箱登录",
-                                                                   QStringLiteral("Email Sign-in")),
-                               this);
+        m_heading = new QLabel(translated("邮箱登录"), this);
         m_heading->setStyleSheet(QStringLiteral("color: #222222; font-size: 26px; font-weight: 700;"));
     }
 
@@ -73,8 +71,7 @@ QVLoginWidget::QVLoginWidget(bool isRoot, QWidget* parent)
     m_account->setInputMethodHints(chinese ? Qt::ImhDigitsOnly : Qt::ImhEmailCharactersOnly);
     connect(m_account, &QLineEdit::textChanged, m_state, &QVLoginWidgetState::setAccount);
 
-    m_signIn = new QPushButton(
-        InterfaceLanguage::chineseOrEnglish(AppState::instance().languageCode, "登录", QStringLiteral("Log In")), this);
+    m_signIn = new QPushButton(translated("登录"), this);
     m_signIn->setFixedHeight(kFieldHeight);
     m_signIn->setCursor(Qt::PointingHandCursor);
     m_signIn->setStyleSheet(QStringLiteral("QPushButton { background: #76E00E; color: white; border: none;"

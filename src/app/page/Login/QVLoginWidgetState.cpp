@@ -156,9 +156,7 @@ void QVLoginWidgetState::sendCode()
             [](const Json& reply) {
                 const auto code = reply.find("result_code");
                 if (code != reply.end() && code->is_number_integer() && code->get<qint64>() == 1)
-                    Notices::current().success(InterfaceLanguage::chineseOrEnglish(
-                        AppState::instance().languageCode, "验证码已发送，请查收邮件",
-                        QStringLiteral("Code has been sent,check email")));
+                    Notices::current().success(translated("验证码已发送，请查收邮件"));
             },
             [] {});
     }

@@ -85,10 +85,7 @@ void QVAuthenWriterWidgetState::sendCode()
                 noCodeSent();
                 return;
             }
-            if (!chinese)
-                Notices::current().success(
-                    InterfaceLanguage::chineseOrEnglish(AppState::instance().languageCode, "验证码已发送，请查收邮件",
-                                                        QStringLiteral("Code has been sent,check email")));
+            if (!chinese) Notices::current().success(translated("验证码已发送，请查收邮件"));
         },
         noCodeSent);
     m_countdown->start();

@@ -46,24 +46,6 @@ QLabel* walletLabel(const QString& text, const QString& style, QWidget* parent)
     return label;
 }
 
-QString zhNotice()
-{
-    return QStringLiteral("1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；\n"
-                          "2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；\n"
-                          "3.Morvane币为虚拟币，充值后的Morvane币不会过期，但无法退款、提现或转赠他人。");
-}
-
-QString otherNotice()
-{
-    return QStringLiteral(
-        "1. Morvane Coins can be used to purchase in-app virtual content directly (excluding physical "
-        "products, offline courses, and subscription-based memberships).\n"
-        "2. Balances on iOS and other systems can only be used within their respective platforms "
-        "and cannot be transferred.\n"
-        "3. Morvane Coins are virtual currency. Once recharged, they do not expire but cannot be "
-        "refunded, withdrawn, or transferred to others.");
-}
-
 } // namespace
 
 QVChatgeCenterwidget::QVChatgeCenterwidget(QWidget* parent)
@@ -128,7 +110,10 @@ QVChatgeCenterwidget::QVChatgeCenterwidget(QWidget* parent)
         "font-weight: 600; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #D9F7B8, stop:1 #A8EB5E); }"));
     connect(confirm, &QPushButton::clicked, m_state, &QVChatgeCenterwidgetState::confirm);
 
-    auto* notice = new QLabel(language == QStringLiteral("zh") ? zhNotice() : otherNotice(), this);
+    auto* notice = new QLabel(t(this, "1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；\n"
+                                      "2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；\n"
+                                      "3.Morvane币为虚拟币，充值后的Morvane币不会过期，但无法退款、提现或转赠他人。"),
+                              this);
     notice->setObjectName(QStringLiteral("walletNotice"));
     notice->setWordWrap(true);
     notice->setStyleSheet(QStringLiteral("color: #888888; font-size: 12px; line-height: 150%;"));

@@ -26,7 +26,7 @@ Preferences* cachedAudioPreferences()
 } // namespace
 
 QVMineAudioPlayWidgetState::QVMineAudioPlayWidgetState(QStringList fileList, QObject* parent)
-    : QObject(parent), m_fileList(std::move(fileList))
+    : QObject(parent), m_fileList(std::move(fileList)), m_status(t(this, "Audio"))
 {
 }
 
@@ -84,7 +84,7 @@ void QVMineAudioPlayWidgetState::startCurrent()
 {
     m_player->setSource(m_currentPath);
     m_player->resume();
-    m_status = QStringLiteral("Playing");
+    m_status = t(this, "Playing");
     m_playing = true;
     Q_EMIT changed();
 }

@@ -70,5 +70,5 @@ private:
     double m_speed = 1.0;
     qint64 m_durationMs = 0;
     qint64 m_positionMs = 0;
-    QString m_status = QStringLiteral("Audio");
+    QString m_status;
 };

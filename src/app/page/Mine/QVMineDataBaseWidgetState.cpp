@@ -141,9 +141,7 @@ void QVMineDataBaseWidgetState::clearAll()
 {
     if (m_busy) return;
     setBusy(true);
-    Notices::current().progress(InterfaceLanguage::chineseOrEnglish(AppState::instance().languageCode,
-                                                                    "清理备份数据库中", QStringLiteral("Check Files")),
-                                0.01);
+    Notices::current().progress(translated("清理备份数据库中", "progress of files being cleared"), 0.01);
     App::app().timers().singleShot(kClearDelayMs, this, [this] {
         const QString path = folder();
         if (!path.isEmpty() && QFileInfo(path).isDir()) FileService::removeEntries(path);

@@ -46,8 +46,7 @@ QString QVMineMediaManagerWidgetState::folder()
 
 QString QVMineMediaManagerWidgetState::progressLabel()
 {
-    return InterfaceLanguage::chineseOrEnglish(AppState::instance().languageCode, "清理媒体文件中",
-                                               QStringLiteral("Check Files"));
+    return translated("清理媒体文件中", "progress of files being cleared");
 }
 
 void QVMineMediaManagerWidgetState::initState()

@@ -221,19 +221,15 @@ void QVMineWidget::openContactSheet()
         wechat->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         column->addWidget(wechat, 0, Qt::AlignHCenter);
     } else {
-        column->addWidget(mineTextLabel(InterfaceLanguage::chineseOrEnglish(language, "请给我们发邮件",
-                                                                            QStringLiteral("Please send us email")),
-                                        "color: #333333; font-size: 16px;", sheet),
-                          0, Qt::AlignHCenter);
+        column->addWidget(mineTextLabel(translated("请给我们发邮件"), "color: #333333; font-size: 16px;", sheet), 0,
+                          Qt::AlignHCenter);
         auto* line = new QHBoxLayout;
         line->addStretch(1);
-        auto* email = mineTextLabel(InterfaceLanguage::chineseOrEnglish(language, "邮箱：", QStringLiteral("Email: ")) +
-                                        QVMineWidgetState::contactEmail(),
+        auto* email = mineTextLabel(translated("邮箱：") + QVMineWidgetState::contactEmail(),
                                     "color: #333333; font-size: 15px;", sheet);
         email->setObjectName(QStringLiteral("contactEmail"));
         line->addWidget(email);
-        auto* copy =
-            new QPushButton(InterfaceLanguage::chineseOrEnglish(language, "复制", QStringLiteral("Copy")), sheet);
+        auto* copy = new QPushButton(translated("复制"), sheet);
         copy->setObjectName(QStringLiteral("copyEmail"));
         copy->setCursor(Qt::PointingHandCursor);
         copy->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #333333; border-radius: 4px;"

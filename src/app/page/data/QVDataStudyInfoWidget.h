@@ -2,6 +2,7 @@
 
 #include "QVDataStudyInfoWidgetState.h"
 
+#include <QLocale>
 #include <QWidget>
 
 class QAbstractButton;
@@ -40,4 +41,6 @@ private:
     QAbstractButton* m_nextYear = nullptr;
     QLabel* m_year = nullptr;
     QList<QLabel*> m_lines;
+    // Averages are written as the interface language writes numbers.
+    QLocale m_numbers;
 };

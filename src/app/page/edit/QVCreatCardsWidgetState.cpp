@@ -149,8 +149,7 @@ QString QVCreatCardsWidgetState::modelName() const
 
 QString QVCreatCardsWidgetState::shownModelName() const
 {
-    return m_model.is_object() ? QVSelectModelWidgetState::shownName(m_model, AppState::instance().languageCode)
-                               : QString();
+    return m_model.is_object() ? QVSelectModelWidgetState::shownName(m_model) : QString();
 }
 
 QString QVCreatCardsWidgetState::problem() const

@@ -39,7 +39,7 @@ void QVCreatTTSWidget::build()
     column->setSpacing(12);
 
     auto* titleRow = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("TTS"), this);
+    auto* title = new QLabel(App::changeLangeString(this, QStringLiteral("TTS")), this);
     title->setStyleSheet(QStringLiteral("color: #333333; font-size: 16px; font-weight: 500;"));
     m_insert = new QPushButton(App::changeLangeString(this, QStringLiteral("插入")), this);
     m_insert->setFlat(true);

@@ -45,50 +45,30 @@ int QVSelectModelWidgetState::columnCount(double width)
     return CardGrid::forWidth(width).columns;
 }
 
-QStringList QVSelectModelWidgetState::descriptions(const QString& languageCode)
+QStringList QVSelectModelWidgetState::descriptions()
 {
-    struct Description
-    {
-        const char* chinese;
-        const char* english;
-    };
-    static const Description kDescriptions[] = {
-        {"经典问答题模板，有问题和答案两个字段。正面问题，反面答案。",
-         "Classic Q&A template, with two fields: question and answer. The question appears on the front, and the "
-         "answer on the back."},
-        {"支持多选，有问题、选项、答案、解析，四个字段。选项不用加ABCD，选项之间用换行隔开",
-         "Supports multiple-choice questions with four fields: question, options, answer, and explanation. No need "
-         "to add A, B, C, D to the options, separate each option with a line break."},
-        {"填空题，按{{c1::挖空内容}}格式来挖空，点击可以显示内容",
-         "Fill-in-the-blank questions use the format {{c1::cloze content}} for blanks. Click to reveal the hidden "
-         "content."},
-        {"支持多选，有问题、选项、答案、解析，四个字段。选项不用加ABCD，选项之间用||隔开",
-         "Supports multiple-choice questions with four fields: question, options, answer, and explanation. No need "
-         "to add A, B, C, D to the options; separate each option with ||."},
-        {"知识点笔记模板，有问题、答案、笔记、相关知识点字段",
-         "Knowledge note template, with four fields: question, answer, note, and related knowledge points."},
-        {"答案处1表示正确，0标识错误", "True or False questions"},
-        {"填单词之后自动出词义和发音、翻译,句子也可以翻译",
-         "After filling in the words, the meanings and pronunciations will be automatically generated"},
+    // One per packaged note type, in the order of assets/defaultModels.txt.
+    static const char* const kDescriptions[] = {
+        QT_TRANSLATE_NOOP("Morvane", "经典问答题模板，有问题和答案两个字段。正面问题，反面答案。"),
+        QT_TRANSLATE_NOOP("Morvane",
+                          "支持多选，有问题、选项、答案、解析，四个字段。选项不用加ABCD，选项之间用换行隔开"),
+        QT_TRANSLATE_NOOP("Morvane", "填空题，按{{c1::挖空内容}}格式来挖空，点击可以显示内容"),
+        QT_TRANSLATE_NOOP("Morvane", "支持多选，有问题、选项、答案、解析，四个字段。选项不用加ABCD，选项之间用||隔开"),
+        QT_TRANSLATE_NOOP("Morvane", "知识点笔记模板，有问题、答案、笔记、相关知识点字段"),
+        QT_TRANSLATE_NOOP("Morvane", "答案处1表示正确，0标识错误"),
+        QT_TRANSLATE_NOOP("Morvane", "填单词之后自动出词义和发音、翻译,句子也可以翻译"),
     };
     QStringList out;
-    for (const Description& description : kDescriptions)
-        out.append(InterfaceLanguage::chineseOrEnglish(languageCode, description.chinese,
-                                                       QString::fromUtf8(description.english)));
+    for (const char* description : kDescriptions)
+        out.append(translated(description));
     return out;
 }
 
-QString QVSelectModelWidgetState::shownName(const Json& model, const QString& languageCode)
+QString QVSelectModelWidgetState::shownName(const Json& model)
 {
     const auto it = model.is_object() ? model.find("name") : model.end();
     const QString name =
         it != model.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
-    if (languageCode == QStringLiteral("zh")) return name;
-    if (!InterfaceLanguage::hasOwnTable(languageCode)) {
-        if (name == QStringLiteral("问答题")) return QStringLiteral("Base Q&A");
-        if (name == QStringLiteral("选择题")) return QStringLiteral("Multiple Choice Question");
-        if (name == QStringLiteral("选择题2")) return QStringLiteral("Multiple Choice Question2");
-    }
     return NoteTypeNames::shown(name);
 }
 

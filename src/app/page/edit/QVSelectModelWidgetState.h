@@ -26,9 +26,9 @@ public:
     static bool isBuiltIn(const Json& model);
     // Columns of the grid in a window `width` wide: at least two.
     static int columnCount(double width);
-    static QStringList descriptions(const QString& languageCode);
-    // The built-in names that have an English form outside Chinese.
-    static QString shownName(const Json& model, const QString& languageCode);
+    static QStringList descriptions();
+    // A packaged note type's name in the interface language; any other name as stored.
+    static QString shownName(const Json& model);
 
     // Reads the packaged note types and the collection's own.
     void loadDefaultModel();
@@ -36,8 +36,8 @@ public:
     const QList<Json>& officialModels() const { return m_officialModels; }
     const QList<Json>& otherModels() const { return m_otherModels; }
     qint64 selectedModelId() const { return m_selectedModelId; }
-    QStringList modelDescriptions() const { return descriptions(m_languageCode); }
-    QString displayName(const Json& model) const { return shownName(model, m_languageCode); }
+    QStringList modelDescriptions() const { return descriptions(); }
+    QString displayName(const Json& model) const { return shownName(model); }
     // Only a row of the other section carries the check mark.
     bool isChecked(const Json& otherModel) const;
 

@@ -184,7 +184,9 @@ void Morvane_HomeWidget::redraw()
                                     totalText(m_state->todayReviewTotal()), t(this, "复习卡"));
     const QString days = QStringLiteral("<span style='font-size:26px; font-weight:600; color:#999999'>%1</span> "
                                         "<span style='color:#333333'>%2</span>")
-                             .arg(QString::number(m_state->studyDayCount()), t(this, "已学天数"));
+                             .arg(QString::number(m_state->studyDayCount()),
+                                  // The word takes the count's form ("1 Lerntag", "3 Lerntage").
+                                  tn(this, "已学天数", int(m_state->studyDayCount())));
     // The table's columns do not mirror by themselves: a language read from the right gets them swapped.
     const bool mirrored = layoutDirection() == Qt::RightToLeft;
     m_totals->setText(QStringLiteral("<table width='100%'><tr><td align='left'>%1</td><td align='right'>%2</td></tr>"

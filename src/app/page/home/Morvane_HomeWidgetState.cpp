@@ -310,7 +310,7 @@ QString Morvane_HomeWidgetState::bannerText() const
 {
     const qint64 days = m_dayOfCycle + 1;
     if (AppState::instance().languageCode == QLatin1String("zh"))
-        return QStringLiteral("您在Morvane学习的第%1天，共学习了%2张卡片").arg(days).arg(m_studiedCardCount);
+        return t(this, "您在Morvane学习的第%1天，共学习了%2张卡片").arg(days).arg(m_studiedCardCount);
     // Each count takes its language's singular or plural ("1 day", "3 days") before the sentence holds it.
     return t(this, "您在Morvane学习了%1，共学习了%2")
         .arg(tn(this, "%n天", int(days)), tn(this, "%n张卡片", int(m_studiedCardCount)));

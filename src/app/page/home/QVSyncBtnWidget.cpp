@@ -63,7 +63,7 @@ bool QVSyncBtnWidget::isBusy() const
 QString QVSyncBtnWidget::shownLabel() const
 {
     // Beside the pending mark a past result ("Done") would contradict it: the button's own name shows.
-    if (!m_state->pendingBadge().isEmpty()) return MediaSyncer::syncLabel(AppState::instance().languageCode);
+    if (!m_state->pendingBadge().isEmpty()) return MediaSyncer::syncLabel();
     return m_state->syncLabel();
 }
 

@@ -12,8 +12,7 @@
 QVSyncBtnWidgetState::QVSyncBtnWidgetState(std::function<void()> onStartSync, std::function<void()> onMediaDone,
                                            Timers& timers, QObject* parent)
     : QObject(parent), m_onStartSync(std::move(onStartSync)), m_onMediaDone(std::move(onMediaDone)), m_timers(timers),
-      m_syncController(new QVariantAnimation(this)),
-      m_syncLabel(MediaSyncer::syncLabel(AppState::instance().languageCode))
+      m_syncController(new QVariantAnimation(this)), m_syncLabel(MediaSyncer::syncLabel())
 {
     m_syncController->setStartValue(0.0);
     m_syncController->setEndValue(1.0);
@@ -38,7 +37,7 @@ void QVSyncBtnWidgetState::initState()
 void QVSyncBtnWidgetState::forgetLastSync()
 {
     if (m_isSyncing) return;
-    m_syncLabel = MediaSyncer::syncLabel(AppState::instance().languageCode);
+    m_syncLabel = MediaSyncer::syncLabel();
     Q_EMIT changed();
 }
 
@@ -82,7 +81,7 @@ void QVSyncBtnWidgetState::build(const QString& label, int syncProcessStep)
         ++m_mediaRun;
         delete m_media;
         m_syncStep = 0;
-        m_syncLabel = MediaSyncer::syncLabel(AppState::instance().languageCode);
+        m_syncLabel = MediaSyncer::syncLabel();
         m_isSyncing = false;
         stopTurning();
     }
@@ -107,7 +106,7 @@ void QVSyncBtnWidgetState::startMedia()
     connect(m_media, &MediaSyncer::finished, this, &QVSyncBtnWidgetState::onMediaFinished);
     if (config.userFilesFolder.isEmpty()) {
         qCWarning(lcApp) << "media sync: the user files folder is not available";
-        onMediaFinished(MediaSyncer::Ending::Refused, MediaSyncer::syncLabel(config.languageCode));
+        onMediaFinished(MediaSyncer::Ending::Refused, MediaSyncer::syncLabel());
         return;
     }
     m_media->start();

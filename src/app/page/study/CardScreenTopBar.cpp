@@ -2,6 +2,7 @@
 #include "AppCallbacks.h"
 
 #include "App.h"
+#include "ShownText.h"
 #include "common/AppState.h"
 #include "component/ImageAssets.h"
 
@@ -62,7 +63,7 @@ CardScreenTopBar::CardScreenTopBar(Actions actions, QVPlayAudioWidget::Source au
     row->addLayout(titles);
     row->addStretch();
 
-    auto* ai = toolButton(this, QStringLiteral("AI"));
+    auto* ai = toolButton(this, t(this, "AI"));
     // At least the tile's width, wider for a longer translation.
     ai->setFixedHeight(44);
     ai->setMinimumWidth(50);

@@ -3,6 +3,7 @@
 #include "ReadAloudPlayback.h"
 
 #include "App.h"
+#include "ShownText.h"
 #include "common/AppState.h"
 #include "component/QVPlaySpeedWidget.h"
 #include "service/Preferences.h"
@@ -98,7 +99,7 @@ QVPlayAudioSectionWidget::QVPlayAudioSectionWidget(AppState& appState, Args args
     });
     connect(play, &QPushButton::clicked, this, &QVPlayAudioSectionWidget::playPause);
     connect(m_playback, &ReadAloudPlayback::changed, this, &QVPlayAudioSectionWidget::redraw);
-    connect(m_playback, &ReadAloudPlayback::pieceWithoutAudio, this, [this] { setStatus(QStringLiteral("error")); });
+    connect(m_playback, &ReadAloudPlayback::pieceWithoutAudio, this, [this] { setStatus(t(this, "error")); });
     connect(m_playback, &ReadAloudPlayback::finished, this, [this] {
         if (m_args.onPlayComplete) m_args.onPlayComplete();
     });
@@ -116,7 +117,7 @@ void QVPlayAudioSectionWidget::restart()
     m_sequentialPlay = prefs && prefs->getBool(kSequential).value_or(false);
     m_playbackRate = prefs ? prefs->getDouble(kSpeed).value_or(1.0) : 1.0;
     m_speed->setPlaySpeed(m_playbackRate);
-    setStatus(QStringLiteral("Audio"));
+    setStatus(t(this, "Audio"));
     redraw();
 }
 

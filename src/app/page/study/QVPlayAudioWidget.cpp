@@ -39,7 +39,7 @@ QVPlayAudioWidget::QVPlayAudioWidget(AppState& appState, AppCallbacks& callbacks
         // Without a speech service the user has been told so once already.
         if (!m_appState.speechOffNoticeShown && App::exists()) App::app().toast(message);
     });
-    connect(m_playback, &ReadAloudPlayback::roundStarted, this, [this] { setStatus(QStringLiteral("Playing")); });
+    connect(m_playback, &ReadAloudPlayback::roundStarted, this, [this] { setStatus(t(this, "Playing")); });
     connect(m_playback, &ReadAloudPlayback::finished, this, [this] {
         setStatus(QString());
         // A reading the user turned the card under has been overtaken: its end turns nothing, so a turn of

@@ -79,8 +79,7 @@ QVStudyAIRememberWidget::QVStudyAIRememberWidget(const QString& deckName, const 
     auto* toggleRow = new QHBoxLayout(toggle);
     toggleRow->setContentsMargins(0, 0, 0, 0);
     toggleRow->setSpacing(0);
-    const QString firstLabel =
-        InterfaceLanguage::chineseOrEnglish(AppState::instance().languageCode, "智能助记", QStringLiteral("AI"));
+    const QString firstLabel = translated("智能助记", "tab of the AI sheet");
     const QString labels[] = {firstLabel, App::changeLangeString(this, QStringLiteral("内容精学"))};
     // A longer language's label widens its half ("ИИ-подсказка для запоминания").
     QFont segmentFont = font();

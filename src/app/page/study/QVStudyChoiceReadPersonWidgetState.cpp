@@ -86,8 +86,7 @@ QVStudyChoiceReadPersonWidgetState::localEntry(const LocalVoice& voice, const QS
 QString QVStudyChoiceReadPersonWidgetState::voiceName(const QString& locale, bool male, const QString& ownName,
                                                       const QString& languageCode)
 {
-    const QString gender = male ? InterfaceLanguage::chineseOrEnglish(languageCode, "男声", QStringLiteral("Male"))
-                                : InterfaceLanguage::chineseOrEnglish(languageCode, "女声", QStringLiteral("Female"));
+    const QString gender = male ? translated("男声") : translated("女声");
     return LocaleNames::nameOf(locale, languageCode) + QLatin1Char('-') + gender + QLatin1Char('-') + ownName;
 }
 

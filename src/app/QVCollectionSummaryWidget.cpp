@@ -3,6 +3,7 @@
 #include "common/Json.h"
 #include "component/MirrorUtil.h"
 #include "service/DbService.h"
+#include "service/DeckEntries.h"
 
 #include <QDir>
 #include <QLabel>
@@ -38,7 +39,8 @@ void QVCollectionSummaryWidget::showCollection(DbService& db)
         if (decks.is_object())
             for (const auto& [id, deck] : decks.items())
                 if (deck.contains("name") && deck["name"].is_string())
-                    deckNames.append(QString::fromStdString(deck["name"].get<std::string>()));
+                    deckNames.append(
+                        DeckEntries::shownName(decks, QString::fromStdString(deck["name"].get<std::string>())));
     }
     m_status->setText(tr("Collection: %1\nDecks: %2\nNotes: %3    Cards: %4    Reviews: %5")
                           .arg(MirrorUtil::isolatedLeftToRight(QDir::toNativeSeparators(db.path())),

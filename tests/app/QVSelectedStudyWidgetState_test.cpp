@@ -133,7 +133,7 @@ TEST_F(FreeStudyStateTest, TheCardsTopLevelDeckIsTheExactFirstLevelForVoicesAndS
     const auto top = s.topLevelDeck();
     ASSERT_TRUE(top);
     EXPECT_EQ(DeckEntries::idOf(*top), english);
-    EXPECT_EQ(CardScreenState::lastSegment(top), "English") << "the share sheet's deck name";
+    EXPECT_EQ(s.lastSegment(top), "English") << "the share sheet's deck name";
     s.contentRefreshed();
     EXPECT_EQ(timers.fire(QVSelectedStudyWidgetState::kReadTextDelayMs - 1), 0) << "the free study waits 1 s";
     timers.fire(QVSelectedStudyWidgetState::kReadTextDelayMs);

@@ -172,8 +172,9 @@ TEST_F(Translation, TextsFollowTheInterfaceTableInEveryLanguage)
         EXPECT_EQ(QVSelectModelWidgetState::descriptions().value(5), u(c.trueOrFalse));
         EXPECT_EQ(NoteTypeNames::shownField(QStringLiteral("answer"), language), u(c.answerField));
         EXPECT_EQ(NoteTypeNames::shownField(QStringLiteral("Back"), language), QStringLiteral("Back"));
-        EXPECT_EQ(DeckEntries::shownName(QStringLiteral("Default::Words")), u(c.firstDeck));
-        EXPECT_EQ(DeckEntries::shownName(QStringLiteral("Defaults")), QStringLiteral("Defaults"));
+        const Json decks = {{"1", {{"id", 1}, {"name", "Default"}}}};
+        EXPECT_EQ(DeckEntries::shownName(decks, QStringLiteral("Default::Words")), u(c.firstDeck));
+        EXPECT_EQ(DeckEntries::shownName(decks, QStringLiteral("Defaults")), QStringLiteral("Defaults"));
         EXPECT_EQ(FirstRows::guidePairs(language).value(0).question, u(c.guideHeading));
         EXPECT_EQ(
             QVStudyChoiceReadPersonWidgetState::localEntry(*LocalVoices::find("ko-KR-eSpeak_streaming"), language).name,

@@ -191,63 +191,88 @@ QPixmap icon(const QString& path, QSize size, QColor tint)
     return pixmap;
 }
 
-void drawCounters(QPainter& painter, const QWidget* context, const QRectF& rect, qint64 reviews, qint64 lapses,
-                  const QColor& numberColor, const QString& dueText)
+QList<CounterRun> counterRuns(const QWidget* context, double width, qint64 reviews, qint64 lapses,
+                              const QString& dueText)
+{
+    const QFont words = font(10);
+    const QFont numbers = font(12);
+    const QFontMetricsF wordMetrics(words);
+    const QFontMetricsF numberMetrics(numbers);
+    const double space = wordMetrics.horizontalAdvance(QLatin1Char(' '));
+    struct Group
+    {
+        QList<CounterRun> runs;
+        double gapBefore = 0;
+        bool atEnd = false;
+    };
+    // A word and its number stay together on one row, so that a number never joins another word.
+    const auto counter = [&](const char* label, qint64 value, double gapBefore) {
+        const QString word = App::changeLangeString(context, QString::fromUtf8(label)).trimmed();
+        const QString number = QString::number(value);
+        const double wordWidth = wordMetrics.horizontalAdvance(word);
+        return Group{
+            {{word, words, QRectF(0, 0, wordWidth, kBottom), false},
+             {number, numbers, QRectF(wordWidth + space, 0, numberMetrics.horizontalAdvance(number), kBottom), true}},
+            gapBefore};
+    };
+    QList<Group> groups{counter("复习", reviews, 0), counter("忘记", lapses, 6)};
+    const auto textGroup = [&](const QString& text, double gapBefore, bool atEnd) {
+        return Group{
+            {{text, words, QRectF(0, 0, wordMetrics.horizontalAdvance(text), kBottom), false}}, gapBefore, atEnd};
+    };
+    if (wordMetrics.horizontalAdvance(dueText) <= width) {
+        if (!dueText.isEmpty()) groups.append(textGroup(dueText, 4, true));
+    } else {
+        // Wider than the cell: its words go on from row to row, each whole.
+        const QStringList parts = dueText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            groups.append(textGroup(parts[i], i == 0 ? 4 : space, false));
+    }
+
+    QList<CounterRun> placed;
+    double x = 0;
+    double y = 0;
+    for (const Group& group : groups) {
+        const double groupWidth = group.runs.last().box.right();
+        if (x > 0 && x + group.gapBefore + groupWidth > width) {
+            x = 0;
+            y += kBottom;
+        } else if (x > 0) {
+            x += group.gapBefore;
+        }
+        // The due text sits at the far end of its row.
+        const double left = group.atEnd ? std::max(x, width - groupWidth) : x;
+        for (CounterRun run : group.runs) {
+            run.box.translate(left, y);
+            placed.append(run);
+        }
+        x = left + groupWidth;
+    }
+    return placed;
+}
+
+double countersHeight(const QList<CounterRun>& runs)
+{
+    double bottom = kBottom;
+    for (const CounterRun& run : runs)
+        bottom = std::max(bottom, run.box.bottom());
+    return bottom;
+}
+
+void drawCounters(QPainter& painter, const QWidget* context, const QRectF& rect, const QList<CounterRun>& runs,
+                  const QColor& numberColor)
 {
     static const QColor kGreyText(0x686868);
-    const QString reviewsText = App::changeLangeString(context, QStringLiteral("复习")).trimmed();
-    const QString lapsesText = App::changeLangeString(context, QStringLiteral("忘记")).trimmed();
-    const QFont count = font(12);
-    // A longer language's words take a smaller type, down to 8 px, before the date is cut short.
-    QFont small = font(10);
-    const QFontMetricsF numbers(count);
-    const double numbersWidth =
-        numbers.horizontalAdvance(QString::number(reviews)) + numbers.horizontalAdvance(QString::number(lapses));
-    double needs = 0;
-    double space = 0;
-    for (int size = 10; size >= 8; --size) {
-        small = font(size);
-        const QFontMetricsF words(small);
-        space = words.horizontalAdvance(QLatin1Char(' '));
-        needs = words.horizontalAdvance(reviewsText) + words.horizontalAdvance(lapsesText) +
-                words.horizontalAdvance(dueText) + numbersWidth + 2 * space + 6 + 4;
-        if (needs <= rect.width()) break;
-    }
-    // Still too long: the due date says most and stays whole; the counters' words give up their room.
-    QString reviewsWord = reviewsText;
-    QString lapsesWord = lapsesText;
-    if (needs > rect.width()) {
-        const QFontMetricsF words(small);
-        const double room =
-            std::max(0.0, rect.width() - words.horizontalAdvance(dueText) - numbersWidth - 2 * space - 6 - 4);
-        reviewsWord = words.elidedText(reviewsText, Qt::ElideRight, room / 2);
-        lapsesWord = words.elidedText(lapsesText, Qt::ElideRight, room / 2);
-    }
     // Each word and number is a run of its own, placed from the side the reading starts on, so that a
     // number never joins the word beside it whatever the directions of the two.
     const bool mirrored = MirrorUtil::rightToLeft(context);
-    double x = rect.left();
-    const auto drawRun = [&](const QString& run, const QFont& runFont, const QColor& color) {
-        const double w = QFontMetricsF(runFont).horizontalAdvance(run);
-        painter.setFont(runFont);
-        painter.setPen(color);
-        painter.drawText(MirrorUtil::place(mirrored, rect, QRectF(x, rect.top(), w + 1, rect.height())),
-                         Qt::AlignVCenter | Qt::AlignHCenter | Qt::TextSingleLine, run);
-        x += w;
-    };
-    drawRun(reviewsWord, small, kGreyText);
-    x += space;
-    drawRun(QString::number(reviews), count, numberColor);
-    x += 6;
-    drawRun(lapsesWord, small, kGreyText);
-    x += space;
-    drawRun(QString::number(lapses), count, numberColor);
-    x += 4;
-    const QRectF dueBox(x, rect.top(), std::max(0.0, rect.right() - x), rect.height());
-    painter.setFont(small);
-    painter.setPen(kGreyText);
-    painter.drawText(MirrorUtil::place(mirrored, rect, dueBox), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QFontMetricsF(small).elidedText(dueText, Qt::ElideRight, dueBox.width()));
+    for (const CounterRun& run : runs) {
+        painter.setFont(run.font);
+        painter.setPen(run.number ? numberColor : kGreyText);
+        const QRectF box = run.box.translated(rect.topLeft()).adjusted(0, 0, 1, 0);
+        painter.drawText(MirrorUtil::place(mirrored, rect, box),
+                         Qt::AlignVCenter | Qt::AlignHCenter | Qt::TextSingleLine, run.text);
+    }
 }
 
 } // namespace CardCellParts

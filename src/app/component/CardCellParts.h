@@ -60,10 +60,24 @@ Qt::LayoutDirection ownDirection(const QString& text);
 // the box of a picture that failed.
 void drawPicture(QPainter& painter, const QRectF& rect, double radius, const QImage& image,
                  std::optional<QColor> failedBox);
-// The cell's bottom row in `rect`: "复习 N", "忘记 N" (labels through the table of `context`), and the
-// due text at the far end of what is left, cut with an ellipsis; turned over when `context` runs right to left.
-void drawCounters(QPainter& painter, const QWidget* context, const QRectF& rect, qint64 reviews, qint64 lapses,
-                  const QColor& numberColor, const QString& dueText);
+// One word or number of a cell's bottom rows, placed as for a left-to-right screen from the rows' top left.
+struct CounterRun
+{
+    QString text;
+    QFont font;
+    QRectF box;
+    bool number = false;
+};
+// The cell's bottom rows at `width`: "复习 N", "忘记 N" (labels through the table of `context`) and the due
+// text at the far end of its row. Words and numbers are never cut nor their type made smaller: what does
+// not fit beside the rest goes on to the next row.
+QList<CounterRun> counterRuns(const QWidget* context, double width, qint64 reviews, qint64 lapses,
+                              const QString& dueText);
+// The height of those rows (a whole number of `kBottom` rows).
+double countersHeight(const QList<CounterRun>& runs);
+// Draws the rows in `rect` (as wide as they were laid out for); turned over when `context` runs right to left.
+void drawCounters(QPainter& painter, const QWidget* context, const QRectF& rect, const QList<CounterRun>& runs,
+                  const QColor& numberColor);
 // A packaged icon, tinted with `tint` when it is valid.
 QPixmap icon(const QString& path, QSize size, QColor tint = QColor());
 

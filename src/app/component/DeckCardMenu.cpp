@@ -1,7 +1,6 @@
 #include "DeckCardMenu.h"
 
 #include "App.h"
-#include "MirrorUtil.h"
 #include "ShownText.h"
 #include "component/ImageAssets.h"
 #include "component/QVStudyFlagMenuWidget.h"
@@ -21,10 +20,9 @@ DeckCardMenu::DeckCardMenu(bool selecting, QSize windowSize, QPoint at, QWidget*
     setAttribute(Qt::WA_TranslucentBackground);
     m_panel->setObjectName(QStringLiteral("deckCardMenu"));
     m_panel->setStyleSheet(QStringLiteral("#deckCardMenu { background: white; border-radius: 10px; }"
-                                          "QPushButton { border: none; text-align: %1; padding: 0 14px;"
+                                          "QPushButton { border: none; text-align: left; padding: 0 14px;"
                                           " min-height: 44px; font-size: 15px; color: #333333; }"
-                                          "QPushButton:hover { background: #F3F6FB; }")
-                               .arg(MirrorUtil::startSide()));
+                                          "QPushButton:hover { background: #F3F6FB; }"));
     auto* shadow = new QGraphicsDropShadowEffect(m_panel);
     shadow->setBlurRadius(16);
     shadow->setOffset(0, 2);

@@ -1,7 +1,5 @@
 #include "MenuRoute.h"
 
-#include "MirrorUtil.h"
-
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QPushButton>
@@ -12,12 +10,11 @@ MenuRoute::MenuRoute(const QList<PopupMenuItem>& items, const QPoint& anchor)
 {
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("popupMenu"));
-    // The items start on the side the reading starts on.
+    // The items start on the side the reading starts on: Qt turns a style sheet's "left" over for Arabic.
     panel->setStyleSheet(QStringLiteral("#popupMenu { background: white; border-radius: 8px; }"
-                                        "QPushButton { border: none; text-align: %1; padding: 0 16px;"
+                                        "QPushButton { border: none; text-align: left; padding: 0 16px;"
                                         " min-height: 44px; font-size: 16px; color: #333333; }"
-                                        "QPushButton:hover { background: #F3F6FB; }")
-                             .arg(MirrorUtil::startSide()));
+                                        "QPushButton:hover { background: #F3F6FB; }"));
     auto* shadow = new QGraphicsDropShadowEffect(panel);
     shadow->setBlurRadius(16);
     shadow->setOffset(0, 2);

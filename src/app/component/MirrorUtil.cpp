@@ -22,9 +22,10 @@ QRect place(bool rightToLeft, const QRect& box, const QRect& logical)
     return QStyle::visualRect(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, box, logical);
 }
 
-QString startSide()
+QMargins readingMargins(int start, int top, int end, int bottom)
 {
-    return QGuiApplication::layoutDirection() == Qt::RightToLeft ? QStringLiteral("right") : QStringLiteral("left");
+    return QGuiApplication::layoutDirection() == Qt::RightToLeft ? QMargins(end, top, start, bottom)
+                                                                 : QMargins(start, top, end, bottom);
 }
 
 QString isolatedLeftToRight(const QString& text)

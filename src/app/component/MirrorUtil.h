@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRectF>
 #include <QString>
 
@@ -13,9 +14,10 @@ bool rightToLeft(const QWidget* widget);
 // `logical` turned over within `box` when `rightToLeft`, as it is otherwise.
 QRectF place(bool rightToLeft, const QRectF& box, const QRectF& logical);
 QRect place(bool rightToLeft, const QRect& box, const QRect& logical);
-// "left", or "right" while the application runs right to left: a style sheet's text-align and padding
-// sides are taken as seen, so a side meant as the start of the reading is named through this.
-QString startSide();
+// Margins given by the reading's start and end, for a layout: a layout's margins are taken as seen, while
+// its items follow the reading. (A style sheet's text-align and padding sides are the other way round:
+// Qt turns them over itself, so "left" there is already the start of the reading.)
+QMargins readingMargins(int start, int top, int end, int bottom);
 // A path, address or other left-to-right run put into a sentence of any language: it keeps its own order
 // (a leading slash stays in front) and does not reorder the words around it. Invisible marks enclose it.
 QString isolatedLeftToRight(const QString& text);

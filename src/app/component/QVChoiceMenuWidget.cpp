@@ -3,6 +3,7 @@
 #include "App.h"
 #include "common/Timers.h"
 #include "component/ImageAssets.h"
+#include "component/MirrorUtil.h"
 #include "component/Route.h"
 
 #include <QAbstractButton>
@@ -50,7 +51,12 @@ protected:
         box.addRoundedRect(QRectF(rect()), 12, 12);
         p.fillPath(box, isDown() ? QColor(0xEC, 0xED, 0xF0) : QColor(0xF5, 0xF6, 0xF8));
 
-        const QRect check(width() - kInset - kCheckSize, (height() - kCheckSize) / 2, kCheckSize, kCheckSize);
+        // Laid out for a left-to-right screen, then turned over for one read from the right: the mark at the
+        // end of the reading, the texts from its start.
+        const bool mirrored = MirrorUtil::rightToLeft(this);
+        const auto at = [&](const QRect& logical) { return MirrorUtil::place(mirrored, rect(), logical); };
+        const QRect logicalCheck(width() - kInset - kCheckSize, (height() - kCheckSize) / 2, kCheckSize, kCheckSize);
+        const QRect check = at(logicalCheck);
         if (m_marked == m_index)
             p.drawPixmap(check, ImageAssets::pixmap(QStringLiteral("assets/images/choice_menu_selected.png"),
                                                     QSize(kCheckSize, kCheckSize)));
@@ -59,16 +65,16 @@ protected:
         const QFont descriptionFont = pixelFont(font(), 14, QFont::Normal);
         const int titleHeight = QFontMetrics(titleFont).height();
         const int descriptionHeight = QFontMetrics(descriptionFont).height();
-        const int textWidth = check.left() - kInset - 12;
+        const int textWidth = logicalCheck.left() - kInset - 12;
         int y = (height() - titleHeight - 4 - descriptionHeight) / 2;
         p.setFont(titleFont);
         p.setPen(QColor(0x33, 0x33, 0x33));
-        p.drawText(QRect(kInset, y, textWidth, titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(at(QRect(kInset, y, textWidth, titleHeight)), Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetrics(titleFont).elidedText(m_title, Qt::ElideRight, textWidth));
         y += titleHeight + 4;
         p.setFont(descriptionFont);
         p.setPen(QColor(0x99, 0x99, 0x99));
-        p.drawText(QRect(kInset, y, textWidth, descriptionHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(at(QRect(kInset, y, textWidth, descriptionHeight)), Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetrics(descriptionFont).elidedText(m_description, Qt::ElideRight, textWidth));
     }
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-using CardCellParts::kBottom;
 using CardCellParts::kGreyText;
 using CardCellParts::kHeader;
 using CardCellParts::kTagLine;
@@ -118,7 +117,12 @@ void QVDeckCardWidget::paintEvent(QPaintEvent*)
     double y = inner.top() + kHeader;
     const bool hasNote = m_state->note().has_value();
     const QString tags = m_state->tagsStr();
-    const double footer = (hasNote && !tags.isEmpty() ? kTagLine : 0) + kBottom;
+    // The counters take the rows their words need; the body gives up that room.
+    const auto [reviews, lapses] = CardCellRules::counters(m_state->card());
+    const QList<CardCellParts::CounterRun> counters =
+        CardCellParts::counterRuns(this, inner.width(), reviews, lapses, m_state->cardInfoString());
+    const double countersHeight = CardCellParts::countersHeight(counters);
+    const double footer = (hasNote && !tags.isEmpty() ? kTagLine : 0) + countersHeight;
     const double bodyBottom = inner.bottom() - footer;
     if (hasNote) {
         p.setFont(CardCellParts::font(16, QFont::Medium));
@@ -150,8 +154,7 @@ void QVDeckCardWidget::paintEvent(QPaintEvent*)
         }
     }
 
-    // Bottom row: the counters on the left, the due text in what is left.
-    const QRectF bottom(inner.left(), inner.bottom() - kBottom, inner.width(), kBottom);
-    const auto [reviews, lapses] = CardCellRules::counters(m_state->card());
-    CardCellParts::drawCounters(p, this, bottom, reviews, lapses, kDark, m_state->cardInfoString());
+    // Bottom rows: the counters from the start, the due text at the far end.
+    const QRectF bottom(inner.left(), inner.bottom() - countersHeight, inner.width(), countersHeight);
+    CardCellParts::drawCounters(p, this, bottom, counters, kDark);
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-using CardCellParts::kBottom;
 using CardCellParts::kGreyText;
 using CardCellParts::kHeader;
 using CardCellParts::kTagLine;
@@ -140,7 +139,11 @@ void QVDeckListCardWidget::paintEvent(QPaintEvent*)
                       cardRect.bottom() - headerTop - kHeader);
     const bool hasNote = m_state->note().has_value();
     const QString tags = m_state->tagsStr();
-    const double footer = (hasNote && !tags.isEmpty() ? kTagLine : 0) + kBottom;
+    const auto [reviews, lapses] = CardCellRules::counters(m_state->card());
+    const QList<CardCellParts::CounterRun> counters =
+        CardCellParts::counterRuns(this, body.width(), reviews, lapses, m_state->cardInfoString());
+    const double countersHeight = CardCellParts::countersHeight(counters);
+    const double footer = (hasNote && !tags.isEmpty() ? kTagLine : 0) + countersHeight;
     if (hasNote) {
         const double titleHeight =
             CardCellParts::drawLines(p, body, m_state->title(), CardCellParts::font(16, QFont::DemiBold), text, 2);
@@ -165,7 +168,6 @@ void QVDeckListCardWidget::paintEvent(QPaintEvent*)
         }
     }
 
-    const QRectF bottom(body.left(), body.bottom() - kBottom, body.width(), kBottom);
-    const auto [reviews, lapses] = CardCellRules::counters(m_state->card());
-    CardCellParts::drawCounters(p, this, bottom, reviews, lapses, text, m_state->cardInfoString());
+    const QRectF bottom(body.left(), body.bottom() - countersHeight, body.width(), countersHeight);
+    CardCellParts::drawCounters(p, this, bottom, counters, text);
 }

@@ -1,7 +1,6 @@
 #include "QVPopOverMoreWidget.h"
 
 #include "App.h"
-#include "MirrorUtil.h"
 #include "ShownText.h"
 #include "component/ImageAssets.h"
 #include "component/Route.h"
@@ -87,10 +86,10 @@ Route* QVPopOverMoreWidget::open()
         row->setFixedHeight(44);
         row->setCursor(Qt::PointingHandCursor);
         row->setFocusPolicy(Qt::NoFocus);
-        row->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: %2; padding-%2: 16px;"
+        // Qt turns a style sheet's sides over for a right-to-left screen: "left" is the start of the reading.
+        row->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; padding-left: 16px;"
                                           " font-size: 16px; font-weight: 500; color: %1; background: transparent; }")
-                               .arg(item == DeleteItem ? QStringLiteral("#F24848") : QStringLiteral("#333333"),
-                                    MirrorUtil::startSide()));
+                               .arg(item == DeleteItem ? QStringLiteral("#F24848") : QStringLiteral("#333333")));
         // A translated label longer than the panel gives up size rather than its end.
         QFont font = row->font();
         font.setPixelSize(16);

@@ -1,6 +1,7 @@
 #include "QVSwitchButton.h"
 
 #include "App.h"
+#include "MirrorUtil.h"
 
 #include <QPainter>
 
@@ -21,7 +22,9 @@ void QVSwitchButton::paintEvent(QPaintEvent*)
     p.setBrush(isChecked() ? App::appTinColor : QColor(0xE3, 0xE5, 0xE8));
     p.drawRoundedRect(track, track.height() / 2, track.height() / 2);
     const double knob = track.height() - 4;
-    const double x = isChecked() ? track.right() - 2 - knob : track.left() + 2;
+    // "On" puts the knob at the end of the reading: the right, or the left on a screen read from the right.
+    const bool atEnd = isChecked() != MirrorUtil::rightToLeft(this);
+    const double x = atEnd ? track.right() - 2 - knob : track.left() + 2;
     p.setBrush(Qt::white);
     p.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
 }

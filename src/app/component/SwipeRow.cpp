@@ -1,6 +1,7 @@
 #include "SwipeRow.h"
 
 #include "ImageAssets.h"
+#include "MirrorUtil.h"
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -19,8 +20,10 @@ SwipeRow::SwipeRow(QWidget* content, QList<Action> actions, std::function<void()
             button->setIcon(QIcon(ImageAssets::pixmap(action.icon)));
             button->setIconSize(QSize(18, 18));
         }
+        // Centred in so many words: a style sheet's button otherwise draws its label from the left edge when
+        // the screen reads from the right.
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: "
-                                             "8px; font-size: 14px; }")
+                                             "8px; font-size: 14px; text-align: center; }")
                                   .arg(action.background.name(), action.foreground.name()));
         auto run = action.run;
         connect(button, &QPushButton::clicked, this, [this, run] {
@@ -39,16 +42,21 @@ QSize SwipeRow::sizeHint() const
     return m_content->sizeHint();
 }
 
+int SwipeRow::openingSign() const
+{
+    return MirrorUtil::rightToLeft(this) ? 1 : -1;
+}
+
 void SwipeRow::setOpen(bool open)
 {
-    m_offset = open ? -revealWidth() : 0;
+    m_offset = open ? openingSign() * revealWidth() : 0;
     place();
 }
 
 void SwipeRow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_offset != 0) m_offset = -revealWidth();
+    if (m_offset != 0) m_offset = openingSign() * revealWidth();
     place();
 }
 
@@ -58,8 +66,10 @@ void SwipeRow::place()
     const int count = int(m_buttons.size());
     if (count == 0) return;
     const int each = revealWidth() / count;
+    const bool mirrored = MirrorUtil::rightToLeft(this);
     for (int i = 0; i < count; ++i) {
-        m_buttons[i]->setGeometry(width() - revealWidth() + i * each + 4, 0, each - 4, height());
+        const QRect logical(width() - revealWidth() + i * each + 4, 0, each - 4, height());
+        m_buttons[i]->setGeometry(MirrorUtil::place(mirrored, rect(), logical));
         m_buttons[i]->setVisible(m_offset != 0);
     }
 }
@@ -83,7 +93,8 @@ void SwipeRow::mouseMoveEvent(QMouseEvent* event)
     const QPoint delta = event->position().toPoint() - m_pressAt;
     if (!m_dragging && qAbs(delta.x()) > kDragSlop && qAbs(delta.x()) > qAbs(delta.y())) m_dragging = true;
     if (!m_dragging) return;
-    m_offset = qBound(-revealWidth(), m_pressOffset + delta.x(), 0);
+    const int open = openingSign() * revealWidth();
+    m_offset = qBound(qMin(open, 0), m_pressOffset + delta.x(), qMax(open, 0));
     if (!m_buttons.isEmpty() && !m_buttons.first()->isVisible())
         for (QPushButton* b : m_buttons)
             b->setVisible(true);
@@ -96,7 +107,7 @@ void SwipeRow::mouseReleaseEvent(QMouseEvent* event)
     m_pressed = false;
     if (m_dragging) {
         m_dragging = false;
-        setOpen(m_offset < -revealWidth() / 4);
+        setOpen(m_offset * openingSign() > revealWidth() / 4);
         return;
     }
     if (isOpen()) {

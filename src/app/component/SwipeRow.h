@@ -9,7 +9,8 @@
 class QPushButton;
 
 // A list row with actions behind it. Dragging the row towards its start reveals them over half the
-// row's width, a right click reveals them at once, and a tap runs `onTap` (or closes the open actions).
+// row's width, at its end (the right, or the left on a screen read from the right), a right click reveals
+// them at once, and a tap runs `onTap` (or closes the open actions).
 class SwipeRow : public QWidget
 {
     Q_OBJECT
@@ -40,6 +41,8 @@ protected:
 
 private:
     int revealWidth() const { return width() / 2; }
+    // The way the row moves to open: -1 to the left, +1 to the right on a screen read from the right.
+    int openingSign() const;
     void place();
 
     QWidget* m_content;

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace DeckEntries {
 
 QString nameOf(const Json& entry)
@@ -14,15 +16,44 @@ QString nameOf(const Json& entry)
     return it != entry.end() && it->is_string() ? QString::fromStdString(it->get_ref<const std::string&>()) : QString();
 }
 
-QString shownName(const QString& fullName)
+namespace {
+
+const QString kFirstDeckName = QStringLiteral("Default");
+const QString kSeparator = QStringLiteral("::");
+
+// The part of `fullName` after the first deck's name when the name is the first deck's or one of its
+// sub-decks'; none otherwise.
+std::optional<QString> afterFirstDeckName(const QString& fullName)
 {
-    static const QString kSeparator = QStringLiteral("::");
-    static const QString kFirstDeck = QStringLiteral("Default");
-    if (!fullName.startsWith(kFirstDeck) || !InterfaceLanguage::hasOwnTable(AppState::instance().languageCode))
+    if (!fullName.startsWith(kFirstDeckName)) return std::nullopt;
+    QString rest = fullName.mid(kFirstDeckName.size());
+    if (!rest.isEmpty() && !rest.startsWith(kSeparator)) return std::nullopt;
+    return rest;
+}
+
+bool firstDeckKeepsItsName(const Json& decks)
+{
+    if (!decks.is_object()) return false;
+    const auto it = decks.find("1");
+    return it != decks.end() && it->is_object() && idOf(*it) == 1 && nameOf(*it) == kFirstDeckName;
+}
+
+} // namespace
+
+QString shownName(const Json& decks, const QString& fullName)
+{
+    const auto rest = afterFirstDeckName(fullName);
+    if (!rest || !InterfaceLanguage::hasOwnTable(AppState::instance().languageCode) || !firstDeckKeepsItsName(decks))
         return fullName;
-    const QString rest = fullName.mid(kFirstDeck.size());
-    if (!rest.isEmpty() && !rest.startsWith(kSeparator)) return fullName;
-    return translated("默认记忆库") + rest;
+    return translated("默认记忆库") + *rest;
+}
+
+QString shownName(const ColRowOwner& owner, const QString& fullName)
+{
+    // Most names are not the first deck's: those never decode the document.
+    if (!afterFirstDeckName(fullName)) return fullName;
+    const auto decks = owner.cachedDocument(QStringLiteral("decks"));
+    return decks ? shownName(**decks, fullName) : fullName;
 }
 
 qint64 idOf(const Json& entry)

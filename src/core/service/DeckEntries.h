@@ -11,10 +11,12 @@ class ColRowOwner;
 namespace DeckEntries {
 
 QString nameOf(const Json& entry);
-// A deck's full name as the interface shows it: the first deck, stored as "Default", in a language with a
-// table of its own takes that language's name (Chinese and English show it as stored); every other name
-// stands as the user gave it.
-QString shownName(const QString& fullName);
+// A deck's full name as the interface shows it: while the first deck (id 1) keeps its stored name "Default",
+// a language with a table of its own shows that language's name for it, in its own name and as the first
+// part of its sub-decks' names (Chinese and English show it as stored). Every other name, a deck the user
+// named "Default" included, stands as the user gave it. `decks` is the col row's decks document.
+QString shownName(const Json& decks, const QString& fullName);
+QString shownName(const ColRowOwner& owner, const QString& fullName);
 qint64 idOf(const Json& entry);
 // Groups are stored under their id's decimal text, whether the deck holds the id as a number or a text.
 std::string groupKey(const Json& conf);

@@ -5,6 +5,7 @@
 #include "common/Log.h"
 #include "component/ImageAssets.h"
 #include "component/Route.h"
+#include "component/ShownDeckName.h"
 #include "service/DeckEntries.h"
 
 #include <QHBoxLayout>
@@ -134,8 +135,8 @@ Route* QVDataPopoverDeckWidget::open()
     column->addWidget(statsPopoverRow(t(this, "所有记忆库"), all, 0, list));
     for (int i = 0; i < m_topDecks.size(); ++i) {
         const std::string name = m_topDecks[i].value("name", std::string());
-        column->addWidget(statsPopoverRow(DeckEntries::shownName(QString::fromStdString(name)),
-                                          !all && name == chosenName, i + 1, list));
+        column->addWidget(
+            statsPopoverRow(shownDeckName(QString::fromStdString(name)), !all && name == chosenName, i + 1, list));
     }
     column->addStretch(1);
     scroll->setWidget(list);

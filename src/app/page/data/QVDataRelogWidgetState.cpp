@@ -8,6 +8,7 @@
 #include "StatsBarsPageState.h"
 #include "common/AppState.h"
 #include "common/Log.h"
+#include "component/ShownDeckName.h"
 #include "service/DeckEntries.h"
 #include "service/DecksService.h"
 
@@ -80,7 +81,7 @@ bool QVDataRelogWidgetState::allDecks() const
 QString QVDataRelogWidgetState::deckLabel() const
 {
     if (allDecks()) return t(this, "所有记忆库");
-    return DeckEntries::shownName(QString::fromStdString(App::selectShowDataDeckMap().value("name", std::string())));
+    return shownDeckName(QString::fromStdString(App::selectShowDataDeckMap().value("name", std::string())));
 }
 
 bool QVDataRelogWidgetState::isDeckMarked(const Json& deck) const

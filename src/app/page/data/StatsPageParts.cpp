@@ -1,6 +1,7 @@
 #include "StatsPageParts.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -46,11 +47,16 @@ QWidget* figureCard(const QStringList& labels, QList<QLabel*>& values, QWidget* 
         auto* value = new QLabel(card);
         value->setObjectName(QStringLiteral("figureValue%1").arg(i));
         value->setStyleSheet(QStringLiteral("color: #333333; font-size: 14px; font-weight: 500;"));
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // A figure reads left to right in every language, so a leading or trailing alignment would follow
+        // the figure rather than the screen: its column is only as wide as the figures, at the card's end,
+        // and the figures keep to that end as seen.
+        const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+        value->setAlignment((rightToLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute | Qt::AlignVCenter);
         grid->addWidget(label, i, 0);
         grid->addWidget(value, i, 1);
         values.append(value);
     }
+    grid->setColumnStretch(0, 1);
     return card;
 }
 

@@ -14,7 +14,7 @@ namespace StatsPageParts {
 // Small squares, each followed by its (already translated) text.
 QWidget* legend(const QList<QPair<QColor, QString>>& entries, QWidget* parent);
 
-// A rounded white card of lines, the label on the left and the value on the right; the value labels are
+// A rounded white card of lines, the label at the start of the reading and the value at its end; the value labels are
 // named "figureValue0", "figureValue1", ... and returned in order.
 QWidget* figureCard(const QStringList& labels, QList<QLabel*>& values, QWidget* parent);
 

@@ -15,6 +15,7 @@
 #include "component/QVCardBatchBarWidget.h"
 #include "component/QVDeckCardWidget.h"
 #include "component/QVPopOverSortWidget.h"
+#include "component/ShownDeckName.h"
 #include "route/Routes.h"
 #include "service/DeckEntries.h"
 #include "study/CardRowList.h"
@@ -243,7 +244,7 @@ void QVDeckDetailMenuWidget::rebuildItems()
             if (!header) {
                 QPointer<QVDeckDetailMenuWidget> tab(this);
                 header = new QVDeckDetailDckTitleWidget(
-                    s.levelOf(name), expanded, name.split(QStringLiteral("::")), deck,
+                    s.levelOf(name), expanded, shownDeckName(name).split(QStringLiteral("::")), deck,
                     [tab, name] {
                         if (tab) tab->m_state->toggleSection(name);
                     },

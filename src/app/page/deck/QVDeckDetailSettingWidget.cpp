@@ -8,6 +8,7 @@
 #include "ShownText.h"
 #include "component/QVChoiceMenuWidget.h"
 #include "component/RouteStack.h"
+#include "component/ShownDeckName.h"
 #include "route/Routes.h"
 #include "service/DeckEntries.h"
 
@@ -103,7 +104,7 @@ const Json& QVDeckDetailSettingWidget::deckMap() const
 
 void QVDeckDetailSettingWidget::showValues()
 {
-    const QString name = DeckEntries::nameOf(m_state->targetDeckMap());
+    const QString name = shownDeckName(DeckEntries::nameOf(m_state->targetDeckMap()));
     m_subtitle->setText(m_subtitle->fontMetrics().elidedText(name, Qt::ElideRight, 240));
     m_subtitle->setToolTip(name);
     m_values[QStringLiteral("memoType")]->setText(App::changeLangeString(this, m_state->memoTypeText()));
@@ -239,9 +240,10 @@ void QVDeckDetailSettingWidget::openChangeNoteTypeConfirm()
 void QVDeckDetailSettingWidget::openSubDeckDialog()
 {
     QPointer<QVDeckDetailSettingWidgetState> state(m_state);
-    DeckPageDialogs::openSubDeck(this, DeckEntries::nameOf(m_state->targetDeckMap()), [state](const QString& name) {
-        if (state) state->createSubDeck(name);
-    });
+    DeckPageDialogs::openSubDeck(this, shownDeckName(DeckEntries::nameOf(m_state->targetDeckMap())),
+                                 [state](const QString& name) {
+                                     if (state) state->createSubDeck(name);
+                                 });
 }
 
 void QVDeckDetailSettingWidget::openRenameDialog()
@@ -280,7 +282,7 @@ void QVDeckDetailSettingWidget::confirmDeckTarget(bool move, const Json& target)
 {
     // Refusals come before any dialog.
     if (move ? !m_state->checkMove(target) : !m_state->checkCopy(target)) return;
-    const QString last = DeckEntries::nameOf(target).section(QStringLiteral("::"), -1);
+    const QString last = shownDeckLastPart(DeckEntries::nameOf(target));
     QPointer<QVDeckDetailSettingWidgetState> state(m_state);
     App::app().confirm(
         this,

@@ -6,6 +6,7 @@
 #include "common/EventBus.h"
 #include "component/GraphNodeItem.h"
 #include "component/GraphPageFrame.h"
+#include "component/ShownDeckName.h"
 #include "notifier/ThemeStateNotifier.h"
 #include "route/Routes.h"
 #include "service/DeckEntries.h"
@@ -140,7 +141,7 @@ void QVDeckDetailTreeViewWidget::openCreateDialog(qint64 parentId)
     auto* parentRow = new QLabel(content);
     parentRow->setObjectName(QStringLiteral("subDeckParent"));
     parentRow->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: 500; color: #333333;"));
-    const QString full = t(this, "上级记忆库") + t(this, "：") + DeckEntries::nameOf(parent);
+    const QString full = t(this, "上级记忆库") + t(this, "：") + shownDeckName(DeckEntries::nameOf(parent));
     QFont rowFont = parentRow->font();
     rowFont.setPointSizeF(14);
     parentRow->setText(QFontMetrics(rowFont).elidedText(full, Qt::ElideRight, 250));

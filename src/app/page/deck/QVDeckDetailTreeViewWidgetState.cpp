@@ -103,7 +103,9 @@ std::optional<QString> QVDeckDetailTreeViewWidgetState::label(qint64 id) const
 {
     const auto deck = m_decksById.constFind(id);
     if (deck == m_decksById.cend()) return std::nullopt;
-    return DeckEntries::shownName(DeckEntries::nameOf(*deck)).split(kDeckSeparator).last();
+    return (m_colRow ? DeckEntries::shownName(*m_colRow, DeckEntries::nameOf(*deck)) : DeckEntries::nameOf(*deck))
+        .split(kDeckSeparator)
+        .last();
 }
 
 void QVDeckDetailTreeViewWidgetState::tapNode(qint64 id)

@@ -13,10 +13,12 @@
 #include "component/CardViewState.h"
 #include "component/DeckCardMenu.h"
 #include "component/ImageAssets.h"
+#include "component/MirrorUtil.h"
 #include "component/QVCardBatchBarWidget.h"
 #include "component/QVDeckCardInfoWidget.h"
 #include "component/QVStudyFlagMenuWidget.h"
 #include "component/RouteStack.h"
+#include "component/ShownDeckName.h"
 #include "route/Routes.h"
 #include "service/DeckEntries.h"
 #include "study/CardRowList.h"
@@ -161,9 +163,10 @@ QWidget* QVDeckDetailWidget::topBar()
     connect(subDeck, &QPushButton::clicked, this, [this] {
         QPointer<QVDeckDetailWidgetState> state(m_state);
         // The parent as the page was opened: after a rename the line still shows the old name.
-        DeckPageDialogs::openSubDeck(this, DeckEntries::nameOf(m_state->deckMap()), [state](const QString& name) {
-            if (state) state->createSubDeck(name);
-        });
+        DeckPageDialogs::openSubDeck(this, shownDeckName(DeckEntries::nameOf(m_state->deckMap())),
+                                     [state](const QString& name) {
+                                         if (state) state->createSubDeck(name);
+                                     });
     });
     QPushButton* options = barButton("assets/images/deck_detail_more.png", QStringLiteral("optionsButton"), bar);
     connect(options, &QPushButton::clicked, this, &QVDeckDetailWidget::openOptions);
@@ -237,7 +240,9 @@ void QVDeckDetailWidget::placeAddButton()
     // Kept clear of the batch bar, whose controls it would cover.
     QSize area = size();
     if (m_batchBar->isVisibleTo(this)) area.rheight() -= m_batchBar->height();
-    m_add->move(m_state->addButtonPlace(area, m_add->size()).toPoint());
+    // The state measures the place from the start of the reading: the right on a screen read from the right.
+    const QRect logical(m_state->addButtonPlace(area, m_add->size()).toPoint(), m_add->size());
+    m_add->move(MirrorUtil::place(MirrorUtil::rightToLeft(this), QRect(QPoint(), area), logical).topLeft());
     m_add->raise();
 }
 
@@ -457,7 +462,9 @@ bool QVDeckDetailWidget::eventFilter(QObject* watched, QEvent* event)
             const QPoint now = move->globalPosition().toPoint();
             if (!m_addDragging && (now - m_addPressAt).manhattanLength() <= 8) return true;
             m_addDragging = true;
-            m_state->dragAddButton(now - m_addPressAt, size(), m_add->size());
+            QPoint delta = now - m_addPressAt;
+            if (MirrorUtil::rightToLeft(this)) delta.rx() = -delta.x();
+            m_state->dragAddButton(delta, size(), m_add->size());
             m_addPressAt = now;
             return true;
         }

@@ -43,12 +43,12 @@ void QVDeckDetailWidgetState::getSetMap()
 
 QString QVDeckDetailWidgetState::leftDeckName() const
 {
-    return lastPart(DeckEntries::shownName(DeckEntries::nameOf(m_deckMap)));
+    return lastPart(DeckEntries::shownName(m_owner, DeckEntries::nameOf(m_deckMap)));
 }
 
 QString QVDeckDetailWidgetState::headerName() const
 {
-    return m_model ? lastPart(DeckEntries::shownName(DeckEntries::nameOf(m_model->deckMap))) : leftDeckName();
+    return m_model ? lastPart(DeckEntries::shownName(m_owner, DeckEntries::nameOf(m_model->deckMap))) : leftDeckName();
 }
 
 void QVDeckDetailWidgetState::initDeckInfo()

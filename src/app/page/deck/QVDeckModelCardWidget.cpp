@@ -8,6 +8,7 @@
 #include "component/QVCardBatchBarWidget.h"
 #include "component/QVDeckCardWidget.h"
 #include "component/RouteStack.h"
+#include "component/ShownDeckName.h"
 #include "route/Routes.h"
 #include "service/DeckEntries.h"
 #include "study/CardRowList.h"
@@ -42,7 +43,7 @@ QVDeckModelCardWidget::QVDeckModelCardWidget(const Json& deckMap, QWidget* paren
     header->setFixedHeight(kModelCardHeaderHeight);
     auto* line = new QHBoxLayout(header);
     line->setContentsMargins(16, 0, 16, 0);
-    auto* name = new QLabel(DeckEntries::nameOf(deckMap), header);
+    auto* name = new QLabel(shownDeckName(DeckEntries::nameOf(deckMap)), header);
     name->setObjectName(QStringLiteral("sheetDeckName"));
     name->setStyleSheet(QStringLiteral("color: #333333; font-size: 16px; font-weight: 600;"));
     line->addWidget(name, 1);

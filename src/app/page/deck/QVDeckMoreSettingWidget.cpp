@@ -3,6 +3,7 @@
 #include "App.h"
 #include "DeckSettingRows.h"
 #include "QVDeckMoreSettingWidgetState.h"
+#include "component/ShownDeckName.h"
 #include "service/DeckEntries.h"
 
 #include <QCheckBox>
@@ -19,7 +20,7 @@ QVDeckMoreSettingWidget::QVDeckMoreSettingWidget(Json deckMap, QWidget* parent)
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("QVDeckMoreSettingWidget { background: #F3F6FB; }"));
     auto* bar = DeckSettingRows::topBar(this, App::changeLangeString(this, QStringLiteral("高级设置")), &m_subtitle);
-    const QString name = DeckEntries::nameOf(m_state->deckMap());
+    const QString name = shownDeckName(DeckEntries::nameOf(m_state->deckMap()));
     m_subtitle->setText(m_subtitle->fontMetrics().elidedText(name, Qt::ElideRight, 240));
 
     // Hints of rows 2, 6, 10 and 12 go through the table; the others are shown as they are.

@@ -3,6 +3,7 @@
 #include "App.h"
 #include "component/ImageAssets.h"
 #include "component/QVPopOverSortWidget.h"
+#include "component/ShownDeckName.h"
 
 #include <QDropEvent>
 #include <QHBoxLayout>
@@ -128,7 +129,7 @@ QVDeckSortCardWidget::QVDeckSortCardWidget(Row card, std::function<void()> onClo
 
 void QVDeckSortCardWidget::redraw()
 {
-    m_deck->setText(App::changeLangeString(this, QStringLiteral("目录：")) + m_state->deckName);
+    m_deck->setText(App::changeLangeString(this, QStringLiteral("目录：")) + shownDeckName(m_state->deckName));
     // Made anew on every redraw, so it always shows the first label.
     if (m_sort) m_sort->deleteLater();
     QStringList labels = QVDeckSortCardWidgetState::baseOrderLabels();

@@ -12,6 +12,7 @@
 #include "ShownText.h"
 #include "common/Log.h"
 #include "component/ImageAssets.h"
+#include "component/MirrorUtil.h"
 #include "component/RouteStack.h"
 #include "route/Routes.h"
 #include "service/ColRowOwner.h"
@@ -162,7 +163,8 @@ void QVCreatCardsWidget::buildAppBar()
     m_save->setStyleSheet(QStringLiteral("QPushButton { background: #76E00E; color: white; border: none; "
                                          "border-radius: 12px; font-size: 13px; padding: 0 10px; }"));
     auto* row = new QHBoxLayout(m_appBar);
-    row->setContentsMargins(4, 0, 12, 0);
+    // The back arrow hugs the start, the save button keeps its room at the end, whichever side that is.
+    row->setContentsMargins(MirrorUtil::readingMargins(4, 0, 12, 0));
     row->setSpacing(0);
     row->addWidget(m_back);
     row->addWidget(titles);

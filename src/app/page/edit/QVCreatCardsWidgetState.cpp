@@ -138,7 +138,8 @@ QStringList QVCreatCardsWidgetState::readNote()
 QString QVCreatCardsWidgetState::showDeckName() const
 {
     if (!m_deck.is_object()) return {};
-    const QString name = DeckEntries::shownName(textOf(m_deck.value("name", Json())));
+    const QString stored = textOf(m_deck.value("name", Json()));
+    const QString name = m_services.colRow ? DeckEntries::shownName(*m_services.colRow, stored) : stored;
     return name.section(QStringLiteral("::"), -1);
 }
 

@@ -7,6 +7,7 @@
 #include "common/Log.h"
 #include "common/Notices.h"
 #include "component/ImageAssets.h"
+#include "component/MirrorUtil.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,7 +47,7 @@ QVEditorModel::QVEditorModel(Json model, QWidget* parent) : QWidget(parent)
         "QPushButton { color: #333333; font-size: 13px; padding: 0 14px; border: 1px solid #333333; "
         "border-radius: 14px; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #E9FFD2, stop:1 #B6FF5D); }"));
     auto* barLine = new QHBoxLayout(bar);
-    barLine->setContentsMargins(4, 0, 12, 0);
+    barLine->setContentsMargins(MirrorUtil::readingMargins(4, 0, 12, 0));
     barLine->addWidget(back);
     barLine->addWidget(title, 1);
     barLine->addWidget(m_save);

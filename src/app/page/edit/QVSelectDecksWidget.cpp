@@ -5,6 +5,7 @@
 #include "QVSelectDecksWidgetState.h"
 #include "component/ImageAssets.h"
 #include "component/QVResourceDeckMenuWidget.h"
+#include "component/ShownDeckName.h"
 #include "service/DeckEntries.h"
 
 #include <QHBoxLayout>
@@ -124,7 +125,7 @@ void QVSelectDecksWidget::build()
             [state, name] {
                 if (state) state->toggle(name);
             },
-            DeckEntries::shownName(row.name), 0, true, holder);
+            shownDeckName(row.name), 0, true, holder);
         deckRow->setExpandable(row.hasSubDecks);
         layout->addWidget(deckRow);
         m_rows->insertWidget(at++, holder);
@@ -168,7 +169,7 @@ ConfirmRoute* QVSelectDecksWidget::creatSubDecks()
             prefix + (name.isEmpty() ? App::changeLangeString(parentLine, QStringLiteral("无")) : name);
         parentLine->setText(parentLine->fontMetrics().elidedText(text, Qt::ElideRight, 250));
     };
-    showParent(m_state->parentName());
+    showParent(shownDeckName(m_state->parentName()));
     auto* clear = new QPushButton(content);
     clear->setObjectName(QStringLiteral("clearParent"));
     clear->setFlat(true);
@@ -193,7 +194,7 @@ ConfirmRoute* QVSelectDecksWidget::creatSubDecks()
     connect(clear, &QPushButton::clicked, content, [state, showParent] {
         if (!state) return;
         state->clearParent();
-        showParent(state->parentName());
+        showParent(shownDeckName(state->parentName()));
     });
     QPointer<QPlainTextEdit> text(field);
     return App::app().confirm(this,

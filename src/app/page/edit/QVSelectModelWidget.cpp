@@ -9,6 +9,7 @@
 #include "common/Timers.h"
 #include "component/ConfirmRoute.h"
 #include "component/ImageAssets.h"
+#include "component/MirrorUtil.h"
 #include "component/PullToRefresh.h"
 #include "component/SwipeRow.h"
 #include "service/ColRowOwner.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr double kCellRatio = 0.6044444444444445; // width : height
 constexpr int kGap = 16;
+constexpr int kNameLineHeight = 22;
 constexpr int kRefreshStartMs = 500;
 constexpr int kRefreshShownMs = 1300;
 
@@ -71,9 +73,10 @@ QPixmap roundedTop(const QPixmap& image, qreal radius)
     return clipped;
 }
 
-QLabel* sectionTitle(QWidget* parent, const QString& text)
+QLabel* sectionTitle(QWidget* parent, const QString& text, const QString& name)
 {
     auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
     label->setStyleSheet(QStringLiteral("color: #333333; font-size: 16px; font-weight: 600;"));
     return label;
 }
@@ -132,13 +135,13 @@ QVSelectModelWidget::QVSelectModelWidget(qint64 selectedModelId, std::function<v
     column->setSpacing(0);
     auto* officialHeader = new QHBoxLayout;
     officialHeader->setContentsMargins(16, 4, 16, 12);
-    officialHeader->addWidget(sectionTitle(body, t(this, "官方模板")));
+    officialHeader->addWidget(sectionTitle(body, t(this, "官方模板"), QStringLiteral("officialTitle")));
     column->addLayout(officialHeader);
     m_grid = new QWidget(body);
     column->addWidget(m_grid);
     auto* otherHeader = new QHBoxLayout;
-    otherHeader->setContentsMargins(16, 16, 4, 8);
-    otherHeader->addWidget(sectionTitle(body, t(this, "其他模板")));
+    otherHeader->setContentsMargins(MirrorUtil::readingMargins(16, 16, 4, 8));
+    otherHeader->addWidget(sectionTitle(body, t(this, "其他模板"), QStringLiteral("otherTitle")));
     auto* hint = new QLabel(t(this, "(左滑可以删除和编辑)"), body);
     hint->setStyleSheet(QStringLiteral("color: #999999; font-size: 12px;"));
     otherHeader->addWidget(hint);
@@ -191,11 +194,14 @@ void QVSelectModelWidget::build()
         image->setObjectName(QStringLiteral("preview"));
         image->setProperty("image", QStringLiteral("assets/images/model_image%1.png").arg(i + 1));
         image->setAlignment(Qt::AlignCenter);
+        // Whole, on as many lines as it needs: two names may differ only at their ends ("... 2").
         auto* name = new QLabel(m_state->displayName(model), cell);
         name->setObjectName(QStringLiteral("modelName"));
-        name->setProperty("full", name->text());
         name->setTextFormat(Qt::PlainText);
+        name->setWordWrap(true);
+        name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         name->setStyleSheet(QStringLiteral("color: #333333; font-size: 14px; font-weight: 500;"));
+        name->ensurePolished();
         auto* description = new QLabel(descriptions.value(i), cell);
         description->setObjectName(QStringLiteral("description"));
         description->setTextFormat(Qt::PlainText);
@@ -226,7 +232,9 @@ void QVSelectModelWidget::build()
         auto* line = new QHBoxLayout(content);
         line->setContentsMargins(16, 0, 12, 0);
         auto* name = new QLabel(m_state->displayName(model), content);
+        name->setObjectName(QStringLiteral("otherName"));
         name->setTextFormat(Qt::PlainText);
+        name->setWordWrap(true);
         name->setStyleSheet(QStringLiteral("color: #333333; font-size: 15px;"));
         line->addWidget(name, 1);
         if (m_state->isChecked(model)) {
@@ -257,16 +265,24 @@ void QVSelectModelWidget::layoutGrid()
     if (!m_grid) return;
     const int columns = QVSelectModelWidgetState::columnCount(width());
     const double cellWidth = (width() - 2.0 * kGap - kGap * (columns - 1)) / columns;
-    // The cells' proportions, or taller where a description needs more lines (a longer language's).
+    // The cells' proportions, or taller where a name or a description needs more lines (a longer
+    // language's); the names of one grid take the same height, so the descriptions start level.
     double cellHeight = cellWidth / kCellRatio;
     const int previewHeight = int(cellWidth) * 100 / 120;
+    const int textWidth = int(cellWidth) - 16;
+    int nameHeight = kNameLineHeight;
+    for (const QWidget* cell : std::as_const(m_cells))
+        if (const auto* name = cell->findChild<QLabel*>(QStringLiteral("modelName")))
+            nameHeight = qMax(nameHeight, name->heightForWidth(textWidth));
     for (const QWidget* cell : std::as_const(m_cells))
         if (const auto* description = cell->findChild<QLabel*>(QStringLiteral("description")))
             cellHeight =
-                qMax(cellHeight, double(previewHeight + 36 + description->heightForWidth(int(cellWidth) - 16)));
+                qMax(cellHeight, double(previewHeight + 14 + nameHeight + description->heightForWidth(textWidth)));
+    // Filled from the start of the reading: the first cell at the right on a screen read from the right.
+    const bool mirrored = MirrorUtil::rightToLeft(this);
     for (qsizetype i = 0; i < m_cells.size(); ++i) {
         const int row = int(i) / columns;
-        const int col = int(i) % columns;
+        const int col = mirrored ? columns - 1 - int(i) % columns : int(i) % columns;
         m_cells[i]->setGeometry(
             QRectF(kGap + col * (cellWidth + kGap), row * (cellHeight + kGap), cellWidth, cellHeight).toRect());
         const int w = int(cellWidth);
@@ -275,12 +291,10 @@ void QVSelectModelWidget::layoutGrid()
             image->setGeometry(0, 0, w, h);
             image->setPixmap(roundedTop(ImageAssets::pixmap(image->property("image").toString(), QSize(w, h)), 10));
         }
-        if (auto* name = m_cells[i]->findChild<QLabel*>(QStringLiteral("modelName"))) {
-            name->setGeometry(8, h + 6, w - 16, 22);
-            name->setText(name->fontMetrics().elidedText(name->property("full").toString(), Qt::ElideRight, w - 16));
-        }
+        if (auto* name = m_cells[i]->findChild<QLabel*>(QStringLiteral("modelName")))
+            name->setGeometry(8, h + 6, w - 16, nameHeight);
         if (auto* description = m_cells[i]->findChild<QLabel*>(QStringLiteral("description")))
-            description->setGeometry(8, h + 30, w - 16, qMax(0, int(cellHeight) - h - 36));
+            description->setGeometry(8, h + 8 + nameHeight, w - 16, qMax(0, int(cellHeight) - h - 14 - nameHeight));
     }
     const int rows = m_cells.isEmpty() ? 0 : int((m_cells.size() + columns - 1) / columns);
     m_grid->setFixedHeight(rows == 0 ? 0 : int(rows * cellHeight + (rows - 1) * kGap) + 8);

@@ -21,6 +21,7 @@
 #include "component/ImportDialog.h"
 #include "component/QVImportSelectTypeWidget.h"
 #include "component/RouteStack.h"
+#include "component/ShownDeckName.h"
 #include "import/ImporterPages.h"
 #include "route/Routes.h"
 #include "service/ColRowOwner.h"
@@ -380,7 +381,7 @@ void Morvane_HomeWidgetState::deleteDecks(const Json& deckMap)
             self->loadDecks();
         },
         t(this, "删除后所有的子记忆库和卡片均会被删除"),
-        t(this, "删除") + QLatin1Char(' ') + name + QStringLiteral(" ?"),
+        t(this, "删除") + QLatin1Char(' ') + shownDeckName(name) + QStringLiteral(" ?"),
         ConfirmOptions{.cancelText = t(this, "取消"), .confirmText = t(this, "删除")});
 }
 

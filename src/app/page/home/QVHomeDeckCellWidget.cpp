@@ -7,6 +7,7 @@
 #include "ShownText.h"
 #include "common/UserInfoSingleton.h"
 #include "component/MirrorUtil.h"
+#include "component/ShownDeckName.h"
 #include "service/DeckEntries.h"
 
 #include <QLinearGradient>
@@ -184,7 +185,7 @@ void QVHomeDeckCellWidget::paintEvent(QPaintEvent*)
     p.setFont(nameFont);
     p.setPen(QColor(0x333333));
     const int nameRight = m_publish ? right - m_publish->width() - 4 : right;
-    const QString name = DeckEntries::shownName(DeckEntries::nameOf(m_model.deckMap));
+    const QString name = shownDeckName(DeckEntries::nameOf(m_model.deckMap));
     const QFontMetrics nameMetrics(nameFont);
     const QString shown = nameMetrics.elidedText(name, Qt::ElideRight, int(nameRight - x));
     p.drawText(at(QRectF(x, kDeckCellPad, nameRight - x, 22)), Qt::AlignLeft | Qt::AlignVCenter, shown);

@@ -5,6 +5,7 @@
 #include "common/AppState.h"
 #include "common/Notices.h"
 #include "common/net/request.h"
+#include "component/ShownDeckName.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ QVHomeDecksPushWidgetState::QVHomeDecksPushWidgetState(DecksModel decksModel, QO
     : QObject(parent), m_model(std::move(decksModel)), m_db(App::exists() ? App::app().db() : nullptr)
 {
     // The form starts from the deck: its name, and the cover its row shows where the store can take it.
-    m_name = textIn(m_model.deckMap, "name");
+    m_name = shownDeckName(textIn(m_model.deckMap, "name"));
     const auto id = m_model.deckMap.find("id");
     if (id == m_model.deckMap.end() || !id->is_number_integer()) return;
     const QString cover = HomeDeckSettings::hooks().read(id->get<qint64>()).cover;

@@ -5,6 +5,7 @@
 #include "ShownText.h"
 #include "component/CardGridArea.h"
 #include "component/ImageAssets.h"
+#include "component/ShownDeckName.h"
 #include "route/Routes.h"
 #include "service/DeckEntries.h"
 
@@ -98,7 +99,7 @@ QVTodayStudyListWidget::QVTodayStudyListWidget(QList<Json> deckList, QWidget* pa
     tabRow->setSpacing(12);
     QStringList names{t(this, "全部")};
     for (const Json& deck : m_state->deckList())
-        names.append(DeckEntries::shownName(DeckEntries::nameOf(deck)));
+        names.append(shownDeckName(DeckEntries::nameOf(deck)));
     for (int i = 0; i < names.size(); ++i) {
         auto* tab = new QToolButton(tabs);
         tab->setText(names.at(i));

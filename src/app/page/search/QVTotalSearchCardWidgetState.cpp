@@ -71,9 +71,11 @@ void QVTotalSearchCardWidgetState::setLoader(Loader loader)
 QStringList QVTotalSearchCardWidgetState::chipLabels() const
 {
     if (!hasChips()) return {};
-    return {t(this, "全部"),
-            DeckEntries::shownName(totalSearchText(m_pageDeck, "name")).section(QStringLiteral("::"), 0, 0),
-            m_chip == 2 ? DeckEntries::shownName(totalSearchText(m_chosen, "name")).section(QStringLiteral("::"), -1)
+    const auto shownName = [this](const QString& name) {
+        return m_owner ? DeckEntries::shownName(*m_owner, name) : name;
+    };
+    return {t(this, "全部"), shownName(totalSearchText(m_pageDeck, "name")).section(QStringLiteral("::"), 0, 0),
+            m_chip == 2 ? shownName(totalSearchText(m_chosen, "name")).section(QStringLiteral("::"), -1)
                         : t(this, "其他")};
 }
 

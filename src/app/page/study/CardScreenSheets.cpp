@@ -59,8 +59,7 @@ void CardScreenSheets::openAi(QWidget* page, CardScreenState& state)
     CardViewController* controller = state.viewController();
     if (!state.hasViewedCard() || !controller) return;
     const auto top = state.topLevelDeck();
-    const QString deckName =
-        top ? DeckEntries::shownName(DeckEntries::nameOf(*top)) : CardScreenState::lastSegment(state.cardDeckEntry());
+    const QString deckName = top ? state.shownDeckName(*top) : state.lastSegment(state.cardDeckEntry());
     const QString voice = state.currentVoice();
     // The text of the side in view now, not the read-aloud text, which follows a page only once it settles.
     QPointer<QWidget> guard(page);

@@ -204,9 +204,14 @@ std::optional<Json> CardScreenState::topLevelDeck() const
     return ReadAloud::topLevelDeckOf(**decks, viewedCard().value(QStringLiteral("did")).toLongLong());
 }
 
-QString CardScreenState::lastSegment(const std::optional<Json>& deck)
+QString CardScreenState::lastSegment(const std::optional<Json>& deck) const
 {
-    return deck ? DeckEntries::shownName(DeckEntries::nameOf(*deck)).split(QStringLiteral("::")).last() : QString();
+    return deck ? shownDeckName(*deck).section(QStringLiteral("::"), -1) : QString();
+}
+
+QString CardScreenState::shownDeckName(const Json& deck) const
+{
+    return DeckEntries::shownName(m_services.owner, DeckEntries::nameOf(deck));
 }
 
 QString CardScreenState::currentVoice()

@@ -100,8 +100,10 @@ public:
     // The deck entry of the card's own deck, and the one named like its first level (its voices).
     std::optional<Json> cardDeckEntry() const;
     std::optional<Json> topLevelDeck() const;
-    // The last "::" segment of a deck entry's name ("" without one).
-    static QString lastSegment(const std::optional<Json>& deck);
+    // The last "::" segment of a deck entry's shown name ("" without one).
+    QString lastSegment(const std::optional<Json>& deck) const;
+    // A deck's full name as shown.
+    QString shownDeckName(const Json& deck) const;
 
     // The card view has shown a side: the read-aloud text and voice follow once the page has settled.
     void contentRefreshed();

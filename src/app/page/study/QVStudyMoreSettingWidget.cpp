@@ -5,7 +5,6 @@
 #include "App.h"
 #include "common/AppState.h"
 #include "component/ConfirmRoute.h"
-#include "component/MirrorUtil.h"
 #include "component/QVSwitchButton.h"
 #include "service/Preferences.h"
 
@@ -188,9 +187,9 @@ QPushButton* QVStudyMoreSettingWidget::addEntry(QVBoxLayout* group, const QStrin
     button->setFixedHeight(kRowHeight);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; text-align: %1;"
-                                         " font-size: 15px; color: #333333; }")
-                              .arg(MirrorUtil::startSide()));
+    // "left" is the start of the reading: Qt turns a style sheet's sides over for a right-to-left screen.
+    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; text-align: left;"
+                                         " font-size: 15px; color: #333333; }"));
     connect(button, &QPushButton::clicked, this, std::move(onTap));
     group->addWidget(button);
     m_entries.append(button);

@@ -60,7 +60,7 @@ Json ImporterTargets::deckList() const
 QString ImporterTargets::deckText() const
 {
     if (!m_deck) return QString();
-    const QString name = DeckEntries::shownName(textOf(*m_deck, "name"));
+    const QString name = DeckEntries::shownName(m_decks, textOf(*m_deck, "name"));
     const qsizetype at = name.lastIndexOf(QStringLiteral("::"));
     return at < 0 ? name : name.mid(at + 2);
 }

@@ -9,6 +9,7 @@
 #include "common/Notices.h"
 #include "common/Timers.h"
 #include "component/FilePicker.h"
+#include "component/ShownDeckName.h"
 #include "service/CardMarkup.h"
 #include "service/import/ImporterRows.h"
 
@@ -55,7 +56,7 @@ bool QVAICreatCardsWidgetState::isCreating() const
 
 QString QVAICreatCardsWidgetState::deckRowText() const
 {
-    if (currentDeck) return QString::fromStdString(currentDeck->value("name", std::string()));
+    if (currentDeck) return shownDeckName(QString::fromStdString(currentDeck->value("name", std::string())));
     const QString upload = QStringLiteral("上传");
     if (!uploadProgressText.startsWith(upload)) return fileName + uploadProgressText;
     return App::changeLangeString(this, QStringLiteral("%1上传%2"))

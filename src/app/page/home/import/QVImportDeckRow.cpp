@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "component/ImageAssets.h"
+#include "component/ShownDeckName.h"
 #include "route/Routes.h"
 
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ QString QVImportDeckRow::shownText() const
     const std::optional<Json>& deck = m_targets->deck();
     if (!deck) return m_prompt;
     const Json name = deck->value("name", Json());
-    return name.is_string() ? QString::fromStdString(name.get<std::string>()) : QString();
+    return name.is_string() ? shownDeckName(QString::fromStdString(name.get<std::string>())) : QString();
 }
 
 void QVImportDeckRow::refresh()

@@ -119,6 +119,7 @@ struct ClearCase
     const char* name;
     const char* language;
     const char* status;
+    const char* success;
 };
 
 void PrintTo(const ClearCase& c, std::ostream* os)
@@ -152,14 +153,14 @@ TEST_P(BackupsPageClearAll, ShowsItsProgressThenDeletesFilesAndFoldersAndKeepsTh
 
     EXPECT_TRUE(QDir(folder).exists());
     EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
-    EXPECT_EQ(notices.successes, QStringList{u("清除成功")});
+    EXPECT_EQ(notices.successes, QStringList{u(GetParam().success)});
     EXPECT_GE(notices.dismissals, 1);
     EXPECT_TRUE(state.rows().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BackupsPageClearAll,
-                         testing::Values(ClearCase{"chinese", "zh", "清理备份数据库中"},
-                                         ClearCase{"english", "en", "Check Files"}),
+                         testing::Values(ClearCase{"chinese", "zh", "清理备份数据库中", "清除成功"},
+                                         ClearCase{"english", "en", "Check Files", "Cleared"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackupsPage, AMissingFolderListsNothingAndClearingItStillEnds)

@@ -54,7 +54,7 @@ TEST_P(NoteTypeNamesWhole, EveryBuiltInNameIsShownWholeAndApartFromTheOthers)
     QStringList expected;
     const Json packaged = Json::parse(FirstRows::loadAsset(u(":/assets/defaultModels.txt"))->toStdString());
     for (const auto& [key, model] : packaged.items())
-        expected.append(QVSelectModelWidgetState::shownName(model, code));
+        expected.append(QVSelectModelWidgetState::shownName(model));
 
     // A phone's width: two columns, where the longest names need more than one line.
     auto* page = new QVSelectModelWidget(0, [](const Json&) {});

@@ -108,7 +108,8 @@ TEST_F(MakeCollection, WritesASoundCollectionOfTheAskedSize)
          "(SELECT key FROM json_each((SELECT decks FROM col)))",
          0},
         {"cardsWithoutNote", "SELECT count(*) FROM cards WHERE nid NOT IN (SELECT id FROM notes)", 0},
-        {"cardIdsBelowTheirNotes", "SELECT count(*) FROM cards WHERE id < nid + 34", 0},
+        // The guide notes (ids 1 to 3) and their cards carry fixed ids of their own.
+        {"cardIdsBelowTheirNotes", "SELECT count(*) FROM cards WHERE id < nid + 34 AND nid > 3", 0},
         {"revlogWithoutCard", "SELECT count(*) FROM revlog WHERE cid NOT IN (SELECT id FROM cards)", 0},
         {"revlogOutsideTheFourAnswers", "SELECT count(*) FROM revlog WHERE ease NOT BETWEEN 1 AND 4", 0},
         {"decksSharingOrMissingOptions",

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -252,12 +253,15 @@ TEST_P(ServiceInTheCallersLanguage, RefusalsNotesStoreNamesAndPages)
     const Json labels = get("/api/resource/ResourceLabel?stage_id=0").value("data", Json());
     ASSERT_TRUE(stages.is_array() && stages.size() == catalogue.size()) << stages.dump();
     ASSERT_TRUE(labels.is_array()) << labels.dump();
+    // The labels of all stages name each subject once, where it first comes.
     size_t label = 0;
+    std::set<std::string> named;
     for (size_t n = 0; n < catalogue.size(); ++n) {
         expectShown(stages[n].value("stage", std::string()), catalogue[n].value("stage", std::string()));
-        for (const Json& named : catalogue[n].value("labels", Json::array())) {
+        for (const Json& entry : catalogue[n].value("labels", Json::array())) {
+            if (!named.insert(entry.value("label", std::string())).second) continue;
             ASSERT_LT(label, labels.size());
-            expectShown(labels[label++].value("label", std::string()), named.value("label", std::string()));
+            expectShown(labels[label++].value("label", std::string()), entry.value("label", std::string()));
         }
     }
     EXPECT_EQ(label, labels.size());

@@ -59,6 +59,9 @@ protected:
     void SetUp() override
     {
         CardViewFixture::SetUp();
+        // The new collection's guide cards would be studied first; the test studies its own.
+        ASSERT_TRUE(db->execute(QStringLiteral("DELETE FROM cards")).ok());
+        ASSERT_TRUE(db->execute(QStringLiteral("DELETE FROM notes")).ok());
         m_direction = QGuiApplication::layoutDirection();
         const QString language = QString::fromLatin1(GetParam().language);
         QApplication::setLayoutDirection(language == u("ar") ? Qt::RightToLeft : Qt::LeftToRight);

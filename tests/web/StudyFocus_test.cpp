@@ -33,6 +33,9 @@ protected:
     void SetUp() override
     {
         CardViewFixture::SetUp();
+        // The new collection's guide cards would be studied first; the test studies its own.
+        ASSERT_TRUE(db->execute(QStringLiteral("DELETE FROM cards")).ok());
+        ASSERT_TRUE(db->execute(QStringLiteral("DELETE FROM notes")).ok());
         for (int i = 0; i < 8; ++i) {
             const qint64 nid = addNote(QStringLiteral(" vocab "));
             ASSERT_TRUE(db->update(QStringLiteral("notes"),

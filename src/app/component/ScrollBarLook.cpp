@@ -52,7 +52,9 @@ QString ScrollBarLook::styleSheet(const ThemeState& theme)
 
 bool ScrollBarLook::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Polish && event->type() != QEvent::StyleChange) return false;
+    // A page is often polished before it is placed in the window, so a bar is looked at again when it shows.
+    if (event->type() != QEvent::Polish && event->type() != QEvent::StyleChange && event->type() != QEvent::Show)
+        return false;
     auto* bar = qobject_cast<QScrollBar*>(watched);
     if (bar && m_window && m_window->isAncestorOf(bar)) apply(bar);
     return false;

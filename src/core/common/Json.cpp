@@ -48,12 +48,12 @@ bool jsonWithinDepth(const Json& value, int maxDepth)
     return true;
 }
 
-Json parseJsonBounded(std::string_view text, int64_t maxParsedBytes)
+Json parseJsonBounded(std::string_view text, int64_t maxParsedBytes, JsonBuilder::Repeats repeats)
 {
     // Measured first, so that no depth reaches the library's parser.
     if (!jsonTextWithinDepth(text)) return Json(Json::value_t::discarded);
     Json result;
-    JsonBuilder builder(result, maxParsedBytes);
+    JsonBuilder builder(result, maxParsedBytes, kJsonMaxDepth, repeats);
     if (!Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json, true) ||
         builder.refusal() != JsonBuilder::Refusal::None)
         return Json(Json::value_t::discarded);
@@ -62,7 +62,7 @@ Json parseJsonBounded(std::string_view text, int64_t maxParsedBytes)
 
 Json parseJson(std::string_view text)
 {
-    return parseJsonBounded(text, std::numeric_limits<int64_t>::max());
+    return parseJsonBounded(text, std::numeric_limits<int64_t>::max(), JsonBuilder::Repeats::KeepLast);
 }
 
 Json parseJson(const QByteArray& bytes)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "common/Json.h"
+// Complete, so that a call with a Json never tries Json's conversion to an incomplete owner.
+#include "service/ColRowOwner.h"
 
 #include <QList>
 #include <QString>
-
-class ColRowOwner;
 
 // Small readers of deck entries and id lists shared by the deck services.
 namespace DeckEntries {

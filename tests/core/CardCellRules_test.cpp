@@ -76,6 +76,7 @@ TEST(CardCellRules, DueText)
     } cases[] = {
         {"newThisYear", {{"id", thisYear}, {"queue", 0}, {"due", 5}}, "03/07"},
         {"newLastYear", {{"id", lastYear}, {"queue", 0}}, "2025/11"},
+        {"guideCardByItsWriting", {{"id", 2}, {"mod", thisYear / 1000}, {"queue", 0}}, "03/07"},
         {"suspended", {{"queue", -1}, {"due", kNowS + 600}}, "已停学"},
         {"learningOverdue", {{"queue", 1}, {"due", kNowS - 1}}, "已逾期"},
         {"learningIn59s", {{"queue", 1}, {"due", kNowS + 59}}, "1分钟后"},

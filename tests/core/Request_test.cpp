@@ -543,6 +543,9 @@ TEST(Redaction, HidesPayoutAccountsApplicantsAndLongNumbersButKeepsIdsTimesAndCo
              "usn":"12345678"})",
          R"({"terminal_id":"1700000000123","did":"1700000000456","create_time":"20261217124500","mod":"1700000000",
              "usn":"***"})"},
+        {"deckListCarriedAsText", "api/sync/getKey",
+         R"({"terminal_decks":"{\"1\":{\"id\":1700000000123,\"mod\":1797520619,\"desc\":\"call 13800138000\"}}"})",
+         R"({"terminal_decks":"{\"1\":{\"id\":1700000000123,\"mod\":1797520619,\"desc\":\"call ***\"}}"})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

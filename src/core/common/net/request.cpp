@@ -67,14 +67,24 @@ bool keepsDigits(const QString& k)
     return k.endsWith(QLatin1String("id")) || k.endsWith(QLatin1String("_time")) || k == QLatin1String("mod");
 }
 
-// Account, card and phone numbers hide in free text too: any long run of digits goes.
+// Account, card and phone numbers hide in free text too: any long run of digits goes, but for one that a
+// member named as an id or a time holds in JSON carried as text (a sync's deck list).
 Json withoutLongNumbers(const Json& value)
 {
-    static const QRegularExpression longRun(QStringLiteral("\\d{8,}"));
-    QString text = QString::fromStdString(value.get<std::string>());
-    if (!text.contains(longRun)) return value;
-    text.replace(longRun, QStringLiteral("***"));
-    return Json(text.toStdString());
+    static const QRegularExpression longRun(QStringLiteral("(?:\"([^\"]*)\"\\s*:\\s*)?(\\d{8,})"));
+    const QString text = QString::fromStdString(value.get<std::string>());
+    QString out;
+    qsizetype from = 0;
+    for (auto match = longRun.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch run = match.next();
+        if (!run.captured(1).isNull() && keepsDigits(run.captured(1).toLower())) continue;
+        out += QStringView(text).mid(from, run.capturedStart(2) - from);
+        out += QStringLiteral("***");
+        from = run.capturedEnd(2);
+    }
+    if (from == 0) return value;
+    out += QStringView(text).mid(from);
+    return Json(out.toStdString());
 }
 
 // `keepDigits`: the value sits under an id or a time, whose digits stay.

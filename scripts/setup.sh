@@ -29,8 +29,9 @@ PACKAGES=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev libcpp-httplib-dev
     # an independent writer of the workbooks that the spreadsheet import's tests and benchmark read
     libxlsxwriter-dev
-    # headless runs, with fonts for every offered language (Arabic comes with DejaVu)
-    xvfb xauth tzdata fonts-noto-cjk fonts-tlwg-garuda-ttf
+    # headless runs, with fonts for every offered language (Arabic comes with DejaVu, which a card test
+    # also serves as a deck's font)
+    xvfb xauth tzdata fonts-noto-cjk fonts-tlwg-garuda-ttf fonts-dejavu-core
 )
 
 missing=()

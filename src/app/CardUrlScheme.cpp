@@ -8,7 +8,9 @@ void registerScheme()
 {
     QWebEngineUrlScheme scheme(kName);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-    scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
+    // Card pages have opaque origins (CardSchemeHandler), for which a font or a script's request of the
+    // scheme is a cross-origin one: the scheme answers those.
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
     QWebEngineUrlScheme::registerScheme(scheme);
     QWebEngineUrlScheme editor(kEditorName);
     editor.setSyntax(QWebEngineUrlScheme::Syntax::Path);

@@ -13,9 +13,10 @@ inline constexpr const char* kEditorName = "morvane-editor";
 
 void registerScheme();
 // WebRTC opens its own connections, which no content policy governs. Card pages lose it in every frame
-// (CardPageGuard); beneath that, the engine sends no UDP of it outside a proxy. This engine has no switch
-// that takes WebRTC away, and only a proxy for every page's requests would stop its TCP. Before the
-// application object too; no page of the application uses WebRTC.
+// (CardPageGuard), and every document of a card page has an origin of its own (CardSchemeHandler), so no
+// script reaches a document the guard has not run in; beneath that, the engine sends no UDP of it outside
+// a proxy. This engine has no switch that takes WebRTC away, and only a proxy for every page's requests
+// would stop its TCP. Before the application object too; no page of the application uses WebRTC.
 void refuseWebRtc();
 
 // The element that sets a content security policy from within a page.

@@ -401,31 +401,29 @@ TEST_F(CardViewWeb, AControllerShowsItsCardInASecondView)
     EXPECT_EQ(js(*second, u("document.querySelector('#back .answer').innerText")), u("other answer"));
 }
 
-// A card page whose script reaches for a protocol-relative address ends its renderer inside the
-// engine: the side's text is shown with a notice and the next card renders on a new page.
-TEST_F(CardViewWeb, AProtocolRelativeFetchEndsInTheTextAndTheNextCardRenders)
+// A card page whose script reaches for a protocol-relative address (a card-scheme address with a host)
+// gets a failed request; the card stays as it is, the renderer lives on and the next card renders.
+TEST_F(CardViewWeb, AProtocolRelativeRequestFailsAndTheCardStillRenders)
 {
     const qint64 next = addQuestion(u("next question"), u("next answer"));
-    CardViewController controller(
-        addQuestion(u("fetching<script>fetch('//x/y').catch(function () {});</script>"), u("a")));
+    CardViewController controller(addQuestion(
+        u("fetching<script>var failed = [];"
+          "fetch('//x/y').catch(function () { failed.push('fetch'); });"
+          "var x = new XMLHttpRequest(); x.onerror = function () { failed.push('xhr'); }; x.open('GET', '//x/y');"
+          " x.send();</script>"),
+        u("a")));
     auto card = show(controller);
+    ASSERT_TRUE(waitForFills(*card, 1));
     QWebEnginePage* first = card->view->webView()->page();
 
-    ASSERT_TRUE(waitFor([&] { return !notices.toasts.isEmpty(); }, kTimeoutMs));
-    EXPECT_EQ(notices.toasts, QStringList{u("卡片页面出错，已显示纯文本")});
-    ASSERT_NE(card->view->webView()->page(), first);
-    ASSERT_TRUE(waitFor([&] { return js(*card, u("document.body ? document.body.innerText : ''")) == u("fetching"); },
-                        kTimeoutMs));
+    ASSERT_TRUE(waitFor([&] { return js(*card, u("failed.length")) == 2; }, kTimeoutMs));
+    EXPECT_EQ(js(*card, u("document.querySelector('#front .question').innerText")), u("fetching"));
+    EXPECT_EQ(card->view->webView()->page(), first);
 
     controller.changeToCard(next);
-    ASSERT_TRUE(waitFor([&] { return card->fills() >= 1 && !card->view->isFlipping(); }, kTimeoutMs));
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return js(*card, u("(document.querySelector('#front .question') || {}).innerText || ''")) ==
-                   u("next question");
-        },
-        kTimeoutMs));
-    EXPECT_EQ(notices.toasts.size(), 1);
+    ASSERT_TRUE(waitForFills(*card, 2));
+    EXPECT_EQ(js(*card, u("document.querySelector('#front .question').innerText")), u("next question"));
+    EXPECT_TRUE(notices.toasts.isEmpty());
 }
 
 // Whatever ends a card page's renderer, the side's text is shown on a new page with a notice, and the

@@ -66,6 +66,27 @@ QByteArray underCardPolicy(const QString& html)
     return CardUrlScheme::withPolicy(html.toUtf8(), cardPagePolicy(html));
 }
 
+// Every document the scheme serves is sandboxed without a shared origin: it gets an opaque origin of its
+// own, and so does every document that later loads into any of its frames (inline source, blank pages,
+// pages of the media files, reloads), since frames inherit the sandbox. No script can then reach another
+// document's globals, so none can win a race against the guard in a document that a frame just loaded.
+// Scripts, forms, dialogs and links that open the browser keep working.
+constexpr const char* kPageSandbox = "sandbox allow-scripts allow-forms allow-modals allow-popups allow-pointer-lock";
+
+// Replies with an HTML document of `html` (UTF-8), sandboxed.
+void replyPage(QWebEngineUrlRequestJob* job, QByteArray html)
+{
+    // This engine's jobs take no response headers, but copy a content type's charset into the header
+    // block as it stands: the sandbox rides there as a line of its own. The charset then names no
+    // encoding, so a byte order mark tells the parser the text is UTF-8.
+    static const QByteArray bom = QByteArrayLiteral("\xEF\xBB\xBF");
+    if (!html.startsWith(bom)) html.prepend(bom);
+    auto* buffer = new QBuffer(job);
+    buffer->setData(html);
+    buffer->open(QIODevice::ReadOnly);
+    job->reply(QByteArrayLiteral("text/html; charset=utf-8\nContent-Security-Policy: ") + kPageSandbox, buffer);
+}
+
 bool isPageFile(const QString& path)
 {
     return path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) ||
@@ -120,10 +141,7 @@ void CardSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
     if (name == QLatin1String(kPageName)) {
         const auto page = m_pages.constFind(QUrlQuery(url).queryItemValue(kViewKey));
         if (page == m_pages.cend()) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-        auto* buffer = new QBuffer(job);
-        buffer->setData(*page);
-        buffer->open(QIODevice::ReadOnly);
-        return job->reply(QByteArrayLiteral("text/html"), buffer);
+        return replyPage(job, *page);
     }
 
     const std::optional<QString> path = CardFiles::resolve(m_root, name);
@@ -135,10 +153,7 @@ void CardSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
         // A page among the media files, framed by a card, is the card's own HTML: it runs under the same
         // policy, or its frame would hand the card a document where anything goes.
         if (file->size() > kMaxFramedPageBytes) return job->fail(QWebEngineUrlRequestJob::RequestDenied);
-        auto* buffer = new QBuffer(job);
-        buffer->setData(underCardPolicy(QString::fromUtf8(file->readAll())));
-        buffer->open(QIODevice::ReadOnly);
-        return job->reply(QByteArrayLiteral("text/html"), buffer);
+        return replyPage(job, underCardPolicy(QString::fromUtf8(file->readAll())));
     }
     const QByteArray type = QMimeDatabase().mimeTypeForFile(*path, QMimeDatabase::MatchExtension).name().toUtf8();
     job->reply(type, file);

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -99,6 +100,11 @@ void stopWithinGrace(LocalService& service, const std::string& portFile)
 
 int main(int argc, char** argv)
 {
+    // Bodies of tens of MB (deck lists, change sets) are read on whichever worker a request lands on. With the
+    // allocator's adaptive threshold each worker's arena kept what its largest body took, and the process grew
+    // with every worker such a call reached: blocks from 1 MiB on are mapped on their own instead, and given
+    // back to the system when released.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     // Before the first file: the folder, the database, the log and the port file are the user's alone.
     ServiceFiles::createPrivately();
     std::string error;

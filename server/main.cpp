@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int kAlreadyRunning = 3;
+// A stop that cut off requests still running: a supervisor tells it from a clean stop (0).
+constexpr int kStoppedWithoutWaiting = 4;
 // How long a stop waits for running requests: the launcher allows 5 s.
 constexpr auto kStopGrace = std::chrono::seconds(3);
 
@@ -88,7 +90,7 @@ void stopWithinGrace(LocalService& service, const std::string& portFile)
         if (watch->done.wait_for(lock, kStopGrace, [&] { return watch->stopped; })) return;
         service.context().log.announce("stopping without waiting for the requests still running");
         if (!portFile.empty()) unlink(portFile.c_str());
-        _exit(0);
+        _exit(kStoppedWithoutWaiting);
     }).detach();
     service.stop();
     std::lock_guard lock(watch->mutex);

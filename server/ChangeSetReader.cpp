@@ -22,9 +22,9 @@ const char* kBadData = "同步数据格式错误：data";
 // Where the parser stands, innermost last.
 struct Frame
 {
-    enum Type { Top, Part, Rows, Row, Ids, Skip } type;
+    enum Type { Top, Part, Rows, Row, Ids, Entries, Skip } type;
     const RowTable* table = nullptr; // a row part's table
-    const char* kind = nullptr;      // a document part's kind
+    const char* kind = nullptr;      // a document part's kind, and its replace's
     std::string member;              // for refusals: "cards.replace" ...
     std::set<std::string> keys;      // the members read so far: a repeated one is refused
     std::string key;                 // the key whose value comes next
@@ -118,7 +118,7 @@ private:
         frame.kind = kind;
         m_frames.push_back(std::move(frame));
     }
-    // A value built whole (col, a kind's replace): its events go to the library's own builder.
+    // A value built whole (col, one entry of a kind's replace): its events go to the builder.
     void build(std::string member, const char* kind)
     {
         m_built = Json();
@@ -148,6 +148,7 @@ private:
     std::vector<std::pair<const RowTable*, std::unique_ptr<Statement>>> m_inserts;
     std::unique_ptr<Statement> m_deleted;
     std::unique_ptr<Statement> m_docDeleted;
+    std::unique_ptr<SyncStaging::DocumentWriter> m_documents;
 
     std::unique_ptr<Builder> m_builder;
     Json m_built;
@@ -208,6 +209,9 @@ bool Stager::key(std::string& name)
     }
     Frame& frame = m_frames.back();
     if (frame.type == Frame::Skip) return true;
+    // An entry's key is checked here; a repeated one is found as it is written, so that no list of keys grows
+    // with the document.
+    if (frame.type == Frame::Entries && !SyncStaging::documentKey(name)) SyncStaging::badMember(frame.member);
     // A repeated member would count twice here where a document keeps only its last value. Members of no
     // table are skipped unread and not kept, so that a body of many of them costs no memory.
     if (readMember(frame, name) && !frame.keys.insert(name).second) SyncStaging::badMember(frame.member);
@@ -227,6 +231,7 @@ bool Stager::scalar(Json value)
         valueOfPart(false, false, &value);
         break;
     case Frame::Rows:
+    case Frame::Entries:
         SyncStaging::badMember(frame.member);
     case Frame::Row:
         // Checked as the values arrive: a row of millions of values is refused at its first surplus one.
@@ -273,6 +278,12 @@ bool Stager::open(bool object)
         m_row.clear();
         push(Frame::Row, frame.member, frame.table);
         break;
+    case Frame::Entries:
+        // Each entry is built on its own, within the cap, and written once whole.
+        if (!object) SyncStaging::badMember(frame.member);
+        build(frame.member, frame.kind);
+        open(object);
+        break;
     case Frame::Row:
     case Frame::Ids:
         SyncStaging::badMember(frame.member);
@@ -291,6 +302,7 @@ bool Stager::close(bool object)
     }
     if (m_frames.empty()) refuse(400, kBadData);
     if (m_frames.back().type == Frame::Row) writeRow();
+    if (m_frames.back().type == Frame::Entries) m_documents.reset();
     m_frames.pop_back();
     return true;
 }
@@ -328,8 +340,9 @@ void Stager::valueOfPart(bool opens, bool object, const Json* value)
             if (!value->is_null()) SyncStaging::badMember(member);
             return;
         }
-        build(member, part.kind);
-        open(object);
+        if (!object) SyncStaging::badMember(member);
+        m_documents = std::make_unique<SyncStaging::DocumentWriter>(m_stage->db(), part.kind);
+        push(Frame::Entries, member, nullptr, part.kind);
         return;
     }
     if (part.key != "replace" && part.key != "delete") {
@@ -358,7 +371,8 @@ void Stager::built()
     Json value = std::move(m_built);
     m_built = Json();
     if (m_buildKind) {
-        SyncStaging::stageDocuments(m_stage->db(), m_buildKind, value);
+        const Frame& entries = m_frames.back();
+        if (!m_documents->add(entries.key, value)) SyncStaging::badMember(entries.member);
     } else {
         SyncStaging::stageCol(m_stage->db(), value, m_log);
     }

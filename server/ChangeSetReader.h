@@ -11,11 +11,13 @@ class ServiceLog;
 
 // Stages the `data` of a change-set upload as it parses it, event by event: each row is checked and
 // written to the stage as soon as it is whole, and dropped, so that a change set never stands in memory
-// as a document tree (some twenty times its text). Only `col` and the documents (decks, options, note
-// types) are built whole, within kMaxBuiltBytes. Anything refused rolls the stage's writes back.
+// as a document tree (some twenty times its text). Only `col` and each entry of the documents (a deck, an
+// options group, a note type) are built whole, each within kMaxBuiltBytes, and an entry is written and dropped
+// as soon as it is whole, so that a document of any number of entries takes the memory of its largest one.
+// Anything refused rolls the stage's writes back.
 namespace ChangeSetReader {
 
-// What the documents built whole may take, counted as the parser's values take it.
+// What `col`, or one entry of a document, may take built whole, counted as the parser's values take it.
 inline constexpr int64_t kMaxBuiltBytes = 32LL << 20;
 
 enum class Kind { ChangeSet, NotePage };

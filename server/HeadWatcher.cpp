@@ -9,10 +9,21 @@
 #include <cerrno>
 #include <deque>
 
+namespace {
+
+// The pauses after poll() fails for a reason that a retry at once would meet again (EINVAL, ENOMEM): short
+// at first, longer while it goes on, never past the next connection's deadline.
+constexpr std::chrono::milliseconds kFirstPause(10);
+constexpr std::chrono::milliseconds kLongestPause(1000);
+
+} // namespace
+
 HeadWatcher::HeadWatcher(size_t capacity, std::chrono::milliseconds wait, size_t maxHeadBytes, Handlers handlers)
     : m_capacity(std::max<size_t>(capacity, 1)), m_wait(wait), m_maxHeadBytes(maxHeadBytes),
       m_handlers(std::move(handlers))
 {
+    if (!m_handlers.poll)
+        m_handlers.poll = [](pollfd* fds, nfds_t count, int timeoutMs) { return ::poll(fds, count, timeoutMs); };
     if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
         m_stopped = true;
         return;
@@ -52,7 +63,14 @@ void HeadWatcher::stop()
             [[maybe_unused]] const ssize_t n = ::write(m_wake[1], &one, 1);
         }
     }
+    m_stopping.notify_all();
     if (m_thread.joinable()) m_thread.join();
+}
+
+void HeadWatcher::pauseAfterFailure(std::chrono::milliseconds pause)
+{
+    std::unique_lock lock(m_mutex);
+    m_stopping.wait_for(lock, pause, [this] { return m_stopped; });
 }
 
 bool HeadWatcher::keep(Waiting& w, bool readable, std::chrono::steady_clock::time_point now)
@@ -94,6 +112,7 @@ void HeadWatcher::run()
     using Clock = std::chrono::steady_clock;
     std::deque<Waiting> waiting; // oldest first
     std::vector<pollfd> polled;
+    std::chrono::milliseconds pause(0);
     for (;;) {
         std::vector<int> incoming;
         bool stopped = false;
@@ -124,8 +143,19 @@ void HeadWatcher::run()
             soonest = std::min(soonest, w.ends);
         }
         const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(soonest - now).count() + 1;
-        if (::poll(polled.data(), polled.size(), int(std::max<long long>(timeout, 0))) < 0 && errno != EINTR) {
-            continue;
+        if (m_handlers.poll(polled.data(), nfds_t(polled.size()), int(std::max<long long>(timeout, 0))) < 0) {
+            const bool interrupted = errno == EINTR;
+            for (pollfd& p : polled)
+                p.revents = 0;
+            if (!interrupted) {
+                // Retried at once it would fail again, spinning a core; the deadlines below still close the
+                // connections whose time has come.
+                pause = std::clamp(pause * 2, kFirstPause, kLongestPause);
+                const auto due = std::chrono::ceil<std::chrono::milliseconds>(soonest - now);
+                pauseAfterFailure(std::min(pause, std::max(due, std::chrono::milliseconds(0))));
+            }
+        } else {
+            pause = std::chrono::milliseconds(0);
         }
         if (polled[0].revents) {
             char drained[64];

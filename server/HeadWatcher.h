@@ -1,6 +1,9 @@
 #pragma once
 
+#include <poll.h>
+
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -21,6 +24,8 @@ public:
     {
         std::function<void(int sock, std::string arrived)> onHead;
         std::function<void(int sock)> onLate;
+        // The system's poll(); a test puts a failing one in its place.
+        std::function<int(pollfd* fds, nfds_t count, int timeoutMs)> poll;
     };
 
     HeadWatcher(size_t capacity, std::chrono::milliseconds wait, size_t maxHeadBytes, Handlers handlers);
@@ -43,12 +48,15 @@ private:
     void run();
     // Reads what has arrived on `w`; false once it is handed on or closed.
     bool keep(Waiting& w, bool readable, std::chrono::steady_clock::time_point now);
+    // After a failed poll: waits `pause`, or less when stopped meanwhile.
+    void pauseAfterFailure(std::chrono::milliseconds pause);
 
     const size_t m_capacity;
     const std::chrono::milliseconds m_wait;
     const size_t m_maxHeadBytes;
     Handlers m_handlers;
     std::mutex m_mutex;
+    std::condition_variable m_stopping;
     std::vector<int> m_incoming;
     bool m_stopped = false;
     int m_wake[2] = {-1, -1};

@@ -17,6 +17,86 @@ namespace {
 // length when smaller).
 constexpr int64_t kFirstBodyStep = 64 * 1024;
 
+// The parser's events for a builder, but for the value of one top-level member, which the parser still
+// reads through (and so checks) while nothing of it is built.
+class UnreadMember
+{
+public:
+    UnreadMember(JsonBuilder& builder, std::string_view name) : m_builder(builder), m_name(name) {}
+
+    bool null()
+    {
+        return scalar([&] { return m_builder.null(); });
+    }
+    bool boolean(bool v)
+    {
+        return scalar([&] { return m_builder.boolean(v); });
+    }
+    bool number_integer(Json::number_integer_t v)
+    {
+        return scalar([&] { return m_builder.number_integer(v); });
+    }
+    bool number_unsigned(Json::number_unsigned_t v)
+    {
+        return scalar([&] { return m_builder.number_unsigned(v); });
+    }
+    bool number_float(Json::number_float_t v, const std::string& t)
+    {
+        return scalar([&] { return m_builder.number_float(v, t); });
+    }
+    bool string(std::string& v)
+    {
+        if (!skipping()) return m_builder.string(v);
+        std::string().swap(v); // the lexer's copy of a long text goes at once
+        return true;
+    }
+    bool binary(Json::binary_t& v) { return m_builder.binary(v); }
+    bool start_object(std::size_t n)
+    {
+        return open([&] { return m_builder.start_object(n); });
+    }
+    bool start_array(std::size_t n)
+    {
+        return open([&] { return m_builder.start_array(n); });
+    }
+    bool end_object() { return m_depth ? (--m_depth, true) : m_builder.end_object(); }
+    bool end_array() { return m_depth ? (--m_depth, true) : m_builder.end_array(); }
+    bool key(std::string& name)
+    {
+        if (m_depth) return true;
+        if (m_builder.depth() != 1 || name != m_name) return m_builder.key(name);
+        // Named twice, it would differ between readers as any repeated member does.
+        if (m_seen) return false;
+        m_seen = m_next = true;
+        return true;
+    }
+    bool parse_error(std::size_t at, const std::string& token, const nlohmann::detail::exception& e)
+    {
+        return m_builder.parse_error(at, token, e);
+    }
+
+private:
+    bool skipping()
+    {
+        const bool skip = m_depth || m_next;
+        m_next = false;
+        return skip;
+    }
+    template <class Event> bool scalar(Event event) { return skipping() || event(); }
+    template <class Event> bool open(Event event)
+    {
+        if (!skipping()) return event();
+        ++m_depth;
+        return true;
+    }
+
+    JsonBuilder& m_builder;
+    std::string_view m_name;
+    int m_depth = 0;     // open objects and arrays within the unread value
+    bool m_next = false; // the next value is the unread member's
+    bool m_seen = false;
+};
+
 } // namespace
 
 BodyRead readBody(Call& call, int64_t cap, int weight, BodyBudget::Hold& hold, std::string& text)
@@ -81,7 +161,15 @@ Reply busyReply(httplib::Response& response)
     return reply;
 }
 
-Json parseBounded(std::string_view text, int64_t maxParsedBytes)
+Json parseBounded(std::string_view text, int64_t maxParsedBytes, const char* unread)
 {
-    return parseJsonBounded(text, maxParsedBytes);
+    if (!unread) return parseJsonBounded(text, maxParsedBytes);
+    if (!jsonTextWithinDepth(text)) return Json(Json::value_t::discarded);
+    Json result;
+    JsonBuilder builder(result, maxParsedBytes);
+    UnreadMember reader(builder, unread);
+    if (!Json::sax_parse(text.begin(), text.end(), &reader, Json::input_format_t::json, true) ||
+        builder.refusal() != JsonBuilder::Refusal::None)
+        return Json(Json::value_t::discarded);
+    return result;
 }

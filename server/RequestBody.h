@@ -31,5 +31,6 @@ Reply busyReply(httplib::Response& response);
 
 // Parses a body as parseJson does, refusing (a discarded value) one whose parsed form would take more
 // than `maxParsedBytes` (counted as the parser's values take them), so that a body of many tiny values
-// cannot grow some twenty times its size in memory.
-Json parseBounded(std::string_view text, int64_t maxParsedBytes);
+// cannot grow some twenty times its size in memory. A top-level member named `unread` is checked as the rest
+// (well formed, named once) but not kept: a handler that never reads it does not pay for building it.
+Json parseBounded(std::string_view text, int64_t maxParsedBytes, const char* unread = nullptr);

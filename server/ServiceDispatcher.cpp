@@ -7,6 +7,7 @@
 #include "ServiceUtil.h"
 
 #include <httplib.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -107,6 +108,9 @@ uint64_t declaredLength(const httplib::Request& request)
 {
     return std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10);
 }
+
+// A request whose body is at least this large gives the memory it took back to the system once answered.
+constexpr uint64_t kGiveBackAfterBytes = 1 << 20;
 
 bool announcesBody(const httplib::Request& request)
 {
@@ -228,6 +232,9 @@ void ServiceDispatcher::serve(const ServiceRoute& route, const httplib::Request&
         reply = Reply::refused(500, ServiceText::kInternal);
     }
     send(request, response, std::move(reply), started);
+    // What a large body was parsed into is freed on this worker's arena, which keeps the pages unless asked:
+    // each worker a large call reached would go on holding its share.
+    if (chunked(request) || declaredLength(request) >= kGiveBackAfterBytes) malloc_trim(0);
 }
 
 int64_t ServiceDispatcher::bodyCap(const ServiceRoute& route) const
@@ -326,7 +333,7 @@ Reply ServiceDispatcher::dispatch(const ServiceRoute& route, const httplib::Requ
             break;
         }
         call.reader = nullptr;
-        Json body = parseBounded(text, int64_t(text.size()) * kParsedPerByte + 4096);
+        Json body = parseBounded(text, int64_t(text.size()) * kParsedPerByte + 4096, route.unread);
         std::string().swap(text);
         if (body.is_discarded() || !body.is_object()) refuse(400, ServiceText::kBadRequest);
         call.body = std::move(body);

@@ -105,6 +105,8 @@ struct ServiceRoute
     BodyKind body = BodyKind::Json;
     Handler handler;
     BodyCap cap = BodyCap::Form;
+    // A JSON body's top-level member that the handler never reads: checked with the body, never built.
+    const char* unread = nullptr;
 };
 
 // The one place every API request passes through: body size and form, token, `user_id`, the handler's

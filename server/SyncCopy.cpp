@@ -151,15 +151,17 @@ void bindCommon(Statement& statement, int64_t userId, int64_t baseSeq)
     statement.bind(2, baseSeq); // ignored by a statement without ?2
 }
 
-// Writes `"delete":[…]` (or null) from a query of ids.
+// Writes `"delete":[…]` (or null) from a query of ids, each straight into the file's buffer.
 void writeIds(JsonFile& file, Statement& ids)
 {
-    std::string out;
+    bool any = false;
     while (ids.step()) {
-        out += out.empty() ? "[" : ",";
-        out += std::to_string(ids.integer(0));
+        file.buffer() += any ? ',' : '[';
+        JsonText::appendInteger(file.buffer(), ids.integer(0));
+        file.flushIfFull();
+        any = true;
     }
-    file.put(out.empty() ? "null" : out + "]");
+    file.put(any ? "]" : "null");
 }
 
 void writeDocuments(JsonFile& file, sqlite3* db, Mode mode, int64_t userId, int64_t baseSeq, const char* kind)
@@ -170,12 +172,18 @@ void writeDocuments(JsonFile& file, sqlite3* db, Mode mode, int64_t userId, int6
                               .c_str());
     bindCommon(entries, userId, baseSeq);
     entries.bind(3, kind);
-    std::string out;
+    // Entry by entry into the file's buffer: a document of any number of entries is never held whole.
+    bool any = false;
     while (entries.step()) {
-        out += out.empty() ? "{" : ",";
-        out += Json(entries.text(0)).dump() + ":" + entries.text(1);
+        std::string& out = file.buffer();
+        out += any ? ',' : '{';
+        JsonText::appendString(out, entries.textView(0));
+        out += ':';
+        out += entries.textView(1);
+        file.flushIfFull();
+        any = true;
     }
-    file.put(out.empty() ? "null" : out + "}");
+    file.put(any ? "}" : "null");
     file.put(",\"delete\":");
     Statement ids(db, ("SELECT CAST(c.id AS INTEGER) FROM main.sync_docs c WHERE c.user_id=?1 AND c.kind=?3 AND (" +
                        docCondition(mode, true) + ") ORDER BY c.pos, c.id")

@@ -529,8 +529,9 @@ Reply clearCloudSyncData(Call& call, sqlite3* db)
 void addRoutes(ServiceDispatcher& dispatcher)
 {
     // The sync's bodies are data: up to the service's body limit.
-    dispatcher.add(
-        ServiceRoute{"POST", "/api/sync/getKey", Access::SignedIn, BodyKind::Json, getKey, BodyCap::DeckList});
+    // The key's deck list is the device's to send, and only checked here.
+    dispatcher.add(ServiceRoute{"POST", "/api/sync/getKey", Access::SignedIn, BodyKind::Json, getKey, BodyCap::DeckList,
+                                "terminal_decks"});
     dispatcher.add(ServiceRoute{"POST", "/api/sync/postData", Access::SignedIn, BodyKind::Upload, postData});
     dispatcher.add(
         ServiceRoute{"POST", "/api/sync/pullData", Access::SignedIn, BodyKind::JsonOwn, pullData, BodyCap::Control});

@@ -4,12 +4,15 @@
 #include "ServiceReply.h"
 #include "ServiceStore.h"
 #include "SyncTables.h"
+#include "common/JsonBuilder.h"
 #include "service/DbService.h"
 
 #include <sqlite3.h>
 
 #include <charconv>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -94,23 +97,102 @@ std::string placeholders(size_t count)
     return out;
 }
 
-void writeDocuments(sqlite3* db, const char* kind, const Json& replace, const Json& deleted)
+// The events of a document's text (an object of entries under integer keys): each entry is built on its own
+// and written as soon as it is whole, so that the document never stands whole in memory.
+class EntryReader
 {
-    Statement doc(db, "INSERT OR REPLACE INTO docs(kind, id, body, mod, pos) VALUES(?, ?, ?, ?, ?)");
-    int64_t pos = 0;
-    if (replace.is_object()) {
-        for (const auto& [key, entry] : replace.items()) {
-            const Json mod = entry.is_object() ? entry.value("mod", Json(0)) : Json(0);
-            const long long seconds = SyncTables::documentSeconds(mod.is_number() ? mod.get<long long>() : 0);
-            doc.bind(1, kind).bind(2, key).bind(3, entry.dump(-1, ' ', false, Json::error_handler_t::replace));
-            doc.bind(4, int64_t(seconds)).bind(5, pos++).run();
+public:
+    explicit EntryReader(DocumentWriter& writer) : m_writer(writer) {}
+
+    bool null()
+    {
+        return value([](JsonBuilder& b) { return b.null(); });
+    }
+    bool boolean(bool v)
+    {
+        return value([v](JsonBuilder& b) { return b.boolean(v); });
+    }
+    bool number_integer(Json::number_integer_t v)
+    {
+        return value([v](JsonBuilder& b) { return b.number_integer(v); });
+    }
+    bool number_unsigned(Json::number_unsigned_t v)
+    {
+        return value([v](JsonBuilder& b) { return b.number_unsigned(v); });
+    }
+    bool number_float(Json::number_float_t v, const std::string& t)
+    {
+        return value([&](JsonBuilder& b) { return b.number_float(v, t); });
+    }
+    bool string(std::string& v)
+    {
+        return value([&](JsonBuilder& b) { return b.string(v); });
+    }
+    bool binary(Json::binary_t&) { return false; }
+    bool start_object(std::size_t n)
+    {
+        if (m_depth == 0) {
+            m_depth = 1;
+            return true;
         }
+        if (m_depth == 1) {
+            m_entry = Json();
+            // Other programs' files keep a repeated member's last value, as a whole parse did.
+            m_builder = std::make_unique<JsonBuilder>(m_entry, std::numeric_limits<int64_t>::max(), kJsonMaxDepth,
+                                                      JsonBuilder::Repeats::KeepLast);
+        }
+        ++m_depth;
+        return m_builder->start_object(n);
     }
-    if (deleted.is_array()) {
-        Statement gone(db, "INSERT OR IGNORE INTO docdel(kind, id) VALUES(?, ?)");
-        for (const Json& id : deleted)
-            gone.bind(1, kind).bind(2, std::to_string(id.get<int64_t>())).run();
+    bool start_array(std::size_t n)
+    {
+        if (m_depth < 2) return false;
+        ++m_depth;
+        return m_builder->start_array(n);
     }
+    bool end_object()
+    {
+        return close([](JsonBuilder& b) { return b.end_object(); });
+    }
+    bool end_array()
+    {
+        return close([](JsonBuilder& b) { return b.end_array(); });
+    }
+    bool key(std::string& name)
+    {
+        if (m_depth > 1) return m_builder->key(name);
+        m_key = std::move(name);
+        return integerText(m_key);
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    template <class Event> bool value(Event event) { return m_depth > 1 && event(*m_builder); }
+    template <class Event> bool close(Event event)
+    {
+        if (m_depth == 1) return --m_depth == 0;
+        if (!event(*m_builder)) return false;
+        if (--m_depth > 1) return true;
+        m_builder.reset();
+        m_writer.add(m_key, m_entry);
+        m_entry = Json();
+        return true;
+    }
+
+    DocumentWriter& m_writer;
+    std::unique_ptr<JsonBuilder> m_builder;
+    Json m_entry;
+    std::string m_key;
+    int m_depth = 0;
+};
+
+// Stages a document's text entry by entry; false when it is no object of objects under integer keys.
+bool writeDocumentText(sqlite3* db, const char* kind, const std::string& text)
+{
+    if (!jsonTextWithinDepth(text)) return false;
+    DocumentWriter writer(db, kind, DocumentWriter::Repeats::KeepLast);
+    EntryReader reader(writer);
+    return Json::sax_parse(text.begin(), text.end(), &reader);
 }
 
 void writeCol(sqlite3* db, const Json& replace)
@@ -188,14 +270,29 @@ void stageCol(sqlite3* stage, Json& col, ServiceLog& log)
     writeCol(stage, replace);
 }
 
-void stageDocuments(sqlite3* stage, const char* kind, const Json& replace)
+DocumentWriter::DocumentWriter(sqlite3* stage, const char* kind, Repeats repeats)
+    : m_insert(std::make_unique<Statement>(
+          stage, repeats == Repeats::Ignore
+                     ? "INSERT OR IGNORE INTO docs(kind, id, body, mod, pos) VALUES(?, ?, ?, ?, ?)"
+                     : "INSERT INTO docs(kind, id, body, mod, pos) VALUES(?, ?, ?, ?, ?) "
+                       "ON CONFLICT(kind, id) DO UPDATE SET body=excluded.body, mod=excluded.mod")),
+      m_kind(kind)
 {
-    if (replace.is_null()) return;
-    if (!replace.is_object()) badMember(std::string(kind) + ".replace");
-    for (const auto& [key, entry] : replace.items()) {
-        if (!integerText(key) || !entry.is_object()) badMember(std::string(kind) + ".replace");
-    }
-    writeDocuments(stage, kind, replace, Json());
+}
+
+DocumentWriter::~DocumentWriter() = default;
+
+bool DocumentWriter::add(const std::string& key, const Json& entry)
+{
+    const Json mod = entry.is_object() ? entry.value("mod", Json(0)) : Json(0);
+    const long long seconds = SyncTables::documentSeconds(mod.is_number() ? mod.get<long long>() : 0);
+    m_insert->bind(1, m_kind).bind(2, key).bind(3, entry.dump(-1, ' ', false, Json::error_handler_t::replace));
+    return m_insert->bind(4, int64_t(seconds)).bind(5, m_pos++).run() > 0;
+}
+
+bool documentKey(const std::string& key)
+{
+    return integerText(key);
 }
 
 std::string rowInsertSql(const RowTable& table)
@@ -262,7 +359,7 @@ void createStage(const std::string& folder)
 void stageCollection(const std::string& collectionPath, const std::string& folder)
 {
     Json col = Json::object();
-    Json documents[3];
+    std::string documents[3];
     try {
         auto opened = DbService::openReadOnly(QString::fromStdString(collectionPath));
         if (!opened) refuse(400, kNotACollection);
@@ -281,13 +378,8 @@ void stageCollection(const std::string& collectionPath, const std::string& folde
         if (!row.step()) refuse(400, kNotACollection);
         for (size_t i = 0; i < columns.size(); ++i)
             col[columns[i]] = jsonOf(row, int(i));
-        for (int i = 0; i < 3; ++i) {
-            documents[i] = parseJson(row.text(int(columns.size()) + i));
-            if (!documents[i].is_object()) refuse(400, kNotACollection);
-            for (const auto& [key, entry] : documents[i].items()) {
-                if (!integerText(key) || !entry.is_object()) refuse(400, kNotACollection);
-            }
-        }
+        for (int i = 0; i < 3; ++i)
+            documents[i] = row.text(int(columns.size()) + i);
     } catch (const StoreError&) {
         refuse(400, kNotACollection);
     }
@@ -295,8 +387,11 @@ void stageCollection(const std::string& collectionPath, const std::string& folde
     Connection stage(folder + "/" + kStageFile, SQLITE_OPEN_READWRITE);
     stage.exec("BEGIN");
     writeCol(stage.get(), col);
-    for (int i = 0; i < 3; ++i)
-        writeDocuments(stage.get(), SyncTables::kDocuments[i], documents[i], Json());
+    // A document refused part way leaves the transaction open: closing the stage drops what was written.
+    for (int i = 0; i < 3; ++i) {
+        if (!writeDocumentText(stage.get(), SyncTables::kDocuments[i], documents[i])) refuse(400, kNotACollection);
+        std::string().swap(documents[i]);
+    }
     stage.exec("COMMIT");
 }
 

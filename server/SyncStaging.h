@@ -3,6 +3,8 @@
 #include "SyncTables.h"
 #include "common/Json.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,8 +44,27 @@ private:
 // Checks a change set's `col` member and writes its replace, if any; col.replace keys other than the
 // copy's columns are dropped and logged. Refuses with 400 naming what fails.
 void stageCol(sqlite3* stage, Json& col, ServiceLog& log);
-// Checks a document kind's `replace` (objects under integer keys) and writes its entries in order.
-void stageDocuments(sqlite3* stage, const char* kind, const Json& replace);
+// Writes a document kind's entries to a stage one at a time, in the order they come, so that a document of
+// any number of entries never stands whole in memory.
+class DocumentWriter
+{
+public:
+    // What a key written again does: nothing (add() is false), or take the new value in the first one's place.
+    enum class Repeats { Ignore, KeepLast };
+    DocumentWriter(sqlite3* stage, const char* kind, Repeats repeats = Repeats::Ignore);
+    ~DocumentWriter();
+    DocumentWriter(const DocumentWriter&) = delete;
+    DocumentWriter& operator=(const DocumentWriter&) = delete;
+    // False, writing nothing, when `key` is written already and repeats are ignored.
+    bool add(const std::string& key, const Json& entry);
+
+private:
+    std::unique_ptr<Statement> m_insert;
+    const char* m_kind;
+    int64_t m_pos = 0;
+};
+// Whether `key` may name a document's entry: an integer's decimal text.
+bool documentKey(const std::string& key);
 // "INSERT OR REPLACE" of one row of `table` (its columns bound in order).
 std::string rowInsertSql(const SyncTables::RowTable& table);
 // Binds a row's value with its own type.

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,6 +25,8 @@
 namespace {
 
 constexpr int kAlreadyRunning = 3;
+// A stop that cut off requests still running: a supervisor tells it from a clean stop (0).
+constexpr int kStoppedWithoutWaiting = 4;
 // How long a stop waits for running requests: the launcher allows 5 s.
 constexpr auto kStopGrace = std::chrono::seconds(3);
 
@@ -87,7 +90,7 @@ void stopWithinGrace(LocalService& service, const std::string& portFile)
         if (watch->done.wait_for(lock, kStopGrace, [&] { return watch->stopped; })) return;
         service.context().log.announce("stopping without waiting for the requests still running");
         if (!portFile.empty()) unlink(portFile.c_str());
-        _exit(0);
+        _exit(kStoppedWithoutWaiting);
     }).detach();
     service.stop();
     std::lock_guard lock(watch->mutex);
@@ -99,6 +102,11 @@ void stopWithinGrace(LocalService& service, const std::string& portFile)
 
 int main(int argc, char** argv)
 {
+    // Bodies of tens of MB (deck lists, change sets) are read on whichever worker a request lands on. With the
+    // allocator's adaptive threshold each worker's arena kept what its largest body took, and the process grew
+    // with every worker such a call reached: blocks from 1 MiB on are mapped on their own instead, and given
+    // back to the system when released.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     // Before the first file: the folder, the database, the log and the port file are the user's alone.
     ServiceFiles::createPrivately();
     std::string error;

@@ -1,6 +1,12 @@
 #include "ServerTestUtil.h"
 
+#include "LocalServiceProcess.h"
+
+#include <gtest/gtest.h>
 #include <httplib.h>
+
+#include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -87,4 +93,25 @@ std::string pngBytes(size_t extra)
     std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\1\0\0\0\1\x08\x06\0\0\0\x1f\x15\xc4\x89", 33);
     png.append(extra, '\0');
     return png;
+}
+
+ProcessAccount signInTo(LocalServiceProcess& service)
+{
+    EXPECT_EQ(postJson(service.port(), "/api/user/sendSms", {{"mobile", kPhone}}).code(), 1);
+    const ServiceAnswer reply =
+        postJson(service.port(), "/api/user/smsLogin", {{"mobile", kPhone}, {"captcha", service.codeFor(kPhone)}});
+    EXPECT_EQ(reply.code(), 1) << reply.body.dump();
+    if (reply.code() != 1) return {};
+    return {reply.data()["token"].get<std::string>(), reply.data()["user_id"].get<int64_t>()};
+}
+
+size_t residentOf(pid_t pid, const char* field)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    const std::string name(field);
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(name, 0) == 0) return std::strtoull(line.c_str() + name.size(), nullptr, 10) * 1024;
+    }
+    return 0;
 }

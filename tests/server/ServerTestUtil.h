@@ -2,9 +2,15 @@
 
 #include "common/Json.h"
 
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
+
+class LocalServiceProcess;
 
 // A plain HTTP client's view of one reply of the local service.
 struct ServiceAnswer
@@ -53,3 +59,14 @@ ServiceAnswer uploadMedia(int port, const std::string& token, const std::string&
 std::pair<int, std::string> fetch(const std::string& address, const std::string& token = {});
 // A minimal valid PNG of `extra` padding bytes after its header (size tests need big ones).
 std::string pngBytes(size_t extra = 0);
+
+// The account a test signs in with on the program (a phone code read from its log); empty when refused, which
+// fails the test.
+struct ProcessAccount
+{
+    std::string token;
+    int64_t userId = 0;
+};
+ProcessAccount signInTo(LocalServiceProcess& service);
+// A process's resident memory, in bytes, as /proc/<pid>/status tells it: "VmRSS:" now, "VmHWM:" at its peak.
+size_t residentOf(pid_t pid, const char* field = "VmRSS:");

@@ -25,15 +25,10 @@ constexpr size_t kMemMiB = 1 << 20;
 // The program's body limit in these tests: a change set or a file list at its cap stays quick to send.
 constexpr size_t kMemBodyLimit = 16 * kMemMiB;
 
-// A process's peak resident memory (VmHWM), in bytes.
+// A process's peak resident memory, in bytes.
 size_t peakResidentOf(pid_t pid)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtoull(line.c_str() + 6, nullptr, 10) * 1024;
-    }
-    return 0;
+    return residentOf(pid, "VmHWM:");
 }
 
 // `{"user_id":"<id>", <member>: [...]}` of exactly `bytes`, its list of `item` repeated: "{}" is the shape
@@ -50,28 +45,12 @@ std::string bodyOf(const std::string& userId, const std::string& member, const s
     return body;
 }
 
-struct Signed
-{
-    std::string token;
-    int64_t userId = 0;
-};
-
-Signed signInTo(LocalServiceProcess& service)
-{
-    EXPECT_EQ(postJson(service.port(), "/api/user/sendSms", {{"mobile", kPhone}}).code(), 1);
-    const ServiceAnswer reply =
-        postJson(service.port(), "/api/user/smsLogin", {{"mobile", kPhone}, {"captcha", service.codeFor(kPhone)}});
-    EXPECT_EQ(reply.code(), 1) << reply.body.dump();
-    if (reply.code() != 1) return {};
-    return {reply.data()["token"].get<std::string>(), reply.data()["user_id"].get<int64_t>()};
-}
-
 // A service of its own for one measure: started, signed in, warmed by a few calls, so that what its peak
 // gains afterwards is the measured call's.
 struct MeasuredService
 {
     LocalServiceProcess process{std::string(), {"--max-body-mb", std::to_string(kMemBodyLimit / kMemMiB)}};
-    Signed me;
+    ProcessAccount me;
     size_t base = 0;
 
     bool start()

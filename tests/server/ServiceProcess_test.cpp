@@ -1,4 +1,5 @@
 #include "LocalServiceProcess.h"
+#include "RawConnection.h"
 #include "ServerTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +92,45 @@ TEST(ServiceProcess, EachStopSignalStopsItCleanly)
         EXPECT_FALSE(ProcessProbe::lockHeld(service.dataDir()));
         EXPECT_FALSE(ProcessProbe::portOpen(service.port()));
     }
+}
+
+// A stop that has to cut off a request still arriving after its grace ends the process with a status of its
+// own, so that a supervisor tells it from a clean stop; the port file and the lock go all the same.
+TEST(ServiceProcess, AStopThatCutsOffARequestExitsWithItsOwnStatus)
+{
+    LocalServiceProcess service;
+    ASSERT_EQ(service.start(), std::nullopt) << service.console();
+    const ProcessAccount me = signInTo(service);
+    ASSERT_FALSE(me.token.empty());
+    const int sock = RawConnection::connectFrom("127.0.0.1", service.port());
+    ASSERT_GE(sock, 0);
+    // A deck list far longer than the grace lets it arrive, sent steadily above the minimum rate.
+    const std::string head = "POST /api/sync/getKey HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                             "token: " +
+                             me.token + "\r\nContent-Length: " + std::to_string(30 << 20) + "\r\n\r\n";
+    std::atomic<bool> done{false};
+    std::atomic<size_t> sent{0};
+    std::thread sender([&] {
+        const std::string piece(16 << 10, ' ');
+        if (::send(sock, head.data(), head.size(), MSG_NOSIGNAL) < 0) return;
+        while (!done && sent < size_t(30 << 20) - piece.size()) {
+            if (::send(sock, piece.data(), piece.size(), MSG_NOSIGNAL) <= 0) return;
+            sent += piece.size();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    for (int i = 0; i < 1000 && sent < (256u << 10); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GE(sent, 256u << 10) << "the body is on its way";
+
+    const auto status = service.stop(SIGTERM, 15000);
+    done = true;
+    sender.join();
+    ::close(sock);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 4);
+    EXPECT_FALSE(std::filesystem::exists(service.portFile()));
+    EXPECT_FALSE(ProcessProbe::lockHeld(service.dataDir()));
 }
 
 TEST(ServiceProcess, KilledDuringSignInsRestartsWithEveryTokenItHandedOut)

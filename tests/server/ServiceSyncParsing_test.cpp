@@ -241,6 +241,37 @@ TEST(ServiceSyncParsing, TwoPostsOnOneSessionNeverStageAtOnce)
     }
 }
 
+struct KeyDeckListCase
+{
+    const char* name;
+    const char* member; // the deck list's member as the body carries it
+    int code;
+};
+
+// A key's deck list is never kept, yet it is checked with the rest of the body: any value is taken and the
+// members after it are read, while a list that is malformed or named twice refuses the body.
+TEST(ServiceSyncParsing, AKeysDeckListIsCheckedButNotKept)
+{
+    LocalServiceFixture service;
+    const auto me = service.signIn(kPhone);
+    const KeyDeckListCase cases[] = {
+        {"asText", R"("terminal_decks":"{\"1\":{\"name\":\"x\"}}")", 1},
+        {"asAnObject", R"("terminal_decks":{"1":{"name":"x","newToday":[1,2]},"2":{}})", 1},
+        {"nestedArrays", R"("terminal_decks":[[[]],{"a":[null,true,1.5,"b"]}])", 1},
+        {"namedTwice", R"("terminal_decks":"{}","terminal_decks":"{}")", 400},
+        {"unclosed", R"("terminal_decks":{"1":[})", 400},
+        {"badText", R"("terminal_decks":"\x")", 400},
+    };
+    for (const KeyDeckListCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The key's own member comes after the list: a list read past wrongly would lose it.
+        const std::string body =
+            R"({"user_id":")" + std::to_string(me.userId) + R"(",)" + c.member + R"(,"last_session_key":"0"})";
+        const ServiceAnswer answer = postRaw(service.port(), "/api/sync/getKey", body, me.token);
+        EXPECT_EQ(answer.code(), c.code) << answer.body.dump();
+    }
+}
+
 struct DeckCountCase
 {
     const char* name;

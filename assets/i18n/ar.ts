@@ -894,6 +894,28 @@
         <source>被链接</source>
         <translation>مرتبطة من </translation>
     </message>
+    <message numerus="yes">
+        <source>链接%n张</source>
+        <translation>
+            <numerusform>ترتبط بـ %n بطاقة</numerusform>
+            <numerusform>ترتبط بـ %n بطاقة</numerusform>
+            <numerusform>ترتبط بـ %n بطاقتين</numerusform>
+            <numerusform>ترتبط بـ %n بطاقات</numerusform>
+            <numerusform>ترتبط بـ %n بطاقة</numerusform>
+            <numerusform>ترتبط بـ %n بطاقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>被链接%n张</source>
+        <translation>
+            <numerusform>مرتبطة من %n بطاقة</numerusform>
+            <numerusform>مرتبطة من %n بطاقة</numerusform>
+            <numerusform>مرتبطة من %n بطاقتين</numerusform>
+            <numerusform>مرتبطة من %n بطاقات</numerusform>
+            <numerusform>مرتبطة من %n بطاقة</numerusform>
+            <numerusform>مرتبطة من %n بطاقة</numerusform>
+        </translation>
+    </message>
     <message>
         <source>张</source>
         <translation> بطاقة</translation>
@@ -946,6 +968,17 @@
     <message>
         <source>清除成功，%1个仍有笔记在用的模板已保留</source>
         <translation>تم التنظيف؛ أُبقي على %1 من أنواع الملاحظات التي لا تزال مستخدمة</translation>
+    </message>
+    <message numerus="yes">
+        <source>清除成功，%n个仍有笔记在用的模板已保留</source>
+        <translation>
+            <numerusform>تم التنظيف؛ أُبقي على %n من أنواع الملاحظات التي لا تزال مستخدمة</numerusform>
+            <numerusform>تم التنظيف؛ أُبقي على نوع ملاحظات واحد لا يزال مستخدمًا</numerusform>
+            <numerusform>تم التنظيف؛ أُبقي على نوعين من الملاحظات لا يزالان مستخدمين</numerusform>
+            <numerusform>تم التنظيف؛ أُبقي على %n من أنواع الملاحظات التي لا تزال مستخدمة</numerusform>
+            <numerusform>تم التنظيف؛ أُبقي على %n من أنواع الملاحظات التي لا تزال مستخدمة</numerusform>
+            <numerusform>تم التنظيف؛ أُبقي على %n من أنواع الملاحظات التي لا تزال مستخدمة</numerusform>
+        </translation>
     </message>
     <message>
         <source>请输入有效的数值</source>
@@ -1124,6 +1157,30 @@
             <numerusform>أيام دراسة</numerusform>
             <numerusform>يومًا دراسيًا</numerusform>
             <numerusform>يوم دراسة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>新卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>بطاقة جديدة</numerusform>
+            <numerusform>بطاقة جديدة</numerusform>
+            <numerusform>بطاقتان جديدتان</numerusform>
+            <numerusform>بطاقات جديدة</numerusform>
+            <numerusform>بطاقة جديدة</numerusform>
+            <numerusform>بطاقة جديدة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>复习卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>مراجعة</numerusform>
+            <numerusform>مراجعة</numerusform>
+            <numerusform>مراجعتان</numerusform>
+            <numerusform>مراجعات</numerusform>
+            <numerusform>مراجعة</numerusform>
+            <numerusform>مراجعة</numerusform>
         </translation>
     </message>
     <message>
@@ -1458,6 +1515,17 @@
     <message>
         <source>%1个文件无法删除</source>
         <translation>تعذّر حذف %1 ملف</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个文件无法删除</source>
+        <translation>
+            <numerusform>تعذّر حذف %n ملف</numerusform>
+            <numerusform>تعذّر حذف ملف واحد</numerusform>
+            <numerusform>تعذّر حذف ملفين</numerusform>
+            <numerusform>تعذّر حذف %n ملفات</numerusform>
+            <numerusform>تعذّر حذف %n ملفًا</numerusform>
+            <numerusform>تعذّر حذف %n ملف</numerusform>
+        </translation>
     </message>
     <message>
         <source>确定要清楚所有缓存音频吗</source>
@@ -2211,6 +2279,17 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <source>卡</source>
         <translation> بطاقة</translation>
     </message>
+    <message numerus="yes">
+        <source>%n卡</source>
+        <translation>
+            <numerusform>%n بطاقة</numerusform>
+            <numerusform>%n بطاقة</numerusform>
+            <numerusform>%n بطاقتان</numerusform>
+            <numerusform>%n بطاقات</numerusform>
+            <numerusform>%n بطاقة</numerusform>
+            <numerusform>%n بطاقة</numerusform>
+        </translation>
+    </message>
     <message>
         <source>手机号 </source>
         <translation>الهاتف </translation>
@@ -2398,6 +2477,17 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     <message>
         <source>连续学习</source>
         <translation>سلسلة الدراسة: </translation>
+    </message>
+    <message numerus="yes">
+        <source>连续学习%n天</source>
+        <translation>
+            <numerusform>سلسلة الدراسة: %n يوم</numerusform>
+            <numerusform>سلسلة الدراسة: %n يوم</numerusform>
+            <numerusform>سلسلة الدراسة: %n يومان</numerusform>
+            <numerusform>سلسلة الدراسة: %n أيام</numerusform>
+            <numerusform>سلسلة الدراسة: %n يومًا</numerusform>
+            <numerusform>سلسلة الدراسة: %n يوم</numerusform>
+        </translation>
     </message>
     <message>
         <source>退出成功～</source>
@@ -2643,6 +2733,17 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     <message>
         <source>Morvane币</source>
         <translation> عملة Morvane</translation>
+    </message>
+    <message numerus="yes">
+        <source>%nMorvane币</source>
+        <translation>
+            <numerusform>%n عملة Morvane</numerusform>
+            <numerusform>%n عملة Morvane</numerusform>
+            <numerusform>%n عملتان من Morvane</numerusform>
+            <numerusform>%n عملات Morvane</numerusform>
+            <numerusform>%n عملة Morvane</numerusform>
+            <numerusform>%n عملة Morvane</numerusform>
+        </translation>
     </message>
     <message>
         <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
@@ -2893,6 +2994,17 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     <message>
         <source>学习了</source>
         <translation>دُرست </translation>
+    </message>
+    <message numerus="yes">
+        <source>学习了%n张卡片</source>
+        <translation>
+            <numerusform>دُرست %n بطاقة</numerusform>
+            <numerusform>دُرست %n بطاقة</numerusform>
+            <numerusform>دُرست %n بطاقتان</numerusform>
+            <numerusform>دُرست %n بطاقات</numerusform>
+            <numerusform>دُرست %n بطاقة</numerusform>
+            <numerusform>دُرست %n بطاقة</numerusform>
+        </translation>
     </message>
     <message>
         <source>当日学习卡片数量</source>
@@ -3530,6 +3642,17 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     <message>
         <source>当日学习卡片</source>
         <translation>البطاقات المدروسة في ذلك اليوم: </translation>
+    </message>
+    <message numerus="yes">
+        <source>当日学习卡片%n张</source>
+        <translation>
+            <numerusform>البطاقات المدروسة في ذلك اليوم: %n</numerusform>
+            <numerusform>البطاقات المدروسة في ذلك اليوم: %n</numerusform>
+            <numerusform>البطاقات المدروسة في ذلك اليوم: %n</numerusform>
+            <numerusform>البطاقات المدروسة في ذلك اليوم: %n</numerusform>
+            <numerusform>البطاقات المدروسة في ذلك اليوم: %n</numerusform>
+            <numerusform>البطاقات المدروسة في ذلك اليوم: %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>学习排行榜</source>

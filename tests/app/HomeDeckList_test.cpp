@@ -29,6 +29,7 @@
 #include "page/search/QVDeckSeachWidget.h"
 #include "service/DeckEntries.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -487,6 +488,45 @@ TEST_F(HomeDeckList, TheStudyDaysTakeTheFormOfTheirCount)
         EXPECT_TRUE(waitFor([&] { return plain().contains(u8(c.shown)); }, 10000)) << plain().toStdString();
         window->setHome(new QWidget);
         settle();
+    }
+    AppState::instance().languageCode.clear();
+}
+
+// Today's new and review totals take the form of their counts too: "1 Neue Karte", "5 повторений", and
+// Arabic's dual and its forms for three to ten and for eleven and more.
+TEST_F(HomeDeckList, TodaysTotalsTakeTheFormOfTheirCounts)
+{
+    const struct
+    {
+        const char* language;
+        int newCards;
+        int reviews;
+        const char* newShown;
+        const char* reviewsShown;
+    } cases[] = {{"de", 1, 3, "1 Neue Karte", "3 Wiederholungen"}, {"de", 2, 1, "2 Neue Karten", "1 Wiederholung"},
+                 {"ru", 1, 0, "1 новая карточка", "0 повторений"}, {"ru", 3, 5, "3 новые карточки", "5 повторений"},
+                 {"ru", 0, 1, "0 новых карточек", "1 повторение"}, {"ar", 2, 3, "2 بطاقتان جديدتان", "3 مراجعات"},
+                 {"ar", 1, 11, "1 بطاقة جديدة", "11 مراجعة"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.newCards) + "/" + std::to_string(c.reviews));
+        AppState::instance().languageCode = QString::fromLatin1(c.language);
+        AppTranslator table(AppState::instance().languageCode);
+        QCoreApplication::installTranslator(&table);
+        ASSERT_TRUE(db->rawDelete("DELETE FROM cards").ok());
+        for (int i = 0; i < c.newCards; ++i)
+            addCard({});
+        for (int i = 0; i < c.reviews; ++i)
+            addCard({.queue = 2, .type = 2, .due = 0, .ivl = 3});
+        Morvane_HomeWidget* home = showHome();
+        const auto plain = [home] {
+            return QTextDocumentFragment::fromHtml(home->totalsLabel()->text()).toPlainText();
+        };
+        EXPECT_TRUE(
+            waitFor([&] { return plain().contains(u8(c.newShown)) && plain().contains(u8(c.reviewsShown)); }, 10000))
+            << plain().toStdString();
+        window->setHome(new QWidget);
+        settle();
+        QCoreApplication::removeTranslator(&table);
     }
     AppState::instance().languageCode.clear();
 }

@@ -1141,6 +1141,10 @@
         <translation>حذفها يحذف أيضًا كل رزمها الفرعية وبطاقاتها</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>حذف %1؟</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>جديدة</translation>
     </message>
@@ -3172,7 +3176,7 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     </message>
     <message>
         <source>(左滑可以删除和编辑)</source>
-        <translation>(اسحب يسارًا للتعديل أو الحذف)</translation>
+        <translation>(اسحب يمينًا للتعديل أو الحذف)</translation>
     </message>
     <message>
         <source>清除非官方模板</source>

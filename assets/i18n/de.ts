@@ -1129,6 +1129,10 @@
         <translation>Beim Löschen werden auch alle Unterstapel und Karten gelöscht</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>%1 löschen?</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>Neu</translation>
     </message>

@@ -1129,6 +1129,10 @@
         <translation>Deleting it also deletes all its sub-decks and cards</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>Delete %1 ?</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>New</translation>
     </message>

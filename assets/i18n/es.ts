@@ -1129,6 +1129,10 @@
         <translation>Al eliminarlo también se eliminan todos sus submazos y tarjetas</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>¿Eliminar %1?</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>Nuevas</translation>
     </message>

@@ -1129,6 +1129,10 @@
         <translation>Le supprimer supprime aussi tous ses sous-paquets et ses cartes</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>Supprimer %1 ?</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>Nouvelles</translation>
     </message>

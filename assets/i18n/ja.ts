@@ -1126,6 +1126,10 @@
         <translation>削除するとサブデッキとカードもすべて削除されます</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>%1 を削除しますか？</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>新規</translation>
     </message>

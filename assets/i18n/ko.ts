@@ -1126,6 +1126,10 @@
         <translation>삭제하면 하위 덱과 카드도 모두 삭제됩니다</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>%1을(를) 삭제할까요?</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>새 카드</translation>
     </message>

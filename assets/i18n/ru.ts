@@ -1132,6 +1132,10 @@
         <translation>Удаление удалит также все подколоды и карточки</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>Удалить %1?</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>Новые</translation>
     </message>

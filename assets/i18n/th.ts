@@ -1126,6 +1126,10 @@
         <translation>การลบจะลบสำรับย่อยและการ์ดทั้งหมดด้วย</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>ลบ %1 หรือไม่</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>ใหม่</translation>
     </message>

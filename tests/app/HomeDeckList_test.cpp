@@ -365,6 +365,37 @@ TEST_F(HomeDeckList, TheLastDeckIsNeverDeletedAndAFailedDeleteKeepsTheList)
     EXPECT_TRUE(decksDocument().contains(std::to_string(kept)));
 }
 
+// The confirmation's title is one text with the name in place, so each language sets its own question mark.
+TEST_F(HomeDeckList, TheDeleteTitleHoldsTheNameWithTheLanguagesQuestionMark)
+{
+    addDeck("Kept");
+    const struct
+    {
+        const char* language;
+        const char* title;
+    } cases[] = {{"zh", "删除 Kept ?"}, {"en", "Delete Kept ?"}, {"ar", "حذف Kept؟"}, {"de", "Kept löschen?"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        AppState::instance().languageCode = QString::fromLatin1(c.language);
+        AppTranslator table(AppState::instance().languageCode);
+        QCoreApplication::installTranslator(&table);
+        Morvane_HomeWidgetState state;
+        state.loadDecks();
+        finishBatches();
+        state.deleteDecks(state.deckModels().last().deckMap);
+        auto* confirm = qobject_cast<ConfirmRoute*>(routes().top());
+        ASSERT_TRUE(confirm);
+        QStringList texts;
+        for (const QLabel* label : confirm->card()->findChildren<QLabel*>())
+            texts.append(label->text());
+        EXPECT_TRUE(texts.contains(u8(c.title))) << texts.join(" | ").toStdString();
+        confirm->cancelButton()->click();
+        settle();
+        QCoreApplication::removeTranslator(&table);
+    }
+    AppState::instance().languageCode.clear();
+}
+
 TEST_F(HomeDeckList, TheSyncStepsFollowTheDialogAndTheButton)
 {
     Morvane_HomeWidget& home = *showHome();

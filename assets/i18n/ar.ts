@@ -804,7 +804,7 @@
     </message>
     <message>
         <source>AI</source>
-        <translation>AI</translation>
+        <translation>ذكاء اصطناعي</translation>
     </message>
     <message>
         <source>分钟后</source>
@@ -943,6 +943,36 @@
     </message>
     <message>
         <source>已掌握</source>
+        <translation>متقنة</translation>
+    </message>
+    <message>
+        <source>新卡</source>
+        <comment>one card's state</comment>
+        <translation>جديدة</translation>
+    </message>
+    <message>
+        <source>学习中</source>
+        <comment>one card's state</comment>
+        <translation>قيد التعلّم</translation>
+    </message>
+    <message>
+        <source>复习卡</source>
+        <comment>one card's state</comment>
+        <translation>مراجعة</translation>
+    </message>
+    <message>
+        <source>疑难卡</source>
+        <comment>one card's state</comment>
+        <translation>صعبة</translation>
+    </message>
+    <message>
+        <source>停学</source>
+        <comment>one card's state</comment>
+        <translation>معلّقة</translation>
+    </message>
+    <message>
+        <source>已掌握</source>
+        <comment>one card's state</comment>
         <translation>متقنة</translation>
     </message>
     <message>

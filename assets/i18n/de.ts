@@ -397,19 +397,19 @@
     </message>
     <message>
         <source>左箭头</source>
-        <translation>Pfeil links</translation>
+        <translation>Pfeil nach links</translation>
     </message>
     <message>
         <source>右箭头</source>
-        <translation>Pfeil rechts</translation>
+        <translation>Pfeil nach rechts</translation>
     </message>
     <message>
         <source>上箭头</source>
-        <translation>Pfeil oben</translation>
+        <translation>Pfeil nach oben</translation>
     </message>
     <message>
         <source>下箭头</source>
-        <translation>Pfeil unten</translation>
+        <translation>Pfeil nach unten</translation>
     </message>
     <message>
         <source>左</source>
@@ -935,6 +935,36 @@
     </message>
     <message>
         <source>已掌握</source>
+        <translation>Beherrscht</translation>
+    </message>
+    <message>
+        <source>新卡</source>
+        <comment>one card's state</comment>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>学习中</source>
+        <comment>one card's state</comment>
+        <translation>Im Lernen</translation>
+    </message>
+    <message>
+        <source>复习卡</source>
+        <comment>one card's state</comment>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>疑难卡</source>
+        <comment>one card's state</comment>
+        <translation>Schwierig</translation>
+    </message>
+    <message>
+        <source>停学</source>
+        <comment>one card's state</comment>
+        <translation>Ausgesetzt</translation>
+    </message>
+    <message>
+        <source>已掌握</source>
+        <comment>one card's state</comment>
         <translation>Beherrscht</translation>
     </message>
     <message>

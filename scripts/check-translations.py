@@ -116,9 +116,9 @@ def disambiguation(blanked, runs, index):
     return following if re.match(r'\s*\)', blanked[following_end:]) else None
 
 
-def cjk_texts(root):
-    """(path, line, text, comment) of every CJK literal in src/ that is not written to the log; the comment is
-    the disambiguation it is looked up under, or None."""
+def source_literals(root, wanted):
+    """(path, line, text, comment) of every literal in src/ for which wanted(literal, blanked source, offset)
+    holds; the comment is the disambiguation it is looked up under, or None."""
     found = []
     for folder, _, files in sorted(os.walk(os.path.join(root, 'src'))):
         for name in sorted(files):
@@ -129,10 +129,15 @@ def cjk_texts(root):
                 text = source.read()
             runs, blanked = literals(text)
             for index, (offset, literal, _) in enumerate(runs):
-                if CJK.search(literal) and not logged(blanked, offset):
+                if wanted(literal, blanked, offset):
                     found.append((os.path.relpath(path, root), text.count('\n', 0, offset) + 1, literal,
                                   disambiguation(blanked, runs, index)))
     return found
+
+
+def cjk_texts(root):
+    """(path, line, text, comment) of every CJK literal in src/ that is not written to the log."""
+    return source_literals(root, lambda literal, blanked, offset: CJK.search(literal) and not logged(blanked, offset))
 
 
 def not_shown(root):
@@ -256,22 +261,11 @@ PLURAL_FORMS = {'zh': 1, 'ja': 1, 'ko': 1, 'th': 1, 'en': 2, 'de': 2, 'fr': 2, '
 def counted_lookups(root):
     """(path, line, source, comment) of every text in src/ looked up with a count (tn(context, "…", n), or a
     text holding %n)."""
-    found = []
-    for folder, _, files in sorted(os.walk(os.path.join(root, 'src'))):
-        for name in sorted(files):
-            if not name.endswith(('.cpp', '.h')):
-                continue
-            path = os.path.join(folder, name)
-            with open(path, encoding='utf-8') as source:
-                text = source.read()
-            runs, blanked = literals(text)
-            for index, (offset, literal, _) in enumerate(runs):
-                call = LOOKUP.search(blanked, max(0, offset - 120), offset)
-                # A text holding %n is only ever looked up with its count, also when a helper passes it on.
-                if (call and call.group(1) == 'tn') or ('%n' in literal and not logged(blanked, offset)):
-                    found.append((os.path.relpath(path, root), text.count('\n', 0, offset) + 1, literal,
-                                  disambiguation(blanked, runs, index)))
-    return found
+    def counted(literal, blanked, offset):
+        call = LOOKUP.search(blanked, max(0, offset - 120), offset)
+        # A text holding %n is only ever looked up with its count, also when a helper passes it on.
+        return (call and call.group(1) == 'tn') or ('%n' in literal and not logged(blanked, offset))
+    return source_literals(root, counted)
 
 
 def plural_problems(root):
@@ -293,7 +287,8 @@ def plural_problems(root):
                 if language != 'zh':
                     problems.append(f'assets/i18n/{name}: {shown_key(key)}, counted in {where}, has no entry')
                 continue
-            forms = message.find('translation').findall('numerusform') if message.find('translation') is not None else []
+            translation = message.find('translation')
+            forms = translation.findall('numerusform') if translation is not None else []
             if message.get('numerus') != 'yes' or not forms:
                 problems.append(f'assets/i18n/{name}: {shown_key(key)}, counted in {where}, has no plural forms')
             elif wanted is not None and len(forms) != wanted:

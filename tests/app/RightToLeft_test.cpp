@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSlider>
 #include <QTextLayout>
@@ -153,19 +154,21 @@ TEST_F(RightToLeft, LayoutSheetSliderFillsFromTheSmallestSizesEnd)
         sheet.show();
         settle();
         QSlider* slider = sheet.fontSlider();
-        const auto trackAt = [slider](double share) {
+        // The fill is #76E00E, the empty track #E5E5E5.
+        const auto filledAt = [slider](double share) {
             const QImage image = slider->grab().toImage();
-            return image.pixel(int(10 + share * (image.width() - 20)), image.height() / 2);
+            const QRgb pixel = image.pixel(int(10 + share * (image.width() - 20)), image.height() / 2);
+            return qGreen(pixel) > 180 && qBlue(pixel) < 100;
         };
         slider->setValue(slider->minimum());
         settle();
         // Away from the handle, at the far end and in the middle, the track is empty.
-        EXPECT_FALSE(green(trackAt(mirrored ? 0.05 : 0.95)));
-        EXPECT_FALSE(green(trackAt(0.5)));
+        EXPECT_FALSE(filledAt(mirrored ? 0.05 : 0.95));
+        EXPECT_FALSE(filledAt(0.5));
         slider->setValue((slider->minimum() + slider->maximum()) / 2);
         settle();
-        EXPECT_TRUE(green(trackAt(mirrored ? 0.9 : 0.1))) << "filled from the smallest size's end";
-        EXPECT_FALSE(green(trackAt(mirrored ? 0.1 : 0.9))) << "empty towards the largest";
+        EXPECT_TRUE(filledAt(mirrored ? 0.9 : 0.1)) << "filled from the smallest size's end";
+        EXPECT_FALSE(filledAt(mirrored ? 0.1 : 0.9)) << "empty towards the largest";
     }
     QApplication::setLayoutDirection(Qt::RightToLeft);
 }
@@ -179,8 +182,7 @@ TEST_F(RightToLeft, DeckOptionsBackButtonStandsAsCloseToItsEdgeAsWhenReadFromThe
         QLabel* subtitle = nullptr;
         QWidget* bar = DeckSettingRows::topBar(&page, QStringLiteral("Options"), &subtitle);
         bar->resize(400, 44);
-        bar->show();
-        QApplication::processEvents();
+        bar->layout()->setGeometry(bar->rect());
         auto* back = bar->findChild<QPushButton*>(QStringLiteral("back"));
         return back ? (direction == Qt::RightToLeft ? bar->width() - back->geometry().right() - 1 : back->x()) : -1;
     };

@@ -138,7 +138,7 @@ TEST_P(QtOwnTexts, FileDialogAndTextFieldMenuReadInTheInterfaceLanguage)
     // Arabic runs right to left: the dialog mirrors, its "Look in:" label right of the folder it names.
     const bool rightToLeft = QString::fromLatin1(row.language) == u("ar");
     EXPECT_EQ(dialog->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    const auto* lookInCombo = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    auto* lookInCombo = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
     ASSERT_TRUE(lookInCombo);
     ASSERT_TRUE(waitFor([&] { return lookIn->isVisible() && lookInCombo->isVisible(); }, 10000));
     const int labelX = lookIn->mapTo(dialog, lookIn->rect().center()).x();

@@ -2,7 +2,8 @@
 """Fails when a text in src/ that a user may see has no finished English entry in assets/i18n/en.ts, or when
 another language's table (assets/i18n/<lang>.ts, Chinese aside: its texts are the keys) lacks a text the English
 table has or gives one with other placeholders (%1, %2, ..., and %n for texts with a count; a form for one exact
-number may spell the number out), a table holds one source twice under one comment (the comment, tr()'s
+number may spell the number out), a text looked up with a count (tn()) lacks its language's plural forms in a
+table, a table holds one source twice under one comment (the comment, tr()'s
 disambiguation, tells the meanings of one source apart), or a translation ends in the Chinese tilde.
 
 Every string literal in src/ that holds CJK text counts as shown (adjacent literals join into one text, as
@@ -115,9 +116,9 @@ def disambiguation(blanked, runs, index):
     return following if re.match(r'\s*\)', blanked[following_end:]) else None
 
 
-def cjk_texts(root):
-    """(path, line, text, comment) of every CJK literal in src/ that is not written to the log; the comment is
-    the disambiguation it is looked up under, or None."""
+def source_literals(root, wanted):
+    """(path, line, text, comment) of every literal in src/ for which wanted(literal, blanked source, offset)
+    holds; the comment is the disambiguation it is looked up under, or None."""
     found = []
     for folder, _, files in sorted(os.walk(os.path.join(root, 'src'))):
         for name in sorted(files):
@@ -128,10 +129,15 @@ def cjk_texts(root):
                 text = source.read()
             runs, blanked = literals(text)
             for index, (offset, literal, _) in enumerate(runs):
-                if CJK.search(literal) and not logged(blanked, offset):
+                if wanted(literal, blanked, offset):
                     found.append((os.path.relpath(path, root), text.count('\n', 0, offset) + 1, literal,
                                   disambiguation(blanked, runs, index)))
     return found
+
+
+def cjk_texts(root):
+    """(path, line, text, comment) of every CJK literal in src/ that is not written to the log."""
+    return source_literals(root, lambda literal, blanked, offset: CJK.search(literal) and not logged(blanked, offset))
 
 
 def not_shown(root):
@@ -247,6 +253,50 @@ def other_table_problems(root):
     return problems
 
 
+# How many forms a counted text has in each language (Qt's plural rules): one for languages without a plural,
+# three for Russian's one/few/many, six for Arabic's zero/one/two/few/many/other.
+PLURAL_FORMS = {'zh': 1, 'ja': 1, 'ko': 1, 'th': 1, 'en': 2, 'de': 2, 'fr': 2, 'es': 2, 'ru': 3, 'ar': 6}
+
+
+def counted_lookups(root):
+    """(path, line, source, comment) of every text in src/ looked up with a count (tn(context, "…", n), or a
+    text holding %n)."""
+    def counted(literal, blanked, offset):
+        call = LOOKUP.search(blanked, max(0, offset - 120), offset)
+        # A text holding %n is only ever looked up with its count, also when a helper passes it on.
+        return (call and call.group(1) == 'tn') or ('%n' in literal and not logged(blanked, offset))
+    return source_literals(root, counted)
+
+
+def plural_problems(root):
+    """Counted texts that a table gives without its language's plural forms: the count would then be joined to
+    one fixed word ("1263 Wiederholung"). Chinese may leave a text out, since its key is the text itself."""
+    folder = os.path.join(root, 'assets', 'i18n')
+    counted = {(source, comment): where for where, _, source, comment in counted_lookups(root)}
+    problems = []
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith('.ts'):
+            continue
+        language = name[:-3]
+        entries = {(message.findtext('source'), message.findtext('comment')): message
+                   for message in ET.parse(os.path.join(folder, name)).iter('message')}
+        wanted = PLURAL_FORMS.get(language)
+        for key, where in sorted(counted.items(), key=lambda item: (item[0][0], item[0][1] or '')):
+            message = entries.get(key)
+            if message is None:
+                if language != 'zh':
+                    problems.append(f'assets/i18n/{name}: {shown_key(key)}, counted in {where}, has no entry')
+                continue
+            translation = message.find('translation')
+            forms = translation.findall('numerusform') if translation is not None else []
+            if message.get('numerus') != 'yes' or not forms:
+                problems.append(f'assets/i18n/{name}: {shown_key(key)}, counted in {where}, has no plural forms')
+            elif wanted is not None and len(forms) != wanted:
+                problems.append(f'assets/i18n/{name}: {shown_key(key)} has {len(forms)} plural forms, '
+                                f'the language has {wanted}')
+    return problems
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
     malformed = malformed_messages(root)
@@ -267,7 +317,7 @@ def main():
     if missing:
         print(f'{len(missing)} texts without an English entry in assets/i18n/en.ts '
               '(or a line in assets/i18n/not-shown.txt when no screen shows it)', file=sys.stderr)
-    gaps = other_table_problems(root)
+    gaps = other_table_problems(root) + plural_problems(root)
     for problem in gaps:
         print(problem)
     return 1 if missing or gaps else 0

@@ -804,7 +804,7 @@
     </message>
     <message>
         <source>AI</source>
-        <translation>AI</translation>
+        <translation>ذكاء اصطناعي</translation>
     </message>
     <message>
         <source>分钟后</source>
@@ -894,6 +894,28 @@
         <source>被链接</source>
         <translation>مرتبطة من </translation>
     </message>
+    <message numerus="yes">
+        <source>链接%n张</source>
+        <translation>
+            <numerusform>ترتبط بـ %n بطاقة</numerusform>
+            <numerusform>ترتبط بـ %n بطاقة</numerusform>
+            <numerusform>ترتبط بـ %n بطاقتين</numerusform>
+            <numerusform>ترتبط بـ %n بطاقات</numerusform>
+            <numerusform>ترتبط بـ %n بطاقة</numerusform>
+            <numerusform>ترتبط بـ %n بطاقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>被链接%n张</source>
+        <translation>
+            <numerusform>مرتبطة من %n بطاقة</numerusform>
+            <numerusform>مرتبطة من %n بطاقة</numerusform>
+            <numerusform>مرتبطة من %n بطاقتين</numerusform>
+            <numerusform>مرتبطة من %n بطاقات</numerusform>
+            <numerusform>مرتبطة من %n بطاقة</numerusform>
+            <numerusform>مرتبطة من %n بطاقة</numerusform>
+        </translation>
+    </message>
     <message>
         <source>张</source>
         <translation> بطاقة</translation>
@@ -924,6 +946,36 @@
         <translation>متقنة</translation>
     </message>
     <message>
+        <source>新卡</source>
+        <comment>one card's state</comment>
+        <translation>جديدة</translation>
+    </message>
+    <message>
+        <source>学习中</source>
+        <comment>one card's state</comment>
+        <translation>قيد التعلّم</translation>
+    </message>
+    <message>
+        <source>复习卡</source>
+        <comment>one card's state</comment>
+        <translation>مراجعة</translation>
+    </message>
+    <message>
+        <source>疑难卡</source>
+        <comment>one card's state</comment>
+        <translation>صعبة</translation>
+    </message>
+    <message>
+        <source>停学</source>
+        <comment>one card's state</comment>
+        <translation>معلّقة</translation>
+    </message>
+    <message>
+        <source>已掌握</source>
+        <comment>one card's state</comment>
+        <translation>متقنة</translation>
+    </message>
+    <message>
         <source>学习中</source>
         <translation>قيد التعلّم</translation>
     </message>
@@ -946,6 +998,17 @@
     <message>
         <source>清除成功，%1个仍有笔记在用的模板已保留</source>
         <translation>تم التنظيف؛ أُبقي على %1 من أنواع الملاحظات التي لا تزال مستخدمة</translation>
+    </message>
+    <message numerus="yes">
+        <source>清除成功，%n个仍有笔记在用的模板已保留</source>
+        <translation>
+            <numerusform>تم التنظيف؛ أُبقي على %n من أنواع الملاحظات التي لا تزال مستخدمة</numerusform>
+            <numerusform>تم التنظيف؛ أُبقي على نوع ملاحظات واحد لا يزال مستخدمًا</numerusform>
+            <numerusform>تم التنظيف؛ أُبقي على نوعين من الملاحظات لا يزالان مستخدمين</numerusform>
+            <numerusform>تم التنظيف؛ أُبقي على %n من أنواع الملاحظات التي لا تزال مستخدمة</numerusform>
+            <numerusform>تم التنظيف؛ أُبقي على %n من أنواع الملاحظات التي لا تزال مستخدمة</numerusform>
+            <numerusform>تم التنظيف؛ أُبقي على %n من أنواع الملاحظات التي لا تزال مستخدمة</numerusform>
+        </translation>
     </message>
     <message>
         <source>请输入有效的数值</source>
@@ -1108,6 +1171,10 @@
         <translation>حذفها يحذف أيضًا كل رزمها الفرعية وبطاقاتها</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>حذف %1؟</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>جديدة</translation>
     </message>
@@ -1124,6 +1191,30 @@
             <numerusform>أيام دراسة</numerusform>
             <numerusform>يومًا دراسيًا</numerusform>
             <numerusform>يوم دراسة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>新卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>بطاقة جديدة</numerusform>
+            <numerusform>بطاقة جديدة</numerusform>
+            <numerusform>بطاقتان جديدتان</numerusform>
+            <numerusform>بطاقات جديدة</numerusform>
+            <numerusform>بطاقة جديدة</numerusform>
+            <numerusform>بطاقة جديدة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>复习卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>مراجعة</numerusform>
+            <numerusform>مراجعة</numerusform>
+            <numerusform>مراجعتان</numerusform>
+            <numerusform>مراجعات</numerusform>
+            <numerusform>مراجعة</numerusform>
+            <numerusform>مراجعة</numerusform>
         </translation>
     </message>
     <message>
@@ -1458,6 +1549,17 @@
     <message>
         <source>%1个文件无法删除</source>
         <translation>تعذّر حذف %1 ملف</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个文件无法删除</source>
+        <translation>
+            <numerusform>تعذّر حذف %n ملف</numerusform>
+            <numerusform>تعذّر حذف ملف واحد</numerusform>
+            <numerusform>تعذّر حذف ملفين</numerusform>
+            <numerusform>تعذّر حذف %n ملفات</numerusform>
+            <numerusform>تعذّر حذف %n ملفًا</numerusform>
+            <numerusform>تعذّر حذف %n ملف</numerusform>
+        </translation>
     </message>
     <message>
         <source>确定要清楚所有缓存音频吗</source>
@@ -2211,6 +2313,17 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <source>卡</source>
         <translation> بطاقة</translation>
     </message>
+    <message numerus="yes">
+        <source>%n卡</source>
+        <translation>
+            <numerusform>%n بطاقة</numerusform>
+            <numerusform>%n بطاقة</numerusform>
+            <numerusform>%n بطاقتان</numerusform>
+            <numerusform>%n بطاقات</numerusform>
+            <numerusform>%n بطاقة</numerusform>
+            <numerusform>%n بطاقة</numerusform>
+        </translation>
+    </message>
     <message>
         <source>手机号 </source>
         <translation>الهاتف </translation>
@@ -2398,6 +2511,17 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     <message>
         <source>连续学习</source>
         <translation>سلسلة الدراسة: </translation>
+    </message>
+    <message numerus="yes">
+        <source>连续学习%n天</source>
+        <translation>
+            <numerusform>سلسلة الدراسة: %n يوم</numerusform>
+            <numerusform>سلسلة الدراسة: %n يوم</numerusform>
+            <numerusform>سلسلة الدراسة: %n يومان</numerusform>
+            <numerusform>سلسلة الدراسة: %n أيام</numerusform>
+            <numerusform>سلسلة الدراسة: %n يومًا</numerusform>
+            <numerusform>سلسلة الدراسة: %n يوم</numerusform>
+        </translation>
     </message>
     <message>
         <source>退出成功～</source>
@@ -2643,6 +2767,17 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     <message>
         <source>Morvane币</source>
         <translation> عملة Morvane</translation>
+    </message>
+    <message numerus="yes">
+        <source>%nMorvane币</source>
+        <translation>
+            <numerusform>%n عملة Morvane</numerusform>
+            <numerusform>%n عملة Morvane</numerusform>
+            <numerusform>%n عملتان من Morvane</numerusform>
+            <numerusform>%n عملات Morvane</numerusform>
+            <numerusform>%n عملة Morvane</numerusform>
+            <numerusform>%n عملة Morvane</numerusform>
+        </translation>
     </message>
     <message>
         <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
@@ -2894,6 +3029,17 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <source>学习了</source>
         <translation>دُرست </translation>
     </message>
+    <message numerus="yes">
+        <source>学习了%n张卡片</source>
+        <translation>
+            <numerusform>دُرست %n بطاقة</numerusform>
+            <numerusform>دُرست %n بطاقة</numerusform>
+            <numerusform>دُرست %n بطاقتان</numerusform>
+            <numerusform>دُرست %n بطاقات</numerusform>
+            <numerusform>دُرست %n بطاقة</numerusform>
+            <numerusform>دُرست %n بطاقة</numerusform>
+        </translation>
+    </message>
     <message>
         <source>当日学习卡片数量</source>
         <translation>البطاقات المدروسة في ذلك اليوم</translation>
@@ -3060,7 +3206,7 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     </message>
     <message>
         <source>(左滑可以删除和编辑)</source>
-        <translation>(اسحب يسارًا للتعديل أو الحذف)</translation>
+        <translation>(اسحب يمينًا للتعديل أو الحذف)</translation>
     </message>
     <message>
         <source>清除非官方模板</source>
@@ -3530,6 +3676,17 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     <message>
         <source>当日学习卡片</source>
         <translation>البطاقات المدروسة في ذلك اليوم: </translation>
+    </message>
+    <message numerus="yes">
+        <source>当日学习卡片%n张</source>
+        <translation>
+            <numerusform>البطاقات المدروسة في ذلك اليوم: %n</numerusform>
+            <numerusform>البطاقات المدروسة في ذلك اليوم: %n</numerusform>
+            <numerusform>البطاقات المدروسة في ذلك اليوم: %n</numerusform>
+            <numerusform>البطاقات المدروسة في ذلك اليوم: %n</numerusform>
+            <numerusform>البطاقات المدروسة في ذلك اليوم: %n</numerusform>
+            <numerusform>البطاقات المدروسة في ذلك اليوم: %n</numerusform>
+        </translation>
     </message>
     <message>
         <source>学习排行榜</source>

@@ -397,19 +397,19 @@
     </message>
     <message>
         <source>左箭头</source>
-        <translation>Pfeil links</translation>
+        <translation>Pfeil nach links</translation>
     </message>
     <message>
         <source>右箭头</source>
-        <translation>Pfeil rechts</translation>
+        <translation>Pfeil nach rechts</translation>
     </message>
     <message>
         <source>上箭头</source>
-        <translation>Pfeil oben</translation>
+        <translation>Pfeil nach oben</translation>
     </message>
     <message>
         <source>下箭头</source>
-        <translation>Pfeil unten</translation>
+        <translation>Pfeil nach unten</translation>
     </message>
     <message>
         <source>左</source>
@@ -894,6 +894,20 @@
         <source>被链接</source>
         <translation>Verknüpft von </translation>
     </message>
+    <message numerus="yes">
+        <source>链接%n张</source>
+        <translation>
+            <numerusform>Verknüpft mit %n Karte</numerusform>
+            <numerusform>Verknüpft mit %n Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>被链接%n张</source>
+        <translation>
+            <numerusform>Verknüpft von %n Karte</numerusform>
+            <numerusform>Verknüpft von %n Karten</numerusform>
+        </translation>
+    </message>
     <message>
         <source>张</source>
         <translation> Karten</translation>
@@ -924,6 +938,36 @@
         <translation>Beherrscht</translation>
     </message>
     <message>
+        <source>新卡</source>
+        <comment>one card's state</comment>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>学习中</source>
+        <comment>one card's state</comment>
+        <translation>Im Lernen</translation>
+    </message>
+    <message>
+        <source>复习卡</source>
+        <comment>one card's state</comment>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>疑难卡</source>
+        <comment>one card's state</comment>
+        <translation>Schwierig</translation>
+    </message>
+    <message>
+        <source>停学</source>
+        <comment>one card's state</comment>
+        <translation>Ausgesetzt</translation>
+    </message>
+    <message>
+        <source>已掌握</source>
+        <comment>one card's state</comment>
+        <translation>Beherrscht</translation>
+    </message>
+    <message>
         <source>学习中</source>
         <translation>Im Lernen</translation>
     </message>
@@ -946,6 +990,13 @@
     <message>
         <source>清除成功，%1个仍有笔记在用的模板已保留</source>
         <translation>Bereinigt; %1 Notiztypen, die noch verwendet werden, wurden behalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>清除成功，%n个仍有笔记在用的模板已保留</source>
+        <translation>
+            <numerusform>Bereinigt; %n Notiztyp, der noch verwendet wird, wurde behalten</numerusform>
+            <numerusform>Bereinigt; %n Notiztypen, die noch verwendet werden, wurden behalten</numerusform>
+        </translation>
     </message>
     <message>
         <source>请输入有效的数值</source>
@@ -1108,6 +1159,10 @@
         <translation>Beim Löschen werden auch alle Unterstapel und Karten gelöscht</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>%1 löschen?</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>Neu</translation>
     </message>
@@ -1120,6 +1175,22 @@
         <translation>
             <numerusform>Lerntag</numerusform>
             <numerusform>Lerntage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>新卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>Neue Karte</numerusform>
+            <numerusform>Neue Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>复习卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>Wiederholung</numerusform>
+            <numerusform>Wiederholungen</numerusform>
         </translation>
     </message>
     <message>
@@ -1454,6 +1525,13 @@
     <message>
         <source>%1个文件无法删除</source>
         <translation>%1 Dateien konnten nicht gelöscht werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个文件无法删除</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht gelöscht werden</numerusform>
+            <numerusform>%n Dateien konnten nicht gelöscht werden</numerusform>
+        </translation>
     </message>
     <message>
         <source>确定要清楚所有缓存音频吗</source>
@@ -2207,6 +2285,13 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
         <source>卡</source>
         <translation> Karten</translation>
     </message>
+    <message numerus="yes">
+        <source>%n卡</source>
+        <translation>
+            <numerusform>%n Karte</numerusform>
+            <numerusform>%n Karten</numerusform>
+        </translation>
+    </message>
     <message>
         <source>手机号 </source>
         <translation>Telefon </translation>
@@ -2394,6 +2479,13 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     <message>
         <source>连续学习</source>
         <translation>Lernserie: </translation>
+    </message>
+    <message numerus="yes">
+        <source>连续学习%n天</source>
+        <translation>
+            <numerusform>Lernserie: %n Tag</numerusform>
+            <numerusform>Lernserie: %n Tage</numerusform>
+        </translation>
     </message>
     <message>
         <source>退出成功～</source>
@@ -2639,6 +2731,13 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     <message>
         <source>Morvane币</source>
         <translation> Morvane-Münzen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%nMorvane币</source>
+        <translation>
+            <numerusform>%n Morvane-Münze</numerusform>
+            <numerusform>%n Morvane-Münzen</numerusform>
+        </translation>
     </message>
     <message>
         <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
@@ -2889,6 +2988,13 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     <message>
         <source>学习了</source>
         <translation>gelernt </translation>
+    </message>
+    <message numerus="yes">
+        <source>学习了%n张卡片</source>
+        <translation>
+            <numerusform>%n Karte gelernt</numerusform>
+            <numerusform>%n Karten gelernt</numerusform>
+        </translation>
     </message>
     <message>
         <source>当日学习卡片数量</source>
@@ -3526,6 +3632,13 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     <message>
         <source>当日学习卡片</source>
         <translation>An diesem Tag gelernte Karten: </translation>
+    </message>
+    <message numerus="yes">
+        <source>当日学习卡片%n张</source>
+        <translation>
+            <numerusform>%n Karte an diesem Tag gelernt</numerusform>
+            <numerusform>%n Karten an diesem Tag gelernt</numerusform>
+        </translation>
     </message>
     <message>
         <source>学习排行榜</source>

@@ -894,6 +894,20 @@
         <source>被链接</source>
         <translation>Linked from </translation>
     </message>
+    <message numerus="yes">
+        <source>链接%n张</source>
+        <translation>
+            <numerusform>Links to %n card</numerusform>
+            <numerusform>Links to %n cards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>被链接%n张</source>
+        <translation>
+            <numerusform>Linked from %n card</numerusform>
+            <numerusform>Linked from %n cards</numerusform>
+        </translation>
+    </message>
     <message>
         <source>张</source>
         <translation> cards</translation>
@@ -924,6 +938,36 @@
         <translation>Mastered</translation>
     </message>
     <message>
+        <source>新卡</source>
+        <comment>one card's state</comment>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>学习中</source>
+        <comment>one card's state</comment>
+        <translation>Learning</translation>
+    </message>
+    <message>
+        <source>复习卡</source>
+        <comment>one card's state</comment>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>疑难卡</source>
+        <comment>one card's state</comment>
+        <translation>Difficult</translation>
+    </message>
+    <message>
+        <source>停学</source>
+        <comment>one card's state</comment>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <source>已掌握</source>
+        <comment>one card's state</comment>
+        <translation>Mastered</translation>
+    </message>
+    <message>
         <source>学习中</source>
         <translation>Learning</translation>
     </message>
@@ -946,6 +990,13 @@
     <message>
         <source>清除成功，%1个仍有笔记在用的模板已保留</source>
         <translation>Cleared; %1 note types that notes still use were kept</translation>
+    </message>
+    <message numerus="yes">
+        <source>清除成功，%n个仍有笔记在用的模板已保留</source>
+        <translation>
+            <numerusform>Cleared; %n note type that notes still use was kept</numerusform>
+            <numerusform>Cleared; %n note types that notes still use were kept</numerusform>
+        </translation>
     </message>
     <message>
         <source>请输入有效的数值</source>
@@ -1108,6 +1159,10 @@
         <translation>Deleting it also deletes all its sub-decks and cards</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>Delete %1 ?</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>New</translation>
     </message>
@@ -1120,6 +1175,22 @@
         <translation>
             <numerusform>Study day</numerusform>
             <numerusform>Study days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>新卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>New card</numerusform>
+            <numerusform>New cards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>复习卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>Review</numerusform>
+            <numerusform>Reviews</numerusform>
         </translation>
     </message>
     <message>
@@ -1454,6 +1525,13 @@
     <message>
         <source>%1个文件无法删除</source>
         <translation>%1 files could not be deleted</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个文件无法删除</source>
+        <translation>
+            <numerusform>%n file could not be deleted</numerusform>
+            <numerusform>%n files could not be deleted</numerusform>
+        </translation>
     </message>
     <message>
         <source>确定要清楚所有缓存音频吗</source>
@@ -2207,6 +2285,13 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <source>卡</source>
         <translation> cards</translation>
     </message>
+    <message numerus="yes">
+        <source>%n卡</source>
+        <translation>
+            <numerusform>%n card</numerusform>
+            <numerusform>%n cards</numerusform>
+        </translation>
+    </message>
     <message>
         <source>手机号 </source>
         <translation>Phone </translation>
@@ -2394,6 +2479,13 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     <message>
         <source>连续学习</source>
         <translation>Study streak: </translation>
+    </message>
+    <message numerus="yes">
+        <source>连续学习%n天</source>
+        <translation>
+            <numerusform>Study streak: %n day</numerusform>
+            <numerusform>Study streak: %n days</numerusform>
+        </translation>
     </message>
     <message>
         <source>退出成功～</source>
@@ -2645,6 +2737,13 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <source>Morvane币</source>
         <translation> Morvane Coins</translation>
     </message>
+    <message numerus="yes">
+        <source>%nMorvane币</source>
+        <translation>
+            <numerusform>%n Morvane Coin</numerusform>
+            <numerusform>%n Morvane Coins</numerusform>
+        </translation>
+    </message>
     <message>
         <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
 2.iOS系统和其他系统的余额只能在相应系统使用，不能互通使用；
@@ -2894,6 +2993,13 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     <message>
         <source>学习了</source>
         <translation>studied </translation>
+    </message>
+    <message numerus="yes">
+        <source>学习了%n张卡片</source>
+        <translation>
+            <numerusform>studied %n card</numerusform>
+            <numerusform>studied %n cards</numerusform>
+        </translation>
     </message>
     <message>
         <source>当日学习卡片数量</source>
@@ -3531,6 +3637,13 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     <message>
         <source>当日学习卡片</source>
         <translation>Cards studied that day: </translation>
+    </message>
+    <message numerus="yes">
+        <source>当日学习卡片%n张</source>
+        <translation>
+            <numerusform>%n card studied that day</numerusform>
+            <numerusform>%n cards studied that day</numerusform>
+        </translation>
     </message>
     <message>
         <source>学习排行榜</source>

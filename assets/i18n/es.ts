@@ -894,6 +894,20 @@
         <source>被链接</source>
         <translation>Enlazada desde </translation>
     </message>
+    <message numerus="yes">
+        <source>链接%n张</source>
+        <translation>
+            <numerusform>Enlaza a %n tarjeta</numerusform>
+            <numerusform>Enlaza a %n tarjetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>被链接%n张</source>
+        <translation>
+            <numerusform>Enlazada desde %n tarjeta</numerusform>
+            <numerusform>Enlazada desde %n tarjetas</numerusform>
+        </translation>
+    </message>
     <message>
         <source>张</source>
         <translation> tarjetas</translation>
@@ -924,6 +938,36 @@
         <translation>Dominadas</translation>
     </message>
     <message>
+        <source>新卡</source>
+        <comment>one card's state</comment>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>学习中</source>
+        <comment>one card's state</comment>
+        <translation>Aprendiendo</translation>
+    </message>
+    <message>
+        <source>复习卡</source>
+        <comment>one card's state</comment>
+        <translation>Repaso</translation>
+    </message>
+    <message>
+        <source>疑难卡</source>
+        <comment>one card's state</comment>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>停学</source>
+        <comment>one card's state</comment>
+        <translation>Suspendida</translation>
+    </message>
+    <message>
+        <source>已掌握</source>
+        <comment>one card's state</comment>
+        <translation>Dominada</translation>
+    </message>
+    <message>
         <source>学习中</source>
         <translation>Aprendiendo</translation>
     </message>
@@ -946,6 +990,13 @@
     <message>
         <source>清除成功，%1个仍有笔记在用的模板已保留</source>
         <translation>Limpiado; se conservaron %1 tipos de nota que aún usan notas</translation>
+    </message>
+    <message numerus="yes">
+        <source>清除成功，%n个仍有笔记在用的模板已保留</source>
+        <translation>
+            <numerusform>Limpiado; se conservó %n tipo de nota que aún usan notas</numerusform>
+            <numerusform>Limpiado; se conservaron %n tipos de nota que aún usan notas</numerusform>
+        </translation>
     </message>
     <message>
         <source>请输入有效的数值</source>
@@ -1108,6 +1159,10 @@
         <translation>Al eliminarlo también se eliminan todos sus submazos y tarjetas</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>¿Eliminar %1?</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>Nuevas</translation>
     </message>
@@ -1120,6 +1175,22 @@
         <translation>
             <numerusform>día de estudio</numerusform>
             <numerusform>días de estudio</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>新卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>tarjeta nueva</numerusform>
+            <numerusform>tarjetas nuevas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>复习卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>repaso</numerusform>
+            <numerusform>repasos</numerusform>
         </translation>
     </message>
     <message>
@@ -1454,6 +1525,13 @@
     <message>
         <source>%1个文件无法删除</source>
         <translation>No se pudieron eliminar %1 archivos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个文件无法删除</source>
+        <translation>
+            <numerusform>No se pudo eliminar %n archivo</numerusform>
+            <numerusform>No se pudieron eliminar %n archivos</numerusform>
+        </translation>
     </message>
     <message>
         <source>确定要清楚所有缓存音频吗</source>
@@ -2207,6 +2285,13 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
         <source>卡</source>
         <translation> tarjetas</translation>
     </message>
+    <message numerus="yes">
+        <source>%n卡</source>
+        <translation>
+            <numerusform>%n tarjeta</numerusform>
+            <numerusform>%n tarjetas</numerusform>
+        </translation>
+    </message>
     <message>
         <source>手机号 </source>
         <translation>Teléfono </translation>
@@ -2394,6 +2479,13 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     <message>
         <source>连续学习</source>
         <translation>Racha de estudio: </translation>
+    </message>
+    <message numerus="yes">
+        <source>连续学习%n天</source>
+        <translation>
+            <numerusform>Racha de estudio: %n día</numerusform>
+            <numerusform>Racha de estudio: %n días</numerusform>
+        </translation>
     </message>
     <message>
         <source>退出成功～</source>
@@ -2639,6 +2731,13 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     <message>
         <source>Morvane币</source>
         <translation> monedas Morvane</translation>
+    </message>
+    <message numerus="yes">
+        <source>%nMorvane币</source>
+        <translation>
+            <numerusform>%n moneda Morvane</numerusform>
+            <numerusform>%n monedas Morvane</numerusform>
+        </translation>
     </message>
     <message>
         <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
@@ -2889,6 +2988,13 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     <message>
         <source>学习了</source>
         <translation>estudiadas </translation>
+    </message>
+    <message numerus="yes">
+        <source>学习了%n张卡片</source>
+        <translation>
+            <numerusform>%n tarjeta estudiada</numerusform>
+            <numerusform>%n tarjetas estudiadas</numerusform>
+        </translation>
     </message>
     <message>
         <source>当日学习卡片数量</source>
@@ -3526,6 +3632,13 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     <message>
         <source>当日学习卡片</source>
         <translation>Tarjetas estudiadas ese día: </translation>
+    </message>
+    <message numerus="yes">
+        <source>当日学习卡片%n张</source>
+        <translation>
+            <numerusform>%n tarjeta estudiada ese día</numerusform>
+            <numerusform>%n tarjetas estudiadas ese día</numerusform>
+        </translation>
     </message>
     <message>
         <source>学习排行榜</source>

@@ -894,6 +894,20 @@
         <source>被链接</source>
         <translation>Liée depuis </translation>
     </message>
+    <message numerus="yes">
+        <source>链接%n张</source>
+        <translation>
+            <numerusform>Liée à %n carte</numerusform>
+            <numerusform>Liée à %n cartes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>被链接%n张</source>
+        <translation>
+            <numerusform>Liée depuis %n carte</numerusform>
+            <numerusform>Liée depuis %n cartes</numerusform>
+        </translation>
+    </message>
     <message>
         <source>张</source>
         <translation> cartes</translation>
@@ -924,6 +938,36 @@
         <translation>Maîtrisées</translation>
     </message>
     <message>
+        <source>新卡</source>
+        <comment>one card's state</comment>
+        <translation>Nouvelle</translation>
+    </message>
+    <message>
+        <source>学习中</source>
+        <comment>one card's state</comment>
+        <translation>En apprentissage</translation>
+    </message>
+    <message>
+        <source>复习卡</source>
+        <comment>one card's state</comment>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <source>疑难卡</source>
+        <comment>one card's state</comment>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>停学</source>
+        <comment>one card's state</comment>
+        <translation>Suspendue</translation>
+    </message>
+    <message>
+        <source>已掌握</source>
+        <comment>one card's state</comment>
+        <translation>Maîtrisée</translation>
+    </message>
+    <message>
         <source>学习中</source>
         <translation>En apprentissage</translation>
     </message>
@@ -946,6 +990,13 @@
     <message>
         <source>清除成功，%1个仍有笔记在用的模板已保留</source>
         <translation>Nettoyé ; %1 types de note encore utilisés ont été conservés</translation>
+    </message>
+    <message numerus="yes">
+        <source>清除成功，%n个仍有笔记在用的模板已保留</source>
+        <translation>
+            <numerusform>Nettoyé ; %n type de note encore utilisé a été conservé</numerusform>
+            <numerusform>Nettoyé ; %n types de note encore utilisés ont été conservés</numerusform>
+        </translation>
     </message>
     <message>
         <source>请输入有效的数值</source>
@@ -1108,6 +1159,10 @@
         <translation>Le supprimer supprime aussi tous ses sous-paquets et ses cartes</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>Supprimer %1 ?</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>Nouvelles</translation>
     </message>
@@ -1120,6 +1175,22 @@
         <translation>
             <numerusform>jour d’étude</numerusform>
             <numerusform>jours d’étude</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>新卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>nouvelle carte</numerusform>
+            <numerusform>nouvelles cartes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>复习卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>révision</numerusform>
+            <numerusform>révisions</numerusform>
         </translation>
     </message>
     <message>
@@ -1454,6 +1525,13 @@
     <message>
         <source>%1个文件无法删除</source>
         <translation>%1 fichiers n’ont pas pu être supprimés</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个文件无法删除</source>
+        <translation>
+            <numerusform>%n fichier n’a pas pu être supprimé</numerusform>
+            <numerusform>%n fichiers n’ont pas pu être supprimés</numerusform>
+        </translation>
     </message>
     <message>
         <source>确定要清楚所有缓存音频吗</source>
@@ -2207,6 +2285,13 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
         <source>卡</source>
         <translation> cartes</translation>
     </message>
+    <message numerus="yes">
+        <source>%n卡</source>
+        <translation>
+            <numerusform>%n carte</numerusform>
+            <numerusform>%n cartes</numerusform>
+        </translation>
+    </message>
     <message>
         <source>手机号 </source>
         <translation>Téléphone </translation>
@@ -2394,6 +2479,13 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     <message>
         <source>连续学习</source>
         <translation>Série d’étude : </translation>
+    </message>
+    <message numerus="yes">
+        <source>连续学习%n天</source>
+        <translation>
+            <numerusform>Série d’étude : %n jour</numerusform>
+            <numerusform>Série d’étude : %n jours</numerusform>
+        </translation>
     </message>
     <message>
         <source>退出成功～</source>
@@ -2639,6 +2731,13 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     <message>
         <source>Morvane币</source>
         <translation> pièces Morvane</translation>
+    </message>
+    <message numerus="yes">
+        <source>%nMorvane币</source>
+        <translation>
+            <numerusform>%n pièce Morvane</numerusform>
+            <numerusform>%n pièces Morvane</numerusform>
+        </translation>
     </message>
     <message>
         <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
@@ -2889,6 +2988,13 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     <message>
         <source>学习了</source>
         <translation>étudiées </translation>
+    </message>
+    <message numerus="yes">
+        <source>学习了%n张卡片</source>
+        <translation>
+            <numerusform>%n carte étudiée</numerusform>
+            <numerusform>%n cartes étudiées</numerusform>
+        </translation>
     </message>
     <message>
         <source>当日学习卡片数量</source>
@@ -3526,6 +3632,13 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     <message>
         <source>当日学习卡片</source>
         <translation>Cartes étudiées ce jour-là : </translation>
+    </message>
+    <message numerus="yes">
+        <source>当日学习卡片%n张</source>
+        <translation>
+            <numerusform>%n carte étudiée ce jour-là</numerusform>
+            <numerusform>%n cartes étudiées ce jour-là</numerusform>
+        </translation>
     </message>
     <message>
         <source>学习排行榜</source>

@@ -894,6 +894,18 @@
         <source>被链接</source>
         <translation>リンク元 </translation>
     </message>
+    <message numerus="yes">
+        <source>链接%n张</source>
+        <translation>
+            <numerusform>リンク先 %n 枚</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>被链接%n张</source>
+        <translation>
+            <numerusform>リンク元 %n 枚</numerusform>
+        </translation>
+    </message>
     <message>
         <source>张</source>
         <translation> 枚</translation>
@@ -924,6 +936,36 @@
         <translation>習得済み</translation>
     </message>
     <message>
+        <source>新卡</source>
+        <comment>one card's state</comment>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>学习中</source>
+        <comment>one card's state</comment>
+        <translation>学習中</translation>
+    </message>
+    <message>
+        <source>复习卡</source>
+        <comment>one card's state</comment>
+        <translation>復習</translation>
+    </message>
+    <message>
+        <source>疑难卡</source>
+        <comment>one card's state</comment>
+        <translation>苦手</translation>
+    </message>
+    <message>
+        <source>停学</source>
+        <comment>one card's state</comment>
+        <translation>保留中</translation>
+    </message>
+    <message>
+        <source>已掌握</source>
+        <comment>one card's state</comment>
+        <translation>習得済み</translation>
+    </message>
+    <message>
         <source>学习中</source>
         <translation>学習中</translation>
     </message>
@@ -946,6 +988,12 @@
     <message>
         <source>清除成功，%1个仍有笔记在用的模板已保留</source>
         <translation>整理しました。ノートが使用中のノートタイプ %1 件は残しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>清除成功，%n个仍有笔记在用的模板已保留</source>
+        <translation>
+            <numerusform>整理しました。ノートが使用中のノートタイプ %n 件は残しました</numerusform>
+        </translation>
     </message>
     <message>
         <source>请输入有效的数值</source>
@@ -1108,6 +1156,10 @@
         <translation>削除するとサブデッキとカードもすべて削除されます</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>%1 を削除しますか？</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>新規</translation>
     </message>
@@ -1119,6 +1171,20 @@
         <source>已学天数</source>
         <translation>
             <numerusform>学習日数</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>新卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>新規</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>复习卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>復習</numerusform>
         </translation>
     </message>
     <message>
@@ -1453,6 +1519,12 @@
     <message>
         <source>%1个文件无法删除</source>
         <translation>%1 件のファイルを削除できませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个文件无法删除</source>
+        <translation>
+            <numerusform>%n 件のファイルを削除できませんでした</numerusform>
+        </translation>
     </message>
     <message>
         <source>确定要清楚所有缓存音频吗</source>
@@ -2206,6 +2278,12 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
         <source>卡</source>
         <translation> 枚</translation>
     </message>
+    <message numerus="yes">
+        <source>%n卡</source>
+        <translation>
+            <numerusform>%n 枚</numerusform>
+        </translation>
+    </message>
     <message>
         <source>手机号 </source>
         <translation>電話 </translation>
@@ -2393,6 +2471,12 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
     <message>
         <source>连续学习</source>
         <translation>連続学習：</translation>
+    </message>
+    <message numerus="yes">
+        <source>连续学习%n天</source>
+        <translation>
+            <numerusform>連続学習：%n日</numerusform>
+        </translation>
     </message>
     <message>
         <source>退出成功～</source>
@@ -2638,6 +2722,12 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
     <message>
         <source>Morvane币</source>
         <translation> Morvane コイン</translation>
+    </message>
+    <message numerus="yes">
+        <source>%nMorvane币</source>
+        <translation>
+            <numerusform>%n Morvane コイン</numerusform>
+        </translation>
     </message>
     <message>
         <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
@@ -2888,6 +2978,12 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
     <message>
         <source>学习了</source>
         <translation>学習 </translation>
+    </message>
+    <message numerus="yes">
+        <source>学习了%n张卡片</source>
+        <translation>
+            <numerusform>%n 枚学習</numerusform>
+        </translation>
     </message>
     <message>
         <source>当日学习卡片数量</source>
@@ -3525,6 +3621,12 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
     <message>
         <source>当日学习卡片</source>
         <translation>その日に学習したカード：</translation>
+    </message>
+    <message numerus="yes">
+        <source>当日学习卡片%n张</source>
+        <translation>
+            <numerusform>その日に学習したカード：%n 枚</numerusform>
+        </translation>
     </message>
     <message>
         <source>学习排行榜</source>

@@ -894,6 +894,18 @@
         <source>被链接</source>
         <translation>연결 출처 </translation>
     </message>
+    <message numerus="yes">
+        <source>链接%n张</source>
+        <translation>
+            <numerusform>연결 대상 %n장</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>被链接%n张</source>
+        <translation>
+            <numerusform>연결 출처 %n장</numerusform>
+        </translation>
+    </message>
     <message>
         <source>张</source>
         <translation>장</translation>
@@ -924,6 +936,36 @@
         <translation>숙달</translation>
     </message>
     <message>
+        <source>新卡</source>
+        <comment>one card's state</comment>
+        <translation>새 카드</translation>
+    </message>
+    <message>
+        <source>学习中</source>
+        <comment>one card's state</comment>
+        <translation>학습 중</translation>
+    </message>
+    <message>
+        <source>复习卡</source>
+        <comment>one card's state</comment>
+        <translation>복습</translation>
+    </message>
+    <message>
+        <source>疑难卡</source>
+        <comment>one card's state</comment>
+        <translation>어려운 카드</translation>
+    </message>
+    <message>
+        <source>停学</source>
+        <comment>one card's state</comment>
+        <translation>보류됨</translation>
+    </message>
+    <message>
+        <source>已掌握</source>
+        <comment>one card's state</comment>
+        <translation>숙달</translation>
+    </message>
+    <message>
         <source>学习中</source>
         <translation>학습 중</translation>
     </message>
@@ -946,6 +988,12 @@
     <message>
         <source>清除成功，%1个仍有笔记在用的模板已保留</source>
         <translation>정리했습니다. 메모가 사용 중인 메모 유형 %1개는 남겨 두었습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>清除成功，%n个仍有笔记在用的模板已保留</source>
+        <translation>
+            <numerusform>정리했습니다. 메모가 사용 중인 메모 유형 %n개는 남겨 두었습니다</numerusform>
+        </translation>
     </message>
     <message>
         <source>请输入有效的数值</source>
@@ -1108,6 +1156,10 @@
         <translation>삭제하면 하위 덱과 카드도 모두 삭제됩니다</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>%1을(를) 삭제할까요?</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>새 카드</translation>
     </message>
@@ -1119,6 +1171,20 @@
         <source>已学天数</source>
         <translation>
             <numerusform>학습 일수</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>新卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>새 카드</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>复习卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>복습</numerusform>
         </translation>
     </message>
     <message>
@@ -1453,6 +1519,12 @@
     <message>
         <source>%1个文件无法删除</source>
         <translation>파일 %1개를 삭제하지 못했습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个文件无法删除</source>
+        <translation>
+            <numerusform>파일 %n개를 삭제하지 못했습니다</numerusform>
+        </translation>
     </message>
     <message>
         <source>确定要清楚所有缓存音频吗</source>
@@ -2206,6 +2278,12 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
         <source>卡</source>
         <translation>장</translation>
     </message>
+    <message numerus="yes">
+        <source>%n卡</source>
+        <translation>
+            <numerusform>%n장</numerusform>
+        </translation>
+    </message>
     <message>
         <source>手机号 </source>
         <translation>전화 </translation>
@@ -2393,6 +2471,12 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
     <message>
         <source>连续学习</source>
         <translation>연속 학습: </translation>
+    </message>
+    <message numerus="yes">
+        <source>连续学习%n天</source>
+        <translation>
+            <numerusform>연속 학습: %n일</numerusform>
+        </translation>
     </message>
     <message>
         <source>退出成功～</source>
@@ -2638,6 +2722,12 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
     <message>
         <source>Morvane币</source>
         <translation> Morvane 코인</translation>
+    </message>
+    <message numerus="yes">
+        <source>%nMorvane币</source>
+        <translation>
+            <numerusform>%n Morvane 코인</numerusform>
+        </translation>
     </message>
     <message>
         <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
@@ -2888,6 +2978,12 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
     <message>
         <source>学习了</source>
         <translation>학습 </translation>
+    </message>
+    <message numerus="yes">
+        <source>学习了%n张卡片</source>
+        <translation>
+            <numerusform>%n장 학습</numerusform>
+        </translation>
     </message>
     <message>
         <source>当日学习卡片数量</source>
@@ -3525,6 +3621,12 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
     <message>
         <source>当日学习卡片</source>
         <translation>그날 학습한 카드: </translation>
+    </message>
+    <message numerus="yes">
+        <source>当日学习卡片%n张</source>
+        <translation>
+            <numerusform>그날 학습한 카드: %n장</numerusform>
+        </translation>
     </message>
     <message>
         <source>学习排行榜</source>

@@ -894,6 +894,22 @@
         <source>被链接</source>
         <translation>Ссылки из </translation>
     </message>
+    <message numerus="yes">
+        <source>链接%n张</source>
+        <translation>
+            <numerusform>Ссылается на %n карточку</numerusform>
+            <numerusform>Ссылается на %n карточки</numerusform>
+            <numerusform>Ссылается на %n карточек</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>被链接%n张</source>
+        <translation>
+            <numerusform>Ссылки из %n карточки</numerusform>
+            <numerusform>Ссылки из %n карточек</numerusform>
+            <numerusform>Ссылки из %n карточек</numerusform>
+        </translation>
+    </message>
     <message>
         <source>张</source>
         <translation> карточек</translation>
@@ -924,6 +940,36 @@
         <translation>Усвоенные</translation>
     </message>
     <message>
+        <source>新卡</source>
+        <comment>one card's state</comment>
+        <translation>Новая</translation>
+    </message>
+    <message>
+        <source>学习中</source>
+        <comment>one card's state</comment>
+        <translation>Изучается</translation>
+    </message>
+    <message>
+        <source>复习卡</source>
+        <comment>one card's state</comment>
+        <translation>Повторение</translation>
+    </message>
+    <message>
+        <source>疑难卡</source>
+        <comment>one card's state</comment>
+        <translation>Трудная</translation>
+    </message>
+    <message>
+        <source>停学</source>
+        <comment>one card's state</comment>
+        <translation>Приостановлена</translation>
+    </message>
+    <message>
+        <source>已掌握</source>
+        <comment>one card's state</comment>
+        <translation>Усвоена</translation>
+    </message>
+    <message>
         <source>学习中</source>
         <translation>Изучаемые</translation>
     </message>
@@ -946,6 +992,14 @@
     <message>
         <source>清除成功，%1个仍有笔记在用的模板已保留</source>
         <translation>Очищено; сохранены используемые типы заметок: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>清除成功，%n个仍有笔记在用的模板已保留</source>
+        <translation>
+            <numerusform>Очищено; сохранён %n используемый тип заметок</numerusform>
+            <numerusform>Очищено; сохранены %n используемых типа заметок</numerusform>
+            <numerusform>Очищено; сохранено %n используемых типов заметок</numerusform>
+        </translation>
     </message>
     <message>
         <source>请输入有效的数值</source>
@@ -1108,6 +1162,10 @@
         <translation>Удаление удалит также все подколоды и карточки</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>Удалить %1?</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>Новые</translation>
     </message>
@@ -1121,6 +1179,24 @@
             <numerusform>день занятий</numerusform>
             <numerusform>дня занятий</numerusform>
             <numerusform>дней занятий</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>新卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>новая карточка</numerusform>
+            <numerusform>новые карточки</numerusform>
+            <numerusform>новых карточек</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>复习卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>повторение</numerusform>
+            <numerusform>повторения</numerusform>
+            <numerusform>повторений</numerusform>
         </translation>
     </message>
     <message>
@@ -1455,6 +1531,14 @@
     <message>
         <source>%1个文件无法删除</source>
         <translation>Не удалось удалить файлов: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个文件无法删除</source>
+        <translation>
+            <numerusform>Не удалось удалить %n файл</numerusform>
+            <numerusform>Не удалось удалить %n файла</numerusform>
+            <numerusform>Не удалось удалить %n файлов</numerusform>
+        </translation>
     </message>
     <message>
         <source>确定要清楚所有缓存音频吗</source>
@@ -2208,6 +2292,14 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
         <source>卡</source>
         <translation> карточек</translation>
     </message>
+    <message numerus="yes">
+        <source>%n卡</source>
+        <translation>
+            <numerusform>%n карточка</numerusform>
+            <numerusform>%n карточки</numerusform>
+            <numerusform>%n карточек</numerusform>
+        </translation>
+    </message>
     <message>
         <source>手机号 </source>
         <translation>Телефон </translation>
@@ -2395,6 +2487,14 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     <message>
         <source>连续学习</source>
         <translation>Серия занятий: </translation>
+    </message>
+    <message numerus="yes">
+        <source>连续学习%n天</source>
+        <translation>
+            <numerusform>Серия занятий: %n день</numerusform>
+            <numerusform>Серия занятий: %n дня</numerusform>
+            <numerusform>Серия занятий: %n дней</numerusform>
+        </translation>
     </message>
     <message>
         <source>退出成功～</source>
@@ -2640,6 +2740,14 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     <message>
         <source>Morvane币</source>
         <translation> монет Morvane</translation>
+    </message>
+    <message numerus="yes">
+        <source>%nMorvane币</source>
+        <translation>
+            <numerusform>%n монета Morvane</numerusform>
+            <numerusform>%n монеты Morvane</numerusform>
+            <numerusform>%n монет Morvane</numerusform>
+        </translation>
     </message>
     <message>
         <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
@@ -2890,6 +2998,14 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     <message>
         <source>学习了</source>
         <translation>изучено </translation>
+    </message>
+    <message numerus="yes">
+        <source>学习了%n张卡片</source>
+        <translation>
+            <numerusform>изучена %n карточка</numerusform>
+            <numerusform>изучено %n карточки</numerusform>
+            <numerusform>изучено %n карточек</numerusform>
+        </translation>
     </message>
     <message>
         <source>当日学习卡片数量</source>
@@ -3527,6 +3643,14 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     <message>
         <source>当日学习卡片</source>
         <translation>Карточек изучено за день: </translation>
+    </message>
+    <message numerus="yes">
+        <source>当日学习卡片%n张</source>
+        <translation>
+            <numerusform>За день изучена %n карточка</numerusform>
+            <numerusform>За день изучено %n карточки</numerusform>
+            <numerusform>За день изучено %n карточек</numerusform>
+        </translation>
     </message>
     <message>
         <source>学习排行榜</source>

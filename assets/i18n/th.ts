@@ -894,6 +894,18 @@
         <source>被链接</source>
         <translation>ลิงก์มาจาก </translation>
     </message>
+    <message numerus="yes">
+        <source>链接%n张</source>
+        <translation>
+            <numerusform>ลิงก์ไปยัง %n ใบ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>被链接%n张</source>
+        <translation>
+            <numerusform>ลิงก์มาจาก %n ใบ</numerusform>
+        </translation>
+    </message>
     <message>
         <source>张</source>
         <translation> ใบ</translation>
@@ -924,6 +936,36 @@
         <translation>ชำนาญแล้ว</translation>
     </message>
     <message>
+        <source>新卡</source>
+        <comment>one card's state</comment>
+        <translation>ใหม่</translation>
+    </message>
+    <message>
+        <source>学习中</source>
+        <comment>one card's state</comment>
+        <translation>กำลังเรียน</translation>
+    </message>
+    <message>
+        <source>复习卡</source>
+        <comment>one card's state</comment>
+        <translation>ทบทวน</translation>
+    </message>
+    <message>
+        <source>疑难卡</source>
+        <comment>one card's state</comment>
+        <translation>ยาก</translation>
+    </message>
+    <message>
+        <source>停学</source>
+        <comment>one card's state</comment>
+        <translation>พักไว้</translation>
+    </message>
+    <message>
+        <source>已掌握</source>
+        <comment>one card's state</comment>
+        <translation>ชำนาญแล้ว</translation>
+    </message>
+    <message>
         <source>学习中</source>
         <translation>กำลังเรียน</translation>
     </message>
@@ -946,6 +988,12 @@
     <message>
         <source>清除成功，%1个仍有笔记在用的模板已保留</source>
         <translation>ล้างแล้ว เก็บชนิดบันทึกที่ยังมีการใช้งานไว้ %1 ชนิด</translation>
+    </message>
+    <message numerus="yes">
+        <source>清除成功，%n个仍有笔记在用的模板已保留</source>
+        <translation>
+            <numerusform>ล้างแล้ว เก็บชนิดบันทึกที่ยังมีการใช้งานไว้ %n ชนิด</numerusform>
+        </translation>
     </message>
     <message>
         <source>请输入有效的数值</source>
@@ -1108,6 +1156,10 @@
         <translation>การลบจะลบสำรับย่อยและการ์ดทั้งหมดด้วย</translation>
     </message>
     <message>
+        <source>删除 %1 ?</source>
+        <translation>ลบ %1 หรือไม่</translation>
+    </message>
+    <message>
         <source>新卡</source>
         <translation>ใหม่</translation>
     </message>
@@ -1119,6 +1171,20 @@
         <source>已学天数</source>
         <translation>
             <numerusform>วันที่เรียน</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>新卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>ใหม่</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>复习卡</source>
+        <comment>today's count on the home screen</comment>
+        <translation>
+            <numerusform>ทบทวน</numerusform>
         </translation>
     </message>
     <message>
@@ -1453,6 +1519,12 @@
     <message>
         <source>%1个文件无法删除</source>
         <translation>ลบไฟล์ไม่ได้ %1 ไฟล์</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n个文件无法删除</source>
+        <translation>
+            <numerusform>ลบไฟล์ไม่ได้ %n ไฟล์</numerusform>
+        </translation>
     </message>
     <message>
         <source>确定要清楚所有缓存音频吗</source>
@@ -2206,6 +2278,12 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
         <source>卡</source>
         <translation> ใบ</translation>
     </message>
+    <message numerus="yes">
+        <source>%n卡</source>
+        <translation>
+            <numerusform>%n ใบ</numerusform>
+        </translation>
+    </message>
     <message>
         <source>手机号 </source>
         <translation>โทรศัพท์ </translation>
@@ -2393,6 +2471,12 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
     <message>
         <source>连续学习</source>
         <translation>เรียนต่อเนื่อง: </translation>
+    </message>
+    <message numerus="yes">
+        <source>连续学习%n天</source>
+        <translation>
+            <numerusform>เรียนต่อเนื่อง: %n วัน</numerusform>
+        </translation>
     </message>
     <message>
         <source>退出成功～</source>
@@ -2638,6 +2722,12 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
     <message>
         <source>Morvane币</source>
         <translation> เหรียญ Morvane</translation>
+    </message>
+    <message numerus="yes">
+        <source>%nMorvane币</source>
+        <translation>
+            <numerusform>%n เหรียญ Morvane</numerusform>
+        </translation>
     </message>
     <message>
         <source>1.Morvane币可用于直接购买App内虚拟内容（不含实物产品、线下课、会员连续包月）；
@@ -2888,6 +2978,12 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
     <message>
         <source>学习了</source>
         <translation>เรียน </translation>
+    </message>
+    <message numerus="yes">
+        <source>学习了%n张卡片</source>
+        <translation>
+            <numerusform>เรียน %n ใบ</numerusform>
+        </translation>
     </message>
     <message>
         <source>当日学习卡片数量</source>
@@ -3525,6 +3621,12 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
     <message>
         <source>当日学习卡片</source>
         <translation>การ์ดที่เรียนในวันนั้น: </translation>
+    </message>
+    <message numerus="yes">
+        <source>当日学习卡片%n张</source>
+        <translation>
+            <numerusform>การ์ดที่เรียนในวันนั้น: %n ใบ</numerusform>
+        </translation>
     </message>
     <message>
         <source>学习排行榜</source>

@@ -1,5 +1,6 @@
 // The two card cells and the card information sheet over the application's collection.
 
+#include "AppTranslator.h"
 #include "AppWindow.h"
 #include "CollectionFixture.h"
 #include "FakeService.h"
@@ -198,6 +199,29 @@ TEST_F(CardCells, ACardWithoutItsNoteShowsFlagCountersAndDueTextOnly)
     const QImage drawn = cell.grab().toImage();
     EXPECT_FALSE(drawn.isNull());
     EXPECT_FALSE(cell.flagButton()->icon().isNull());
+}
+
+// A tile names its own card's state, in the singular where the lists' headings name many cards ("Усвоенные").
+TEST_F(CardCells, ATileNamesItsOneCardsStateInTheSingular)
+{
+    const struct
+    {
+        const char* language;
+        CardSpec card;
+        const char* state;
+    } cases[] = {{"ru", {.queue = 2, .type = 2, .due = 30, .ivl = 30}, "Усвоена"},
+                 {"ru", {}, "Новая"},
+                 {"fr", {.queue = 2, .type = 2, .due = 30, .ivl = 30}, "Maîtrisée"},
+                 {"en", {.queue = -1}, "Suspended"},
+                 {"zh", {.queue = 2, .type = 2, .due = 30, .ivl = 30}, "已掌握"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        AppTranslator table{QString::fromLatin1(c.language)};
+        QCoreApplication::installTranslator(&table);
+        QVDeckCardWidget cell(cardOf(noteWith(u("front")), c.card), 160);
+        EXPECT_EQ(cell.state().statusLabel(), u(c.state));
+        QCoreApplication::removeTranslator(&table);
+    }
 }
 
 class CardInfoSheet : public CardCells

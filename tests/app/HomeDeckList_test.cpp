@@ -29,6 +29,7 @@
 #include "page/search/QVDeckSeachWidget.h"
 #include "service/DeckEntries.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -364,6 +365,37 @@ TEST_F(HomeDeckList, TheLastDeckIsNeverDeletedAndAFailedDeleteKeepsTheList)
     EXPECT_TRUE(decksDocument().contains(std::to_string(kept)));
 }
 
+// The confirmation's title is one text with the name in place, so each language sets its own question mark.
+TEST_F(HomeDeckList, TheDeleteTitleHoldsTheNameWithTheLanguagesQuestionMark)
+{
+    addDeck("Kept");
+    const struct
+    {
+        const char* language;
+        const char* title;
+    } cases[] = {{"zh", "删除 Kept ?"}, {"en", "Delete Kept ?"}, {"ar", "حذف Kept؟"}, {"de", "Kept löschen?"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        AppState::instance().languageCode = QString::fromLatin1(c.language);
+        AppTranslator table(AppState::instance().languageCode);
+        QCoreApplication::installTranslator(&table);
+        Morvane_HomeWidgetState state;
+        state.loadDecks();
+        finishBatches();
+        state.deleteDecks(state.deckModels().last().deckMap);
+        auto* confirm = qobject_cast<ConfirmRoute*>(routes().top());
+        ASSERT_TRUE(confirm);
+        QStringList texts;
+        for (const QLabel* label : confirm->card()->findChildren<QLabel*>())
+            texts.append(label->text());
+        EXPECT_TRUE(texts.contains(u8(c.title))) << texts.join(" | ").toStdString();
+        confirm->cancelButton()->click();
+        settle();
+        QCoreApplication::removeTranslator(&table);
+    }
+    AppState::instance().languageCode.clear();
+}
+
 TEST_F(HomeDeckList, TheSyncStepsFollowTheDialogAndTheButton)
 {
     Morvane_HomeWidget& home = *showHome();
@@ -487,6 +519,45 @@ TEST_F(HomeDeckList, TheStudyDaysTakeTheFormOfTheirCount)
         EXPECT_TRUE(waitFor([&] { return plain().contains(u8(c.shown)); }, 10000)) << plain().toStdString();
         window->setHome(new QWidget);
         settle();
+    }
+    AppState::instance().languageCode.clear();
+}
+
+// Today's new and review totals take the form of their counts too: "1 Neue Karte", "5 повторений", and
+// Arabic's dual and its forms for three to ten and for eleven and more.
+TEST_F(HomeDeckList, TodaysTotalsTakeTheFormOfTheirCounts)
+{
+    const struct
+    {
+        const char* language;
+        int newCards;
+        int reviews;
+        const char* newShown;
+        const char* reviewsShown;
+    } cases[] = {{"de", 1, 3, "1 Neue Karte", "3 Wiederholungen"}, {"de", 2, 1, "2 Neue Karten", "1 Wiederholung"},
+                 {"ru", 1, 0, "1 новая карточка", "0 повторений"}, {"ru", 3, 5, "3 новые карточки", "5 повторений"},
+                 {"ru", 0, 1, "0 новых карточек", "1 повторение"}, {"ar", 2, 3, "2 بطاقتان جديدتان", "3 مراجعات"},
+                 {"ar", 1, 11, "1 بطاقة جديدة", "11 مراجعة"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.newCards) + "/" + std::to_string(c.reviews));
+        AppState::instance().languageCode = QString::fromLatin1(c.language);
+        AppTranslator table(AppState::instance().languageCode);
+        QCoreApplication::installTranslator(&table);
+        ASSERT_TRUE(db->rawDelete("DELETE FROM cards").ok());
+        for (int i = 0; i < c.newCards; ++i)
+            addCard({});
+        for (int i = 0; i < c.reviews; ++i)
+            addCard({.queue = 2, .type = 2, .due = 0, .ivl = 3});
+        Morvane_HomeWidget* home = showHome();
+        const auto plain = [home] {
+            return QTextDocumentFragment::fromHtml(home->totalsLabel()->text()).toPlainText();
+        };
+        EXPECT_TRUE(
+            waitFor([&] { return plain().contains(u8(c.newShown)) && plain().contains(u8(c.reviewsShown)); }, 10000))
+            << plain().toStdString();
+        window->setHome(new QWidget);
+        settle();
+        QCoreApplication::removeTranslator(&table);
     }
     AppState::instance().languageCode.clear();
 }

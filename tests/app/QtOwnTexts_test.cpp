@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -137,7 +138,7 @@ TEST_P(QtOwnTexts, FileDialogAndTextFieldMenuReadInTheInterfaceLanguage)
     // Arabic runs right to left: the dialog mirrors, its "Look in:" label right of the folder it names.
     const bool rightToLeft = QString::fromLatin1(row.language) == u("ar");
     EXPECT_EQ(dialog->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    const auto* lookInCombo = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    auto* lookInCombo = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
     ASSERT_TRUE(lookInCombo);
     ASSERT_TRUE(waitFor([&] { return lookIn->isVisible() && lookInCombo->isVisible(); }, 10000));
     const int labelX = lookIn->mapTo(dialog, lookIn->rect().center()).x();
@@ -145,6 +146,12 @@ TEST_P(QtOwnTexts, FileDialogAndTextFieldMenuReadInTheInterfaceLanguage)
     EXPECT_EQ(labelX > comboX, rightToLeft);
     // The folder's path itself reads from its root whatever the language.
     EXPECT_EQ(lookInCombo->layoutDirection(), Qt::LeftToRight);
+    // And it is drawn so: the box looks the same whichever way the application reads ("/root", never "root/").
+    const QImage drawn = lookInCombo->grab().toImage();
+    QApplication::setLayoutDirection(rightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+    QApplication::processEvents();
+    EXPECT_EQ(lookInCombo->grab().toImage(), drawn) << "the folder's path follows the application's direction";
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     dialog->reject();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -8,18 +8,23 @@
 #include "component/MirrorUtil.h"
 #include "component/QVDeckCardWidget.h"
 #include "component/Route.h"
+#include "page/deck/DeckSettingRows.h"
 #include "page/edit/EditorPageHost.h"
 #include "page/edit/EditorPageScripts.h"
 #include "page/edit/QVCreatCardsWidget.h"
 #include "page/home/Morvane_HomeWidget.h"
 #include "page/home/QVHeatMapWidget.h"
 #include "page/home/QVHomeDeckCellWidget.h"
+#include "page/study/QVStudyStyleSettingWidget.h"
 #include "service/DeckEntries.h"
 #include "study/CardRowList.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QSlider>
 #include <QTextLayout>
 
 namespace {
@@ -134,6 +139,57 @@ TEST_F(RightToLeft, DeckRowHasItsCoverRightItsPillLeftAndItsBarFilledFromTheRigh
     EXPECT_TRUE(green(plain.pixel(12 + 76 + 10 + 4, trackY)));
     EXPECT_FALSE(green(plain.pixel(400 - 12 - 4, trackY)));
     EXPECT_TRUE(green(plain.pixel(400 - 12 - 32, 12 + 60 + 12)));
+}
+
+// The font-size slider fills from its smallest size, which a slider read from the right has at its right end:
+// at the smallest size no fill shows, at a middle size the fill runs from the right end to the handle.
+TEST_F(RightToLeft, LayoutSheetSliderFillsFromTheSmallestSizesEnd)
+{
+    for (const Qt::LayoutDirection direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+        const bool mirrored = direction == Qt::RightToLeft;
+        SCOPED_TRACE(mirrored ? "right to left" : "left to right");
+        QApplication::setLayoutDirection(direction);
+        QVStudyStyleSettingWidget sheet([] {});
+        sheet.resize(400, 460);
+        sheet.show();
+        settle();
+        QSlider* slider = sheet.fontSlider();
+        // The fill is #76E00E, the empty track #E5E5E5.
+        const auto filledAt = [slider](double share) {
+            const QImage image = slider->grab().toImage();
+            const QRgb pixel = image.pixel(int(10 + share * (image.width() - 20)), image.height() / 2);
+            return qGreen(pixel) > 180 && qBlue(pixel) < 100;
+        };
+        slider->setValue(slider->minimum());
+        settle();
+        // Away from the handle, at the far end and in the middle, the track is empty.
+        EXPECT_FALSE(filledAt(mirrored ? 0.05 : 0.95));
+        EXPECT_FALSE(filledAt(0.5));
+        slider->setValue((slider->minimum() + slider->maximum()) / 2);
+        settle();
+        EXPECT_TRUE(filledAt(mirrored ? 0.9 : 0.1)) << "filled from the smallest size's end";
+        EXPECT_FALSE(filledAt(mirrored ? 0.1 : 0.9)) << "empty towards the largest";
+    }
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+}
+
+// The back chevron of the deck option pages keeps the small gap at the edge it stands on in both readings.
+TEST_F(RightToLeft, DeckOptionsBackButtonStandsAsCloseToItsEdgeAsWhenReadFromTheLeft)
+{
+    const auto gapOfBack = [](Qt::LayoutDirection direction) {
+        QApplication::setLayoutDirection(direction);
+        QWidget page;
+        QLabel* subtitle = nullptr;
+        QWidget* bar = DeckSettingRows::topBar(&page, QStringLiteral("Options"), &subtitle);
+        bar->resize(400, 44);
+        bar->layout()->setGeometry(bar->rect());
+        auto* back = bar->findChild<QPushButton*>(QStringLiteral("back"));
+        return back ? (direction == Qt::RightToLeft ? bar->width() - back->geometry().right() - 1 : back->x()) : -1;
+    };
+    const int fromTheLeft = gapOfBack(Qt::LeftToRight);
+    EXPECT_EQ(gapOfBack(Qt::RightToLeft), fromTheLeft);
+    EXPECT_LT(fromTheLeft, 10);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
 }
 
 TEST_F(RightToLeft, PublishLinkOfACreatorsDeckSitsOnTheLeftHalf)
@@ -266,6 +322,14 @@ TEST_F(RightToLeft, EditorHasBackOnTheRightMenuOnTheLeftAndItsPageReadsFromTheRi
     settle();
     ASSERT_TRUE(menu->content());
     EXPECT_LE(menu->content()->geometry().right(), 300);
+    // Its items start at the right, where the reading starts: all their ink is in the right half.
+    const QImage items = menu->content()->grab().toImage();
+    int leftmostInk = items.width();
+    for (int y = 0; y < items.height(); ++y)
+        for (int x = 0; x < items.width(); ++x)
+            if (qAlpha(items.pixel(x, y)) > 200 && ink(items.pixel(x, y))) leftmostInk = std::min(leftmostInk, x);
+    EXPECT_GT(leftmostInk, items.width() / 2);
+    EXPECT_LT(leftmostInk, items.width()) << "the items are drawn";
     menu->close();
     settle();
 }

@@ -6,6 +6,7 @@
 #include "AppTranslator.h"
 #include "RecordingStatistics.h"
 #include "Utf8.h"
+#include "common/AppState.h"
 #include "page/data/BarChartSample4.h"
 #include "page/data/LineChartSample1.h"
 #include "page/data/QVDataGraspWidget.h"
@@ -535,6 +536,52 @@ TEST_F(StatsPagesOverview, CountsTakeTheFormOfTheirNumber)
     EXPECT_TRUE(lines[5].endsWith(u(": 30 карточек"))) << lines[5].toStdString();
     EXPECT_TRUE(lines[7].endsWith(u(": 9,50 мин"))) << lines[7].toStdString();
     QCoreApplication::removeTranslator(&russian);
+}
+
+// Figures with decimals keep the digits 0-9 that every count shows and take the language's decimal sign, on the
+// overview's averages and under the bar charts alike; Arabic's own digits would sit beside "3 مرات".
+TEST_F(StatsPagesOverview, DecimalsKeepWesternDigitsWithTheLanguagesDecimalSign)
+{
+    const struct
+    {
+        const char* language;
+        const char* reviewsPerDay;
+        const char* minutesTotal;
+        const char* minutesAverage;
+    } cases[] = {{"ar", "123٫4", "2٫1", "1٫05"}, {"de", "123,4", "2,1", "1,05"}, {"en", "123.4", "2.1", "1.05"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const QString language = QString::fromLatin1(c.language);
+        AppState::instance().languageCode = language;
+        AppTranslator table(language);
+        QCoreApplication::installTranslator(&table);
+        requests = std::make_unique<RecordingStatistics>(*db, &clock, zone());
+        QVDataStudyInfoWidgetState overview(requests.get(), Json::object());
+        overview.loadData();
+        auto& page = show(new QVDataStudyInfoWidget(overview, language));
+        requests->overviews.first().answer(answered());
+        QStringList texts = page.overviewLines();
+        EXPECT_TRUE(texts.value(1).contains(u(c.reviewsPerDay))) << texts.value(1).toStdString();
+
+        StatsBarsPageState minutes(StatsBarsPageState::Kind::Minutes, requests.get(), Json::object(), 0);
+        minutes.loadData();
+        auto& bars = show(new StatsBarsPage(minutes));
+        StatisticsFigures::Bars figures;
+        figures.bars = {PeriodBar{"2024-05-06", QDate(2024, 5, 6), {2, 0, 0, 0}}};
+        figures.total = QStringLiteral("2.1");
+        figures.average = QStringLiteral("1.05");
+        requests->bars.first().answer(figures);
+        EXPECT_TRUE(bars.totalText().startsWith(u(c.minutesTotal))) << bars.totalText().toStdString();
+        EXPECT_EQ(bars.averageText(), u(c.minutesAverage));
+        texts << bars.totalText() << bars.averageText();
+        for (const QString& text : texts)
+            for (const QChar digit : text)
+                EXPECT_FALSE(digit.isDigit() && digit.unicode() > 0x7F) << text.toStdString();
+        // The pages go before the states they show.
+        shown.reset();
+        QCoreApplication::removeTranslator(&table);
+    }
+    AppState::instance().languageCode.clear();
 }
 
 TEST_F(StatsPagesOverview, TheYearSwitchReadsNothingAndStopsAtTheCurrentYear)

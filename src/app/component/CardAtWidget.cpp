@@ -7,6 +7,7 @@
 #include "QVDeckCardWidget.h"
 #include "QVLottieWidget.h"
 #include "Route.h"
+#include "ShownText.h"
 #include "common/AppState.h"
 #include "study/CardRowList.h"
 
@@ -242,10 +243,8 @@ void CardAtWidget::openBackLink(int index)
 void CardAtWidget::redraw()
 {
     const int tab = m_state->tab();
-    m_tabs[0]->setText(App::changeLangeString(this, QStringLiteral("链接")) + QString::number(m_state->linkCount()) +
-                       App::changeLangeString(this, QStringLiteral("张")));
-    m_tabs[1]->setText(App::changeLangeString(this, QStringLiteral("被链接")) +
-                       QString::number(m_state->backLinkCount()) + App::changeLangeString(this, QStringLiteral("张")));
+    m_tabs[0]->setText(tn(this, "链接%n张", int(m_state->linkCount())));
+    m_tabs[1]->setText(tn(this, "被链接%n张", int(m_state->backLinkCount())));
     for (int i : {0, 1})
         m_tabs[i]->setStyleSheet(segmentStyle(i == tab));
     m_body->setCurrentIndex(tab);

@@ -3,10 +3,14 @@
 #include "App.h"
 #include "component/RouteStack.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QStandardPaths>
 
 #include <memory>
@@ -43,6 +47,24 @@ void remember(const QString& path)
     if (!path.isEmpty()) lastFolder() = QFileInfo(path).absolutePath();
 }
 
+// Draws a widget's item texts left to right. A combo box paints its text with a painter that takes the
+// application's direction, not the box's own, so without this a path shows mirrored ("root/") in Arabic.
+class LeftToRightTextStyle : public QProxyStyle
+{
+public:
+    // A style of its own kind, not the application's instance, which a proxy would take over.
+    LeftToRightTextStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole) const override
+    {
+        painter->save();
+        painter->setLayoutDirection(Qt::LeftToRight);
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        painter->restore();
+    }
+};
+
 // A dialog starts where the user last chose a file in this run, else in the documents folder, else at
 // home; never in the program's working folder.
 QFileDialog* newDialog(QObject* context, const QString& title)
@@ -56,6 +78,11 @@ QFileDialog* newDialog(QObject* context, const QString& title)
     for (const char* name : {"lookInCombo", "fileNameEdit"})
         if (auto* pathField = dialog->findChild<QWidget*>(QLatin1String(name)))
             pathField->setLayoutDirection(Qt::LeftToRight);
+    if (auto* folderBox = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"))) {
+        auto* style = new LeftToRightTextStyle;
+        style->setParent(folderBox);
+        folderBox->setStyle(style);
+    }
     return dialog;
 }
 

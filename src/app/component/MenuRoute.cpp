@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -10,11 +11,14 @@ MenuRoute::MenuRoute(const QList<PopupMenuItem>& items, const QPoint& anchor)
 {
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("popupMenu"));
-    // The items start on the side the reading starts on: Qt turns a style sheet's "left" over for Arabic.
+    // The items start on the side the reading starts on. The panel paints through its shadow, and painted so a
+    // style sheet's "left" stays the left side as seen, also in a language read from the right.
+    const bool mirrored = QGuiApplication::layoutDirection() == Qt::RightToLeft;
     panel->setStyleSheet(QStringLiteral("#popupMenu { background: white; border-radius: 8px; }"
-                                        "QPushButton { border: none; text-align: left; padding: 0 16px;"
+                                        "QPushButton { border: none; text-align: %1; padding: 0 16px;"
                                         " min-height: 44px; font-size: 16px; color: #333333; }"
-                                        "QPushButton:hover { background: #F3F6FB; }"));
+                                        "QPushButton:hover { background: #F3F6FB; }")
+                             .arg(mirrored ? QStringLiteral("right") : QStringLiteral("left")));
     auto* shadow = new QGraphicsDropShadowEffect(panel);
     shadow->setBlurRadius(16);
     shadow->setOffset(0, 2);

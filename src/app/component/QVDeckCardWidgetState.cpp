@@ -1,6 +1,7 @@
 #include "QVDeckCardWidgetState.h"
 
 #include "App.h"
+#include "ShownText.h"
 #include "common/AppState.h"
 #include "common/StringUtil.h"
 #include "common/net/DioManager.h"
@@ -100,7 +101,8 @@ QString QVDeckCardWidgetState::tagsStr() const
 
 QString QVDeckCardWidgetState::statusLabel() const
 {
-    return App::changeLangeString(this, CardCellRules::statusWord(m_status));
+    // One card's state: the lists' headings ("Усвоенные") name many cards, a tile names its own ("Усвоена").
+    return t(this, CardCellRules::statusWord(m_status).toUtf8().constData(), "one card's state");
 }
 
 QImage QVDeckCardWidgetState::decoded(const QByteArray& bytes) const

@@ -84,7 +84,7 @@ QVChatgeCenterwidget::QVChatgeCenterwidget(QWidget* parent)
         tile->setFixedHeight(78);
         auto* column = new QVBoxLayout(tile);
         column->setContentsMargins(4, 10, 4, 10);
-        column->addWidget(walletLabel(QString::number(amount) + t(this, "Morvane币"),
+        column->addWidget(walletLabel(tn(this, "%nMorvane币", amount),
                                       QStringLiteral("color: #333333; font-size: 14px; font-weight: 600;"), tile),
                           0, Qt::AlignHCenter);
         auto* price = walletLabel(QVChatgeCenterwidgetState::priceText(amount, language),

@@ -182,7 +182,7 @@ void QVMineAudioManagerWidgetState::deleteSelected()
         }
     }
     if (failed > 0)
-        Notices::current().error(t(this, "%1个文件无法删除").arg(failed));
+        Notices::current().error(tn(this, "%n个文件无法删除", int(failed)));
     else if (deleted > 0)
         Notices::current().toast(t(this, "删除成功"));
     getDataList(false);
@@ -192,7 +192,7 @@ void QVMineAudioManagerWidgetState::clearAll()
 {
     const QString path = folder();
     const int failed = path.isEmpty() ? 0 : FileService::removeEntries(path);
-    if (failed > 0) Notices::current().error(t(this, "%1个文件无法删除").arg(failed));
+    if (failed > 0) Notices::current().error(tn(this, "%n个文件无法删除", int(failed)));
     getDataList(false);
 }
 

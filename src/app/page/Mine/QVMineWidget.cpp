@@ -184,7 +184,7 @@ void QVMineWidget::redraw()
     m_name->setText(m_name->fontMetrics().elidedText(name, Qt::ElideRight, m_name->maximumWidth()));
     m_name->setToolTip(name);
     m_badge->setVisible(profile.isResourceCreator == 1);
-    m_streak->setText(t(this, "连续学习") + QString::number(m_state->streak()) + t(this, "天"));
+    m_streak->setText(tn(this, "连续学习%n天", int(m_state->streak())));
     {
         const QSignalBlocker quiet(m_autoSync);
         m_autoSync->setChecked(m_state->autoSyncEnabled());

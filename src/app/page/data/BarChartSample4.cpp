@@ -1,5 +1,6 @@
 #include "BarChartSample4.h"
 
+#include "StatsPageParts.h"
 #include "service/StatisticsFormat.h"
 
 #include <QBarCategoryAxis>
@@ -242,7 +243,7 @@ void BarChartSample4::build()
     m_grid.clear();
     for (int step = 0; step * interval < top + 1e-9; ++step) {
         const double value = step * interval;
-        const QString label = StatisticsFormat::axisValue(value, top);
+        const QString label = StatsPageParts::shownFigure(StatisticsFormat::axisValue(value, top));
         left->append(label, value);
         m_leftLabels.append(label);
         if (value > 0 && value <= highest && std::fmod(value, 10.0) == 0) m_grid.append(value);

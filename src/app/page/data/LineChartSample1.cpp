@@ -1,5 +1,7 @@
 #include "LineChartSample1.h"
 
+#include "StatsPageParts.h"
+
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -146,7 +148,7 @@ QStringList LineChartSample1::touchedValues(const QPointF& viewPos) const
                 nearest = point;
             }
         }
-        if (nearest) out.append(QString::number(nearest->y(), 'f', 1));
+        if (nearest) out.append(StatsPageParts::shownFigure(QString::number(nearest->y(), 'f', 1)));
     }
     return out;
 }

@@ -111,7 +111,7 @@ void QVDataGraspWidget::redraw()
         }
     }
     m_values[0]->setText(QString::number(m_state.figures().counts.mastered));
-    m_values[1]->setText(m_state.figures().share);
+    m_values[1]->setText(StatsPageParts::shownFigure(m_state.figures().share));
     fitPies();
     placeLabels();
 }

@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QScrollArea>
 #include <QToolButton>
@@ -16,16 +15,14 @@
 
 namespace {
 
-// An average as the interface language writes numbers ("2,5" in German), its unit in the number's form: a
+// An average with the interface language's decimal sign ("2,5" in German), its unit in the number's form: a
 // whole figure takes the count's singular or plural (`counted`, with %n), one with decimals the form that a
 // fraction takes ("2,5 раза").
-QString averageText(const QObject* context, const QLocale& locale, const QString& figure, const char* counted,
+QString averageText(const QObject* context, const QString& language, const QString& figure, const char* counted,
                     const char* unit)
 {
-    const qsizetype point = figure.indexOf(QLatin1Char('.'));
-    if (point < 0) return tn(context, counted, figure.toInt());
-    return locale.toString(figure.toDouble(), 'f', int(figure.size() - point - 1)) +
-           t(context, unit, "unit after a number with decimals");
+    if (!figure.contains(QLatin1Char('.'))) return tn(context, counted, figure.toInt());
+    return StatsPageParts::shownFigure(figure, language) + t(context, unit, "unit after a number with decimals");
 }
 
 struct StatsTile
@@ -104,7 +101,7 @@ struct TileCount
 } // namespace
 
 QVDataStudyInfoWidget::QVDataStudyInfoWidget(QVDataStudyInfoWidgetState& state, QString languageCode, QWidget* parent)
-    : QWidget(parent), m_state(state), m_numbers(AppTranslator::resolveLanguage(languageCode))
+    : QWidget(parent), m_state(state), m_language(languageCode)
 {
     setObjectName(QStringLiteral("studyInfoPage"));
     auto* content = new QWidget;
@@ -235,14 +232,14 @@ void QVDataStudyInfoWidget::redraw()
     }
     const QStringList lines{
         t(this, "总学习次数：") + tn(this, "%n次", int(f.reviews)),
-        t(this, "平均每天学习次数：") + averageText(this, m_numbers, f.reviewsPerDay, "%n次", "次"),
+        t(this, "平均每天学习次数：") + averageText(this, m_language, f.reviewsPerDay, "%n次", "次"),
         t(this, "已掌握卡片数量：") + tn(this, "%n张", int(f.masteredCards)),
         t(this, "掌握卡片数量占比") + f.masteredShare + QLatin1Char('%'),
         t(this, "总学习卡片数量：") + tn(this, "%n张", int(f.cardsStudied)),
-        t(this, "平均每天学习卡片：") + averageText(this, m_numbers, f.cardsPerDay, "%n张", "张"),
+        t(this, "平均每天学习卡片：") + averageText(this, m_language, f.cardsPerDay, "%n张", "张"),
         t(this, "总学习时间：") + tn(this, "%n分钟", int(f.totalMinutes)),
-        t(this, "平均每天学习时间：") + averageText(this, m_numbers, f.minutesPerDay, "%n分钟", "分钟"),
-        t(this, "平均每张卡片学习时间：") + averageText(this, m_numbers, f.minutesPerCard, "%n分钟", "分钟"),
+        t(this, "平均每天学习时间：") + averageText(this, m_language, f.minutesPerDay, "%n分钟", "分钟"),
+        t(this, "平均每张卡片学习时间：") + averageText(this, m_language, f.minutesPerCard, "%n分钟", "分钟"),
     };
     for (int i = 0; i < m_lines.size(); ++i)
         m_lines[i]->setText(lines.value(i));

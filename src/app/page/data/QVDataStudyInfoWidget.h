@@ -2,7 +2,7 @@
 
 #include "QVDataStudyInfoWidgetState.h"
 
-#include <QLocale>
+#include <QString>
 #include <QWidget>
 
 class QAbstractButton;
@@ -41,6 +41,6 @@ private:
     QAbstractButton* m_nextYear = nullptr;
     QLabel* m_year = nullptr;
     QList<QLabel*> m_lines;
-    // Averages are written as the interface language writes numbers.
-    QLocale m_numbers;
+    // Averages are written with the interface language's decimal sign.
+    QString m_language;
 };

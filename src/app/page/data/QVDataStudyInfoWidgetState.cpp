@@ -38,8 +38,8 @@ void QVDataStudyInfoWidgetState::nextYear()
 
 QString QVDataStudyInfoWidgetState::dayText(const QDate& day) const
 {
-    return day.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + t(this, "学习了") +
-           QString::number(m_figures.answersOn(day)) + t(this, "张卡片");
+    return day.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') +
+           tn(this, "学习了%n张卡片", int(m_figures.answersOn(day)));
 }
 
 void QVDataStudyInfoWidgetState::tapDay(const QDate& day)

@@ -73,6 +73,8 @@ void StatsBarsPage::redraw()
     m_chart->show();
     const auto& figures = m_state.figures();
     const bool minutes = m_state.kind() == StatsBarsPageState::Kind::Minutes;
-    m_values[0]->setText(minutes ? figures.total + t(this, "分钟") : figures.total);
-    m_values[1]->setText(figures.average);
+    // The minutes' total always has a decimal place, so its unit takes the form a fraction takes.
+    const QString total = StatsPageParts::shownFigure(figures.total);
+    m_values[0]->setText(minutes ? total + t(this, "分钟", "unit after a number with decimals") : total);
+    m_values[1]->setText(StatsPageParts::shownFigure(figures.average));
 }

@@ -1,11 +1,27 @@
 #include "StatsPageParts.h"
 
+#include "AppTranslator.h"
+#include "common/AppState.h"
+
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 
 namespace StatsPageParts {
+
+QString shownFigure(const QString& figure, const QString& languageCode)
+{
+    // Only the sign is the language's: its own digits (Arabic-Indic) would sit beside counts in 0-9.
+    QString shown = figure;
+    return shown.replace(QLatin1Char('.'), QLocale(AppTranslator::resolveLanguage(languageCode)).decimalPoint());
+}
+
+QString shownFigure(const QString& figure)
+{
+    return shownFigure(figure, AppState::instance().languageCode);
+}
 
 QWidget* legend(const QList<QPair<QColor, QString>>& entries, QWidget* parent)
 {

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "component/ImageAssets.h"
+#include "component/MirrorUtil.h"
 #include "page/edit/PickerPage.h"
 
 #include <QHBoxLayout>
@@ -56,7 +57,8 @@ QWidget* topBar(QWidget* page, const QString& title, QLabel** subtitle)
     titles->addWidget(titleLabel);
     titles->addWidget(sub);
     auto* line = new QHBoxLayout(bar);
-    line->setContentsMargins(4, 0, 48, 0);
+    // The back button keeps its small gap at the edge it stands on, the wider one balances the title.
+    line->setContentsMargins(MirrorUtil::readingMargins(4, 0, 48, 0));
     line->addWidget(back);
     line->addLayout(titles, 1);
     return bar;

@@ -332,7 +332,7 @@ void QVSelectModelWidget::choose(const Json& model)
 ConfirmRoute* QVSelectModelWidget::confirmDelete(const Json& model)
 {
     QPointer<QVSelectModelWidgetState> state(m_state);
-    const QString title = t(this, "删除") + QStringLiteral(" ") + m_state->displayName(model) + QStringLiteral(" ?");
+    const QString title = t(this, "删除 %1 ?").arg(m_state->displayName(model));
     return App::app().confirm(this,
                               [state, model] {
                                   if (state) state->deleteModel(model);

@@ -230,9 +230,8 @@ Result QVSelectModelWidgetState::clearOtherModels()
     };
     // The notice is chosen after the edit, so it is handed over as a function of the count.
     return replaceModels(edit, [this, &kept] {
-        return kept == 0
-                   ? App::changeLangeString(this, QStringLiteral("清除成功"))
-                   : App::changeLangeString(this, QStringLiteral("清除成功，%1个仍有笔记在用的模板已保留")).arg(kept);
+        return kept == 0 ? App::changeLangeString(this, QStringLiteral("清除成功"))
+                         : tn(this, "清除成功，%n个仍有笔记在用的模板已保留", int(kept));
     });
 }
 

@@ -173,15 +173,21 @@ void Morvane_HomeWidget::redraw()
     // The totals add up every row: a dash until the last row's figures are in.
     const bool counting = m_state->loading();
     const auto totalText = [counting](qint64 total) { return counting ? QStringLiteral("–") : QString::number(total); };
+    // Each word takes its count's form ("1 Wiederholung", "1263 Wiederholungen"); under the dash it reads as
+    // a general plural, the form five takes in every offered language.
+    const auto formOf = [counting](qint64 total) { return counting ? 5 : int(qMin<qint64>(total, INT_MAX)); };
+    const QString newWord = tn(this, "新卡", formOf(m_state->todayNewTotal()), "today's count on the home screen");
+    const QString reviewWord =
+        tn(this, "复习卡", formOf(m_state->todayReviewTotal()), "today's count on the home screen");
     m_banner->setVisible(!m_state->bannerClosed());
     m_bannerText->setText(m_state->bannerText());
     m_todayTitle->setText(m_state->todayTitle());
-    const QString counts = QStringLiteral("<span style='font-size:26px; font-weight:600; color:#76E00E'>%1</span> "
-                                          "<span style='color:#333333'>%2</span>&nbsp;&nbsp;&nbsp;"
-                                          "<span style='font-size:26px; font-weight:600; color:#FFCD4D'>%3</span> "
-                                          "<span style='color:#333333'>%4</span>")
-                               .arg(totalText(m_state->todayNewTotal()), t(this, "新卡"),
-                                    totalText(m_state->todayReviewTotal()), t(this, "复习卡"));
+    const QString counts =
+        QStringLiteral("<span style='font-size:26px; font-weight:600; color:#76E00E'>%1</span> "
+                       "<span style='color:#333333'>%2</span>&nbsp;&nbsp;&nbsp;"
+                       "<span style='font-size:26px; font-weight:600; color:#FFCD4D'>%3</span> "
+                       "<span style='color:#333333'>%4</span>")
+            .arg(totalText(m_state->todayNewTotal()), newWord, totalText(m_state->todayReviewTotal()), reviewWord);
     const QString days = QStringLiteral("<span style='font-size:26px; font-weight:600; color:#999999'>%1</span> "
                                         "<span style='color:#333333'>%2</span>")
                              .arg(QString::number(m_state->studyDayCount()),

@@ -381,7 +381,8 @@ void Morvane_HomeWidgetState::deleteDecks(const Json& deckMap)
             self->loadDecks();
         },
         t(this, "删除后所有的子记忆库和卡片均会被删除"),
-        t(this, "删除") + QLatin1Char(' ') + shownDeckName(name) + QStringLiteral(" ?"),
+        // One text with the name in place: each language puts its own question mark ("؟" in Arabic).
+        t(this, "删除 %1 ?").arg(shownDeckName(name)),
         ConfirmOptions{.cancelText = t(this, "取消"), .confirmText = t(this, "删除")});
 }
 

@@ -138,7 +138,7 @@ void QVEasyStudyDataWidget::redrawHeat()
 
 void QVEasyStudyDataWidget::redrawDayCards()
 {
-    m_dayHeader->setText(t(this, "当日学习卡片") + QString::number(m_state->dayCards().size()) + t(this, "张"));
+    m_dayHeader->setText(tn(this, "当日学习卡片%n张", int(m_state->dayCards().size())));
 }
 
 void QVEasyStudyDataWidget::tapCard(int index)

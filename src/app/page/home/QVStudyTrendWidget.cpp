@@ -1,5 +1,6 @@
 #include "QVStudyTrendWidget.h"
 
+#include "CountedFigure.h"
 #include "HomeCoverPicture.h"
 #include "ShownText.h"
 #include "component/ImageAssets.h"
@@ -177,7 +178,8 @@ QWidget* QVStudyTrendWidget::podiumCard(const Json& entry, int place)
     column->addWidget(name);
     const auto days = entry.find("study_days");
     auto* count =
-        studyTrendLabel((days != entry.end() ? QVStudyTrendWidgetState::textOf(*days) : QString()) + t(card, "天"),
+        studyTrendLabel(countedFigure(card, days != entry.end() ? QVStudyTrendWidgetState::textOf(*days) : QString(),
+                                      "%n天", "天", "a count on its own"),
                         QStringLiteral("color: #333333; font-size: 16px; font-weight: 500;"), card);
     count->setObjectName(QStringLiteral("podiumDays"));
     count->setAlignment(Qt::AlignCenter);

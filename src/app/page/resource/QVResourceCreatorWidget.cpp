@@ -1,6 +1,7 @@
 #include "QVResourceCreatorWidget.h"
 
 #include "App.h"
+#include "CountedFigure.h"
 #include "QVResourceCreatorWidgetState.h"
 #include "QVResourceStarWidget.h"
 #include "ResourceCover.h"
@@ -44,15 +45,6 @@ QWidget* whiteCard(QWidget* parent, const QString& name)
     card->setAttribute(Qt::WA_StyledBackground, true);
     card->setStyleSheet(QStringLiteral("#%1 { background: white; border-radius: 12px; }").arg(name));
     return card;
-}
-
-// A figure the service sent with its word: in the singular or plural when it is a whole number, else as sent
-// ("1.2w").
-QString counted(const QObject* context, const QString& figure, const char* withCount, const char* word)
-{
-    bool whole = false;
-    const int n = figure.toInt(&whole);
-    return whole ? tn(context, withCount, n) : figure + t(context, word);
 }
 
 } // namespace
@@ -181,8 +173,8 @@ QWidget* QVResourceCreatorWidget::resourceRow(int index)
     auto* figures = new QHBoxLayout;
     figures->addWidget(
         new QVResourceStarWidget(entry.is_object() ? entry.value("evaluation_scores", Json()) : Json(), row));
-    auto* learners = new QLabel(counted(this, text("study_num"), "%n人已学 ", "人已学 ") +
-                                    counted(this, text("evaluation_people"), "%n人评分", "人评分"),
+    auto* learners = new QLabel(countedFigure(this, text("study_num"), "%n人已学 ", "人已学 ") +
+                                    countedFigure(this, text("evaluation_people"), "%n人评分", "人评分"),
                                 row);
     learners->setStyleSheet(QStringLiteral("color: #999999; font-size: 12px;"));
     figures->addWidget(learners);
@@ -190,7 +182,7 @@ QWidget* QVResourceCreatorWidget::resourceRow(int index)
     auto* middle = new QVBoxLayout;
     middle->addWidget(title);
     middle->addLayout(figures);
-    auto* cards = new QLabel(text("card_num") + t(this, "卡"), row);
+    auto* cards = new QLabel(countedFigure(this, text("card_num"), "%n卡", "卡"), row);
     cards->setStyleSheet(QStringLiteral("color: #666666; font-size: 13px;"));
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(8, 8, 8, 8);

@@ -1,6 +1,7 @@
 #include "QVResourceDeckDetailWidget.h"
 
 #include "App.h"
+#include "CountedFigure.h"
 #include "QVResourceDeckDetailWidgetState.h"
 #include "QVResourcePreviewWidget.h"
 #include "QVResourceStarWidget.h"
@@ -241,8 +242,8 @@ void QVResourceDeckDetailWidget::redrawInfo()
     m_label->setText(text("resource_label"));
     delete m_stars->findChild<QVResourceStarWidget*>();
     m_stars->layout()->addWidget(new QVResourceStarWidget(info.value("evaluation_scores", Json()), m_stars));
-    m_scoreText->setText(text("evaluation_scores") + QStringLiteral(" (") + text("evaluation_people") +
-                         t(this, "人评分)"));
+    m_scoreText->setText(text("evaluation_scores") + QStringLiteral(" (") +
+                         countedFigure(this, text("evaluation_people"), "%n人评分", "人评分") + QLatin1Char(')'));
     m_figures[0]->setText(text("study_num"));
     m_figures[1]->setText(text("card_num"));
     m_figures[2]->setText(text("file_size"));

@@ -153,11 +153,15 @@ QVStudyStyleSettingWidget::QVStudyStyleSettingWidget(std::function<void()> chang
     // A click beside the handle or an arrow key moves by whole pixels, not by slider positions.
     m_slider->setSingleStep(kSliderScale);
     m_slider->setPageStep(5 * kSliderScale);
+    // The fill runs from the smallest size to the handle. Style sheets name the parts as seen (sub-page is the
+    // left one), while a slider read from the right has its smallest size at the right end.
+    const QString fill = m_slider->isRightToLeft() ? QStringLiteral("add-page") : QStringLiteral("sub-page");
     m_slider->setStyleSheet(
         QStringLiteral("QSlider::groove:horizontal { height: 4px; background: #E5E5E5; border-radius: 2px; }"
-                       " QSlider::sub-page:horizontal { background: #76E00E; border-radius: 2px; }"
+                       " QSlider::%1:horizontal { background: #76E00E; border-radius: 2px; }"
                        " QSlider::handle:horizontal { width: 18px; height: 18px; margin: -7px 0; border-radius: 9px;"
-                       " background: white; border: 1px solid #CCCCCC; }"));
+                       " background: white; border: 1px solid #CCCCCC; }")
+            .arg(fill));
     connect(m_slider, &QSlider::valueChanged, this,
             [this](int position) { act(m_state.setFontSize(double(position) / kSliderScale)); });
     sizeRow->addWidget(m_slider, 1);

@@ -1,6 +1,7 @@
 // The photo and video chooser over a scripted photo source, and the crop step's own dialog.
 
 #include "AppFixture.h"
+#include "PhonePhoto.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
 #include "Utf8.h"
@@ -186,14 +187,14 @@ TEST_F(PhotoChooser, TheCropWritesTheFramedPartAtMost1800WideUnderTheScratchFold
     QStringList reported;
     auto* crop = new PhotoCropDialog(path, [&](const QString& out) { reported.append(out); });
     QPointer<Route> cropRoute = app->dialog(root, crop, false);
-    EXPECT_EQ(crop->frame(), QRect(0, 0, 3600, 1200)) << "the whole picture at first";
-    crop->setFrame(QRect(100, 100, 3000, 1000));
+    EXPECT_EQ(crop->frame(), QRect(0, 0, 1800, 600)) << "the whole picture at first, at the picker's width";
+    crop->setFrame(QRect(50, 50, 1500, 500));
     crop->confirmButton()->click();
     settle();
     ASSERT_EQ(reported.size(), 1);
     EXPECT_TRUE(reported[0].startsWith(folder));
     const QImage written(reported[0]);
-    EXPECT_EQ(written.size(), QSize(1800, 600));
+    EXPECT_EQ(written.size(), QSize(1500, 500));
     EXPECT_FALSE(cropRoute && cropRoute->isOpen());
 
     auto* cancelled = new PhotoCropDialog(path, [&](const QString& out) { reported.append(out); });
@@ -203,5 +204,44 @@ TEST_F(PhotoChooser, TheCropWritesTheFramedPartAtMost1800WideUnderTheScratchFold
     EXPECT_EQ(reported.size(), 1) << "a cancelled crop reports nothing";
     EXPECT_FALSE(cropRoute && cropRoute->isOpen());
 }
+
+struct PhoneSize
+{
+    const char* name;
+    int width;
+    int height;
+};
+
+class PhoneSizedPhoto : public PhotoChooser, public testing::WithParamInterface<PhoneSize>
+{
+};
+
+// Qt refuses to decode such photos whole (past 128 MB); the crop step reads them at the picker's width.
+TEST_P(PhoneSizedPhoto, TheCropShowsItAndOkWritesIt)
+{
+    const PhoneSize size = GetParam();
+    const QString path = QDir(PhotoSource::scratchFolder()).filePath(u("phone.jpg"));
+    ASSERT_TRUE(writePhoneSizedPhoto(path, size.width, size.height));
+
+    QStringList reported;
+    auto* crop = new PhotoCropDialog(path, [&](const QString& out) { reported.append(out); });
+    QPointer<Route> cropRoute = app->dialog(root, crop, false);
+    ASSERT_FALSE(crop->image().isNull());
+    EXPECT_EQ(crop->image().width(), PhotoSource::kMaxPhotoWidth);
+    EXPECT_EQ(crop->image().height(), PhotoSource::kMaxPhotoWidth * size.height / size.width);
+    EXPECT_GT(middleRowGrey(crop->image()), 100) << "the photo itself, not a black sheet";
+    ASSERT_TRUE(crop->confirmButton()->isEnabled());
+    crop->confirmButton()->click();
+    settle();
+    ASSERT_EQ(reported.size(), 1);
+    const QImage written(reported[0]);
+    EXPECT_EQ(written.width(), PhotoSource::kMaxPhotoWidth);
+    EXPECT_GT(middleRowGrey(written), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Megapixels, PhoneSizedPhoto,
+                         testing::Values(PhoneSize{"fortyEight", 8000, 6000},
+                                         PhoneSize{"hundredAndEight", 12000, 9000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,6 +2,7 @@
 // folder or from the network (the fake service).
 
 #include "FakeService.h"
+#include "PhonePhoto.h"
 #include "PngBytes.h"
 #include "QtPrinters.h"
 #include "TempHome.h"
@@ -10,6 +11,8 @@
 #include "component/QVImageGalleryWidget.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +102,25 @@ TEST_F(Gallery, LoadsLocalFilesAndWebPicturesAndTurnsPages)
     EXPECT_EQ(gallery.pageState(4), S::Failed);
     gallery.showPage(5);
     EXPECT_EQ(gallery.index(), 4);
+}
+
+// A phone's photo is decoded at the screen's size: whole, it would pass Qt's decoding limit and show black.
+TEST_F(Gallery, ShowsPhoneSizedPhotosAtTheScreensSize)
+{
+    for (const QSize size : {QSize(8000, 6000), QSize(12000, 9000)}) {
+        SCOPED_TRACE(size.width());
+        const QString path = pathIn(u("phone.jpg"));
+        ASSERT_TRUE(writePhoneSizedPhoto(path, size.width(), size.height()));
+        QVImageGalleryWidget gallery({path}, 0);
+        ASSERT_EQ(gallery.pageState(0), QVImageGalleryWidget::PageState::Shown);
+        const QImage shown = gallery.pageImage(0);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        ASSERT_NE(screen, nullptr);
+        const QSize room = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
+        EXPECT_TRUE(shown.width() <= room.width() && shown.height() <= room.height()) << shown.width();
+        EXPECT_TRUE(shown.width() == room.width() || shown.height() == room.height()) << "fitted, not shrunk further";
+        EXPECT_GT(middleRowGrey(shown), 100);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
 #include "Utf8.h"
+#include "Wait.h"
 #include "component/CardGridArea.h"
 #include "component/ConfirmRoute.h"
 #include "component/QVDeckCardWidget.h"
@@ -14,6 +15,7 @@
 #include "page/edit/QVTagCardsWidget.h"
 #include "page/edit/QVTagListWidget.h"
 #include "page/edit/QVTagListWidgetState.h"
+#include "page/edit/TagChipFlow.h"
 #include "page/study/QVReviewCardsWidget.h"
 #include "page/study/QVReviewCardsWidgetState.h"
 #include "study/CardRowList.h"
@@ -51,7 +53,12 @@ protected:
         auto state = std::make_unique<QVTagListWidgetState>(
             db.get(), &clock, [this](const QString& tag) { chosen.append(tag); }, std::move(onDeleted));
         state->initTagsList();
+        EXPECT_TRUE(loaded(*state));
         return state;
+    }
+    static bool loaded(const QVTagListWidgetState& state)
+    {
+        return waitFor([&] { return !state.loading(); });
     }
 
     RecordingNotices notices;
@@ -71,6 +78,7 @@ TEST_F(TagListFixture, TagListLoadsEachTagOnceInNoteOrderAndKeepsWhatIsShown)
     // A second load appends only what is missing, behind what is shown.
     addNote(u("d::a"));
     state->initTagsList();
+    ASSERT_TRUE(loaded(*state));
     EXPECT_EQ(state->tags(), (QStringList{u("a"), u("b"), u("c"), u("x"), u(""), u("d")}));
 }
 
@@ -85,6 +93,7 @@ TEST_F(TagListFixture, TagListSearchNarrowsCumulativelyAndAnEmptySubmitAppendsTh
     state->searchTags(u("pine"));
     EXPECT_EQ(state->tags(), QStringList{u("pineapple")});
     state->searchTags(u(""));
+    ASSERT_TRUE(loaded(*state));
     EXPECT_EQ(state->tags(), (QStringList{u("pineapple"), u("banana"), u("apple"), u("Apple")}));
 }
 
@@ -183,22 +192,31 @@ protected:
         ui.reset();
         TagListFixture::TearDown();
     }
-    QStringList chipTexts(QVTagListWidget* sheet) const
+    QStringList chipTexts(QVTagListWidget* sheet) const { return sheet->chipArea()->tags(); }
+    // Opens the sheet as the editor does and waits for the collection's tags.
+    QVTagListWidget* openSheet(std::function<void(const QString&)> onChosen, std::function<void()> onDeleted = {})
     {
-        QStringList texts;
-        for (QPushButton* chip : sheet->chips())
-            texts.append(chip->text());
-        return texts;
+        auto* sheet = new QVTagListWidget(std::move(onChosen), std::move(onDeleted));
+        route = ui->app.modalPage(nullptr, sheet);
+        EXPECT_TRUE(loaded(sheet->state()));
+        return sheet;
+    }
+    // A real click, where the user sees the chip or its delete icon.
+    static void click(QVTagListWidget* sheet, const QRect& where)
+    {
+        TagChipFlow* area = sheet->chipArea();
+        ASSERT_FALSE(where.isEmpty());
+        QTest::mouseClick(area, Qt::LeftButton, {}, where.center());
     }
 
     std::unique_ptr<AppWindow> ui;
+    Route* route = nullptr;
 };
 
 TEST_F(TagListSheet, AddHandsOnTheTextUnchangedAndRefusesAnEmptyField)
 {
     addNote(u("verbs"));
-    auto* sheet = new QVTagListWidget([&](const QString& tag) { chosen.append(tag); }, nullptr);
-    Route* route = ui->app.modalPage(nullptr, sheet);
+    auto* sheet = openSheet([&](const QString& tag) { chosen.append(tag); });
     EXPECT_EQ(chipTexts(sheet), QStringList{u("verbs")});
 
     sheet->confirm();
@@ -211,31 +229,50 @@ TEST_F(TagListSheet, AddHandsOnTheTextUnchangedAndRefusesAnEmptyField)
     EXPECT_FALSE(route->isOpen());
 
     // A chip tap hands its tag over and closes the sheet too.
-    auto* again = new QVTagListWidget([&](const QString& tag) { chosen.append(tag); }, nullptr);
-    Route* second = ui->app.modalPage(nullptr, again);
-    QTest::mouseClick(again->chips().first(), Qt::LeftButton);
+    auto* again = openSheet([&](const QString& tag) { chosen.append(tag); });
+    click(again, again->chipArea()->chipRect(0));
     EXPECT_EQ(chosen.last(), u("verbs"));
-    EXPECT_FALSE(second->isOpen());
+    EXPECT_FALSE(route->isOpen());
 }
 
-TEST_F(TagListSheet, TypingNarrowsTheChipsAndReturnAddsTheTypedTag)
+TEST_F(TagListSheet, ReturnNarrowsTheChipsAndAnEmptyReturnBringsThemBack)
 {
     addNote(u("verbs::nouns::verbal"));
-    auto* sheet = new QVTagListWidget([&](const QString& tag) { chosen.append(tag); }, nullptr);
-    Route* route = ui->app.modalPage(nullptr, sheet);
+    auto* sheet = openSheet([&](const QString& tag) { chosen.append(tag); });
     QTest::keyClicks(sheet->entry(), u("verb"));
-    EXPECT_EQ(chipTexts(sheet), (QStringList{u("verbs"), u("verbal")}));
-    QTest::keyClick(sheet->entry(), Qt::Key_Backspace);
+    EXPECT_EQ(chipTexts(sheet).size(), 3) << "typing alone searches nothing";
+    QTest::keyClick(sheet->entry(), Qt::Key_Return);
     EXPECT_EQ(chipTexts(sheet), (QStringList{u("verbs"), u("verbal")}));
     sheet->entry()->clear();
-    EXPECT_EQ(chipTexts(sheet).size(), 3) << "an empty field shows every tag again";
     QTest::keyClick(sheet->entry(), Qt::Key_Return);
-    EXPECT_TRUE(route->isOpen()) << "Return on an empty field adds nothing";
+    ASSERT_TRUE(loaded(sheet->state()));
+    EXPECT_EQ(chipTexts(sheet), (QStringList{u("verbs"), u("verbal"), u("nouns")}))
+        << "an empty search appends the rest behind what is shown";
+    EXPECT_TRUE(route->isOpen()) << "Return adds nothing";
     EXPECT_TRUE(chosen.isEmpty());
+}
 
-    QTest::keyClicks(sheet->entry(), u("adverbs"));
+// Twenty thousand tags, as a heavy user's collection holds: the sheet draws them without a widget each,
+// searches on Return, and a click on a chip far down the list adds it.
+TEST_F(TagListSheet, TwentyThousandTagsOpenSearchAndAddWithRealClicks)
+{
+    ASSERT_TRUE(db->execute(u("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                              "INSERT INTO notes (id, guid, mid, mod, usn, tags, flds, sfld, csum, flags, data) "
+                              "SELECT 1000 + i, 'g' || i, 1, 0, 0, 'topic' || i || '::shared', 'f', 'f', 0, 0, '' "
+                              "FROM n"))
+                    .ok());
+    auto* sheet = openSheet([&](const QString& tag) { chosen.append(tag); });
+    ASSERT_EQ(chipTexts(sheet).size(), 20001);
+    EXPECT_EQ(chipTexts(sheet).first(), u("topic1"));
+    EXPECT_LT(sheet->findChildren<QPushButton*>().size(), 10) << "no widget per tag";
+
+    QTest::keyClicks(sheet->entry(), u("topic1999"));
     QTest::keyClick(sheet->entry(), Qt::Key_Return);
-    EXPECT_EQ(chosen, QStringList{u("adverbs")});
+    EXPECT_EQ(chipTexts(sheet), (QStringList{u("topic1999"), u("topic19990"), u("topic19991"), u("topic19992"),
+                                             u("topic19993"), u("topic19994"), u("topic19995"), u("topic19996"),
+                                             u("topic19997"), u("topic19998"), u("topic19999")}));
+    click(sheet, sheet->chipArea()->chipRect(10));
+    EXPECT_EQ(chosen, QStringList{u("topic19999")});
     EXPECT_FALSE(route->isOpen());
 }
 
@@ -243,20 +280,19 @@ TEST_F(TagListSheet, ManageModeDeletesATagAfterTheConfirmationAndShowsTheEmptyTe
 {
     const qint64 nid = addNote(u("verbs"));
     int deleted = 0;
-    auto* sheet = new QVTagListWidget(nullptr, [&] { ++deleted; });
-    ui->app.modalPage(nullptr, sheet);
-    EXPECT_TRUE(sheet->deleteIcons().isEmpty());
+    auto* sheet = openSheet(nullptr, [&] { ++deleted; });
+    EXPECT_TRUE(sheet->chipArea()->deleteRect(0).isEmpty());
     sheet->manageButton()->click();
-    ASSERT_EQ(sheet->deleteIcons().size(), 1);
+    ASSERT_FALSE(sheet->chipArea()->deleteRect(0).isEmpty());
 
-    sheet->deleteIcons().first()->click();
+    click(sheet, sheet->chipArea()->deleteRect(0));
     auto* confirm = qobject_cast<ConfirmRoute*>(ui->window.routeStack()->top());
     ASSERT_TRUE(confirm);
     EXPECT_EQ(tagsOf(nid), u("verbs")) << "nothing before the confirmation";
     confirm->confirmButton()->click();
     EXPECT_EQ(tagsOf(nid), u(""));
     EXPECT_EQ(deleted, 1);
-    EXPECT_TRUE(sheet->chips().isEmpty());
+    EXPECT_TRUE(chipTexts(sheet).isEmpty());
     bool emptyShown = false;
     for (QLabel* label : sheet->findChildren<QLabel*>())
         emptyShown |= label->text() == u("暂无标签") && label->isVisibleTo(sheet);

@@ -1,6 +1,7 @@
 #include "PhotoCropDialog.h"
 
 #include "App.h"
+#include "common/ImageReadUtil.h"
 #include "common/Log.h"
 #include "component/PhotoScratch.h"
 #include "component/Route.h"
@@ -21,15 +22,17 @@ namespace {
 constexpr int kCropButtonRow = 56;
 constexpr double kCropGrip = 14;
 constexpr int kCropMinSide = 16;
+// A panorama held upright is still a photo; a picture taller than this is fitted to it.
+constexpr int kTallestPhoto = 8 * PhotoScratch::kMaxPhotoWidth;
 
 } // namespace
 
 PhotoCropDialog::PhotoCropDialog(const QString& path, std::function<void(const QString&)> done, QWidget* parent)
     : QWidget(parent), m_done(std::move(done))
 {
+    // The crop works on the picture as the picker hands photos over: at most 1800 pixels wide.
     QImageReader reader(path);
-    reader.setAutoTransform(true);
-    m_image = reader.read();
+    m_image = ImageReadUtil::readFitted(reader, QSize(PhotoScratch::kMaxPhotoWidth, kTallestPhoto));
     if (m_image.isNull()) qCWarning(lcApp).noquote() << "crop: picture not readable:" << reader.errorString();
     m_frame = m_image.rect();
 

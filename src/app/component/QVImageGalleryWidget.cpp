@@ -1,6 +1,7 @@
 #include "QVImageGalleryWidget.h"
 
 #include "Route.h"
+#include "common/ImageReadUtil.h"
 #include "common/Log.h"
 #include "service/Preferences.h"
 
@@ -11,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
+#include <QScreen>
 
 namespace {
 
@@ -21,11 +23,11 @@ constexpr double kTapSlop = 8;
 // A drag of an unzoomed picture longer than this turns the page.
 constexpr double kTurnDistance = 60;
 
-QImage readImage(QIODevice* device)
+// Decoded no larger than the screen shows it, so that a phone's photo costs a screenful of memory.
+QImage readImage(QIODevice* device, QSize screen)
 {
     QImageReader reader(device);
-    reader.setAutoTransform(true);
-    return reader.read();
+    return ImageReadUtil::readFitted(reader, screen);
 }
 
 } // namespace
@@ -37,6 +39,13 @@ QVImageGalleryWidget::QVImageGalleryWidget(QStringList paths, int startIndex, QW
     for (QString& path : paths)
         m_pages.append(Page{std::move(path)});
     if (!m_pages.isEmpty()) showPage(qBound(0, startIndex, count() - 1));
+}
+
+QSize QVImageGalleryWidget::decodeBound() const
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn) return QSize(3840, 2160);
+    return (QSizeF(shownOn->size()) * shownOn->devicePixelRatio()).toSize();
 }
 
 int QVImageGalleryWidget::startIndex(const QStringList& paths, const QString& current)
@@ -89,7 +98,7 @@ void QVImageGalleryWidget::loadLocal(int i)
         page.state = PageState::Failed;
         return;
     }
-    page.image = readImage(&file);
+    page.image = readImage(&file, decodeBound());
     page.state = page.image.isNull() ? PageState::Failed : PageState::Shown;
     page.fraction = 1;
 }
@@ -101,7 +110,7 @@ void QVImageGalleryWidget::loadRemote(int i)
     request.setTransferTimeout(30000);
     QNetworkReply* reply = m_network->get(request);
     connect(reply, &QNetworkReply::downloadProgress, this, [this, i, reply](qint64 received, qint64 total) {
-        if (received > kMaxImageBytes) return reply->abort();
+        if (received > kMaxRemoteImageBytes) return reply->abort();
         m_pages[i].fraction = total > 0 ? double(received) / double(total) : 0;
         if (i == m_index) update();
     });
@@ -109,11 +118,11 @@ void QVImageGalleryWidget::loadRemote(int i)
         reply->deleteLater();
         Page& page = m_pages[i];
         if (reply->error() == QNetworkReply::NoError) {
-            QByteArray bytes = reply->read(kMaxImageBytes + 1);
-            if (bytes.size() <= kMaxImageBytes) {
+            QByteArray bytes = reply->read(kMaxRemoteImageBytes + 1);
+            if (bytes.size() <= kMaxRemoteImageBytes) {
                 QBuffer buffer(&bytes);
                 buffer.open(QIODevice::ReadOnly);
-                page.image = readImage(&buffer);
+                page.image = readImage(&buffer, decodeBound());
             }
         }
         if (page.image.isNull()) qCInfo(lcApp) << "gallery picture not loaded:" << reply->error();

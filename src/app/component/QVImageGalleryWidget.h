@@ -19,8 +19,10 @@ class QVImageGalleryWidget : public QWidget
 {
     Q_OBJECT
 public:
-    // Pictures larger than this are not shown.
-    static constexpr qint64 kMaxImageBytes = 32 * 1024 * 1024;
+    // Pictures larger than this are not shown. A local file is decoded as it is read, at the screen's
+    // size; a downloaded one is held whole first.
+    static constexpr qint64 kMaxImageBytes = 256 * 1024 * 1024;
+    static constexpr qint64 kMaxRemoteImageBytes = 32 * 1024 * 1024;
     static constexpr double kMaxZoom = 5.0;
 
     QVImageGalleryWidget(QStringList paths, int startIndex, QWidget* parent = nullptr);
@@ -38,6 +40,7 @@ public:
     // Whether page `i` has its picture, is loading, or failed.
     enum class PageState { Waiting, Loading, Shown, Failed };
     PageState pageState(int i) const { return m_pages.at(i).state; }
+    const QImage& pageImage(int i) const { return m_pages.at(i).image; }
     double zoom() const { return m_zoom; }
 
     void showPage(int i);
@@ -61,6 +64,8 @@ private:
         QImage image;
     };
 
+    // The largest picture worth decoding: the screen in device pixels.
+    QSize decodeBound() const;
     void load(int i);
     void loadLocal(int i);
     void loadRemote(int i);

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <unordered_set>
+
 QString TagService::escapeLike(const QString& text)
 {
     QString out;
@@ -62,15 +64,27 @@ Expected<RowList> TagService::tagCards(const QString& tag)
 
 Expected<QStringList> TagService::collectionTags()
 {
-    auto rows = m_db.rawQuery(QStringLiteral("SELECT tags FROM notes WHERE tags != '' AND tags IS NOT NULL"));
+    auto rows = m_db.rawBlock(QStringLiteral("SELECT tags FROM notes WHERE tags != '' AND tags IS NOT NULL"));
     if (!rows) return rows.error();
+    // A heavy collection has hundreds of thousands of tag texts and some twenty thousand tags: each
+    // tag is looked up as a view into its row's text, and only a new one is copied.
+    struct ViewHash
+    {
+        size_t operator()(QStringView view) const noexcept { return qHash(view); }
+    };
+    std::unordered_set<QStringView, ViewHash> seen;
     QStringList tags;
-    QSet<QString> seen;
-    for (const Row& row : *rows) {
-        for (const QString& tag : row.value(QStringLiteral("tags")).toString().split(kDeckSeparator)) {
-            if (seen.contains(tag)) continue;
-            seen.insert(tag);
-            tags.append(tag);
+    for (qsizetype i = 0; i < rows->size(); ++i) {
+        const QVariant& value = rows->value(i, 0);
+        if (value.typeId() != QMetaType::QString) continue;
+        const QStringView text = *static_cast<const QString*>(value.constData());
+        qsizetype from = 0;
+        while (true) {
+            const qsizetype end = text.indexOf(kDeckSeparator, from);
+            const QStringView tag = text.mid(from, end < 0 ? -1 : end - from);
+            if (seen.insert(tag).second) tags.append(tag.toString());
+            if (end < 0) break;
+            from = end + kDeckSeparator.size();
         }
     }
     return tags;

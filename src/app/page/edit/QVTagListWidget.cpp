@@ -3,10 +3,10 @@
 #include "App.h"
 #include "QVTagListWidgetState.h"
 #include "ShownText.h"
+#include "TagChipFlow.h"
 #include "component/ImageAssets.h"
 #include "component/Route.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,14 +14,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kTagChipGap = 10;
-constexpr int kTagChipHeight = 32;
-const char* const kTagChipText = "tagChipText";
-
-} // namespace
 
 QVTagListWidget::QVTagListWidget(std::function<void(const QString&)> onChosen, std::function<void()> onTagsChanged,
                                  QWidget* parent)
@@ -64,8 +56,7 @@ QVTagListWidget::QVTagListWidget(std::function<void(const QString&)> onChosen, s
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_flow = new QWidget(m_scroll);
-    m_flow->installEventFilter(this);
+    m_flow = new TagChipFlow(m_scroll);
     m_scroll->setWidget(m_flow);
     // The chips lie on the white sheet, not on a grey viewport.
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
@@ -79,34 +70,14 @@ QVTagListWidget::QVTagListWidget(std::function<void(const QString&)> onChosen, s
 
     connect(m_manage, &QPushButton::clicked, m_state, &QVTagListWidgetState::toggleManage);
     connect(add, &QPushButton::clicked, this, &QVTagListWidget::confirm);
-    // The list narrows as the user types; Return adds the typed tag, as "添加" does (with an empty
-    // field it shows every tag again).
-    connect(m_entry, &QLineEdit::textChanged, this, &QVTagListWidget::search);
-    connect(m_entry, &QLineEdit::returnPressed, this, [this] {
-        if (m_entry->text().isEmpty())
-            search();
-        else
-            confirm();
-    });
+    // The field searches when it is submitted, not at each key: a search over thousands of tags
+    // redraws them all.
+    connect(m_entry, &QLineEdit::returnPressed, this, &QVTagListWidget::search);
+    connect(m_flow, &TagChipFlow::chosen, this, &QVTagListWidget::choose);
+    connect(m_flow, &TagChipFlow::deleteAsked, this, &QVTagListWidget::askDelete);
     connect(m_state, &QVTagListWidgetState::changed, this, &QVTagListWidget::rebuild);
     rebuild();
     m_state->initTagsList();
-}
-
-QList<QPushButton*> QVTagListWidget::chips() const
-{
-    QList<QPushButton*> found;
-    for (QWidget* box : m_chipBoxes)
-        found.append(box->findChild<QPushButton*>(QString::fromLatin1(kTagChipText)));
-    return found;
-}
-
-QList<QPushButton*> QVTagListWidget::deleteIcons() const
-{
-    QList<QPushButton*> found;
-    for (QWidget* box : m_chipBoxes)
-        if (auto* icon = box->findChild<QPushButton*>(QStringLiteral("tagChipDelete"))) found.append(icon);
-    return found;
 }
 
 void QVTagListWidget::confirm()
@@ -118,9 +89,7 @@ void QVTagListWidget::confirm()
 
 void QVTagListWidget::search()
 {
-    // Each search narrows the list shown, so the whole list comes back before a new text filters it.
-    m_state->searchTags(QString());
-    if (!m_entry->text().isEmpty()) m_state->searchTags(m_entry->text());
+    m_state->searchTags(m_entry->text());
 }
 
 void QVTagListWidget::choose(const QString& tag)
@@ -144,71 +113,15 @@ void QVTagListWidget::askDelete(const QString& tag)
 
 void QVTagListWidget::rebuild()
 {
-    // A chip may be the one whose tap led here: it goes once its event is over.
-    for (QWidget* box : std::as_const(m_chipBoxes)) {
-        box->hide();
-        box->deleteLater();
-    }
-    m_chipBoxes.clear();
     const bool manage = m_state->manageMode();
     m_manage->setStyleSheet(QStringLiteral("QPushButton { color: #F89706; background: %1; border: none; "
                                            "border-radius: 6px; padding: 0 10px; font-size: 14px; }")
                                 .arg(manage ? QStringLiteral("#F3F6FF") : QStringLiteral("white")));
-    for (const QString& tag : m_state->tags()) {
-        auto* box = new QWidget(m_flow);
-        auto* chip = new QPushButton(tag, box);
-        chip->setObjectName(QString::fromLatin1(kTagChipText));
-        chip->setCursor(Qt::PointingHandCursor);
-        chip->setFixedHeight(kTagChipHeight);
-        chip->setStyleSheet(QStringLiteral("QPushButton { color: #F89706; background: #F3F6FF; border: none; "
-                                           "border-radius: 6px; padding: 0 12px; font-size: 13px; }"));
-        chip->adjustSize();
-        chip->move(0, 6);
-        int width = chip->width();
-        connect(chip, &QPushButton::clicked, this, [this, tag] { choose(tag); });
-        if (manage) {
-            auto* icon = new QPushButton(box);
-            icon->setObjectName(QStringLiteral("tagChipDelete"));
-            icon->setFlat(true);
-            icon->setCursor(Qt::PointingHandCursor);
-            icon->setFixedSize(16, 16);
-            icon->setIconSize(QSize(14, 14));
-            icon->setIcon(ImageAssets::pixmap(QStringLiteral("assets/images/tag_delete.png"), QSize(14, 14)));
-            icon->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
-            icon->move(width - 8, 0);
-            width += 8;
-            connect(icon, &QPushButton::clicked, this, [this, tag] { askDelete(tag); });
-        }
-        box->setFixedSize(width, kTagChipHeight + 6);
-        box->show();
-        m_chipBoxes.append(box);
-    }
-    m_empty->setVisible(m_chipBoxes.isEmpty());
-    m_scroll->setVisible(!m_chipBoxes.isEmpty());
-    placeChips();
-}
-
-void QVTagListWidget::placeChips()
-{
-    const int available = std::max(1, m_flow->width());
-    int x = 0;
-    int y = 0;
-    for (QWidget* box : std::as_const(m_chipBoxes)) {
-        if (x > 0 && x + box->width() > available) {
-            x = 0;
-            y += box->height() + kTagChipGap;
-        }
-        box->move(x, y);
-        x += box->width() + kTagChipGap;
-    }
-    const int height = m_chipBoxes.isEmpty() ? 0 : y + m_chipBoxes.last()->height();
-    m_flow->setMinimumHeight(height);
-}
-
-bool QVTagListWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_flow && event->type() == QEvent::Resize) placeChips();
-    return QWidget::eventFilter(watched, event);
+    m_flow->setTags(m_state->tags(), manage);
+    // While the tags are read the sheet shows neither chips nor "no tags".
+    const bool empty = m_state->tags().isEmpty();
+    m_empty->setVisible(empty && !m_state->loading());
+    m_scroll->setVisible(!empty);
 }
 
 QSize QVTagListWidget::sizeHint() const

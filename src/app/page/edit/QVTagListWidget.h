@@ -9,6 +9,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QVTagListWidgetState;
+class TagChipFlow;
 
 // The tag sheet: the collection's tags as chips under a search-and-add field. A tapped chip or an added
 // text goes to the chosen callback and the sheet closes itself; in manage mode a chip's delete icon
@@ -23,12 +24,12 @@ public:
     QVTagListWidgetState& state() const { return *m_state; }
     QLineEdit* entry() const { return m_entry; }
     QPushButton* manageButton() const { return m_manage; }
-    // The chips shown, in order, and (in manage mode) their delete icons.
-    QList<QPushButton*> chips() const;
-    QList<QPushButton*> deleteIcons() const;
+    // The chips, drawn in one area: their tags and where each chip and delete icon lies.
+    TagChipFlow* chipArea() const { return m_flow; }
     // The "添加" button's action.
     void confirm();
-    // Shows the tags holding the field's text (all of them for an empty field); runs as the user types.
+    // The field submitted (Return): narrows the tags shown to those holding its text; an empty field
+    // loads the collection's tags again.
     void search();
     // A chip's delete icon: asks first.
     void askDelete(const QString& tag);
@@ -36,19 +37,14 @@ public:
     // A sheet of fixed height asks for exactly that height.
     QSize sizeHint() const override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void choose(const QString& tag);
     void rebuild();
-    void placeChips();
 
     QVTagListWidgetState* m_state;
     QLineEdit* m_entry;
     QPushButton* m_manage;
     QScrollArea* m_scroll;
-    QWidget* m_flow;
+    TagChipFlow* m_flow;
     QLabel* m_empty;
-    QList<QWidget*> m_chipBoxes;
 };

@@ -4,7 +4,13 @@
 #include "App.h"
 #include "common/Log.h"
 #include "common/Notices.h"
+#include "service/DbService.h"
 #include "service/TagService.h"
+
+#include <QFutureWatcher>
+#include <QtConcurrent>
+
+#include <memory>
 
 QVTagListWidgetState::QVTagListWidgetState(DbService* db, const Clock* clock, std::function<void(const QString&)> onTag,
                                            std::function<void()> onDeleted, QObject* parent)
@@ -20,14 +26,40 @@ void QVTagListWidgetState::toggleManage()
 
 void QVTagListWidgetState::initTagsList()
 {
-    if (!m_db) return;
-    const auto tags = TagService(*m_db, m_clock).collectionTags();
-    if (!tags) {
-        qCWarning(lcApp).noquote() << "tags not read:" << tags.error().message;
+    if (!m_db || m_loading) return;
+    auto worker = m_db->openWorkerConnection();
+    if (!worker) {
+        qCWarning(lcApp).noquote() << "tags not read:" << worker.error().message;
         return;
     }
-    for (const QString& tag : *tags)
-        if (!m_tags.contains(tag)) m_tags.append(tag);
+    m_loading = true;
+    Q_EMIT changed();
+    std::shared_ptr<DbService> connection(std::move(*worker));
+    using Reply = std::shared_ptr<Expected<QStringList>>;
+    // The watcher goes with the sheet: a reading that ends after it reaches no one.
+    auto* watcher = new QFutureWatcher<Reply>(this);
+    connect(watcher, &QFutureWatcher<Reply>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        m_loading = false;
+        const Expected<QStringList>& tags = *watcher->result();
+        if (!tags) {
+            qCWarning(lcApp).noquote() << "tags not read:" << tags.error().message;
+            Q_EMIT changed();
+            return;
+        }
+        appendMissing(*tags);
+    });
+    watcher->setFuture(QtConcurrent::run(
+        [connection] { return std::make_shared<Expected<QStringList>>(TagService(*connection).collectionTags()); }));
+}
+
+void QVTagListWidgetState::appendMissing(const QStringList& tags)
+{
+    for (const QString& tag : tags) {
+        if (m_shown.contains(tag)) continue;
+        m_shown.insert(tag);
+        m_tags.append(tag);
+    }
     Q_EMIT changed();
 }
 
@@ -38,6 +70,7 @@ void QVTagListWidgetState::searchTags(const QString& text)
     for (const QString& tag : std::as_const(m_tags))
         if (tag.contains(text, Qt::CaseSensitive)) kept.append(tag);
     m_tags = kept;
+    m_shown = QSet<QString>(m_tags.cbegin(), m_tags.cend());
     Q_EMIT changed();
 }
 
@@ -57,6 +90,7 @@ bool QVTagListWidgetState::deleteTag(const QString& tag)
     }
     Notices::current().toast(t(this, "删除成功～"));
     m_tags.removeAll(tag);
+    m_shown.remove(tag);
     Q_EMIT changed();
     if (m_onDeleted) m_onDeleted();
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -9,7 +10,9 @@ class DbService;
 class Clock;
 
 // The tag sheet's data: the tags shown, the manage mode, and the operations behind its buttons. The
-// list grows by loading (tags it lacks are appended), shrinks by searching and by deleting a tag.
+// list grows by loading (tags it lacks are appended), shrinks by searching and by deleting a tag. The
+// collection's tags are read on a worker connection, so that twenty thousand of them over
+// hundreds of thousands of notes never hold the window.
 class QVTagListWidgetState : public QObject
 {
     Q_OBJECT
@@ -23,8 +26,11 @@ public:
     const QStringList& tags() const { return m_tags; }
     bool manageMode() const { return m_manage; }
     void toggleManage();
+    // Whether the collection's tags are still being read.
+    bool loading() const { return m_loading; }
 
-    // Appends the collection's tags the list lacks, in the order the notes give them.
+    // Reads the collection's tags and appends those the list lacks, in the order the notes give them,
+    // when the reading ends.
     void initTagsList();
     // An empty text loads again; any other keeps the shown tags that contain it (case-sensitive).
     void searchTags(const QString& text);
@@ -37,10 +43,14 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void appendMissing(const QStringList& tags);
+
     DbService* m_db;
     const Clock* m_clock;
     std::function<void(const QString&)> m_onTag;
     std::function<void()> m_onDeleted;
     QStringList m_tags;
+    QSet<QString> m_shown;
+    bool m_loading = false;
     bool m_manage = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardScreenState.h"
+#include "study/CardRowList.h"
 #include "study/ReviewBrowserSession.h"
 
 #include <QList>
@@ -9,8 +10,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-
-class CardRowList;
 
 // The review browser's data and operations: the session over the opener's shared row list, a card view
 // controller for each page near the one shown (the pager attaches views to them as pages come into

@@ -3,6 +3,7 @@
 #include "BatchJobHandOver.h"
 #include "CollectionJobOptions.h"
 #include "ShownText.h"
+#include "common/ImageReadUtil.h"
 #include "common/Log.h"
 #include "component/NavBackButton.h"
 #include "service/FileService.h"
@@ -11,10 +12,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 QVImageCoverEditorWidget::QVImageCoverEditorWidget(const QString& imageName, ImportDeckTarget target, QWidget* parent)
@@ -23,7 +26,10 @@ QVImageCoverEditorWidget::QVImageCoverEditorWidget(const QString& imageName, Imp
     setObjectName(QStringLiteral("imageCoverEditor"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#imageCoverEditor { background: #F5F6FA; }"));
-    m_image = QImage(imagePath());
+    // Shown fitted to the page, which is never larger than the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize room = screen ? (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize() : QSize(3840, 2160);
+    m_image = ImageReadUtil::readFitted(imagePath(), room);
 
     auto* back = new NavBackButton(this);
     auto* title = new QLabel(t(this, "图片制卡"), this);

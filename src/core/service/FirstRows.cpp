@@ -220,12 +220,11 @@ Expected<void> create(DbService& db, const CollectionEnvironment& env)
         return Error{1, QStringLiteral("More guide notes than fixed guids")};
     for (qsizetype i = 0; i < pairs.size(); ++i) {
         const qint64 noteId = kFirstGuideNoteId + i;
-        const qint64 seconds = clock.nowMilliseconds() / 1000;
         Row note;
         note.insert(QStringLiteral("id"), noteId);
         note.insert(QStringLiteral("guid"), QString::fromLatin1(kGuideNoteGuids[i]));
         note.insert(QStringLiteral("mid"), kGuideNoteTypeId);
-        note.insert(QStringLiteral("mod"), seconds);
+        note.insert(QStringLiteral("mod"), kGuideRowsMod);
         note.insert(QStringLiteral("usn"), 0);
         note.insert(QStringLiteral("tags"), QString());
         note.insert(QStringLiteral("flds"), pairs[i].question + kFieldSeparator + pairs[i].answer);
@@ -240,7 +239,7 @@ Expected<void> create(DbService& db, const CollectionEnvironment& env)
         card.insert(QStringLiteral("nid"), noteId);
         card.insert(QStringLiteral("did"), 1);
         card.insert(QStringLiteral("ord"), 0);
-        card.insert(QStringLiteral("mod"), seconds);
+        card.insert(QStringLiteral("mod"), kGuideRowsMod);
         card.insert(QStringLiteral("usn"), 0);
         for (const char* column :
              {"type", "queue", "due", "ivl", "factor", "reps", "lapses", "left", "odue", "odid", "flags"})

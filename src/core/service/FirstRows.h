@@ -28,6 +28,9 @@ inline constexpr bool isBuiltInModelId(qint64 id)
 inline constexpr qint64 kFirstGuideNoteId = 1;
 inline constexpr qint64 kFirstGuideCardId = 1;
 inline constexpr const char* kGuideNoteGuids[] = {"mvGuide001", "mvGuide002", "mvGuide003"};
+// Their mod (seconds), older than any change a device makes: a merge keeps what a user did to them on any
+// device, and no device's guide, written later or in another language, overwrites another's.
+inline constexpr qint64 kGuideRowsMod = 1;
 
 struct GuidePair
 {

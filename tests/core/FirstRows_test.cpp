@@ -56,7 +56,8 @@ TEST_F(FirstRowsTest, ColRowHoldsTheDocumentsExactlyAsWritten)
 
 TEST_F(FirstRowsTest, ModelsAreThePackagedNoteTypesInTheirOrder)
 {
-    auto db = openCollection();
+    // Chinese writes them as packaged; other languages change only texts of their templates and styles.
+    auto db = openCollection("zh");
     ASSERT_TRUE(db);
     QFile asset(QStringLiteral(MORVANE_SOURCE_DIR "/assets/defaultModels.txt"));
     ASSERT_TRUE(asset.open(QIODevice::ReadOnly));

@@ -43,6 +43,11 @@ Json defaultDecks();
 Json defaultDconf();
 // Chinese for "zh"; for any other code (or none) the installed table's text, English included.
 QList<GuidePair> guidePairs(const QString& languageCode);
+// The packaged note types as a collection made in `languageCode` stores them: Chinese as packaged; any
+// other language with the labels and legends of the templates from the installed table and, but for
+// Japanese, the card font in that language's order. Ids, names and field names stay as packaged, since
+// templates, imports and other devices refer to them.
+Json builtInModels(const Json& packaged, const QString& languageCode);
 
 // Removes "-- … !!" comments, splits at ";", skips blank pieces and runs the rest in order; the first
 // failing statement fails the whole script.

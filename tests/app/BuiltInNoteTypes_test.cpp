@@ -72,7 +72,9 @@ TEST_P(BuiltInNoteTypes, ANewCollectionWritesThemInItsLanguage)
     const Json packaged = packagedModels();
     const Json stored = storedModels(*db);
     const bool chinese = language == QLatin1String("zh");
-    if (chinese) EXPECT_EQ(stored, packaged) << "the Chinese collection keeps them as packaged";
+    if (chinese) {
+        EXPECT_EQ(stored, packaged) << "the Chinese collection keeps them as packaged";
+    }
 
     ASSERT_EQ(stored.size(), packaged.size());
     static const QRegularExpression cjk(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
@@ -82,18 +84,24 @@ TEST_P(BuiltInNoteTypes, ANewCollectionWritesThemInItsLanguage)
         for (const char* key : {"id", "name", "flds", "type", "mod", "sortf"})
             EXPECT_EQ(model[key], original[key]) << key;
         const QString back = renderedBack(model);
-        if (!chinese) EXPECT_FALSE(cjk.match(back).hasMatch()) << back.toStdString();
+        if (!chinese) {
+            EXPECT_FALSE(cjk.match(back).hasMatch()) << back.toStdString();
+        }
         if (id == "1000000000001" || id == "1000000000005") {
             EXPECT_TRUE(back.contains(u(">") + u(c.answer) + u("<"))) << back.toStdString();
             EXPECT_TRUE(back.contains(u(">") + u(c.explanation) + u("<"))) << back.toStdString();
         }
-        if (id == "1000000000005") EXPECT_TRUE(back.contains(u(c.legend))) << back.toStdString();
+        if (id == "1000000000005") {
+            EXPECT_TRUE(back.contains(u(c.legend))) << back.toStdString();
+        }
         // Latin, Arabic and other scripts draw their punctuation from their own families before the CJK ones.
         const QString css = QString::fromStdString(model["css"].get<std::string>());
         const qsizetype cjkFamily = css.indexOf(u("'Noto Sans CJK SC'"));
         const qsizetype ownFamily = css.indexOf(u("'Noto Sans'"));
         ASSERT_GE(cjkFamily, 0) << css.toStdString();
-        if (!chinese) EXPECT_TRUE(ownFamily >= 0 && ownFamily < cjkFamily) << css.toStdString();
+        if (!chinese) {
+            EXPECT_TRUE(ownFamily >= 0 && ownFamily < cjkFamily) << css.toStdString();
+        }
     }
     EXPECT_EQ(NoteTypeNames::shownField(u("question"), language), u(c.questionField));
     EXPECT_EQ(NoteTypeNames::shownField(u("Back"), language), u("Back")) << "a field of the user's own";

@@ -147,8 +147,9 @@ TEST_P(FirstDeckName, NamesAreOfferedAndCheckedAsTheUserSeesThem)
     EXPECT_EQ(DeckEntries::nameOf(deckEntry(other)), u("Other"));
     // The first deck's translated name is free once that deck has a name of its own.
     const QString firstDeckWord = translated("默认记忆库");
-    if (!GetParam().firstDeckKeepsItsName && firstDeckWord != u("Default"))
+    if (!GetParam().firstDeckKeepsItsName && firstDeckWord != u("Default")) {
         EXPECT_TRUE(decks->createDecks(firstDeckWord, QString()).ok());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FirstDeckName,

@@ -130,10 +130,12 @@ TEST_P(FirstDeckName, NamesAreOfferedAndCheckedAsTheUserSeesThem)
 
     {
         QVCreatDeckWidgetState home(decks->todayDeckInfoMap(deckEntry(top)).value(), [] {});
+        home.initState();
         EXPECT_EQ(home.name, shown) << "the home list's edit page";
+        const QStringList toasts = notices.toasts;
         home.save();
         EXPECT_EQ(DeckEntries::nameOf(deckEntry(top)), u("Default"));
-        EXPECT_TRUE(notices.toasts.isEmpty()) << notices.toasts.join(u("|")).toStdString();
+        EXPECT_EQ(notices.toasts, toasts) << "saved unchanged: no rename was tried";
     }
 
     // Taken whether typed as stored or as shown, at the top and below the first deck.

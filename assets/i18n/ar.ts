@@ -4574,6 +4574,31 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <comment>card content: first-run guide</comment>
         <translation>القراءة بصوت عالٍ: في صفحة الدراسة افتح «المزيد» ← «إعدادات الدراسة» ← «إعدادات القراءة»، واختر لغة للوجه الأمامي وأخرى للخلفي؛ وفي إعدادات الدراسة مفتاح يُظهر عناصر التحكم الكاملة في الصوت، فتستمر القراءة حتى مع قفل الشاشة. (يمكنك حذف هذه البطاقة بعد قراءتها.)</translation>
     </message>
+    <message>
+        <source>答案</source>
+        <comment>card content: built-in note type</comment>
+        <translation>الإجابة</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <comment>card content: built-in note type</comment>
+        <translation>الشرح</translation>
+    </message>
+    <message>
+        <source>笔记</source>
+        <comment>card content: built-in note type</comment>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <comment>card content: built-in note type</comment>
+        <translation>ذو صلة</translation>
+    </message>
+    <message>
+        <source>1 = 正确，0 = 错误</source>
+        <comment>card content: built-in note type</comment>
+        <translation>1 = صحيح، 0 = خطأ</translation>
+    </message>
     <message numerus="yes">
         <source>%n分钟</source>
         <translation>

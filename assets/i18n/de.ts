@@ -4526,6 +4526,31 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
         <comment>card content: first-run guide</comment>
         <translation>Vorlesen: Öffne auf der Lernseite „Mehr“ → „Lerneinstellungen“ → „Vorleseeinstellungen“ und wähle je eine Sprache für Vorder- und Rückseite; ein Schalter in den Lerneinstellungen zeigt die vollständige Audiosteuerung, mit der auch bei gesperrtem Bildschirm weiter vorgelesen wird. (Du kannst diese Karte nach dem Lesen löschen.)</translation>
     </message>
+    <message>
+        <source>答案</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Erklärung</translation>
+    </message>
+    <message>
+        <source>笔记</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Verwandtes</translation>
+    </message>
+    <message>
+        <source>1 = 正确，0 = 错误</source>
+        <comment>card content: built-in note type</comment>
+        <translation>1 = wahr, 0 = falsch</translation>
+    </message>
     <message numerus="yes">
         <source>%n分钟</source>
         <translation>

@@ -4427,19 +4427,19 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     </message>
     <message>
         <source>问题</source>
-        <translation>question</translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>选项</source>
-        <translation>options</translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>答案</source>
-        <translation>answer</translation>
+        <translation>Answer</translation>
     </message>
     <message>
         <source>解析</source>
-        <translation>explanation</translation>
+        <translation>Explanation</translation>
     </message>
     <message>
         <source>文本</source>
@@ -4447,19 +4447,19 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     </message>
     <message>
         <source>相关知识点</source>
-        <translation>related</translation>
+        <translation>Related</translation>
     </message>
     <message>
         <source>词义</source>
-        <translation>meaning</translation>
+        <translation>Meaning</translation>
     </message>
     <message>
         <source>发音</source>
-        <translation>pronunciation</translation>
+        <translation>Pronunciation</translation>
     </message>
     <message>
         <source>翻译</source>
-        <translation>translation</translation>
+        <translation>Translation</translation>
     </message>
     <message>
         <source>法语（法国）</source>
@@ -4530,6 +4530,31 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
         <comment>card content: first-run guide</comment>
         <translation>Read-aloud: on the study page open More, Study settings, Read-aloud settings, and choose one language for the front and one for the back.</translation>
+    </message>
+    <message>
+        <source>答案</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>笔记</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Related</translation>
+    </message>
+    <message>
+        <source>1 = 正确，0 = 错误</source>
+        <comment>card content: built-in note type</comment>
+        <translation>1 = true, 0 = false</translation>
     </message>
     <message numerus="yes">
         <source>%n分钟</source>

@@ -4526,6 +4526,31 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
         <comment>card content: first-run guide</comment>
         <translation>Lectura en voz alta: en la página de estudio abre «Más» → «Ajustes de estudio» → «Ajustes de lectura» y elige un idioma para el anverso y otro para el reverso; un interruptor de los ajustes de estudio muestra los controles de audio completos, y la lectura sigue con la pantalla bloqueada. (Puedes borrar esta tarjeta después de leerla.)</translation>
     </message>
+    <message>
+        <source>答案</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Explicación</translation>
+    </message>
+    <message>
+        <source>笔记</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Relacionado</translation>
+    </message>
+    <message>
+        <source>1 = 正确，0 = 错误</source>
+        <comment>card content: built-in note type</comment>
+        <translation>1 = verdadero, 0 = falso</translation>
+    </message>
     <message numerus="yes">
         <source>%n分钟</source>
         <translation>

@@ -4526,6 +4526,31 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
         <comment>card content: first-run guide</comment>
         <translation>Lecture à voix haute : sur la page d'étude, ouvrez « Plus » → « Réglages d'étude » → « Réglages de lecture », et choisissez une langue pour le recto et une pour le verso ; un interrupteur des réglages d'étude affiche les commandes audio complètes, et la lecture continue écran verrouillé. (Vous pouvez supprimer cette carte après l'avoir lue.)</translation>
     </message>
+    <message>
+        <source>答案</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Explication</translation>
+    </message>
+    <message>
+        <source>笔记</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Voir aussi</translation>
+    </message>
+    <message>
+        <source>1 = 正确，0 = 错误</source>
+        <comment>card content: built-in note type</comment>
+        <translation>1 = vrai, 0 = faux</translation>
+    </message>
     <message numerus="yes">
         <source>%n分钟</source>
         <translation>

@@ -4514,6 +4514,31 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
         <comment>card content: first-run guide</comment>
         <translation>読み上げ：学習画面で「その他」→「学習設定」→「読み上げ設定」を開き、表面と裏面それぞれに読み上げ言語を選べます。学習設定にはスイッチもあり、オンにすると音声コントロールがすべて表示され、画面ロック中も読み上げが続きます。（読み終えたらこのカードは削除できます）</translation>
     </message>
+    <message>
+        <source>答案</source>
+        <comment>card content: built-in note type</comment>
+        <translation>答え</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <comment>card content: built-in note type</comment>
+        <translation>解説</translation>
+    </message>
+    <message>
+        <source>笔记</source>
+        <comment>card content: built-in note type</comment>
+        <translation>メモ</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <comment>card content: built-in note type</comment>
+        <translation>関連項目</translation>
+    </message>
+    <message>
+        <source>1 = 正确，0 = 错误</source>
+        <comment>card content: built-in note type</comment>
+        <translation>1 = 正しい、0 = 誤り</translation>
+    </message>
     <message numerus="yes">
         <source>%n分钟</source>
         <translation>

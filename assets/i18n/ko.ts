@@ -4514,6 +4514,31 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
         <comment>card content: first-run guide</comment>
         <translation>읽어 주기: 학습 화면에서 '더보기' → '학습 설정' → '읽어 주기 설정'을 열고 앞면과 뒷면에 각각 언어를 고를 수 있습니다. 학습 설정의 스위치를 켜면 전체 오디오 컨트롤이 표시되고 화면이 잠겨도 계속 읽어 줍니다. (다 읽은 뒤 이 카드는 삭제해도 됩니다)</translation>
     </message>
+    <message>
+        <source>答案</source>
+        <comment>card content: built-in note type</comment>
+        <translation>정답</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <comment>card content: built-in note type</comment>
+        <translation>해설</translation>
+    </message>
+    <message>
+        <source>笔记</source>
+        <comment>card content: built-in note type</comment>
+        <translation>메모</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <comment>card content: built-in note type</comment>
+        <translation>관련 지식</translation>
+    </message>
+    <message>
+        <source>1 = 正确，0 = 错误</source>
+        <comment>card content: built-in note type</comment>
+        <translation>1 = 맞음, 0 = 틀림</translation>
+    </message>
     <message numerus="yes">
         <source>%n分钟</source>
         <translation>

@@ -4538,6 +4538,31 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
         <comment>card content: first-run guide</comment>
         <translation>Чтение вслух: на странице изучения откройте «Ещё» → «Настройки изучения» → «Настройки чтения» и выберите по языку для лицевой и оборотной стороны; переключатель в настройках изучения показывает полные элементы управления звуком, и чтение продолжается при заблокированном экране. (Эту карточку можно удалить после прочтения.)</translation>
     </message>
+    <message>
+        <source>答案</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Пояснение</translation>
+    </message>
+    <message>
+        <source>笔记</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <comment>card content: built-in note type</comment>
+        <translation>Связанное</translation>
+    </message>
+    <message>
+        <source>1 = 正确，0 = 错误</source>
+        <comment>card content: built-in note type</comment>
+        <translation>1 = верно, 0 = неверно</translation>
+    </message>
     <message numerus="yes">
         <source>%n分钟</source>
         <translation>

@@ -4514,6 +4514,31 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
         <comment>card content: first-run guide</comment>
         <translation>อ่านออกเสียง: ในหน้าเรียน เปิด “เพิ่มเติม” → “ตั้งค่าการเรียน” → “ตั้งค่าการอ่านออกเสียง” แล้วเลือกภาษาให้ด้านหน้าและด้านหลังได้อย่างละหนึ่งภาษา ในตั้งค่าการเรียนยังมีสวิตช์ที่เปิดแล้วจะแสดงตัวควบคุมเสียงแบบเต็ม และอ่านต่อได้แม้ล็อกหน้าจอ (อ่านจบแล้วลบการ์ดนี้ได้)</translation>
     </message>
+    <message>
+        <source>答案</source>
+        <comment>card content: built-in note type</comment>
+        <translation>คำตอบ</translation>
+    </message>
+    <message>
+        <source>解析</source>
+        <comment>card content: built-in note type</comment>
+        <translation>คำอธิบาย</translation>
+    </message>
+    <message>
+        <source>笔记</source>
+        <comment>card content: built-in note type</comment>
+        <translation>บันทึก</translation>
+    </message>
+    <message>
+        <source>相关知识点</source>
+        <comment>card content: built-in note type</comment>
+        <translation>ที่เกี่ยวข้อง</translation>
+    </message>
+    <message>
+        <source>1 = 正确，0 = 错误</source>
+        <comment>card content: built-in note type</comment>
+        <translation>1 = ถูก, 0 = ผิด</translation>
+    </message>
     <message numerus="yes">
         <source>%n分钟</source>
         <translation>

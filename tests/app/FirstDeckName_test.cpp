@@ -6,14 +6,18 @@
 #include "QtPrinters.h"
 #include "ScopedLanguage.h"
 #include "Utf8.h"
+#include "common/Translate.h"
 #include "component/ConfirmRoute.h"
 #include "component/ShownDeckName.h"
 #include "page/deck/QVDeckDetailSettingWidget.h"
 #include "page/deck/QVDeckMoreSettingWidget.h"
+#include "page/home/QVCreatDeckWidgetState.h"
 #include "page/home/QVHomeDecksPushWidgetState.h"
 #include "service/DeckEntries.h"
+#include "service/DecksService.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -103,6 +107,51 @@ TEST_P(FirstDeckName, IsShownTranslatedOnlyWhileItIsTheFirstDeck)
     auto model = decks->todayDeckInfoMap(deckEntry(top));
     ASSERT_TRUE(model.ok());
     EXPECT_EQ(QVHomeDecksPushWidgetState(*model).name(), shown) << "publish form";
+}
+
+// The rename boxes start with the name the user sees, and a new name is checked against the names the user
+// sees as well as the stored ones: no two decks look alike, and a box confirmed unchanged renames nothing.
+TEST_P(FirstDeckName, NamesAreOfferedAndCheckedAsTheUserSeesThem)
+{
+    const QString shown = u(GetParam().shown);
+    const qint64 other = addDeck(u("Other"));
+    ASSERT_TRUE(app->colRowOwner()->reload().ok());
+    const auto deckCount = [this] { return decksDocument().size(); };
+    const size_t before = deckCount();
+
+    openSettings(top)->row("rename")->click();
+    auto* dialog = qobject_cast<ConfirmRoute*>(routes().top());
+    ASSERT_TRUE(dialog);
+    auto* field = dialog->findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->toPlainText(), shown);
+    dialog->confirmButton()->click();
+    EXPECT_EQ(DeckEntries::nameOf(deckEntry(top)), u("Default")) << "confirmed unchanged";
+
+    {
+        QVCreatDeckWidgetState home(decks->todayDeckInfoMap(deckEntry(top)).value(), [] {});
+        home.initState();
+        EXPECT_EQ(home.name, shown) << "the home list's edit page";
+        const QStringList toasts = notices.toasts;
+        home.save();
+        EXPECT_EQ(DeckEntries::nameOf(deckEntry(top)), u("Default"));
+        EXPECT_EQ(notices.toasts, toasts) << "saved unchanged: no rename was tried";
+    }
+
+    // Taken whether typed as stored or as shown, at the top and below the first deck.
+    for (const QString& name : {u("Default"), shown}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(decks->createDecks(name, QString()).message(), u("已经存在同名记忆库"));
+        EXPECT_EQ(decks->createDecks(u("Words"), name).message(), u("已经存在同名记忆库"));
+        EXPECT_EQ(decks->renamedecks(u("Other"), name).message(), u("有同名记忆库了"));
+    }
+    EXPECT_EQ(deckCount(), before);
+    EXPECT_EQ(DeckEntries::nameOf(deckEntry(other)), u("Other"));
+    // The first deck's translated name is free once that deck has a name of its own.
+    const QString firstDeckWord = translated("默认记忆库");
+    if (!GetParam().firstDeckKeepsItsName && firstDeckWord != u("Default")) {
+        EXPECT_TRUE(decks->createDecks(firstDeckWord, QString()).ok());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FirstDeckName,

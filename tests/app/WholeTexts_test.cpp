@@ -112,7 +112,7 @@ TEST_P(CardFooterWhole, KeepsEveryCountWithItsWordAndTheDueTextWhole)
     QWidget context;
     // A review card due in four days, as the grid's cell at this window width lays it out.
     const Row card{{u("id"), kCreated}, {u("queue"), 2}, {u("type"), 2}, {u("due"), 4}};
-    const QString due = CardCellRules::dueText(card, clock.nowMilliseconds(), 0);
+    const QString due = CardCellRules::dueText(card, clock.nowMilliseconds(), 0, 0);
     const double width = CardGrid::forWidth(GetParam().windowWidth).cellWidth - 2 * 8;
     const QString reviewsWord = QCoreApplication::translate("Morvane", "复习").trimmed();
     const QString lapsesWord = QCoreApplication::translate("Morvane", "忘记").trimmed();

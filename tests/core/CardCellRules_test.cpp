@@ -68,6 +68,8 @@ TEST(CardCellRules, DueText)
 {
     const qint64 thisYear = QDateTime(QDate(2026, 3, 7), QTime(9, 0), kUtc).toMSecsSinceEpoch();
     const qint64 lastYear = QDateTime(QDate(2025, 11, 30), QTime(9, 0), kUtc).toMSecsSinceEpoch();
+    // The collection was made on the day of the newest card.
+    const qint64 crt = thisYear / 1000;
     const struct
     {
         const char* name;
@@ -76,7 +78,8 @@ TEST(CardCellRules, DueText)
     } cases[] = {
         {"newThisYear", {{"id", thisYear}, {"queue", 0}, {"due", 5}}, "03/07"},
         {"newLastYear", {{"id", lastYear}, {"queue", 0}}, "2025/11"},
-        {"guideCardByItsWriting", {{"id", 2}, {"mod", thisYear / 1000}, {"queue", 0}}, "03/07"},
+        // A guide card's fixed id and fixed old mod are no dates: it shows its collection's.
+        {"guideCardByItsCollection", {{"id", 2}, {"mod", 1}, {"queue", 0}}, "03/07"},
         {"suspended", {{"queue", -1}, {"due", kNowS + 600}}, "已停学"},
         {"learningOverdue", {{"queue", 1}, {"due", kNowS - 1}}, "已逾期"},
         {"learningIn59s", {{"queue", 1}, {"due", kNowS + 59}}, "1分钟后"},
@@ -90,7 +93,7 @@ TEST(CardCellRules, DueText)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(dueText(c.card, kNowMs, 100, kUtc), QString::fromUtf8(c.text));
+        EXPECT_EQ(dueText(c.card, kNowMs, 100, crt, kUtc), QString::fromUtf8(c.text));
     }
 }
 

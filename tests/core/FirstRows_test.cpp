@@ -56,7 +56,8 @@ TEST_F(FirstRowsTest, ColRowHoldsTheDocumentsExactlyAsWritten)
 
 TEST_F(FirstRowsTest, ModelsAreThePackagedNoteTypesInTheirOrder)
 {
-    auto db = openCollection();
+    // Chinese writes them as packaged; other languages change only texts of their templates and styles.
+    auto db = openCollection("zh");
     ASSERT_TRUE(db);
     QFile asset(QStringLiteral(MORVANE_SOURCE_DIR "/assets/defaultModels.txt"));
     ASSERT_TRUE(asset.open(QIODevice::ReadOnly));
@@ -143,10 +144,13 @@ TEST_F(FirstRowsTest, GuideNotesAndCardsAreTheSameRowsInEveryNewCollection)
         QStringList out;
         for (const Row& c : *db.query("cards", {.orderBy = "id"})) {
             const auto note = db.queryOne("notes", "id = ?", {.whereArgs = {c.value("nid")}});
-            out << QStringLiteral("%1/%2/%3")
+            // The same old mod too, whenever and wherever they were written.
+            out << QStringLiteral("%1/%2/%3/%4/%5")
                        .arg(c.value("id").toLongLong())
                        .arg(c.value("nid").toLongLong())
-                       .arg((*note)->value("guid").toString());
+                       .arg((*note)->value("guid").toString())
+                       .arg(c.value("mod").toLongLong())
+                       .arg((*note)->value("mod").toLongLong());
         }
         return out;
     };
@@ -159,6 +163,9 @@ TEST_F(FirstRowsTest, GuideNotesAndCardsAreTheSameRowsInEveryNewCollection)
         EXPECT_LT(c.value("id").toLongLong(), 1000000000LL);
     for (const Row& n : *first->query("notes"))
         EXPECT_LT(n.value("id").toLongLong(), 1000000000LL);
+    // Older than any change a device makes, so that a merge keeps the change.
+    for (const Row& c : *first->query("cards"))
+        EXPECT_LT(c.value("mod").toLongLong(), kNow / 1000 - 86400LL * 365 * 10);
 }
 
 TEST_F(FirstRowsTest, GuideCardsAreNewInTheDefaultDeck)

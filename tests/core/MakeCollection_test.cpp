@@ -169,7 +169,9 @@ TEST_F(MakeCollection, KeepsTheSettingsAndNoteTypesOfANewCollection)
     ASSERT_TRUE(asset.open(QIODevice::ReadOnly));
     const Json packaged = Json::parse(asset.readAll().toStdString(), nullptr, false);
     ASSERT_FALSE(packaged.is_discarded());
-    EXPECT_EQ(parsed(scalar(db(), QStringLiteral("SELECT models FROM col"))), packaged);
+    // The tool makes its collections in English.
+    EXPECT_EQ(parsed(scalar(db(), QStringLiteral("SELECT models FROM col"))),
+              FirstRows::builtInModels(packaged, QStringLiteral("en")));
 }
 
 struct BadInvocation

@@ -140,4 +140,41 @@ TEST_F(SyncTwoDevices, TwoFreshHomesMergedHoldOneSetOfGuideNotes)
     expectConverged();
 }
 
+// A card row of `contents` by id, as [mod, type, queue, due, ivl]; null when there is none.
+nlohmann::json cardState(const nlohmann::json& contents, qint64 id)
+{
+    for (const nlohmann::json& row : contents["cards"]) {
+        if (row[0] == id) return nlohmann::json::array({row[4], row[6], row[7], row[8], row[9]});
+    }
+    return nullptr;
+}
+
+TEST_F(SyncTwoDevices, AGuideCardStudiedOnOneDeviceStaysStudiedWhenANewerHomeMerges)
+{
+    const QList<qint64> answered = b->answer(1, 1);
+    ASSERT_EQ(answered.size(), 1);
+    const auto studied = b->db().rawQuery(QStringLiteral("SELECT id FROM cards WHERE did = 1 AND queue != 0"));
+    ASSERT_TRUE(studied.ok());
+    ASSERT_EQ(studied->size(), 1);
+    const qint64 card = studied->first().value(QStringLiteral("id")).toLongLong();
+    ASSERT_LT(card, 1000) << "one of the guide cards";
+    const nlohmann::json state = cardState(b->contents(), card);
+    ASSERT_NE(state[2], 0);
+    syncOk(*b, onB);
+
+    // Days later a fresh home, with its own copy of the guide, signs in to the same account and merges.
+    clock.advance(86400000LL * 3);
+    SyncHome g(root.filePath(QStringLiteral("G")), QStringLiteral("G"), clock);
+    EXPECT_EQ(cardState(g.contents(), card)[2], 0);
+    const SyncHome::Run merged = syncOk(g, onA, {"--choose", "merge"});
+    EXPECT_TRUE(merged.has("choice ")) << merged.output;
+    syncOk(*b, onB);
+
+    EXPECT_EQ(cardState(g.contents(), card), state) << "on the new home";
+    EXPECT_EQ(cardState(b->contents(), card), state) << "on the device that studied it";
+    EXPECT_EQ(cardState(copyContents(onA.userId), card), state) << "in the service's copy";
+    EXPECT_TRUE(g.revlogIds().contains(answered.first()));
+    g.close();
+}
+
 } // namespace

@@ -89,9 +89,14 @@ QString QVDeckCardWidgetState::plainText() const
 QString QVDeckCardWidgetState::cardInfoString() const
 {
     qint64 day = 0;
-    if (App::exists() && App::app().colRowOwner()) day = App::app().colRowOwner()->ensureDayOfCycle().valueOr(0);
+    qint64 crt = 0;
+    if (App::exists() && App::app().colRowOwner()) {
+        ColRowOwner& owner = *App::app().colRowOwner();
+        day = owner.ensureDayOfCycle().valueOr(0);
+        if (owner.colRowCache()) crt = owner.colRowCache()->value(QStringLiteral("crt")).toLongLong();
+    }
     const qint64 now = App::exists() ? App::app().clock().nowMilliseconds() : QDateTime::currentMSecsSinceEpoch();
-    return CardCellRules::dueText(m_card, now, day);
+    return CardCellRules::dueText(m_card, now, day, crt);
 }
 
 QString QVDeckCardWidgetState::tagsStr() const

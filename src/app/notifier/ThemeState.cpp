@@ -1,5 +1,8 @@
 #include "ThemeState.h"
 
+#include "common/AppState.h"
+#include "common/FontFamilies.h"
+
 ThemeState ThemeState::lightTheme()
 {
     ThemeState theme;
@@ -23,13 +26,15 @@ ThemeState ThemeState::lightTheme()
     return theme;
 }
 
-QFont ThemeState::themeFont()
+QFont ThemeState::themeFont(const QString& languageCode)
 {
     QFont font(QStringLiteral("Microsoft YaHei UI"));
-    // Linux has no YaHei: the Noto and WenQuanYi families carry the Chinese texts there.
-    font.setFamilies({QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei"),
-                      QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
-                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans")});
+    font.setFamilies(FontFamilies::forLanguage(languageCode));
     font.setPixelSize(14);
     return font;
+}
+
+QFont ThemeState::themeFont()
+{
+    return themeFont(AppState::instance().languageCode);
 }

@@ -19,6 +19,9 @@ struct ThemeState
 
     // The light theme: page background #F3F3F3, blue as the primary colour, white surfaces.
     static ThemeState lightTheme();
-    // The family every screen uses, with the CJK families that stand in where it is not installed.
+    // The family every screen uses, with the families that stand in where it is not installed, in the order
+    // that draws the interface language's script, punctuation included, from its own families.
+    static QFont themeFont(const QString& languageCode);
+    // The same for the interface language in use.
     static QFont themeFont();
 };

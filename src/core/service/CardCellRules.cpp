@@ -107,16 +107,13 @@ std::pair<qint64, qint64> counters(const Row& card)
     return {number(card, "reps"), number(card, "lapses")};
 }
 
-QString dueText(const Row& card, qint64 nowMs, qint64 dayOfCycle, const QTimeZone& zone)
+QString dueText(const Row& card, qint64 nowMs, qint64 dayOfCycle, qint64 crtSeconds, const QTimeZone& zone)
 {
     const qint64 queue = number(card, "queue");
     if (queue == 0) {
-        // An id is the clock reading of the card's creation, but for the guide cards, whose fixed ids lie
-        // below any the clock makes: they were made when they were last written.
         constexpr qint64 kFirstClockId = 1000000000000LL;
         const qint64 id = number(card, "id");
-        const qint64 createdMs =
-            id < kFirstClockId && card.contains(QStringLiteral("mod")) ? number(card, "mod") * 1000 : id;
+        const qint64 createdMs = id < kFirstClockId ? crtSeconds * 1000 : id;
         const QDateTime created = QDateTime::fromMSecsSinceEpoch(createdMs, zone);
         const QDateTime now = QDateTime::fromMSecsSinceEpoch(nowMs, zone);
         return created.toString(created.date().year() == now.date().year() ? QStringLiteral("MM/dd")

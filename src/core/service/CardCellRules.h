@@ -33,8 +33,10 @@ QString flagIcon(const QVariant& flags);
 // The review and lapse counts a cell shows (both 0 for a new card).
 std::pair<qint64, qint64> counters(const Row& card);
 // The due text, every word through the translation table. `nowMs` and `dayOfCycle` are the moment and
-// the collection's day number.
-QString dueText(const Row& card, qint64 nowMs, qint64 dayOfCycle, const QTimeZone& zone = QTimeZone::systemTimeZone());
+// the collection's day number; a new card shows the day it was made, and a guide card, whose fixed id is
+// no clock reading, the day its collection was made (`crtSeconds`, the col row's crt).
+QString dueText(const Row& card, qint64 nowMs, qint64 dayOfCycle, qint64 crtSeconds,
+                const QTimeZone& zone = QTimeZone::systemTimeZone());
 
 // How many whole lines of text at `pixelSize` with line height 1.2 fit into `height`; 0 when not even
 // one fits (the text is then not limited).

@@ -56,6 +56,19 @@ QString shownName(const ColRowOwner& owner, const QString& fullName)
     return decks ? shownName(**decks, fullName) : fullName;
 }
 
+bool nameTaken(const Json& decks, const QString& fullName)
+{
+    if (!decks.is_object()) return false;
+    const QString shownNew = shownName(decks, fullName);
+    for (const auto& [key, entry] : decks.items()) {
+        const QString name = nameOf(entry);
+        if (name == fullName || name == shownNew) return true;
+        const QString shown = shownName(decks, name);
+        if (shown == fullName || shown == shownNew) return true;
+    }
+    return false;
+}
+
 qint64 idOf(const Json& entry)
 {
     const auto it = entry.find("id");

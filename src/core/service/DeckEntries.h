@@ -17,6 +17,9 @@ QString nameOf(const Json& entry);
 // named "Default" included, stands as the user gave it. `decks` is the col row's decks document.
 QString shownName(const Json& decks, const QString& fullName);
 QString shownName(const ColRowOwner& owner, const QString& fullName);
+// Whether a deck made or renamed to `fullName` would look like one there is: its name, stored or as shown,
+// is a deck's stored or shown name (`decks` is the col row's decks document).
+bool nameTaken(const Json& decks, const QString& fullName);
 qint64 idOf(const Json& entry);
 // Groups are stored under their id's decimal text, whether the deck holds the id as a number or a text.
 std::string groupKey(const Json& conf);

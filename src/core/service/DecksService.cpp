@@ -506,9 +506,7 @@ Result DecksService::createDecks(const QString& name, const QString& parentName)
                                   [&](ColDocuments& docs) -> Expected<void> {
                                       Json& decks = docs.doc(QStringLiteral("decks"));
                                       Json& dconf = docs.doc(QStringLiteral("dconf"));
-                                      for (const auto& [key, entry] : decks.items()) {
-                                          if (nameOf(entry) == fullName) return Error{1, kDuplicate};
-                                      }
+                                      if (nameTaken(decks, fullName)) return Error{1, kDuplicate};
                                       // Two decks made within one millisecond (or a clock set back) must not
                                       // share an id: the later one would overwrite the earlier deck.
                                       qint64 t = m_owner.clock().nowMilliseconds();
@@ -576,9 +574,7 @@ Result DecksService::renamedecks(const QString& oldFullName, const QString& newN
     auto written = m_owner.modify({QStringLiteral("decks")},
                                   [&](ColDocuments& docs) -> Expected<void> {
                                       Json& decks = docs.doc(QStringLiteral("decks"));
-                                      for (const auto& [key, entry] : decks.items()) {
-                                          if (nameOf(entry) == newFullName) return Error{1, kDuplicate};
-                                      }
+                                      if (nameTaken(decks, newFullName)) return Error{1, kDuplicate};
                                       const qint64 seconds = m_owner.clock().nowMilliseconds() / 1000;
                                       for (auto& [key, entry] : decks.items()) {
                                           const QString name = nameOf(entry);

@@ -1,6 +1,7 @@
 #include "FirstRows.h"
 
 #include "DbService.h"
+#include "common/FontFamilies.h"
 #include "common/Log.h"
 #include "common/Separators.h"
 #include "common/TimeUtil.h"
@@ -10,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <functional>
 #include <iterator>
 
 namespace FirstRows {
@@ -141,6 +143,50 @@ QList<GuidePair> guidePairs(const QString& languageCode)
     };
 }
 
+Json builtInModels(const Json& packaged, const QString& languageCode)
+{
+    if (languageCode == QLatin1String("zh") || !packaged.is_object()) return packaged;
+    // The whole text of an element in the packaged templates: the labels of the back and the true/false
+    // legend. Once written they are the user's card content.
+    static const char* const kElementTexts[] = {"答案", "解析", "笔记", "相关知识点", "1 = 正确，0 = 错误"};
+    QList<std::pair<QString, QString>> replacements;
+    for (const char* text : kElementTexts) {
+        const QString shown = translated(text, "card content: built-in note type").toHtmlEscaped();
+        replacements.append({QLatin1Char('>') + QString::fromUtf8(text) + QStringLiteral("</"),
+                             QLatin1Char('>') + shown + QStringLiteral("</")});
+    }
+    static const QRegularExpression fontFamily(QStringLiteral("font-family:[^;]*;"));
+    const QString cardFont = QStringLiteral("font-family: %1;").arg(FontFamilies::cssValue(languageCode));
+    const bool ownCardFont = languageCode != QLatin1String("ja");
+
+    const auto rewrite = [](Json& holder, const char* key, const std::function<void(QString&)>& change) {
+        if (!holder.is_object() || !holder.contains(key) || !holder[key].is_string()) return;
+        QString text = QString::fromStdString(holder[key].get<std::string>());
+        change(text);
+        holder[key] = text.toStdString();
+    };
+    const auto replaceTexts = [&replacements](QString& text) {
+        for (const auto& [from, to] : replacements)
+            text.replace(from, to);
+    };
+    const auto replaceFont = [&cardFont](QString& css) {
+        const QRegularExpressionMatch first = fontFamily.match(css);
+        if (first.hasMatch()) css.replace(first.capturedStart(), first.capturedLength(), cardFont);
+    };
+    Json models = packaged;
+    for (Json& model : models) {
+        if (!model.is_object()) continue;
+        if (auto tmpls = model.find("tmpls"); tmpls != model.end() && tmpls->is_array()) {
+            for (Json& tmpl : *tmpls) {
+                rewrite(tmpl, "qfmt", replaceTexts);
+                rewrite(tmpl, "afmt", replaceTexts);
+            }
+        }
+        if (ownCardFont) rewrite(model, "css", replaceFont);
+    }
+    return models;
+}
+
 Expected<void> runSchemaScript(DbService& db, const QString& script)
 {
     static const QRegularExpression comment(QStringLiteral("--.*?!!"));
@@ -209,7 +255,7 @@ Expected<void> create(DbService& db, const CollectionEnvironment& env)
     col.insert(QStringLiteral("usn"), 0);
     col.insert(QStringLiteral("ls"), clock.nowMilliseconds());
     col.insert(QStringLiteral("conf"), compact(defaultConf()));
-    col.insert(QStringLiteral("models"), compact(models));
+    col.insert(QStringLiteral("models"), compact(builtInModels(models, env.languageCode)));
     col.insert(QStringLiteral("decks"), compact(defaultDecks()));
     col.insert(QStringLiteral("dconf"), compact(defaultDconf()));
     if (auto inserted = db.insert(QStringLiteral("col"), col); !inserted) return inserted.error();
@@ -220,12 +266,11 @@ Expected<void> create(DbService& db, const CollectionEnvironment& env)
         return Error{1, QStringLiteral("More guide notes than fixed guids")};
     for (qsizetype i = 0; i < pairs.size(); ++i) {
         const qint64 noteId = kFirstGuideNoteId + i;
-        const qint64 seconds = clock.nowMilliseconds() / 1000;
         Row note;
         note.insert(QStringLiteral("id"), noteId);
         note.insert(QStringLiteral("guid"), QString::fromLatin1(kGuideNoteGuids[i]));
         note.insert(QStringLiteral("mid"), kGuideNoteTypeId);
-        note.insert(QStringLiteral("mod"), seconds);
+        note.insert(QStringLiteral("mod"), kGuideRowsMod);
         note.insert(QStringLiteral("usn"), 0);
         note.insert(QStringLiteral("tags"), QString());
         note.insert(QStringLiteral("flds"), pairs[i].question + kFieldSeparator + pairs[i].answer);
@@ -240,7 +285,7 @@ Expected<void> create(DbService& db, const CollectionEnvironment& env)
         card.insert(QStringLiteral("nid"), noteId);
         card.insert(QStringLiteral("did"), 1);
         card.insert(QStringLiteral("ord"), 0);
-        card.insert(QStringLiteral("mod"), seconds);
+        card.insert(QStringLiteral("mod"), kGuideRowsMod);
         card.insert(QStringLiteral("usn"), 0);
         for (const char* column :
              {"type", "queue", "due", "ivl", "factor", "reps", "lapses", "left", "odue", "odid", "flags"})

@@ -28,6 +28,9 @@ inline constexpr bool isBuiltInModelId(qint64 id)
 inline constexpr qint64 kFirstGuideNoteId = 1;
 inline constexpr qint64 kFirstGuideCardId = 1;
 inline constexpr const char* kGuideNoteGuids[] = {"mvGuide001", "mvGuide002", "mvGuide003"};
+// Their mod (seconds), older than any change a device makes: a merge keeps what a user did to them on any
+// device, and no device's guide, written later or in another language, overwrites another's.
+inline constexpr qint64 kGuideRowsMod = 1;
 
 struct GuidePair
 {
@@ -40,6 +43,11 @@ Json defaultDecks();
 Json defaultDconf();
 // Chinese for "zh"; for any other code (or none) the installed table's text, English included.
 QList<GuidePair> guidePairs(const QString& languageCode);
+// The packaged note types as a collection made in `languageCode` stores them: Chinese as packaged; any
+// other language with the labels and legends of the templates from the installed table and, but for
+// Japanese, the card font in that language's order. Ids, names and field names stay as packaged, since
+// templates, imports and other devices refer to them.
+Json builtInModels(const Json& packaged, const QString& languageCode);
 
 // Removes "-- … !!" comments, splits at ";", skips blank pieces and runs the rest in order; the first
 // failing statement fails the whole script.

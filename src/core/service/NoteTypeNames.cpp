@@ -25,7 +25,7 @@ QString shown(const QString& name)
 
 QString shownField(const QString& name, const QString& languageCode)
 {
-    if (!InterfaceLanguage::hasOwnTable(languageCode)) return name;
+    if (languageCode == QLatin1String("zh")) return name;
     // The packaged note types' field names (assets/defaultModels.txt) and the texts that translate them.
     static const struct
     {
@@ -44,8 +44,12 @@ QString shownField(const QString& name, const QString& languageCode)
         {"pronunciation", QT_TRANSLATE_NOOP("Morvane", "发音")},
         {"translation", QT_TRANSLATE_NOOP("Morvane", "翻译")},
     };
-    for (const auto& field : kFields)
-        if (name == QLatin1String(field.stored)) return translated(field.text);
+    for (const auto& field : kFields) {
+        if (name != QLatin1String(field.stored)) continue;
+        // Where no table is installed (a tool), the stored name reads better than the Chinese key.
+        const QString shown = translated(field.text);
+        return shown == QString::fromUtf8(field.text) ? name : shown;
+    }
     return name;
 }
 

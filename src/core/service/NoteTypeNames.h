@@ -10,9 +10,9 @@ namespace NoteTypeNames {
 // any other name as it stands.
 QString shown(const QString& name);
 
-// The shown name of a field stored as `name`: the packaged note types' English field names ("question",
-// "answer", ...) in the language in use where it has a table of its own (Chinese and English show them as
-// stored), any other name as it stands.
+// The shown name of a field stored as `name`: the packaged note types' field names ("question", "answer",
+// ...) from the table of the language in use, English included (Chinese shows them as stored); any other
+// name as it stands.
 QString shownField(const QString& name, const QString& languageCode);
 
 } // namespace NoteTypeNames

@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "common/Notices.h"
+#include "component/ShownDeckName.h"
 #include "service/DeckEntries.h"
 
 QVDeckDetailSettingWidgetState::QVDeckDetailSettingWidgetState(ColRowOwner& owner, Json deckMap, DecksModel decksModel,
@@ -122,7 +123,7 @@ qint64 QVDeckDetailSettingWidgetState::deckId() const
 
 QString QVDeckDetailSettingWidgetState::lastNameLevel() const
 {
-    return DeckEntries::nameOf(m_targetDeckMap).section(QStringLiteral("::"), -1);
+    return shownDeckLastPart(DeckEntries::nameOf(m_targetDeckMap));
 }
 
 bool QVDeckDetailSettingWidgetState::report(const Result& result)

@@ -68,7 +68,7 @@ public:
     static bool changeNoteType(qint64 deckId, const Json& model);
 
     qint64 deckId() const;
-    // The last "::" level of the deck's name, as the rename dialog starts with it.
+    // The last "::" level of the deck's name as the user sees it, as the rename dialog starts with it.
     QString lastNameLevel() const;
     const std::function<void()>& onChanged() const { return m_onChanged; }
 

@@ -108,11 +108,10 @@ QVDeckDetailWidget::QVDeckDetailWidget(Json deckMap, std::function<void()> onBac
     connect(m_study, &DeckStudyPage::renameTapped, this, [this] {
         if (!m_state->decksModel()) return;
         QPointer<QVDeckDetailWidgetState> state(m_state);
-        DeckPageDialogs::openRename(
-            this, DeckEntries::nameOf(m_state->decksModel()->deckMap).section(QStringLiteral("::"), -1),
-            [state](const QString& name) {
-                if (state) state->renameDeck(name);
-            });
+        // The box starts with the name the header shows.
+        DeckPageDialogs::openRename(this, m_state->headerName(), [state](const QString& name) {
+            if (state) state->renameDeck(name);
+        });
     });
     connect(m_study, &DeckStudyPage::studyTapped, this, &QVDeckDetailWidget::tapStudyButton);
     connect(m_study, &DeckStudyPage::tileTapped, this, &QVDeckDetailWidget::tapTile);

@@ -78,7 +78,9 @@ Expected<Json> QVSelectModelWidgetState::asset() const
     if (!text) return text.error();
     Json parsed = parseJson(text->toStdString());
     if (!parsed.is_object()) return Error{1, QStringLiteral("defaultModels.txt is not a JSON object")};
-    return parsed;
+    // A built-in that the collection lacks, or a calibration, writes it as a new collection in the picker's
+    // language would.
+    return FirstRows::builtInModels(parsed, m_languageCode);
 }
 
 void QVSelectModelWidgetState::loadDefaultModel()

@@ -9,6 +9,7 @@
 #include "common/Notices.h"
 #include "common/TimeUtil.h"
 #include "common/net/request.h"
+#include "component/ShownDeckName.h"
 #include "service/DeckEntries.h"
 #include "service/DecksService.h"
 #include "service/FileService.h"
@@ -54,7 +55,7 @@ void QVCreatDeckWidgetState::initState()
             colorIndex = HomeDeckSettings::colorValue(entry.value("colorIndex", Json()));
         }
     }
-    name = DeckEntries::nameOf(m_model->deckMap);
+    name = shownDeckName(DeckEntries::nameOf(m_model->deckMap));
 }
 
 void QVCreatDeckWidgetState::tapColor(int index)
@@ -151,7 +152,8 @@ void QVCreatDeckWidgetState::save()
         }
     } else {
         const QString oldName = DeckEntries::nameOf(m_model->deckMap);
-        if (name != oldName) {
+        // The field starts with the name as shown; that name, or the stored one, is no change.
+        if (name != oldName && name != shownDeckName(oldName)) {
             const Result renamed = decks.renamedecks(oldName, name);
             if (renamed.code() > 0) {
                 App::app().toast(App::changeLangeString(this, renamed.message()));

@@ -4757,6 +4757,10 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <translation>تمت مزامنة المجموعة</translation>
     </message>
     <message>
+        <source>数据已同步，但未能与服务器完成校验～</source>
+        <translation>تمت مزامنة المجموعة، لكن تعذّر إكمال التحقق مع الخدمة</translation>
+    </message>
+    <message>
         <source>检查数据中</source>
         <translation>فحص البيانات</translation>
     </message>

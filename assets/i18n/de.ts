@@ -4689,6 +4689,10 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
         <translation>Sammlung synchronisiert</translation>
     </message>
     <message>
+        <source>数据已同步，但未能与服务器完成校验～</source>
+        <translation>Sammlung synchronisiert, aber die Prüfung mit dem Dienst konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
         <source>检查数据中</source>
         <translation>Daten prüfen</translation>
     </message>

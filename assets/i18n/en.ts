@@ -4689,6 +4689,10 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation>Collection synced</translation>
     </message>
     <message>
+        <source>数据已同步，但未能与服务器完成校验～</source>
+        <translation>Collection synced, but the check with the service could not be completed</translation>
+    </message>
+    <message>
         <source>检查数据中</source>
         <translation>Check Data</translation>
     </message>

@@ -4689,6 +4689,10 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
         <translation>Colección sincronizada</translation>
     </message>
     <message>
+        <source>数据已同步，但未能与服务器完成校验～</source>
+        <translation>Colección sincronizada, pero no se pudo completar la verificación con el servicio</translation>
+    </message>
+    <message>
         <source>检查数据中</source>
         <translation>Comprobar datos</translation>
     </message>

@@ -4689,6 +4689,10 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
         <translation>Collection synchronisée</translation>
     </message>
     <message>
+        <source>数据已同步，但未能与服务器完成校验～</source>
+        <translation>Collection synchronisée, mais la vérification auprès du service n’a pas pu aboutir</translation>
+    </message>
+    <message>
         <source>检查数据中</source>
         <translation>Vérifier les données</translation>
     </message>

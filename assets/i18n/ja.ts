@@ -4672,6 +4672,10 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
         <translation>コレクションを同期しました</translation>
     </message>
     <message>
+        <source>数据已同步，但未能与服务器完成校验～</source>
+        <translation>コレクションを同期しましたが、サーバーでの確認を完了できませんでした</translation>
+    </message>
+    <message>
         <source>检查数据中</source>
         <translation>データをチェック</translation>
     </message>

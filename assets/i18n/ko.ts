@@ -4672,6 +4672,10 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
         <translation>컬렉션을 동기화했습니다</translation>
     </message>
     <message>
+        <source>数据已同步，但未能与服务器完成校验～</source>
+        <translation>컬렉션을 동기화했지만 서버와의 확인을 완료하지 못했습니다</translation>
+    </message>
+    <message>
         <source>检查数据中</source>
         <translation>데이터 확인</translation>
     </message>

@@ -4706,6 +4706,10 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
         <translation>Коллекция синхронизирована</translation>
     </message>
     <message>
+        <source>数据已同步，但未能与服务器完成校验～</source>
+        <translation>Коллекция синхронизирована, но проверку на сервисе завершить не удалось</translation>
+    </message>
+    <message>
         <source>检查数据中</source>
         <translation>Проверить данные</translation>
     </message>

@@ -4672,6 +4672,10 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
         <translation>ซิงค์คอลเลกชันแล้ว</translation>
     </message>
     <message>
+        <source>数据已同步，但未能与服务器完成校验～</source>
+        <translation>ซิงค์คอลเลกชันแล้ว แต่ตรวจสอบกับบริการไม่สำเร็จ</translation>
+    </message>
+    <message>
         <source>检查数据中</source>
         <translation>ตรวจสอบข้อมูล</translation>
     </message>

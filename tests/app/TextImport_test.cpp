@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace {
 
@@ -242,6 +243,46 @@ TEST_F(TextImport, LoadsAGbkFileAndKeepsTheTextWhenAFileCannotBeRead)
     page->loadButton()->click();
     settle();
     EXPECT_EQ(page->textArea()->toPlainText(), u8("你好**世界\n"));
+}
+
+// A long word list of 100 MB loads whole into the text area, takes an edit there, and every entry of it,
+// the typed one included, becomes a note.
+TEST_F(TextImport, AHundredMegabyteFileLoadsTakesAnEditAndImports)
+{
+    const QString path = pathIn(QStringLiteral("long.txt"));
+    const QByteArray line = QByteArray("这一行中文用来把答案写长，").repeated(5) + '\n';
+    const QByteArray answer = line.repeated(50);
+    int entries = 0;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        while (file.size() < 100'000'000)
+            file.write("问题" + QByteArray::number(++entries) + "**" + answer + "//\n");
+    }
+    auto* page = new QVTextImportWidget([] {});
+    app->routerPush(window->routeStack()->root(), page);
+    settle();
+    page->state().targets.chooseDeck(deckEntry(1));
+    FilePicker::answerWith([&](const QString&) { return path; });
+    page->loadButton()->click();
+    settle();
+    ASSERT_TRUE(page->state().contentController.endsWith(u8("写长，\n//\n")));
+    ASSERT_EQ(page->textArea()->blockCount(), entries * 51 + 1);
+
+    page->textArea()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(page->textArea(), QStringLiteral("typed**edit"));
+    page->startButton()->click();
+    ASSERT_TRUE(waitFor([&] { return !page->state().isRunning(); }, 600000));
+
+    EXPECT_EQ(notices->toasts.last(), u8("批量制卡成功"));
+    auto made =
+        db->rawQuery(QStringLiteral("SELECT count(*) AS n, max(id) AS last FROM notes WHERE id > ?"), {notesBefore});
+    ASSERT_EQ(made.valueOr({}).size(), 1);
+    EXPECT_EQ(made->at(0).value(QStringLiteral("n")).toInt(), entries + 1);
+    auto last = db->rawQuery(QStringLiteral("SELECT flds FROM notes WHERE id = ?"), {made->at(0).value("last")});
+    ASSERT_EQ(last.valueOr({}).size(), 1);
+    EXPECT_EQ(last->at(0).value(QStringLiteral("flds")).toString(),
+              QStringLiteral("<p>typed</p>") + QChar(0x1F) + QStringLiteral("<p>edit</p>"));
 }
 
 TEST_F(TextImport, OnDoneRunsOnceAfterThePageClosedAndAfterARunItLeftGoing)

@@ -199,7 +199,24 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const QString& path) { return writeTriangleMeshPdf(path, largeTriangles()); }},
         // A pattern of two thousand paths drawn in each of a million cells.
         PageBombCase{"tilingPatternDrawnInEveryCell",
-                     [](const QString& path) { return writeTilingPatternPdf(path, 2000); }}),
+                     [](const QString& path) { return writeTilingPatternPdf(path, 2000); }},
+        // The same pattern over the page, by a path that the current matrix moves onto it, after a matrix
+        // that a restored state undoes, and by a curve from off the page whose control points cross it.
+        PageBombCase{"tilingPatternOverAPathMovedOntoThePage",
+                     [](const QString& path) {
+                         return writeTilingPatternPdf(
+                             path, 2000, "q 1 0 0 1 -10000 0 cm /Pattern cs /P1 scn 10000 0 595 842 re f Q");
+                     }},
+        PageBombCase{"tilingPatternAfterARestoredMatrix",
+                     [](const QString& path) {
+                         return writeTilingPatternPdf(path, 2000,
+                                                      "q 1 0 0 1 10000 0 cm Q /Pattern cs /P1 scn 0 0 595 842 re f");
+                     }},
+        PageBombCase{"tilingPatternOverACurveFromOffThePage",
+                     [](const QString& path) {
+                         return writeTilingPatternPdf(path, 2000,
+                                                      "/Pattern cs /P1 scn -10 -10 m 605 852 -10 852 -10 -10 c f");
+                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct HonestFileCase
@@ -250,6 +267,39 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const QString& path) { return writeTriangleMeshPdf(path, gradientTriangles()); }, 1},
         HonestFileCase{"scannedPageAt600Dpi", [](const QString& path) { return writeScannedPagePdf(path); }, 1},
         HonestFileCase{"threeHundredPages", [](const QString& path) { return writePdf(path, 300); }, 300}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ProcessPdfHatchedChart : public ProcessPdfPagesTest, public testing::WithParamInterface<HonestFileCase>
+{
+};
+
+// Bar charts of a plotting library with hatched bars pass the page budget, each bar's hatch counted over
+// the bar alone, and are drawn. The library takes seconds over each (every cell of a hatch is drawn anew
+// where a bar is narrower than the cell), so the page's deadline is set aside: the budget is what decides
+// here, and a shared machine may be slow.
+TEST_P(ProcessPdfHatchedChart, PassesThePageBudgetAndIsDrawn)
+{
+    const QString path = out("chart.pdf");
+    ASSERT_TRUE(GetParam().write(path));
+    ProcessPdfPages::Bounds bounds;
+    bounds.pageTimeoutMs = 600000;
+    ProcessPdfPages::setBounds(bounds);
+    ProcessPdfPages reader;
+    ASSERT_EQ(reader.load(path), PdfPages::Status::Ok);
+    const auto saved = reader.savePicture(0, out("chart.png"));
+    ASSERT_TRUE(saved.ok()) << saved.error().message.toStdString();
+    EXPECT_FALSE(QImage(out("chart.png")).isNull());
+    EXPECT_FALSE(reader.pastBounds());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ProcessPdfHatchedChart,
+    testing::Values(HonestFileCase{"threeHundredBarsInTwelveHatches",
+                                   [](const QString& path) { return writeHatchedBarChartPdf(path, 300, 1, 12); }, 1},
+                    HonestFileCase{"eightHundredHatchedBars",
+                                   [](const QString& path) { return writeHatchedBarChartPdf(path, 800, 1, 12); }, 1},
+                    HonestFileCase{"fortyColumnsOfTenStackedHatchedBars",
+                                   [](const QString& path) { return writeHatchedBarChartPdf(path, 40, 10, 12); }, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Each bound in turn ends the reader on the bomb; the caller's own memory stays where it was, and the

@@ -16,6 +16,8 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
+#include <functional>
 
 // PDF files for tests and benchmarks, written with Qt's own writer: `pages` pages of `size`, each filled
 // with a band of its own colour (drawn without text, so no font database is needed).
@@ -308,17 +310,167 @@ inline bool writeShadingMeshPdf(const QString& path, qint64 bytes)
 
 // A one-page PDF that fills the page once with a tiling pattern of `paths` stroked paths whose cell is
 // larger than the page while its step is one unit: the library draws the pattern's content in every one
-// of the million cells.
-inline bool writeTilingPatternPdf(const QString& path, int paths)
+// of the million cells. `fill` is the page's content that fills with it.
+inline bool writeTilingPatternPdf(const QString& path, int paths,
+                                  const QByteArray& fill = "/Pattern cs /P1 scn 0 0 595 842 re f")
 {
     return writePdfObjects(
         path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
                "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Pattern << /P1 5 0 R >> >> "
                "/Contents 4 0 R >>",
-               pdfStream("", "/Pattern cs /P1 scn 0 0 595 842 re f"),
+               pdfStream("", fill),
                pdfStream("/Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 1000 1000] "
                          "/XStep 1 /YStep 1 /Resources << >>",
                          QByteArray("0 0 m 900 900 l S\n").repeated(paths))});
+}
+
+// One hatch of a common plotting library's PDF output, in a cell of 72 by 72 points: `style` picks lines
+// (diagonal either way, upright, level, crossed), rings small and large, dots, stars, or diagonals with
+// rings or crossed doubly, each laid out as that library lays its hatches (six to the cell), over the
+// bar's own colour.
+inline QByteArray hatchCell(int style)
+{
+    QByteArray ops = "0 0 0 RG 0.12 0.47 0.71 rg 0 0 72 72 re f 1 w\n";
+    const auto num = [](double v) { return QByteArray::number(v, 'f', 3); };
+    const auto line = [&](double x0, double y0, double x1, double y1) {
+        ops += num(x0 * 72) + ' ' + num(y0 * 72) + " m " + num(x1 * 72) + ' ' + num(y1 * 72) + " l\n";
+    };
+    // A circle as eight curves, as the library draws one.
+    const auto circle = [&](double cx, double cy, double r) {
+        constexpr double kPi = 3.14159265358979;
+        const double k = 4.0 / 3.0 * std::tan(kPi / 16) * r;
+        ops += num((cx + r) * 72) + ' ' + num(cy * 72) + " m\n";
+        for (int i = 0; i < 8; ++i) {
+            const double a0 = i * kPi / 4;
+            const double a1 = (i + 1) * kPi / 4;
+            ops += num((cx + r * std::cos(a0) - k * std::sin(a0)) * 72) + ' ' +
+                   num((cy + r * std::sin(a0) + k * std::cos(a0)) * 72) + ' ' +
+                   num((cx + r * std::cos(a1) + k * std::sin(a1)) * 72) + ' ' +
+                   num((cy + r * std::sin(a1) - k * std::cos(a1)) * 72) + ' ' + num((cx + r * std::cos(a1)) * 72) +
+                   ' ' + num((cy + r * std::sin(a1)) * 72) + " c\n";
+        }
+        ops += "h\n";
+    };
+    const auto star = [&](double cx, double cy, double r) {
+        constexpr double kPi = 3.14159265358979;
+        for (int i = 0; i < 10; ++i) {
+            const double a = kPi / 2 + i * kPi / 5;
+            const double radius = i % 2 ? r * 0.38 : r;
+            ops += num((cx + radius * std::cos(a)) * 72) + ' ' + num((cy + radius * std::sin(a)) * 72) +
+                   (i ? " l\n" : " m\n");
+        }
+        ops += "h\n";
+    };
+    // Shapes on alternate rows of seven and six.
+    const auto shapes = [&](const std::function<void(double, double)>& shape) {
+        for (int row = 0; row <= 6; ++row)
+            for (int col = 0; col < (row % 2 ? 6 : 7); ++col)
+                shape((col + (row % 2 ? 0.5 : 0.0)) / 6.0, row / 6.0);
+    };
+    const auto diagonals = [&](int count, bool up) {
+        for (int i = 0; i <= count; ++i) {
+            const double t = double(i) / count - 0.5;
+            up ? line(t, -t, 1 + t, 1 - t) : line(t, 1 + t, 1 + t, t);
+        }
+    };
+    switch (style % 12) {
+    case 0:
+        diagonals(6, true);
+        break;
+    case 1:
+        diagonals(6, false);
+        break;
+    case 2:
+        for (int i = 0; i < 6; ++i)
+            line(i / 6.0, 0, i / 6.0, 1);
+        break;
+    case 3:
+        for (int i = 0; i < 6; ++i)
+            line(0, i / 6.0, 1, i / 6.0);
+        break;
+    case 4:
+        for (int i = 0; i < 6; ++i) {
+            line(i / 6.0, 0, i / 6.0, 1);
+            line(0, i / 6.0, 1, i / 6.0);
+        }
+        break;
+    case 5:
+        diagonals(6, true);
+        diagonals(6, false);
+        break;
+    case 6:
+        shapes([&](double x, double y) {
+            circle(x, y, 0.1);
+            circle(x, y, 0.08);
+        });
+        break;
+    case 7:
+        shapes([&](double x, double y) {
+            circle(x, y, 0.175);
+            circle(x, y, 0.155);
+        });
+        break;
+    case 8:
+        shapes([&](double x, double y) { circle(x, y, 0.05); });
+        break;
+    case 9:
+        shapes([&](double x, double y) { star(x, y, 0.1); });
+        break;
+    case 10:
+        diagonals(6, true);
+        shapes([&](double x, double y) {
+            circle(x, y, 0.1);
+            circle(x, y, 0.08);
+        });
+        break;
+    default:
+        diagonals(12, true);
+        diagonals(12, false);
+        break;
+    }
+    return ops + "B\n";
+}
+
+// A one-page bar chart as that library writes it: `columns` columns of `stacks` bars stacked, each bar a
+// closed path clipped to the axes, filled with one of `styles` hatches (tiling patterns placed from the
+// page's top) and edged in black.
+inline bool writeHatchedBarChartPdf(const QString& path, int columns, int stacks, int styles)
+{
+    const double left = 57.6, bottom = 38.016, width = 357.12, height = 266.112;
+    const auto num = [](double v) { return QByteArray::number(v, 'f', 3); };
+    QByteArray page = "q 1 g 0 0 m 460.8 0 l 460.8 345.6 l 0 345.6 l h f Q\n";
+    const double step = width / columns;
+    int bar = 0;
+    for (int column = 0; column < columns; ++column) {
+        double y = bottom;
+        for (int stack = 0; stack < stacks; ++stack, ++bar) {
+            const double h = height / stacks * (0.2 + 0.8 * ((column * 37 + stack * 11) % 90) / 90.0);
+            const double x0 = left + step * (column + 0.1);
+            const double x1 = x0 + step * 0.8;
+            page += "q " + num(left) + ' ' + num(bottom) + ' ' + num(width) + ' ' + num(height) +
+                    " re W n\n/Pattern cs /H" + QByteArray::number(bar % styles + 1) + " scn 0 0 0 RG\n" + num(x0) +
+                    ' ' + num(y) + " m " + num(x1) + ' ' + num(y) + " l " + num(x1) + ' ' + num(y + h) + " l " +
+                    num(x0) + ' ' + num(y + h) + " l h\nB\nQ\n";
+            y += h;
+        }
+    }
+    page +=
+        "q 0 g 0.8 w " + num(left) + ' ' + num(bottom) + " m " + num(left) + ' ' + num(bottom + height) + " l S Q\n";
+    QByteArray patterns;
+    QList<QByteArray> bodies{"<< /Type /Catalog /Pages 2 0 R >>",
+                             "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                             {},
+                             pdfStream("/Filter /FlateDecode", qCompress(page, 9).mid(4))};
+    for (int style = 0; style < styles; ++style) {
+        patterns += "/H" + QByteArray::number(style + 1) + ' ' + QByteArray::number(bodies.size() + 1) + " 0 R ";
+        bodies.append(pdfStream("/Type /Pattern /PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 72 72] "
+                                "/XStep 72 /YStep 72 /Resources << /ProcSet [/PDF /Text /ImageB /ImageC /ImageI] >> "
+                                "/Matrix [1 0 0 1 0 345.6] /Filter /FlateDecode",
+                                qCompress(hatchCell(style), 9).mid(4)));
+    }
+    bodies[2] = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 460.8 345.6] /Resources << /Pattern << " + patterns +
+                ">> >> /Contents 4 0 R >>";
+    return writePdfObjects(path, bodies);
 }
 
 // A one-page A4 PDF holding one scanned picture of 600 dots per inch (4961 by 7016 pixels), as a scanner

@@ -125,4 +125,26 @@ TEST_F(SyncKill, TheServiceKilledWhileAWaitsForThePull)
     expectRecovered();
 }
 
+// The service goes away after A committed, before A's check of its counts: the sync stands, A says so
+// in one notice of its own (no success, no bare network error), and the next syncs converge.
+TEST_F(SyncKill, TheServiceGoneBeforeTheCheckEndsInOneHonestNotice)
+{
+    prepare();
+    std::unique_ptr<ChildProcess> sync = a->startSync(port(), onA, {"--stop-at", "verification"});
+    ASSERT_TRUE(ProcessProbe::waitUntil([&] { return stopped(sync->pid()); }, 30000)) << sync->output();
+    service->kill();
+    sync->signal(SIGCONT);
+
+    ASSERT_EQ(sync->waitExit(60000), 0) << sync->output();
+    const std::string output = sync->output();
+    EXPECT_NE(output.find("toast 数据已同步，但未能与服务器完成校验～\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("outcome succeeded\n"), std::string::npos) << output;
+    EXPECT_EQ(output.find("数据库同步成功"), std::string::npos) << output;
+    EXPECT_EQ(output.find("网络错误"), std::string::npos) << output;
+    EXPECT_TRUE(a->scratchEmpty());
+
+    ASSERT_EQ(service->start(), std::nullopt) << service->console();
+    expectRecovered();
+}
+
 } // namespace

@@ -28,6 +28,9 @@ namespace {
 
 const char* const kSyncFailed = "同步失败";
 const char* const kUploadFailed = "文件上传出错～";
+const char* const kSynced = "数据库同步成功！";
+// The sync is committed, but whether the service holds what this device holds was not confirmed.
+const char* const kSyncedUnverified = "数据已同步，但未能与服务器完成校验～";
 
 QString syncText(const char* utf8)
 {
@@ -144,11 +147,11 @@ void SyncSession::cloudFullHandling()
     Q_EMIT cloudFull();
 }
 
-void SyncSession::succeed()
+void SyncSession::succeed(const char* notice)
 {
     if (m_finished) return;
     m_action.clear();
-    Notices::current().toast(syncText("数据库同步成功！"));
+    Notices::current().toast(syncText(notice));
     finish();
     Q_EMIT succeeded();
 }
@@ -170,7 +173,7 @@ bool SyncSession::routeCode(Step step, const Json& reply, const QString& otherCo
     if (step == Step::Verification) {
         // The sync is committed by now; the media stage still has to run.
         qCWarning(lcNet) << "verification answered" << (code ? *code : -9999) << "; the sync stands";
-        succeed();
+        succeed(kSynced);
         return false;
     }
     if (code == 401 || !code) {
@@ -189,6 +192,9 @@ void SyncSession::post(Step step, const QString& path, Json body, std::function<
     // step (the change set's pages) is sent once.
     const bool changesNothing = step == Step::Open || step == Step::Commit || step == Step::Verification;
     const auto repeat = changesNothing ? request::Repeat::Safe : request::Repeat::Never;
+    // A verification that cannot reach the service ends in one notice of the session's own.
+    const auto notice =
+        step == Step::Verification ? request::FailureNotice::LeftToCaller : request::FailureNotice::Shown;
     request::postRequestResponse(
         this, path, body,
         [this, generation, step, onOk](const Json& reply) {
@@ -199,12 +205,12 @@ void SyncSession::post(Step step, const QString& path, Json body, std::function<
             if (generation != m_generation || m_finished) return;
             if (step == Step::Verification) {
                 qCWarning(lcNet) << "verification failed in transport; the sync stands";
-                succeed();
+                succeed(kSyncedUnverified);
                 return;
             }
             errrorCall(syncText(kSyncFailed));
         },
-        repeat, m_deadline);
+        repeat, m_deadline, notice);
 }
 
 void SyncSession::getSyncKey()
@@ -503,7 +509,7 @@ void SyncSession::verification()
     body["terminal_note_count"] = m_db.count(QStringLiteral("notes")).valueOr(0);
     body["terminal_remarks_count"] = m_db.count(QStringLiteral("remarks")).valueOr(0);
     post(Step::Verification, QStringLiteral("api/sync/verification"), std::move(body),
-         [this](const Json&) { succeed(); });
+         [this](const Json&) { succeed(kSynced); });
 }
 
 void SyncSession::modelPageSelection(const QString& info, const Json& data)

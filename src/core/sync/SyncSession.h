@@ -96,7 +96,8 @@ private:
     void mark(const char* name);
     void errrorCall(const QString& message);
     void cloudFullHandling();
-    void succeed();
+    // The sync committed: `notice` tells the user how its check went, and the media stage follows.
+    void succeed(const char* notice);
     void finish();
     void clearScratch();
 

@@ -3,6 +3,8 @@
 #include "PdfInlinePicture.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -15,6 +17,8 @@ namespace {
 // Past these a page is refused: no honest page nests its states or names its resources so often.
 constexpr qsizetype kMaxStates = 100000;
 constexpr qsizetype kMaxUses = 100000;
+// Fills whose boxes are kept; past them a fill is charged as if it covered the page.
+constexpr qsizetype kMaxAreas = 100000;
 // How far a picture whose decoder is not measured here may reach for its "EI".
 constexpr qsizetype kMaxUnmeasuredPicture = 256 * 1024;
 
@@ -80,6 +84,7 @@ Token next(QByteArrayView bytes, qsizetype& pos)
     const QByteArrayView word = bytes.sliced(start, pos - start);
     if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.') {
         token.kind = Token::Number;
+        token.word = word;
     } else if (is(word, "true") || is(word, "false") || is(word, "null")) {
         token.kind = Token::Other;
     } else {
@@ -89,11 +94,23 @@ Token next(QByteArrayView bytes, qsizetype& pos)
     return token;
 }
 
+bool parseNumber(QByteArrayView word, double& out)
+{
+    const char* begin = word.data();
+    const char* end = begin + word.size();
+    if (begin != end && *begin == '+') ++begin;
+    const auto [at, error] = std::from_chars(begin, end, out);
+    return error == std::errc() && at == end && std::isfinite(out);
+}
+
 struct State
 {
     QByteArray font;
     QByteArray fill;
     QByteArray stroke;
+    // The current transformation from the stream's own space; unknown after a matrix not read.
+    double ctm[6] = {1, 0, 0, 1, 0, 0};
+    bool ctmKnown = true;
 };
 
 class Reader
@@ -117,12 +134,17 @@ public:
                 name = token.text;
                 hasName = true;
             }
+            if (token.kind == Token::Number) {
+                if (m_numberCount < kOperands) m_numbers[m_numberCount] = token.word;
+                ++m_numberCount;
+            }
             shown += token.bytes;
             if (token.kind != Token::Keyword) continue;
             ++m_count.operators;
             operate(token.word, hasName ? named(name) : QByteArray(), shown);
             hasName = false;
             shown = 0;
+            m_numberCount = 0;
         }
     }
 
@@ -143,6 +165,106 @@ private:
     {
         if (!pattern.isEmpty()) use(Use{kind, pattern, {}, {}, {}}, 1);
     }
+    // A fill of the current path: with its box where the path is known.
+    void fillPath()
+    {
+        if (m_state.fill.isEmpty()) return;
+        if (!m_pathKnown || m_pathEmpty || m_areaCount >= kMaxAreas) {
+            paint(Use::FillPaint, m_state.fill);
+            return;
+        }
+        const Use fill{Use::FillPaint, m_state.fill, {}, {}, {}};
+        use(fill, 0);
+        if (!m_count.pastCap.isEmpty()) return;
+        m_count.areas[fill].append(m_path);
+        ++m_areaCount;
+    }
+    void endPath()
+    {
+        m_pathKnown = true;
+        m_pathEmpty = true;
+    }
+
+    // The last `n` numbers before the operator, or false when there are not exactly that many readable.
+    bool operands(int n, double* out) const
+    {
+        if (m_numberCount != n) return false;
+        for (int i = 0; i < n; ++i)
+            if (!parseNumber(m_numbers[i], out[i])) return false;
+        return true;
+    }
+    void addPoint(double x, double y)
+    {
+        const double* m = m_state.ctm;
+        const double px = m[0] * x + m[2] * y + m[4];
+        const double py = m[1] * x + m[3] * y + m[5];
+        if (m_pathEmpty) {
+            m_path = Area{px, py, px, py};
+            m_pathEmpty = false;
+            return;
+        }
+        m_path.x0 = std::min(m_path.x0, px);
+        m_path.y0 = std::min(m_path.y0, py);
+        m_path.x1 = std::max(m_path.x1, px);
+        m_path.y1 = std::max(m_path.y1, py);
+    }
+    // A path operator: its points go into the path's box while a fill with a pattern could use it. A
+    // curve lies within its control points.
+    bool buildPath(QByteArrayView op)
+    {
+        const char first = op[0];
+        int points = 0;
+        if (op.size() == 1) {
+            if (first == 'h') return true;
+            if (first == 'm' || first == 'l')
+                points = 1;
+            else if (first == 'c')
+                points = 3;
+            else if (first == 'v' || first == 'y')
+                points = 2;
+            else
+                return false;
+        } else if (!is(op, "re")) {
+            return false;
+        }
+        if (!m_pathKnown) return true;
+        if (m_state.fill.isEmpty() || !m_state.ctmKnown) {
+            m_pathKnown = false;
+            return true;
+        }
+        double v[6];
+        if (points == 0) {
+            if (!operands(4, v)) {
+                m_pathKnown = false;
+                return true;
+            }
+            addPoint(v[0], v[1]);
+            addPoint(v[0] + v[2], v[1]);
+            addPoint(v[0], v[1] + v[3]);
+            addPoint(v[0] + v[2], v[1] + v[3]);
+            return true;
+        }
+        if (!operands(points * 2, v)) {
+            m_pathKnown = false;
+            return true;
+        }
+        for (int i = 0; i < points; ++i)
+            addPoint(v[2 * i], v[2 * i + 1]);
+        return true;
+    }
+    void concatenate()
+    {
+        double v[6];
+        if (!operands(6, v)) {
+            m_state.ctmKnown = false;
+            return;
+        }
+        const double* m = m_state.ctm;
+        const double next[6] = {v[0] * m[0] + v[1] * m[2],        v[0] * m[1] + v[1] * m[3],
+                                v[2] * m[0] + v[3] * m[2],        v[2] * m[1] + v[3] * m[3],
+                                v[4] * m[0] + v[5] * m[2] + m[4], v[4] * m[1] + v[5] * m[3] + m[5]};
+        std::copy(std::begin(next), std::end(next), m_state.ctm);
+    }
 
     void operate(QByteArrayView op, const QByteArray& name, qint64 shown)
     {
@@ -153,10 +275,18 @@ private:
                           (op.size() == 2 && second == '*' && (first == 'f' || first == 'B' || first == 'b'));
         const bool stroke = (op.size() == 1 && (first == 'S' || first == 's' || first == 'B' || first == 'b')) ||
                             (op.size() == 2 && second == '*' && (first == 'B' || first == 'b'));
-        if (fill) paint(Use::FillPaint, m_state.fill);
+        if (fill) fillPath();
         if (stroke) paint(Use::StrokePaint, m_state.stroke);
-        if (fill || stroke) return;
-        if (is(op, "q")) {
+        if (fill || stroke) {
+            endPath();
+            return;
+        }
+        if (buildPath(op)) return;
+        if (op.size() == 1 && first == 'n') {
+            endPath();
+        } else if (is(op, "cm")) {
+            concatenate();
+        } else if (is(op, "q")) {
             if (m_states.size() >= size_t(kMaxStates)) {
                 m_count.pastCap = QStringLiteral("its graphics states nest deeper than %1").arg(kMaxStates);
                 return;
@@ -312,6 +442,15 @@ private:
     qsizetype m_pos = 0;
     State m_state;
     std::vector<State> m_states;
+    // The numbers since the last operator; the first kOperands of them are kept.
+    static constexpr int kOperands = 6;
+    QByteArrayView m_numbers[kOperands];
+    int m_numberCount = 0;
+    Area m_path;
+    bool m_pathEmpty = true;
+    // False once a point of the current path went unread.
+    bool m_pathKnown = true;
+    qsizetype m_areaCount = 0;
 };
 
 } // namespace

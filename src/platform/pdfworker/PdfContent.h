@@ -34,11 +34,23 @@ struct Use
 };
 size_t qHash(const Use& use, size_t seed = 0);
 
+// The bounding box of a filled path in the stream's own space (where its patterns are placed).
+struct Area
+{
+    double x0 = 0;
+    double y0 = 0;
+    double x1 = 0;
+    double y1 = 0;
+};
+
 struct Count
 {
     qint64 operators = 0;
     QString pastCap;
+    // A fill with a pattern counts here only when its path's box is not known; a known box goes to
+    // `areas`, so that the pattern is charged over what the path covers.
     QHash<Use, qint64> uses;
+    QHash<Use, QList<Area>> areas;
 };
 
 struct Reading

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+using PdfContent::Area;
 using PdfContent::Use;
 using PdfObjects::Value;
 
@@ -52,6 +53,41 @@ void merge(PdfContent::Count& into, const PdfContent::Count& other)
         qint64& count = into.uses[it.key()];
         count = std::max(count, it.value());
     }
+    // Which object's fills the library meets is not known: both are charged.
+    for (auto it = other.areas.cbegin(); it != other.areas.cend(); ++it)
+        into.areas[it.key()].append(it.value());
+}
+
+// A tiling pattern's cell and step, and the matrix into the space it is placed in.
+struct Tiling
+{
+    double m[6] = {1, 0, 0, 1, 0, 0};
+    double cellWidth = 0;
+    double cellHeight = 0;
+    double xStep = 1;
+    double yStep = 1;
+};
+
+Tiling tilingOf(const PdfObjects::File& objects, const Value& pattern)
+{
+    Tiling tiling;
+    if (const Value* matrix = objects.resolve(pattern.get("Matrix")); matrix && matrix->items.size() == 6)
+        for (int i = 0; i < 6; ++i)
+            tiling.m[i] = numberOf(objects.resolve(&matrix->items[size_t(i)]), tiling.m[i]);
+    double box[4] = {0, 0, 0, 0};
+    if (const Value* bbox = objects.resolve(pattern.get("BBox")); bbox && bbox->items.size() == 4)
+        for (int i = 0; i < 4; ++i)
+            box[i] = numberOf(objects.resolve(&bbox->items[size_t(i)]), 0);
+    tiling.cellWidth = std::abs(box[2] - box[0]);
+    tiling.cellHeight = std::abs(box[3] - box[1]);
+    tiling.xStep = std::max(1e-3, std::abs(numberOf(objects.resolve(pattern.get("XStep")), 0)));
+    tiling.yStep = std::max(1e-3, std::abs(numberOf(objects.resolve(pattern.get("YStep")), 0)));
+    return tiling;
+}
+
+qint64 saturated(double operators)
+{
+    return !(operators < double(kSaturated)) ? kSaturated : qint64(operators);
 }
 
 } // namespace
@@ -202,7 +238,9 @@ PdfPageBudget::Tally PdfPageBudget::contentCost(const Parsed& parsed, const Valu
     total.operators = parsed.count.operators;
     total.pastCap = parsed.count.pastCap;
     for (auto it = parsed.count.uses.cbegin(); it != parsed.count.uses.cend() && !over(total); ++it) {
-        const Tally cost = useCost(it.key(), it.value(), resources, context, depth);
+        const auto areas = parsed.count.areas.constFind(it.key());
+        const Tally cost = useCost(it.key(), it.value(), areas != parsed.count.areas.cend() ? &*areas : nullptr,
+                                   resources, context, depth);
         total.bytes = plus(total.bytes, cost.bytes);
         total.operators = plus(total.operators, cost.operators);
         if (total.pastCap.isEmpty()) total.pastCap = cost.pastCap;
@@ -210,8 +248,8 @@ PdfPageBudget::Tally PdfPageBudget::contentCost(const Parsed& parsed, const Valu
     return total;
 }
 
-PdfPageBudget::Tally PdfPageBudget::useCost(const Use& use, qint64 count, const Value* resources,
-                                            const Context& context, int depth)
+PdfPageBudget::Tally PdfPageBudget::useCost(const Use& use, qint64 count, const QList<Area>* areas,
+                                            const Value* resources, const Context& context, int depth)
 {
     Tally cost;
     const auto scaled = [&](const Tally& each, bool bytesEachTime) {
@@ -235,7 +273,7 @@ PdfPageBudget::Tally PdfPageBudget::useCost(const Use& use, qint64 count, const 
             const Value* mask = m_objects.resolve(drawn->value.get("ImageMask"));
             // A stencil is painted with the fill, a pattern's included.
             if (mask && mask->kind == Value::Kind::Keyword && mask->text == "true" && inner.fill)
-                scaled(patternCost(inner.fill, resources, depth), false);
+                scaled(patternCost(inner.fill, resources, depth, nullptr, false), false);
         } else if (subtype && subtype->isName("Form")) {
             // A form is read anew at every use, with what it draws in turn.
             scaled(formCost(entry->ref, resources, inner, depth + 1), true);
@@ -247,11 +285,20 @@ PdfPageBudget::Tally PdfPageBudget::useCost(const Use& use, qint64 count, const 
             scaled(glyphCost(font, resources, depth + 1), false);
         break;
     case Use::FillPaint:
-    case Use::StrokePaint:
-        if (const Value* pattern =
-                fromTag(use.name, "Pattern", resources, use.kind == Use::FillPaint ? context.fill : context.stroke))
-            scaled(patternCost(pattern, resources, depth + 1), false);
+    case Use::StrokePaint: {
+        const Value* pattern =
+            fromTag(use.name, "Pattern", resources, use.kind == Use::FillPaint ? context.fill : context.stroke);
+        if (!pattern) break;
+        // Fills of no known box, each over the page; then each fill over its path's box.
+        if (count > 0) scaled(patternCost(pattern, resources, depth + 1, nullptr, false), false);
+        for (qsizetype i = 0; areas && i < areas->size() && cost.operators < kSaturated; ++i) {
+            const Tally each = patternCost(pattern, resources, depth + 1, &areas->at(i), context.pageSpace);
+            cost.operators = plus(cost.operators, each.operators);
+            cost.bytes = std::max(cost.bytes, each.bytes);
+            if (cost.pastCap.isEmpty()) cost.pastCap = each.pastCap;
+        }
         break;
+    }
     case Use::Shade:
         if (const Value* shading = lookup("Shading", use.name.mid(1), resources)) scaled(shadingCost(shading), true);
         break;
@@ -306,12 +353,10 @@ PdfPageBudget::Tally PdfPageBudget::glyphCost(const Value* font, const Value* re
     return glyph;
 }
 
-double PdfPageBudget::tilingCells(const Value& pattern, double& tiles) const
+double PdfPageBudget::tilingOperators(const Value& pattern, double content) const
 {
-    double m[6] = {1, 0, 0, 1, 0, 0};
-    if (const Value* matrix = m_objects.resolve(pattern.get("Matrix")); matrix && matrix->items.size() == 6)
-        for (int i = 0; i < 6; ++i)
-            m[i] = numberOf(m_objects.resolve(&matrix->items[size_t(i)]), m[i]);
+    const Tiling t = tilingOf(m_objects, pattern);
+    const double* m = t.m;
     // The page in the pattern's space.
     double pageWidth = m_pageWidth;
     double pageHeight = m_pageHeight;
@@ -319,49 +364,75 @@ double PdfPageBudget::tilingCells(const Value& pattern, double& tiles) const
         pageWidth = (std::abs(m[3]) * m_pageWidth + std::abs(m[2]) * m_pageHeight) / std::abs(det);
         pageHeight = (std::abs(m[1]) * m_pageWidth + std::abs(m[0]) * m_pageHeight) / std::abs(det);
     }
-    double box[4] = {0, 0, 0, 0};
-    if (const Value* bbox = m_objects.resolve(pattern.get("BBox")); bbox && bbox->items.size() == 4)
-        for (int i = 0; i < 4; ++i)
-            box[i] = numberOf(m_objects.resolve(&bbox->items[size_t(i)]), 0);
-    const double cellWidth = std::abs(box[2] - box[0]);
-    const double cellHeight = std::abs(box[3] - box[1]);
-    const double xStep = std::max(1e-3, std::abs(numberOf(m_objects.resolve(pattern.get("XStep")), 0)));
-    const double yStep = std::max(1e-3, std::abs(numberOf(m_objects.resolve(pattern.get("YStep")), 0)));
-    tiles = (pageWidth / xStep + 2) * (pageHeight / yStep + 2);
+    const double tiles = (pageWidth / t.xStep + 2) * (pageHeight / t.yStep + 2);
     // The library draws the pattern's content in every cell when a cell outgrows the area filled, which
     // may be the page or a narrow strip of it; else it draws one cell and copies it.
     const double across =
-        ((std::min(pageWidth, cellWidth) + cellWidth) / xStep + 2) * ((pageHeight + cellHeight) / yStep + 2);
+        ((std::min(pageWidth, t.cellWidth) + t.cellWidth) / t.xStep + 2) * ((pageHeight + t.cellHeight) / t.yStep + 2);
     const double down =
-        ((pageWidth + cellWidth) / xStep + 2) * ((std::min(pageHeight, cellHeight) + cellHeight) / yStep + 2);
-    return std::max(across, down);
+        ((pageWidth + t.cellWidth) / t.xStep + 2) * ((std::min(pageHeight, t.cellHeight) + t.cellHeight) / t.yStep + 2);
+    return content * std::max(across, down) + tiles / kTilesPerOperator;
 }
 
-PdfPageBudget::Tally PdfPageBudget::patternCost(const Value* entry, const Value* resources, int depth)
+double PdfPageBudget::tilingOperators(const Value& pattern, double content, Area area, bool pageSpace) const
+{
+    const Tiling t = tilingOf(m_objects, pattern);
+    const double* m = t.m;
+    const double det = m[0] * m[3] - m[1] * m[2];
+    if (!(std::abs(det) > 1e-12)) return tilingOperators(pattern, content);
+    if (pageSpace) {
+        area.x0 = std::max(area.x0, m_pageX);
+        area.y0 = std::max(area.y0, m_pageY);
+        area.x1 = std::min(area.x1, m_pageX + m_pageWidth);
+        area.y1 = std::min(area.y1, m_pageY + m_pageHeight);
+        // Off the page: the library has nothing to fill.
+        if (area.x1 < area.x0 || area.y1 < area.y0) return 0;
+    } else {
+        // Where a form lands on the page is not followed: its box keeps its size, at most the page's.
+        area = Area{0, 0, std::min(area.x1 - area.x0, m_pageWidth), std::min(area.y1 - area.y0, m_pageHeight)};
+    }
+    const double width = area.x1 - area.x0;
+    const double height = area.y1 - area.y0;
+    // The box in the pattern's space, and every cell that overlaps it.
+    const double across = (std::abs(m[3]) * width + std::abs(m[2]) * height) / std::abs(det);
+    const double down = (std::abs(m[1]) * width + std::abs(m[0]) * height) / std::abs(det);
+    const double cells = ((across + t.cellWidth) / t.xStep + 1) * ((down + t.cellHeight) / t.yStep + 1);
+    // A cell that outgrows the box is drawn anew in every cell; else one is drawn and copied.
+    const bool outgrows = std::abs(m[0]) * t.cellWidth + std::abs(m[2]) * t.cellHeight > width ||
+                          std::abs(m[1]) * t.cellWidth + std::abs(m[3]) * t.cellHeight > height;
+    return outgrows ? content * cells : content + cells / kTilesPerOperator;
+}
+
+PdfPageBudget::Tally PdfPageBudget::patternCost(const Value* entry, const Value* resources, int depth, const Area* area,
+                                                bool pageSpace)
 {
     if (depth > kMaxFormDepth) return Tally{0, 0, QStringLiteral("patterns nest deeper than %1").arg(kMaxFormDepth)};
     const Value* pattern = m_objects.resolve(entry);
     if (!pattern || pattern->kind != Value::Kind::Dict) return {};
-    const QByteArray cacheKey = key({quintptr(3), quintptr(pattern), quintptr(resources), quintptr(depth)});
-    if (auto found = m_costs.constFind(cacheKey); found != m_costs.constEnd()) return *found;
-    Tally cost;
     const double type = numberOf(m_objects.resolve(pattern->get("PatternType")), 0);
     if (type == 2) {
-        if (const Value* shading = pattern->get("Shading")) cost = shadingCost(shading);
-    } else if (type == 1 && entry->kind == Value::Kind::Ref && !m_active.contains(entry->ref)) {
+        const Value* shading = pattern->get("Shading");
+        return shading ? shadingCost(shading) : Tally{};
+    }
+    if (type != 1 || entry->kind != Value::Kind::Ref) return {};
+    // The content is read once; the cells it is drawn in follow each fill.
+    const QByteArray cacheKey = key({quintptr(3), quintptr(pattern), quintptr(resources), quintptr(depth)});
+    auto found = m_costs.constFind(cacheKey);
+    if (found == m_costs.constEnd()) {
+        if (m_active.contains(entry->ref)) return {};
         const Value* own = m_objects.resolve(pattern->get("Resources"));
         const Value* used = own ? own : resources;
         m_active.insert(entry->ref);
         const Tally content = contentCost(*parsedStream(entry->ref, used, false), used, Context{}, depth);
         m_active.remove(entry->ref);
-        double tiles = 0;
-        const double cells = tilingCells(*pattern, tiles);
-        const double operators = double(content.operators) * cells + tiles / kTilesPerOperator;
-        cost.bytes = content.bytes;
-        cost.operators = !(operators < double(kSaturated)) ? kSaturated : qint64(operators);
-        cost.pastCap = content.pastCap;
+        found = m_costs.insert(cacheKey, content);
     }
-    m_costs.insert(cacheKey, cost);
+    const Tally& content = *found;
+    Tally cost;
+    cost.bytes = content.bytes;
+    cost.pastCap = content.pastCap;
+    cost.operators = saturated(area ? tilingOperators(*pattern, double(content.operators), *area, pageSpace)
+                                    : tilingOperators(*pattern, double(content.operators)));
     return cost;
 }
 
@@ -469,12 +540,16 @@ QString PdfPageBudget::pageCheck(int number)
         m_pageResources = resources;
         m_pageWidth = 612;
         m_pageHeight = 792;
+        m_pageX = 0;
+        m_pageY = 0;
         int level = 0;
         for (const Value* node = &page->value; node && node->kind == Value::Kind::Dict && level < 64;
              node = m_objects.resolve(node->get("Parent")), ++level) {
             if (const Value* box = m_objects.resolve(node->get("MediaBox")); box && box->items.size() == 4) {
                 m_pageWidth = std::abs(numberOf(&box->items[2], 0) - numberOf(&box->items[0], 0));
                 m_pageHeight = std::abs(numberOf(&box->items[3], 0) - numberOf(&box->items[1], 0));
+                m_pageX = std::min(numberOf(&box->items[0], 0), numberOf(&box->items[2], 0));
+                m_pageY = std::min(numberOf(&box->items[1], 0), numberOf(&box->items[3], 0));
                 break;
             }
         }
@@ -516,7 +591,9 @@ QString PdfPageBudget::pageCheck(int number)
                     parse(content, resources, false, parsed);
             }
         }
-        total = contentCost(parsed, resources, Context{}, 0);
+        Context onPage;
+        onPage.pageSpace = true;
+        total = contentCost(parsed, resources, onPage, 0);
     }
     QString why = total.pastCap;
     if (why.isEmpty() && total.bytes > m_limits.contentBytes)

@@ -13,7 +13,8 @@
 
 // What drawing one page asks of the PDF library, counted before the library is given the page: the bytes
 // its content streams and forms inflate to, the operators they run (a form at every use, a Type3 glyph's
-// procedure at every glyph shown, a tiling pattern at every cell the library draws it in), the bytes each
+// procedure at every glyph shown, a tiling pattern at every cell the library draws it in over the box of
+// the path it fills), the bytes each
 // of its pictures, inline pictures and shading meshes inflates to, and every triangle or patch of a mesh by
 // the share of the page it fills. Objects are found as the library finds them, and a stream's operators are
 // read by the library's own rules. The library has no bound of its own, so a small file of endless paths or
@@ -50,6 +51,8 @@ private:
         const Value* font = nullptr;
         const Value* fill = nullptr;
         const Value* stroke = nullptr;
+        // Whether the stream draws in the page's own space, so that a box can be placed on the page.
+        bool pageSpace = false;
     };
     struct Parsed
     {
@@ -64,14 +67,18 @@ private:
     ParsedPtr parsedStream(int number, const Value* resources, bool inherits);
     void parse(QByteArrayView content, const Value* resources, bool inherits, Parsed& into);
     Tally contentCost(const Parsed& parsed, const Value* resources, const Context& context, int depth);
-    Tally useCost(const PdfContent::Use& use, qint64 times, const Value* resources, const Context& context, int depth);
+    Tally useCost(const PdfContent::Use& use, qint64 times, const QList<PdfContent::Area>* areas,
+                  const Value* resources, const Context& context, int depth);
     Tally formCost(int number, const Value* resources, const Context& context, int depth);
     // One glyph of a Type3 font: its costliest procedure's operators; all its procedures' bytes.
     Tally glyphCost(const Value* font, const Value* resources, int depth);
-    // One fill or stroke with a pattern.
-    Tally patternCost(const Value* entry, const Value* resources, int depth);
+    // One fill or stroke with a pattern: over `area` of the stream's space, or over the page without one.
+    Tally patternCost(const Value* entry, const Value* resources, int depth, const PdfContent::Area* area,
+                      bool pageSpace);
     Tally shadingCost(const Value* entry);
-    double tilingCells(const Value& pattern, double& tiles) const;
+    // What the library draws of tiling pattern `pattern` whose content runs `content` operators.
+    double tilingOperators(const Value& pattern, double content) const;
+    double tilingOperators(const Value& pattern, double content, PdfContent::Area area, bool pageSpace) const;
     bool picturePastCap(int number);
     bool over(const Tally& tally) const;
     // An entry of the resources' category, or of the page's when the resources lack it (as the library
@@ -97,6 +104,8 @@ private:
     const Value* m_pageResources = nullptr;
     double m_pageWidth = 612;
     double m_pageHeight = 792;
+    double m_pageX = 0;
+    double m_pageY = 0;
     QHash<QByteArray, Tally> m_costs;
     QSet<int> m_active;
 };

@@ -196,13 +196,13 @@ QUrl withQuery(QUrl url, const Json& params)
 }
 
 void handleEnvelope(Method method, const Outcome& outcome, const OnJson& onSuccess, const OnDone& onError,
-                    const QString& path)
+                    const QString& path, FailureNotice notice = FailureNotice::Shown)
 {
     Notices& notices = Notices::current();
     const QString failureToast = text(method == Method::Post ? kPostFailure : kGetFailure);
     auto fail = [&](const QString& why) {
         qCWarning(lcNet).noquote() << (method == Method::Post ? "POST" : "GET") << path << "failed:" << why;
-        notices.toast(failureToast);
+        if (notice == FailureNotice::Shown) notices.toast(failureToast);
         onError();
     };
 
@@ -254,6 +254,7 @@ struct Sent
     OnJson onSuccess;
     OnDone onError;
     ReplyUtil::BusyRepeats repeats;
+    FailureNotice notice = FailureNotice::Shown;
 };
 
 void issue(QObject* context, std::shared_ptr<Sent> sent)
@@ -271,12 +272,12 @@ void issue(QObject* context, std::shared_ptr<Sent> sent)
             QTimer::singleShot(*delay, context, [context, sent] { issue(context, sent); });
             return;
         }
-        handleEnvelope(sent->method, readOutcome(reply), sent->onSuccess, sent->onError, sent->path);
+        handleEnvelope(sent->method, readOutcome(reply), sent->onSuccess, sent->onError, sent->path, sent->notice);
     });
 }
 
 void send(Method method, QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError,
-          Repeat repeat, QDeadlineTimer deadline)
+          Repeat repeat, QDeadlineTimer deadline, FailureNotice notice = FailureNotice::Shown)
 {
     DioManager& dio = DioManager::getInstance();
     if (!context) context = &dio;
@@ -285,9 +286,9 @@ void send(Method method, QObject* context, const QString& path, const Json& para
 
     const std::optional<QUrl> base = serviceUrl(path);
     if (!base) {
-        later(context, [method, onSuccess, onError, path] {
+        later(context, [method, onSuccess, onError, path, notice] {
             handleEnvelope(method, Outcome{false, 0, QStringLiteral("no service address is set"), std::nullopt},
-                           onSuccess, onError, path);
+                           onSuccess, onError, path, notice);
         });
         return;
     }
@@ -307,6 +308,7 @@ void send(Method method, QObject* context, const QString& path, const Json& para
     sent->path = path;
     sent->onSuccess = std::move(onSuccess);
     sent->onError = std::move(onError);
+    sent->notice = notice;
     if (method == Method::Get || repeat == Repeat::Safe) sent->repeats = ReplyUtil::BusyRepeats(deadline);
     issue(context, std::move(sent));
 }
@@ -352,9 +354,9 @@ Json redact(const Json& value, const QString& path)
 }
 
 void postRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError,
-                         Repeat repeat, QDeadlineTimer deadline)
+                         Repeat repeat, QDeadlineTimer deadline, FailureNotice notice)
 {
-    send(Method::Post, context, path, params, std::move(onSuccess), std::move(onError), repeat, deadline);
+    send(Method::Post, context, path, params, std::move(onSuccess), std::move(onError), repeat, deadline, notice);
 }
 
 void getRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError)

@@ -32,11 +32,16 @@ inline constexpr const char* kUploadPath = "api/element/uploadedFile";
 // deadline; any other call ends with that reply.
 enum class Repeat { Never, Safe };
 
+// Whether a call that fails without the service's answer (no connection, an HTTP failure, a reply that is
+// not its envelope) shows the request layer's notice, or leaves telling the user to the caller's onError.
+enum class FailureNotice { Shown, LeftToCaller };
+
 // POST `params` as a JSON body (none when empty). result_code 1 → onSuccess; another code shows
 // result_info and still hands the body to onSuccess, except 401, which ends in onError; -1 also fires
 // "loginOut".
 void postRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError,
-                         Repeat repeat = Repeat::Never, QDeadlineTimer deadline = QDeadlineTimer::Forever);
+                         Repeat repeat = Repeat::Never, QDeadlineTimer deadline = QDeadlineTimer::Forever,
+                         FailureNotice notice = FailureNotice::Shown);
 // GET with `params` as the query (the path may carry its own), repeated while the service is busy.
 // result_code 1 → onSuccess; another code shows result_info and calls onError; -1 also fires "loginOut".
 void getRequestResponse(QObject* context, const QString& path, const Json& params, OnJson onSuccess, OnDone onError);

@@ -86,10 +86,10 @@ Expected<QString> decode(const QByteArray& bytes, const LegacyTextCodecs& codecs
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         // UTF-16 is full of NUL bytes, and the chain below would read it as GBK.
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        text = decoder(bytes.mid(2));
+        text = decoder(QByteArrayView(bytes).sliced(2));
     } else if (bytes.startsWith("\xEF\xBB\xBF")) {
         QStringDecoder decoder(QStringDecoder::Utf8);
-        text = decoder(bytes.mid(3));
+        text = decoder(QByteArrayView(bytes).sliced(3));
     } else if (bytes.contains('\0')) {
         return refusal(kUnreadable);
     } else if (auto utf8 = strictUtf8(bytes); utf8 && !utf8->isEmpty()) {
@@ -117,7 +117,11 @@ Expected<QString> readFile(const QString& path, qint64 maxBytes, const LegacyTex
     }
     // The size is known before anything is read; a file that grows meanwhile is still cut at the cap.
     if (file.size() > maxBytes) return refusal(kTooLarge);
-    const QByteArray bytes = file.read(maxBytes + 1);
+    // Asked for its own size first, not the cap, which the read would set aside whole; a file that grew
+    // meanwhile is read on, up to the cap.
+    const qint64 size = file.size();
+    QByteArray bytes = file.read(size + 1);
+    if (bytes.size() > size) bytes += file.read(maxBytes + 1 - bytes.size());
     if (bytes.size() > maxBytes) return refusal(kTooLarge);
     if (file.error() != QFileDevice::NoError) {
         qCWarning(lcApp).noquote() << "text file not read:" << file.errorString();

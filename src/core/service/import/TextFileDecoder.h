@@ -37,7 +37,8 @@ const QString& emptyNotice();      // "文本内容为空"
 const QString& tooLargeNotice();   // "文件过大，无法导入~"
 const QString& unreadableNotice(); // "无法读取文件~"
 
-constexpr qint64 kDefaultMaxBytes = 32 * 1024 * 1024;
+// Long word lists run to hundreds of thousands of lines; the text area holds the whole file.
+constexpr qint64 kDefaultMaxBytes = qint64(256) * 1024 * 1024;
 
 // The decoded text of `bytes`; refused when empty or not text (NUL bytes outside UTF-16).
 Expected<QString> decode(const QByteArray& bytes, const LegacyTextCodecs& codecs = LegacyTextCodecs::icu());

@@ -51,7 +51,10 @@ QVTextImportWidget::QVTextImportWidget(std::function<void()> onDone, QWidget* pa
     m_start->setStyleSheet(QStringLiteral(
         "QPushButton { color: #1DB954; font-size: 15px; font-weight: 600; border: none; padding: 0 12px; }"
         "QPushButton:disabled { color: #A8DDB9; }"));
-    connect(m_start, &QPushButton::clicked, m_state, &QVTextImportWidgetState::creatCards);
+    connect(m_start, &QPushButton::clicked, this, [this] {
+        takeTypedText();
+        m_state->creatCards();
+    });
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(8, 4, 8, 4);
     bar->addWidget(back);
@@ -104,10 +107,10 @@ QVTextImportWidget::QVTextImportWidget(std::function<void()> onDone, QWidget* pa
     m_text->setObjectName(QStringLiteral("textContent"));
     m_text->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; border: none; border-radius: 8px; "
                                          "font-size: 14px; color: #333333; padding: 6px; }"));
+    // A loaded file may run to hundreds of megabytes: a keystroke only marks the text as typed, and the
+    // state takes it when a run starts.
     connect(m_text, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_showingContent) return;
-        m_state->contentController = m_text->toPlainText();
-        redraw();
+        if (!m_showingContent) m_typed = true;
     });
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(14, 12, 14, 14);
@@ -144,6 +147,14 @@ void QVTextImportWidget::showContent()
     m_showingContent = true;
     m_text->setPlainText(m_state->contentController);
     m_showingContent = false;
+    m_typed = false;
+}
+
+void QVTextImportWidget::takeTypedText()
+{
+    if (!m_typed) return;
+    m_state->contentController = m_text->toPlainText();
+    m_typed = false;
 }
 
 void QVTextImportWidget::routeClosed(const QVariant&)

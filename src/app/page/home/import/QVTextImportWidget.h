@@ -34,6 +34,8 @@ public:
 private:
     void redraw();
     void showContent();
+    // Hands what was typed since the text was last shown to the state.
+    void takeTypedText();
 
     QVTextImportWidgetState* m_state;
     std::function<void()> m_onDone;
@@ -44,4 +46,5 @@ private:
     QLineEdit* m_cardSeparator = nullptr;
     QPlainTextEdit* m_text = nullptr;
     bool m_showingContent = false;
+    bool m_typed = false;
 };

@@ -6,6 +6,7 @@
 #include "CoinPurchase.h"
 #include "EntryPoints.h"
 #include "LaterStart.h"
+#include "LinkLauncher.h"
 #include "MorvaneStart.h"
 #include "MyApp.h"
 #include "ProcessPdfPages.h"
@@ -21,6 +22,7 @@
 #include "WebEngineSandbox.h"
 #include "WebEnvironment.h"
 #include "common/AppState.h"
+#include "common/LaunchEnvironment.h"
 #include "common/Log.h"
 #include "common/MethodChannel.h"
 #include "notifier/ThemeState.h"
@@ -53,6 +55,8 @@ void stopInOrder(std::unique_ptr<MyApp>& window)
 int main(int argc, char** argv)
 {
     QuitOnTerminate::catchSignals();
+    // Before any variable of the application's own is set: the programs it starts get the user's.
+    LaunchEnvironment::capture();
     WebEnvironment::placeDataBeforeThreads();
     WebEngineSandbox::applyForThisProcess(argc, argv);
     // Both must precede the application object: the web view shares OpenGL contexts, and the card
@@ -64,6 +68,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     AppRoutes::define();
     QuitOnTerminate::install(&application);
+    LinkLauncher::install(&application);
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));

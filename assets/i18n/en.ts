@@ -4079,7 +4079,7 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
     </message>
     <message>
         <source>标记颜色</source>
-        <translation>Color label</translation>
+        <translation>Colour label</translation>
     </message>
     <message>
         <source>批量选中</source>

@@ -24,6 +24,7 @@
 #include "service/DecksService.h"
 #include "service/FileService.h"
 #include "service/LocalDataReset.h"
+#include "service/PackageExporter.h"
 #include "service/Preferences.h"
 #include "service/ServiceSettings.h"
 #include "service/WebBaseService.h"
@@ -183,6 +184,7 @@ void App::sweepUnfinishedWork()
 {
     // Once a run, by the one instance that runs: what a killed import, backup or restore left is nobody's now.
     ImportWorkspace::sweep();
+    PackageExporter::sweepWorkingFolders();
     if (auto backups = FileService::getBackupPath()) BackupService::removeUnfinished(*backups);
     CollectionReplacement::removeLeftovers(DbService::collectionPathTried());
 }

@@ -1,5 +1,6 @@
 #include "ProcessPdfPages.h"
 
+#include "common/LaunchEnvironment.h"
 #include "common/Log.h"
 
 #include <QCoreApplication>
@@ -142,6 +143,7 @@ PdfPages::Status ProcessPdfPages::load(const QString& path)
     const Bounds limits = bounds();
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    LaunchEnvironment::applyTo(*m_process);
     m_process->start(program(), {QString::number(limits.memoryBytes), QString::number(limits.pageContentBytes),
                                  QString::number(limits.pageOperators), QString::fromLatin1(path.toUtf8().toHex())});
     if (!m_process->waitForStarted(limits.openTimeoutMs)) {

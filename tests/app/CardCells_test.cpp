@@ -96,6 +96,23 @@ TEST_F(CardCells, TheNoteIsReadOncePerRowAndAgainForANewModOrId)
     EXPECT_EQ(cell.state().plainText(), u("other"));
 }
 
+// A preview on a tile or in a list keeps the lines of a field apart, where taking the tags away would run
+// them together.
+TEST_F(CardCells, PreviewsKeepTheLinesOfAFieldApart)
+{
+    const qint64 nid = noteWith(u("<div>Guide</div><div>1. What can it do?</div>") + QChar(0x1f) +
+                                u("perro<div>gato</div><div>casa</div>"));
+    ASSERT_TRUE(
+        db->update(u("notes"), Row{{"sfld", u("<div>Guide</div><div>1. What can it do?</div>")}}, u("id = ?"), {nid})
+            .ok());
+    const Row card = cardOf(nid);
+    QVDeckCardWidget tile(card, 160);
+    EXPECT_EQ(tile.state().title(), u("Guide 1. What can it do?"));
+    EXPECT_EQ(tile.state().plainText(), u("Guide 1. What can it do? perro gato casa"));
+    QVDeckListCardWidget row(card);
+    EXPECT_EQ(row.state().plainText(), u("Guide 1. What can it do? perro gato casa"));
+}
+
 TEST_F(CardCells, PicturesComeFromDataFilesAndNotFromASecondImage)
 {
     const QString red = u("data:image/png;base64,") + QString::fromLatin1(pngOf(8, 6, Qt::red).toBase64());

@@ -237,6 +237,18 @@ TEST_F(MediaManager, CleanUpListsTheUnusedFilesAndMovesThemOnlyOnConfirmation)
     ASSERT_TRUE(names);
     EXPECT_TRUE(names->text().contains(QStringLiteral("unused2.mp3  0.00KB")));
     EXPECT_TRUE(confirm->findChild<QLabel*>(QStringLiteral("cleanUpSummary"))->text().startsWith(QStringLiteral("3")));
+    // The message and the list keep off the card's edges, as its buttons do.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QWidget* card = confirm->findChild<QWidget*>(QStringLiteral("confirmCard"));
+    ASSERT_TRUE(card);
+    for (const char* part : {"cleanUpSummary", "cleanUpBox"}) {
+        SCOPED_TRACE(part);
+        const auto* widget = confirm->findChild<QWidget*>(QString::fromLatin1(part));
+        ASSERT_TRUE(widget);
+        const QRect inCard(widget->mapTo(card, QPoint()), widget->size());
+        EXPECT_GE(inCard.left(), 12);
+        EXPECT_LE(inCard.right(), card->width() - 12);
+    }
     confirm->cancelButton()->click();
     settle();
     EXPECT_TRUE(trashed().isEmpty());

@@ -10,6 +10,7 @@
 #include "common/TimeUtil.h"
 #include "service/DbService.h"
 #include "service/FileService.h"
+#include "service/PackageExporter.h"
 #include "service/import/ImportJournal.h"
 #include "service/import/ImportWorkspace.h"
 
@@ -177,12 +178,17 @@ class StartSweep : public TempHome
 {
 };
 
-TEST_F(StartSweep, LeftoversOfKilledImportsAndBackupsAreGoneAfterAStart)
+TEST_F(StartSweep, LeftoversOfKilledImportsExportsAndBackupsAreGoneAfterAStart)
 {
-    // What kills left: unpacked packages, a partial backup copy with its journal, an import's journal.
+    // What kills left: unpacked packages, a half-built export, a partial backup copy with its journal, an
+    // import's journal.
     const QString imports = *ImportWorkspace::parentFolder();
     ASSERT_TRUE(QDir(imports).mkpath(QStringLiteral("run-abc/sub")));
     ASSERT_TRUE(writeFile(QDir(imports).filePath(QStringLiteral("run-abc/sub/collection.anki2")), "x"));
+    const QString exports = *PackageExporter::defaultWorkRoot();
+    ASSERT_TRUE(QDir(exports).mkpath(QStringLiteral("1715767000123")));
+    for (const char* name : {"1715767000123/collection.anki2", "1715767000123/Lang.apkg"})
+        ASSERT_TRUE(writeFile(QDir(exports).filePath(QString::fromLatin1(name)), "partial"));
     const QString backups = *FileService::getBackupPath();
     for (const char* name : {"1715767200000.anki2.part", "1715767200000.anki2.part-journal"})
         ASSERT_TRUE(writeFile(QDir(backups).filePath(QString::fromLatin1(name)), "partial"));
@@ -203,6 +209,7 @@ TEST_F(StartSweep, LeftoversOfKilledImportsAndBackupsAreGoneAfterAStart)
     }
 
     EXPECT_TRUE(QDir(imports).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(exports));
     EXPECT_EQ(QDir(backups).entryList(QDir::Files), QStringList{QStringLiteral("1715767100000.anki2")});
     EXPECT_FALSE(QFileInfo::exists(QDir(userFiles).filePath(QStringLiteral("orphan.jpg"))));
     EXPECT_TRUE(QFileInfo::exists(QDir(userFiles).filePath(QStringLiteral("mine.jpg"))));

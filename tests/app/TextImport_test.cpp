@@ -316,4 +316,40 @@ TEST_F(TextImport, OnDoneRunsOnceAfterThePageClosedAndAfterARunItLeftGoing)
     EXPECT_EQ(notices->toasts.last(), u8("批量制卡成功"));
 }
 
+// A tab-separated file: the field box takes a typed Tab (and a pasted one) as the separator and shows it;
+// what else is typed stays as it is, and Shift+Tab still leaves the box.
+TEST_F(TextImport, TheFieldBoxTakesATypedTabAndShowsIt)
+{
+    auto* page = new QVTextImportWidget([] {});
+    app->routerPush(window->routeStack()->root(), page);
+    settle();
+    SeparatorBox* box = page->fieldSeparatorBox();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(box->window()->focusWidget(), box) << "the Tab key stays in the box";
+    EXPECT_EQ(page->state().fieldSeparatorController, u8("\t"));
+    EXPECT_EQ(box->text(), QString(SeparatorBox::kTabSign)) << "a tab that can be seen";
+
+    QTest::keyClicks(box, u8(" x"));
+    EXPECT_EQ(page->state().fieldSeparatorController, u8("\t x"));
+    box->clear();
+    box->insert(u8("a\tb "));
+    EXPECT_EQ(page->state().fieldSeparatorController, u8("a\tb "));
+    EXPECT_EQ(box->text(), u8("a") + SeparatorBox::kTabSign + u8("b "));
+    EXPECT_EQ(box->cursorPosition(), 4) << "the caret stays after what was pasted";
+
+    box->setText(u8("\t"));
+    page->state().targets.chooseDeck(deckEntry(1));
+    page->state().contentController = u8("perro\tdog//gato\tcat");
+    run(page->state());
+    EXPECT_EQ(importedFields(), (QStringList{u8("<p>perro</p>") + kTextUnit + u8("<p>dog</p>"),
+                                             u8("<p>gato</p>") + kTextUnit + u8("<p>cat</p>")}));
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(box->window()->focusWidget(), box) << "Shift+Tab goes back as everywhere";
+    EXPECT_EQ(page->state().fieldSeparatorController, u8("\t"));
+}
+
 } // namespace

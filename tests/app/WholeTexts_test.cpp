@@ -9,12 +9,15 @@
 #include "common/CardGrid.h"
 #include "component/CardCellParts.h"
 #include "component/Route.h"
+#include "page/Login/QVLoginAgreementDialog.h"
 #include "page/edit/QVSelectModelWidget.h"
 #include "page/edit/QVSelectModelWidgetState.h"
 #include "service/CardCellRules.h"
 #include "service/FirstRows.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -147,5 +150,45 @@ INSTANTIATE_TEST_SUITE_P(Languages, CardFooterWhole,
                                          FooterCase{"thaiPhone", "th", 420}, FooterCase{"englishPhone", "en", 420},
                                          FooterCase{"englishWide", "en", 900}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The sign-in agreement card keeps its size in every language; its title and link line wrap rather than
+// lose their ends, and the notice above the buttons gives up the height they take.
+class AgreementCardWhole : public testing::TestWithParam<NamesCase>
+{
+};
+
+TEST_P(AgreementCardWhole, TitleAndLinksAreWholeInsideTheCard)
+{
+    const ScopedLanguage language(QString::fromLatin1(GetParam().language));
+    QVLoginAgreementDialog card(u("欢迎来到 Morvane App\n") + u("条款。").repeated(60));
+    card.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(card.size(), QSize(288, 400));
+    auto* notice = card.findChild<QScrollArea*>();
+    ASSERT_TRUE(notice);
+    EXPECT_LE(notice->height(), 245);
+    if (std::string(GetParam().language) == "zh") {
+        EXPECT_EQ(notice->height(), 245) << "where everything fits on its line, the notice has its whole height";
+    }
+    QWidget* previous = nullptr;
+    for (QWidget* part : {static_cast<QWidget*>(card.titleLabel()), static_cast<QWidget*>(notice),
+                          static_cast<QWidget*>(card.linksLabel()), static_cast<QWidget*>(card.refuseButton())}) {
+        SCOPED_TRACE(part->metaObject()->className());
+        EXPECT_TRUE(card.rect().contains(part->geometry()));
+        if (previous) {
+            EXPECT_LE(previous->geometry().bottom(), part->geometry().top()) << "below the part before it";
+        }
+        previous = part;
+    }
+    for (QLabel* label : {card.titleLabel(), card.linksLabel()}) {
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << "no line of it cut off";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AgreementCardWhole,
+                         testing::Values(NamesCase{"zh"}, NamesCase{"en"}, NamesCase{"de"}, NamesCase{"fr"},
+                                         NamesCase{"ru"}, NamesCase{"ar"}, NamesCase{"th"}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 } // namespace

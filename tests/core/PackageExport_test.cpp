@@ -532,6 +532,73 @@ TEST_F(PackageExport, SubDecksWithNoCardBelowThemStayOutButTheDeckItselfGoesEven
     EXPECT_TRUE((*emptyPackage)->decks().contains(std::to_string(lonely)));
 }
 
+// Cards lent to a filtered deck are still their home deck's: they go with it, already back home, and a
+// filtered deck's card from elsewhere stays out.
+TEST_F(PackageExport, CardsSittingInAFilteredDeckGoHomeWithTheirNotes)
+{
+    const qint64 lang = addDeck(QStringLiteral("Lang"));
+    const qint64 langA = addDeck(QStringLiteral("Lang::A"));
+    const qint64 other = addDeck(QStringLiteral("Other"));
+    const qint64 filtered = addDeck(QStringLiteral("Filtered"));
+    const qint64 filteredInside = addDeck(QStringLiteral("Lang::Cram"));
+    editDocument(QStringLiteral("decks"), [&](Json& decks) {
+        for (qint64 id : {filtered, filteredInside})
+            decks[std::to_string(id)]["dyn"] = 1;
+    });
+    addFile(QStringLiteral("lent.jpg"));
+    const qint64 atHome = addTypedCard(addTypedNote(kBuiltIn, {"home", "1"}), lang);
+    const qint64 lentNote = addTypedNote(kBuiltIn, {"lent <img src=\"lent.jpg\">", "2"});
+    const qint64 lent = addTypedCard(
+        lentNote, filtered, {{"type", 2}, {"queue", 2}, {"due", -100000}, {"ivl", 9}, {"odue", 41}, {"odid", lang}});
+    const qint64 lentFromA = addTypedCard(addTypedNote(kBuiltIn, {"from A", "3"}), filteredInside,
+                                          {{"due", -99999}, {"odue", 7}, {"odid", langA}});
+    const qint64 stranger = addTypedCard(addTypedNote(kBuiltIn, {"stranger", "4"}), filteredInside,
+                                         {{"due", -99998}, {"odue", 8}, {"odid", other}});
+
+    const auto result = exportOk(lang);
+    EXPECT_EQ(result.noteCount, 3);
+    EXPECT_EQ(result.cardCount, 3);
+    EXPECT_EQ(mediaNames(result), QStringList{QStringLiteral("lent.jpg")});
+
+    auto rows = packageDb(result);
+    ASSERT_TRUE(rows);
+    struct HomeCase
+    {
+        qint64 card;
+        qint64 did;
+        qint64 due;
+    };
+    for (const HomeCase& want :
+         {HomeCase{atHome, lang, atHome}, HomeCase{lent, lang, 41}, HomeCase{lentFromA, langA, 7}}) {
+        SCOPED_TRACE(want.card);
+        auto card = rows->queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {want.card}});
+        ASSERT_TRUE(card.ok() && *card);
+        EXPECT_EQ((**card).value("did").toLongLong(), want.did);
+        EXPECT_EQ((**card).value("due").toLongLong(), want.due);
+        EXPECT_EQ((**card).value("odid").toLongLong(), 0);
+        EXPECT_EQ((**card).value("odue").toLongLong(), 0);
+    }
+    auto lentCard = rows->queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {lent}});
+    ASSERT_TRUE(lentCard.ok() && *lentCard);
+    EXPECT_EQ((**lentCard).value("ivl").toLongLong(), 9) << "the rest of its schedule comes along";
+    EXPECT_FALSE(
+        rows->queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {stranger}})->has_value());
+    EXPECT_TRUE(
+        rows->queryOne(QStringLiteral("notes"), QStringLiteral("id = ?"), {.whereArgs = {lentNote}})->has_value());
+    rows.reset();
+
+    // Every card the package holds lies in a deck it holds.
+    auto opened = PackageReader::open(result.packagePath);
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+    const Json& decks = (*opened)->decks();
+    EXPECT_FALSE(decks.contains(std::to_string(filtered)));
+    EXPECT_FALSE(decks.contains(std::to_string(filteredInside)));
+    EXPECT_TRUE(decks.contains(std::to_string(langA)));
+    const ReaderVerdict verdict = readWithScript(result.packagePath);
+    ASSERT_EQ(verdict.exitCode, 0) << verdict.report.dump();
+    EXPECT_EQ(verdict.report["counts"]["cards"], 3);
+}
+
 TEST_F(PackageExport, ASecondExportCarriesNoStaleRowOrFile)
 {
     const qint64 deck = addDeck(QStringLiteral("Lang"));

@@ -35,6 +35,10 @@ QVariant stripped(const QString& html)
 {
     return StringUtil::removeHtmlTags(html);
 }
+QVariant preview(const QString& html)
+{
+    return StringUtil::previewText(html);
+}
 QVariant speech(const QString& text)
 {
     return StringUtil::processStringForTTS(text);
@@ -63,33 +67,42 @@ TEST_P(TextFunctions, GiveThePlainText)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TextFunctions,
-    testing::Values(TextCase{"segmentsOfTwoDivs", segments, "<div>One</div><div> Two <b>x</b></div>",
-                             list({"One", "Two x"})},
-                    TextCase{"segmentsAtBrWithNbsp", segments, "a<br>b&nbsp;c", list({"a", "b c"})},
-                    TextCase{"segmentsKeepEscapedTags", segments, "&lt;div&gt;", list({"&lt;div&gt;"})},
-                    TextCase{"segmentsCommentAcrossLines", segments, "a<!-- x\ny -->b", list({"ab"})},
-                    TextCase{"segmentsScriptAnyCase", segments, "a<SCRIPT type=x>\nvar b;</script>c", list({"ac"})},
-                    TextCase{"segmentsBreakAtTagPrefix", segments, "a<pre>b<link rel=x>c<H3>d<LI>e",
-                             list({"a", "b", "c", "d", "e"})},
-                    TextCase{"segmentsClosingTagsDoNotBreak", segments, "a</p>b</div>c<span>d</span>", list({"abcd"})},
-                    TextCase{"segmentsOtherTagsDoNotBreak", segments, "a<b>b</b><table>c", list({"abc"})},
-                    TextCase{"segmentsTrimUnicodeBlanks", segments, "<p>\u3000 a\t\u00a0</p><p> </p>", list({"a"})},
-                    TextCase{"segmentsOfNothing", segments, "", list({})},
-                    TextCase{"stripBoldAndNbsp", stripped, "a<b>b</b>&nbsp;c", text("ab c")},
-                    TextCase{"stripCommentOnOneLine", stripped, "a<!-- note -->b", text("ab")},
-                    TextCase{"stripCommentOverLinesCutAtFirstGt", stripped, "a<!-- x\ny -->b", text("ab")},
-                    TextCase{"stripCommentOverLinesWithGt", stripped, "a<!-- x>\ny -->b", text("a\ny -->b")},
-                    TextCase{"stripScriptWithContent", stripped, "a<Script>if (x < 1) y();</sCRIPT>b", text("ab")},
-                    TextCase{"stripTagOverLines", stripped, "a<span\nclass=x>b", text("ab")},
-                    TextCase{"stripNoTrimNoEntities", stripped, "  &lt;b&gt; &amp; \n", text("  &lt;b&gt; &amp; \n")},
-                    TextCase{"speechKeepsSpaceBetweenLatinWords", speech, "hello world", text("hello world")},
-                    TextCase{"speechCommaBetweenChineseWords", speech, "你好 世界", text("你好,世界")},
-                    TextCase{"speechCommaBesideDigit", speech, "a 1", text("a,1")},
-                    TextCase{"speechRunBecomesDot", speech, "a  b", text("a.b")},
-                    TextCase{"speechLongRunBecomesOneDot", speech, "a     b", text("a.b")},
-                    TextCase{"speechKeepsBlanksAtEnds", speech, " a b ", text(" a b ")},
-                    TextCase{"speechLeavesOtherWhitespace", speech, "a\tb\nc\u3000d", text("a\tb\nc\u3000d")},
-                    TextCase{"speechNonAsciiLetterNeighbour", speech, "é b", text("é,b")}),
+    testing::Values(
+        TextCase{"segmentsOfTwoDivs", segments, "<div>One</div><div> Two <b>x</b></div>", list({"One", "Two x"})},
+        TextCase{"segmentsAtBrWithNbsp", segments, "a<br>b&nbsp;c", list({"a", "b c"})},
+        TextCase{"segmentsKeepEscapedTags", segments, "&lt;div&gt;", list({"&lt;div&gt;"})},
+        TextCase{"segmentsCommentAcrossLines", segments, "a<!-- x\ny -->b", list({"ab"})},
+        TextCase{"segmentsScriptAnyCase", segments, "a<SCRIPT type=x>\nvar b;</script>c", list({"ac"})},
+        TextCase{"segmentsBreakAtTagPrefix", segments, "a<pre>b<link rel=x>c<H3>d<LI>e",
+                 list({"a", "b", "c", "d", "e"})},
+        TextCase{"segmentsClosingTagsDoNotBreak", segments, "a</p>b</div>c<span>d</span>", list({"abcd"})},
+        TextCase{"segmentsOtherTagsDoNotBreak", segments, "a<b>b</b><table>c", list({"abc"})},
+        TextCase{"segmentsTrimUnicodeBlanks", segments, "<p>\u3000 a\t\u00a0</p><p> </p>", list({"a"})},
+        TextCase{"segmentsOfNothing", segments, "", list({})},
+        TextCase{"stripBoldAndNbsp", stripped, "a<b>b</b>&nbsp;c", text("ab c")},
+        TextCase{"stripCommentOnOneLine", stripped, "a<!-- note -->b", text("ab")},
+        TextCase{"stripCommentOverLinesCutAtFirstGt", stripped, "a<!-- x\ny -->b", text("ab")},
+        TextCase{"stripCommentOverLinesWithGt", stripped, "a<!-- x>\ny -->b", text("a\ny -->b")},
+        TextCase{"stripScriptWithContent", stripped, "a<Script>if (x < 1) y();</sCRIPT>b", text("ab")},
+        TextCase{"stripTagOverLines", stripped, "a<span\nclass=x>b", text("ab")},
+        TextCase{"stripNoTrimNoEntities", stripped, "  &lt;b&gt; &amp; \n", text("  &lt;b&gt; &amp; \n")},
+        TextCase{"previewSeparatesLines", preview, "perro<div>gato</div><div>casa</div>", text("perro gato casa")},
+        TextCase{"previewSeparatesBlocksAndBreaks", preview,
+                 "<DIV>Guide</DIV><p class=x>1. What</p>a<br/>b<li>c</li><h2>d</h2>e", text("Guide 1. What a b c d e")},
+        TextCase{"previewKeepsInlineTagsTogether", preview, "wa<b>ter</b><span>fall</span> <i>x</i>",
+                 text("waterfall x")},
+        TextCase{"previewTagNamesThatOnlyStartLikeBlocks", preview, "a<pre>b</pre><param>c<bdi>d</bdi>",
+                 text("a b cd")},
+        TextCase{"previewCollapsesWhiteSpaceAndNbsp", preview, "  a&nbsp;&nbsp;\n\tb  ", text("a b")},
+        TextCase{"previewDropsCommentsAndScripts", preview, "a<!-- <div> --><script>x</script>b", text("ab")},
+        TextCase{"speechKeepsSpaceBetweenLatinWords", speech, "hello world", text("hello world")},
+        TextCase{"speechCommaBetweenChineseWords", speech, "你好 世界", text("你好,世界")},
+        TextCase{"speechCommaBesideDigit", speech, "a 1", text("a,1")},
+        TextCase{"speechRunBecomesDot", speech, "a  b", text("a.b")},
+        TextCase{"speechLongRunBecomesOneDot", speech, "a     b", text("a.b")},
+        TextCase{"speechKeepsBlanksAtEnds", speech, " a b ", text(" a b ")},
+        TextCase{"speechLeavesOtherWhitespace", speech, "a\tb\nc\u3000d", text("a\tb\nc\u3000d")},
+        TextCase{"speechNonAsciiLetterNeighbour", speech, "é b", text("é,b")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One cover of generateCloze's output: where it stands and what it covers.

@@ -6,12 +6,19 @@
 #include "RecordingNotices.h"
 #include "Utf8.h"
 #include "Wait.h"
+#include "common/Json.h"
 #include "component/CardWebPage.h"
 #include "page/edit/EditorWebView.h"
 #include "page/edit/QVCreatCardsWidgetState.h"
+#include "service/CardService.h"
 #include "service/WebBaseService.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -105,7 +112,8 @@ TEST_F(EditorWeb, TypedFieldsSaveWithControlSAndImportedHtmlNeverRuns)
     QTest::keyClick(input, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(waitFor([&] { return notes() == 1; }, kTimeoutMs));
     const Row note = db->query(u("notes"))->first();
-    EXPECT_EQ(note.value("flds").toString(), u("front") + kSep + u("back"));
+    EXPECT_EQ(note.value("flds").toString(), u("<div>front</div>") + kSep + u("<div>back</div>"));
+    EXPECT_EQ(note.value("sfld").toString(), u("front"));
     const RowList cards = *db->query(u("cards"));
     ASSERT_EQ(cards.size(), 1);
     EXPECT_EQ(cards[0].value("did").toLongLong(), deck);
@@ -146,6 +154,92 @@ TEST_F(EditorWeb, TypedFieldsSaveWithControlSAndImportedHtmlNeverRuns)
         db->queryOne(u("notes"), u("id = ?"), {.whereArgs = {card.value("nid")}})->value().value("flds").toString(),
         hostile + kSep + u("b"));
     EXPECT_EQ(js(edit, u("typeof window.hostileRan")), u("undefined"));
+}
+
+// Each line of the typed options is its own block, the first included, so the card numbers them from the
+// first; and each line takes the direction of its own text whatever the interface's.
+TEST_F(EditorWeb, OptionsTypedOnThreeLinesAreNumberedFromTheFirstAndEachLineKeepsItsOwnDirection)
+{
+    constexpr qint64 kChoice = 1000000000001LL;
+    Shown& editor = show(std::nullopt, 2);
+    const Json models =
+        parseJson(db->rawQuery(u("SELECT models FROM col"))->first().value("models").toString().toUtf8());
+    ASSERT_TRUE(models.contains(std::to_string(kChoice)));
+    editor.state->chooseModel(models.at(std::to_string(kChoice)));
+    ASSERT_TRUE(waitFor([&] { return js(editor, u("document.querySelectorAll('.field-body').length")).toInt() == 4; },
+                        kTimeoutMs));
+
+    QWidget* input = editor.view->view()->focusProxy();
+    ASSERT_TRUE(input);
+    input->setFocus();
+    const auto type = [&](int field, const QStringList& lines) {
+        js(editor, u("document.querySelectorAll('.field-body')[%1].focus(); true").arg(field));
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i > 0) QTest::keyClick(input, Qt::Key_Return);
+            QTest::keyClicks(input, lines[i]);
+        }
+        const QString typed = lines.join(QString());
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return js(editor, u("document.querySelectorAll('.field-body')[%1].textContent").arg(field)) == typed;
+            },
+            kTimeoutMs));
+    };
+    type(0, {u("Which one is a cat?")});
+    type(1, {u("perro"), u("gato"), u("casa")});
+    type(2, {u("2")});
+
+    // Arabic interface: a Latin line typed after an Arabic one still starts at the left.
+    js(editor, u("document.documentElement.dir = 'rtl'; var f = document.querySelectorAll('.field-body')[3];"
+                 "f.focus(); document.execCommand('insertText', false, 'ما معنى الكلمة؟');"
+                 "document.execCommand('insertParagraph'); document.execCommand('insertText', false, 'What does "
+                 "the word mean?'); true"));
+    const QJsonObject latin =
+        QJsonDocument::fromJson(js(editor, u("var line = document.querySelectorAll('.field-body')[3].lastChild;"
+                                             "var r = document.createRange(); r.setStart(line.firstChild, 0);"
+                                             "r.setEnd(line.firstChild, 1); JSON.stringify({text: line.textContent,"
+                                             "first: r.getBoundingClientRect().left,"
+                                             "left: line.getBoundingClientRect().left})"))
+                                    .toString()
+                                    .toUtf8())
+            .object();
+    EXPECT_EQ(latin[u("text")].toString(), u("What does the word mean?"));
+    EXPECT_NEAR(latin[u("first")].toDouble(), latin[u("left")].toDouble(), 2.0);
+
+    editor.state->saveBtnDidClicked();
+    ASSERT_TRUE(waitFor([&] { return notes() == 1; }, kTimeoutMs));
+    const Row note = db->query(u("notes"))->first();
+    const QStringList fields = note.value("flds").toString().split(kSep);
+    ASSERT_EQ(fields.size(), 4);
+    EXPECT_EQ(fields[1], u("<div>perro</div><div>gato</div><div>casa</div>"));
+
+    // The card as the note type draws it: every option counted, none left bare before the first number.
+    CardService cards(*owner);
+    const Result view = cards.getViewCard(db->query(u("cards"))->first().value("id").toLongLong(), {});
+    ASSERT_EQ(view.code(), 0) << view.message().toStdString();
+    ASSERT_TRUE(view.data());
+    QWebEnginePage page;
+    bool loaded = false;
+    QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool ok) { loaded = ok; });
+    page.setHtml(u("<html><head><style>%1</style></head><body class=\"card\">%2</body></html>")
+                     .arg(view.data()->value("css").toString(), view.data()->value("qfmt").toString()));
+    ASSERT_TRUE(waitFor([&] { return loaded; }, kTimeoutMs));
+    std::optional<QVariant> counted;
+    page.runJavaScript(u("var options = document.querySelector('.options'); JSON.stringify({"
+                         "numbered: Array.from(options.children).filter(function (e) {"
+                         "  return getComputedStyle(e).counterIncrement === 'option 1'; })"
+                         "  .map(function (e) { return e.textContent; }),"
+                         "bare: Array.from(options.childNodes).filter(function (n) {"
+                         "  return n.nodeType === 3 && n.data.trim() !== ''; }).length})"),
+                       [&](const QVariant& value) { counted = value; });
+    ASSERT_TRUE(waitFor([&] { return counted.has_value(); }, kTimeoutMs));
+    const QJsonObject drawn = QJsonDocument::fromJson(counted->toString().toUtf8()).object();
+    const QJsonArray numbered = drawn[u("numbered")].toArray();
+    ASSERT_EQ(numbered.size(), 3) << counted->toString().toStdString();
+    EXPECT_EQ(drawn[u("bare")].toInt(), 0);
+    const int answer = QString(fields[2]).remove(QRegularExpression(u("<[^>]*>"))).toInt();
+    ASSERT_EQ(answer, 2);
+    EXPECT_EQ(numbered[answer - 1].toString(), u("gato"));
 }
 
 } // namespace

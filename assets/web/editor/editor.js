@@ -77,13 +77,84 @@
     }
 
     function markEdited(field) {
-        if (field) field.dataset.edited = '1';
+        if (!field) return;
+        field.dataset.edited = '1';
+        blockLines(field);
+    }
+
+    var BLOCK = /^(DIV|P|UL|OL|LI|DL|H[1-6]|BLOCKQUOTE|PRE|TABLE|HR|SECTION|ARTICLE|FIGURE)$/;
+
+    function isBlock(node) {
+        return node.nodeType === 1 && BLOCK.test(node.nodeName);
+    }
+
+    // Whitespace and line breaks alone are no line of their own.
+    function holdsContent(run) {
+        return run.some(function (node) {
+            if (node.nodeType === 3) return node.data.trim() !== '';
+            return node.nodeType === 1 && node.nodeName !== 'BR';
+        });
+    }
+
+    // A selection end given against the field itself, as the node it stands after (or before).
+    function anchorOf(field, container, offset) {
+        if (container !== field) return { node: container, offset: offset };
+        if (offset > 0) return { after: field.childNodes[offset - 1] };
+        return { before: field.firstChild };
+    }
+
+    function placeOf(field, anchor) {
+        if (anchor.node) return [anchor.node, anchor.offset];
+        var node = anchor.after || anchor.before;
+        if (!node || !node.parentNode) return [field, anchor.after ? field.childNodes.length : 0];
+        var index = Array.prototype.indexOf.call(node.parentNode.childNodes, node);
+        return [node.parentNode, anchor.after ? index + 1 : index];
+    }
+
+    // The engine leaves the first line of a field bare and puts only the lines after it into blocks;
+    // cards number and orient a field's lines by their blocks, so every line gets one, the first too.
+    function blockLines(field) {
+        var runs = [];
+        var run = [];
+        Array.prototype.forEach.call(field.childNodes, function (node) {
+            if (isBlock(node)) {
+                runs.push(run);
+                run = [];
+            } else {
+                run.push(node);
+            }
+        });
+        runs.push(run);
+        runs = runs.filter(holdsContent);
+        if (runs.length === 0) return;
+
+        var selection = window.getSelection();
+        var range = selection && selection.rangeCount > 0 ? selection.getRangeAt(0) : null;
+        var inField = range && field.contains(range.startContainer) && field.contains(range.endContainer);
+        var start = inField ? anchorOf(field, range.startContainer, range.startOffset) : null;
+        var end = inField ? anchorOf(field, range.endContainer, range.endOffset) : null;
+
+        runs.forEach(function (nodes) {
+            var line = document.createElement('div');
+            field.insertBefore(line, nodes[0]);
+            nodes.forEach(function (node) { line.appendChild(node); });
+        });
+
+        if (!inField) return;
+        var restored = document.createRange();
+        var from = placeOf(field, start);
+        var to = placeOf(field, end);
+        restored.setStart(from[0], from[1]);
+        restored.setEnd(to[0], to[1]);
+        selection.removeAllRanges();
+        selection.addRange(restored);
+        savedRange = restored.cloneRange();
     }
 
     function valueOf(field) {
         if (field.dataset.edited !== '1') return field.dataset.original || '';
         var html = field.innerHTML;
-        return html === '<br>' ? '' : html;
+        return html === '<br>' || html === '<div><br></div>' ? '' : html;
     }
 
     function sendCommandStatus() {
@@ -105,7 +176,12 @@
         body.dataset.placeholder = String(entry.placeholder);
         body.dataset.original = String(entry.value);
         body.innerHTML = String(entry.value);
-        body.addEventListener('input', function () { markEdited(body); });
+        body.addEventListener('input', function (event) {
+            // Moving nodes under a running composition would break the input method's text.
+            if (event.isComposing) body.dataset.edited = '1';
+            else markEdited(body);
+        });
+        body.addEventListener('compositionend', function () { markEdited(body); });
         body.addEventListener('focus', function () { focusedField = body; });
         box.appendChild(name);
         box.appendChild(body);

@@ -24,9 +24,10 @@ struct GraphNodeLook
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
-// One node of a graph page: a box with a text, and the desktop's gestures (DECISIONS 35): a tap, a
-// double click as the double tap, and a press held for 500 ms within 8 px, or a right click, as the
-// long press. Unset handlers leave their gesture without effect.
+// One node of a graph page: a box with a text, and a touch screen's gestures as a mouse gives them: a
+// tap, a double click as the double tap, and a press held for 500 ms within 8 px, or a right click (a
+// mouse has no long press of its own), as the long press. Unset handlers leave their gesture without
+// effect.
 class GraphNodeItem : public QGraphicsObject
 {
     Q_OBJECT

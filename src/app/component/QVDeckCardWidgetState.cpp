@@ -78,12 +78,12 @@ void QVDeckCardWidgetState::readNotes()
 
 QString QVDeckCardWidgetState::title() const
 {
-    return m_note ? StringUtil::removeHtmlTags(m_note->value(QStringLiteral("sfld")).toString()) : QString();
+    return m_note ? StringUtil::previewText(m_note->value(QStringLiteral("sfld")).toString()) : QString();
 }
 
 QString QVDeckCardWidgetState::plainText() const
 {
-    return StringUtil::removeHtmlTags(m_noteText);
+    return StringUtil::previewText(m_noteText);
 }
 
 QString QVDeckCardWidgetState::cardInfoString() const

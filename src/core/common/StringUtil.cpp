@@ -132,6 +132,18 @@ QString removeHtmlTags(const QString& html)
     return text;
 }
 
+QString previewText(const QString& html)
+{
+    // Opening and closing tags of blocks, and line breaks.
+    static const QRegularExpression apart(
+        QStringLiteral("<(?:/?(?:p|div|li|ul|ol|dl|dt|dd|h[1-6]|blockquote|pre|table|tr|td|th|section|article|"
+                       "header|footer|hr)|br)\\b[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString text = html;
+    text.replace(apart, QStringLiteral(" "));
+    return removeHtmlTags(text).simplified();
+}
+
 QString processStringForTTS(const QString& text)
 {
     static const QRegularExpression blanks(QStringLiteral(" {2,}"));

@@ -23,6 +23,11 @@ QStringList extractTextSegments(const QString& html);
 // Nothing else is decoded and nothing is trimmed.
 QString removeHtmlTags(const QString& html);
 
+// A field's HTML as a card's preview shows it: each block and line break stands apart by a blank where
+// removeHtmlTags would run the words together; then every tag goes, "&nbsp;" is a blank, and each run of
+// white space becomes one blank, none at the ends.
+QString previewText(const QString& html);
+
 // Turns runs of blanks into speech pauses: two or more become ".", one between two ASCII letters
 // stays, any other inner one becomes ",". Only U+0020 is touched.
 QString processStringForTTS(const QString& text);

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -217,7 +218,9 @@ struct PackageExporter::Run
 
     Expected<void> makePackageDatabase();
     Expected<void> readSubtree(const Row& colRow);
-    Expected<qint64> copyRows(const char* table, const QStringList& columns, const QString& selection, int from);
+    // `written` replaces a column's copied value by an expression over the source row `s`.
+    Expected<qint64> copyRows(const char* table, const QStringList& columns, const QString& selection, int from,
+                              const QHash<QString, QString>& written = {});
     Expected<void> dropEmptySubDecks();
     Expected<void> writeDocuments(const Row& colRow);
     Expected<QStringList> referencedMedia(QList<QFileInfo>& entries);
@@ -255,9 +258,9 @@ Expected<QString> PackageExporter::workingFolder(const QString& workRoot, qint64
 {
     QString root = workRoot;
     if (root.isEmpty()) {
-        auto temp = FileService::getTempPath();
-        if (!temp) return temp.error();
-        root = QDir(*temp).filePath(QStringLiteral("Morvane/export"));
+        auto standard = defaultWorkRoot();
+        if (!standard) return standard.error();
+        root = *standard;
     }
     const QString folder = QDir(root).filePath(QString::number(deckId));
     // Whatever an earlier export left (rows, numbered files, a package) must not reach this one.
@@ -265,6 +268,21 @@ Expected<QString> PackageExporter::workingFolder(const QString& workRoot, qint64
     if (dir.exists() && !dir.removeRecursively()) return Error{1, QStringLiteral("cannot empty %1").arg(folder)};
     if (!QDir().mkpath(folder)) return Error{1, QStringLiteral("cannot create %1").arg(folder)};
     return folder;
+}
+
+Expected<QString> PackageExporter::defaultWorkRoot()
+{
+    auto temp = FileService::getTempPath();
+    if (!temp) return temp.error();
+    return QDir(*temp).filePath(QStringLiteral("Morvane/export"));
+}
+
+void PackageExporter::sweepWorkingFolders()
+{
+    auto root = defaultWorkRoot();
+    if (!root || !QFileInfo(*root).isDir()) return;
+    // A finished export removes its own folder; whatever is here was left by a run that was killed.
+    if (FileService::removeEntries(*root) == 0) QDir().rmdir(*root);
 }
 
 void PackageExporter::removeWorkingFolder(const QString& folder)
@@ -297,12 +315,20 @@ Expected<PackageExporter::Result> PackageExporter::exportDeck(qint64 deckId)
         if (colRow->isEmpty()) return fail(Error{1, QStringLiteral("the collection has no col row")});
         if (auto read = run.readSubtree(colRow->first()); !read) return fail(read.error());
 
-        const QString ids = idList(run.subtree);
+        // A card lent to a filtered deck is still its home deck's: it goes with it, written back home, so
+        // that no reader meets the filtered deck, which the package lacks.
+        const QString homeInSubtree =
+            QStringLiteral("(CASE WHEN odid != 0 THEN odid ELSE did END) IN (%1)").arg(idList(run.subtree));
         auto notes = run.copyRows("notes", PackageColumns::kNotes,
-                                  QStringLiteral("id IN (SELECT nid FROM main.cards WHERE did IN (%1))").arg(ids), 10);
+                                  QStringLiteral("id IN (SELECT nid FROM main.cards WHERE %1)").arg(homeInSubtree), 10);
         if (!notes) return fail(notes.error());
         run.result.noteCount = *notes;
-        auto cards = run.copyRows("cards", PackageColumns::kCards, QStringLiteral("did IN (%1)").arg(ids), 40);
+        static const QHash<QString, QString> sentHome{
+            {QStringLiteral("did"), QStringLiteral("CASE WHEN s.odid != 0 THEN s.odid ELSE s.did END")},
+            {QStringLiteral("due"), QStringLiteral("CASE WHEN s.odid != 0 THEN s.odue ELSE s.due END")},
+            {QStringLiteral("odue"), QStringLiteral("CASE WHEN s.odid != 0 THEN 0 ELSE s.odue END")},
+            {QStringLiteral("odid"), QStringLiteral("0")}};
+        auto cards = run.copyRows("cards", PackageColumns::kCards, homeInSubtree, 40, sentHome);
         if (!cards) return fail(cards.error());
         run.result.cardCount = *cards;
 
@@ -414,7 +440,7 @@ Expected<void> PackageExporter::Run::dropEmptySubDecks()
 }
 
 Expected<qint64> PackageExporter::Run::copyRows(const char* table, const QStringList& columns, const QString& selection,
-                                                int from)
+                                                int from, const QHash<QString, QString>& written)
 {
     // The ids are listed once, numbered in id order; each slice then reads its rows by primary key, so
     // progress can be told without a statement per row or a scan per slice.
@@ -431,7 +457,7 @@ Expected<qint64> PackageExporter::Run::copyRows(const char* table, const QString
     const qint64 step = std::max<qint64>(1, (count + kCopySteps - 1) / kCopySteps);
     QStringList read;
     for (const QString& column : columns)
-        read.append(QStringLiteral("s.") + column);
+        read.append(written.value(column, QStringLiteral("s.") + column));
     const QString insert = QStringLiteral("INSERT INTO export_package.%1 (%2) SELECT %3 FROM %4 AS l JOIN %5 AS s ON "
                                           "s.id = l.id WHERE l.n BETWEEN ?1 AND ?2 ORDER BY l.n")
                                .arg(QLatin1String(table), columns.join(QStringLiteral(", ")),

@@ -54,6 +54,10 @@ public:
     static QString packageBaseName(const QString& deckName, qint64 deckId);
     // The working folder of a deck's export.
     static Expected<QString> workingFolder(const QString& workRoot, qint64 deckId);
+    // "<temp>/Morvane/export", the parent of the working folders.
+    static Expected<QString> defaultWorkRoot();
+    // Empties that parent of what a killed export left. Only at a start, while this instance alone runs.
+    static void sweepWorkingFolders();
     // Removes a working folder that exportDeck made.
     static void removeWorkingFolder(const QString& folder);
 

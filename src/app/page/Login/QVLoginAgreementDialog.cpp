@@ -17,6 +17,7 @@ namespace {
 constexpr int kAgreementWidth = 288;
 constexpr int kAgreementHeight = 400;
 constexpr int kAgreementRadius = 12;
+constexpr int kNoticeHeight = 245;
 
 QString linkHtml(const char* href, const char* text)
 {
@@ -43,9 +44,12 @@ QVLoginAgreementDialog::QVLoginAgreementDialog(const QString& notice, QWidget* p
     setFixedSize(kAgreementWidth, kAgreementHeight);
     setAttribute(Qt::WA_TranslucentBackground);
 
-    auto* title = new QLabel(t(this, "请阅读用户协议"), this);
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet(QStringLiteral("color: #333333; font-size: 17px; font-weight: 600;"));
+    // The title and the link line wrap where a language needs more than the card's width, and the notice
+    // gives up height for them: the card keeps its size and every word of them stays in it.
+    m_title = new QLabel(t(this, "请阅读用户协议"), this);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setWordWrap(true);
+    m_title->setStyleSheet(QStringLiteral("color: #333333; font-size: 17px; font-weight: 600;"));
 
     m_notice = new QLabel(notice);
     m_notice->setWordWrap(true);
@@ -53,7 +57,8 @@ QVLoginAgreementDialog::QVLoginAgreementDialog(const QString& notice, QWidget* p
     m_notice->setTextFormat(Qt::PlainText);
     m_notice->setStyleSheet(QStringLiteral("color: #666666; font-size: 13px; background: transparent;"));
     auto* scroll = new QScrollArea(this);
-    scroll->setFixedHeight(245);
+    scroll->setMaximumHeight(kNoticeHeight);
+    scroll->setMinimumHeight(kNoticeHeight / 2);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -65,6 +70,7 @@ QVLoginAgreementDialog::QVLoginAgreementDialog(const QString& notice, QWidget* p
                              t(this, "与").toHtmlEscaped() + linkHtml("agreement", "《用户协议》"),
                          this);
     m_links->setTextFormat(Qt::RichText);
+    m_links->setWordWrap(true);
     m_links->setStyleSheet(QStringLiteral("color: #666666; font-size: 13px;"));
     connect(m_links, &QLabel::linkActivated, this, [this](const QString& which) {
         if (which == QLatin1String("privacy"))
@@ -90,10 +96,10 @@ QVLoginAgreementDialog::QVLoginAgreementDialog(const QString& notice, QWidget* p
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 18, 20, 18);
     column->setSpacing(10);
-    column->addWidget(title);
-    column->addWidget(scroll);
+    column->addWidget(m_title);
+    column->addWidget(scroll, 1);
     column->addWidget(m_links);
-    column->addStretch(1);
+    column->addStretch(0);
     column->addLayout(buttons);
 }
 

@@ -14,6 +14,7 @@ class QVLoginAgreementDialog : public QWidget
 public:
     explicit QVLoginAgreementDialog(const QString& notice, QWidget* parent = nullptr);
 
+    QLabel* titleLabel() const { return m_title; }
     QLabel* noticeLabel() const { return m_notice; }
     QPushButton* refuseButton() const { return m_refuse; }
     QPushButton* agreeButton() const { return m_agree; }
@@ -31,6 +32,7 @@ protected:
 private:
     void closeRoute();
 
+    QLabel* m_title;
     QLabel* m_notice;
     QLabel* m_links;
     QPushButton* m_refuse;

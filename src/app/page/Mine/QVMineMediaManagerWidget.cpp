@@ -114,7 +114,8 @@ QWidget* QVMineMediaManagerWidget::cleanUpListView()
         total += candidate.size;
     auto* view = new QWidget;
     auto* column = new QVBoxLayout(view);
-    column->setContentsMargins(0, 0, 0, 0);
+    // The card lays this view edge to edge; the text keeps the buttons' distance from its sides.
+    column->setContentsMargins(16, 0, 16, 0);
     auto* summary = new QLabel(tn(this, "%n个未使用的文件，共%1，将移到回收文件夹并保留%2天", int(list.size()))
                                    .arg(MediaLibrary::sizeText(total))
                                    .arg(MediaLibrary::kTrashKeepDays),

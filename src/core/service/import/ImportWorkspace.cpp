@@ -43,7 +43,7 @@ void removeEmptyFolders()
     // rmdir takes only an empty folder: whatever is still inside stays, with its folder.
     if (auto temp = FileService::getTempPath()) {
         const QDir base(*temp);
-        for (const char* name : {"Morvane/import", "Morvane/photos", "Morvane"})
+        for (const char* name : {"Morvane/import", "Morvane/photos", "Morvane/export", "Morvane"})
             base.rmdir(QString::fromLatin1(name));
         // A temporary folder of our own home goes too once it is empty; the system's is never ours.
         if (!qEnvironmentVariableIsEmpty(FileService::kHomeVariable)) QDir().rmdir(*temp);

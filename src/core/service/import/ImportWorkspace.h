@@ -22,8 +22,9 @@ std::unique_ptr<QTemporaryDir> scratchFolder(const QString& pattern);
 // Removes everything inside the parent. Only at a start, while this instance alone runs.
 void sweep();
 
-// Removes the working folders of imports and photos ("<temp>/Morvane/import", ".../photos", the import
-// journal's folder in the user files folder) when they hold nothing: at the end of a run.
+// Removes the working folders of imports, photos and exports ("<temp>/Morvane/import", ".../photos",
+// ".../export", the import journal's folder in the user files folder) when they hold nothing: at the
+// end of a run.
 void removeEmptyFolders();
 
 } // namespace ImportWorkspace

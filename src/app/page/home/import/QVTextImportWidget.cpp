@@ -1,12 +1,12 @@
 #include "QVTextImportWidget.h"
 
 #include "QVImporterTargetRows.h"
+#include "SeparatorBox.h"
 #include "ShownText.h"
 #include "component/NavBackButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,9 +22,9 @@ QLabel* textImportLabel(const QString& text, QWidget* parent, const char* style)
     return label;
 }
 
-QLineEdit* separatorBox(const QString& text, QWidget* parent)
+SeparatorBox* separatorBox(const QString& text, QWidget* parent)
 {
-    auto* box = new QLineEdit(text, parent);
+    auto* box = new SeparatorBox(text, parent);
     box->setFixedSize(72, 32);
     box->setAlignment(Qt::AlignCenter);
     box->setStyleSheet(QStringLiteral(
@@ -70,13 +70,13 @@ QVTextImportWidget::QVTextImportWidget(std::function<void()> onDone, QWidget* pa
     m_fieldSeparator = separatorBox(m_state->fieldSeparatorController, this);
     m_fieldSeparator->setObjectName(QStringLiteral("fieldSeparator"));
     m_fieldSeparator->setPlaceholderText(t(this, "请输入字段分割符"));
-    connect(m_fieldSeparator, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(m_fieldSeparator, &SeparatorBox::separatorChanged, this, [this](const QString& text) {
         m_state->fieldSeparatorController = text;
         redraw();
     });
     m_cardSeparator = separatorBox(m_state->cardSeparatorController, this);
     m_cardSeparator->setObjectName(QStringLiteral("cardSeparator"));
-    connect(m_cardSeparator, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(m_cardSeparator, &SeparatorBox::separatorChanged, this, [this](const QString& text) {
         m_state->cardSeparatorController = text;
         redraw();
     });

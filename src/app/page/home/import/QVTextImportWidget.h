@@ -1,13 +1,13 @@
 #pragma once
 
 #include "QVTextImportWidgetState.h"
+#include "SeparatorBox.h"
 #include "component/Route.h"
 
 #include <QWidget>
 
 #include <functional>
 
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QVImporterTargetRows;
@@ -25,8 +25,8 @@ public:
     QVImporterTargetRows* targetRows() const { return m_rows; }
     QPushButton* startButton() const { return m_start; }
     QPushButton* loadButton() const { return m_load; }
-    QLineEdit* fieldSeparatorBox() const { return m_fieldSeparator; }
-    QLineEdit* cardSeparatorBox() const { return m_cardSeparator; }
+    SeparatorBox* fieldSeparatorBox() const { return m_fieldSeparator; }
+    SeparatorBox* cardSeparatorBox() const { return m_cardSeparator; }
     QPlainTextEdit* textArea() const { return m_text; }
 
     void routeClosed(const QVariant& result) override;
@@ -42,8 +42,8 @@ private:
     QVImporterTargetRows* m_rows = nullptr;
     QPushButton* m_start = nullptr;
     QPushButton* m_load = nullptr;
-    QLineEdit* m_fieldSeparator = nullptr;
-    QLineEdit* m_cardSeparator = nullptr;
+    SeparatorBox* m_fieldSeparator = nullptr;
+    SeparatorBox* m_cardSeparator = nullptr;
     QPlainTextEdit* m_text = nullptr;
     bool m_showingContent = false;
     bool m_typed = false;

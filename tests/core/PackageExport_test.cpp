@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 #include "CollectionFixture.h"
+#include "CompressibleMedia.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
 
@@ -265,6 +266,40 @@ TEST_F(PackageExport, RoundTripThroughBothReadersKeepsEveryRowAndCount)
     EXPECT_EQ(allRows(*fresh, "cards", {c1, c2, c3}), allRows(*db, "cards", {c1, c2, c3}));
     for (const char* name : {"a.jpg", "b.mp3", "_hand.ttf"})
         EXPECT_EQ(readFile(QDir(options.userFilesFolder).filePath(name)), readFile(QDir(files).filePath(name))) << name;
+}
+
+// A recording of silence and a slide saved as a bitmap deflate hundreds of times over: the package keeps
+// them stored as they are, so that a reader holding every entry and the whole package to the ratio, at any
+// size, takes it, and a re-import brings them back byte for byte.
+TEST_F(PackageExport, MediaThatWouldDeflatePastTheRatioGoInStoredAndComeBackWhole)
+{
+    const qint64 deck = addDeck(QStringLiteral("Slides"));
+    const QMap<QString, QByteArray> media{{QStringLiteral("silence.wav"), silentWav(40)},
+                                          {QStringLiteral("slide.bmp"), bmpSlide()}};
+    for (auto it = media.cbegin(); it != media.cend(); ++it)
+        ASSERT_TRUE(writeFile(QDir(files).filePath(it.key()), it.value()));
+    addTypedCard(addTypedNote(kBuiltIn, {"<img src=\"slide.bmp\">", "[sound:silence.wav]"}), deck);
+
+    const auto result = exportOk(deck);
+    PackageReader::Options strict;
+    strict.limits.ratioFloorBytes = 0;
+    strict.limits.wholeRatioFloorBytes = 0;
+    auto opened = PackageReader::open(result.packagePath, strict);
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+
+    QDir().mkpath(pathIn(QStringLiteral("fresh")));
+    auto fresh = openCollection(QStringLiteral("en"), &clock, pathIn(QStringLiteral("fresh/collection.anki2")));
+    ASSERT_TRUE(fresh);
+    PackageMergeService::Options options;
+    options.userFilesFolder = pathIn(QStringLiteral("freshFiles"));
+    QDir().mkpath(options.userFilesFolder);
+    options.clock = &clock;
+    options.zone = zone();
+    auto report = PackageMergeService(*fresh, options).merge(**opened);
+    ASSERT_TRUE(report.ok()) << report.error().message.toStdString();
+    EXPECT_EQ(report->mediaCopied, 2);
+    for (auto it = media.cbegin(); it != media.cend(); ++it)
+        EXPECT_EQ(readFile(QDir(options.userFilesFolder).filePath(it.key())), it.value()) << it.key().toStdString();
 }
 
 // A package read into a collection made 100 days later: only what counts in days moves, by those 100 days;

@@ -1,4 +1,5 @@
 #include "CollectionFixture.h"
+#include "CompressibleMedia.h"
 #include "PackageWriter.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
@@ -720,6 +721,20 @@ TEST_F(PackageMerge, MediaIsReusedRenamedOrSkipped)
     EXPECT_EQ(scalar("SELECT flds FROM notes ORDER BY id DESC LIMIT 1").toString(),
               QStringLiteral("<img src=\"%1\"> <img src=\"same.jpg\">\x1f[sound:%1]").arg(renamed));
     EXPECT_FALSE(QFileInfo::exists(QDir(m_userFiles).filePath("../up.jpg")));
+}
+
+// Ten notes with a slide saved as a bitmap (over 300 times its deflated size) and half a minute of
+// silence (about a thousand times): media, not bombs, read and placed whole.
+TEST_F(PackageMerge, MediaThatCompressWellImport)
+{
+    Collection c = small(10);
+    c.notes[0].fields = {QStringLiteral("<img src=\"slide.bmp\">"), QStringLiteral("[sound:silence.wav]")};
+    const MediaList media{{"slide.bmp", bmpSlide()}, {"silence.wav", silentWav(30)}};
+    const auto report = mergeOk(c, media);
+    EXPECT_EQ(report.notesAdded, 10);
+    EXPECT_EQ(report.mediaCopied, 2);
+    for (const auto& [name, bytes] : media)
+        EXPECT_EQ(readFile(QDir(m_userFiles).filePath(name)), bytes) << name.toStdString();
 }
 
 TEST_F(PackageMerge, StatusTextsFollowThePhases)

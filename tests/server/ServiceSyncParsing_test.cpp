@@ -289,11 +289,12 @@ TEST(ServiceSyncParsing, AWholeFileBombSaysWhatWasRefused)
     SyncedPair world(limits);
     ASSERT_FALSE(world.committedKey.empty());
     const BombCase cases[] = {
+        // Past the entry's floor of 64 MiB at a thousandfold, yet within what the quota lets through.
         {"ratioBomb",
          [](const std::string& folder) {
-             return zipEntries(folder, {{"collection.anki2", std::string(8 << 20, '\0')}});
+             return zipEntries(folder, {{"collection.anki2", std::string((64 << 20) + (512 << 10), '\0')}});
          },
-         400, "上传的压缩文件压缩比异常或条目过多"},
+         400, "压缩包解压后体积异常"},
         {"tenThousandAndOneEntries",
          [](const std::string& folder) {
              std::vector<std::pair<std::string, std::string>> entries;

@@ -312,6 +312,7 @@ Expected<std::unique_ptr<OpenedPackage>> PackageReader::open(const QString& path
         const int code = extracted.error().code;
         if (code == ZipUtil::kNoSpace) return refuse(path, extracted.error().message, extracted.error().message);
         const QString& notice = code == ZipUtil::kOverLimits                                     ? kTooLarge
+                                : code == ZipUtil::kInflatesAbnormally                           ? kInflatesAbnormally
                                 : code == ZipUtil::kUnsafeName || code == ZipUtil::kRepeatedName ? kBadContent
                                                                                                  : kNotAnArchive;
         return refuse(path, notice, extracted.error().message);

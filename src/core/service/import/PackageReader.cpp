@@ -241,6 +241,8 @@ ZipUtil::Limits PackageReader::defaultLimits()
     limits.maxTotalBytes = qint64(8) << 30;
     limits.maxEntries = 200000;
     limits.refuseUnsafeNames = true;
+    // The package is unpacked into a working folder of its own that a crash leaves to no one.
+    limits.flushEachFile = false;
     return limits;
 }
 

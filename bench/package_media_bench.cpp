@@ -35,7 +35,7 @@ const PackageInputs& inputs()
 // Seconds spent in each phase, told apart by the status texts the merge sends as it enters each one.
 struct Phases
 {
-    double open = 0, notes = 0, cards = 0, media = 0, commit = 0;
+    double open = 0, notes = 0, cards = 0, mediaAndCommit = 0;
 };
 
 void BM_ImportPackageManyMedia(benchmark::State& state)
@@ -70,10 +70,7 @@ void BM_ImportPackageManyMedia(benchmark::State& state)
         qint64 since = clock.nsecsElapsed();
         auto account = [&](const QString& next) {
             if (next == phase) return;
-            const double spent = (clock.nsecsElapsed() - since) / 1e9;
-            (phase == QLatin1String("notes")   ? phases.notes
-             : phase == QLatin1String("cards") ? phases.cards
-                                               : phases.media) += spent;
+            (phase == QLatin1String("notes") ? phases.notes : phases.cards) += (clock.nsecsElapsed() - since) / 1e9;
             since = clock.nsecsElapsed();
             phase = next;
         };
@@ -88,8 +85,8 @@ void BM_ImportPackageManyMedia(benchmark::State& state)
             state.SkipWithError(qPrintable(merged.error().message));
             break;
         }
-        // From the last media text to the merge's return: the renames' tail, the folder's flush, the commit.
-        phases.commit += (clock.nsecsElapsed() - since) / 1e9;
+        // From the media step's first text to the merge's return: files aside, flushes, renames, the commit.
+        phases.mediaAndCommit += (clock.nsecsElapsed() - since) / 1e9;
         opened->reset();
 
         state.PauseTiming();
@@ -101,8 +98,7 @@ void BM_ImportPackageManyMedia(benchmark::State& state)
     state.counters["openS"] = phases.open / runs;
     state.counters["notesS"] = phases.notes / runs;
     state.counters["cardsS"] = phases.cards / runs;
-    state.counters["mediaS"] = phases.media / runs;
-    state.counters["afterMediaS"] = phases.commit / runs;
+    state.counters["mediaAndCommitS"] = phases.mediaAndCommit / runs;
 }
 BENCHMARK(BM_ImportPackageManyMedia)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

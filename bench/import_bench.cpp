@@ -32,36 +32,11 @@ constexpr int kPackageMedia = 300;
 // Raised when the sample package changes, so a cached one is made again.
 constexpr int kPackageVersion = 1;
 
-struct ImportInputs
-{
-    QString package;
-    QString emptyCollection;
-    QString error;
-};
+using ImportInputs = PackageInputs;
 
 const ImportInputs& importInputs()
 {
-    static const ImportInputs inputs = [] {
-        ImportInputs made;
-        const QString cache = QStringLiteral(MORVANE_BENCH_CACHE_DIR);
-        QDir().mkpath(cache);
-        made.package = QDir(cache).filePath(QStringLiteral("package-legacy1-v%1-%2-%3.apkg")
-                                                .arg(kPackageVersion)
-                                                .arg(kPackageNotes)
-                                                .arg(kPackageMedia));
-        if (!QFileInfo::exists(made.package)) {
-            PackageWriter::SampleOptions sample;
-            sample.notes = kPackageNotes;
-            sample.media = kPackageMedia;
-            sample.mediaBytes = 4096;
-            auto written = PackageWriter::writeSamplePackage(made.package, PackageWriter::Generation::Legacy1, sample);
-            if (!written) made.error = written.error().message;
-        }
-        QString error;
-        made.emptyCollection = smallCollection(error);
-        if (!error.isEmpty()) made.error = error;
-        return made;
-    }();
+    static const ImportInputs inputs = samplePackage(kPackageVersion, kPackageNotes, kPackageMedia);
     return inputs;
 }
 
@@ -139,28 +114,10 @@ void BM_Baseline_ImportPackage(benchmark::State& state)
             state.SkipWithError("unpacking failed");
             break;
         }
-        sqlite3* handle = db->database();
-        const QByteArray attach =
-            QStringLiteral("ATTACH '%1' AS pkg").arg(QDir(fresh->temp).filePath("collection.anki2")).toUtf8();
-        bool ok = exec(handle, attach.constData()) && exec(handle, "BEGIN") &&
-                  exec(handle, "INSERT INTO notes (id, guid, mid, mod, usn, tags, flds, sfld, csum, flags, data) "
-                               "SELECT id, guid, mid, mod, usn, tags, flds, sfld, csum, flags, data FROM pkg.notes") &&
-                  exec(handle, "INSERT INTO cards (id, nid, did, ord, mod, usn, type, queue, due, ivl, factor, reps, "
-                               "lapses, left, odue, odid, flags, data) SELECT id, nid, did, ord, mod, usn, type, "
-                               "queue, due, ivl, factor, reps, lapses, left, odue, odid, flags, data FROM pkg.cards") &&
-                  exec(handle, "UPDATE col SET decks = (SELECT decks FROM pkg.col), models = (SELECT models FROM "
-                               "pkg.col), dconf = (SELECT dconf FROM pkg.col)") &&
-                  exec(handle, "COMMIT") && exec(handle, "DETACH pkg");
-        if (!ok) {
-            state.SkipWithError(sqlite3_errmsg(handle));
+        if (const QString failed = copyPackageBare(db->database(), fresh->temp, fresh->media); !failed.isEmpty()) {
+            state.SkipWithError(qPrintable(failed));
             break;
         }
-        QFile mapFile(QDir(fresh->temp).filePath(QStringLiteral("media")));
-        mapFile.open(QIODevice::ReadOnly);
-        const Json map = Json::parse(mapFile.readAll().toStdString());
-        for (const auto& [number, name] : map.items())
-            QFile::copy(QDir(fresh->temp).filePath(QString::fromStdString(number)),
-                        QDir(fresh->media).filePath(QString::fromStdString(name.get<std::string>())));
 
         state.PauseTiming();
         memory.endRun();

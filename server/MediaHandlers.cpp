@@ -145,6 +145,7 @@ Reply uploadFile(Call& call, sqlite3*)
     limits.maxEntryBytes = call.service.config.maxUploadBytes;
     limits.maxTotalBytes = call.service.config.quotaBytes;
     limits.maxEntries = 100000;
+    limits.wholeRatioFloorBytes = call.service.config.archiveWholeRatioFloorBytes;
     // A later entry of one name would replace the earlier one's file after both were counted.
     limits.refuseRepeatedNames = true;
     ServiceContext& service = call.service;
@@ -167,9 +168,10 @@ Reply uploadFile(Call& call, sqlite3*)
                           std::to_string(ignored - kLoggedIgnored) + " more entries ignored");
     if (!extracted) {
         const int why = extracted.error().code;
-        refuse(400, why == ZipUtil::kOverLimits     ? kTooLarge
-                    : why == ZipUtil::kRepeatedName ? kRepeatedName
-                                                    : kBadArchive);
+        refuse(400, why == ZipUtil::kOverLimits           ? kTooLarge
+                    : why == ZipUtil::kInflatesAbnormally ? ServiceText::kInflatesAbnormally
+                    : why == ZipUtil::kRepeatedName       ? kRepeatedName
+                                                          : kBadArchive);
     }
 
     std::vector<std::pair<std::string, int64_t>> files;

@@ -31,6 +31,11 @@ struct ServiceConfig
     // whatever its rate: at 256 MiB, 1.5 MB/s. Whole-file uploads go to disk and are not held to it.
     int bodyDeadlineMs = 180000;
     int64_t maxUploadBytes = 1024LL << 20;
+    // Archives the service unpacks or checks (media batches, whole-file uploads, publishes) are refused
+    // when their entries together inflate past this to more than the ratio cap times the archive's size:
+    // every account's uploads share the service's disk and workers, so it keeps a lower floor than the
+    // application's.
+    int64_t archiveWholeRatioFloorBytes = 64LL << 20;
     int64_t quotaBytes = 2048LL << 20;
     int pageSize = 100;
     // Slow clients: the connections one account may hold, and all calls without a valid token together

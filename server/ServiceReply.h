@@ -16,6 +16,7 @@ inline constexpr const char* kNotServed = "本地服务不提供此功能";
 inline constexpr const char* kTooLarge = "请求内容过大";
 inline constexpr const char* kInternal = "服务内部错误";
 inline constexpr const char* kBusy = "服务繁忙，请稍后再试";
+inline constexpr const char* kInflatesAbnormally = "压缩包解压后体积异常";
 } // namespace ServiceText
 
 // One API reply: the envelope, and the HTTP status it travels with (200 but for a body over a limit).

@@ -135,6 +135,7 @@ Checked checkPackage(ServiceContext& service, const std::string& path, const std
 {
     PackageReader::Options options;
     options.tempRoot = QString::fromStdString(service.tempDir + "/store-check");
+    options.limits.wholeRatioFloorBytes = service.config.archiveWholeRatioFloorBytes;
     auto opened = PackageReader::open(QString::fromStdString(path), options);
     if (!opened) refuse(400, kUnreadable + opened.error().message.toStdString());
     OpenedPackage& package = **opened;

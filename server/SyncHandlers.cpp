@@ -285,12 +285,14 @@ Reply postWholeFile(Call& call)
     if (declaredSize(got.tempPath, SyncStaging::kCollectionFile) > limits.maxEntryBytes) refuse(10001, kCloudFull);
     limits.maxTotalBytes = limits.maxEntryBytes;
     limits.maxEntries = 10000;
+    limits.wholeRatioFloorBytes = call.service.config.archiveWholeRatioFloorBytes;
     const auto extracted = ZipUtil::extractZipArchive(
         QString::fromStdString(got.tempPath), QString::fromStdString(unpacked),
         [](const QString& name) { return name == QLatin1String(SyncStaging::kCollectionFile); }, limits);
     std::error_code ignored;
     fs::remove(got.tempPath, ignored);
     if (!extracted) {
+        if (extracted.error().code == ZipUtil::kInflatesAbnormally) refuse(400, ServiceText::kInflatesAbnormally);
         if (extracted.error().code == ZipUtil::kOverLimits) refuse(400, kPackedTooTightly);
         refuse(400, SyncStaging::kNotACollection);
     }

@@ -1730,6 +1730,10 @@
         <translation>الملف أكبر من أن يُستورد</translation>
     </message>
     <message>
+        <source>压缩包解压后体积异常~</source>
+        <translation>يتضخم الأرشيف بشكل غير طبيعي عند فك ضغطه</translation>
+    </message>
+    <message>
         <source>导入失败，未写入任何内容~</source>
         <translation>فشل الاستيراد؛ لم يُكتب شيء</translation>
     </message>

@@ -1702,6 +1702,10 @@
         <translation>Die Datei ist zu groß für den Import</translation>
     </message>
     <message>
+        <source>压缩包解压后体积异常~</source>
+        <translation>Das Archiv wird beim Entpacken ungewöhnlich groß</translation>
+    </message>
+    <message>
         <source>导入失败，未写入任何内容~</source>
         <translation>Import fehlgeschlagen; es wurde nichts geschrieben</translation>
     </message>

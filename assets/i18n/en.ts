@@ -1702,6 +1702,10 @@
         <translation>The file is too large to import</translation>
     </message>
     <message>
+        <source>压缩包解压后体积异常~</source>
+        <translation>The archive inflates abnormally</translation>
+    </message>
+    <message>
         <source>导入失败，未写入任何内容~</source>
         <translation>Import failed; nothing was written</translation>
     </message>

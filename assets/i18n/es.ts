@@ -1702,6 +1702,10 @@
         <translation>El archivo es demasiado grande para importarlo</translation>
     </message>
     <message>
+        <source>压缩包解压后体积异常~</source>
+        <translation>El archivo comprimido se expande de forma anómala</translation>
+    </message>
+    <message>
         <source>导入失败，未写入任何内容~</source>
         <translation>La importación falló; no se escribió nada</translation>
     </message>

@@ -1702,6 +1702,10 @@
         <translation>Le fichier est trop volumineux pour être importé</translation>
     </message>
     <message>
+        <source>压缩包解压后体积异常~</source>
+        <translation>L'archive gonfle anormalement à la décompression</translation>
+    </message>
+    <message>
         <source>导入失败，未写入任何内容~</source>
         <translation>L’importation a échoué ; rien n’a été écrit</translation>
     </message>

@@ -1695,6 +1695,10 @@
         <translation>ファイルが大きすぎてインポートできません</translation>
     </message>
     <message>
+        <source>压缩包解压后体积异常~</source>
+        <translation>アーカイブの展開後のサイズが異常です</translation>
+    </message>
+    <message>
         <source>导入失败，未写入任何内容~</source>
         <translation>インポートに失敗しました。何も書き込まれていません</translation>
     </message>

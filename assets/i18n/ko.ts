@@ -1695,6 +1695,10 @@
         <translation>파일이 너무 커서 가져올 수 없습니다</translation>
     </message>
     <message>
+        <source>压缩包解压后体积异常~</source>
+        <translation>압축 파일의 압축 해제 크기가 비정상입니다</translation>
+    </message>
+    <message>
         <source>导入失败，未写入任何内容~</source>
         <translation>가져오기에 실패했습니다. 아무것도 기록되지 않았습니다</translation>
     </message>

@@ -1709,6 +1709,10 @@
         <translation>Файл слишком большой для импорта</translation>
     </message>
     <message>
+        <source>压缩包解压后体积异常~</source>
+        <translation>Архив распаковывается до аномального размера</translation>
+    </message>
+    <message>
         <source>导入失败，未写入任何内容~</source>
         <translation>Импорт не удался; ничего не записано</translation>
     </message>

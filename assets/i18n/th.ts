@@ -1695,6 +1695,10 @@
         <translation>ไฟล์ใหญ่เกินกว่าจะนำเข้าได้</translation>
     </message>
     <message>
+        <source>压缩包解压后体积异常~</source>
+        <translation>ไฟล์บีบอัดขยายตัวผิดปกติเมื่อแตกไฟล์</translation>
+    </message>
+    <message>
         <source>导入失败，未写入任何内容~</source>
         <translation>นำเข้าไม่สำเร็จ ไม่มีการเขียนข้อมูลใด ๆ</translation>
     </message>

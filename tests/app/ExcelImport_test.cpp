@@ -402,6 +402,14 @@ INSTANTIATE_TEST_SUITE_P(
                                                                  qint64(1) << 30, "</t></si></sst>", 2000);
                     },
                     kXlsxTooLarge},
+        // 4 MiB of blanks declaring 3 GiB: the workbook inflates a thousandfold past every floor.
+        HostileCase{"sharedStringsDeclaringThreeGibibytes",
+                    [](const QString& f) {
+                        XlsxFiles::Entries entries = XlsxFiles::parts(oneCellBook());
+                        return XlsxFiles::writeZipWithBlankEntry(f, entries, "xl/sharedStrings.xml", "<sst><si><t>",
+                                                                 qint64(4) << 20, "</t></si></sst>", quint32(3) << 30);
+                    },
+                    "压缩包解压后体积异常~"},
         HostileCase{"tenMillionEmptySharedStrings",
                     [](const QString& f) {
                         XlsxFiles::Book book = oneCellBook();

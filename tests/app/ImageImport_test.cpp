@@ -1,6 +1,7 @@
 // The picture and video importer: the two field forms, picks kept where they are until the run, the
 // refusals, and the ZIP import over archives made here.
 
+#include "CompressibleMedia.h"
 #include "HomeFixture.h"
 #include "PngBytes.h"
 #include "TestFiles.h"
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QTest>
+#include <QtEndian>
 
 #include <atomic>
 
@@ -283,8 +285,8 @@ QByteArray zipPng(int colour)
     return pngOf(4, 4, QColor::fromHsv(colour, 200, 200));
 }
 
-// A picture beside entries of exactly 1 MiB of zeros: each passes the entry's ratio cap, together they
-// inflate the archive past 64 MiB and a thousandfold.
+// A picture beside entries of exactly 1 MiB of zeros; declaring 20 MiB each (declaringEach), each passes
+// the entry's ratio cap while together they inflate the archive past 1 GiB and a thousandfold.
 XlsxFiles::Entries besideMebibytesOfZeros(int count)
 {
     XlsxFiles::Entries entries{{"1.png", zipPng(1)}};
@@ -292,6 +294,18 @@ XlsxFiles::Entries besideMebibytesOfZeros(int count)
     for (int i = 0; i < count; ++i)
         entries.append({"z" + QByteArray::number(i) + ".png", zeros});
     return entries;
+}
+
+// The archive with every entry whose name starts with `prefix` declaring `size` bytes (both headers).
+QByteArray declaringEach(QByteArray archive, const QByteArray& prefix, quint32 size)
+{
+    const auto u16 = [&archive](qsizetype at) { return int(quint8(archive[at])) | int(quint8(archive[at + 1])) << 8; };
+    const auto put32 = [&archive, size](qsizetype at) { qToLittleEndian(size, archive.data() + at); };
+    for (qsizetype at = archive.indexOf("PK\x03\x04"); at >= 0; at = archive.indexOf("PK\x03\x04", at + 4))
+        if (archive.mid(at + 30, u16(at + 26)).startsWith(prefix)) put32(at + 22);
+    for (qsizetype at = archive.indexOf("PK\x01\x02"); at >= 0; at = archive.indexOf("PK\x01\x02", at + 4))
+        if (archive.mid(at + 46, u16(at + 28)).startsWith(prefix)) put32(at + 24);
+    return archive;
 }
 
 TEST_P(ImageZip, MakesACardPerUsableEntryOrSaysWhyNot)
@@ -397,12 +411,20 @@ INSTANTIATE_TEST_SUITE_P(
                 {u8("ok.png")},
                 "",
                 "制卡完成，部分内容格式不符合规范"},
-        ZipCase{"aPictureOfZeros",
-                {{"1.png", zipPng(1)}, {"2.png", QByteArray(4 << 20, '\0')}},
+        // A slide saved as a bitmap deflates hundreds of times over and is a picture all the same.
+        ZipCase{"aBitmapSlide",
+                {{"1.png", zipPng(1)}, {"2.bmp", bmpSlide()}},
+                {u8("1.png"), u8("2.bmp")},
+                "批量制卡成功",
+                ""},
+        ZipCase{"manyMebibytesOfZeros",
+                besideMebibytesOfZeros(70),
                 {},
                 "",
-                "文件过大，无法导入~"},
-        ZipCase{"manyMebibytesOfZeros", besideMebibytesOfZeros(70), {}, "", "文件过大，无法导入~"}),
+                "压缩包解压后体积异常~",
+                "pics.zip",
+                0,
+                [](const QByteArray& archive) { return declaringEach(archive, "z", 20 << 20); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImageImport, AnArchiveEntryNamedLikeAMediaFileIsReusedOrRenamed)

@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 #include "CollectionFixture.h"
+#include "CompressibleMedia.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
 
@@ -148,6 +149,24 @@ protected:
         return names;
     }
 
+    // A collection made on the same day in a folder of its own, and its user files folder.
+    std::unique_ptr<DbService> freshCollection()
+    {
+        QDir().mkpath(pathIn(QStringLiteral("fresh")));
+        QDir().mkpath(freshFiles());
+        return openCollection(QStringLiteral("en"), &clock, pathIn(QStringLiteral("fresh/collection.anki2")));
+    }
+    QString freshFiles() const { return pathIn(QStringLiteral("freshFiles")); }
+
+    Expected<PackageMergeService::Report> mergeInto(DbService& collection, OpenedPackage& package)
+    {
+        PackageMergeService::Options options;
+        options.userFilesFolder = freshFiles();
+        options.clock = &clock;
+        options.zone = zone();
+        return PackageMergeService(collection, options).merge(package);
+    }
+
     static std::unique_ptr<DbService> packageDb(const PackageExporter::Result& result)
     {
         auto opened = DbService::openReadOnly(QDir(result.folder).filePath(QStringLiteral("collection.anki2")));
@@ -247,16 +266,9 @@ TEST_F(PackageExport, RoundTripThroughBothReadersKeepsEveryRowAndCount)
     rows.reset();
 
     // Into a fresh collection made on the same day: every row as the source holds it.
-    QDir().mkpath(pathIn(QStringLiteral("fresh")));
-    auto fresh = openCollection(QStringLiteral("en"), &clock, pathIn(QStringLiteral("fresh/collection.anki2")));
+    auto fresh = freshCollection();
     ASSERT_TRUE(fresh);
-    PackageMergeService::Options options;
-    options.userFilesFolder = pathIn(QStringLiteral("freshFiles"));
-    QDir().mkpath(options.userFilesFolder);
-    options.clock = &clock;
-    options.zone = zone();
-    PackageMergeService merge(*fresh, options);
-    auto report = merge.merge(package);
+    auto report = mergeInto(*fresh, package);
     ASSERT_TRUE(report.ok()) << report.error().message.toStdString();
     EXPECT_EQ(report->notesAdded, package.noteCount());
     EXPECT_EQ(report->cardsAdded, package.cardCount());
@@ -264,7 +276,35 @@ TEST_F(PackageExport, RoundTripThroughBothReadersKeepsEveryRowAndCount)
     EXPECT_EQ(allRows(*fresh, "notes", {n1, n2, n3}), allRows(*db, "notes", {n1, n2, n3}));
     EXPECT_EQ(allRows(*fresh, "cards", {c1, c2, c3}), allRows(*db, "cards", {c1, c2, c3}));
     for (const char* name : {"a.jpg", "b.mp3", "_hand.ttf"})
-        EXPECT_EQ(readFile(QDir(options.userFilesFolder).filePath(name)), readFile(QDir(files).filePath(name))) << name;
+        EXPECT_EQ(readFile(QDir(freshFiles()).filePath(name)), readFile(QDir(files).filePath(name))) << name;
+}
+
+// A recording of silence and a slide saved as a bitmap deflate hundreds of times over: the package keeps
+// them stored as they are, so that a reader holding every entry and the whole package to the ratio, at any
+// size, takes it, and a re-import brings them back byte for byte.
+TEST_F(PackageExport, MediaThatWouldDeflatePastTheRatioGoInStoredAndComeBackWhole)
+{
+    const qint64 deck = addDeck(QStringLiteral("Slides"));
+    const QMap<QString, QByteArray> media{{QStringLiteral("silence.wav"), silentWav(40)},
+                                          {QStringLiteral("slide.bmp"), bmpSlide()}};
+    for (auto it = media.cbegin(); it != media.cend(); ++it)
+        ASSERT_TRUE(writeFile(QDir(files).filePath(it.key()), it.value()));
+    addTypedCard(addTypedNote(kBuiltIn, {"<img src=\"slide.bmp\">", "[sound:silence.wav]"}), deck);
+
+    const auto result = exportOk(deck);
+    PackageReader::Options strict;
+    strict.limits.ratioFloorBytes = 0;
+    strict.limits.wholeRatioFloorBytes = 0;
+    auto opened = PackageReader::open(result.packagePath, strict);
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+
+    auto fresh = freshCollection();
+    ASSERT_TRUE(fresh);
+    auto report = mergeInto(*fresh, **opened);
+    ASSERT_TRUE(report.ok()) << report.error().message.toStdString();
+    EXPECT_EQ(report->mediaCopied, 2);
+    for (auto it = media.cbegin(); it != media.cend(); ++it)
+        EXPECT_EQ(readFile(QDir(freshFiles()).filePath(it.key())), it.value()) << it.key().toStdString();
 }
 
 // A package read into a collection made 100 days later: only what counts in days moves, by those 100 days;

@@ -1,4 +1,5 @@
 #include "CollectionFixture.h"
+#include "CompressibleMedia.h"
 #include "PackageWriter.h"
 #include "QtPrinters.h"
 #include "TestFiles.h"
@@ -722,12 +723,28 @@ TEST_F(PackageMerge, MediaIsReusedRenamedOrSkipped)
     EXPECT_FALSE(QFileInfo::exists(QDir(m_userFiles).filePath("../up.jpg")));
 }
 
+// Ten notes with a slide saved as a bitmap (over 300 times its deflated size) and half a minute of
+// silence (about a thousand times): media, not bombs, read and placed whole.
+TEST_F(PackageMerge, MediaThatCompressWellImport)
+{
+    Collection c = small(10);
+    c.notes[0].fields = {QStringLiteral("<img src=\"slide.bmp\">"), QStringLiteral("[sound:silence.wav]")};
+    const MediaList media{{"slide.bmp", bmpSlide()}, {"silence.wav", silentWav(30)}};
+    const auto report = mergeOk(c, media);
+    EXPECT_EQ(report.notesAdded, 10);
+    EXPECT_EQ(report.mediaCopied, 2);
+    for (const auto& [name, bytes] : media)
+        EXPECT_EQ(readFile(QDir(m_userFiles).filePath(name)), bytes) << name.toStdString();
+}
+
 TEST_F(PackageMerge, StatusTextsFollowThePhases)
 {
     mergeOk(small(2), {{"a.jpg", "a"}, {"b.jpg", "b"}});
     EXPECT_EQ(statuses, QStringList({"正在导入第1个笔记", "正在导入第2个笔记", "正在导入第1个卡片", "正在导入第2个卡片",
                                      "正在导入第3个卡片", "正在导入第4个卡片", "正在导入媒体～",
-                                     "正在处理第 1 个媒体文件", "正在处理第 2 个媒体文件", "导入成功～"}));
+                                     "正在处理第 1 个媒体文件", "正在处理第 2 个媒体文件",
+                                     // then each file takes its name, the count staying at the last
+                                     "正在处理第 2 个媒体文件", "正在处理第 2 个媒体文件", "导入成功～"}));
 
     statuses.clear();
     // A package without a media map ends at the media step's first text.
@@ -855,6 +872,30 @@ TEST_F(ImportKill, FilesOfAnAbandonedRunGoUnlessANoteNamesThem)
         EXPECT_FALSE(QFileInfo::exists(journal()));
         EXPECT_FALSE(QFileInfo::exists(staging())) << "the file it had written aside goes too";
     }
+}
+
+// Killed among thousands of files, once the journal and the files written aside were flushed and part of
+// the renames were done: the next import takes back every file that took a name, and nothing written
+// aside stays.
+TEST_F(ImportKill, AKillAmongThousandsOfFilesLeavesNothing)
+{
+    const QStringList before = userFiles();
+    MediaList media;
+    for (int i = 0; i < 3000; ++i)
+        media.emplace_back(QStringLiteral("m%1.jpg").arg(i), QByteArray::number(i));
+    PackageMergeService::Options o = options();
+    o.placedProbe = [](int placed) { return placed < 1234; };
+    const int notesBefore = scalar("SELECT count(*) FROM notes").toInt();
+    auto report = merge(small(2), media, o);
+    ASSERT_FALSE(report.ok());
+    ASSERT_TRUE(QFileInfo::exists(journal())) << "the killed run leaves its journal";
+    EXPECT_EQ(userFiles().size(), before.size() + 1234);
+    EXPECT_EQ(scalar("SELECT count(*) FROM notes").toInt(), notesBefore) << "its rows rolled back";
+
+    mergeOk(small(1));
+    EXPECT_EQ(userFiles(), before);
+    EXPECT_FALSE(QFileInfo::exists(journal()));
+    EXPECT_FALSE(QFileInfo::exists(staging())) << "the files it had written aside go too";
 }
 
 TEST_F(ImportKill, ADamagedJournalRemovesNothing)

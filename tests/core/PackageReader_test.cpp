@@ -308,19 +308,28 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Archives, HostilePackage,
     testing::Values(
+        // 4 MiB of zeros declaring 3 GiB: past the entry's floor at a thousandfold.
         HostileCase{"mediaRatioBomb",
-                    archive([](HostilePackage& h) { return withEntry(h.legacy1(), "7", QByteArray(4 << 20, '\0')); }),
-                    Notices::kTooLarge},
-        // A valid collection beside entries of exactly 1 MiB of zeros, each under the entry's ratio cap,
-        // together over 64 MiB and 200 times the package's size.
-        HostileCase{"manyMebibyteEntries", archive([](HostilePackage& h) {
+                    [](PackageFixture& f, const QString& path) {
+                        auto& h = static_cast<HostilePackage&>(f);
+                        h.write(path, withEntry(h.legacy1(), "7", QByteArray(4 << 20, '\0')));
+                        ASSERT_TRUE(patchDeclaredSize(path, "7", quint32(3) << 30).ok());
+                    },
+                    Notices::kInflatesAbnormally},
+        // A valid collection beside entries of 1 MiB of zeros declaring 20 MiB each: each under the entry's
+        // floor, together over 1 GiB and 200 times the package's size.
+        HostileCase{"manyMebibyteEntries",
+                    [](PackageFixture& f, const QString& path) {
+                        auto& h = static_cast<HostilePackage&>(f);
                         Entries entries = h.legacy1();
                         const QByteArray zeros(qsizetype(1) << 20, '\0');
                         for (int i = 0; i < 70; ++i)
-                            entries.emplace_back(QStringLiteral("zeros%1").arg(i), zeros);
-                        return entries;
-                    }),
-                    Notices::kTooLarge},
+                            entries.emplace_back(QStringLiteral("%1").arg(100 + i), zeros);
+                        h.write(path, entries);
+                        for (int i = 0; i < 70; ++i)
+                            ASSERT_TRUE(patchDeclaredSize(path, QStringLiteral("%1").arg(100 + i), 20 << 20).ok());
+                    },
+                    Notices::kInflatesAbnormally},
         HostileCase{"collectionTwice",
                     renamedEntry(withEntry(sampleLegacy1(), "collection.ankiX", collectionWith([](Collection&) {})),
                                  "collection.ankiX", "collection.anki2"),

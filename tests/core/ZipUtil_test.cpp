@@ -333,7 +333,9 @@ TEST_F(ZipUtilTest, BombsAndRepeatedNamesRefuseTheArchiveBeforeAnythingIsWritten
         std::pair<QByteArray, QByteArray> rename = {};
     };
     const Case cases[] = {
-        {"ratioBomb", {{"a.png", "png"}, {"b.png", zeros}}, 0, ZipUtil::kOverLimits},
+        // A bitmap slide or a silent recording compresses a thousandfold and is read.
+        {"zerosPastTheOldFloor", {{"a.png", "png"}, {"b.png", zeros}}, 0, 0},
+        {"ratioBombDeclaringThreeGibibytes", {{"b.png", zeros}}, quint32(3) << 30, ZipUtil::kInflatesAbnormally},
         {"ratioBombDeclaringLittle", {{"b.png", zeros}}, 1000, ZipUtil::kOverLimits},
         {"zerosUnderTheFloor", {{"a.bin", QByteArray(1 << 20, '\0')}}, 0, 0},
         {"incompressibleAboveTheFloor", {{"a.bin", noise(qsizetype(2) << 20)}}, 0, 0},
@@ -369,14 +371,13 @@ TEST_F(ZipUtilTest, BombsAndRepeatedNamesRefuseTheArchiveBeforeAnythingIsWritten
         EXPECT_EQ(extracted.error().code, c.code);
         EXPECT_EQ(filesUnder(target), QStringList());
         // The entry reader refuses the same archives, on opening or on reading the bomb.
-        if (c.code == ZipUtil::kRepeatedName) {
-            ASSERT_FALSE(reader.ok());
-            EXPECT_EQ(reader.error().code, ZipUtil::kRepeatedName);
+        if (!reader.ok()) {
+            EXPECT_EQ(reader.error().code, c.code);
         } else {
-            ASSERT_TRUE(reader.ok());
+            EXPECT_NE(c.code, ZipUtil::kRepeatedName);
             auto bomb = reader->read(QStringLiteral("b.png"), qint64(4) << 20);
             ASSERT_FALSE(bomb.ok());
-            EXPECT_EQ(bomb.error().code, ZipUtil::kOverLimits);
+            EXPECT_EQ(bomb.error().code, c.code);
         }
     }
 }
@@ -394,17 +395,20 @@ TEST_F(ZipUtilTest, EntriesThatTogetherInflatePastTheRatioRefuseTheArchiveBefore
         return out;
     };
     constexpr qint64 kSmallFloor = qint64(4) << 20;
+    constexpr qint64 kServiceFloor = qint64(64) << 20;
     struct Case
     {
         const char* name;
         QList<std::pair<QByteArray, QByteArray>> entries;
-        qint64 floor; // of the whole archive's ratio cap; 0: the default 64 MiB
+        qint64 floor; // of the whole archive's ratio cap; 0: the default 1 GiB
         bool filterOutAll;
         bool refused;
     };
     const Case cases[] = {
-        {"seventyMebibytesOfZeros", entries(70, mebibyteOfZeros), 0, false, true},
-        {"leftOutEntriesStillCount", entries(70, mebibyteOfZeros), 0, true, true},
+        {"seventyMebibytesOfZeros", entries(70, mebibyteOfZeros), kServiceFloor, false, true},
+        {"leftOutEntriesStillCount", entries(70, mebibyteOfZeros), kServiceFloor, true, true},
+        // Below the application's floor, a deck of slides that compress well is read.
+        {"seventyMebibytesOfZerosUnderTheDefaultFloor", entries(70, mebibyteOfZeros), 0, false, false},
         {"zerosPastASmallFloor", entries(5, mebibyteOfZeros), kSmallFloor, false, true},
         {"zerosUnderTheFloor", entries(3, mebibyteOfZeros), kSmallFloor, false, false},
         {"incompressiblePastTheFloor", entries(5, mebibyteOfNoise), kSmallFloor, false, false},
@@ -420,10 +424,10 @@ TEST_F(ZipUtilTest, EntriesThatTogetherInflatePastTheRatioRefuseTheArchiveBefore
         auto reader = ZipUtil::EntryReader::open(archive, limits);
         if (c.refused) {
             ASSERT_FALSE(extracted.ok());
-            EXPECT_EQ(extracted.error().code, ZipUtil::kOverLimits);
+            EXPECT_EQ(extracted.error().code, ZipUtil::kInflatesAbnormally);
             EXPECT_EQ(filesUnder(target), QStringList());
             ASSERT_FALSE(reader.ok());
-            EXPECT_EQ(reader.error().code, ZipUtil::kOverLimits);
+            EXPECT_EQ(reader.error().code, ZipUtil::kInflatesAbnormally);
         } else {
             ASSERT_TRUE(extracted.ok()) << extracted.error().message.toStdString();
             EXPECT_EQ(extracted->written.size(), c.entries.size());
@@ -431,6 +435,124 @@ TEST_F(ZipUtilTest, EntriesThatTogetherInflatePastTheRatioRefuseTheArchiveBefore
             EXPECT_EQ(reader->names().size(), c.entries.size());
         }
     }
+}
+
+// Bombs of gigabytes from a few megabytes, in one entry or spread over entries each under the entry's
+// floor: refused from what the archive declares, before one byte is inflated, however large.
+TEST_F(ZipUtilTest, GigabyteBombsAreRefusedBeforeAnythingInflates)
+{
+    auto entries = [](int count, qsizetype each) {
+        QList<std::pair<QByteArray, QByteArray>> out;
+        for (int i = 0; i < count; ++i)
+            out.append({QByteArray::number(i) + ".png", noise(each)});
+        return out;
+    };
+    struct Case
+    {
+        const char* name;
+        QList<std::pair<QByteArray, QByteArray>> entries;
+        quint32 declared; // by every entry
+    };
+    const Case cases[] = {
+        {"threeGibibytesInOneEntry", entries(1, 3 << 20), quint32(3) << 30},
+        {"twoPointNineGibibytesFromThreePointFourMegabytes", entries(50, 68 << 10), quint32(59) << 20},
+        {"twoGigabytesFromTwoPointThreeMegabytes", entries(1, 2300000), 2000000000u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString archive = writeArchive(QLatin1String(c.name) + QStringLiteral(".zip"), c.entries);
+        lieAboutSizes(archive, c.declared);
+        for (const qint64 floor : {qint64(1) << 30, qint64(64) << 20}) {
+            SCOPED_TRACE(floor);
+            ZipUtil::Limits limits;
+            limits.wholeRatioFloorBytes = floor;
+            limits.maxEntryBytes = qint64(4) << 30;
+            bool inflated = false;
+            const QString target = path(QStringLiteral("out_") + QLatin1String(c.name));
+            auto extracted = ZipUtil::extractZipArchive(archive, target, {}, limits,
+                                                        [&inflated](qint64, qint64) { inflated = true; });
+            ASSERT_FALSE(extracted.ok());
+            EXPECT_EQ(extracted.error().code, ZipUtil::kInflatesAbnormally) << extracted.error().message.toStdString();
+            EXPECT_FALSE(inflated);
+            EXPECT_EQ(filesUnder(target), QStringList());
+            auto reader = ZipUtil::EntryReader::open(archive, limits);
+            ASSERT_FALSE(reader.ok());
+            EXPECT_EQ(reader.error().code, ZipUtil::kInflatesAbnormally);
+        }
+    }
+}
+
+// Points the directory entry of `name` at the header of the archive's first entry, so both entries read
+// the same compressed bytes.
+void pointAtFirstEntry(const QString& file, const QByteArray& name)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    bool patched = false;
+    for (qsizetype at = bytes.indexOf("PK\x01\x02"); at >= 0; at = bytes.indexOf("PK\x01\x02", at + 4)) {
+        const int nameLength = quint8(bytes[at + 28]) | (quint8(bytes[at + 29]) << 8);
+        if (bytes.mid(at + 46, nameLength) != name) continue;
+        for (int i = 0; i < 4; ++i)
+            bytes[at + 42 + i] = 0;
+        patched = true;
+    }
+    ASSERT_TRUE(patched);
+    f.seek(0);
+    f.write(bytes);
+}
+
+TEST_F(ZipUtilTest, EntriesThatShareTheirBytesRefuseTheArchive)
+{
+    const QByteArray bytes = noise(4096);
+    const QList<std::pair<QByteArray, QByteArray>> entries{{"a.png", bytes}, {"b.png", bytes}, {"c.png", bytes}};
+    const QString apart = writeArchive(QStringLiteral("apart.zip"), entries);
+    ASSERT_TRUE(ZipUtil::extractZipArchive(apart, path(QStringLiteral("apart"))).ok());
+
+    const QString shared = writeArchive(QStringLiteral("shared.zip"), entries);
+    pointAtFirstEntry(shared, "c.png");
+    const QString target = path(QStringLiteral("shared"));
+    auto extracted = ZipUtil::extractZipArchive(shared, target);
+    ASSERT_FALSE(extracted.ok());
+    EXPECT_EQ(extracted.error().code, ZipUtil::kInflatesAbnormally);
+    EXPECT_EQ(filesUnder(target), QStringList());
+    auto reader = ZipUtil::EntryReader::open(shared);
+    ASSERT_FALSE(reader.ok());
+    EXPECT_EQ(reader.error().code, ZipUtil::kInflatesAbnormally);
+}
+
+// A recording of silence deflates a thousandfold; the writer stores it, so that a reader holding every
+// entry to the ratio cap (whatever its floors) takes the archive, while other files stay deflated.
+TEST_F(ZipUtilTest, TheWriterStoresAnEntryThatWouldInflatePastTheRatio)
+{
+    const QByteArray silence = QByteArrayLiteral("RIFF....WAVEfmt ") + QByteArray(qsizetype(2) << 20, '\0');
+    QByteArray text;
+    for (int k = 0; k < 500; ++k)
+        text += "question " + QByteArray::number(k * 7919) + " answer " + QByteArray::number(k * k) + '\n';
+    const QString wav = writeFile(QStringLiteral("in/silence.wav"), silence);
+    const QString txt = writeFile(QStringLiteral("in/card.txt"), text);
+    const QString out = path(QStringLiteral("media.zip"));
+    ASSERT_TRUE(ZipUtil::createZipArchive({wav, txt}, out).ok());
+    EXPECT_FALSE(QFile::exists(out + QStringLiteral(".writing")));
+
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(out).constData(), ZIP_RDONLY, &code);
+    ASSERT_NE(archive, nullptr);
+    zip_stat_t stat;
+    ASSERT_EQ(zip_stat(archive, "silence.wav", 0, &stat), 0);
+    EXPECT_EQ(stat.comp_method, ZIP_CM_STORE);
+    ASSERT_EQ(zip_stat(archive, "card.txt", 0, &stat), 0);
+    EXPECT_EQ(stat.comp_method, ZIP_CM_DEFLATE);
+    EXPECT_LT(stat.comp_size, stat.size);
+    zip_close(archive);
+
+    ZipUtil::Limits strict;
+    strict.ratioFloorBytes = 0;
+    strict.wholeRatioFloorBytes = 0;
+    auto extracted = ZipUtil::extractZipArchive(out, path(QStringLiteral("unpacked")), {}, strict);
+    ASSERT_TRUE(extracted.ok()) << extracted.error().message.toStdString();
+    EXPECT_EQ(readFile(path(QStringLiteral("unpacked/silence.wav"))), silence);
+    EXPECT_EQ(readFile(path(QStringLiteral("unpacked/card.txt"))), text);
 }
 
 TEST_F(ZipUtilTest, TheUnpackedSizeAndAQuarterGibibyteMustBeFree)

@@ -1,3 +1,4 @@
+#include "CompressibleMedia.h"
 #include "LocalServiceFixture.h"
 #include "ManualTimers.h"
 #include "RecordingNotices.h"
@@ -100,6 +101,17 @@ TEST_F(MediaSyncEndToEnd, FilesOfOneDeviceReachTheOtherByteEqualAndBack)
     ASSERT_EQ(sync(folderA), MediaSyncer::Ending::Normal);
     EXPECT_EQ(readFile(QDir(folderA).filePath(QStringLiteral("from-b.m4a"))), randomBytes(4096, 7));
     EXPECT_EQ(notices.toasts.count(QStringLiteral("媒体同步完成")), 4);
+}
+
+// A recording of silence deflates a thousandfold; it is a user's media all the same, and goes up and down
+// the batches whole.
+TEST_F(MediaSyncEndToEnd, ARecordingOfSilenceSyncsByteEqual)
+{
+    const QByteArray silence = silentWav(40);
+    ASSERT_TRUE(writeFile(QDir(folderA).filePath(QStringLiteral("silence.wav")), silence));
+    ASSERT_EQ(sync(folderA), MediaSyncer::Ending::Normal);
+    ASSERT_EQ(sync(folderB), MediaSyncer::Ending::Normal);
+    EXPECT_EQ(readFile(QDir(folderB).filePath(QStringLiteral("silence.wav"))), silence);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "CompressibleMedia.h"
 #include "LocalServiceFixture.h"
 #include "MediaHandlers.h"
 #include "ServerTestUtil.h"
@@ -200,11 +201,18 @@ TEST_F(ServiceMedia, HostileNamesAreIgnoredInTheListAndInTheBatch)
 }
 
 // Entries of exactly 1 MiB of zeros each pass the entry's ratio cap; 70 of them inflate the batch past
-// 64 MiB and a thousandfold, so it is refused as too large before one is written.
+// 64 MiB and a thousandfold, so it is refused for its ratio before one is written. A recording of silence
+// as large as one of them, alone, is media and stored.
 TEST_F(ServiceMedia, ABatchInflatingAThousandfoldAsAWholeIsRefusedBeforeAnythingIsWritten)
 {
     const auto me = service.signIn(kMediaPhone);
     ASSERT_EQ(upload(zipOf({{"kept.png", "png"}}), me).code(), 1);
+    const std::string silence = silentWav(12).toStdString();
+    const std::string silentZip = zipOf({{"silence.wav", silence}});
+    ASSERT_GT(silence.size(), silentZip.size() * 800) << "the recording deflates over 800 times";
+    const ServiceAnswer stored = upload(silentZip, me);
+    ASSERT_EQ(stored.code(), 1) << stored.body.dump();
+    EXPECT_EQ(storedNames(me.userId), (std::set<std::string>{"kept.png", "silence.wav"}));
     const std::string before = service.inspect().dump();
     std::vector<std::pair<std::string, std::string>> entries{{"new.png", "png"}};
     for (int i = 0; i < 70; ++i)
@@ -214,8 +222,8 @@ TEST_F(ServiceMedia, ABatchInflatingAThousandfoldAsAWholeIsRefusedBeforeAnything
 
     const ServiceAnswer reply = upload(zip, me);
     EXPECT_EQ(reply.code(), 400) << reply.body.dump();
-    EXPECT_EQ(reply.info(), "媒体文件过大");
-    EXPECT_EQ(storedNames(me.userId), std::set<std::string>{"kept.png"});
+    EXPECT_EQ(reply.info(), "压缩包解压后体积异常");
+    EXPECT_EQ(storedNames(me.userId), (std::set<std::string>{"kept.png", "silence.wav"}));
     EXPECT_EQ(service.inspect().dump(), before);
     for (const auto& entry : fs::recursive_directory_iterator(service.dataDir() + "/tmp"))
         EXPECT_FALSE(entry.is_regular_file()) << entry.path() << " stayed";

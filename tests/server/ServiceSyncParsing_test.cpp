@@ -5,11 +5,13 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -303,6 +305,20 @@ TEST(ServiceSyncParsing, VerificationReadsEachDecksCardCount)
     }
 }
 
+// A collection entry of `bytes` deflated whatever its ratio, by a writer of its own: this program's writer
+// stores an entry that would inflate past the ratio.
+std::string deflatedZip(const std::string& folder, const std::string& bytes)
+{
+    const std::string path = folder + "/deflated.zip";
+    int code = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    EXPECT_GE(zip_file_add(archive, "collection.anki2", source, 0), 0);
+    EXPECT_EQ(zip_close(archive), 0);
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 struct BombCase
 {
     const char* name;
@@ -320,11 +336,10 @@ TEST(ServiceSyncParsing, AWholeFileBombSaysWhatWasRefused)
     SyncedPair world(limits);
     ASSERT_FALSE(world.committedKey.empty());
     const BombCase cases[] = {
+        // Past the entry's floor of 64 MiB at a thousandfold, yet within what the quota lets through.
         {"ratioBomb",
-         [](const std::string& folder) {
-             return zipEntries(folder, {{"collection.anki2", std::string(8 << 20, '\0')}});
-         },
-         400, "上传的压缩文件压缩比异常或条目过多"},
+         [](const std::string& folder) { return deflatedZip(folder, std::string((64 << 20) + (512 << 10), '\0')); },
+         400, "压缩包解压后体积异常"},
         {"tenThousandAndOneEntries",
          [](const std::string& folder) {
              std::vector<std::pair<std::string, std::string>> entries;
@@ -334,10 +349,8 @@ TEST(ServiceSyncParsing, AWholeFileBombSaysWhatWasRefused)
          },
          400, "上传的压缩文件压缩比异常或条目过多"},
         {"collectionPastTheQuota",
-         [](const std::string& folder) {
-             return zipEntries(folder, {{"collection.anki2", std::string(66 << 20, '\0')}});
-         },
-         10001, "云空间不足"},
+         [](const std::string& folder) { return deflatedZip(folder, std::string(66 << 20, '\0')); }, 10001,
+         "云空间不足"},
     };
     for (const BombCase& c : cases) {
         SCOPED_TRACE(c.name);

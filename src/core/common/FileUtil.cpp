@@ -4,8 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -40,6 +44,36 @@ Expected<void> syncToDisk(const QString& path)
     const int rc = ::fsync(fd);
     ::close(fd);
     if (rc != 0) return Error{1, QStringLiteral("Cannot flush %1 to the disk").arg(path)};
+    return success();
+#endif
+}
+
+Expected<void> syncAllToDisk(const QString& folder, const QStringList& files)
+{
+    if (files.isEmpty()) return success();
+#ifdef Q_OS_LINUX
+    // Each fsync waits for its own journal commit; one syncfs commits the whole batch once.
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Error{1, QStringLiteral("Cannot open %1 to flush it").arg(folder)};
+    const int rc = ::syncfs(fd);
+    ::close(fd);
+    if (rc != 0) return Error{1, QStringLiteral("Cannot flush the disk of %1").arg(folder)};
+    return success();
+#else
+    Q_UNUSED(folder);
+    // Flushes issued side by side let the disk take them together.
+    std::atomic<qsizetype> next = 0;
+    std::atomic_bool failed = false;
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+    std::vector<std::thread> flushers;
+    for (unsigned i = 0; i < count; ++i)
+        flushers.emplace_back([&] {
+            for (qsizetype at = next++; at < files.size() && !failed; at = next++)
+                if (!syncToDisk(files[at])) failed = true;
+        });
+    for (std::thread& flusher : flushers)
+        flusher.join();
+    if (failed) return Error{1, QStringLiteral("Cannot flush the files written to %1").arg(folder)};
     return success();
 #endif
 }

@@ -1,7 +1,9 @@
 #include "ZipUtil.h"
 
 #include "ZipEntryReader.h"
+#include "ZipSpans.h"
 
+#include "FileUtil.h"
 #include "Log.h"
 
 #include <QDir>
@@ -85,7 +87,29 @@ Expected<void> checkWholeRatio(const QString& archivePath, qint64 inflated, cons
 {
     const qint64 cap = ratioCap(limits, limits.wholeRatioFloorBytes, QFileInfo(archivePath).size());
     if (inflated <= cap) return success();
-    return Error{kOverLimits, QStringLiteral("%1 inflates past the ratio cap as a whole").arg(archivePath)};
+    return Error{kInflatesAbnormally, QStringLiteral("%1 inflates past the ratio cap as a whole").arg(archivePath)};
+}
+
+// Opens the archive for reading and judges what holds for it as a whole before any entry is looked at:
+// that it is an archive, the number of its entries, and that no two entries share bytes.
+Expected<Archive> openJudged(const QString& archivePath, const Limits& limits, zip_int64_t& count)
+{
+    if (!QFileInfo(archivePath).isFile()) return Error{1, QStringLiteral("Cannot read %1").arg(archivePath)};
+    int code = 0;
+    Archive archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code));
+    if (!archive)
+        return Error{kDamaged,
+                     QStringLiteral("%1 is not a readable zip archive: %2").arg(archivePath, openError(code))};
+    count = zip_get_num_entries(archive.get(), 0);
+    if (count < 0) return Error{kDamaged, QStringLiteral("%1 is not a readable zip archive").arg(archivePath)};
+    if (count > limits.maxEntries)
+        return Error{kOverLimits,
+                     QStringLiteral("%1 holds more entries than allowed (%2)").arg(archivePath).arg(count)};
+    auto shared = entriesShareBytes(archivePath, count);
+    if (!shared) return shared.error();
+    if (*shared)
+        return Error{kInflatesAbnormally, QStringLiteral("%1 holds entries that share their bytes").arg(archivePath)};
+    return archive;
 }
 
 qint64 compressedSize(const zip_stat_t& stat)
@@ -119,6 +143,7 @@ struct Written
     qint64 maxEntryBytes = 0;
     qint64 maxTotalBytes = 0;
     const std::atomic_bool* cancel = nullptr;
+    bool flushEachFile = true;
 };
 
 Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& target, const QString& root,
@@ -134,9 +159,12 @@ Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& t
     Entry file(zip_fopen_index(archive, entry.index, 0));
     if (!file)
         return Error{kDamaged, QStringLiteral("Cannot read the entry %1: %2").arg(entry.name, archiveError(archive))};
-    QSaveFile out(target);
+    QSaveFile saved(target);
+    QFile plain(target);
+    QFileDevice& out = written.flushEachFile ? static_cast<QFileDevice&>(saved) : plain;
     if (!out.open(QIODevice::WriteOnly))
         return Error{1, QStringLiteral("Cannot write %1: %2").arg(target, out.errorString())};
+    // A plain file cut short by a failure is taken back with the others the call created.
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
     qint64 total = 0;
     while (true) {
@@ -161,7 +189,8 @@ Expected<void> writeEntry(zip_t* archive, const Planned& entry, const QString& t
         if (written.cancel && written.cancel->load())
             return Error{kCancelled, QStringLiteral("Unpacking %1 was stopped").arg(entry.name)};
     }
-    if (!out.commit()) return Error{1, QStringLiteral("Cannot write %1: %2").arg(target, out.errorString())};
+    const bool done = written.flushEachFile ? saved.commit() : (plain.close(), plain.error() == QFileDevice::NoError);
+    if (!done) return Error{1, QStringLiteral("Cannot write %1: %2").arg(target, out.errorString())};
     return success();
 }
 
@@ -182,17 +211,10 @@ EntryReader::~EntryReader() = default;
 
 Expected<EntryReader> EntryReader::open(const QString& archivePath, const Limits& limits)
 {
-    if (!QFileInfo(archivePath).isFile()) return Error{1, QStringLiteral("Cannot read %1").arg(archivePath)};
-    int code = 0;
-    Archive archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code));
-    if (!archive)
-        return Error{kDamaged,
-                     QStringLiteral("%1 is not a readable zip archive: %2").arg(archivePath, openError(code))};
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    if (count < 0) return Error{kDamaged, QStringLiteral("%1 is not a readable zip archive").arg(archivePath)};
-    if (count > limits.maxEntries)
-        return Error{kOverLimits,
-                     QStringLiteral("%1 holds more entries than allowed (%2)").arg(archivePath).arg(count)};
+    zip_int64_t count = 0;
+    auto opened = openJudged(archivePath, limits, count);
+    if (!opened) return opened.error();
+    Archive archive = std::move(*opened);
     auto data = std::make_unique<Data>();
     data->limits = limits;
     data->limits.bytesAvailable = nullptr;
@@ -249,7 +271,7 @@ Expected<QByteArray> EntryReader::read(const QString& name, qint64 maxBytes) con
     const qint64 ratio = ratioCap(m_data->limits, compressedSize(stat));
     // Inflating stops at the declared size, so holding that to the ratio cap holds what inflates too.
     if (declared > ratio)
-        return Error{kOverLimits, QStringLiteral("The entry %1 inflates past the ratio cap").arg(name)};
+        return Error{kInflatesAbnormally, QStringLiteral("The entry %1 inflates past the ratio cap").arg(name)};
     Entry file(zip_fopen_index(archive, *found, 0));
     if (!file) return Error{kDamaged, QStringLiteral("Cannot read the entry %1: %2").arg(name, archiveError(archive))};
     constexpr qsizetype kChunk = 64 * 1024;
@@ -289,6 +311,61 @@ bool isPlainName(const QString& name)
            name != QStringLiteral(".");
 }
 
+namespace {
+
+Expected<void> closeArchive(Archive archive)
+{
+    zip_t* open = archive.release();
+    if (zip_close(open) == 0) return success();
+    const QString error = archiveError(open);
+    zip_discard(open);
+    return Error{1, error};
+}
+
+Expected<void> writeDeflated(const QStringList& files, const QString& outputPath)
+{
+    int code = 0;
+    Archive archive(zip_open(QFile::encodeName(outputPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    if (!archive) return Error{1, openError(code)};
+    for (const QString& path : files) {
+        zip_source_t* source = zip_source_file(archive.get(), QFile::encodeName(path).constData(), 0, -1);
+        if (!source) return Error{1, QStringLiteral("Cannot read %1: %2").arg(path, archiveError(archive.get()))};
+        const QByteArray name = QFileInfo(path).fileName().toUtf8();
+        const zip_int64_t index = zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
+            zip_source_free(source);
+            return Error{1, QStringLiteral("Cannot add %1: %2").arg(path, archiveError(archive.get()))};
+        }
+        zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+    }
+    return closeArchive(std::move(archive));
+}
+
+// Readers refuse an entry that inflates past the ratio cap, so such an entry (a recording of silence) is
+// rewritten as stored. Known only once deflated; the rewrite copies every other entry as it is.
+Expected<void> storeWhatDeflatesPastTheRatio(const QString& path)
+{
+    int code = 0;
+    Archive archive(zip_open(QFile::encodeName(path).constData(), 0, &code));
+    if (!archive) return Error{1, openError(code)};
+    const qint64 ratio = Limits().maxRatio;
+    bool changed = false;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), zip_uint64_t(i), 0, &stat) != 0) return Error{1, archiveError(archive.get())};
+        if (declaredSize(stat) <= compressedSize(stat) * ratio) continue;
+        if (zip_set_file_compression(archive.get(), zip_uint64_t(i), ZIP_CM_STORE, 0) != 0)
+            return Error{1, archiveError(archive.get())};
+        changed = true;
+    }
+    if (!changed) return success();
+    return closeArchive(std::move(archive));
+}
+
+} // namespace
+
 Expected<QString> createZipArchive(const QStringList& files, const QString& outputPath)
 {
     if (files.isEmpty()) return QString();
@@ -304,26 +381,14 @@ Expected<QString> createZipArchive(const QStringList& files, const QString& outp
         names.insert(name);
     }
 
-    int code = 0;
-    // libzip writes a temporary file and moves it into place on close, so a failure leaves the old file.
-    Archive archive(zip_open(QFile::encodeName(outputPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code));
-    if (!archive) return Error{1, QStringLiteral("Cannot create %1: %2").arg(outputPath, openError(code))};
-    for (const QString& path : files) {
-        zip_source_t* source = zip_source_file(archive.get(), QFile::encodeName(path).constData(), 0, -1);
-        if (!source) return Error{1, QStringLiteral("Cannot read %1: %2").arg(path, archiveError(archive.get()))};
-        const QByteArray name = QFileInfo(path).fileName().toUtf8();
-        const zip_int64_t index = zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            zip_source_free(source);
-            return Error{1, QStringLiteral("Cannot add %1: %2").arg(path, archiveError(archive.get()))};
-        }
-        zip_set_file_compression(archive.get(), zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
-    }
-    zip_t* open = archive.release();
-    if (zip_close(open) != 0) {
-        const QString error = archiveError(open);
-        zip_discard(open);
-        return Error{1, QStringLiteral("Cannot write %1: %2").arg(outputPath, error)};
+    // Written beside the target and moved over it only when whole, so a failure leaves the old file.
+    const QString writing = outputPath + QStringLiteral(".writing");
+    auto written = writeDeflated(files, writing);
+    if (written) written = storeWhatDeflatesPastTheRatio(writing);
+    if (written) written = FileUtil::replaceFile(writing, outputPath);
+    if (!written) {
+        QFile::remove(writing);
+        return Error{1, QStringLiteral("Cannot write %1: %2").arg(outputPath, written.error().message)};
     }
     qCInfo(lcApp).noquote() << "ZIP 文件已创建: " + outputPath;
     return outputPath;
@@ -332,18 +397,10 @@ Expected<QString> createZipArchive(const QStringList& files, const QString& outp
 Expected<Extracted> extractZipArchive(const QString& archivePath, const QString& folder, const EntryFilter& filter,
                                       const Limits& limits, const Progress& progress)
 {
-    if (!QFileInfo(archivePath).isFile()) return Error{1, QStringLiteral("Cannot read %1").arg(archivePath)};
-    int code = 0;
-    Archive archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY, &code));
-    if (!archive)
-        return Error{kDamaged,
-                     QStringLiteral("%1 is not a readable zip archive: %2").arg(archivePath, openError(code))};
-
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    if (count < 0) return Error{kDamaged, QStringLiteral("%1 is not a readable zip archive").arg(archivePath)};
-    if (count > limits.maxEntries)
-        return Error{kOverLimits,
-                     QStringLiteral("%1 holds more entries than allowed (%2)").arg(archivePath).arg(count)};
+    zip_int64_t count = 0;
+    auto opened = openJudged(archivePath, limits, count);
+    if (!opened) return opened.error();
+    Archive archive = std::move(*opened);
 
     // Everything is judged before the first write, so a refused archive leaves the folder untouched.
     Extracted result;
@@ -377,13 +434,13 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
             continue;
         }
         const qint64 size = declaredSize(stat);
+        // A bomb is named as one, even when it is also over the size cap.
+        if (size > ratioCap(limits, compressedSize(stat)))
+            return Error{kInflatesAbnormally,
+                         QStringLiteral("The entry %1 of %2 inflates past the ratio cap").arg(name, archivePath)};
         if (size > limits.maxEntryBytes)
             return Error{kOverLimits,
                          QStringLiteral("The entry %1 of %2 is larger than allowed").arg(name, archivePath)};
-        const qint64 cap = ratioCap(limits, compressedSize(stat));
-        if (size > cap)
-            return Error{kOverLimits,
-                         QStringLiteral("The entry %1 of %2 inflates past the ratio cap").arg(name, archivePath)};
         total += size;
         if (total > limits.maxTotalBytes)
             return Error{kOverLimits, QStringLiteral("%1 unpacks to more than allowed").arg(archivePath)};
@@ -399,7 +456,8 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
     if (available >= 0 && total + limits.freeSpaceMargin > available)
         return Error{kNoSpace, QStringLiteral("磁盘空间不足")};
     const QString root = QFileInfo(folder).canonicalFilePath();
-    Written written{0, total, &progress, limits.maxEntryBytes, limits.maxTotalBytes, limits.cancel};
+    Written written{
+        0, total, &progress, limits.maxEntryBytes, limits.maxTotalBytes, limits.cancel, limits.flushEachFile};
     QStringList created;
     for (const Planned& entry : plan) {
         const QString target = QDir::cleanPath(QDir(root).filePath(entry.name));
@@ -411,7 +469,8 @@ Expected<Extracted> extractZipArchive(const QString& archivePath, const QString&
         auto outcome = writeEntry(archive.get(), entry, target, root, written);
         if (!outcome) {
             // Half an archive is worth nothing to any caller and may be large: take back the files this
-            // call created (a file it replaced has no older copy to put back).
+            // call created, the one cut short too (a file it replaced has no older copy to put back).
+            if (!existed) created.append(target);
             for (const QString& path : created)
                 QFile::remove(path);
             return outcome.error();

@@ -11,8 +11,8 @@
 // Zip archives: building one from files on disk and unpacking one into a folder. Archives come from
 // outside (packages, media batches, store downloads), so an entry whose name could leave the target
 // folder is skipped, every entry's size and its inflation ratio are capped, so is the inflation of the
-// archive as a whole, a name given twice refuses the archive, and the unpacked size must leave room on
-// the disk.
+// archive as a whole, a name given twice or entries that share their bytes refuse the archive, and the
+// unpacked size must leave room on the disk.
 namespace ZipUtil {
 
 struct Limits
@@ -21,12 +21,13 @@ struct Limits
     qint64 maxTotalBytes = qint64(8) << 30; // 8 GiB
     qint64 maxEntries = 200000;
     // An entry inflating past `ratioFloorBytes` to more than `maxRatio` times its compressed size is a
-    // bomb, not data: no picture, collection or sheet compresses that well. 0 turns the check off.
+    // bomb, not data. Below the floor a bitmap slide or a silent recording compresses that well honestly,
+    // and the size caps and the free space bound the work. 0 turns the check off.
     qint64 maxRatio = 200;
-    qint64 ratioFloorBytes = qint64(1) << 20; // 1 MiB
+    qint64 ratioFloorBytes = qint64(64) << 20; // 64 MiB
     // The same ratio for the whole archive: entries that together inflate past `wholeRatioFloorBytes`
     // to more than `maxRatio` times the archive's own size refuse it, however small each one is.
-    qint64 wholeRatioFloorBytes = qint64(64) << 20; // 64 MiB
+    qint64 wholeRatioFloorBytes = qint64(1) << 30; // 1 GiB
     // Space kept free beyond what the archive declares.
     qint64 freeSpaceMargin = qint64(256) << 20;
     // Bytes available in a folder; empty: the file system's answer. Tests inject a small disk.
@@ -39,14 +40,17 @@ struct Limits
     bool refuseRepeatedNames = true;
     // Checked after every chunk: once set, the call stops and takes back what it wrote (kCancelled).
     const std::atomic_bool* cancel = nullptr;
+    // Each file is flushed to the disk before it takes its name, so a name never holds half a file after a
+    // power cut. Off for a fresh working folder that nothing reads after a crash: one flush per entry
+    // costs milliseconds, minutes for an archive of tens of thousands of files.
+    bool flushEachFile = true;
 };
 
 // Codes of the errors that tell a caller why an archive was refused; any other failure has code 1.
 enum ErrorCode : int {
     // Not a ZIP archive, truncated, or an entry that does not inflate.
     kDamaged = 2,
-    // Too many entries, an entry or the total over the caps, an entry that inflates past its stored size
-    // or past the ratio cap, entries that together inflate past the ratio cap of the whole archive.
+    // Too many entries, an entry or the total over the caps, an entry that inflates past its stored size.
     kOverLimits = 3,
     // An entry name that could leave the folder (with `Limits::refuseUnsafeNames`).
     kUnsafeName = 4,
@@ -56,7 +60,13 @@ enum ErrorCode : int {
     kCancelled = 6,
     // Two entries of one name (with `Limits::refuseRepeatedNames`).
     kRepeatedName = 7,
+    // An entry or the whole archive past the ratio cap, or entries that share compressed bytes: the
+    // archive inflates far beyond what it holds. (8 is the entry reader's missing entry.)
+    kInflatesAbnormally = 9,
 };
+
+// The notice (untranslated) of kInflatesAbnormally, the same for every reader of archives.
+inline constexpr const char* kInflatesAbnormallyText = "压缩包解压后体积异常~";
 
 // Bytes written so far of the total the archive declares for the entries being unpacked.
 using Progress = std::function<void(qint64 written, qint64 total)>;
@@ -74,8 +84,9 @@ struct Extracted
 
 // Builds the archive at `outputPath` with one entry per file, named by the file's base name, read from
 // disk as the archive is written. Returns the path, or "" when there was nothing to encode (and
-// nothing is written). An unreadable file, or two files with one base name, fail the call and leave
-// `outputPath` as it was.
+// nothing is written). An entry that deflating would shrink past the ratio cap (a silent recording) is
+// stored as it is, so that no reader of archives refuses what this writes. An unreadable file, or two
+// files with one base name, fail the call and leave `outputPath` as it was.
 Expected<QString> createZipArchive(const QStringList& files, const QString& outputPath);
 
 // Unpacks every file entry into `folder` (creating the folders on the way), each replacing a file of

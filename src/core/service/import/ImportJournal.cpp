@@ -1,5 +1,6 @@
 #include "ImportJournal.h"
 
+#include "common/FileUtil.h"
 #include "common/Log.h"
 #include "service/DbService.h"
 #include "service/MediaFiles.h"
@@ -118,6 +119,23 @@ Expected<void> ImportJournal::add(const QString& name, qint64 size)
     // Flushed to the system before the file is placed, so a kill of the process cannot lose the line.
     if (!m_file.isOpen() || m_file.write(line) != line.size() || !m_file.flush())
         return Error{1, QStringLiteral("cannot write %1: %2").arg(m_path, m_file.errorString())};
+    return success();
+}
+
+void ImportJournal::list(const QString& name, qint64 size)
+{
+    m_listed += QByteArray::number(size) + ' ' + name.toUtf8() + '\n';
+}
+
+Expected<void> ImportJournal::sync()
+{
+    if (!m_file.isOpen() || m_file.write(m_listed) != m_listed.size() || !m_file.flush())
+        return Error{1, QStringLiteral("cannot write %1: %2").arg(m_path, m_file.errorString())};
+    m_listed.clear();
+    // The journal, its folder, and that folder's own name in the user files folder.
+    const QString folder = QFileInfo(m_path).absolutePath();
+    for (const QString& path : {m_path, folder, QFileInfo(folder).absolutePath()})
+        if (auto synced = FileUtil::syncToDisk(path); !synced) return synced;
     return success();
 }
 

@@ -26,6 +26,12 @@ public:
     Expected<void> begin();
     // Lists a file about to be placed under `name` with `size` bytes.
     Expected<void> add(const QString& name, qint64 size);
+    // Lists a file that will be placed only after `sync`: for a batch whose files are all written aside
+    // first, so the list costs no write of its own per file.
+    void list(const QString& name, qint64 size);
+    // Writes what `list` gathered and forces the journal and its folder onto the disk, so that it outlives
+    // a power cut that comes after any of its files took its name.
+    Expected<void> sync();
     // The run has ended and no longer needs its list.
     void clear();
 
@@ -44,4 +50,5 @@ public:
 private:
     QString m_path;
     QFile m_file;
+    QByteArray m_listed;
 };

@@ -46,6 +46,14 @@ private:
         QString name;
         bool reuse = false;
     };
+    struct Staged
+    {
+        const Planned* file;
+        QString path;
+    };
+
+    Expected<void> stage(const QString& staging, std::vector<Staged>& staged, PackageMergeReport& report);
+    Expected<void> place(const std::vector<Staged>& staged, PackageMergeReport& report);
 
     const OpenedPackage& m_package;
     QString m_userFilesFolder;

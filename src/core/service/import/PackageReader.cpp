@@ -241,6 +241,8 @@ ZipUtil::Limits PackageReader::defaultLimits()
     limits.maxTotalBytes = qint64(8) << 30;
     limits.maxEntries = 200000;
     limits.refuseUnsafeNames = true;
+    // The package is unpacked into a working folder of its own that a crash leaves to no one.
+    limits.flushEachFile = false;
     return limits;
 }
 
@@ -312,6 +314,7 @@ Expected<std::unique_ptr<OpenedPackage>> PackageReader::open(const QString& path
         const int code = extracted.error().code;
         if (code == ZipUtil::kNoSpace) return refuse(path, extracted.error().message, extracted.error().message);
         const QString& notice = code == ZipUtil::kOverLimits                                     ? kTooLarge
+                                : code == ZipUtil::kInflatesAbnormally                           ? kInflatesAbnormally
                                 : code == ZipUtil::kUnsafeName || code == ZipUtil::kRepeatedName ? kBadContent
                                                                                                  : kNotAnArchive;
         return refuse(path, notice, extracted.error().message);

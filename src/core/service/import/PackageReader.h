@@ -21,6 +21,7 @@ inline const QString kWrongExtension = QStringLiteral("请导入apkg文件~");
 inline const QString kMissingFile = QStringLiteral("文件不存在");
 inline const QString kNotAnArchive = QStringLiteral("无法解压文件");
 inline const QString kTooLarge = QStringLiteral("文件过大，无法导入~");
+inline const QString kInflatesAbnormally = QString::fromUtf8(ZipUtil::kInflatesAbnormallyText);
 inline const QString kBadContent = QStringLiteral("文件内容出错~");
 inline const QString kNewerFormat =
     QStringLiteral("此文件为新版Anki格式，暂不支持导入。请在Anki导出时勾选“支持旧版本Anki”后重试~");

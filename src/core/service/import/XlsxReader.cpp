@@ -30,6 +30,14 @@ Error tooLarge(const QString& why)
     return Error{kTooLarge, why};
 }
 
+// What the archive reader refused, in this reader's codes.
+Error archiveRefusal(const Error& error)
+{
+    if (error.code == ZipUtil::kOverLimits) return tooLarge(error.message);
+    if (error.code == ZipUtil::kInflatesAbnormally) return Error{kInflatesAbnormally, error.message};
+    return unreadable(error.message);
+}
+
 // The package: its parts read one at a time into memory, each against the part cap.
 struct Package
 {
@@ -40,8 +48,7 @@ struct Package
     {
         auto bytes = zip.read(name, limits.maxPartBytes);
         if (bytes) return bytes;
-        if (bytes.error().code == ZipUtil::kOverLimits) return tooLarge(bytes.error().message);
-        return unreadable(bytes.error().message);
+        return archiveRefusal(bytes.error());
     }
 };
 
@@ -509,7 +516,9 @@ Expected<Rows> readPackage(const Package& package)
 
 QString noticeFor(const Error& error)
 {
-    return QString::fromUtf8(error.code == kTooLarge ? kTooLargeText : kUnreadableText);
+    return QString::fromUtf8(error.code == kTooLarge             ? kTooLargeText
+                             : error.code == kInflatesAbnormally ? ZipUtil::kInflatesAbnormallyText
+                                                                 : kUnreadableText);
 }
 
 Expected<Rows> readRows(const QString& path, const Limits& limits)
@@ -521,9 +530,7 @@ Expected<Rows> readRows(const QString& path, const Limits& limits)
     zipLimits.maxEntryBytes = limits.maxPartBytes;
     // An OLE file (an encrypted workbook, an old .xls) or a text is no archive: refused here.
     auto zip = ZipUtil::EntryReader::open(path, zipLimits);
-    if (!zip)
-        return zip.error().code == ZipUtil::kOverLimits ? tooLarge(zip.error().message)
-                                                        : unreadable(zip.error().message);
+    if (!zip) return archiveRefusal(zip.error());
     const Package package{std::move(*zip), limits};
     auto rows = readPackage(package);
     if (!rows) qCInfo(lcApp).noquote() << "workbook refused:" << rows.error().message;

@@ -28,9 +28,11 @@ enum ErrorCode : int {
     kUnreadable = 2,
     // Over one of the caps.
     kTooLarge = 3,
+    // The archive inflates far beyond its size (ZipUtil::kInflatesAbnormally).
+    kInflatesAbnormally = 4,
 };
 
-// The notices (untranslated) of the two refusals.
+// The notices (untranslated) of the refusals; kInflatesAbnormally's is ZipUtil's.
 inline constexpr const char* kUnreadableText = "无法读取该Excel文件~";
 inline constexpr const char* kTooLargeText = "文件过大，无法导入~";
 QString noticeFor(const Error& error);

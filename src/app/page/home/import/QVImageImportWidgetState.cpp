@@ -253,8 +253,10 @@ void QVImageImportWidgetState::loadZip(const QString& path)
             const int code = run.unpacked.error().code;
             qCInfo(lcApp).noquote() << "archive not unpacked:" << run.unpacked.error().message;
             const bool tooLarge = code == ZipUtil::kOverLimits || code == ZipUtil::kNoSpace;
-            Notices::current().error(
-                imageShown(this, tooLarge ? PackageNotices::kTooLarge : PackageNotices::kNotAnArchive));
+            const QString& notice = code == ZipUtil::kInflatesAbnormally ? PackageNotices::kInflatesAbnormally
+                                    : tooLarge                           ? PackageNotices::kTooLarge
+                                                                         : PackageNotices::kNotAnArchive;
+            Notices::current().error(imageShown(this, notice));
             Q_EMIT changed();
             return;
         }

@@ -93,6 +93,29 @@ std::unique_ptr<DbService> openBenchCollection(const QString& path, QString& err
     return std::move(*db);
 }
 
+bool generateOnce(const QString& path, const GeneratorOptions& options, QString& error)
+{
+    if (QFileInfo::exists(path)) return true;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    std::fprintf(stderr, "Generating %s once (%d cards, %d decks, %lld review-log rows)...\n", qPrintable(path),
+                 options.cards, options.decks, qlonglong(options.revlog));
+    QElapsedTimer timer;
+    timer.start();
+    auto report = generateCollection(path, options);
+    // Another run may have made it meanwhile; its file is as good as ours.
+    if (!report && !QFileInfo::exists(path)) {
+        error = report.error().message;
+        return false;
+    }
+    std::fprintf(stderr, "Generated in %.1f s\n", double(timer.elapsed()) / 1000.0);
+    return true;
+}
+
+QString benchCachePath(const QString& fileName)
+{
+    return QDir(QStringLiteral(MORVANE_BENCH_CACHE_DIR)).filePath(fileName);
+}
+
 namespace {
 
 BenchCollection prepare()
@@ -100,20 +123,7 @@ BenchCollection prepare()
     BenchCollection made;
     const GeneratorOptions options = benchOptions();
     made.path = cachedPath(options);
-    if (!QFileInfo::exists(made.path)) {
-        QDir().mkpath(QFileInfo(made.path).absolutePath());
-        std::fprintf(stderr, "Generating %s once (%d cards, %d decks, %lld review-log rows)...\n",
-                     qPrintable(made.path), options.cards, options.decks, qlonglong(options.revlog));
-        QElapsedTimer timer;
-        timer.start();
-        auto report = generateCollection(made.path, options);
-        // Another run may have made it meanwhile; its file is as good as ours.
-        if (!report && !QFileInfo::exists(made.path)) {
-            made.error = report.error().message;
-            return made;
-        }
-        std::fprintf(stderr, "Generated in %.1f s\n", double(timer.elapsed()) / 1000.0);
-    }
+    if (!generateOnce(made.path, options, made.error)) return made;
 
     auto db = openBenchCollection(made.path, made.error);
     if (!db) return made;

@@ -49,6 +49,10 @@ struct BenchCollection
 };
 
 const BenchCollection& benchCollection();
+// Generates a collection at `path` unless it is there already; false with `error` set when it fails.
+bool generateOnce(const QString& path, const GeneratorOptions& options, QString& error);
+// A file of the benchmarks' cache folder.
+QString benchCachePath(const QString& fileName);
 // Today's day number of the cached collection.
 int today();
 

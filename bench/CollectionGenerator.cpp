@@ -62,7 +62,8 @@ int deckWeight(int depth, int index)
 
 // Each deck as createDecks makes it: a copy of deck "1" and its own copy of options group "1", named
 // after the deck's last level.
-Expected<DeckPlan> writeDecks(Transaction& tx, const Timeline& time, qint64 crtSeconds, int subjectDecks)
+Expected<DeckPlan> writeDecks(Transaction& tx, const Timeline& time, qint64 crtSeconds, int subjectDecks,
+                              bool flatDecks)
 {
     auto row = tx->queryOne(QStringLiteral("col"), QStringLiteral("id = 1"));
     if (!row) return row.error();
@@ -72,7 +73,7 @@ Expected<DeckPlan> writeDecks(Transaction& tx, const Timeline& time, qint64 crtS
     const Json deckTemplate = decks.contains("1") ? decks["1"] : decks.begin().value();
     const Json groupTemplate = dconf.contains("1") ? dconf["1"] : dconf.begin().value();
 
-    QStringList names = benchDeckNames(subjectDecks);
+    QStringList names = flatDecks ? flatDeckNames(subjectDecks) : benchDeckNames(subjectDecks);
     const QString bigName = QString::fromLatin1(kBigDeckName);
     names << bigName.section(QStringLiteral("::"), 0, 0) << bigName;
 
@@ -137,7 +138,7 @@ Expected<GeneratorReport> fill(const QString& path, const GeneratorOptions& opti
     auto report = db.transaction([&](Transaction& tx) -> Expected<GeneratorReport> {
         GeneratorReport made;
         made.today = time.today;
-        auto decks = writeDecks(tx, time, crtSeconds, options.decks);
+        auto decks = writeDecks(tx, time, crtSeconds, options.decks, options.flatDecks);
         if (!decks) return decks.error();
         made.decks = decks->deckEntries;
         made.bigDeckId = decks->big.id;

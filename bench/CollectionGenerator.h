@@ -18,6 +18,8 @@ struct GeneratorOptions
     int cards = 150000;
     // Subject decks, parents included; "Default", "Bench" and "Bench::Big" come on top.
     int decks = 200;
+    // The subject decks all at the top level ("Topic 1", …) instead of a three-level tree.
+    bool flatDecks = false;
     qint64 revlog = 1000000;
     // The review history, and so the collection's age, in days.
     int days = 365;

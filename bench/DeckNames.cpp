@@ -87,6 +87,15 @@ QStringList benchDeckNames(int count)
     return names;
 }
 
+QStringList flatDeckNames(int count)
+{
+    QStringList names;
+    names.reserve(std::max(count, 0));
+    for (int i = 1; i <= count; ++i)
+        names << QStringLiteral("Topic %1").arg(i);
+    return names;
+}
+
 QString shortDeckName(const QString& fullName)
 {
     return fullName.section(QStringLiteral("::"), -1);

@@ -53,6 +53,8 @@ Expected<Invocation> parse(const QStringList& arguments, QCommandLineParser& par
                                    QStringLiteral("N"), QString::number(defaults.cards));
     const QCommandLineOption decks(QStringLiteral("decks"), QStringLiteral("Subject decks, parents included."),
                                    QStringLiteral("D"), QString::number(defaults.decks));
+    const QCommandLineOption flatDecks(QStringLiteral("flat-decks"),
+                                       QStringLiteral("Subject decks all at the top level, not in a tree."));
     const QCommandLineOption revlog(QStringLiteral("revlog"), QStringLiteral("Review-log rows."), QStringLiteral("R"),
                                     QString::number(defaults.revlog));
     const QCommandLineOption days(QStringLiteral("days"), QStringLiteral("Days of review history."),
@@ -71,7 +73,7 @@ Expected<Invocation> parse(const QStringList& arguments, QCommandLineParser& par
     parser.setApplicationDescription(
         QStringLiteral("Writes a new collection file with many decks, cards in every state and a long review log."));
     parser.addHelpOption();
-    parser.addOptions({cards, decks, revlog, days, seed, mediaRefs, package, media});
+    parser.addOptions({cards, decks, flatDecks, revlog, days, seed, mediaRefs, package, media});
     parser.addPositionalArgument(QStringLiteral("OUT.anki2"), QStringLiteral("The file to write; it must not exist."));
 
     if (!parser.parse(arguments)) return Error{1, parser.errorText()};
@@ -92,6 +94,7 @@ Expected<Invocation> parse(const QStringList& arguments, QCommandLineParser& par
                          read(seed, invocation.options.seed, std::numeric_limits<quint32>::max()),
                          read(mediaRefs, invocation.options.mediaRefs, 100000000)})
         if (!outcome) return outcome.error();
+    invocation.options.flatDecks = parser.isSet(flatDecks);
     if (parser.isSet(package)) {
         const QString generation = parser.value(package);
         if (generation == QStringLiteral("legacy1"))

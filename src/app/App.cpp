@@ -29,8 +29,8 @@
 #include "service/ServiceSettings.h"
 #include "service/WebBaseService.h"
 #include "service/WorkerConnections.h"
-#include "service/import/ImportJournal.h"
 #include "service/import/ImportWorkspace.h"
+#include "service/import/JournalRecovery.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -71,6 +71,8 @@ App::~App()
 {
     // The run ends with the collection closed: no journal or index file stays beside it. Idle workers
     // close first, so that this close is the last; one still lent out stays open for its thread.
+    // A recovery still reading stops and closes its connection first.
+    qDeleteAll(findChildren<JournalRecovery*>(Qt::FindDirectChildrenOnly));
     WorkerConnections::closeAllIdle();
     if (m_db) m_db->close();
     ImportWorkspace::removeEmptyFolders();
@@ -141,8 +143,12 @@ void App::init()
     if (!m_startSwept) sweepUnfinishedWork();
     openCollection();
     if (!m_startSwept && m_db && !m_problem) {
-        // Files of an import that was killed: before any screen, any sync or the next import sees them.
-        if (auto userFiles = FileService::getUserFilePath()) ImportJournal::recover(*m_db, *userFiles);
+        // Files of an import that was killed go beside the first screens: a sync, a move to the trash or
+        // the next import waits for them.
+        if (auto userFiles = FileService::getUserFilePath()) {
+            auto* recovery = new JournalRecovery(this);
+            if (!recovery->start(*m_db, *userFiles)) delete recovery;
+        }
     }
     m_startSwept = true;
     if (m_services.gamepad && !m_gamepadSubscribed) {

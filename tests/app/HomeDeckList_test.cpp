@@ -219,7 +219,8 @@ TEST_F(HomeDeckList, SortDeckNamePutsTheListedNamesFirstInTheirOrder)
     addDeck("A");
     addDeck("B");
     addDeck("C");
-    ASSERT_TRUE(prefs().setStringList("sortDeckName", {"B", "A"}).ok());
+    // A name listed twice keeps its first place.
+    ASSERT_TRUE(prefs().setStringList("sortDeckName", {"B", "A", "B"}).ok());
     Morvane_HomeWidgetState state;
     state.loadDecks();
     finishBatches();

@@ -2,11 +2,13 @@
 // as it was.
 
 #include "App.h"
+#include "HeldRecovery.h"
 #include "ManualTimers.h"
 #include "QVStartErrorWidget.h"
 #include "QtPrinters.h"
 #include "TempHome.h"
 #include "TestFiles.h"
+#include "Wait.h"
 #include "common/TimeUtil.h"
 #include "service/DbService.h"
 #include "service/FileService.h"
@@ -204,8 +206,14 @@ TEST_F(StartSweep, LeftoversOfKilledImportsExportsAndBackupsAreGoneAfterAStart)
     ManualTimers timers;
     {
         App app(AppServices{.clock = &clock, .timers = &timers});
+        HeldRecovery held;
         app.init();
         ASSERT_FALSE(app.collectionProblem());
+        // The start goes on while the import's files are recovered beside it.
+        EXPECT_TRUE(JournalRecovery::anyRunning());
+        EXPECT_TRUE(QFileInfo::exists(QDir(userFiles).filePath(QStringLiteral("orphan.jpg"))));
+        held.release();
+        ASSERT_TRUE(waitFor([] { return !JournalRecovery::anyRunning(); }, 60000));
     }
 
     EXPECT_TRUE(QDir(imports).isEmpty());

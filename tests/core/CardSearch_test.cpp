@@ -403,6 +403,47 @@ TEST_F(CardSearchFixture, CardSearchKeywordStopsAtTheCapAndSplitsLikeOneScan)
     }
 }
 
+// Notes numbered far below the clock (as the guide notes are) do not stretch the slices: a term that the
+// first eighth of the clock's notes holds fills the list from the first slice alone.
+TEST_F(CardSearchFixture, CardSearchSlicesStartWhereTheClocksIdsDo)
+{
+    const auto addNotes = [&](const char* ids, const char* word, int count) {
+        ASSERT_TRUE(db->execute(
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                "INSERT INTO notes (id, sfld, guid, mid, mod, usn, tags, flds, csum, flags, data) SELECT %2, "
+                "'%3', hex(randomblob(8)), 1000000000000, 0, 0, '', '%3' || char(31) || i, 0, 0, '' FROM n")
+                .arg(count)
+                .arg(QLatin1String(ids), QLatin1String(word))));
+    };
+    addNotes("i", "guide", 3);
+    addNotes("1715739400000 + i", "early", CardSearchService::kResultCap + 5);
+    addNotes("1725738400000 + i * 1000", "late", 50);
+    ASSERT_TRUE(db->execute(
+        QStringLiteral("INSERT INTO cards (id, nid, did, ord, mod, usn, type, queue, due, ivl, factor, reps, "
+                       "lapses, left, odue, odid, flags, data) SELECT id + 1, id, 1, 0, 0, 0, 0, 0, 0, 0, "
+                       "2500, 0, 0, 0, 0, 0, 0, '' FROM notes WHERE sfld IN ('guide', 'early', 'late')")));
+    CardSearchService single(*db);
+    single.setScanParts(1);
+    const auto connections = WorkerConnections::create();
+    CardSearchService split(*db);
+    split.setScanParts(4);
+    split.setConnections(connections);
+
+    auto early = split.keyword(0, "early");
+    ASSERT_TRUE(early.ok());
+    EXPECT_EQ(early->size(), CardSearchService::kResultCap);
+    EXPECT_EQ(*early, *single.keyword(0, "early"));
+    EXPECT_EQ(connections->idleCount(), 0u) << "no other connection was needed";
+    for (const char* word : {"late", "guide"}) {
+        SCOPED_TRACE(word);
+        auto found = split.keyword(0, QString::fromLatin1(word));
+        ASSERT_TRUE(found.ok());
+        EXPECT_EQ(*found, *single.keyword(0, QString::fromLatin1(word)));
+        EXPECT_EQ(found->size(), word == std::string("late") ? 50 : 3);
+    }
+}
+
 TEST_F(CardSearchFixture, CardSearchFunnelAppliesTheConditionInScopeOnly)
 {
     CardFilter mastered;

@@ -1,4 +1,5 @@
 #include "FakeService.h"
+#include "HeldRecovery.h"
 #include "LogCapture.h"
 #include "ManualTimers.h"
 #include "QtPrinters.h"
@@ -10,6 +11,8 @@
 #include "common/ZipUtil.h"
 #include "common/net/DioManager.h"
 #include "common/net/request.h"
+#include "service/DbService.h"
+#include "service/import/ImportJournal.h"
 #include "sync/MediaSyncer.h"
 
 #include <QCryptographicHash>
@@ -190,6 +193,48 @@ TEST_F(MediaSyncScripted, TheListHoldsTheFlatMediaFilesOnly)
     ASSERT_TRUE(body["file_list"].is_string()) << "the list travels as JSON text";
     EXPECT_EQ(Json::parse(body["file_list"].get<std::string>()), (Json{"a.mp3", "b.png"}));
     EXPECT_EQ(lists[0].header("token"), kToken);
+}
+
+// A start recovers the files of a killed import on a thread of its own; a media sync started meanwhile
+// lists the folder once the recovery has ended, without the files it removed.
+TEST_F(MediaSyncScripted, TheListWaitsForTheRecoveryOfAKilledImportOnItsOwnThread)
+{
+    auto db = openCollection();
+    ASSERT_TRUE(db);
+    // One placed file is named by a note in another spelling (the safe side keeps it); no note names the other.
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE notes SET flds = flds || '<img src=\"Kept%20Pic.JPG\">' "
+                                           "WHERE id = (SELECT min(id) FROM notes)")));
+    put(QStringLiteral("kept pic.jpg"), "abcd");
+    put(QStringLiteral("orphan.jpg"), "1234");
+    put(QStringLiteral("own.png"), "not the import's");
+    QByteArray journal = "morvane import journal 1\n";
+    for (int i = 0; i < 30000; ++i)
+        journal += "4 pending_" + QByteArray::number(i) + ".jpg\n";
+    journal += "4 kept pic.jpg\n4 orphan.jpg\n";
+    QDir().mkpath(QFileInfo(ImportJournal::pathFor(support)).absolutePath());
+    ASSERT_TRUE(writeFile(ImportJournal::pathFor(support), journal));
+
+    JournalRecovery recovery;
+    HeldRecovery held;
+    ASSERT_TRUE(recovery.start(*db, support));
+    ASSERT_TRUE(waitFor([&] { return held.entered(); }));
+    EXPECT_NE(held.thread(), std::this_thread::get_id()) << "the notes are read off this thread";
+    replyList(Json::array(), Json::array());
+    start();
+    settle();
+    EXPECT_FALSE(syncer->isRunning()) << "no listing while the recovery runs";
+    EXPECT_TRUE(requestsTo("/api/sync/postFileInfo").empty());
+    EXPECT_TRUE(QFileInfo::exists(QDir(support).filePath(QStringLiteral("orphan.jpg"))));
+
+    held.release();
+    // Thirty thousand names take a while on a busy machine: the bound only ends a hung run.
+    ASSERT_TRUE(waitFor([&] { return !recovery.running(); }, 120000));
+    ASSERT_TRUE(finish());
+    const auto lists = requestsTo("/api/sync/postFileInfo");
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(Json::parse(Json::parse(lists[0].body)["file_list"].get<std::string>()),
+              (Json{"kept pic.jpg", "own.png"}));
+    EXPECT_FALSE(QFileInfo::exists(ImportJournal::pathFor(support)));
 }
 
 class MediaSyncEndings;

@@ -1,5 +1,6 @@
 #include "CollectionFixture.h"
 #include "QtPrinters.h"
+#include "service/DeckIndex.h"
 #include "service/FirstRows.h"
 #include "service/TodayStudyPlan.h"
 
@@ -227,6 +228,41 @@ TEST_F(TodayPlan, CountsOnlyMatchTheFullPlanWithoutListsOrWrites)
     EXPECT_EQ(full.totalCount, 11) << "the other deck's card is not counted";
     EXPECT_TRUE(counts->todayNwCardList.isEmpty());
     EXPECT_EQ(db->queryOne("col", "id = 1")->value().value("mod").toLongLong(), modBefore);
+}
+
+// The home list counts every deck through one index: a group that two decks lack is added once, and the
+// index finds it for the decks after.
+TEST_F(TodayPlan, CountsThroughOneIndexAddTheGroupDecksLackAndFindItAfterwards)
+{
+    ASSERT_TRUE(decks->getAllTopDecks().ok());
+    const qint64 first = addDeck("Lacking A");
+    const qint64 second = addDeck("Lacking B");
+    addCard({.did = first});
+    addCard({.did = second});
+    addCard({.did = second});
+    editDocument("decks", [&](Json& d) {
+        d[std::to_string(first)]["conf"] = 777;
+        d[std::to_string(second)]["conf"] = 777;
+    });
+    auto row = owner->reload();
+    ASSERT_TRUE(row.ok());
+    Json dconf = ColRowOwner::decode(*row, "dconf").value();
+    const Json deckDoc = ColRowOwner::decode(*row, "decks").value();
+    ASSERT_FALSE(dconf.contains("777"));
+    auto sums = decks->deckCardSums();
+    ASSERT_TRUE(sums.ok());
+    DeckIndex index(deckDoc, dconf);
+    const std::pair<qint64, qint64> expected[] = {{first, 1}, {second, 2}};
+    for (const auto& [id, cards] : expected) {
+        auto counts = decks->todayDeckCountsThrough(deckDoc[std::to_string(id)], dconf, index, *sums);
+        ASSERT_TRUE(counts.ok()) << counts.error().message.toStdString();
+        EXPECT_EQ(counts->totalCount, cards);
+        EXPECT_EQ(counts->todayNwCount, cards);
+    }
+    ASSERT_TRUE(dconf.contains("777"));
+    EXPECT_EQ(dconf["777"]["id"], 777);
+    ASSERT_NE(index.group(Json(777)), nullptr);
+    EXPECT_EQ((*index.group(Json(777)))["id"], 777);
 }
 
 TEST(DecksModelFromMap, MissingKeysGiveZerosAndEmptyLists)

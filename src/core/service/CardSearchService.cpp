@@ -29,6 +29,8 @@ constexpr qint64 kFirstSliceDivisor = 8;
 // costs little beside its reading.
 constexpr qint64 kSliceBytes = 4LL * 1024 * 1024;
 constexpr int kMaxSlicesPerConnection = 16;
+// Ids the clock makes are epoch milliseconds from 2001 on; the ones below were numbered otherwise.
+constexpr qint64 kClockIdsFrom = 1000000000000LL;
 
 QString searchDirection(const QString& sortOrder)
 {
@@ -254,13 +256,20 @@ Expected<QList<qint64>> CardSearchService::scanNotes(const NoteScan& scan)
     const int parts = plan.parts;
     if (parts <= 1) return m_db.rawIds(head + whereClause(scan.conditions) + limit, scan.args);
 
-    // Two subqueries: SQLite answers a lone min() or max() from the key's end, both in one SELECT by a scan.
-    auto range =
-        m_db.rawQuery(QStringLiteral("SELECT (SELECT min(id) FROM notes) AS lo, (SELECT max(id) FROM notes) AS hi"));
+    // Subqueries: SQLite answers a lone min() or max() from the key's end, all in one SELECT by a scan.
+    // Note ids are creation times, but a few sit far below the clock's (the guide notes', a numbering of
+    // another program): slices cut from those would be nearly all empty. The range starts at the clock's
+    // first id, and the first slice takes the few below it too.
+    auto range = m_db.rawQuery(QStringLiteral("SELECT (SELECT min(id) FROM notes) AS lo, (SELECT min(id) FROM notes "
+                                              "WHERE id >= ?) AS clockLo, (SELECT max(id) FROM notes) AS hi"),
+                               {kClockIdsFrom});
     if (!range) return range.error();
     if (range->isEmpty() || range->first().value(QStringLiteral("lo")).isNull()) return QList<qint64>();
-    const qint64 lo = range->first().value(QStringLiteral("lo")).toLongLong();
-    const qint64 span = range->first().value(QStringLiteral("hi")).toLongLong() - lo + 1;
+    const Row& bounds = range->first();
+    const qint64 lo = bounds.value(QStringLiteral("lo")).toLongLong();
+    const qint64 start =
+        bounds.value(QStringLiteral("clockLo")).isNull() ? lo : bounds.value(QStringLiteral("clockLo")).toLongLong();
+    const qint64 span = bounds.value(QStringLiteral("hi")).toLongLong() - start + 1;
     if (span < parts) return m_db.rawIds(head + whereClause(scan.conditions) + limit, scan.args);
 
     // Ranges of equal width: note ids are creation times, spread over the collection's life. Each part
@@ -271,7 +280,7 @@ Expected<QList<qint64>> CardSearchService::scanNotes(const NoteScan& scan)
         limit;
     // A term that many notes hold fills the list within the first notes: their slice is read alone, and
     // the other connections are opened only when it falls short.
-    const qint64 restLo = lo + span / kFirstSliceDivisor;
+    const qint64 restLo = start + span / kFirstSliceDivisor;
     auto first = m_db.rawIds(ranged, QVariantList{lo, restLo} + scan.args);
     if (!first) return first.error();
     if (first->size() >= kResultCap) return *first;
@@ -285,7 +294,7 @@ Expected<QList<qint64>> CardSearchService::scanNotes(const NoteScan& scan)
         if (!rest) return rest.error();
         return *first + *rest;
     }
-    const qint64 restSpan = lo + span - restLo;
+    const qint64 restSpan = start + span - restLo;
     // The rest in small slices taken in order by the connections: a term found some way in is filled
     // by the slices before that point, and later slices are never started, or stopped.
     const int slices = plan.slices;

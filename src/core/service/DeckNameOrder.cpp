@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace DeckNameOrder {
 namespace {
 
@@ -114,6 +116,11 @@ qint64 parseChineseNumber(const QString& run)
 
 QString chineseNumberToArabic(const QString& text)
 {
+    // Most names hold no numeral: the scan below costs a fraction of a match.
+    static const QString numeralChars = QStringLiteral("零一二三四五六七八九十百千两");
+    if (std::none_of(text.begin(), text.end(),
+                     [](QChar c) { return c.unicode() >= 0x4E00 && numeralChars.contains(c); }))
+        return text;
     static const QRegularExpression numerals(QStringLiteral("([第]?)([零一二三四五六七八九十百千两]+)"));
     QString out;
     qsizetype last = 0;
@@ -145,6 +152,17 @@ int compareKeys(const QStringList& a, const QStringList& b)
     }
     if (a.size() == b.size()) return 0;
     return a.size() < b.size() ? -1 : 1;
+}
+
+QList<qint64> idsInKeyOrder(KeyedIds& keyed)
+{
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return compareKeys(a.first, b.first) < 0; });
+    QList<qint64> ids;
+    ids.reserve(qsizetype(keyed.size()));
+    for (const auto& [key, id] : keyed)
+        ids.append(id);
+    return ids;
 }
 
 int compareDecks(const QString& a, const QString& b)

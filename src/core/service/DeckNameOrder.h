@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The order of deck names: level by level ("::"), Chinese numerals read as numbers, digit runs
 // compared by value, and a deck directly before its own descendants.
@@ -13,6 +17,9 @@ int compareDecks(const QString& a, const QString& b);
 // keys instead of rewriting each name at every comparison.
 QStringList sortKey(const QString& name);
 int compareKeys(const QStringList& a, const QStringList& b);
+// Ids by their names' keys, in name order; equal names keep the order they came in.
+using KeyedIds = std::vector<std::pair<QStringList, qint64>>;
+QList<qint64> idsInKeyOrder(KeyedIds& keyed);
 // Natural order over UTF-16 code units: digit runs compare by value.
 int compareNatural(const QString& a, const QString& b);
 // Every run of Chinese numerals (with an optional 第 before it) rewritten in decimal digits.

@@ -2,6 +2,7 @@
 
 #include "DbService.h"
 #include "DeckEntries.h"
+#include "DeckIndex.h"
 #include "DeckNameOrder.h"
 #include "FileService.h"
 #include "FirstRows.h"
@@ -278,7 +279,7 @@ Expected<QString> nameOfKnownDeck(const Expected<std::optional<Json>>& found, qi
     return nameOf(**found);
 }
 
-using DeckNameKeys = std::vector<std::pair<QStringList, qint64>>;
+using DeckNameKeys = DeckNameOrder::KeyedIds;
 
 // The entry's name as stored, without a conversion; null when it has none.
 const std::string* storedNameOf(const Json& entry)
@@ -306,13 +307,7 @@ void addSubtreeEntry(DeckNameKeys& keyed, const Json& entry, const std::string& 
 
 QList<qint64> sortedDeckIds(DeckNameKeys& keyed)
 {
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return DeckNameOrder::compareKeys(a.first, b.first) < 0; });
-    QList<qint64> ids;
-    ids.reserve(qsizetype(keyed.size()));
-    for (const auto& [key, id] : keyed)
-        ids.append(id);
-    return ids;
+    return DeckNameOrder::idsInKeyOrder(keyed);
 }
 
 QList<qint64> idsInNameOrder(const QList<Json>& entries, ColRowOwner& owner)
@@ -448,7 +443,14 @@ Expected<DecksModel> DecksService::todayDeckCounts(const Json& deck)
 Expected<DecksModel> DecksService::todayDeckCountInfoMap(const Json& deck, Json& dconf, const Json& decks,
                                                          const TodayStudyPlan::DeckCardSumMap& sums)
 {
-    return TodayStudyPlan::countsOnly(m_owner, deck, dconf, decks, sums);
+    DeckIndex index(decks, dconf);
+    return TodayStudyPlan::countsOnly(m_owner, deck, dconf, index, sums);
+}
+
+Expected<DecksModel> DecksService::todayDeckCountsThrough(const Json& deck, Json& dconf, DeckIndex& index,
+                                                          const TodayStudyPlan::DeckCardSumMap& sums)
+{
+    return TodayStudyPlan::countsOnly(m_owner, deck, dconf, index, sums);
 }
 
 Expected<TodayStudyPlan::DeckCardSumMap> DecksService::deckCardSums()

@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class DeckIndex;
 class IdAllocator;
 
 // The deck tree. Decks are the entries of the col row's "decks" document; the tree exists only in
@@ -64,6 +65,10 @@ public:
     // of the col row, no query).
     Expected<DecksModel> todayDeckCountInfoMap(const Json& deck, Json& dconf, const Json& decks,
                                                const TodayStudyPlan::DeckCardSumMap& sums);
+    // The same through an index built once over `decks` and `dconf`, for a list that counts every deck.
+    // (A name of its own: an overload would make every call with a Json try Json's conversion to the index.)
+    Expected<DecksModel> todayDeckCountsThrough(const Json& deck, Json& dconf, DeckIndex& index,
+                                                const TodayStudyPlan::DeckCardSumMap& sums);
     // The home list's card sums of every deck, in one pass over the cards.
     Expected<TodayStudyPlan::DeckCardSumMap> deckCardSums();
 

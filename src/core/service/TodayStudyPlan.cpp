@@ -4,6 +4,7 @@
 #include "CustomCardOrder.h"
 #include "DbService.h"
 #include "DeckEntries.h"
+#include "DeckIndex.h"
 #include "DecksService.h"
 #include "FirstRows.h"
 
@@ -114,35 +115,24 @@ Expected<Allowance> allowance(Json& deck, const Json& group, qint64 day)
     return out;
 }
 
-Expected<Subtree> subtreeOf(const QList<qint64>& ids, qint64 chosenId, const Json& chosenGroup, const Json& decks,
-                            const Json& dconf)
+Expected<Subtree> subtreeOf(const QList<qint64>& ids, qint64 chosenId, const Json& chosenGroup, const DeckIndex& index)
 {
     Subtree out;
     out.ids = ids;
     for (qint64 id : ids) {
-        const auto entry = decks.find(std::to_string(id));
-        const Json* foundEntry = nullptr;
-        if (entry != decks.end()) {
-            foundEntry = &*entry;
-        } else {
-            // Entries are stored under their id's text; fall back to a search for hand-edited documents.
-            for (const auto& [key, e] : decks.items())
-                if (e.is_object() && e.value("id", Json()) == Json(id)) foundEntry = &e;
-        }
-        if (!foundEntry || foundEntry->is_null())
+        const Json* found = index.deck(id);
+        if (!found || found->is_null())
             return typeError(QStringLiteral("the deck %1 of the subtree is missing").arg(id));
-        const Json& found = *foundEntry;
-        Json group;
-        if (id == chosenId) {
-            group = chosenGroup;
-        } else {
-            if (!dconf.is_object() || !dconf.contains(groupKey(found.value("conf", Json(1))))) continue;
-            auto own = groupFor(found, dconf);
-            if (!own) return own.error();
-            group = std::move(*own);
+        const Json* group = &chosenGroup;
+        Json standIn;
+        if (id != chosenId) {
+            group = index.group(found->value("conf", Json(1)));
+            if (!group) continue;
+            if (!group->is_object()) group = &(standIn = groupOrStandIn(*found, index.dconf()));
+            if (auto checked = checkGroup(*group); !checked) return checked.error();
         }
-        if (group["new"]["perDay"].get<qint64>() != 0) out.newIds.append(id);
-        if (group["rev"]["perDay"].get<qint64>() != 0) out.revIds.append(id);
+        if ((*group)["new"]["perDay"].get<qint64>() != 0) out.newIds.append(id);
+        if ((*group)["rev"]["perDay"].get<qint64>() != 0) out.revIds.append(id);
     }
     return out;
 }
@@ -253,7 +243,8 @@ Expected<Plan> planFor(DecksService& decksService, ColRowOwner& owner, const Jso
     const qint64 deckId = plan.deck.value("id", Json(0)).is_number_integer() ? plan.deck["id"].get<qint64>() : 0;
     auto ids = decksService.childrenIdsOf(deckId, **decks);
     if (!ids) return ids.error();
-    auto tree = subtreeOf(*ids, deckId, plan.group, **decks, **dconf);
+    const DeckIndex index(**decks, **dconf);
+    auto tree = subtreeOf(*ids, deckId, plan.group, index);
     if (!tree) return tree.error();
     plan.tree = std::move(*tree);
     auto window = collapseWindow(**conf, owner);
@@ -348,7 +339,7 @@ Expected<DeckCardSumMap> deckCardSums(DbService& db, qint64 day)
     return sums;
 }
 
-Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deckIn, Json& dconf, const Json& allDecks,
+Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deckIn, Json& dconf, DeckIndex& index,
                                 const DeckCardSumMap& sums)
 {
     if (!owner.colRowCache())
@@ -357,16 +348,21 @@ Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deckIn, Json& dc
     if (!day) return day.error();
     Json deck = deckIn;
     const Json confId = deck.value("conf", Json(1));
-    auto chosen = groupFor(deck, dconf);
-    if (!chosen) return chosen.error();
-    const Json& group = *chosen;
-    if (dconf.is_object() && !dconf.contains(groupKey(confId))) dconf[groupKey(confId)] = group;
-    auto allowed = allowance(deck, group, *day);
+    const Json* group = index.group(confId);
+    const bool missing = !group;
+    Json standIn;
+    if (!group || !group->is_object()) group = &(standIn = groupOrStandIn(deck, dconf));
+    if (auto checked = checkGroup(*group); !checked) return checked.error();
+    if (missing && dconf.is_object()) {
+        dconf[groupKey(confId)] = standIn;
+        index.reindexGroups(dconf);
+    }
+    auto allowed = allowance(deck, *group, *day);
     if (!allowed) return allowed.error();
     const qint64 deckId = deck.value("id", Json(0)).is_number_integer() ? deck["id"].get<qint64>() : 0;
-    auto ids = DecksService::childrenIdsIn(deckId, allDecks);
+    auto ids = index.subtreeIds(deckId);
     if (!ids) return ids.error();
-    auto tree = subtreeOf(*ids, deckId, group, allDecks, dconf);
+    auto tree = subtreeOf(*ids, deckId, *group, index);
     if (!tree) return tree.error();
 
     DecksModel model;

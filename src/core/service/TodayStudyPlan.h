@@ -8,6 +8,7 @@
 
 class ColRowOwner;
 class DbService;
+class DeckIndex;
 class DecksService;
 
 // What a deck's subtree holds for today: the counters and the three study lists. The daily limits
@@ -34,10 +35,11 @@ struct DeckCardSums
 using DeckCardSumMap = QHash<qint64, DeckCardSums>;
 // One pass over the cards, grouped by deck on the deck/queue/due index.
 Expected<DeckCardSumMap> deckCardSums(DbService& db, qint64 day);
-// The list's figures of a deck's subtree from the sums and the caller's decoded documents: the total,
-// the learned and new totals, and today's new and due counts within the daily limits. No query, no
-// read of the col row; the other totals and the lists stay empty.
-Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deck, Json& dconf, const Json& allDecks,
+// The list's figures of a deck's subtree from the sums and the caller's decoded documents, looked up
+// through `index` (built over the decks document and `dconf`): the total, the learned and new totals,
+// and today's new and due counts within the daily limits. No query, no read of the col row; the other
+// totals and the lists stay empty. A group the deck lacks is added to `dconf` (and to the index).
+Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deck, Json& dconf, DeckIndex& index,
                                 const DeckCardSumMap& sums);
 // The deck's options group: its own when it is an object, else the first object of `dconf`, else the
 // built-in default; stand-ins carry the deck's conf id. Never throws, whatever `dconf` holds.

@@ -10,6 +10,7 @@
 #include "common/net/DioManager.h"
 #include "common/net/request.h"
 #include "service/MediaFiles.h"
+#include "service/import/JournalRecovery.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -121,6 +122,16 @@ QList<int> MediaSyncer::batchSizes(const QList<qint64>& sizes)
 }
 
 void MediaSyncer::start()
+{
+    if (m_running || m_waiting) return;
+    m_waiting = true;
+    JournalRecovery::whenIdle(this, [this] {
+        m_waiting = false;
+        startListing();
+    });
+}
+
+void MediaSyncer::startListing()
 {
     if (m_running) return;
     m_running = true;

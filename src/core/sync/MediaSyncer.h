@@ -48,6 +48,8 @@ public:
     ~MediaSyncer() override;
 
     // Starts the sync; it ends with exactly one finished().
+    // Waits first for a recovery of a killed import that is still running: the listing must not offer
+    // the files it is about to remove.
     void start();
     bool isRunning() const { return m_running; }
 
@@ -73,6 +75,7 @@ Q_SIGNALS:
     void finished(MediaSyncer::Ending ending, const QString& label);
 
 private:
+    void startListing();
     void onFileList(const Json& body);
     void uploadNextBatch();
     void onBatchReturned();
@@ -84,6 +87,8 @@ private:
 
     Config m_config;
     bool m_running = false;
+    // Started, and waiting for the start's recovery of a killed import to end.
+    bool m_waiting = false;
     // Names sent in the file list: the service may ask for these and no others.
     QSet<QString> m_listed;
     QStringList m_uploadFileNames;

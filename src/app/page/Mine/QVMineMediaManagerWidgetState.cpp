@@ -15,6 +15,7 @@
 #include "service/FileService.h"
 #include "service/MediaUsage.h"
 #include "service/WorkerCall.h"
+#include "service/import/JournalRecovery.h"
 
 #include <QDir>
 #include <QPointer>
@@ -187,10 +188,12 @@ void QVMineMediaManagerWidgetState::deleteSelected()
         Notices::current().toast(t(this, "请选择要操作的文件"));
         return;
     }
-    const QString path = folder();
-    afterMove(MediaLibrary::moveToTrash(path, m_selected,
-                                        QDateTime::fromMSecsSinceEpoch(App::app().clock().nowMilliseconds())),
-              t(this, "删除成功"));
+    // Not while a killed import's files are being removed: the two would take the same files.
+    JournalRecovery::whenIdle(this, [this, path = folder(), names = m_selected] {
+        afterMove(MediaLibrary::moveToTrash(path, names,
+                                            QDateTime::fromMSecsSinceEpoch(App::app().clock().nowMilliseconds())),
+                  t(this, "删除成功"));
+    });
 }
 
 void QVMineMediaManagerWidgetState::afterMove(const MediaLibrary::TrashMove& move, const QString& doneText)
@@ -283,7 +286,9 @@ void QVMineMediaManagerWidgetState::confirmCleanUp()
         getDataList(false);
         return;
     }
-    afterMove(
-        MediaLibrary::moveToTrash(path, names, QDateTime::fromMSecsSinceEpoch(App::app().clock().nowMilliseconds())),
-        t(this, "清理成功"));
+    JournalRecovery::whenIdle(this, [this, path, names] {
+        afterMove(MediaLibrary::moveToTrash(path, names,
+                                            QDateTime::fromMSecsSinceEpoch(App::app().clock().nowMilliseconds())),
+                  t(this, "清理成功"));
+    });
 }

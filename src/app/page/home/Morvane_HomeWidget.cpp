@@ -21,6 +21,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPullDistance = 80;
@@ -75,7 +77,7 @@ Morvane_HomeWidget::Morvane_HomeWidget(QWidget* parent) : QWidget(parent), m_sta
     page->addWidget(m_scroll, 1);
 
     connect(m_state, &Morvane_HomeWidgetState::rowsListed, this, &Morvane_HomeWidget::redraw);
-    connect(m_state, &Morvane_HomeWidgetState::batchLoaded, this, &Morvane_HomeWidget::syncRows);
+    connect(m_state, &Morvane_HomeWidgetState::batchLoaded, this, &Morvane_HomeWidget::showCountedRows);
     connect(m_state, &Morvane_HomeWidgetState::changed, this, &Morvane_HomeWidget::redraw);
     m_state->initState();
     redraw();
@@ -254,6 +256,25 @@ void Morvane_HomeWidget::syncRows()
         m_rows.append(row);
         m_cells.append(cell);
     }
+    m_shownCounted = std::min(counted, m_cells.size());
+}
+
+void Morvane_HomeWidget::showCountedRows()
+{
+    // A batch touches its own rows only: going over every row after each batch would cost the square
+    // of the decks over one load.
+    const QList<DecksModel>& models = m_state->deckModels();
+    const qsizetype counted = std::min(m_state->countedRows(), m_cells.size());
+    if (m_rowsLoad != m_state->loadCount() || m_rows.size() != models.size() || m_shownCounted > counted)
+        return syncRows();
+    for (qsizetype i = m_shownCounted; i < counted; ++i) {
+        if (DeckEntries::idOf(m_cells.at(i)->deckModel().deckMap) != DeckEntries::idOf(models.at(i).deckMap))
+            return syncRows();
+    }
+    for (qsizetype i = m_shownCounted; i < counted; ++i) {
+        if (!m_cells.at(i)->showsFigures()) m_cells.at(i)->setDeckModel(models.at(i), true);
+    }
+    m_shownCounted = counted;
 }
 
 void Morvane_HomeWidget::pullToRefresh()

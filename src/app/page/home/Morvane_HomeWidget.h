@@ -53,6 +53,8 @@ private:
     QWidget* buildHeader();
     void redraw();
     void syncRows();
+    // After a batch of figures: only the rows counted since the last call, unless the rows changed.
+    void showCountedRows();
     SwipeRow* makeRow(QVHomeDeckCellWidget* cell);
 
     Morvane_HomeWidgetState* m_state;
@@ -73,5 +75,7 @@ private:
     QList<SwipeRow*> m_rows;
     QList<QVHomeDeckCellWidget*> m_cells;
     int m_rowsLoad = -1;
+    // The rows at the front that already show the figures of this load.
+    qsizetype m_shownCounted = 0;
     int m_dragStartY = -1;
 };

@@ -27,6 +27,7 @@
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 #include "service/DeckEntries.h"
+#include "service/DeckIndex.h"
 #include "service/DecksService.h"
 #include "service/Preferences.h"
 #include "service/StudyHistoryService.h"
@@ -34,6 +35,7 @@
 
 #include <QDateTime>
 #include <QFutureWatcher>
+#include <QHash>
 #include <QPointer>
 #include <QUrl>
 #include <QtConcurrent>
@@ -46,6 +48,8 @@ struct Morvane_HomeWidgetState::Load
     quint64 generation = 0;
     Json dconf;
     Json decks;
+    // Over the two documents above, once they are repaired: every deck's figures look decks and groups up.
+    std::unique_ptr<DeckIndex> index;
     TodayStudyPlan::DeckCardSumMap sums;
     // The collection file was moved aside during this load: its notice stays up.
     bool setAside = false;
@@ -156,6 +160,7 @@ void Morvane_HomeWidgetState::loadDecks()
     auto top = decks.getHomeAllTopDecks(load->dconf, load->decks);
     if (!top) return fail(top.error().message);
     m_topDecks = *top;
+    load->index = std::make_unique<DeckIndex>(load->decks, load->dconf);
     m_dayOfCycle = owner->dayOfCycle().value_or(0);
 
     // The rows are drawn before any figure is read: the colour filter and the stored order need none.
@@ -180,12 +185,22 @@ void Morvane_HomeWidgetState::loadDecks()
     }
     if (prefs) {
         if (const auto order = prefs->getStringList(QStringLiteral("sortDeckName"))) {
-            auto position = [&](const DecksModel& model) {
-                const qsizetype at = order->indexOf(DeckEntries::nameOf(model.deckMap));
-                return at < 0 ? qsizetype(kMissingSortPosition) : at;
-            };
-            std::stable_sort(m_deckModels.begin(), m_deckModels.end(),
-                             [&](const DecksModel& a, const DecksModel& b) { return position(a) < position(b); });
+            // Each name's first place, found once: a search of the list inside the comparison would cost
+            // the list's length at every step of the sort.
+            QHash<QString, qsizetype> placeOf;
+            placeOf.reserve(order->size());
+            for (qsizetype i = 0; i < order->size(); ++i)
+                if (!placeOf.contains(order->at(i))) placeOf.insert(order->at(i), i);
+            std::vector<std::pair<qsizetype, DecksModel>> placed;
+            placed.reserve(size_t(m_deckModels.size()));
+            for (DecksModel& model : m_deckModels)
+                placed.emplace_back(placeOf.value(DeckEntries::nameOf(model.deckMap), kMissingSortPosition),
+                                    std::move(model));
+            std::stable_sort(placed.begin(), placed.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            m_deckModels.clear();
+            for (auto& [place, model] : placed)
+                m_deckModels.append(std::move(model));
         }
     }
     m_load = std::move(load);
@@ -227,7 +242,7 @@ void Morvane_HomeWidgetState::countNextBatch(quint64 generation)
     Load& load = *m_load;
     for (int counted = 0; counted < kBatchSize && m_countedRows < m_deckModels.size();) {
         DecksModel& row = m_deckModels[m_countedRows];
-        auto model = decks.todayDeckCountInfoMap(row.deckMap, load.dconf, load.decks, load.sums);
+        auto model = decks.todayDeckCountsThrough(row.deckMap, load.dconf, *load.index, load.sums);
         if (!model) {
             qCWarning(lcApp) << "deck not counted:" << DeckEntries::nameOf(row.deckMap) << model.error().message;
             m_deckModels.removeAt(m_countedRows);

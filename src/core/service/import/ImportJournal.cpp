@@ -4,6 +4,7 @@
 #include "common/Log.h"
 #include "service/DbService.h"
 #include "service/MediaFiles.h"
+#include "service/MediaUsage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,8 +13,6 @@
 #include <sqlite3.h>
 
 #include <mutex>
-#include <string_view>
-#include <vector>
 
 namespace {
 
@@ -51,36 +50,37 @@ std::optional<QList<JournalEntry>> parseJournal(const QByteArray& bytes)
     return entries;
 }
 
-// Which of `names` some note's fields hold; one pass over the notes, whatever their number.
-Expected<QSet<QString>> namedByNotes(DbService& db, const QList<JournalEntry>& entries)
+constexpr int kRecoveryStopped = 4310;
+
+// Which of the entries' names some note's fields hold, in any spelling the media usage scan knows (it
+// errs on keeping): one pass over the notes looking for every name at once.
+Expected<QSet<QString>> namedByNotes(DbService& db, const QList<JournalEntry>& entries, const std::atomic_bool* stop)
 {
-    QSet<QString> named;
-    if (entries.isEmpty()) return named;
-    std::vector<std::pair<QString, QByteArray>> pending;
+    if (entries.isEmpty()) return QSet<QString>();
+    QStringList names;
+    names.reserve(entries.size());
     for (const JournalEntry& entry : entries)
-        pending.emplace_back(entry.name, entry.name.toUtf8());
+        names.append(entry.name);
+    MediaUsage::Matcher matcher(names);
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db.database(), "SELECT flds FROM notes", -1, &statement, nullptr) != SQLITE_OK)
         return Error{1, QString::fromUtf8(sqlite3_errmsg(db.database()))};
     int step = SQLITE_ROW;
-    while (!pending.empty() && (step = sqlite3_step(statement)) == SQLITE_ROW) {
-        const std::string_view fields(reinterpret_cast<const char*>(sqlite3_column_blob(statement, 0)),
-                                      size_t(sqlite3_column_bytes(statement, 0)));
-        for (auto it = pending.begin(); it != pending.end();) {
-            if (fields.find(std::string_view(it->second.constData(), size_t(it->second.size()))) !=
-                std::string_view::npos) {
-                named.insert(it->first);
-                it = pending.erase(it);
-            } else {
-                ++it;
-            }
+    bool stopped = false;
+    while (!matcher.allFound() && (step = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            stopped = true;
+            break;
         }
+        matcher.scan(QByteArrayView(static_cast<const char*>(sqlite3_column_blob(statement, 0)),
+                                    sqlite3_column_bytes(statement, 0)));
     }
     const bool failed = step != SQLITE_ROW && step != SQLITE_DONE;
     const QString message = QString::fromUtf8(sqlite3_errmsg(db.database()));
     sqlite3_finalize(statement);
+    if (stopped) return Error{kRecoveryStopped, QStringLiteral("stopped before the notes were read")};
     if (failed) return Error{1, message};
-    return named;
+    return matcher.found();
 }
 
 } // namespace
@@ -147,7 +147,8 @@ void ImportJournal::clear()
     QDir().rmdir(QFileInfo(m_path).absolutePath());
 }
 
-ImportJournal::Recovery ImportJournal::recover(DbService& db, const QString& userFilesFolder)
+ImportJournal::Recovery ImportJournal::recover(DbService& db, const QString& userFilesFolder,
+                                               const std::atomic_bool* stop)
 {
     std::lock_guard lock(recoveryMutex());
     Recovery recovery;
@@ -167,7 +168,7 @@ ImportJournal::Recovery ImportJournal::recover(DbService& db, const QString& use
         return recovery;
     }
 
-    auto named = namedByNotes(db, *entries);
+    auto named = namedByNotes(db, *entries, stop);
     if (!named) {
         // Kept for the next try: without the notes nothing can be told apart.
         qCWarning(lcApp).noquote() << "import journal not recovered:" << named.error().message;

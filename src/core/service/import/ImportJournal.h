@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QString>
 
+#include <atomic>
+
 class DbService;
 
 // The files an import places in the user files folder, each listed (and flushed) before it is placed.
@@ -44,8 +46,10 @@ public:
     };
     // Removes the files an unfinished run placed: those a note names, or whose size changed since, stay.
     // A damaged journal (empty, truncated, malformed) removes nothing. The journal goes either way, and
-    // so do the files the run had written aside, which never held a name of the folder.
-    static Recovery recover(DbService& db, const QString& userFilesFolder);
+    // so do the files the run had written aside, which never held a name of the folder. Recoveries take
+    // turns, so an import that recovers first waits for one already running. A recovery told to `stop`
+    // before it has read the notes removes nothing and keeps the journal for the next.
+    static Recovery recover(DbService& db, const QString& userFilesFolder, const std::atomic_bool* stop = nullptr);
 
 private:
     QString m_path;

@@ -1,0 +1,86 @@
+// Decks and options groups found through the index a list builds once per read of the documents.
+
+#include "QtPrinters.h"
+#include "service/DeckIndex.h"
+#include "service/DecksService.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A decks document of entries stored under their ids' text, ids from 10 up in the order given.
+Json deckIndexDocument(std::initializer_list<const char*> names)
+{
+    Json decks = Json::object();
+    qint64 id = 10;
+    for (const char* name : names) {
+        decks[std::to_string(id)] = Json{{"id", id}, {"name", name}, {"conf", 1}};
+        ++id;
+    }
+    return decks;
+}
+
+struct DeckIndexSubtreeCase
+{
+    const char* name;
+    qint64 root;
+    QList<qint64> ids;
+};
+
+TEST(DeckIndex, SubtreesHoldTheDeckAndItsDescendantsInNameOrderAsAScanFindsThem)
+{
+    // Names that sort between "A" and "A::" by their bytes, a sibling that only starts alike, numerals
+    // the name order reads as numbers, and a second deck of the same name.
+    const Json decks = deckIndexDocument(
+        {"A", "A B", "A!", "A:B", "A::第十课", "A::第二课", "A::B::C", "AB", "Unit1", "Unit10", "Unit1::x", "A"});
+    const DeckIndex index(decks, Json::object());
+    const DeckIndexSubtreeCase cases[] = {
+        {"withDescendantsAndTheSecondOfItsName", 10, {10, 21, 16, 15, 14}},
+        {"siblingThatStartsAlikeIsNotBelow", 18, {18, 20}},
+        {"longerSiblingHasOnlyItsOwn", 19, {19}},
+        {"nameWithASpace", 11, {11}},
+        {"leaf", 16, {16}},
+    };
+    for (const DeckIndexSubtreeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(index.subtreeIds(c.root).value(), c.ids);
+        EXPECT_EQ(DecksService::childrenIdsIn(c.root, decks).value(), c.ids);
+    }
+    EXPECT_FALSE(index.subtreeIds(424242).ok()) << "an id no entry has";
+}
+
+TEST(DeckIndex, DecksAreFoundByTheirKeyOrAnEditedEntryByItsId)
+{
+    Json decks = deckIndexDocument({"A", "B"});
+    decks["edited"] = Json{{"id", 77}, {"name", "C"}};
+    const DeckIndex index(decks, Json::object());
+    ASSERT_NE(index.deck(11), nullptr);
+    EXPECT_EQ((*index.deck(11))["name"], "B");
+    ASSERT_NE(index.deck(77), nullptr);
+    EXPECT_EQ((*index.deck(77))["name"], "C");
+    EXPECT_EQ(index.deck(12), nullptr);
+    EXPECT_EQ(index.subtreeIds(77).value(), (QList<qint64>{77}));
+}
+
+TEST(DeckIndex, GroupsAreFoundByNumberOrTextAndAfterTheyAreAdded)
+{
+    Json dconf = Json::object();
+    for (int id = 1; id <= 50; ++id)
+        dconf[std::to_string(id)] = Json{{"id", id}, {"name", "group " + std::to_string(id)}};
+    DeckIndex index(Json::object(), dconf);
+    ASSERT_NE(index.group(Json(7)), nullptr);
+    EXPECT_EQ((*index.group(Json(7)))["name"], "group 7");
+    ASSERT_NE(index.group(Json("8")), nullptr);
+    EXPECT_EQ((*index.group(Json("8")))["id"], 8);
+    EXPECT_EQ(index.group(Json(99)), nullptr);
+
+    // Enough new members to move the document's storage: the index follows it.
+    for (int id = 99; id < 400; ++id)
+        dconf[std::to_string(id)] = Json{{"id", id}, {"name", "group " + std::to_string(id)}};
+    index.reindexGroups(dconf);
+    ASSERT_NE(index.group(Json(99)), nullptr);
+    EXPECT_EQ((*index.group(Json(99)))["name"], "group 99");
+    EXPECT_EQ((*index.group(Json(7)))["name"], "group 7");
+}
+
+} // namespace

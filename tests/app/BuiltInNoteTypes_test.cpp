@@ -58,6 +58,11 @@ struct LanguageCase
     const char* questionField;
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* os)
+{
+    *os << c.language;
+}
+
 class BuiltInNoteTypes : public TempHome, public testing::WithParamInterface<LanguageCase>
 {
 };

@@ -22,6 +22,11 @@ struct GlyphCase
     Families families;
 };
 
+void PrintTo(const GlyphCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 bool isCjk(const QString& family)
 {
     return family.contains(QLatin1String("CJK")) || family.contains(QLatin1String("Source Han")) ||

@@ -212,6 +212,11 @@ struct PhoneSize
     int height;
 };
 
+void PrintTo(const PhoneSize& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PhoneSizedPhoto : public PhotoChooser, public testing::WithParamInterface<PhoneSize>
 {
 };

@@ -106,7 +106,7 @@ TEST_F(TagPages, TheCardCellReadsItsNoteAgainOnlyWhenTheRowsIdOrModChanges)
     Row touched = **row;
     touched.insert(u("mod"), touched.value(u("mod")).toLongLong() + 1);
     cell.setCard(touched);
-    EXPECT_EQ(cell.state().plainText(), u("changed "));
+    EXPECT_EQ(cell.state().plainText(), u("changed"));
     EXPECT_TRUE(cell.state().tagsStr().isEmpty());
     EXPECT_FALSE(cell.state().favourite());
 }

@@ -39,8 +39,9 @@ void QVPlaySpeedWidget::setPlaySpeed(double speed)
 {
     m_playSpeed = speed;
     m_state->setSelectedSpeed(speed);
-    // A speed with more digits (1.25x) widens the box rather than losing its end.
-    const int needed = QFontMetrics(speedButtonFont(font())).horizontalAdvance(text()) + 4;
+    // A speed with more digits (1.25x) widens the box rather than losing its end; a pixel each side
+    // keeps the usual speeds in the small box in Latin fonts too.
+    const int needed = QFontMetrics(speedButtonFont(font())).horizontalAdvance(text()) + 2;
     setFixedSize(qMax(kSpeedButtonWidth, needed), kSpeedButtonHeight);
     update();
 }

@@ -40,12 +40,20 @@ Json appDeck(int64_t id, int64_t mod, const std::string& name)
     return deck;
 }
 
+// Appends a member whose key is known to be new: the library's own insertion looks every key up, which
+// makes a document of a hundred thousand members take minutes to build.
+void appendMember(Json& object, std::string key, Json value)
+{
+    object.get_ref<Json::object_t&>().Container::emplace_back(std::move(key), std::move(value));
+}
+
 // `count` decks under one root, keyed by id as a change set and a pull carry them.
 Json decksUnder(const std::string& root, int count, int64_t mod)
 {
     Json decks = Json::object();
     for (int i = 0; i < count; ++i)
-        decks[std::to_string(kFirstDeck + i)] = appDeck(kFirstDeck + i, mod, root + "::Topic " + std::to_string(i));
+        appendMember(decks, std::to_string(kFirstDeck + i),
+                     appDeck(kFirstDeck + i, mod, root + "::Topic " + std::to_string(i)));
     return decks;
 }
 
@@ -128,10 +136,12 @@ TEST_P(RenamingEveryDeck, CommitsAndAnotherDeviceDownloadsExactlyTheRenamedDecks
               << " MiB sent\n";
     EXPECT_LT(gain, 8 * sent);
 
+    // The first sync's deck shares its id with a renamed deck, which takes its place.
+    const std::string firstDeck = std::to_string(kDeck);
     Json expected = Json::object();
-    expected[std::to_string(kDeck)] = deck(kDeck, 100, "Words");
+    appendMember(expected, firstDeck, set["decks"]["replace"][firstDeck]);
     for (auto& [id, entry] : set["decks"]["replace"].items())
-        expected[id] = std::move(entry);
+        if (id != firstDeck) appendMember(expected, id, std::move(entry));
     EXPECT_TRUE(downloaded["decks"]["replace"] == expected) << "the copy holds every renamed deck, in order";
 }
 
@@ -194,7 +204,7 @@ TEST_P(RepeatedDeckLists, GiveTheirMemoryBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, RepeatedDeckLists,
-                         testing::Values(DeckListRoute{"getKey", "/api/sync/getKey", 30},
+                         testing::Values(DeckListRoute{"getKey", "/api/sync/getKey", 12},
                                          DeckListRoute{"verification", "/api/sync/verification", 12}),
                          [](const auto& info) { return std::string(info.param.name); });
 

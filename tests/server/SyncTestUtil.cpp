@@ -82,7 +82,7 @@ ServiceAnswer answerOf(const httplib::Result& result)
     ServiceAnswer answer;
     if (!result) return answer;
     answer.httpStatus = result->status;
-    answer.body = Json::parse(result->body, nullptr, false);
+    answer.body = parseJson(result->body);
     return answer;
 }
 

@@ -97,6 +97,25 @@ TEST_F(TagListFixture, TagListSearchNarrowsCumulativelyAndAnEmptySubmitAppendsTh
     EXPECT_EQ(state->tags(), (QStringList{u("pineapple"), u("banana"), u("apple"), u("Apple")}));
 }
 
+// A search submitted while the tags are still read (the sheet just opened) filters them once they arrive.
+TEST_F(TagListFixture, TagListSearchBeforeTheTagsArriveHoldsForThem)
+{
+    addNote(u("banana"));
+    addNote(u("apple"));
+    addNote(u("pineapple"));
+    QVTagListWidgetState state(db.get(), &clock, {}, {});
+    state.initTagsList();
+    ASSERT_TRUE(state.loading()) << "the reading ends only through the event loop";
+    state.searchTags(u("app"));
+    state.searchTags(u("pine"));
+    ASSERT_TRUE(loaded(state));
+    EXPECT_EQ(state.tags(), QStringList{u("pineapple")});
+
+    state.searchTags(u(""));
+    ASSERT_TRUE(loaded(state));
+    EXPECT_EQ(state.tags(), (QStringList{u("pineapple"), u("banana"), u("apple")}));
+}
+
 struct TagDeleteCase
 {
     const char* name;

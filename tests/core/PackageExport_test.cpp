@@ -637,6 +637,18 @@ TEST_F(PackageExport, CardsSittingInAFilteredDeckGoHomeWithTheirNotes)
     const ReaderVerdict verdict = readWithScript(result.packagePath);
     ASSERT_EQ(verdict.exitCode, 0) << verdict.report.dump();
     EXPECT_EQ(verdict.report["counts"]["cards"], 3);
+
+    // A filtered deck exported itself holds its cards where they sit.
+    const auto itself = exportOk(filtered);
+    EXPECT_EQ(itself.cardCount, 1);
+    EXPECT_EQ(itself.noteCount, 1);
+    auto own = packageDb(itself);
+    ASSERT_TRUE(own);
+    auto sitting = own->queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {lent}});
+    ASSERT_TRUE(sitting.ok() && *sitting);
+    EXPECT_EQ((**sitting).value("did").toLongLong(), filtered);
+    EXPECT_EQ((**sitting).value("odid").toLongLong(), lang);
+    EXPECT_EQ((**sitting).value("odue").toLongLong(), 41);
 }
 
 TEST_F(PackageExport, ASecondExportCarriesNoStaleRowOrFile)

@@ -285,12 +285,10 @@ TEST_P(SyncSessionScriptedFaults, EndAsTheFailureTableSays)
         EXPECT_EQ(outcomes, QStringList{QStringLiteral("cloudFull")});
         EXPECT_EQ(notices.toasts, toasts << QString::fromUtf8("云空间不足～"));
     } else if (verification) {
-        // Committed either way; a check that did not get the service's answer is not told as a success.
-        const bool unanswered = c.fault == Fault::Transport || c.fault == Fault::Http500 ||
-                                c.fault == Fault::Malformed || c.fault == Fault::SignedOut;
+        // Committed either way; a check that did not confirm the sync, unanswered or refused, is not told as a
+        // success.
         EXPECT_EQ(outcomes, QStringList{QStringLiteral("succeeded")});
-        EXPECT_EQ(notices.toasts, toasts << QString::fromUtf8(unanswered ? "数据已同步，但未能与服务器完成校验～"
-                                                                         : "数据库同步成功！"));
+        EXPECT_EQ(notices.toasts, toasts << QString::fromUtf8("数据已同步，但未能与服务器完成校验～"));
     } else {
         EXPECT_EQ(outcomes, QStringList{QStringLiteral("failed:") + message});
         EXPECT_EQ(notices.toasts, toasts << message);

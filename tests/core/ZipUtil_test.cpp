@@ -521,6 +521,55 @@ TEST_F(ZipUtilTest, EntriesThatShareTheirBytesRefuseTheArchive)
     EXPECT_EQ(reader.error().code, ZipUtil::kInflatesAbnormally);
 }
 
+// Writes an archive of `count` empty stored entries by hand, its end record counting them in 16 bits and no
+// 64-bit end behind it, as some writers leave an archive of exactly 65,535 entries.
+void writeEmptyEntries(const QString& file, int count)
+{
+    QByteArray local;
+    QByteArray directory;
+    auto le = [](QByteArray& out, quint64 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((value >> (8 * i)) & 0xff));
+    };
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = QByteArray::number(i) + ".txt";
+        const qsizetype offset = local.size();
+        le(local, 0x04034b50, 4);
+        le(local, 20, 2);
+        local.append(QByteArray(20, '\0')); // flags, method, time, date, crc and both sizes: all zero
+        le(local, quint64(name.size()), 2);
+        le(local, 0, 2);
+        local.append(name);
+        le(directory, 0x02014b50, 4);
+        le(directory, 20, 2);
+        le(directory, 20, 2);
+        directory.append(QByteArray(20, '\0'));
+        le(directory, quint64(name.size()), 2);
+        directory.append(QByteArray(12, '\0')); // extra, comment, disk, attributes
+        le(directory, quint64(offset), 4);
+        directory.append(name);
+    }
+    QByteArray end;
+    le(end, 0x06054b50, 4);
+    le(end, 0, 4);
+    le(end, quint64(count), 2);
+    le(end, quint64(count), 2);
+    le(end, quint64(directory.size()), 4);
+    le(end, quint64(local.size()), 4);
+    le(end, 0, 2);
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(local + directory + end);
+}
+
+TEST_F(ZipUtilTest, AnArchiveFillingTheSixteenBitCountWithoutA64BitEndOpens)
+{
+    const QString archive = path(QStringLiteral("full16.zip"));
+    writeEmptyEntries(archive, 0xffff);
+    auto reader = ZipUtil::EntryReader::open(archive);
+    ASSERT_TRUE(reader.ok()) << reader.error().message.toStdString();
+}
+
 // A recording of silence deflates a thousandfold; the writer stores it, so that a reader holding every
 // entry to the ratio cap (whatever its floors) takes the archive, while other files stay deflated.
 TEST_F(ZipUtilTest, TheWriterStoresAnEntryThatWouldInflatePastTheRatio)

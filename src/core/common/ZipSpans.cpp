@@ -98,9 +98,9 @@ Expected<bool> entriesShareBytes(const QString& archivePath, qint64 entries)
     if (end < 0) return damaged(archivePath, "no end of directory");
     quint64 count = b.le(end + 10, 2);
     quint64 directory = b.le(end + 16, 4);
-    if (count == 0xffff || directory == kUnset32) {
-        const qint64 locator = end - 20;
-        if (!b.has(locator, 20) || b.le(locator, 4) != kZip64Locator) return damaged(archivePath, "no 64-bit end");
+    // The 64-bit end is there when its locator is, as readers decide: an archive of exactly 65,535 entries has
+    // none, and its end record's count is the real one.
+    if (const qint64 locator = end - 20; b.has(locator, 20) && b.le(locator, 4) == kZip64Locator) {
         const quint64 zip64End = b.le(locator + 8, 8);
         if (!b.has(qint64(std::min<quint64>(zip64End, quint64(fileSize))), 56) ||
             b.le(qint64(zip64End), 4) != kZip64End)

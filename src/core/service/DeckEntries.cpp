@@ -38,14 +38,23 @@ bool firstDeckKeepsItsName(const Json& decks)
     return it != decks.end() && it->is_object() && idOf(*it) == 1 && nameOf(*it) == kFirstDeckName;
 }
 
+// Whether the first deck shows under its translated name in this collection and language.
+bool firstDeckTranslated(const Json& decks)
+{
+    return InterfaceLanguage::hasOwnTable(AppState::instance().languageCode) && firstDeckKeepsItsName(decks);
+}
+
+QString shownNameWhen(bool translatedFirst, const QString& fullName)
+{
+    const auto rest = translatedFirst ? afterFirstDeckName(fullName) : std::nullopt;
+    return rest ? translated("默认记忆库") + *rest : fullName;
+}
+
 } // namespace
 
 QString shownName(const Json& decks, const QString& fullName)
 {
-    const auto rest = afterFirstDeckName(fullName);
-    if (!rest || !InterfaceLanguage::hasOwnTable(AppState::instance().languageCode) || !firstDeckKeepsItsName(decks))
-        return fullName;
-    return translated("默认记忆库") + *rest;
+    return afterFirstDeckName(fullName) ? shownNameWhen(firstDeckTranslated(decks), fullName) : fullName;
 }
 
 QString shownName(const ColRowOwner& owner, const QString& fullName)
@@ -59,11 +68,13 @@ QString shownName(const ColRowOwner& owner, const QString& fullName)
 bool nameTaken(const Json& decks, const QString& fullName)
 {
     if (!decks.is_object()) return false;
-    const QString shownNew = shownName(decks, fullName);
+    // Looked up once: the first deck's entry is found by a walk of the document.
+    const bool translatedFirst = firstDeckTranslated(decks);
+    const QString shownNew = shownNameWhen(translatedFirst, fullName);
     for (const auto& [key, entry] : decks.items()) {
         const QString name = nameOf(entry);
         if (name == fullName || name == shownNew) return true;
-        const QString shown = shownName(decks, name);
+        const QString shown = shownNameWhen(translatedFirst, name);
         if (shown == fullName || shown == shownNew) return true;
     }
     return false;

@@ -316,19 +316,23 @@ Expected<PackageExporter::Result> PackageExporter::exportDeck(qint64 deckId)
         if (auto read = run.readSubtree(colRow->first()); !read) return fail(read.error());
 
         // A card lent to a filtered deck is still its home deck's: it goes with it, written back home, so
-        // that no reader meets the filtered deck, which the package lacks.
-        const QString homeInSubtree =
-            QStringLiteral("(CASE WHEN odid != 0 THEN odid ELSE did END) IN (%1)").arg(idList(run.subtree));
+        // that no reader meets the filtered deck, which the package lacks. A filtered deck exported itself
+        // keeps what it holds, as it holds it.
+        const QString ids = idList(run.subtree);
+        const QString taken = QStringLiteral("((CASE WHEN odid != 0 THEN odid ELSE did END) IN (%1) OR did = %2)")
+                                  .arg(ids)
+                                  .arg(run.deckId);
         auto notes = run.copyRows("notes", PackageColumns::kNotes,
-                                  QStringLiteral("id IN (SELECT nid FROM main.cards WHERE %1)").arg(homeInSubtree), 10);
+                                  QStringLiteral("id IN (SELECT nid FROM main.cards WHERE %1)").arg(taken), 10);
         if (!notes) return fail(notes.error());
         run.result.noteCount = *notes;
-        static const QHash<QString, QString> sentHome{
-            {QStringLiteral("did"), QStringLiteral("CASE WHEN s.odid != 0 THEN s.odid ELSE s.did END")},
-            {QStringLiteral("due"), QStringLiteral("CASE WHEN s.odid != 0 THEN s.odue ELSE s.due END")},
-            {QStringLiteral("odue"), QStringLiteral("CASE WHEN s.odid != 0 THEN 0 ELSE s.odue END")},
-            {QStringLiteral("odid"), QStringLiteral("0")}};
-        auto cards = run.copyRows("cards", PackageColumns::kCards, homeInSubtree, 40, sentHome);
+        const QString lentHome = QStringLiteral("s.odid != 0 AND s.odid IN (%1)").arg(ids);
+        const QHash<QString, QString> sentHome{
+            {QStringLiteral("did"), QStringLiteral("CASE WHEN %1 THEN s.odid ELSE s.did END").arg(lentHome)},
+            {QStringLiteral("due"), QStringLiteral("CASE WHEN %1 THEN s.odue ELSE s.due END").arg(lentHome)},
+            {QStringLiteral("odue"), QStringLiteral("CASE WHEN %1 THEN 0 ELSE s.odue END").arg(lentHome)},
+            {QStringLiteral("odid"), QStringLiteral("CASE WHEN %1 THEN 0 ELSE s.odid END").arg(lentHome)}};
+        auto cards = run.copyRows("cards", PackageColumns::kCards, taken, 40, sentHome);
         if (!cards) return fail(cards.error());
         run.result.cardCount = *cards;
 

@@ -171,9 +171,10 @@ bool SyncSession::routeCode(Step step, const Json& reply, const QString& otherCo
         return false;
     }
     if (step == Step::Verification) {
-        // The sync is committed by now; the media stage still has to run.
+        // The sync is committed by now; the media stage still has to run. A check the service refused did not
+        // confirm it, so it is not reported as one that did.
         qCWarning(lcNet) << "verification answered" << (code ? *code : -9999) << "; the sync stands";
-        succeed(kSynced);
+        succeed(kSyncedUnverified);
         return false;
     }
     if (code == 401 || !code) {

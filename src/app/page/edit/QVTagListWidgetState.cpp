@@ -10,7 +10,9 @@
 #include <QFutureWatcher>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 QVTagListWidgetState::QVTagListWidgetState(DbService* db, const Clock* clock, std::function<void(const QString&)> onTag,
                                            std::function<void()> onDeleted, QObject* parent)
@@ -43,6 +45,7 @@ void QVTagListWidgetState::initTagsList()
         m_loading = false;
         const Expected<QStringList>& tags = *watcher->result();
         if (!tags) {
+            m_searchesWhileLoading.clear();
             qCWarning(lcApp).noquote() << "tags not read:" << tags.error().message;
             Q_EMIT changed();
             return;
@@ -55,8 +58,13 @@ void QVTagListWidgetState::initTagsList()
 
 void QVTagListWidgetState::appendMissing(const QStringList& tags)
 {
+    // Searches submitted while the tags were read apply to them as they would have to a list read at once.
+    const QStringList searches = std::exchange(m_searchesWhileLoading, {});
     for (const QString& tag : tags) {
         if (m_shown.contains(tag)) continue;
+        if (!std::all_of(searches.cbegin(), searches.cend(),
+                         [&tag](const QString& text) { return tag.contains(text, Qt::CaseSensitive); }))
+            continue;
         m_shown.insert(tag);
         m_tags.append(tag);
     }
@@ -65,7 +73,11 @@ void QVTagListWidgetState::appendMissing(const QStringList& tags)
 
 void QVTagListWidgetState::searchTags(const QString& text)
 {
-    if (text.isEmpty()) return initTagsList();
+    if (text.isEmpty()) {
+        m_searchesWhileLoading.clear();
+        return initTagsList();
+    }
+    if (m_loading) m_searchesWhileLoading.append(text);
     QStringList kept;
     for (const QString& tag : std::as_const(m_tags))
         if (tag.contains(text, Qt::CaseSensitive)) kept.append(tag);

@@ -32,7 +32,8 @@ public:
     // Reads the collection's tags and appends those the list lacks, in the order the notes give them,
     // when the reading ends.
     void initTagsList();
-    // An empty text loads again; any other keeps the shown tags that contain it (case-sensitive).
+    // An empty text loads again; any other keeps the shown tags that contain it (case-sensitive), and
+    // holds for the tags still being read.
     void searchTags(const QString& text);
     // Hands the tag to the caller; the widget closes the sheet first.
     void creatTags(const QString& tag);
@@ -51,6 +52,7 @@ private:
     std::function<void()> m_onDeleted;
     QStringList m_tags;
     QSet<QString> m_shown;
+    QStringList m_searchesWhileLoading;
     bool m_loading = false;
     bool m_manage = false;
 };

@@ -122,10 +122,15 @@ TEST(ServiceStagingProcess, SigtermDuringALongStagingEndsTheProcessWithinFiveSec
     std::thread post(
         [&, body = service.body(set)] { postRaw(service.process.port(), "/api/sync/postData", body, service.token); });
     std::string().swap(set);
-    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    // A guard, not a measure: the body's text is read before the first row is staged.
+    const auto deadline = Clock::now() + std::chrono::seconds(180);
     while (service.stagedBytes() < 4 * kStageMiB && Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_GE(service.stagedBytes(), 4 * kStageMiB) << "the staging began";
+    if (service.stagedBytes() < 4 * kStageMiB) {
+        service.process.kill();
+        post.join();
+        FAIL() << "the staging did not begin";
+    }
 
     const auto signalled = Clock::now();
     const auto status = service.process.stop(SIGTERM, 5000);

@@ -15,6 +15,7 @@
 #include "component/QVDeckCardWidget.h"
 #include "component/QVDeckCardWidgetState.h"
 #include "component/QVDeckListCardWidget.h"
+#include "service/FirstRows.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -294,6 +295,23 @@ TEST_F(CardInfoSheet, EveryAnswerAndASecondsIdAreListed)
         expected += u("学习时间：") + at(QDateTime::fromMSecsSinceEpoch(first + i * 1000)) + u(",回答情况：") +
                     u(words[i]) + u(";\n");
     EXPECT_EQ(sheet.shownText(), expected);
+}
+
+TEST_F(CardInfoSheet, AGuideCardShowsTheDayItsCollectionWasMade)
+{
+    // Its fixed id and fixed old mod would read as 1970.
+    const Row guide = stored(FirstRows::kFirstGuideCardId);
+    ASSERT_EQ(guide.value(u("mod")).toLongLong(), FirstRows::kGuideRowsMod);
+    const QString made = at(QDateTime::fromMSecsSinceEpoch(kCreated));
+    QVDeckCardInfoWidget sheet(guide);
+    EXPECT_EQ(sheet.shownText(), u("卡片创建时间：") + made + u("\n卡片更新时间：") + made + u("\n"));
+
+    // Once studied it shows when that happened.
+    clock.advance(3600000);
+    ASSERT_TRUE(db->update(u("cards"), Row{{"mod", nowSeconds()}}, u("id = ?"), {FirstRows::kFirstGuideCardId}).ok());
+    QVDeckCardInfoWidget studied(stored(FirstRows::kFirstGuideCardId));
+    EXPECT_EQ(studied.shownText(), u("卡片创建时间：") + made + u("\n卡片更新时间：") +
+                                       at(QDateTime::fromMSecsSinceEpoch(kCreated + 3600000)) + u("\n"));
 }
 
 } // namespace

@@ -7,12 +7,16 @@
 #include "ManualTimers.h"
 #include "MyApp.h"
 #include "QtPrinters.h"
+#include "RealClick.h"
 #include "RecordingNotices.h"
+#include "ScopedLanguage.h"
 #include "Utf8.h"
+#include "Wait.h"
 #include "common/AppState.h"
 #include "common/TimeUtil.h"
 #include "component/ConfirmRoute.h"
 #include "component/DeckCardMenu.h"
+#include "component/QVCardBatchBarWidget.h"
 #include "component/QVDeckCardInfoWidget.h"
 #include "component/QVStudyFlagMenuWidget.h"
 #include "component/RouteStack.h"
@@ -20,6 +24,7 @@
 #include "page/deck/DeckStudyPage.h"
 #include "page/deck/QVDeckDetailMenuWidget.h"
 #include "page/deck/QVDeckDetailWidget.h"
+#include "page/edit/QVSelectDecksWidget.h"
 #include "page/home/HomeCoverPicture.h"
 #include "page/home/HomeDeckSettings.h"
 #include "page/search/QVDeckAnswerTypeWidget.h"
@@ -299,6 +304,73 @@ TEST_F(DeckPage, TheAddCardButtonDraggedPastAnEdgeStaysInsideThePage)
 
     send(add, QEvent::MouseMove, QPoint(500, 500), Qt::NoButton);
     EXPECT_EQ(add->pos(), QPoint(40, 60)) << "a pointer passing over the button does not drag it";
+}
+
+TEST_F(DeckPage, TheAddCardButtonLeavesTheMoveOfEveryBatchBarToTheClickAtTheSmallestSize)
+{
+    addCard({.did = deck});
+    window->resize(window->minimumSize());
+    const struct
+    {
+        const char* name;
+        const char* language;
+        bool pageSelecting;
+        bool directorySelecting;
+    } cases[] = {
+        {"pageBar", "en", true, false},       {"directoryBar", "en", false, true},       {"bothBars", "en", true, true},
+        {"pageBarArabic", "ar", true, false}, {"directoryBarArabic", "ar", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedLanguage language(u(c.language));
+        auto* page = openPage(deck);
+        page->showTab(1);
+        QVDeckDetailMenuWidget* tab = page->menuWidget();
+        ASSERT_TRUE(tab);
+        ASSERT_TRUE(waitFor([tab] { return tab->state().pendingLoads() == 0; }));
+        if (c.pageSelecting) page->state().toggleSelecting();
+        if (c.directorySelecting) tab->state().actions().toggleSelecting();
+        QCoreApplication::processEvents();
+
+        QList<QVCardBatchBarWidget*> bars;
+        if (c.pageSelecting) bars.append(page->batchBar());
+        if (c.directorySelecting) bars.append(tab->batchBar());
+        for (QVCardBatchBarWidget* bar : bars) {
+            ASSERT_TRUE(bar->isVisible());
+            // The page slides in first; then nothing may lie over Move.
+            QWidget* move = bar->moveButton();
+            EXPECT_TRUE(waitFor([move] { return widgetAtCentreOf(move) == move; }))
+                << "over Move: " << (widgetAtCentreOf(move) ? widgetAtCentreOf(move)->objectName().toStdString() : "");
+        }
+        realClick(bars.last()->moveButton());
+        ASSERT_TRUE(routes().top());
+        EXPECT_TRUE(routes().top()->findChild<QVSelectDecksWidget*>()) << "the click reached Move";
+        routes().popToRoot();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(DeckPage, TheAddCardButtonComesBackToItsPlaceWhenTheWindowGrowsOrTheBatchBarGoes)
+{
+    auto* page = openPage(deck);
+    QPushButton* add = page->addButton();
+    const QSize size = window->size();
+    const QPoint place = add->pos();
+
+    window->resize(window->minimumSize());
+    QCoreApplication::processEvents();
+    ASSERT_LT(page->height(), place.y() + add->height()) << "the smaller page cannot hold the place";
+    EXPECT_TRUE(page->rect().contains(add->geometry()));
+    window->resize(size);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(add->pos(), place);
+
+    page->state().toggleSelecting();
+    QCoreApplication::processEvents();
+    EXPECT_LE(add->geometry().bottom(), page->batchBar()->geometry().top());
+    page->state().toggleSelecting();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(add->pos(), place);
 }
 
 TEST_F(DeckPageCardMenu, TapsSelectInTheOrderOfSelection)

@@ -8,6 +8,7 @@
 #include "Utf8.h"
 #include "common/CardGrid.h"
 #include "component/CardCellParts.h"
+#include "component/DeckCardMenu.h"
 #include "component/Route.h"
 #include "page/Login/QVLoginAgreementDialog.h"
 #include "page/edit/QVSelectModelWidget.h"
@@ -189,6 +190,33 @@ TEST_P(AgreementCardWhole, TitleAndLinksAreWholeInsideTheCard)
 INSTANTIATE_TEST_SUITE_P(Languages, AgreementCardWhole,
                          testing::Values(NamesCase{"zh"}, NamesCase{"en"}, NamesCase{"de"}, NamesCase{"fr"},
                                          NamesCase{"ru"}, NamesCase{"ar"}, NamesCase{"th"}),
+                         [](const auto& info) { return std::string(info.param.language); });
+
+// The card menu's rows, "Select several" and its kin, are read whole in every language.
+class CardMenuWhole : public testing::TestWithParam<NamesCase>
+{
+};
+
+TEST_P(CardMenuWhole, EveryRowShowsItsWholeText)
+{
+    const ScopedLanguage language(QString::fromLatin1(GetParam().language));
+    for (bool selecting : {false, true}) {
+        DeckCardMenu menu(selecting, QSize(800, 600), QPoint(), nullptr, true);
+        menu.show();
+        QCoreApplication::processEvents();
+        const QList<QLabel*> labels = menu.findChildren<QLabel*>();
+        ASSERT_FALSE(labels.isEmpty());
+        for (QLabel* label : labels) {
+            if (label->text().isEmpty()) continue;
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_GE(label->width(), label->sizeHint().width()) << "not cut at its end";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CardMenuWhole,
+                         testing::Values(NamesCase{"zh"}, NamesCase{"en"}, NamesCase{"de"}, NamesCase{"fr"},
+                                         NamesCase{"es"}, NamesCase{"ru"}, NamesCase{"ar"}, NamesCase{"th"}),
                          [](const auto& info) { return std::string(info.param.language); });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "QtPrinters.h"
 #include "common/CardGrid.h"
 #include "service/CardCellRules.h"
+#include "service/FirstRows.h"
 
 #include <QDateTime>
 
@@ -94,6 +95,28 @@ TEST(CardCellRules, DueText)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(dueText(c.card, kNowMs, 100, crt, kUtc), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(CardCellRules, GuideRowsStandForTheMomentTheirCollectionWasMade)
+{
+    const qint64 crt = 1715738400;
+    const struct
+    {
+        const char* name;
+        qint64 id, mod;
+        qint64 madeMs, changedSeconds;
+    } cases[] = {
+        {"guideRows", FirstRows::kFirstGuideCardId, FirstRows::kGuideRowsMod, crt * 1000, crt},
+        {"guideCardStudied", FirstRows::kFirstGuideCardId + 2, crt + 60, crt * 1000, crt + 60},
+        {"cardOfTheClock", 1715800000123LL, 1715800001, 1715800000123LL, 1715800001},
+        // Rows older than the collection (from an imported package) keep their own moments.
+        {"importedOldRow", 1300000000000LL, 1300000000, 1300000000000LL, 1300000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(madeMs(c.id, crt), c.madeMs);
+        EXPECT_EQ(changedSeconds(c.mod, crt), c.changedSeconds);
     }
 }
 

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 DeckCardMenu::DeckCardMenu(bool selecting, QSize windowSize, QPoint at, QWidget* parent, bool orderRow)
     : QWidget(parent), m_panel(new QFrame(this))
 {
@@ -50,6 +52,7 @@ DeckCardMenu::DeckCardMenu(bool selecting, QSize windowSize, QPoint at, QWidget*
     if (orderRow)
         rows.insert(rows.size() - 1, {OrderRow, t(this, "卡片排序"),
                                       ImageAssets::pixmap(QStringLiteral("assets/images/card_menu_paixu.png"))});
+    int width = kPanelWidth;
     for (const auto& r : rows) {
         auto* button = new QPushButton(m_panel);
         button->setObjectName(QStringLiteral("menuRow%1").arg(int(r.row)));
@@ -65,10 +68,13 @@ DeckCardMenu::DeckCardMenu(bool selecting, QSize windowSize, QPoint at, QWidget*
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(label, 1);
         line->addWidget(icon);
+        label->ensurePolished();
+        width = std::max(width, line->sizeHint().width());
         connect(button, &QPushButton::clicked, this, [this, row = r.row] { choose(row); });
         column->addWidget(button);
     }
-    m_panel->setFixedWidth(kPanelWidth);
+    // Wider only where a language's words need it, so that no row is cut.
+    m_panel->setFixedWidth(width);
     m_panel->adjustSize();
     const QSize size = m_panel->size();
     m_panel->move(qBound(0, at.x(), std::max(0, windowSize.width() - size.width())),

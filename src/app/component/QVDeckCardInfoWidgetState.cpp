@@ -3,6 +3,8 @@
 #include "App.h"
 #include "ShownText.h"
 #include "common/TimeUtil.h"
+#include "service/CardCellRules.h"
+#include "service/ColRowOwner.h"
 #include "service/DbService.h"
 
 #include <QTimer>
@@ -33,8 +35,14 @@ const char* answerWord(qint64 ease)
 QVDeckCardInfoWidgetState::QVDeckCardInfoWidgetState(const Row& cardMap, QObject* parent)
     : QObject(parent), m_card(cardMap)
 {
-    m_text = t(this, "卡片创建时间：") + date(m_card.value(QStringLiteral("id")).toLongLong()) + QLatin1Char('\n') +
-             t(this, "卡片更新时间：") + date(m_card.value(QStringLiteral("mod")).toLongLong()) + QLatin1Char('\n');
+    qint64 crt = 0;
+    ColRowOwner* owner = App::exists() ? App::app().colRowOwner() : nullptr;
+    // Reading the day number reads the col row too.
+    if (owner && owner->ensureDayOfCycle()) crt = owner->colRowCache()->value(QStringLiteral("crt")).toLongLong();
+    const qint64 made = CardCellRules::madeMs(m_card.value(QStringLiteral("id")).toLongLong(), crt);
+    const qint64 changed = CardCellRules::changedSeconds(m_card.value(QStringLiteral("mod")).toLongLong(), crt);
+    m_text = t(this, "卡片创建时间：") + date(made) + QLatin1Char('\n') + t(this, "卡片更新时间：") + date(changed) +
+             QLatin1Char('\n');
     QTimer::singleShot(0, this, &QVDeckCardInfoWidgetState::getCardInfo);
 }
 

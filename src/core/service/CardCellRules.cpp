@@ -1,4 +1,5 @@
 #include "CardCellRules.h"
+#include "FirstRows.h"
 
 #include "common/TimeUtil.h"
 #include "study/CardOperations.h"
@@ -107,14 +108,22 @@ std::pair<qint64, qint64> counters(const Row& card)
     return {number(card, "reps"), number(card, "lapses")};
 }
 
+qint64 madeMs(qint64 id, qint64 crtSeconds)
+{
+    constexpr qint64 kFirstClockId = 1000000000000LL;
+    return id < kFirstClockId ? crtSeconds * 1000 : id;
+}
+
+qint64 changedSeconds(qint64 mod, qint64 crtSeconds)
+{
+    return mod <= FirstRows::kGuideRowsMod ? crtSeconds : mod;
+}
+
 QString dueText(const Row& card, qint64 nowMs, qint64 dayOfCycle, qint64 crtSeconds, const QTimeZone& zone)
 {
     const qint64 queue = number(card, "queue");
     if (queue == 0) {
-        constexpr qint64 kFirstClockId = 1000000000000LL;
-        const qint64 id = number(card, "id");
-        const qint64 createdMs = id < kFirstClockId ? crtSeconds * 1000 : id;
-        const QDateTime created = QDateTime::fromMSecsSinceEpoch(createdMs, zone);
+        const QDateTime created = QDateTime::fromMSecsSinceEpoch(madeMs(number(card, "id"), crtSeconds), zone);
         const QDateTime now = QDateTime::fromMSecsSinceEpoch(nowMs, zone);
         return created.toString(created.date().year() == now.date().year() ? QStringLiteral("MM/dd")
                                                                            : QStringLiteral("yyyy/MM"));

@@ -32,9 +32,13 @@ QString tagLine(const QVariant& tags);
 QString flagIcon(const QVariant& flags);
 // The review and lapse counts a cell shows (both 0 for a new card).
 std::pair<qint64, qint64> counters(const Row& card);
+// When a card or note was made (`id`, milliseconds) and last changed (`mod`, seconds), as shown. The guide
+// rows' fixed ids and fixed old mod are no clock readings: both stand for the moment their collection was
+// made (`crtSeconds`, the col row's crt).
+qint64 madeMs(qint64 id, qint64 crtSeconds);
+qint64 changedSeconds(qint64 mod, qint64 crtSeconds);
 // The due text, every word through the translation table. `nowMs` and `dayOfCycle` are the moment and
-// the collection's day number; a new card shows the day it was made, and a guide card, whose fixed id is
-// no clock reading, the day its collection was made (`crtSeconds`, the col row's crt).
+// the collection's day number; a new card shows the day it was made (`madeMs`).
 QString dueText(const Row& card, qint64 nowMs, qint64 dayOfCycle, qint64 crtSeconds,
                 const QTimeZone& zone = QTimeZone::systemTimeZone());
 

@@ -236,9 +236,12 @@ void QVDeckDetailWidget::placeAddButton()
 {
     // Its first place depends on the page's size, known once the page is laid out.
     if (!m_laidOut) return;
-    // Kept clear of the batch bar, whose controls it would cover.
+    // Kept clear of the batch bars, the page's and the directory tab's, whose controls it would cover. Both
+    // sit at the bottom, the tab's right above the page's.
     QSize area = size();
     if (m_batchBar->isVisibleTo(this)) area.rheight() -= m_batchBar->height();
+    if (m_menuWidget && m_menuWidget->batchBar()->isVisibleTo(this))
+        area.rheight() -= m_menuWidget->batchBar()->height();
     // The state measures the place from the start of the reading: the right on a screen read from the right.
     const QRect logical(m_state->addButtonPlace(area, m_add->size()).toPoint(), m_add->size());
     m_add->move(MirrorUtil::place(MirrorUtil::rightToLeft(this), QRect(QPoint(), area), logical).topLeft());
@@ -447,6 +450,11 @@ void QVDeckDetailWidget::keyPressEvent(QKeyEvent* event)
 
 bool QVDeckDetailWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    // The directory tab shows and hides its batch bar itself.
+    if (m_menuWidget && watched == m_menuWidget->batchBar()) {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) placeAddButton();
+        return false;
+    }
     if (watched == m_add) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

@@ -393,16 +393,15 @@ void QVDeckDetailWidgetState::optionsChanged()
 QPointF QVDeckDetailWidgetState::addButtonPlace(QSizeF page, QSizeF button)
 {
     if (!addButtonPosition) addButtonPosition = QPointF(page.width() - 110, page.height() - 88);
+    // Kept inside only where it is shown: once the window grows back or a batch bar goes, it is where it was.
     const double maxX = std::max(0.0, page.width() - button.width());
     const double maxY = std::max(0.0, page.height() - button.height());
-    addButtonPosition =
-        QPointF(std::clamp(addButtonPosition->x(), 0.0, maxX), std::clamp(addButtonPosition->y(), 0.0, maxY));
-    return *addButtonPosition;
+    return QPointF(std::clamp(addButtonPosition->x(), 0.0, maxX), std::clamp(addButtonPosition->y(), 0.0, maxY));
 }
 
 void QVDeckDetailWidgetState::dragAddButton(QPointF delta, QSizeF page, QSizeF button)
 {
     addButtonPosition = addButtonPlace(page, button) + delta;
-    addButtonPlace(page, button);
+    addButtonPosition = addButtonPlace(page, button);
     Q_EMIT changed();
 }

@@ -7,6 +7,12 @@
 #include <QSet>
 #include <QStringList>
 
+#include <sqlite3.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 
 QString TagService::escapeLike(const QString& text)
@@ -64,29 +70,45 @@ Expected<RowList> TagService::tagCards(const QString& tag)
 
 Expected<QStringList> TagService::collectionTags()
 {
-    auto rows = m_db.rawBlock(QStringLiteral("SELECT tags FROM notes WHERE tags != '' AND tags IS NOT NULL"));
-    if (!rows) return rows.error();
-    // A heavy collection has hundreds of thousands of tag texts and some twenty thousand tags: each
-    // tag is looked up as a view into its row's text, and only a new one is copied.
-    struct ViewHash
-    {
-        size_t operator()(QStringView view) const noexcept { return qHash(view); }
-    };
-    std::unordered_set<QStringView, ViewHash> seen;
+    sqlite3* handle = m_db.database();
+    if (!handle) return Error{SQLITE_MISUSE, QStringLiteral("the collection is not open")};
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, "SELECT tags FROM notes WHERE tags != '' AND tags IS NOT NULL", -1, &statement,
+                           nullptr) != SQLITE_OK)
+        return Error{sqlite3_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle))};
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(statement, sqlite3_finalize);
+
+    // A heavy collection has hundreds of thousands of tag texts and some twenty thousand tags: each tag
+    // is looked up in the UTF-8 the row is stored in, and only a new one is kept and converted.
+    const QByteArray separatorBytes = kDeckSeparator.toUtf8();
+    const std::string_view separator(separatorBytes.constData(), size_t(separatorBytes.size()));
+    std::unordered_set<std::string_view> seen;
+    std::deque<std::string> kept; // what `seen` looks into: a deque never moves its strings
+    // Texts that are not valid UTF-8 can convert to the same string from different bytes.
+    QSet<QString> converted;
     QStringList tags;
-    for (qsizetype i = 0; i < rows->size(); ++i) {
-        const QVariant& value = rows->value(i, 0);
-        if (value.typeId() != QMetaType::QString) continue;
-        const QStringView text = *static_cast<const QString*>(value.constData());
-        qsizetype from = 0;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (sqlite3_column_type(statement, 0) != SQLITE_TEXT) continue;
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const std::string_view text(bytes, size_t(sqlite3_column_bytes(statement, 0)));
+        size_t from = 0;
         while (true) {
-            const qsizetype end = text.indexOf(kDeckSeparator, from);
-            const QStringView tag = text.mid(from, end < 0 ? -1 : end - from);
-            if (seen.insert(tag).second) tags.append(tag.toString());
-            if (end < 0) break;
-            from = end + kDeckSeparator.size();
+            const size_t end = text.find(separator, from);
+            const std::string_view tag = text.substr(from, end == std::string_view::npos ? end : end - from);
+            if (!seen.contains(tag)) {
+                seen.insert(kept.emplace_back(tag));
+                QString shown = QString::fromUtf8(tag.data(), qsizetype(tag.size()));
+                if (!converted.contains(shown)) {
+                    converted.insert(shown);
+                    tags.append(std::move(shown));
+                }
+            }
+            if (end == std::string_view::npos) break;
+            from = end + separator.size();
         }
     }
+    if (rc != SQLITE_DONE) return Error{sqlite3_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle))};
     return tags;
 }
 

@@ -9,11 +9,12 @@
 
 #include <sqlite3.h>
 
-#include <deque>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 QString TagService::escapeLike(const QString& text)
 {
@@ -68,6 +69,58 @@ Expected<RowList> TagService::tagCards(const QString& tag)
         {wholeTagArgument(tag)});
 }
 
+namespace {
+
+// Texts seen so far, kept once each. Open addressing in one array: the set is probed for every tag of
+// every row, where a node-based set spends its time on a division and a pointer chase each.
+class SeenTexts
+{
+public:
+    // Whether `text` is new; a new one is kept.
+    bool add(std::string_view text)
+    {
+        if ((m_kept.size() + 1) * 2 > m_slots.size()) grow();
+        const auto hash = quint32(std::hash<std::string_view>()(text));
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (slot.kept == 0) {
+                m_kept.emplace_back(text);
+                slot = {hash, quint32(m_kept.size())};
+                return true;
+            }
+            if (slot.hash == hash && m_kept[slot.kept - 1] == text) return false;
+        }
+    }
+
+private:
+    // Eight bytes, so that the table of a heavy collection's tags stays in the processor's cache.
+    struct Slot
+    {
+        quint32 hash = 0;
+        quint32 kept = 0; // 1 + the index in m_kept; 0 for a free slot
+    };
+
+    void grow()
+    {
+        std::vector<Slot> slots(std::max<size_t>(1024, m_slots.size() * 2));
+        const size_t mask = slots.size() - 1;
+        for (const Slot& slot : m_slots) {
+            if (slot.kept == 0) continue;
+            size_t i = slot.hash & mask;
+            while (slots[i].kept != 0)
+                i = (i + 1) & mask;
+            slots[i] = slot;
+        }
+        m_slots = std::move(slots);
+    }
+
+    std::vector<Slot> m_slots;
+    std::vector<std::string> m_kept;
+};
+
+} // namespace
+
 Expected<QStringList> TagService::collectionTags()
 {
     sqlite3* handle = m_db.database();
@@ -82,8 +135,7 @@ Expected<QStringList> TagService::collectionTags()
     // is looked up in the UTF-8 the row is stored in, and only a new one is kept and converted.
     const QByteArray separatorBytes = kDeckSeparator.toUtf8();
     const std::string_view separator(separatorBytes.constData(), size_t(separatorBytes.size()));
-    std::unordered_set<std::string_view> seen;
-    std::deque<std::string> kept; // what `seen` looks into: a deque never moves its strings
+    SeenTexts seen;
     // Texts that are not valid UTF-8 can convert to the same string from different bytes.
     QSet<QString> converted;
     QStringList tags;
@@ -96,8 +148,7 @@ Expected<QStringList> TagService::collectionTags()
         while (true) {
             const size_t end = text.find(separator, from);
             const std::string_view tag = text.substr(from, end == std::string_view::npos ? end : end - from);
-            if (!seen.contains(tag)) {
-                seen.insert(kept.emplace_back(tag));
+            if (seen.add(tag)) {
                 QString shown = QString::fromUtf8(tag.data(), qsizetype(tag.size()));
                 if (!converted.contains(shown)) {
                     converted.insert(shown);

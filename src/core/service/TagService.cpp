@@ -71,35 +71,42 @@ Expected<RowList> TagService::tagCards(const QString& tag)
 
 namespace {
 
-// Texts seen so far, kept once each. Open addressing in one array: the set is probed for every tag of
-// every row, where a node-based set spends its time on a division and a pointer chase each.
+// Texts seen so far, kept once each. Open addressing over small slots, and the texts packed one after
+// another: the set is probed for every tag of every row, and a heavy collection's twenty thousand tags
+// stay in the processor's cache, where a node-based set chases a pointer or two per probe.
 class SeenTexts
 {
 public:
     // Whether `text` is new; a new one is kept.
     bool add(std::string_view text)
     {
-        if ((m_kept.size() + 1) * 2 > m_slots.size()) grow();
+        if ((m_ends.size() + 1) * 4 > m_slots.size() * 3) grow();
         const auto hash = quint32(std::hash<std::string_view>()(text));
         const size_t mask = m_slots.size() - 1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
             if (slot.kept == 0) {
-                m_kept.emplace_back(text);
-                slot = {hash, quint32(m_kept.size())};
+                m_bytes.append(text);
+                m_ends.push_back(m_bytes.size());
+                slot = {hash, quint32(m_ends.size())};
                 return true;
             }
-            if (slot.hash == hash && m_kept[slot.kept - 1] == text) return false;
+            if (slot.hash == hash && kept(slot.kept - 1) == text) return false;
         }
     }
 
 private:
-    // Eight bytes, so that the table of a heavy collection's tags stays in the processor's cache.
     struct Slot
     {
         quint32 hash = 0;
-        quint32 kept = 0; // 1 + the index in m_kept; 0 for a free slot
+        quint32 kept = 0; // 1 + the number of the kept text; 0 for a free slot
     };
+
+    std::string_view kept(size_t index) const
+    {
+        const size_t from = index == 0 ? 0 : m_ends[index - 1];
+        return std::string_view(m_bytes).substr(from, m_ends[index] - from);
+    }
 
     void grow()
     {
@@ -116,7 +123,8 @@ private:
     }
 
     std::vector<Slot> m_slots;
-    std::vector<std::string> m_kept;
+    std::string m_bytes;        // the kept texts, one after another
+    std::vector<size_t> m_ends; // where each kept text ends in m_bytes
 };
 
 } // namespace

@@ -65,4 +65,28 @@ TEST_F(TagTest, TagCardsMatchWholeTagsLiterally)
     }
 }
 
+// The sheet's list is read from the stored bytes: the tags must come out as the texts compare, with
+// their case, past odd separators, and once even where broken text converts to the same string.
+TEST_F(TagTest, CollectionTagsListsEachTagOnceAsItsTextCompares)
+{
+    // A new collection starts with guide notes that carry tags of their own.
+    ASSERT_TRUE(db->execute(QStringLiteral("DELETE FROM notes")).ok());
+    addNote(QStringLiteral("Verb::verb::动词"));
+    addNote(QStringLiteral("动词::a:::b::a"));
+    const qint64 blob = addNote(QStringLiteral("x"));
+    const qint64 brokenFf = addNote(QStringLiteral("x"));
+    const qint64 brokenFe = addNote(QStringLiteral("x"));
+    ASSERT_TRUE(db->execute(QStringLiteral("UPDATE notes SET tags = x'7a7a' WHERE id = %1").arg(blob)).ok());
+    ASSERT_TRUE(
+        db->execute(QStringLiteral("UPDATE notes SET tags = CAST(x'ff' AS TEXT) WHERE id = %1").arg(brokenFf)).ok());
+    ASSERT_TRUE(
+        db->execute(QStringLiteral("UPDATE notes SET tags = CAST(x'fe' AS TEXT) WHERE id = %1").arg(brokenFe)).ok());
+
+    auto tags = TagService(*db).collectionTags();
+    ASSERT_TRUE(tags.ok()) << tags.error().message.toStdString();
+    EXPECT_EQ(*tags, (QStringList{QStringLiteral("Verb"), QStringLiteral("verb"), QStringLiteral("动词"),
+                                  QStringLiteral("a"), QStringLiteral(":b"), QString(QChar::ReplacementCharacter)}))
+        << "a stored blob is no tag text";
+}
+
 } // namespace

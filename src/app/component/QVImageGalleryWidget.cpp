@@ -12,7 +12,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
 
@@ -43,9 +42,7 @@ QVImageGalleryWidget::QVImageGalleryWidget(QStringList paths, int startIndex, QW
 
 QSize QVImageGalleryWidget::decodeBound() const
 {
-    const QScreen* shownOn = screen();
-    if (!shownOn) return QSize(3840, 2160);
-    return (QSizeF(shownOn->size()) * shownOn->devicePixelRatio()).toSize();
+    return ImageReadUtil::screenBound(screen());
 }
 
 int QVImageGalleryWidget::startIndex(const QStringList& paths, const QString& current)

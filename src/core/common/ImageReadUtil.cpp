@@ -2,6 +2,7 @@
 
 #include <QImageIOHandler>
 #include <QImageReader>
+#include <QScreen>
 
 #include <algorithm>
 #include <mutex>
@@ -34,6 +35,12 @@ QImage readFitted(const QString& path, QSize bound)
 {
     QImageReader reader(path);
     return readFitted(reader, bound);
+}
+
+QSize screenBound(const QScreen* screen)
+{
+    if (!screen) return QSize(3840, 2160);
+    return (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
 }
 
 } // namespace ImageReadUtil

@@ -4,6 +4,7 @@
 #include <QSize>
 
 class QImageReader;
+class QScreen;
 
 namespace ImageReadUtil {
 
@@ -16,5 +17,7 @@ inline constexpr int kFullDecodeLimitMb = 512;
 // `bound` reads the picture at its own size. A null image when it cannot be read.
 QImage readFitted(QImageReader& reader, QSize bound);
 QImage readFitted(const QString& path, QSize bound);
+// The bound for a picture shown at most full-screen: the screen in device pixels, 4K with no screen.
+QSize screenBound(const QScreen* screen);
 
 } // namespace ImageReadUtil

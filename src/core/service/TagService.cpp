@@ -7,7 +7,14 @@
 #include <QSet>
 #include <QStringList>
 
-#include <unordered_set>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 QString TagService::escapeLike(const QString& text)
 {
@@ -62,31 +69,105 @@ Expected<RowList> TagService::tagCards(const QString& tag)
         {wholeTagArgument(tag)});
 }
 
-Expected<QStringList> TagService::collectionTags()
+namespace {
+
+// Texts seen so far, kept once each. Open addressing over small slots, and the texts packed one after
+// another: the set is probed for every tag of every row, and a heavy collection's twenty thousand tags
+// stay in the processor's cache, where a node-based set chases a pointer or two per probe.
+class SeenTexts
 {
-    auto rows = m_db.rawBlock(QStringLiteral("SELECT tags FROM notes WHERE tags != '' AND tags IS NOT NULL"));
-    if (!rows) return rows.error();
-    // A heavy collection has hundreds of thousands of tag texts and some twenty thousand tags: each
-    // tag is looked up as a view into its row's text, and only a new one is copied.
-    struct ViewHash
+public:
+    // Whether `text` is new; a new one is kept.
+    bool add(std::string_view text)
     {
-        size_t operator()(QStringView view) const noexcept { return qHash(view); }
-    };
-    std::unordered_set<QStringView, ViewHash> seen;
-    QStringList tags;
-    for (qsizetype i = 0; i < rows->size(); ++i) {
-        const QVariant& value = rows->value(i, 0);
-        if (value.typeId() != QMetaType::QString) continue;
-        const QStringView text = *static_cast<const QString*>(value.constData());
-        qsizetype from = 0;
-        while (true) {
-            const qsizetype end = text.indexOf(kDeckSeparator, from);
-            const QStringView tag = text.mid(from, end < 0 ? -1 : end - from);
-            if (seen.insert(tag).second) tags.append(tag.toString());
-            if (end < 0) break;
-            from = end + kDeckSeparator.size();
+        if ((m_ends.size() + 1) * 4 > m_slots.size() * 3) grow();
+        const auto hash = quint32(std::hash<std::string_view>()(text));
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = m_slots[i];
+            if (slot.kept == 0) {
+                m_bytes.append(text);
+                m_ends.push_back(m_bytes.size());
+                slot = {hash, quint32(m_ends.size())};
+                return true;
+            }
+            if (slot.hash == hash && kept(slot.kept - 1) == text) return false;
         }
     }
+
+private:
+    struct Slot
+    {
+        quint32 hash = 0;
+        quint32 kept = 0; // 1 + the number of the kept text; 0 for a free slot
+    };
+
+    std::string_view kept(size_t index) const
+    {
+        const size_t from = index == 0 ? 0 : m_ends[index - 1];
+        return std::string_view(m_bytes).substr(from, m_ends[index] - from);
+    }
+
+    void grow()
+    {
+        std::vector<Slot> slots(std::max<size_t>(1024, m_slots.size() * 2));
+        const size_t mask = slots.size() - 1;
+        for (const Slot& slot : m_slots) {
+            if (slot.kept == 0) continue;
+            size_t i = slot.hash & mask;
+            while (slots[i].kept != 0)
+                i = (i + 1) & mask;
+            slots[i] = slot;
+        }
+        m_slots = std::move(slots);
+    }
+
+    std::vector<Slot> m_slots;
+    std::string m_bytes;        // the kept texts, one after another
+    std::vector<size_t> m_ends; // where each kept text ends in m_bytes
+};
+
+} // namespace
+
+Expected<QStringList> TagService::collectionTags()
+{
+    sqlite3* handle = m_db.database();
+    if (!handle) return Error{SQLITE_MISUSE, QStringLiteral("the collection is not open")};
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(handle, "SELECT tags FROM notes WHERE tags != '' AND tags IS NOT NULL", -1, &statement,
+                           nullptr) != SQLITE_OK)
+        return Error{sqlite3_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle))};
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(statement, sqlite3_finalize);
+
+    // A heavy collection has hundreds of thousands of tag texts and some twenty thousand tags: each tag
+    // is looked up in the UTF-8 the row is stored in, and only a new one is kept and converted.
+    const QByteArray separatorBytes = kDeckSeparator.toUtf8();
+    const std::string_view separator(separatorBytes.constData(), size_t(separatorBytes.size()));
+    SeenTexts seen;
+    // Texts that are not valid UTF-8 can convert to the same string from different bytes.
+    QSet<QString> converted;
+    QStringList tags;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (sqlite3_column_type(statement, 0) != SQLITE_TEXT) continue;
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const std::string_view text(bytes, size_t(sqlite3_column_bytes(statement, 0)));
+        size_t from = 0;
+        while (true) {
+            const size_t end = text.find(separator, from);
+            const std::string_view tag = text.substr(from, end == std::string_view::npos ? end : end - from);
+            if (seen.add(tag)) {
+                QString shown = QString::fromUtf8(tag.data(), qsizetype(tag.size()));
+                if (!converted.contains(shown)) {
+                    converted.insert(shown);
+                    tags.append(std::move(shown));
+                }
+            }
+            if (end == std::string_view::npos) break;
+            from = end + separator.size();
+        }
+    }
+    if (rc != SQLITE_DONE) return Error{sqlite3_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle))};
     return tags;
 }
 

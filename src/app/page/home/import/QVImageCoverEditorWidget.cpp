@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 QVImageCoverEditorWidget::QVImageCoverEditorWidget(const QString& imageName, ImportDeckTarget target, QWidget* parent)
@@ -27,9 +26,7 @@ QVImageCoverEditorWidget::QVImageCoverEditorWidget(const QString& imageName, Imp
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#imageCoverEditor { background: #F5F6FA; }"));
     // Shown fitted to the page, which is never larger than the screen.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize room = screen ? (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize() : QSize(3840, 2160);
-    m_image = ImageReadUtil::readFitted(imagePath(), room);
+    m_image = ImageReadUtil::readFitted(imagePath(), ImageReadUtil::screenBound(QGuiApplication::primaryScreen()));
 
     auto* back = new NavBackButton(this);
     auto* title = new QLabel(t(this, "图片制卡"), this);

@@ -27,7 +27,7 @@ QString labelText(const QObject* context)
 QVDeckColorsPopWidget::QVDeckColorsPopWidget(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("colorFilter"));
-    // A longer label ("Couleur", "Farbe") widens the box, so that its arrow stays clear of the rounded end.
+    // A longer label ("Couleur") widens the box, so that its arrow stays clear of the rounded end.
     setFixedSize(std::max(74, contentWidth() + 2 * kEndRoom), 24);
     setCursor(Qt::PointingHandCursor);
 }

@@ -4141,6 +4141,11 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <translation>: </translation>
     </message>
     <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>، </translation>
+    </message>
+    <message>
         <source>没有选中的卡片</source>
         <translation>لم تُحدَّد أي بطاقة</translation>
     </message>
@@ -4967,9 +4972,9 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
     <message numerus="yes">
         <source>%n张卡片</source>
         <translation>
-            <numerusform>لا بطاقات</numerusform>
+            <numerusform>%n بطاقة</numerusform>
             <numerusform>بطاقة واحدة</numerusform>
-            <numerusform>بطاقتان</numerusform>
+            <numerusform>بطاقتين</numerusform>
             <numerusform>%n بطاقات</numerusform>
             <numerusform>%n بطاقة</numerusform>
             <numerusform>%n بطاقة</numerusform>

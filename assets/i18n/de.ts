@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Morvane 已在使用数据文件夹 %1，但没有应答。请关闭它后再启动。</source>
-        <translation>Morvane verwendet den Datenordner %1 bereits, antwortet aber nicht. Schließen Sie es und starten Sie erneut.</translation>
+        <translation>Morvane verwendet den Datenordner %1 bereits, antwortet aber nicht. Schließe es und starte Morvane dann erneut.</translation>
     </message>
     <message>
         <source>解锁高效学习新境界</source>
@@ -4093,6 +4093,11 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
         <translation>: </translation>
     </message>
     <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>没有选中的卡片</source>
         <translation>Keine Karte ausgewählt</translation>
     </message>
@@ -4839,7 +4844,7 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     </message>
     <message>
         <source>您在Morvane学习了%1，共学习了%2</source>
-        <translation>Du lernst seit %1 mit Morvane, %2 gelernt</translation>
+        <translation>Du lernst seit %1 mit Morvane und hast %2 gelernt</translation>
     </message>
     <message numerus="yes">
         <source>%n天</source>

@@ -4098,6 +4098,11 @@ Who wrote &quot;Spring View&quot;?**Du Fu**Du Fu's best-known works include the 
         <translation>: </translation>
     </message>
     <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>没有选中的卡片</source>
         <translation>No card selected</translation>
     </message>

@@ -4093,6 +4093,11 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
         <translation>: </translation>
     </message>
     <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>没有选中的卡片</source>
         <translation>Ninguna tarjeta seleccionada</translation>
     </message>
@@ -4839,7 +4844,7 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     </message>
     <message>
         <source>您在Morvane学习了%1，共学习了%2</source>
-        <translation>Llevas %1 estudiando con Morvane y %2 estudiadas</translation>
+        <translation>Llevas %1 estudiando con Morvane y has estudiado %2</translation>
     </message>
     <message numerus="yes">
         <source>%n天</source>

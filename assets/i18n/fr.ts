@@ -1703,7 +1703,7 @@
     </message>
     <message>
         <source>压缩包解压后体积异常~</source>
-        <translation>L'archive gonfle anormalement à la décompression</translation>
+        <translation>L’archive gonfle anormalement à la décompression</translation>
     </message>
     <message>
         <source>导入失败，未写入任何内容~</source>
@@ -1763,7 +1763,7 @@
     </message>
     <message>
         <source>从第%1层级开始制卡，(%1以上层级都作为目录)</source>
-        <translation>Les cartes commencent au niveau %1 (les niveaux au-dessus de %1 deviennent des paquets)</translation>
+        <translation>Cartes dès le niveau %1 (les niveaux au-dessus de %1 sont des paquets)</translation>
     </message>
     <message>
         <source>上传文件(支持Xmind、幕布等OPML文件)</source>
@@ -4093,6 +4093,11 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
         <translation> : </translation>
     </message>
     <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>没有选中的卡片</source>
         <translation>Aucune carte sélectionnée</translation>
     </message>
@@ -4483,7 +4488,7 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     <message>
         <source>Morvane使用指南</source>
         <comment>card content: first-run guide</comment>
-        <translation>Guide d'utilisation de Morvane</translation>
+        <translation>Guide d’utilisation de Morvane</translation>
     </message>
     <message>
         <source>1.Morvane可以做什么？</source>
@@ -4493,7 +4498,7 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     <message>
         <source>Morvane按照遗忘曲线，用间隔重复的方法安排每张卡片的复习时间，让你学过的知识一步步进入长期记忆。（看完可以删除本卡）</source>
         <comment>card content: first-run guide</comment>
-        <translation>Morvane planifie chaque carte par répétition espacée selon la courbe de l'oubli, pour que ce que vous apprenez passe pas à pas dans la mémoire à long terme. (Vous pouvez supprimer cette carte après l'avoir lue.)</translation>
+        <translation>Morvane planifie chaque carte par répétition espacée selon la courbe de l’oubli, pour que ce que vous apprenez passe pas à pas dans la mémoire à long terme. (Vous pouvez supprimer cette carte après l’avoir lue.)</translation>
     </message>
     <message>
         <source>2.Morvane如何设置记忆参数？比如每天新卡的数量，复习卡数量，怎么让复习安排的更密？</source>
@@ -4503,7 +4508,7 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     <message>
         <source>在记忆库页面点击右上角的“更多”按钮，打开记忆库设置。其中的学习计划可以一步设定记忆算法：从长期记忆到密集复习，复习密度依次提高；高级设置可以逐项设置新卡和复习卡的间隔。（看完可以删除本卡）</source>
         <comment>card content: first-run guide</comment>
-        <translation>Sur la page du paquet, le bouton « Plus » en haut à droite ouvre les réglages du paquet. Leur plan d'étude règle l'algorithme en une fois, de la mémoire à long terme à la révision intensive, avec des révisions de plus en plus rapprochées ; les réglages avancés fixent un à un les intervalles des nouvelles cartes et des révisions. (Vous pouvez supprimer cette carte après l'avoir lue.)</translation>
+        <translation>Sur la page du paquet, le bouton « Plus » en haut à droite ouvre les réglages du paquet. Leur plan d’étude règle l’algorithme en une fois, de la mémoire à long terme à la révision intensive, avec des révisions de plus en plus rapprochées ; les réglages avancés fixent un à un les intervalles des nouvelles cartes et des révisions. (Vous pouvez supprimer cette carte après l’avoir lue.)</translation>
     </message>
     <message>
         <source>3.Morvane常用功能：</source>
@@ -4523,12 +4528,12 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     <message>
         <source>同步：点击首页顶部的圆圈手动开始同步，两台设备都需要同步，先同步有卡片或最近使用过的设备。</source>
         <comment>card content: first-run guide</comment>
-        <translation>Synchronisation : touchez le cercle en haut de la page d'accueil pour lancer une synchronisation à la main, sur les deux appareils, d'abord sur celui qui a les cartes ou qui a servi en dernier.</translation>
+        <translation>Synchronisation : touchez le cercle en haut de la page d’accueil pour lancer une synchronisation à la main, sur les deux appareils, d’abord sur celui qui a les cartes ou qui a servi en dernier.</translation>
     </message>
     <message>
         <source>朗读：在学习页面点击“更多”→“学习设置”→“朗读设置”，正面和背面可以各选一种朗读语言；学习设置中还有一个开关，打开后显示完整的音频播放控件，锁屏后也能继续朗读。（看完可以删除本卡）</source>
         <comment>card content: first-run guide</comment>
-        <translation>Lecture à voix haute : sur la page d'étude, ouvrez « Plus » → « Réglages d'étude » → « Réglages de lecture », et choisissez une langue pour le recto et une pour le verso ; un interrupteur des réglages d'étude affiche les commandes audio complètes, et la lecture continue écran verrouillé. (Vous pouvez supprimer cette carte après l'avoir lue.)</translation>
+        <translation>Lecture à voix haute : sur la page d’étude, ouvrez « Plus » → « Réglages d’étude » → « Réglages de lecture », et choisissez une langue pour le recto et une pour le verso ; un interrupteur des réglages d’étude affiche les commandes audio complètes, et la lecture continue écran verrouillé. (Vous pouvez supprimer cette carte après l’avoir lue.)</translation>
     </message>
     <message>
         <source>答案</source>
@@ -4594,7 +4599,7 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     <message>
         <source>学习时间</source>
         <comment>time spent studying</comment>
-        <translation>Temps d'étude</translation>
+        <translation>Temps d’étude</translation>
     </message>
     <message>
         <source>这张卡片的笔记已丢失</source>
@@ -4839,7 +4844,7 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     </message>
     <message>
         <source>您在Morvane学习了%1，共学习了%2</source>
-        <translation>Vous étudiez avec Morvane depuis %1, %2 étudiées</translation>
+        <translation>Vous étudiez avec Morvane depuis %1 et avez étudié %2</translation>
     </message>
     <message numerus="yes">
         <source>%n天</source>

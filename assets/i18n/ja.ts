@@ -4081,6 +4081,11 @@ D. 白居易**2**「国破れて山河在り」は杜甫の『春望』の冒頭
         <translation>：</translation>
     </message>
     <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>、</translation>
+    </message>
+    <message>
         <source>没有选中的卡片</source>
         <translation>カードが選択されていません</translation>
     </message>

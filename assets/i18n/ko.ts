@@ -4081,6 +4081,11 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
         <translation>: </translation>
     </message>
     <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>没有选中的卡片</source>
         <translation>선택한 카드가 없습니다</translation>
     </message>
@@ -4811,7 +4816,7 @@ D. 백거이**2**“나라는 무너져도 산하는 그대로”는 두보의 �
     </message>
     <message>
         <source>您在Morvane学习了%1，共学习了%2</source>
-        <translation>Morvane에서 %1 동안 학습했고 %2를 학습했습니다</translation>
+        <translation>Morvane과 함께한 지 %1, 지금까지 %2를 학습했습니다</translation>
     </message>
     <message numerus="yes">
         <source>%n天</source>

@@ -4105,6 +4105,11 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
         <translation>: </translation>
     </message>
     <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>没有选中的卡片</source>
         <translation>Карточка не выбрана</translation>
     </message>
@@ -4867,7 +4872,7 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     </message>
     <message>
         <source>您在Morvane学习了%1，共学习了%2</source>
-        <translation>Вы учитесь в Morvane %1, изучено %2</translation>
+        <translation>Вы учитесь в Morvane %1 и изучили %2</translation>
     </message>
     <message numerus="yes">
         <source>%n天</source>
@@ -4880,7 +4885,7 @@ D. Бо Цзюйи**2**«Страна разрушена, горы и реки �
     <message numerus="yes">
         <source>%n张卡片</source>
         <translation>
-            <numerusform>%n карточка</numerusform>
+            <numerusform>%n карточку</numerusform>
             <numerusform>%n карточки</numerusform>
             <numerusform>%n карточек</numerusform>
         </translation>

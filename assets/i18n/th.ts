@@ -4081,6 +4081,11 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
         <translation>: </translation>
     </message>
     <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>没有选中的卡片</source>
         <translation>ยังไม่ได้เลือกการ์ด</translation>
     </message>

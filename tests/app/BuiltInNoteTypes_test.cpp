@@ -112,6 +112,25 @@ TEST_P(BuiltInNoteTypes, ANewCollectionWritesThemInItsLanguage)
     EXPECT_EQ(NoteTypeNames::shownField(u("Back"), language), u("Back")) << "a field of the user's own";
 }
 
+class JapaneseCardFont : public TempHome
+{
+};
+
+TEST_F(JapaneseCardFont, ANewJapaneseCollectionDrawsKanjiFromAJapaneseFamily)
+{
+    ScopedLanguage scoped(u("ja"));
+    auto db = openCollection(u("ja"));
+    ASSERT_TRUE(db);
+    const Json stored = storedModels(*db);
+    ASSERT_FALSE(stored.empty());
+    for (const auto& [id, model] : stored.items()) {
+        SCOPED_TRACE(id);
+        const QString css = QString::fromStdString(model["css"].get<std::string>());
+        const qsizetype japanese = css.indexOf(u("'Noto Sans CJK JP'"));
+        EXPECT_TRUE(japanese >= 0 && japanese < css.indexOf(u("'Noto Sans CJK SC'"))) << css.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, BuiltInNoteTypes,
                          testing::Values(LanguageCase{"en", "Answer", "Explanation", "1 = true, 0 = false", "Question"},
                                          LanguageCase{"de", "Antwort", "Erklärung", "1 = wahr, 0 = falsch", "Frage"},

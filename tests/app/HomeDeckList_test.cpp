@@ -483,7 +483,7 @@ TEST_F(HomeDeckList, TheBannerCountsTheCreationDayAsDayOneWithoutReviews)
     EXPECT_EQ(state.bannerText(), u8("您在Morvane学习的第1天，共学习了0张卡片"));
     AppState::instance().languageCode = QStringLiteral("en");
     for (const auto& [language, shown] : {std::pair{"en", "You have studied in Morvane for 1 day and 0 cards"},
-                                          std::pair{"ru", "Вы учитесь в Morvane 1 день, изучено 0 карточек"}}) {
+                                          std::pair{"ru", "Вы учитесь в Morvane 1 день и изучили 0 карточек"}}) {
         AppTranslator table{QString::fromLatin1(language)};
         QCoreApplication::installTranslator(&table);
         EXPECT_EQ(state.bannerText(), u8(shown)) << "one day, in the singular";

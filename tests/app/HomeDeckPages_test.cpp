@@ -2,6 +2,7 @@
 
 #include "FakeService.h"
 #include "HomeFixture.h"
+#include "ScopedLanguage.h"
 #include "Wait.h"
 #include "common/EventBus.h"
 #include "common/net/DioManager.h"
@@ -364,5 +365,19 @@ INSTANTIATE_TEST_SUITE_P(
                     UploadCase{"refused", FakeReply::envelope(0, "图片太大"), false, "图片太大"},
                     UploadCase{"transferFails", FakeReply::drop(), false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ColorFilterButton, ItsArrowStaysClearOfTheRoundedEndInEveryLanguage)
+{
+    for (const char* language : {"zh", "fr", "de", "ru", "th"}) {
+        SCOPED_TRACE(language);
+        ScopedLanguage scoped(QString::fromLatin1(language));
+        QVDeckColorsPopWidget button;
+        const QImage drawn = button.grab().toImage();
+        // Between the arrow and the border, on the middle row, the box is white.
+        const int y = drawn.height() / 2;
+        for (int x = drawn.width() - 6; x < drawn.width() - 2; ++x)
+            EXPECT_EQ(QColor(drawn.pixel(x, y)).lightness(), 255) << x;
+    }
+}
 
 } // namespace

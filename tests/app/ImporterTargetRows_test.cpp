@@ -113,4 +113,23 @@ TEST_F(ImporterRowsWidget, PromptsAndFieldPrefixFollowTheTable)
     EXPECT_EQ(fields, u8("Fields: "));
 }
 
+TEST_F(ImporterRowsWidget, FieldNamesAreSeparatedAsTheLanguageWritesAList)
+{
+    const struct
+    {
+        const char* language;
+        const char* names;
+    } cases[] = {{"en", "Word, 词义, 例句"}, {"ar", "Word، 词义، 例句"}, {"ja", "Word、词义、例句"}};
+    ImporterTargets targets(Json::object(), Json::object());
+    targets.chooseModel(Json{{"flds", Json::array({{{"name", "Word"}}, {{"name", "词义"}}, {{"name", "例句"}}})}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        AppTranslator table(QString::fromLatin1(c.language));
+        QCoreApplication::installTranslator(&table);
+        const QString shown = targets.fieldsText(u8("P"));
+        QCoreApplication::removeTranslator(&table);
+        EXPECT_TRUE(shown.endsWith(u8(c.names))) << shown.toStdString();
+    }
+}
+
 } // namespace

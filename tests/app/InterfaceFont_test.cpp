@@ -12,7 +12,7 @@
 
 namespace {
 
-enum class Families { OwnScript, Chinese, Korean };
+enum class Families { OwnScript, Chinese, Japanese, Korean };
 
 struct GlyphCase
 {
@@ -31,6 +31,13 @@ bool isCjk(const QString& family)
 {
     return family.contains(QLatin1String("CJK")) || family.contains(QLatin1String("Source Han")) ||
            family.contains(QLatin1String("WenQuanYi"));
+}
+
+// Kanji such as 直 and 骨 take other shapes in a Chinese family.
+bool isJapanese(const QString& family)
+{
+    return family.endsWith(QLatin1String(" JP")) || family.contains(QLatin1String("Yu Gothic")) ||
+           family.contains(QLatin1String("Meiryo"));
 }
 
 bool isKorean(const QString& family)
@@ -68,6 +75,9 @@ TEST_P(InterfaceFont, DrawsEveryCharacterFromTheLanguagesOwnFamilies)
             case Families::Chinese:
                 EXPECT_TRUE(isCjk(family));
                 break;
+            case Families::Japanese:
+                EXPECT_TRUE(isJapanese(family));
+                break;
             case Families::Korean:
                 EXPECT_TRUE(isKorean(family));
                 break;
@@ -86,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GlyphCase{"arabicQuotes", "ar", "“سجل الدراسة” — اليوم…", Families::OwnScript},
                     GlyphCase{"thaiQuotes", "th", "“ประวัติการเรียน” — วันนี้…", Families::OwnScript},
                     GlyphCase{"chineseQuotes", "zh", "他说：“今天学完了……”", Families::Chinese},
-                    GlyphCase{"japaneseQuotes", "ja", "「今日の学習」“完了”…", Families::Chinese},
+                    GlyphCase{"japaneseQuotes", "ja", "「今日の学習」“完了”…", Families::Japanese},
+                    GlyphCase{"japaneseKanji", "ja", "直線と骨格", Families::Japanese},
                     GlyphCase{"koreanText", "ko", "“오늘의 학습” 완료…", Families::Korean}),
     [](const auto& info) { return std::string(info.param.name); });
 

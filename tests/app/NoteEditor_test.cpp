@@ -7,6 +7,8 @@
 #include "RecordingNotices.h"
 #include "Utf8.h"
 #include "Wait.h"
+#include "common/AppState.h"
+#include "common/FontFamilies.h"
 #include "component/QVResourceDeckMenuWidget.h"
 #include "component/RouteStack.h"
 #include "page/edit/EditorPageHost.h"
@@ -203,8 +205,9 @@ TEST_F(EditorBridge, RegistersItsHandlersInOrderAndSendsExactPayloads)
     EXPECT_EQ(page.scripts,
               (QStringList{u("document.body.style.userSelect = \"text\";"),
                            u("userParamApp({\"token\":\"\",\"user_id\":\"42\",\"device\":\"4\","
-                             "\"aiShowViewStatus\":\"1\",\"oldStyles\":{},\"direction\":\"ltr\",\"labels\":{"
-                             "\"coverButton\":\"文字挖空\",\"imageCoverButton\":\"图片遮挡\"}})"),
+                             "\"aiShowViewStatus\":\"1\",\"oldStyles\":{},\"direction\":\"ltr\",\"fontFamily\":\"") +
+                               FontFamilies::cssValue(AppState::instance().languageCode) +
+                               u("\",\"labels\":{\"coverButton\":\"文字挖空\",\"imageCoverButton\":\"图片遮挡\"}})"),
                            fewer}));
 
     // The note is read again on every fill: more stored values than fields are not sent; tags come back.

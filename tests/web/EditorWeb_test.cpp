@@ -6,6 +6,7 @@
 #include "RecordingNotices.h"
 #include "Utf8.h"
 #include "Wait.h"
+#include "common/AppState.h"
 #include "common/Json.h"
 #include "component/CardWebPage.h"
 #include "page/edit/EditorWebView.h"
@@ -240,6 +241,24 @@ TEST_F(EditorWeb, OptionsTypedOnThreeLinesAreNumberedFromTheFirstAndEachLineKeep
     const int answer = QString(fields[2]).remove(QRegularExpression(u("<[^>]*>"))).toInt();
     ASSERT_EQ(answer, 2);
     EXPECT_EQ(numbered[answer - 1].toString(), u("gato"));
+}
+
+TEST_F(EditorWeb, FieldsAndToolbarDrawFromTheInterfaceLanguagesOwnFamilies)
+{
+    // A CJK family first would draw a French apostrophe full-width; the toolbar would take the browser's serif.
+    const QString before = AppState::instance().languageCode;
+    AppState::instance().languageCode = u("fr");
+    Shown& editor = show(std::nullopt, 2);
+    AppState::instance().languageCode = before;
+    const auto family = [&](const char* selector) {
+        return js(editor, u("getComputedStyle(document.querySelector('%1')).fontFamily").arg(QLatin1String(selector)))
+            .toString();
+    };
+    ASSERT_TRUE(waitFor([&] { return family(".field-body").contains(u("DejaVu Sans")); }, kTimeoutMs))
+        << family(".field-body").toStdString();
+    const QString field = family(".field-body");
+    EXPECT_LT(field.indexOf(u("DejaVu Sans")), field.indexOf(u("Noto Sans CJK SC"))) << field.toStdString();
+    EXPECT_EQ(family("#toolbar button"), field);
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "page/study/QVStudySelectAnswerWidget.h"
 #include "page/study/QVStudyWidgetState.h"
 
+#include <QImage>
 #include <QPushButton>
+
+#include <memory>
 
 namespace {
 
@@ -69,6 +72,40 @@ TEST_F(AnswerBarWidget, ShowsTheButtonsAndIntervalsOfTheCardsKind)
         ASSERT_EQ(chosen.size(), 1);
         EXPECT_EQ(std::get<1>(chosen.first()), "忘记");
         EXPECT_EQ(std::get<2>(chosen.first()), state.session().answerBar().rightmostInterval());
+    }
+}
+
+TEST(AnswerButton, KeepsBothLinesInsideInEveryScript)
+{
+    // White text on the button's colour: ink in its first or last rows is text running out of it.
+    const struct
+    {
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"chinese", " 忘记 \n10分钟后"},
+        {"german", "Nochmal\n10 Min."},
+        {"thaiStackedMarks", "อีกครั้ง\n10 นาที"},
+        {"arabic", "مجددًا\n10 د"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QPushButton> button(
+            QVStudySelectAnswerWidget::makeButton(nullptr, QString::fromUtf8(c.text), QStringLiteral("#DF5454")));
+        button->resize(160, button->height());
+        const QImage drawn = button->grab().toImage();
+        int inkAtEdge = 0;
+        // Inside the rounded corners only.
+        for (int y : {0, 1, drawn.height() - 2, drawn.height() - 1})
+            for (int x = 12; x < drawn.width() - 12; ++x)
+                if (qGreen(drawn.pixel(x, y)) > 200) ++inkAtEdge;
+        int ink = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 12; x < drawn.width() - 12; ++x)
+                if (qGreen(drawn.pixel(x, y)) > 200) ++ink;
+        EXPECT_GT(ink, 0) << "the label is drawn in white";
+        EXPECT_EQ(inkAtEdge, 0);
+        EXPECT_EQ(drawn.height(), 55);
     }
 }
 

@@ -202,6 +202,7 @@
     window.userParamApp = function (params) {
         document.documentElement.dataset.device = String(params && params.device);
         document.documentElement.dir = params && params.direction === 'rtl' ? 'rtl' : 'ltr';
+        if (params && typeof params.fontFamily === 'string') document.documentElement.style.fontFamily = params.fontFamily;
         var labels = params && params.labels && typeof params.labels === 'object' ? params.labels : {};
         Object.keys(labels).forEach(function (id) {
             var button = document.getElementById(id);

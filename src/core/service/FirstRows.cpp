@@ -157,7 +157,6 @@ Json builtInModels(const Json& packaged, const QString& languageCode)
     }
     static const QRegularExpression fontFamily(QStringLiteral("font-family:[^;]*;"));
     const QString cardFont = QStringLiteral("font-family: %1;").arg(FontFamilies::cssValue(languageCode));
-    const bool ownCardFont = languageCode != QLatin1String("ja");
 
     const auto rewrite = [](Json& holder, const char* key, const std::function<void(QString&)>& change) {
         if (!holder.is_object() || !holder.contains(key) || !holder[key].is_string()) return;
@@ -182,7 +181,7 @@ Json builtInModels(const Json& packaged, const QString& languageCode)
                 rewrite(tmpl, "afmt", replaceTexts);
             }
         }
-        if (ownCardFont) rewrite(model, "css", replaceFont);
+        rewrite(model, "css", replaceFont);
     }
     return models;
 }

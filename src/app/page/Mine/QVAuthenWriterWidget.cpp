@@ -78,8 +78,10 @@ QVAuthenWriterWidget::QVAuthenWriterWidget(QVAuthenWriterWidgetState::OnSubmitte
         m_codeButton->setObjectName(QStringLiteral("creatorCode"));
         m_codeButton->setCursor(Qt::PointingHandCursor);
         m_codeButton->setMinimumSize(112, 44);
+        // The padding keeps a longer label ("Code anfordern") off the rounded border.
         m_codeButton->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #333333; border-radius: 8px; "
-                                                   "background: white; color: #333333; font-size: 14px; }"));
+                                                   "background: white; color: #333333; font-size: 14px; "
+                                                   "padding: 0 10px; }"));
         connect(m_codeButton, &QPushButton::clicked, m_state, &QVAuthenWriterWidgetState::sendCode);
         auto* line = new QHBoxLayout;
         line->addWidget(edit, 1);

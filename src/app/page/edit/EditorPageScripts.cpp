@@ -2,6 +2,7 @@
 
 #include "App.h"
 #include "common/AppState.h"
+#include "common/FontFamilies.h"
 #include "service/NoteTypeNames.h"
 
 #include <QGuiApplication>
@@ -41,6 +42,8 @@ QString userParams(const QObject* context, const QString& userId)
     // The page reads in the direction of the rest of the screen: its toolbar, names and hints from the right
     // for a language read that way.
     params["direction"] = QGuiApplication::layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr";
+    // Typed text draws its punctuation from the interface language's own families, as the rest of the screen does.
+    params["fontFamily"] = scriptUtf8(FontFamilies::cssValue(AppState::instance().languageCode));
     // The page's own buttons, in the language of the rest of the screen.
     params["labels"] = {{"coverButton", scriptUtf8(App::changeLangeString(context, QStringLiteral("文字挖空")))},
                         {"imageCoverButton", scriptUtf8(App::changeLangeString(context, QStringLiteral("图片遮挡")))}};

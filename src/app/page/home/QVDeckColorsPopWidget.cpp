@@ -11,11 +11,37 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+
+namespace {
+
+constexpr int kEndRoom = 7;
+
+QString labelText(const QObject* context)
+{
+    return App::changeLangeString(context, QStringLiteral("颜色标签"));
+}
+
+} // namespace
+
 QVDeckColorsPopWidget::QVDeckColorsPopWidget(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("colorFilter"));
-    setFixedSize(74, 24);
+    // A longer label ("Couleur") widens the box, so that its arrow stays clear of the rounded end.
+    setFixedSize(std::max(74, contentWidth() + 2 * kEndRoom), 24);
     setCursor(Qt::PointingHandCursor);
+}
+
+QFont QVDeckColorsPopWidget::labelFont() const
+{
+    QFont f = font();
+    f.setPixelSize(12);
+    return f;
+}
+
+int QVDeckColorsPopWidget::contentWidth() const
+{
+    return 8 + 3 + QFontMetrics(labelFont()).horizontalAdvance(labelText(this)) + 2 + 8;
 }
 
 int QVDeckColorsPopWidget::shownFilter() const
@@ -47,12 +73,10 @@ void QVDeckColorsPopWidget::paintEvent(QPaintEvent*)
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 
-    QFont f = font();
-    f.setPixelSize(12);
-    const QString text = App::changeLangeString(this, QStringLiteral("颜色标签"));
+    const QFont f = labelFont();
+    const QString text = labelText(this);
     const int textWidth = QFontMetrics(f).horizontalAdvance(text);
-    const int total = 8 + 3 + textWidth + 2 + 8;
-    qreal x = (width() - total) / 2.0;
+    qreal x = (width() - contentWidth()) / 2.0;
     if (const auto label = HomeDeckSettings::colorLabel(shownFilter())) {
         p.setPen(Qt::NoPen);
         p.setBrush(label->first);

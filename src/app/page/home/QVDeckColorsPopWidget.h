@@ -17,9 +17,14 @@ public:
     // The filter whose mark the button shows (read at each paint).
     int shownFilter() const;
 
-    QSize sizeHint() const override { return QSize(74, 24); }
+    QSize sizeHint() const override { return size(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(class QMouseEvent* event) override;
+
+private:
+    QFont labelFont() const;
+    // The mark, the gap, the label, the gap and the arrow, side by side.
+    int contentWidth() const;
 };

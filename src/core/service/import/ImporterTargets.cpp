@@ -76,5 +76,6 @@ QString ImporterTargets::fieldsText(const QString& prefix) const
     if (m_model && m_model->is_object() && m_model->contains("flds") && (*m_model)["flds"].is_array())
         for (const Json& field : (*m_model)["flds"])
             names.append(NoteTypeNames::shownField(textOf(field, "name"), AppState::instance().languageCode));
-    return prefix + translated("：") + names.join(QStringLiteral(", "));
+    // Arabic and Japanese write their own list separators ("،", "、").
+    return prefix + translated("：") + names.join(translated(", ", "between the items of a list"));
 }

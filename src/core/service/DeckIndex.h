@@ -41,10 +41,19 @@ private:
     };
     const Json* m_decks;
     const Json* m_dconf;
-    std::unordered_map<std::string_view, const Json*> m_byKey;
-    std::unordered_map<qint64, const Json*> m_byId;
+    // By the id a lookup names: the entry stored under its text, else the first whose `id` it is.
+    std::unordered_map<qint64, const Json*> m_byLookup;
+    // The first entry whose `id` it is, by its place in the document.
+    std::unordered_map<qint64, size_t> m_byId;
+    std::vector<const Json*> m_entries;
     std::unordered_map<std::string_view, const Json*> m_groups;
+    // The groups stored under a number's text, found without writing the number out.
+    std::unordered_map<qint64, const Json*> m_groupsByNumber;
     // Every named entry by its stored name's bytes (a subtree is one run of them), sorted on first need.
     mutable std::vector<Named> m_byName;
     mutable bool m_namesSorted = false;
+    // Where each named entry (by its place in the document) landed in m_byName, so a subtree's runs are
+    // found next to its root.
+    mutable std::vector<size_t> m_sortedAt;
+    void sortNames() const;
 };

@@ -7,8 +7,11 @@
 #include "DeckIndex.h"
 #include "DecksService.h"
 #include "FirstRows.h"
+#include "sync/SyncRows.h"
 
 #include <QStringList>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -115,10 +118,40 @@ Expected<Allowance> allowance(Json& deck, const Json& group, qint64 day)
     return out;
 }
 
+// Whether a checked group takes new and review cards at all, read in one walk of its members.
+struct Takes
+{
+    bool fresh = false;
+    bool reviews = false;
+};
+
+// checkGroup and the two limits read in one walk over the group's members: every deck of a subtree asks.
+Expected<Takes> takesOf(const Json& group)
+{
+    const Json* fresh = nullptr;
+    const Json* reviews = nullptr;
+    if (group.is_object())
+        for (auto it = group.begin(); it != group.end() && !(fresh && reviews); ++it) {
+            if (!fresh && it.key() == "new") fresh = &it.value();
+            if (!reviews && it.key() == "rev") reviews = &it.value();
+        }
+    const auto wholeNumber = [](const Json* outer, const char* key) -> const Json* {
+        if (!outer || !outer->is_object()) return nullptr;
+        const auto inner = outer->find(key);
+        return inner != outer->end() && inner->is_number_integer() ? &*inner : nullptr;
+    };
+    const Json* newPerDay = wholeNumber(fresh, "perDay");
+    const Json* revPerDay = wholeNumber(reviews, "perDay");
+    if (!wholeNumber(fresh, "order") || !newPerDay || !revPerDay)
+        return typeError(QStringLiteral("an options group lacks whole-number new.order, new.perDay or rev.perDay"));
+    return Takes{newPerDay->get<qint64>() != 0, revPerDay->get<qint64>() != 0};
+}
+
 Expected<Subtree> subtreeOf(const QList<qint64>& ids, qint64 chosenId, const Json& chosenGroup, const DeckIndex& index)
 {
     Subtree out;
     out.ids = ids;
+    const Json defaultConf(1);
     for (qint64 id : ids) {
         const Json* found = index.deck(id);
         if (!found || found->is_null())
@@ -126,13 +159,14 @@ Expected<Subtree> subtreeOf(const QList<qint64>& ids, qint64 chosenId, const Jso
         const Json* group = &chosenGroup;
         Json standIn;
         if (id != chosenId) {
-            group = index.group(found->value("conf", Json(1)));
+            group = index.group(found->value("conf", defaultConf));
             if (!group) continue;
             if (!group->is_object()) group = &(standIn = groupOrStandIn(*found, index.dconf()));
-            if (auto checked = checkGroup(*group); !checked) return checked.error();
         }
-        if ((*group)["new"]["perDay"].get<qint64>() != 0) out.newIds.append(id);
-        if ((*group)["rev"]["perDay"].get<qint64>() != 0) out.revIds.append(id);
+        const auto takes = takesOf(*group);
+        if (!takes) return takes.error();
+        if (takes->fresh) out.newIds.append(id);
+        if (takes->reviews) out.revIds.append(id);
     }
     return out;
 }
@@ -316,26 +350,24 @@ Expected<DecksModel> countersForDeck(DecksService& decks, ColRowOwner& owner, co
 Expected<DeckCardSumMap> deckCardSums(DbService& db, qint64 day)
 {
     // Grouped by deck and queue, in the order of the deck/queue/due index: one count and one comparison
-    // per card, where four sums per deck cost half as much again. The queues are summed up here.
-    auto block = db.rawBlock(QStringLiteral("SELECT did, queue, COUNT(*) AS cards, SUM(due <= ?) AS due "
-                                            "FROM cards GROUP BY did, queue"),
-                             {day});
-    if (!block) return block.error();
-    const qsizetype didAt = block->columnIndex(QStringLiteral("did"));
-    const qsizetype queueAt = block->columnIndex(QStringLiteral("queue"));
-    const qsizetype cardsAt = block->columnIndex(QStringLiteral("cards"));
-    const qsizetype dueAt = block->columnIndex(QStringLiteral("due"));
+    // per card, where four sums per deck cost half as much again. The queues are summed up here, read
+    // straight from the statement: a row per deck and queue is too many to wrap each value.
+    SyncRows::Statement counts(db.database(),
+                               "SELECT did, queue, COUNT(*), SUM(due <= ?) FROM cards GROUP BY did, queue");
+    if (!counts.ok() || !counts.bindInt(1, day)) return counts.error();
     DeckCardSumMap sums;
-    for (qsizetype i = 0; i < block->size(); ++i) {
-        DeckCardSums& deck = sums[block->value(i, didAt).toLongLong()];
-        const qint64 cards = block->value(i, cardsAt).toLongLong();
+    int step = SQLITE_ROW;
+    while ((step = counts.step()) == SQLITE_ROW) {
+        DeckCardSums& deck = sums[counts.columnInt(0)];
+        const qint64 cards = counts.columnInt(2);
         deck.total += cards;
-        if (block->value(i, queueAt).isNull()) continue;
-        const qint64 queue = block->value(i, queueAt).toLongLong();
+        if (counts.columnIsNull(1)) continue;
+        const qint64 queue = counts.columnInt(1);
         if (queue > 0) deck.learned += cards;
         if (queue == 0) deck.fresh += cards;
-        if (queue == 2) deck.dueReviews += block->value(i, dueAt).toLongLong();
+        if (queue == 2) deck.dueReviews += counts.columnInt(3);
     }
+    if (step != SQLITE_DONE) return counts.error();
     return sums;
 }
 
@@ -346,7 +378,9 @@ Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deckIn, Json& dc
         return Error{ColRowOwner::kNoColRow, QStringLiteral("The deck tree has not been read yet")};
     auto day = owner.ensureDayOfCycle();
     if (!day) return day.error();
-    Json deck = deckIn;
+    DecksModel model;
+    model.deckMap = deckIn;
+    Json& deck = model.deckMap;
     const Json confId = deck.value("conf", Json(1));
     const Json* group = index.group(confId);
     const bool missing = !group;
@@ -365,21 +399,27 @@ Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deckIn, Json& dc
     auto tree = subtreeOf(*ids, deckId, *group, index);
     if (!tree) return tree.error();
 
-    DecksModel model;
-    model.deckMap = deck;
     model.subIdsStr = joinIds(tree->ids);
+    // The kinds' id lists are ordered runs of the subtree's: one walk and one lookup per deck.
+    qint64 freshToday = 0;
+    qint64 dueToday = 0;
+    qsizetype nextNew = 0;
+    qsizetype nextRev = 0;
     for (qint64 id : std::as_const(tree->ids)) {
-        const DeckCardSums s = sums.value(id);
+        const auto found = sums.constFind(id);
+        const DeckCardSums s = found != sums.cend() ? *found : DeckCardSums();
         model.totalCount += s.total;
         model.totalLearned += s.learned;
         model.totalNwCount += s.fresh;
+        if (nextNew < tree->newIds.size() && tree->newIds[nextNew] == id) {
+            freshToday += s.fresh;
+            ++nextNew;
+        }
+        if (nextRev < tree->revIds.size() && tree->revIds[nextRev] == id) {
+            dueToday += s.dueReviews;
+            ++nextRev;
+        }
     }
-    qint64 freshToday = 0;
-    for (qint64 id : std::as_const(tree->newIds))
-        freshToday += sums.value(id).fresh;
-    qint64 dueToday = 0;
-    for (qint64 id : std::as_const(tree->revIds))
-        dueToday += sums.value(id).dueReviews;
     model.todayStudyedCount = allowed->done;
     model.todayNwCount = std::min(freshToday, allowed->remainingNew);
     model.todayRevCout = std::min(allowed->remainingRev, dueToday);

@@ -28,21 +28,22 @@ std::optional<qint64> numberNamedBy(std::string_view key)
 DeckIndex::DeckIndex(const Json& decks, const Json& dconf) : m_decks(&decks), m_dconf(&dconf)
 {
     if (decks.is_object()) {
-        m_byLookup.reserve(decks.size());
         m_byId.reserve(decks.size());
         m_byName.reserve(decks.size());
         m_entries.reserve(decks.size());
         size_t position = 0;
         for (const auto& [key, entry] : decks.items()) {
-            if (const auto number = numberNamedBy(key)) m_byLookup.emplace(*number, &entry);
-            m_byId.emplace(DeckEntries::idOf(entry), position);
+            const qint64 id = DeckEntries::idOf(entry);
+            const bool first = m_byId.emplace(id, position).second;
+            // Nearly every entry is stored under its own id's text and is the first with it: only the
+            // others need a lookup of their own.
+            if (const auto number = numberNamedBy(key); number && (*number != id || !first))
+                m_storedUnder.emplace(*number, &entry);
             m_entries.push_back(&entry);
             if (const auto name = entry.find("name"); name != entry.end() && name->is_string())
                 m_byName.push_back({name->get_ref<const std::string&>(), position, &entry});
             ++position;
         }
-        for (const auto& [id, at] : m_byId)
-            m_byLookup.emplace(id, m_entries[at]);
     }
     reindexGroups(dconf);
 }
@@ -53,27 +54,35 @@ void DeckIndex::reindexGroups(const Json& dconf)
     m_groups.clear();
     m_groupsByNumber.clear();
     if (!dconf.is_object()) return;
-    m_groups.reserve(dconf.size());
     m_groupsByNumber.reserve(dconf.size());
     for (const auto& [key, group] : dconf.items()) {
-        m_groups.emplace(key, &group);
-        if (const auto number = numberNamedBy(key)) m_groupsByNumber.emplace(*number, &group);
+        if (const auto number = numberNamedBy(key))
+            m_groupsByNumber.emplace(*number, &group);
+        else
+            m_groups.emplace(key, &group);
     }
 }
 
 const Json* DeckIndex::deck(qint64 id) const
 {
-    const auto it = m_byLookup.find(id);
-    return it != m_byLookup.end() ? it->second : nullptr;
+    if (!m_storedUnder.empty())
+        if (const auto it = m_storedUnder.find(id); it != m_storedUnder.end()) return it->second;
+    const auto it = m_byId.find(id);
+    return it != m_byId.end() ? m_entries[it->second] : nullptr;
 }
 
 const Json* DeckIndex::group(const Json& conf) const
 {
-    if (conf.is_number_integer() && !(conf.is_number_unsigned() && conf.get<quint64>() > quint64(INT64_MAX))) {
-        const auto it = m_groupsByNumber.find(conf.get<qint64>());
+    std::optional<qint64> number;
+    if (conf.is_number_integer() && !(conf.is_number_unsigned() && conf.get<quint64>() > quint64(INT64_MAX)))
+        number = conf.get<qint64>();
+    const std::string key = number ? std::string() : DeckEntries::groupKey(conf);
+    if (!number) number = numberNamedBy(key);
+    if (number) {
+        const auto it = m_groupsByNumber.find(*number);
         return it != m_groupsByNumber.end() ? it->second : nullptr;
     }
-    const auto it = m_groups.find(DeckEntries::groupKey(conf));
+    const auto it = m_groups.find(key);
     return it != m_groups.end() ? it->second : nullptr;
 }
 

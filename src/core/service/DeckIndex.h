@@ -41,14 +41,15 @@ private:
     };
     const Json* m_decks;
     const Json* m_dconf;
-    // By the id a lookup names: the entry stored under its text, else the first whose `id` it is.
-    std::unordered_map<qint64, const Json*> m_byLookup;
     // The first entry whose `id` it is, by its place in the document.
     std::unordered_map<qint64, size_t> m_byId;
     std::vector<const Json*> m_entries;
-    std::unordered_map<std::string_view, const Json*> m_groups;
-    // The groups stored under a number's text, found without writing the number out.
+    // The entries stored under a number's text that are not the first with that number as their `id`:
+    // a lookup by id finds these first.
+    std::unordered_map<qint64, const Json*> m_storedUnder;
+    // Groups stored under a number's text by that number, and those under any other key by the key.
     std::unordered_map<qint64, const Json*> m_groupsByNumber;
+    std::unordered_map<std::string_view, const Json*> m_groups;
     // Every named entry by its stored name's bytes (a subtree is one run of them), sorted on first need.
     mutable std::vector<Named> m_byName;
     mutable bool m_namesSorted = false;

@@ -91,7 +91,7 @@ void DeckIndex::sortNames() const
     std::sort(m_byName.begin(), m_byName.end(), [](const Named& a, const Named& b) {
         return a.name != b.name ? a.name < b.name : a.position < b.position;
     });
-    m_sortedAt.assign(m_entries.size(), 0);
+    m_sortedAt.assign(m_entries.size(), kUnnamed);
     for (size_t at = 0; at < m_byName.size(); ++at)
         m_sortedAt[m_byName[at].position] = at;
     m_namesSorted = true;
@@ -122,15 +122,13 @@ Expected<QList<qint64>> DeckIndex::subtreeIds(qint64 deckId) const
     const auto root = m_byId.find(deckId);
     if (root == m_byId.end()) return Error{1, QStringLiteral("No deck has the id %1").arg(deckId)};
     if (!m_namesSorted) sortNames();
-    const Json& rootEntry = *m_entries[root->second];
-    const auto rootName = rootEntry.find("name");
-    const bool named = rootName != rootEntry.end() && rootName->is_string();
-    const std::string_view name =
-        named ? std::string_view(rootName->get_ref<const std::string&>()) : std::string_view();
+    const size_t sortedAt = m_sortedAt[root->second];
+    const bool named = sortedAt != kUnnamed;
+    const std::string_view name = named ? m_byName[sortedAt].name : std::string_view();
 
     // The root's own name, then the names below it: "A::" sorts after "A" and every "A::…" follows it.
     const auto byName = [](const Named& entry, std::string_view value) { return entry.name < value; };
-    auto own = named ? m_byName.begin() + std::ptrdiff_t(m_sortedAt[root->second])
+    auto own = named ? m_byName.begin() + std::ptrdiff_t(sortedAt)
                      : std::lower_bound(m_byName.begin(), m_byName.end(), name, byName);
     while (own != m_byName.begin() && std::prev(own)->name == name)
         --own;

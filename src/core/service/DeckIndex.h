@@ -56,5 +56,6 @@ private:
     // Where each named entry (by its place in the document) landed in m_byName, so a subtree's runs are
     // found next to its root.
     mutable std::vector<size_t> m_sortedAt;
+    static constexpr size_t kUnnamed = size_t(-1);
     void sortNames() const;
 };

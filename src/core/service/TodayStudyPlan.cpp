@@ -104,13 +104,14 @@ Expected<Allowance> allowance(Json& deck, const Json& group, qint64 day)
     qint64 doneCounts[2] = {0, 0};
     const char* counters[2] = {"newToday", "revToday"};
     for (int i = 0; i < 2; ++i) {
-        if (!deck.contains(counters[i]) || !isCounter(deck[counters[i]]))
+        const auto counter = deck.is_object() ? deck.find(counters[i]) : deck.end();
+        if (counter == deck.end() || !isCounter(*counter))
             return typeError(
                 QStringLiteral("the deck's %1 is not a pair of whole numbers").arg(QLatin1String(counters[i])));
-        if (deck[counters[i]][0].get<qint64>() == day)
-            doneCounts[i] = deck[counters[i]][1].get<qint64>();
+        if ((*counter)[0].get<qint64>() == day)
+            doneCounts[i] = (*counter)[1].get<qint64>();
         else
-            deck[counters[i]] = Json::array({day, 0});
+            *counter = Json::array({day, 0});
     }
     out.remainingNew = std::max<qint64>(0, group["new"]["perDay"].get<qint64>() - doneCounts[0]);
     out.remainingRev = std::max<qint64>(0, group["rev"]["perDay"].get<qint64>() - doneCounts[1]);

@@ -52,19 +52,38 @@ Error typeError(const QString& what)
     return Error{ColRowOwner::kBadDocument, QStringLiteral("Today's study cannot be planned: %1").arg(what)};
 }
 
-bool isInt(const Json& object, const char* a, const char* b)
+// A group's daily limits, checked as they are read in one walk over its members: every deck of a subtree
+// asks.
+struct Limits
 {
-    const auto outer = object.find(a);
-    if (outer == object.end() || !outer->is_object()) return false;
-    const auto inner = outer->find(b);
-    return inner != outer->end() && inner->is_number_integer();
+    qint64 newPerDay = 0;
+    qint64 revPerDay = 0;
+};
+
+Expected<Limits> limitsOf(const Json& group)
+{
+    const Json* fresh = nullptr;
+    const Json* reviews = nullptr;
+    if (group.is_object())
+        for (auto it = group.begin(); it != group.end() && !(fresh && reviews); ++it) {
+            if (!fresh && it.key() == "new") fresh = &it.value();
+            if (!reviews && it.key() == "rev") reviews = &it.value();
+        }
+    const auto wholeNumber = [](const Json* outer, const char* key) -> const Json* {
+        if (!outer || !outer->is_object()) return nullptr;
+        const auto inner = outer->find(key);
+        return inner != outer->end() && inner->is_number_integer() ? &*inner : nullptr;
+    };
+    const Json* newPerDay = wholeNumber(fresh, "perDay");
+    const Json* revPerDay = wholeNumber(reviews, "perDay");
+    if (!wholeNumber(fresh, "order") || !newPerDay || !revPerDay)
+        return typeError(QStringLiteral("an options group lacks whole-number new.order, new.perDay or rev.perDay"));
+    return Limits{newPerDay->get<qint64>(), revPerDay->get<qint64>()};
 }
 
 Expected<void> checkGroup(const Json& group)
 {
-    if (!group.is_object() || !isInt(group, "new", "order") || !isInt(group, "new", "perDay") ||
-        !isInt(group, "rev", "perDay"))
-        return typeError(QStringLiteral("an options group lacks whole-number new.order, new.perDay or rev.perDay"));
+    if (auto limits = limitsOf(group); !limits) return limits.error();
     return success();
 }
 
@@ -98,7 +117,7 @@ Expected<Json> groupFor(const Json& deck, const Json& dconf)
 }
 
 // Stale counters of the chosen deck become [day, 0] in `deck` (not written).
-Expected<Allowance> allowance(Json& deck, const Json& group, qint64 day)
+Expected<Allowance> allowance(Json& deck, const Limits& limits, qint64 day)
 {
     Allowance out;
     qint64 doneCounts[2] = {0, 0};
@@ -113,39 +132,10 @@ Expected<Allowance> allowance(Json& deck, const Json& group, qint64 day)
         else
             *counter = Json::array({day, 0});
     }
-    out.remainingNew = std::max<qint64>(0, group["new"]["perDay"].get<qint64>() - doneCounts[0]);
-    out.remainingRev = std::max<qint64>(0, group["rev"]["perDay"].get<qint64>() - doneCounts[1]);
+    out.remainingNew = std::max<qint64>(0, limits.newPerDay - doneCounts[0]);
+    out.remainingRev = std::max<qint64>(0, limits.revPerDay - doneCounts[1]);
     out.done = doneCounts[0] + doneCounts[1];
     return out;
-}
-
-// Whether a checked group takes new and review cards at all, read in one walk of its members.
-struct Takes
-{
-    bool fresh = false;
-    bool reviews = false;
-};
-
-// checkGroup and the two limits read in one walk over the group's members: every deck of a subtree asks.
-Expected<Takes> takesOf(const Json& group)
-{
-    const Json* fresh = nullptr;
-    const Json* reviews = nullptr;
-    if (group.is_object())
-        for (auto it = group.begin(); it != group.end() && !(fresh && reviews); ++it) {
-            if (!fresh && it.key() == "new") fresh = &it.value();
-            if (!reviews && it.key() == "rev") reviews = &it.value();
-        }
-    const auto wholeNumber = [](const Json* outer, const char* key) -> const Json* {
-        if (!outer || !outer->is_object()) return nullptr;
-        const auto inner = outer->find(key);
-        return inner != outer->end() && inner->is_number_integer() ? &*inner : nullptr;
-    };
-    const Json* newPerDay = wholeNumber(fresh, "perDay");
-    const Json* revPerDay = wholeNumber(reviews, "perDay");
-    if (!wholeNumber(fresh, "order") || !newPerDay || !revPerDay)
-        return typeError(QStringLiteral("an options group lacks whole-number new.order, new.perDay or rev.perDay"));
-    return Takes{newPerDay->get<qint64>() != 0, revPerDay->get<qint64>() != 0};
 }
 
 Expected<Subtree> subtreeOf(const QList<qint64>& ids, qint64 chosenId, const Json& chosenGroup, const DeckIndex& index)
@@ -164,10 +154,10 @@ Expected<Subtree> subtreeOf(const QList<qint64>& ids, qint64 chosenId, const Jso
             if (!group) continue;
             if (!group->is_object()) group = &(standIn = groupOrStandIn(*found, index.dconf()));
         }
-        const auto takes = takesOf(*group);
-        if (!takes) return takes.error();
-        if (takes->fresh) out.newIds.append(id);
-        if (takes->reviews) out.revIds.append(id);
+        const auto limits = limitsOf(*group);
+        if (!limits) return limits.error();
+        if (limits->newPerDay != 0) out.newIds.append(id);
+        if (limits->revPerDay != 0) out.revIds.append(id);
     }
     return out;
 }
@@ -272,7 +262,9 @@ Expected<Plan> planFor(DecksService& decksService, ColRowOwner& owner, const Jso
     auto chosen = groupFor(plan.deck, **dconf);
     if (!chosen) return chosen.error();
     plan.group = std::move(*chosen);
-    auto allowed = allowance(plan.deck, plan.group, *day);
+    auto limits = limitsOf(plan.group);
+    if (!limits) return limits.error();
+    auto allowed = allowance(plan.deck, *limits, *day);
     if (!allowed) return allowed.error();
     plan.allowed = *allowed;
     const qint64 deckId = plan.deck.value("id", Json(0)).is_number_integer() ? plan.deck["id"].get<qint64>() : 0;
@@ -387,12 +379,13 @@ Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deckIn, Json& dc
     const bool missing = !group;
     Json standIn;
     if (!group || !group->is_object()) group = &(standIn = groupOrStandIn(deck, dconf));
-    if (auto checked = checkGroup(*group); !checked) return checked.error();
+    const auto limits = limitsOf(*group);
+    if (!limits) return limits.error();
     if (missing && dconf.is_object()) {
         dconf[groupKey(confId)] = standIn;
         index.reindexGroups(dconf);
     }
-    auto allowed = allowance(deck, *group, *day);
+    auto allowed = allowance(deck, *limits, *day);
     if (!allowed) return allowed.error();
     const qint64 deckId = deck.value("id", Json(0)).is_number_integer() ? deck["id"].get<qint64>() : 0;
     auto ids = index.subtreeIds(deckId);

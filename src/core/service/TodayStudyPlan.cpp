@@ -350,8 +350,16 @@ Expected<DeckCardSumMap> deckCardSums(DbService& db, qint64 day)
     if (!counts.ok() || !counts.bindInt(1, day)) return counts.error();
     DeckCardSumMap sums;
     int step = SQLITE_ROW;
+    // The rows come deck by deck: one lookup per deck, not per row.
+    DeckCardSums* deckSums = nullptr;
+    qint64 deckId = 0;
     while ((step = counts.step()) == SQLITE_ROW) {
-        DeckCardSums& deck = sums[counts.columnInt(0)];
+        const qint64 did = counts.columnInt(0);
+        if (!deckSums || did != deckId) {
+            deckSums = &sums[did];
+            deckId = did;
+        }
+        DeckCardSums& deck = *deckSums;
         const qint64 cards = counts.columnInt(2);
         deck.total += cards;
         if (counts.columnIsNull(1)) continue;

@@ -15,6 +15,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <map>
 #include <vector>
 
@@ -244,5 +248,35 @@ void BM_Baseline_RecoverImportJournal(benchmark::State& state)
     state.counters["found"] = double(found);
 }
 BENCHMARK(BM_Baseline_RecoverImportJournal)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The removal's own floor, beside the scan's: the same files of the killed import, each looked at and
+// removed by its name within the folder, as bare system calls.
+void BM_Baseline_RemoveImportFiles(benchmark::State& state)
+{
+    QTemporaryDir folder(benchCachePath(QStringLiteral("journal-XXXXXX")));
+    const QStringList names = pendingNames();
+    int removed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!leaveKilledImport(folder.path(), names)) {
+            state.SkipWithError("cannot write the files of the killed import");
+            return;
+        }
+        state.ResumeTiming();
+        removed = 0;
+        const int fd = ::open(QFile::encodeName(folder.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        for (const QString& name : names) {
+            struct stat info;
+            const QByteArray bytes = QFile::encodeName(name);
+            if (::fstatat(fd, bytes.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) &&
+                ::unlinkat(fd, bytes.constData(), 0) == 0)
+                ++removed;
+        }
+        ::close(fd);
+    }
+    state.counters["names"] = double(names.size());
+    state.counters["removed"] = double(removed);
+}
+BENCHMARK(BM_Baseline_RemoveImportFiles)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // A decks document of entries stored under their ids' text, ids from 10 up in the order given.
@@ -81,6 +83,35 @@ TEST(DeckIndex, GroupsAreFoundByNumberOrTextAndAfterTheyAreAdded)
     ASSERT_NE(index.group(Json(99)), nullptr);
     EXPECT_EQ((*index.group(Json(99)))["name"], "group 99");
     EXPECT_EQ((*index.group(Json(7)))["name"], "group 7");
+}
+
+// Only a key that is a number's own decimal text stands for that number; other keys are text.
+TEST(DeckIndex, KeysThatOnlyReadAsNumbersAreNotFoundByThem)
+{
+    Json decks = Json::object();
+    decks["011"] = Json{{"id", 5}, {"name", "Padded"}};
+    decks["-4"] = Json{{"id", 6}, {"name", "Negative"}};
+    Json dconf = Json::object();
+    dconf["007"] = Json{{"id", 7}};
+    dconf["-2"] = Json{{"id", -2}};
+    dconf["18446744073709551615"] = Json{{"id", "largest"}};
+    dconf["1.5"] = Json{{"id", "fraction"}};
+    const DeckIndex index(decks, dconf);
+
+    EXPECT_EQ(index.deck(11), nullptr);
+    ASSERT_NE(index.deck(5), nullptr) << "found by its id instead";
+    EXPECT_EQ((*index.deck(5))["name"], "Padded");
+    ASSERT_NE(index.deck(-4), nullptr);
+    EXPECT_EQ((*index.deck(-4))["name"], "Negative");
+
+    EXPECT_EQ(index.group(Json(7)), nullptr);
+    ASSERT_NE(index.group(Json("007")), nullptr);
+    ASSERT_NE(index.group(Json(-2)), nullptr);
+    EXPECT_EQ((*index.group(Json(-2)))["id"], -2);
+    ASSERT_NE(index.group(Json(std::numeric_limits<quint64>::max())), nullptr);
+    EXPECT_EQ((*index.group(Json(std::numeric_limits<quint64>::max())))["id"], "largest");
+    ASSERT_NE(index.group(Json(1.5)), nullptr);
+    EXPECT_EQ((*index.group(Json(1.5)))["id"], "fraction");
 }
 
 } // namespace

@@ -929,6 +929,25 @@ TEST_F(ImportKill, ADamagedJournalRemovesNothing)
     EXPECT_EQ(ImportJournal::recover(*db, m_userFiles).removed, 1);
 }
 
+// Under a listed name the run's file may have given way to a link or a folder, or be gone: none of them is
+// removed, and a gone one is not counted.
+TEST_F(ImportKill, ALinkOrAFolderUnderAListedNameStaysAndAGoneFileIsNotCounted)
+{
+    const QDir folder(m_userFiles);
+    writeFile(folder.filePath("target.bin"), "1234");
+    ASSERT_TRUE(QFile::link(folder.filePath("target.bin"), folder.filePath("linked.jpg")));
+    ASSERT_TRUE(folder.mkpath("folder.jpg"));
+    QDir().mkpath(QFileInfo(journal()).absolutePath());
+    writeFile(journal(), "morvane import journal 1\n4 linked.jpg\n4 folder.jpg\n4 gone.jpg\n4 target.bin\n");
+    const auto recovery = ImportJournal::recover(*db, m_userFiles);
+    EXPECT_EQ(recovery.kept, 2);
+    EXPECT_EQ(recovery.removed, 1);
+    EXPECT_TRUE(QFileInfo(folder.filePath("linked.jpg")).isSymLink());
+    EXPECT_TRUE(QFileInfo(folder.filePath("folder.jpg")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("target.bin")));
+    EXPECT_FALSE(QFileInfo::exists(journal()));
+}
+
 TEST_F(ImportKill, AFinishedOrFailedRunLeavesNoJournal)
 {
     mergeOk(small(1), {{"x.jpg", "x"}});

@@ -265,6 +265,41 @@ TEST_F(TodayPlan, CountsThroughOneIndexAddTheGroupDecksLackAndFindItAfterwards)
     EXPECT_EQ((*index.group(Json(777)))["id"], 777);
 }
 
+// Sub-decks that take only one kind of card, or have no group at all, count as the full plan counts them.
+TEST_F(TodayPlan, CountsOnlyFollowEachSubDecksOwnGroup)
+{
+    advanceDays(1);
+    ASSERT_TRUE(decks->getAllTopDecks().ok());
+    const qint64 noNew = addDeck("Study::No new");
+    const qint64 noReviews = addDeck("Study::No reviews");
+    const qint64 lacking = addDeck("Study::Lacking");
+    setGroup(noNew, [](Json& g) { g["new"]["perDay"] = 0; });
+    setGroup(noReviews, [](Json& g) { g["rev"]["perDay"] = 0; });
+    editDocument("decks", [&](Json& d) { d[std::to_string(lacking)]["conf"] = 888; });
+    for (const qint64 did : {deck, noNew, noReviews, lacking}) {
+        addCard({.did = did});
+        addCard({.did = did, .queue = 2, .type = 2, .due = 0, .ivl = 3});
+    }
+
+    auto row = owner->reload();
+    ASSERT_TRUE(row.ok());
+    Json dconf = ColRowOwner::decode(*row, "dconf").value();
+    const Json deckDoc = ColRowOwner::decode(*row, "decks").value();
+    auto sums = decks->deckCardSums();
+    ASSERT_TRUE(sums.ok());
+    DeckIndex index(deckDoc, dconf);
+    auto counts = decks->todayDeckCountsThrough(deckDoc[std::to_string(deck)], dconf, index, *sums);
+    ASSERT_TRUE(counts.ok()) << counts.error().message.toStdString();
+    const DecksModel full = plan(deck);
+    EXPECT_EQ(counts->todayNwCount, 2) << "the parent's and the no-reviews deck's new cards";
+    EXPECT_EQ(counts->todayRevCout, 2) << "the parent's and the no-new deck's reviews";
+    EXPECT_EQ(counts->todayNwCount, full.todayNwCount);
+    EXPECT_EQ(counts->todayRevCout, full.todayRevCout);
+    EXPECT_EQ(counts->totalCount, 8);
+    EXPECT_EQ(counts->totalNwCount, full.totalNwCount);
+    EXPECT_EQ(counts->subIdsStr, full.subIdsStr);
+}
+
 TEST(DecksModelFromMap, MissingKeysGiveZerosAndEmptyLists)
 {
     const DecksModel model = DecksModel::fromMap({{"subIdsStr", "1,2"},

@@ -6,7 +6,10 @@
 
 #include <QStringList>
 
+#include <charconv>
+#include <iterator>
 #include <optional>
+#include <string>
 
 namespace DeckEntries {
 
@@ -88,7 +91,11 @@ qint64 idOf(const Json& entry)
 
 std::string groupKey(const Json& conf)
 {
-    return conf.is_string() ? conf.get<std::string>() : conf.dump();
+    if (conf.is_string()) return conf.get<std::string>();
+    // The text dump() gives, without its serializer: the home list asks once per deck.
+    if (conf.is_number_unsigned()) return std::to_string(conf.get<quint64>());
+    if (conf.is_number_integer()) return std::to_string(conf.get<qint64>());
+    return conf.dump();
 }
 
 bool isCounter(const Json& value)
@@ -98,11 +105,16 @@ bool isCounter(const Json& value)
 
 QString joinIds(const QList<qint64>& ids)
 {
-    QStringList parts;
-    parts.reserve(ids.size());
-    for (qint64 id : ids)
-        parts.append(QString::number(id));
-    return parts.join(QLatin1Char(','));
+    // Digits and commas only: built as bytes, widened once.
+    std::string text;
+    text.reserve(size_t(ids.size()) * 14);
+    char digits[24];
+    for (qint64 id : ids) {
+        if (!text.empty()) text += ',';
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), id).ptr;
+        text.append(digits, end);
+    }
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 QList<Json> allEntries(const ColRowOwner& owner)

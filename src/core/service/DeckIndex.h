@@ -41,10 +41,21 @@ private:
     };
     const Json* m_decks;
     const Json* m_dconf;
-    std::unordered_map<std::string_view, const Json*> m_byKey;
-    std::unordered_map<qint64, const Json*> m_byId;
+    // The first entry whose `id` it is, by its place in the document.
+    std::unordered_map<qint64, size_t> m_byId;
+    std::vector<const Json*> m_entries;
+    // The entries stored under a number's text that are not the first with that number as their `id`:
+    // a lookup by id finds these first.
+    std::unordered_map<qint64, const Json*> m_storedUnder;
+    // Groups stored under a number's text by that number, and those under any other key by the key.
+    std::unordered_map<qint64, const Json*> m_groupsByNumber;
     std::unordered_map<std::string_view, const Json*> m_groups;
     // Every named entry by its stored name's bytes (a subtree is one run of them), sorted on first need.
     mutable std::vector<Named> m_byName;
     mutable bool m_namesSorted = false;
+    // Where each named entry (by its place in the document) landed in m_byName, so a subtree's runs are
+    // found next to its root.
+    mutable std::vector<size_t> m_sortedAt;
+    static constexpr size_t kUnnamed = size_t(-1);
+    void sortNames() const;
 };

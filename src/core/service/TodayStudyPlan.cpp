@@ -7,8 +7,11 @@
 #include "DeckIndex.h"
 #include "DecksService.h"
 #include "FirstRows.h"
+#include "sync/SyncRows.h"
 
 #include <QStringList>
+
+#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -49,19 +52,38 @@ Error typeError(const QString& what)
     return Error{ColRowOwner::kBadDocument, QStringLiteral("Today's study cannot be planned: %1").arg(what)};
 }
 
-bool isInt(const Json& object, const char* a, const char* b)
+// A group's daily limits, checked as they are read in one walk over its members: every deck of a subtree
+// asks.
+struct Limits
 {
-    const auto outer = object.find(a);
-    if (outer == object.end() || !outer->is_object()) return false;
-    const auto inner = outer->find(b);
-    return inner != outer->end() && inner->is_number_integer();
+    qint64 newPerDay = 0;
+    qint64 revPerDay = 0;
+};
+
+Expected<Limits> limitsOf(const Json& group)
+{
+    const Json* fresh = nullptr;
+    const Json* reviews = nullptr;
+    if (group.is_object())
+        for (auto it = group.begin(); it != group.end() && !(fresh && reviews); ++it) {
+            if (!fresh && it.key() == "new") fresh = &it.value();
+            if (!reviews && it.key() == "rev") reviews = &it.value();
+        }
+    const auto wholeNumber = [](const Json* outer, const char* key) -> const Json* {
+        if (!outer || !outer->is_object()) return nullptr;
+        const auto inner = outer->find(key);
+        return inner != outer->end() && inner->is_number_integer() ? &*inner : nullptr;
+    };
+    const Json* newPerDay = wholeNumber(fresh, "perDay");
+    const Json* revPerDay = wholeNumber(reviews, "perDay");
+    if (!wholeNumber(fresh, "order") || !newPerDay || !revPerDay)
+        return typeError(QStringLiteral("an options group lacks whole-number new.order, new.perDay or rev.perDay"));
+    return Limits{newPerDay->get<qint64>(), revPerDay->get<qint64>()};
 }
 
 Expected<void> checkGroup(const Json& group)
 {
-    if (!group.is_object() || !isInt(group, "new", "order") || !isInt(group, "new", "perDay") ||
-        !isInt(group, "rev", "perDay"))
-        return typeError(QStringLiteral("an options group lacks whole-number new.order, new.perDay or rev.perDay"));
+    if (auto limits = limitsOf(group); !limits) return limits.error();
     return success();
 }
 
@@ -95,22 +117,23 @@ Expected<Json> groupFor(const Json& deck, const Json& dconf)
 }
 
 // Stale counters of the chosen deck become [day, 0] in `deck` (not written).
-Expected<Allowance> allowance(Json& deck, const Json& group, qint64 day)
+Expected<Allowance> allowance(Json& deck, const Limits& limits, qint64 day)
 {
     Allowance out;
     qint64 doneCounts[2] = {0, 0};
     const char* counters[2] = {"newToday", "revToday"};
     for (int i = 0; i < 2; ++i) {
-        if (!deck.contains(counters[i]) || !isCounter(deck[counters[i]]))
+        const auto counter = deck.is_object() ? deck.find(counters[i]) : deck.end();
+        if (counter == deck.end() || !isCounter(*counter))
             return typeError(
                 QStringLiteral("the deck's %1 is not a pair of whole numbers").arg(QLatin1String(counters[i])));
-        if (deck[counters[i]][0].get<qint64>() == day)
-            doneCounts[i] = deck[counters[i]][1].get<qint64>();
+        if ((*counter)[0].get<qint64>() == day)
+            doneCounts[i] = (*counter)[1].get<qint64>();
         else
-            deck[counters[i]] = Json::array({day, 0});
+            *counter = Json::array({day, 0});
     }
-    out.remainingNew = std::max<qint64>(0, group["new"]["perDay"].get<qint64>() - doneCounts[0]);
-    out.remainingRev = std::max<qint64>(0, group["rev"]["perDay"].get<qint64>() - doneCounts[1]);
+    out.remainingNew = std::max<qint64>(0, limits.newPerDay - doneCounts[0]);
+    out.remainingRev = std::max<qint64>(0, limits.revPerDay - doneCounts[1]);
     out.done = doneCounts[0] + doneCounts[1];
     return out;
 }
@@ -119,6 +142,7 @@ Expected<Subtree> subtreeOf(const QList<qint64>& ids, qint64 chosenId, const Jso
 {
     Subtree out;
     out.ids = ids;
+    const Json defaultConf(1);
     for (qint64 id : ids) {
         const Json* found = index.deck(id);
         if (!found || found->is_null())
@@ -126,13 +150,14 @@ Expected<Subtree> subtreeOf(const QList<qint64>& ids, qint64 chosenId, const Jso
         const Json* group = &chosenGroup;
         Json standIn;
         if (id != chosenId) {
-            group = index.group(found->value("conf", Json(1)));
+            group = index.group(found->value("conf", defaultConf));
             if (!group) continue;
             if (!group->is_object()) group = &(standIn = groupOrStandIn(*found, index.dconf()));
-            if (auto checked = checkGroup(*group); !checked) return checked.error();
         }
-        if ((*group)["new"]["perDay"].get<qint64>() != 0) out.newIds.append(id);
-        if ((*group)["rev"]["perDay"].get<qint64>() != 0) out.revIds.append(id);
+        const auto limits = limitsOf(*group);
+        if (!limits) return limits.error();
+        if (limits->newPerDay != 0) out.newIds.append(id);
+        if (limits->revPerDay != 0) out.revIds.append(id);
     }
     return out;
 }
@@ -237,7 +262,9 @@ Expected<Plan> planFor(DecksService& decksService, ColRowOwner& owner, const Jso
     auto chosen = groupFor(plan.deck, **dconf);
     if (!chosen) return chosen.error();
     plan.group = std::move(*chosen);
-    auto allowed = allowance(plan.deck, plan.group, *day);
+    auto limits = limitsOf(plan.group);
+    if (!limits) return limits.error();
+    auto allowed = allowance(plan.deck, *limits, *day);
     if (!allowed) return allowed.error();
     plan.allowed = *allowed;
     const qint64 deckId = plan.deck.value("id", Json(0)).is_number_integer() ? plan.deck["id"].get<qint64>() : 0;
@@ -316,26 +343,32 @@ Expected<DecksModel> countersForDeck(DecksService& decks, ColRowOwner& owner, co
 Expected<DeckCardSumMap> deckCardSums(DbService& db, qint64 day)
 {
     // Grouped by deck and queue, in the order of the deck/queue/due index: one count and one comparison
-    // per card, where four sums per deck cost half as much again. The queues are summed up here.
-    auto block = db.rawBlock(QStringLiteral("SELECT did, queue, COUNT(*) AS cards, SUM(due <= ?) AS due "
-                                            "FROM cards GROUP BY did, queue"),
-                             {day});
-    if (!block) return block.error();
-    const qsizetype didAt = block->columnIndex(QStringLiteral("did"));
-    const qsizetype queueAt = block->columnIndex(QStringLiteral("queue"));
-    const qsizetype cardsAt = block->columnIndex(QStringLiteral("cards"));
-    const qsizetype dueAt = block->columnIndex(QStringLiteral("due"));
+    // per card, where four sums per deck cost half as much again. The queues are summed up here, read
+    // straight from the statement: a row per deck and queue is too many to wrap each value.
+    SyncRows::Statement counts(db.database(),
+                               "SELECT did, queue, COUNT(*), SUM(due <= ?) FROM cards GROUP BY did, queue");
+    if (!counts.ok() || !counts.bindInt(1, day)) return counts.error();
     DeckCardSumMap sums;
-    for (qsizetype i = 0; i < block->size(); ++i) {
-        DeckCardSums& deck = sums[block->value(i, didAt).toLongLong()];
-        const qint64 cards = block->value(i, cardsAt).toLongLong();
+    int step = SQLITE_ROW;
+    // The rows come deck by deck: one lookup per deck, not per row.
+    DeckCardSums* deckSums = nullptr;
+    qint64 deckId = 0;
+    while ((step = counts.step()) == SQLITE_ROW) {
+        const qint64 did = counts.columnInt(0);
+        if (!deckSums || did != deckId) {
+            deckSums = &sums[did];
+            deckId = did;
+        }
+        DeckCardSums& deck = *deckSums;
+        const qint64 cards = counts.columnInt(2);
         deck.total += cards;
-        if (block->value(i, queueAt).isNull()) continue;
-        const qint64 queue = block->value(i, queueAt).toLongLong();
+        if (counts.columnIsNull(1)) continue;
+        const qint64 queue = counts.columnInt(1);
         if (queue > 0) deck.learned += cards;
         if (queue == 0) deck.fresh += cards;
-        if (queue == 2) deck.dueReviews += block->value(i, dueAt).toLongLong();
+        if (queue == 2) deck.dueReviews += counts.columnInt(3);
     }
+    if (step != SQLITE_DONE) return counts.error();
     return sums;
 }
 
@@ -346,18 +379,21 @@ Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deckIn, Json& dc
         return Error{ColRowOwner::kNoColRow, QStringLiteral("The deck tree has not been read yet")};
     auto day = owner.ensureDayOfCycle();
     if (!day) return day.error();
-    Json deck = deckIn;
+    DecksModel model;
+    model.deckMap = deckIn;
+    Json& deck = model.deckMap;
     const Json confId = deck.value("conf", Json(1));
     const Json* group = index.group(confId);
     const bool missing = !group;
     Json standIn;
     if (!group || !group->is_object()) group = &(standIn = groupOrStandIn(deck, dconf));
-    if (auto checked = checkGroup(*group); !checked) return checked.error();
+    const auto limits = limitsOf(*group);
+    if (!limits) return limits.error();
     if (missing && dconf.is_object()) {
         dconf[groupKey(confId)] = standIn;
         index.reindexGroups(dconf);
     }
-    auto allowed = allowance(deck, *group, *day);
+    auto allowed = allowance(deck, *limits, *day);
     if (!allowed) return allowed.error();
     const qint64 deckId = deck.value("id", Json(0)).is_number_integer() ? deck["id"].get<qint64>() : 0;
     auto ids = index.subtreeIds(deckId);
@@ -365,21 +401,27 @@ Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deckIn, Json& dc
     auto tree = subtreeOf(*ids, deckId, *group, index);
     if (!tree) return tree.error();
 
-    DecksModel model;
-    model.deckMap = deck;
     model.subIdsStr = joinIds(tree->ids);
+    // The kinds' id lists are ordered runs of the subtree's: one walk and one lookup per deck.
+    qint64 freshToday = 0;
+    qint64 dueToday = 0;
+    qsizetype nextNew = 0;
+    qsizetype nextRev = 0;
     for (qint64 id : std::as_const(tree->ids)) {
-        const DeckCardSums s = sums.value(id);
+        const auto found = sums.constFind(id);
+        const DeckCardSums s = found != sums.cend() ? *found : DeckCardSums();
         model.totalCount += s.total;
         model.totalLearned += s.learned;
         model.totalNwCount += s.fresh;
+        if (nextNew < tree->newIds.size() && tree->newIds[nextNew] == id) {
+            freshToday += s.fresh;
+            ++nextNew;
+        }
+        if (nextRev < tree->revIds.size() && tree->revIds[nextRev] == id) {
+            dueToday += s.dueReviews;
+            ++nextRev;
+        }
     }
-    qint64 freshToday = 0;
-    for (qint64 id : std::as_const(tree->newIds))
-        freshToday += sums.value(id).fresh;
-    qint64 dueToday = 0;
-    for (qint64 id : std::as_const(tree->revIds))
-        dueToday += sums.value(id).dueReviews;
     model.todayStudyedCount = allowed->done;
     model.todayNwCount = std::min(freshToday, allowed->remainingNew);
     model.todayRevCout = std::min(allowed->remainingRev, dueToday);

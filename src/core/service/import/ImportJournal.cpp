@@ -12,6 +12,12 @@
 
 #include <sqlite3.h>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <mutex>
 
 namespace {
@@ -49,6 +55,60 @@ std::optional<QList<JournalEntry>> parseJournal(const QByteArray& bytes)
     }
     return entries;
 }
+
+// The files a run placed, each looked at (not following a link) and removed by its plain name relative to
+// the folder, opened once: a journal lists tens of thousands, and each then costs one lookup and one
+// removal, no path of its own.
+class PlacedFiles
+{
+public:
+    enum class State { Missing, Changed, AsPlaced };
+
+    explicit PlacedFiles(const QString& folder) : m_folder(folder)
+    {
+#ifndef Q_OS_WIN
+        m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#endif
+    }
+    ~PlacedFiles()
+    {
+#ifndef Q_OS_WIN
+        if (m_fd >= 0) ::close(m_fd);
+#endif
+    }
+    PlacedFiles(const PlacedFiles&) = delete;
+    PlacedFiles& operator=(const PlacedFiles&) = delete;
+
+    // Changed: a link, not a plain file, or of another size than the run wrote.
+    State stateOf(const QString& name, qint64 size) const
+    {
+#ifndef Q_OS_WIN
+        struct stat info;
+        if (m_fd < 0 || ::fstatat(m_fd, QFile::encodeName(name).constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return State::Missing;
+        return S_ISREG(info.st_mode) && qint64(info.st_size) == size ? State::AsPlaced : State::Changed;
+#else
+        const QFileInfo placed(m_folder.filePath(name));
+        if (!placed.exists() && !placed.isSymLink()) return State::Missing;
+        return placed.isFile() && !placed.isSymLink() && placed.size() == size ? State::AsPlaced : State::Changed;
+#endif
+    }
+
+    bool remove(const QString& name) const
+    {
+#ifndef Q_OS_WIN
+        return m_fd >= 0 && ::unlinkat(m_fd, QFile::encodeName(name).constData(), 0) == 0;
+#else
+        return QFile::remove(m_folder.filePath(name));
+#endif
+    }
+
+private:
+    QDir m_folder;
+#ifndef Q_OS_WIN
+    int m_fd = -1;
+#endif
+};
 
 constexpr int kRecoveryStopped = 4310;
 
@@ -174,18 +234,18 @@ ImportJournal::Recovery ImportJournal::recover(DbService& db, const QString& use
         qCWarning(lcApp).noquote() << "import journal not recovered:" << named.error().message;
         return recovery;
     }
-    const QDir folder(userFilesFolder);
+    PlacedFiles placed(userFilesFolder);
     for (const JournalEntry& entry : std::as_const(*entries)) {
-        const QFileInfo placed(folder.filePath(entry.name));
-        if (!placed.exists() && !placed.isSymLink()) continue;
-        if (named->contains(entry.name) || !placed.isFile() || placed.isSymLink() || placed.size() != entry.size) {
+        const PlacedFiles::State state = placed.stateOf(entry.name, entry.size);
+        if (state == PlacedFiles::State::Missing) continue;
+        if (state == PlacedFiles::State::Changed || named->contains(entry.name)) {
             ++recovery.kept;
             continue;
         }
-        if (QFile::remove(placed.filePath()))
+        if (placed.remove(entry.name))
             ++recovery.removed;
         else
-            qCWarning(lcApp).noquote() << "import journal: cannot remove" << placed.filePath();
+            qCWarning(lcApp).noquote() << "import journal: cannot remove" << QDir(userFilesFolder).filePath(entry.name);
     }
     qCInfo(lcApp) << "unfinished import recovered:" << recovery.removed << "files removed," << recovery.kept << "kept";
     QFile::remove(path);

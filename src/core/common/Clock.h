@@ -4,6 +4,10 @@
 
 #include <atomic>
 
+// Ids made from the clock are epoch milliseconds from 2001 on; smaller ones were numbered otherwise (the guide
+// rows, files of old writers).
+inline constexpr qint64 kFirstClockMs = 1000000000000LL;
+
 // The source of "now". Every rule that depends on the time reads it through a Clock so that tests
 // never sleep or read the wall clock.
 class Clock

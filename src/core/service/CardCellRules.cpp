@@ -1,6 +1,7 @@
 #include "CardCellRules.h"
 #include "FirstRows.h"
 
+#include "common/Clock.h"
 #include "common/TimeUtil.h"
 #include "study/CardOperations.h"
 
@@ -110,8 +111,7 @@ std::pair<qint64, qint64> counters(const Row& card)
 
 qint64 madeMs(qint64 id, qint64 crtSeconds)
 {
-    constexpr qint64 kFirstClockId = 1000000000000LL;
-    return id < kFirstClockId ? crtSeconds * 1000 : id;
+    return id < kFirstClockMs ? crtSeconds * 1000 : id;
 }
 
 qint64 changedSeconds(qint64 mod, qint64 crtSeconds)

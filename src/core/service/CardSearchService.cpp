@@ -6,6 +6,7 @@
 #include "DeckPageService.h"
 #include "TagService.h"
 #include "WorkerConnections.h"
+#include "common/Clock.h"
 
 #include <QThread>
 
@@ -29,8 +30,6 @@ constexpr qint64 kFirstSliceDivisor = 8;
 // costs little beside its reading.
 constexpr qint64 kSliceBytes = 4LL * 1024 * 1024;
 constexpr int kMaxSlicesPerConnection = 16;
-// Ids the clock makes are epoch milliseconds from 2001 on; the ones below were numbered otherwise.
-constexpr qint64 kClockIdsFrom = 1000000000000LL;
 
 QString searchDirection(const QString& sortOrder)
 {
@@ -262,7 +261,7 @@ Expected<QList<qint64>> CardSearchService::scanNotes(const NoteScan& scan)
     // first id, and the first slice takes the few below it too.
     auto range = m_db.rawQuery(QStringLiteral("SELECT (SELECT min(id) FROM notes) AS lo, (SELECT min(id) FROM notes "
                                               "WHERE id >= ?) AS clockLo, (SELECT max(id) FROM notes) AS hi"),
-                               {kClockIdsFrom});
+                               {kFirstClockMs});
     if (!range) return range.error();
     if (range->isEmpty() || range->first().value(QStringLiteral("lo")).isNull()) return QList<qint64>();
     const Row& bounds = range->first();

@@ -4,6 +4,7 @@
 #include "DeckEntries.h"
 #include "DecksService.h"
 #include "StudyHistoryService.h"
+#include "common/Clock.h"
 #include "sync/SyncRows.h"
 
 #include <QDateTime>
@@ -173,7 +174,7 @@ public:
         ++m_current->reviews;
         if (ease >= 1 && ease <= 4) ++m_current->eases[size_t(ease - 1)];
         m_current->seconds += seconds;
-        if (id >= 1000000000000LL) {
+        if (id >= kFirstClockMs) {
             ++m_current->msReviews;
             m_current->msSeconds += seconds;
         }

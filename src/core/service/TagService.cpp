@@ -3,6 +3,7 @@
 #include "DbService.h"
 #include "common/Separators.h"
 #include "common/TimeUtil.h"
+#include "sync/SyncRows.h"
 
 #include <QSet>
 #include <QStringList>
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -133,11 +133,9 @@ Expected<QStringList> TagService::collectionTags()
 {
     sqlite3* handle = m_db.database();
     if (!handle) return Error{SQLITE_MISUSE, QStringLiteral("the collection is not open")};
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(handle, "SELECT tags FROM notes WHERE tags != '' AND tags IS NOT NULL", -1, &statement,
-                           nullptr) != SQLITE_OK)
-        return Error{sqlite3_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle))};
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(statement, sqlite3_finalize);
+    SyncRows::Statement rows(handle, "SELECT tags FROM notes WHERE tags != '' AND tags IS NOT NULL");
+    if (!rows.ok()) return rows.error();
+    sqlite3_stmt* statement = rows.get();
 
     // A heavy collection has hundreds of thousands of tag texts and some twenty thousand tags: each tag
     // is looked up in the UTF-8 the row is stored in, and only a new one is kept and converted.
@@ -148,7 +146,7 @@ Expected<QStringList> TagService::collectionTags()
     QSet<QString> converted;
     QStringList tags;
     int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while ((rc = rows.step()) == SQLITE_ROW) {
         if (sqlite3_column_type(statement, 0) != SQLITE_TEXT) continue;
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         const std::string_view text(bytes, size_t(sqlite3_column_bytes(statement, 0)));
@@ -167,7 +165,7 @@ Expected<QStringList> TagService::collectionTags()
             from = end + separator.size();
         }
     }
-    if (rc != SQLITE_DONE) return Error{sqlite3_errcode(handle), QString::fromUtf8(sqlite3_errmsg(handle))};
+    if (rc != SQLITE_DONE) return rows.error();
     return tags;
 }
 

@@ -269,6 +269,9 @@ struct ZipCase
     qint64 maxEntryBytes = 0;
     // Written in place of an archive of `entries` (a damaged one).
     QByteArray (*damage)(const QByteArray& archive) = nullptr;
+    // Entries after `entries` that take long to make: made when the row runs, since every test of the
+    // program makes the table.
+    XlsxFiles::Entries (*madeLater)() = nullptr;
 };
 
 void PrintTo(const ZipCase& c, std::ostream* os)
@@ -315,7 +318,7 @@ TEST_P(ImageZip, MakesACardPerUsableEntryOrSaysWhyNot)
     state.targets.chooseDeck(deckEntry(1));
     if (c.maxEntryBytes > 0) state.zipLimits.maxEntryBytes = c.maxEntryBytes;
     const QString path = pathIn(u8("picked/") + u8(c.archiveName));
-    ASSERT_TRUE(XlsxFiles::writeZip(path, c.entries));
+    ASSERT_TRUE(XlsxFiles::writeZip(path, c.madeLater ? c.entries + c.madeLater() : c.entries));
     if (c.damage) writeFile(path, c.damage(readFile(path)));
     run(state, [&] { state.loadZip(path); });
 
@@ -413,10 +416,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "制卡完成，部分内容格式不符合规范"},
         // A slide saved as a bitmap deflates hundreds of times over and is a picture all the same.
         ZipCase{"aBitmapSlide",
-                {{"1.png", zipPng(1)}, {"2.bmp", bmpSlide()}},
+                {{"1.png", zipPng(1)}},
                 {u8("1.png"), u8("2.bmp")},
                 "批量制卡成功",
-                ""},
+                "",
+                "pics.zip",
+                0,
+                nullptr,
+                [] {
+                    return XlsxFiles::Entries{{"2.bmp", bmpSlide()}};
+                }},
         ZipCase{"manyMebibytesOfZeros",
                 besideMebibytesOfZeros(70),
                 {},

@@ -210,6 +210,8 @@ struct UploadCase
     int code;
     // The stored name's extension when accepted.
     const char* extension;
+    // Zero bytes after `bytes`, added when the row runs: every test of the program copies the table.
+    size_t padding = 0;
 };
 
 void PrintTo(const UploadCase& c, std::ostream* os)
@@ -224,9 +226,10 @@ class ServiceAccountUpload : public testing::TestWithParam<UploadCase>
 TEST_P(ServiceAccountUpload, StoresWhatItsTypeAllowsUnderAGeneratedName)
 {
     const UploadCase& c = GetParam();
+    const std::string bytes = c.bytes + std::string(c.padding, '\0');
     LocalServiceFixture service;
     const auto me = service.signIn(kPhone);
-    const ServiceAnswer answer = uploadFile(service.port(), me.token, c.filename, c.bytes, c.type);
+    const ServiceAnswer answer = uploadFile(service.port(), me.token, c.filename, bytes, c.type);
     EXPECT_EQ(answer.code(), c.code) << answer.body.dump();
     // Nothing is left half-written, accepted or not.
     EXPECT_TRUE(std::filesystem::is_empty(service.dataDir() + "/tmp"));
@@ -236,14 +239,14 @@ TEST_P(ServiceAccountUpload, StoresWhatItsTypeAllowsUnderAGeneratedName)
         return;
     }
     const std::string address = answer.data()["filePath"].get<std::string>();
-    EXPECT_EQ(answer.data()["fileSize"], c.bytes.size());
+    EXPECT_EQ(answer.data()["fileSize"], bytes.size());
     EXPECT_EQ(address.rfind("http://127.0.0.1:" + std::to_string(service.port()) + "/files/", 0), 0u) << address;
     const std::string name = nameIn(address);
     // 128 random bits in hex, then an extension of the service's choosing; nothing of the client's name.
     ASSERT_GE(name.size(), 32u) << name;
     EXPECT_EQ(name.substr(0, 32).find_first_not_of("0123456789abcdef"), std::string::npos) << name;
     EXPECT_EQ(name.substr(32), c.extension);
-    EXPECT_EQ(fetch(address), std::make_pair(200, c.bytes));
+    EXPECT_EQ(fetch(address), std::make_pair(200, bytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UploadCase{"gif", "a.gif", "GIF89a tiny", "1", 1, ".gif"},
                     UploadCase{"webp", "a.webp", std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), "1", 1, ".webp"},
                     UploadCase{"textNamedPng", "a.png", "just some text", "1", 400, ""},
-                    UploadCase{"pictureOver5MiB", "big.png", pngBytes(5 << 20), "1", 400, ""},
+                    UploadCase{"pictureOver5MiB", "big.png", pngBytes(), "1", 400, "", 5 << 20},
                     UploadCase{"anyFileAsTypeTwo", "notes.txt", "plain notes", "2", 1, ".txt"},
                     UploadCase{"unsafeExtensionDropped", "x.p/h p", "payload", "2", 1, ""},
                     UploadCase{"unknownType", "a.png", pngBytes(), "3", 400, ""}),

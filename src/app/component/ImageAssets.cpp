@@ -3,6 +3,7 @@
 #include "common/Log.h"
 
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QStringList>
 
 namespace ImageAssets {
@@ -25,26 +26,49 @@ bool pointsAlongReading(const QString& path)
     return names.contains(name);
 }
 
+bool turnedRound(const QString& path)
+{
+    return QGuiApplication::layoutDirection() == Qt::RightToLeft && pointsAlongReading(path);
+}
+
 } // namespace
 
+// Kept once made: every row of a long list asks for the same few pictures, and a fresh copy each time would
+// be decoded, turned, copied and scaled again.
 QPixmap pixmap(const QString& path)
 {
-    QPixmap image(QStringLiteral(":/") + path);
-    if (image.isNull()) qCWarning(lcApp) << "missing image" << path;
+    const bool turned = turnedRound(path);
+    const QString key = QStringLiteral("asset:%1:%2").arg(turned ? 1 : 0).arg(path);
+    QPixmap image;
+    if (QPixmapCache::find(key, &image)) return image;
+    image = QPixmap(QStringLiteral(":/") + path);
+    if (image.isNull()) {
+        qCWarning(lcApp) << "missing image" << path;
+        return image;
+    }
     // A screen read from the right has its arrows turned round.
-    if (!image.isNull() && QGuiApplication::layoutDirection() == Qt::RightToLeft && pointsAlongReading(path))
-        image = QPixmap::fromImage(image.toImage().mirrored(true, false));
+    if (turned) image = QPixmap::fromImage(image.toImage().mirrored(true, false));
     image.setDevicePixelRatio(kDrawnScale);
+    QPixmapCache::insert(key, image);
     return image;
 }
 
 QPixmap pixmap(const QString& path, const QSize& size)
 {
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const QString key = QStringLiteral("asset:%1:%2x%3@%4:%5")
+                            .arg(turnedRound(path) ? 1 : 0)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(ratio)
+                            .arg(path);
+    QPixmap scaled;
+    if (QPixmapCache::find(key, &scaled)) return scaled;
     const QPixmap image = pixmap(path);
     if (image.isNull()) return image;
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QPixmap scaled = image.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled = image.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, scaled);
     return scaled;
 }
 

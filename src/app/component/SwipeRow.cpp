@@ -12,9 +12,23 @@ constexpr int kDragSlop = 8;
 }
 
 SwipeRow::SwipeRow(QWidget* content, QList<Action> actions, std::function<void()> onTap, QWidget* parent)
-    : QWidget(parent), m_content(content), m_onTap(std::move(onTap))
+    : QWidget(parent), m_content(content), m_actions(std::move(actions)), m_onTap(std::move(onTap))
 {
-    for (const Action& action : actions) {
+    m_content->setParent(this);
+    m_content->raise();
+    setMinimumHeight(m_content->sizeHint().height());
+}
+
+QPushButton* SwipeRow::actionButton(int index)
+{
+    makeButtons();
+    return m_buttons.value(index);
+}
+
+void SwipeRow::makeButtons()
+{
+    if (!m_buttons.isEmpty() || m_actions.isEmpty()) return;
+    for (const Action& action : std::as_const(m_actions)) {
         auto* button = new QPushButton(action.text, this);
         if (!action.icon.isEmpty()) {
             button->setIcon(QIcon(ImageAssets::pixmap(action.icon)));
@@ -30,11 +44,11 @@ SwipeRow::SwipeRow(QWidget* content, QList<Action> actions, std::function<void()
             setOpen(false);
             if (run) run();
         });
+        button->hide();
         m_buttons.append(button);
     }
-    m_content->setParent(this);
     m_content->raise();
-    setMinimumHeight(m_content->sizeHint().height());
+    place();
 }
 
 QSize SwipeRow::sizeHint() const
@@ -49,6 +63,7 @@ int SwipeRow::openingSign() const
 
 void SwipeRow::setOpen(bool open)
 {
+    if (open) makeButtons();
     m_offset = open ? openingSign() * revealWidth() : 0;
     place();
 }
@@ -95,6 +110,7 @@ void SwipeRow::mouseMoveEvent(QMouseEvent* event)
     if (!m_dragging) return;
     const int open = openingSign() * revealWidth();
     m_offset = qBound(qMin(open, 0), m_pressOffset + delta.x(), qMax(open, 0));
+    makeButtons();
     if (!m_buttons.isEmpty() && !m_buttons.first()->isVisible())
         for (QPushButton* b : m_buttons)
             b->setVisible(true);

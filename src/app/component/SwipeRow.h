@@ -27,7 +27,8 @@ public:
     SwipeRow(QWidget* content, QList<Action> actions, std::function<void()> onTap, QWidget* parent = nullptr);
 
     QWidget* content() const { return m_content; }
-    QPushButton* actionButton(int index) const { return m_buttons.value(index); }
+    // Made on first need: a long list has thousands of rows and opens few of them.
+    QPushButton* actionButton(int index);
     bool isOpen() const { return m_offset != 0; }
     void setOpen(bool open);
 
@@ -44,8 +45,10 @@ private:
     // The way the row moves to open: -1 to the left, +1 to the right on a screen read from the right.
     int openingSign() const;
     void place();
+    void makeButtons();
 
     QWidget* m_content;
+    QList<Action> m_actions;
     QList<QPushButton*> m_buttons;
     std::function<void()> m_onTap;
     int m_offset = 0;

@@ -1,6 +1,7 @@
 #include "Morvane_HomeWidget.h"
 
 #include "App.h"
+#include "HomeDeckRows.h"
 #include "QVDeckColorsPopWidget.h"
 #include "QVHomeDeckCellWidget.h"
 #include "QVSyncBtnWidget.h"
@@ -55,12 +56,12 @@ Morvane_HomeWidget::Morvane_HomeWidget(QWidget* parent) : QWidget(parent), m_sta
     column->setContentsMargins(16, 4, 16, 16);
     column->setSpacing(10);
     column->addWidget(buildHeader());
-    m_rowsLayout = new QVBoxLayout;
-    m_rowsLayout->setSpacing(10);
-    column->addLayout(m_rowsLayout);
-    column->addStretch(1);
 
     m_scroll = new QScrollArea(this);
+    m_rows = new HomeDeckRows(
+        m_scroll, QVHomeDeckCellWidget::kHeight, column->spacing(), [this](qsizetype i) { return makeRow(i); }, body);
+    column->addWidget(m_rows);
+    column->addStretch(1);
     m_scroll->setWidget(body);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -215,8 +216,26 @@ void Morvane_HomeWidget::redraw()
     syncRows();
 }
 
-SwipeRow* Morvane_HomeWidget::makeRow(QVHomeDeckCellWidget* cell)
+QList<SwipeRow*> Morvane_HomeWidget::rows() const
 {
+    return m_rows->made();
+}
+
+SwipeRow* Morvane_HomeWidget::rowAt(qsizetype index) const
+{
+    return m_rows->rowAt(index);
+}
+
+QVHomeDeckCellWidget* Morvane_HomeWidget::cellAt(qsizetype index) const
+{
+    SwipeRow* row = m_rows->rowAt(index);
+    return row ? static_cast<QVHomeDeckCellWidget*>(row->content()) : nullptr;
+}
+
+SwipeRow* Morvane_HomeWidget::makeRow(qsizetype index)
+{
+    // A row made late shows the deck as the list knows it now, with its figures once they are counted.
+    auto* cell = new QVHomeDeckCellWidget(m_state->deckModels().at(index), index < m_state->countedRows());
     const Json deckMap = cell->deckModel().deckMap;
     QList<SwipeRow::Action> actions{
         // The cell's model as shown now: its figures may have arrived since the row was made.
@@ -231,32 +250,23 @@ SwipeRow* Morvane_HomeWidget::makeRow(QVHomeDeckCellWidget* cell)
 void Morvane_HomeWidget::syncRows()
 {
     const QList<DecksModel>& models = m_state->deckModels();
-    bool rebuild = m_rowsLoad != m_state->loadCount() || m_rows.size() > models.size();
-    for (qsizetype i = 0; !rebuild && i < m_cells.size(); ++i)
-        rebuild = DeckEntries::idOf(m_cells.at(i)->deckModel().deckMap) != DeckEntries::idOf(models.at(i).deckMap);
-    if (rebuild) {
-        for (SwipeRow* row : m_rows) {
-            row->hide();
-            row->deleteLater();
-        }
-        m_rows.clear();
-        m_cells.clear();
-        m_rowsLoad = m_state->loadCount();
+    bool rebuild = m_rowsLoad != m_state->loadCount() || m_rows->count() != models.size();
+    for (qsizetype i = 0; !rebuild && i < m_rows->count(); ++i) {
+        if (const QVHomeDeckCellWidget* cell = cellAt(i))
+            rebuild = DeckEntries::idOf(cell->deckModel().deckMap) != DeckEntries::idOf(models.at(i).deckMap);
     }
     const qsizetype counted = m_state->countedRows();
-    for (qsizetype i = 0; i < m_cells.size() && i < counted; ++i) {
-        if (!m_cells.at(i)->showsFigures()) m_cells.at(i)->setDeckModel(models.at(i), true);
+    if (rebuild) {
+        m_rowsLoad = m_state->loadCount();
+        m_rows->reset(models.size());
     }
-    for (QVHomeDeckCellWidget* cell : std::as_const(m_cells))
+    for (qsizetype i = 0; i < m_rows->count(); ++i) {
+        QVHomeDeckCellWidget* cell = cellAt(i);
+        if (!cell) continue;
+        if (i < counted && !cell->showsFigures()) cell->setDeckModel(models.at(i), true);
         cell->refreshPublishLink();
-    for (qsizetype i = m_rows.size(); i < models.size(); ++i) {
-        auto* cell = new QVHomeDeckCellWidget(models.at(i), i < counted);
-        SwipeRow* row = makeRow(cell);
-        m_rowsLayout->addWidget(row);
-        m_rows.append(row);
-        m_cells.append(cell);
     }
-    m_shownCounted = std::min(counted, m_cells.size());
+    m_shownCounted = std::min(counted, m_rows->count());
 }
 
 void Morvane_HomeWidget::showCountedRows()
@@ -264,15 +274,17 @@ void Morvane_HomeWidget::showCountedRows()
     // A batch touches its own rows only: going over every row after each batch would cost the square
     // of the decks over one load.
     const QList<DecksModel>& models = m_state->deckModels();
-    const qsizetype counted = std::min(m_state->countedRows(), m_cells.size());
-    if (m_rowsLoad != m_state->loadCount() || m_rows.size() != models.size() || m_shownCounted > counted)
+    const qsizetype counted = std::min(m_state->countedRows(), m_rows->count());
+    if (m_rowsLoad != m_state->loadCount() || m_rows->count() != models.size() || m_shownCounted > counted)
         return syncRows();
     for (qsizetype i = m_shownCounted; i < counted; ++i) {
-        if (DeckEntries::idOf(m_cells.at(i)->deckModel().deckMap) != DeckEntries::idOf(models.at(i).deckMap))
+        const QVHomeDeckCellWidget* cell = cellAt(i);
+        if (cell && DeckEntries::idOf(cell->deckModel().deckMap) != DeckEntries::idOf(models.at(i).deckMap))
             return syncRows();
     }
     for (qsizetype i = m_shownCounted; i < counted; ++i) {
-        if (!m_cells.at(i)->showsFigures()) m_cells.at(i)->setDeckModel(models.at(i), true);
+        QVHomeDeckCellWidget* cell = cellAt(i);
+        if (cell && !cell->showsFigures()) cell->setDeckModel(models.at(i), true);
     }
     m_shownCounted = counted;
 }

@@ -5,10 +5,10 @@
 #include <QList>
 #include <QWidget>
 
+class HomeDeckRows;
 class QAbstractButton;
 class QLabel;
 class QScrollArea;
-class QVBoxLayout;
 class QVDeckColorsPopWidget;
 class QVHomeDeckCellWidget;
 class QVSyncBtnWidget;
@@ -28,7 +28,10 @@ public:
     int reloadCount() const { return m_state->loadCount(); }
     const QString& lastOpenedPath() const { return m_state->lastImportPath(); }
 
-    QList<SwipeRow*> rows() const { return m_rows; }
+    // The rows made so far, in the list's order: all of a short list, those near the view of a long one.
+    QList<SwipeRow*> rows() const;
+    // The row of the deck at `index` of the shown list, or nullptr while it is not made.
+    SwipeRow* rowAt(qsizetype index) const;
     QVSyncBtnWidget* syncButton() const { return m_sync; }
     QVDeckColorsPopWidget* colorFilterButton() const { return m_colorFilter; }
     QAbstractButton* leaderboardButton() const { return m_leaderboard; }
@@ -55,7 +58,8 @@ private:
     void syncRows();
     // After a batch of figures: only the rows counted since the last call, unless the rows changed.
     void showCountedRows();
-    SwipeRow* makeRow(QVHomeDeckCellWidget* cell);
+    SwipeRow* makeRow(qsizetype index);
+    QVHomeDeckCellWidget* cellAt(qsizetype index) const;
 
     Morvane_HomeWidgetState* m_state;
     QVSyncBtnWidget* m_sync = nullptr;
@@ -64,7 +68,7 @@ private:
     QAbstractButton* m_create = nullptr;
     QAbstractButton* m_import = nullptr;
     QScrollArea* m_scroll = nullptr;
-    QVBoxLayout* m_rowsLayout = nullptr;
+    HomeDeckRows* m_rows = nullptr;
     QWidget* m_banner = nullptr;
     QLabel* m_bannerText = nullptr;
     QAbstractButton* m_bannerClose = nullptr;
@@ -72,8 +76,6 @@ private:
     QLabel* m_totals = nullptr;
     QLabel* m_listTitle = nullptr;
     QVDeckColorsPopWidget* m_colorFilter = nullptr;
-    QList<SwipeRow*> m_rows;
-    QList<QVHomeDeckCellWidget*> m_cells;
     int m_rowsLoad = -1;
     // The rows at the front that already show the figures of this load.
     qsizetype m_shownCounted = 0;

@@ -395,6 +395,13 @@ bool GuardedServer::admit(const std::string& share)
     return true;
 }
 
+int GuardedServer::servedIn(const std::string& share)
+{
+    std::lock_guard lock(m_mutex);
+    const auto found = m_open.find(share);
+    return found == m_open.end() ? 0 : found->second;
+}
+
 void GuardedServer::release(const std::string& share)
 {
     std::lock_guard lock(m_mutex);

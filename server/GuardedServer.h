@@ -75,6 +75,9 @@ public:
 
     ~GuardedServer() override;
 
+    // Connections now served in `share` ("" for the pool of calls without a valid token).
+    int servedIn(const std::string& share);
+
 private:
     class Workers;
     bool process_and_close_socket(socket_t sock) override;

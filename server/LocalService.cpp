@@ -86,6 +86,11 @@ int LocalService::port() const
     return m_context->port.load();
 }
 
+int LocalService::connectionsWithoutToken() const
+{
+    return m_server->servedIn({});
+}
+
 bool LocalService::bind(std::string* error)
 {
     const int wanted = m_context->config.port;

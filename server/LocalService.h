@@ -31,6 +31,9 @@ public:
     void stop();
 
     int port() const;
+    // Connections now served without a valid token: a client's closed connection counts until the
+    // server has seen it end.
+    int connectionsWithoutToken() const;
     // The verifier of top-up receipts (none: every receipt is refused).
     void setReceiptVerifier(std::shared_ptr<ReceiptVerifier> verifier);
     ServiceContext& context() { return *m_context; }

@@ -45,6 +45,16 @@ bool endedAnswering(SlowClient& client)
     }
 }
 
+// The sign-in's calls have no token: on a busy machine the service may not have seen their connections end
+// yet, and each would take a place of the pool of such calls from the slow clients.
+bool signInsEnded(const LocalServiceFixture& service)
+{
+    const auto start = Clock::now();
+    while (service.connectionsWithoutToken() > 0 && msSince(start) < 60000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return service.connectionsWithoutToken() == 0;
+}
+
 // Byte-a-time clients without a token hold no more workers than the pool of such calls, cannot stop a
 // signed-in call, and are closed once their request's head has taken longer than its deadline; those
 // past the pool are answered busy within the moment given to show a token.
@@ -55,6 +65,7 @@ TEST(ServiceSlowClients, HoldNoMoreThanTheirShareAndAreClosedByTheDeadline)
     limits.headDeadlineMs = 1500;
     LocalServiceFixture service(limits);
     const auto me = service.signIn(kPhone);
+    ASSERT_TRUE(signInsEnded(service));
 
     const std::string head = "POST /api/user/sendSms HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
     std::vector<SlowClient> slow(7);
@@ -150,6 +161,7 @@ TEST_P(ServiceSlowBodies, AreClosedWhileOthersAreServed)
     LocalServiceFixture service(limits);
     const auto me = service.signIn(kPhone);
     const auto other = service.signIn(kEmail);
+    ASSERT_TRUE(signInsEnded(service));
     std::string head;
     if (c.upload) {
         head = "POST /api/element/uploadedFile HTTP/1.1\r\nHost: 127.0.0.1\r\ntoken: " + me.token +

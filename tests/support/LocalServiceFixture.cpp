@@ -66,6 +66,11 @@ int LocalServiceFixture::port() const
     return m_service->port();
 }
 
+int LocalServiceFixture::connectionsWithoutToken() const
+{
+    return m_service->connectionsWithoutToken();
+}
+
 QString LocalServiceFixture::baseUrl() const
 {
     return QStringLiteral("http://127.0.0.1:%1/").arg(port());

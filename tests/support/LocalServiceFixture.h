@@ -59,6 +59,8 @@ public:
     LocalServiceFixture& operator=(const LocalServiceFixture&) = delete;
 
     int port() const;
+    // Connections the service now serves without a valid token (the sign-in's, until it sees them end).
+    int connectionsWithoutToken() const;
     // "http://127.0.0.1:<port>/"
     QString baseUrl() const;
     std::string dataDir() const;

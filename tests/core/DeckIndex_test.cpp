@@ -2,6 +2,7 @@
 
 #include "QtPrinters.h"
 #include "service/DeckIndex.h"
+#include "service/DeckNameOrder.h"
 #include "service/DecksService.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,31 @@ TEST(DeckIndex, SubtreesHoldTheDeckAndItsDescendantsInNameOrderAsAScanFindsThem)
         EXPECT_EQ(DecksService::childrenIdsIn(c.root, decks).value(), c.ids);
     }
     EXPECT_FALSE(index.subtreeIds(424242).ok()) << "an id no entry has";
+}
+
+// ASCII names are ordered where they are stored, without keys: every pair must compare as the keys do,
+// and every subtree must come out as the scan over the keys gives it.
+TEST(DeckIndex, AsciiNamesOrderAsTheirKeysDo)
+{
+    const std::initializer_list<const char*> names = {
+        "R",         "R::Unit 2",    "R::Unit 10", "R::Unit 1", "R::Unit 01", "R::Unit 1b", "R::Unit 12",
+        "R::Unit",   "R::Unit 2::a", "R::Unit-2",  "R::Unit:2", "R:::x",      "R::::y",     "R::",
+        "R::a1b",    "R::a12",       "R::A1",      "R::a 1",    "R::v0",      "R::v00",     "R::v",
+        "R::Unit 2", "R ::x",        "R1",         "R::9::z",   "R::10::z",   "R::009",     "R::9a"};
+    for (const char* a : names)
+        for (const char* b : names) {
+            SCOPED_TRACE(std::string(a) + " | " + b);
+            const int byKeys = DeckNameOrder::compareKeys(DeckNameOrder::sortKey(QString::fromUtf8(a)),
+                                                          DeckNameOrder::sortKey(QString::fromUtf8(b)));
+            const int stored = DeckNameOrder::compareAsciiNames(a, b);
+            EXPECT_EQ((stored > 0) - (stored < 0), (byKeys > 0) - (byKeys < 0));
+        }
+    const Json decks = deckIndexDocument(names);
+    const DeckIndex index(decks, Json::object());
+    for (qint64 root = 10; root < 10 + qint64(names.size()); ++root) {
+        SCOPED_TRACE(root);
+        EXPECT_EQ(index.subtreeIds(root).value(), DecksService::childrenIdsIn(root, decks).value());
+    }
 }
 
 TEST(DeckIndex, DecksAreFoundByTheirKeyOrAnEditedEntryByItsId)

@@ -144,6 +144,18 @@ Expected<QList<qint64>> DeckIndex::subtreeIds(qint64 deckId) const
     // A deck without descendants (every deck of a flat list) has no order to find.
     if (found.size() == 1) return QList<qint64>{DeckEntries::idOf(*found.front()->entry)};
     std::sort(found.begin(), found.end(), [](const Named* a, const Named* b) { return a->position < b->position; });
+    // Nearly every collection names its decks in ASCII: compared where they are stored, with no key built.
+    if (std::all_of(found.begin(), found.end(),
+                    [](const Named* entry) { return DeckNameOrder::isAscii(entry->name); })) {
+        std::stable_sort(found.begin(), found.end(), [](const Named* a, const Named* b) {
+            return DeckNameOrder::compareAsciiNames(a->name, b->name) < 0;
+        });
+        QList<qint64> ids;
+        ids.reserve(qsizetype(found.size()));
+        for (const Named* entry : found)
+            ids.append(DeckEntries::idOf(*entry->entry));
+        return ids;
+    }
 
     DeckNameOrder::KeyedIds keyed;
     keyed.reserve(found.size());

@@ -22,6 +22,9 @@ using KeyedIds = std::vector<std::pair<QStringList, qint64>>;
 QList<qint64> idsInKeyOrder(KeyedIds& keyed);
 // Natural order over UTF-16 code units: digit runs compare by value.
 int compareNatural(const QString& a, const QString& b);
+// compareKeys(sortKey(a), sortKey(b)) for names whose UTF-8 bytes are all ASCII, with no key built.
+int compareAsciiNames(std::string_view a, std::string_view b);
+bool isAscii(std::string_view name);
 // Every run of Chinese numerals (with an optional 第 before it) rewritten in decimal digits.
 QString chineseNumberToArabic(const QString& text);
 qint64 parseChineseNumber(const QString& run);

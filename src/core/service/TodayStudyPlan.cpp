@@ -372,16 +372,13 @@ Expected<DeckCardSumMap> deckCardSums(DbService& db, qint64 day)
     return sums;
 }
 
-Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deckIn, Json& dconf, DeckIndex& index,
-                                const DeckCardSumMap& sums)
+Expected<void> countInto(ColRowOwner& owner, DecksModel& row, Json& dconf, DeckIndex& index, const DeckCardSumMap& sums)
 {
     if (!owner.colRowCache())
         return Error{ColRowOwner::kNoColRow, QStringLiteral("The deck tree has not been read yet")};
     auto day = owner.ensureDayOfCycle();
     if (!day) return day.error();
-    DecksModel model;
-    model.deckMap = deckIn;
-    Json& deck = model.deckMap;
+    Json& deck = row.deckMap;
     const Json confId = deck.value("conf", Json(1));
     const Json* group = index.group(confId);
     const bool missing = !group;
@@ -395,36 +392,61 @@ Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deckIn, Json& dc
     }
     auto allowed = allowance(deck, *limits, *day);
     if (!allowed) return allowed.error();
-    const qint64 deckId = deck.value("id", Json(0)).is_number_integer() ? deck["id"].get<qint64>() : 0;
+    const qint64 deckId = idOf(deck);
     auto ids = index.subtreeIds(deckId);
     if (!ids) return ids.error();
-    auto tree = subtreeOf(*ids, deckId, *group, index);
-    if (!tree) return tree.error();
 
-    model.subIdsStr = joinIds(tree->ids);
-    // The kinds' id lists are ordered runs of the subtree's: one walk and one lookup per deck.
+    // One walk over the subtree: each deck's own group says whether its new cards and reviews count
+    // today (a deck without a group counts in the totals only).
+    qint64 total = 0;
+    qint64 learned = 0;
+    qint64 fresh = 0;
     qint64 freshToday = 0;
     qint64 dueToday = 0;
-    qsizetype nextNew = 0;
-    qsizetype nextRev = 0;
-    for (qint64 id : std::as_const(tree->ids)) {
-        const auto found = sums.constFind(id);
-        const DeckCardSums s = found != sums.cend() ? *found : DeckCardSums();
-        model.totalCount += s.total;
-        model.totalLearned += s.learned;
-        model.totalNwCount += s.fresh;
-        if (nextNew < tree->newIds.size() && tree->newIds[nextNew] == id) {
-            freshToday += s.fresh;
-            ++nextNew;
+    const Json defaultConf(1);
+    for (qint64 id : std::as_const(*ids)) {
+        const Json* found = index.deck(id);
+        if (!found || found->is_null())
+            return typeError(QStringLiteral("the deck %1 of the subtree is missing").arg(id));
+        const auto at = sums.constFind(id);
+        const DeckCardSums s = at != sums.cend() ? *at : DeckCardSums();
+        total += s.total;
+        learned += s.learned;
+        fresh += s.fresh;
+        Limits own = *limits;
+        if (id != deckId) {
+            const Json* ownGroup = index.group(found->value("conf", defaultConf));
+            if (!ownGroup) continue;
+            Json ownStandIn;
+            if (!ownGroup->is_object()) ownGroup = &(ownStandIn = groupOrStandIn(*found, index.dconf()));
+            const auto ownLimits = limitsOf(*ownGroup);
+            if (!ownLimits) return ownLimits.error();
+            own = *ownLimits;
         }
-        if (nextRev < tree->revIds.size() && tree->revIds[nextRev] == id) {
-            dueToday += s.dueReviews;
-            ++nextRev;
-        }
+        if (own.newPerDay != 0) freshToday += s.fresh;
+        if (own.revPerDay != 0) dueToday += s.dueReviews;
     }
-    model.todayStudyedCount = allowed->done;
-    model.todayNwCount = std::min(freshToday, allowed->remainingNew);
-    model.todayRevCout = std::min(allowed->remainingRev, dueToday);
+    row.subIdsStr = joinIds(*ids);
+    row.totalCount = total;
+    row.totalLearned = learned;
+    row.totalNwCount = fresh;
+    row.totalLearning = 0;
+    row.totalGrasp = 0;
+    row.todayStudyedCount = allowed->done;
+    row.todayNwCount = std::min(freshToday, allowed->remainingNew);
+    row.todayRevCout = std::min(allowed->remainingRev, dueToday);
+    row.todayNwCardList.clear();
+    row.todayRevCardList.clear();
+    row.todayLearningList.clear();
+    return success();
+}
+
+Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deck, Json& dconf, DeckIndex& index,
+                                const DeckCardSumMap& sums)
+{
+    DecksModel model;
+    model.deckMap = deck;
+    if (auto counted = countInto(owner, model, dconf, index, sums); !counted) return counted.error();
     return model;
 }
 

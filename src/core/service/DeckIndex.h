@@ -3,6 +3,7 @@
 #include "common/Expected.h"
 #include "common/Json.h"
 
+#include <QHash>
 #include <QList>
 
 #include <string_view>
@@ -41,14 +42,15 @@ private:
     };
     const Json* m_decks;
     const Json* m_dconf;
-    // The first entry whose `id` it is, by its place in the document.
-    std::unordered_map<qint64, size_t> m_byId;
+    // The first entry whose `id` it is, by its place in the document. (Qt's hash keeps its entries in
+    // blocks: a list of many decks is built without an allocation per entry.)
+    QHash<qint64, size_t> m_byId;
     std::vector<const Json*> m_entries;
     // The entries stored under a number's text that are not the first with that number as their `id`:
     // a lookup by id finds these first.
     std::unordered_map<qint64, const Json*> m_storedUnder;
     // Groups stored under a number's text by that number, and those under any other key by the key.
-    std::unordered_map<qint64, const Json*> m_groupsByNumber;
+    QHash<qint64, const Json*> m_groupsByNumber;
     std::unordered_map<std::string_view, const Json*> m_groups;
     // Every named entry by its stored name's bytes (a subtree is one run of them), sorted on first need.
     mutable std::vector<Named> m_byName;

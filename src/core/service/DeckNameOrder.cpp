@@ -9,31 +9,20 @@
 namespace DeckNameOrder {
 namespace {
 
-// One code unit of either text form: UTF-16 units, or the bytes of an ASCII name.
-char16_t unitOf(QChar c)
+bool isDigit(QChar c)
 {
-    return c.unicode();
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
-char16_t unitOf(char c)
+int compareNumbers(const QString& a, qsizetype aStart, const QString& b, qsizetype bStart)
 {
-    return char16_t(static_cast<unsigned char>(c));
-}
-
-template <class Text> bool isDigitAt(const Text& s, qsizetype i)
-{
-    return unitOf(s[i]) >= u'0' && unitOf(s[i]) <= u'9';
-}
-
-template <class Text> int compareNumbers(const Text& a, qsizetype aStart, const Text& b, qsizetype bStart)
-{
-    auto runEnd = [](const Text& s, qsizetype i) {
-        while (i < qsizetype(s.size()) && isDigitAt(s, i))
+    auto runEnd = [](const QString& s, qsizetype i) {
+        while (i < s.size() && isDigit(s[i]))
             ++i;
         return i;
     };
-    auto firstSignificant = [](const Text& s, qsizetype i, qsizetype end) {
-        while (i < end && unitOf(s[i]) == u'0')
+    auto firstSignificant = [](const QString& s, qsizetype i, qsizetype end) {
+        while (i < end && s[i] == u'0')
             ++i;
         return i;
     };
@@ -42,62 +31,77 @@ template <class Text> int compareNumbers(const Text& a, qsizetype aStart, const 
     const qsizetype aDigits = aEnd - aSig, bDigits = bEnd - bSig;
     if (aDigits != bDigits) return aDigits < bDigits ? -1 : 1;
     for (qsizetype i = 0; i < aDigits; ++i) {
-        if (a[aSig + i] != b[bSig + i]) return unitOf(a[aSig + i]) < unitOf(b[bSig + i]) ? -1 : 1;
+        if (a[aSig + i] != b[bSig + i]) return a[aSig + i] < b[bSig + i] ? -1 : 1;
     }
     const qsizetype aZeros = aSig - aStart, bZeros = bSig - bStart;
     if (aZeros != bZeros) return aZeros < bZeros ? -1 : 1;
     return 0;
 }
 
-template <class Text> int naturalOrder(const Text& a, const Text& b)
-{
-    const qsizetype aSize = qsizetype(a.size()), bSize = qsizetype(b.size());
-    const qsizetype shared = std::min(aSize, bSize);
-    qsizetype i = 0;
-    while (i < shared && a[i] == b[i])
-        ++i;
-    if (i == shared) return aSize == bSize ? 0 : (aSize < bSize ? -1 : 1);
-
-    const bool aDigit = isDigitAt(a, i), bDigit = isDigitAt(b, i);
-    if (aDigit && bDigit) {
-        qsizetype start = i;
-        while (start > 0 && isDigitAt(a, start - 1))
-            --start;
-        const int byValue = compareNumbers(a, start, b, start);
-        if (byValue != 0) return byValue;
-    } else if (i > 0 && isDigitAt(a, i - 1) && (aDigit || bDigit)) {
-        // The digit run goes on in one text only: that number is longer.
-        return aDigit ? 1 : -1;
-    }
-    return unitOf(a[i]) < unitOf(b[i]) ? -1 : 1;
-}
-
 } // namespace
 
 int compareNatural(const QString& a, const QString& b)
 {
-    return naturalOrder(a, b);
-}
+    const qsizetype shared = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < shared && a[i] == b[i])
+        ++i;
+    if (i == shared) return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 
-int compareAsciiNames(std::string_view a, std::string_view b)
-{
-    // Level by level as the keys compare, without building them: an ASCII name holds no numeral to
-    // rewrite, and its bytes are its UTF-16 units.
-    constexpr std::string_view separator("::");
-    while (true) {
-        const size_t aEnd = a.find(separator), bEnd = b.find(separator);
-        const int c = naturalOrder(a.substr(0, aEnd), b.substr(0, bEnd));
-        if (c != 0) return c;
-        if (aEnd == std::string_view::npos || bEnd == std::string_view::npos)
-            return aEnd == bEnd ? 0 : (aEnd == std::string_view::npos ? -1 : 1);
-        a.remove_prefix(aEnd + separator.size());
-        b.remove_prefix(bEnd + separator.size());
+    const bool aDigit = isDigit(a[i]), bDigit = isDigit(b[i]);
+    if (aDigit && bDigit) {
+        qsizetype start = i;
+        while (start > 0 && isDigit(a[start - 1]))
+            --start;
+        const int byValue = compareNumbers(a, start, b, start);
+        if (byValue != 0) return byValue;
+    } else if (i > 0 && isDigit(a[i - 1]) && (aDigit || bDigit)) {
+        // The digit run goes on in one text only: that number is longer.
+        return aDigit ? 1 : -1;
     }
+    return a[i] < b[i] ? -1 : 1;
 }
 
-bool isAscii(std::string_view name)
+std::optional<std::string> asciiSortKey(std::string_view name)
 {
-    return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // The end of a name sorts first, then the end of a level, then every character; a digit run is one
+    // mark (a digit, as a digit compares with any other character) followed by its length without
+    // leading zeros, those digits and the count of the zeros: the order compareNatural gives runs.
+    constexpr char kLevelEnd = '\x01';
+    constexpr size_t kLongestRun = 0xFFFF;
+    std::string key;
+    key.reserve(name.size() + 8);
+    const auto putCount = [&key](size_t count) {
+        key += char(count >> 8);
+        key += char(count & 0xFF);
+    };
+    for (size_t i = 0; i < name.size();) {
+        const auto unit = static_cast<unsigned char>(name[i]);
+        if (unit >= 0x80 || unit <= static_cast<unsigned char>(kLevelEnd)) return std::nullopt;
+        if (name.compare(i, 2, "::") == 0) {
+            key += kLevelEnd;
+            i += 2;
+            continue;
+        }
+        if (unit < '0' || unit > '9') {
+            key += char(unit);
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < name.size() && name[end] >= '0' && name[end] <= '9')
+            ++end;
+        size_t significant = i;
+        while (significant < end && name[significant] == '0')
+            ++significant;
+        if (end - i > kLongestRun) return std::nullopt;
+        key += '0';
+        putCount(end - significant);
+        key.append(name.substr(significant, end - significant));
+        putCount(significant - i);
+        i = end;
+    }
+    return key;
 }
 
 qint64 parseChineseNumber(const QString& run)

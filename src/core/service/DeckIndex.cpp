@@ -155,20 +155,37 @@ Expected<QList<qint64>> DeckIndex::subtreeIds(qint64 deckId) const
     for (auto it = belowBegin; it != belowEnd; ++it)
         found.push_back(&*it);
     // Nearly every collection names its decks in ASCII: ordered by keys of bytes, none of them a list of
-    // levels. They come in byte order, equal names in document order, as the sort must keep them.
-    std::vector<std::pair<std::string, const Named*>> byKey;
+    // levels, all in one buffer. They come in byte order, equal names in document order, as the sort must
+    // keep them. Below a root that does not end in ':', each name's key is its key after "root::": the
+    // shared start decides nothing.
+    const size_t skipped = !name.empty() && name.back() == ':' ? 0 : below.size();
+    std::string keys;
+    struct Keyed
+    {
+        size_t begin;
+        size_t end;
+        const Named* entry;
+    };
+    std::vector<Keyed> byKey;
     byKey.reserve(found.size());
+    const size_t ownCount = size_t(ownEnd - own);
     for (const Named* entry : found) {
-        auto key = DeckNameOrder::asciiSortKey(entry->name);
-        if (!key) break;
-        byKey.emplace_back(std::move(*key), entry);
+        const size_t begin = keys.size();
+        const bool isOwn = byKey.size() < ownCount;
+        if (!isOwn || skipped == 0) {
+            if (!DeckNameOrder::appendAsciiSortKey(entry->name.substr(isOwn ? 0 : skipped), keys)) break;
+        }
+        byKey.push_back({begin, keys.size(), entry});
     }
     if (byKey.size() == found.size()) {
-        std::stable_sort(byKey.begin(), byKey.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const std::string_view all(keys);
+        std::stable_sort(byKey.begin(), byKey.end(), [all](const Keyed& a, const Keyed& b) {
+            return all.substr(a.begin, a.end - a.begin) < all.substr(b.begin, b.end - b.begin);
+        });
         QList<qint64> ids;
         ids.reserve(qsizetype(byKey.size()));
-        for (const auto& [key, entry] : byKey)
-            ids.append(DeckEntries::idOf(*entry->entry));
+        for (const Keyed& keyed : byKey)
+            ids.append(DeckEntries::idOf(*keyed.entry->entry));
         return ids;
     }
     std::sort(found.begin(), found.end(), [](const Named* a, const Named* b) { return a->position < b->position; });

@@ -43,7 +43,7 @@ DeckIndex::DeckIndex(const Json& decks, const Json& dconf) : m_decks(&decks), m_
             if (const auto number = numberNamedBy(key); number && (*number != id || !first))
                 m_storedUnder.emplace(*number, &entry);
             m_entries.push_back(&entry);
-            if (const auto name = entry.find("name"); name != entry.end() && name->is_string())
+            if (const auto name = entry.find(std::string_view("name")); name != entry.end() && name->is_string())
                 m_byName.push_back({name->get_ref<const std::string&>(), position, &entry});
             ++position;
         }

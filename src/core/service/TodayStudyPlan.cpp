@@ -14,6 +14,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <string_view>
+
+using namespace std::string_view_literals;
 
 namespace TodayStudyPlan {
 
@@ -66,10 +69,12 @@ Expected<Limits> limitsOf(const Json& group)
     const Json* reviews = nullptr;
     if (group.is_object())
         for (auto it = group.begin(); it != group.end() && !(fresh && reviews); ++it) {
-            if (!fresh && it.key() == "new") fresh = &it.value();
-            if (!reviews && it.key() == "rev") reviews = &it.value();
+            // Compared as views: their lengths first, so nearly no key's bytes are read.
+            const std::string_view key(it.key());
+            if (!fresh && key == "new"sv) fresh = &it.value();
+            if (!reviews && key == "rev"sv) reviews = &it.value();
         }
-    const auto wholeNumber = [](const Json* outer, const char* key) -> const Json* {
+    const auto wholeNumber = [](const Json* outer, std::string_view key) -> const Json* {
         if (!outer || !outer->is_object()) return nullptr;
         const auto inner = outer->find(key);
         return inner != outer->end() && inner->is_number_integer() ? &*inner : nullptr;
@@ -123,7 +128,7 @@ Expected<Allowance> allowance(Json& deck, const Limits& limits, qint64 day)
     qint64 doneCounts[2] = {0, 0};
     const char* counters[2] = {"newToday", "revToday"};
     for (int i = 0; i < 2; ++i) {
-        const auto counter = deck.is_object() ? deck.find(counters[i]) : deck.end();
+        const auto counter = deck.is_object() ? deck.find(std::string_view(counters[i])) : deck.end();
         if (counter == deck.end() || !isCounter(*counter))
             return typeError(
                 QStringLiteral("the deck's %1 is not a pair of whole numbers").arg(QLatin1String(counters[i])));
@@ -379,7 +384,8 @@ Expected<void> countInto(ColRowOwner& owner, DecksModel& row, Json& dconf, DeckI
     auto day = owner.ensureDayOfCycle();
     if (!day) return day.error();
     Json& deck = row.deckMap;
-    const Json confId = deck.value("conf", Json(1));
+    const auto conf = deck.find("conf"sv);
+    const Json confId = conf != deck.end() ? *conf : Json(1);
     const Json* group = index.group(confId);
     const bool missing = !group;
     Json standIn;
@@ -415,7 +421,8 @@ Expected<void> countInto(ColRowOwner& owner, DecksModel& row, Json& dconf, DeckI
         fresh += s.fresh;
         Limits own = *limits;
         if (id != deckId) {
-            const Json* ownGroup = index.group(found->value("conf", defaultConf));
+            const auto ownConf = found->find("conf"sv);
+            const Json* ownGroup = index.group(ownConf != found->end() ? *ownConf : defaultConf);
             if (!ownGroup) continue;
             Json ownStandIn;
             if (!ownGroup->is_object()) ownGroup = &(ownStandIn = groupOrStandIn(*found, index.dconf()));

@@ -80,6 +80,23 @@ TEST(DeckIndex, AsciiNamesOrderAsTheirKeysDo)
     }
 }
 
+// A list of mostly top-level decks finds each subtree by counting names: a deck is alone unless another
+// deck has its name or lies below it.
+TEST(DeckIndex, TopLevelListsFindSubtreesAsAScanDoes)
+{
+    const std::initializer_list<const char*> names = {"Topic 2", "Topic 10",  "Same", "Topic 1", "Same",   "", ":x",
+                                                      "Big",     "Big::Deck", "A:",   "A:::b",   "Topic 3"};
+    const Json decks = deckIndexDocument(names);
+    const DeckIndex index(decks, Json::object());
+    for (qint64 root = 10; root < 10 + qint64(names.size()); ++root) {
+        SCOPED_TRACE(root);
+        EXPECT_EQ(index.subtreeIds(root).value(), DecksService::childrenIdsIn(root, decks).value());
+    }
+    EXPECT_EQ(index.subtreeIds(12).value(), (QList<qint64>{12, 14}));
+    EXPECT_EQ(index.subtreeIds(17).value(), (QList<qint64>{17, 18}));
+    EXPECT_EQ(index.subtreeIds(19).value(), (QList<qint64>{20, 19})) << "\"A:::b\" reads as \"A\" and \":b\"";
+}
+
 TEST(DeckIndex, DecksAreFoundByTheirKeyOrAnEditedEntryByItsId)
 {
     Json decks = deckIndexDocument({"A", "B"});

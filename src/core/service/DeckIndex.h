@@ -3,6 +3,7 @@
 #include "common/Expected.h"
 #include "common/Json.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 
@@ -60,4 +61,12 @@ private:
     mutable std::vector<size_t> m_sortedAt;
     static constexpr size_t kUnnamed = size_t(-1);
     void sortNames() const;
+    // Each entry's name by its place in the document (no data for an unnamed entry). While most names
+    // have no level below another (most decks at the top), a deck whose name is its own and no other
+    // name's parent is found alone by counting the names and their parents' names, without a sort.
+    std::vector<std::string_view> m_nameAt;
+    size_t m_nestedNames = 0;
+    mutable QHash<QByteArrayView, qsizetype> m_nameCounts;
+    mutable bool m_namesCounted = false;
+    bool aloneInItsSubtree(std::string_view name) const;
 };

@@ -81,7 +81,7 @@ void reportPerDeck(benchmark::State& state, qsizetype entries, qsizetype topDeck
 }
 
 // The figures of every top deck as the home list counts them once its rows are drawn: the index over
-// the documents it decoded, one pass of card sums, then each top deck's figures.
+// the documents it decoded, one pass of card sums, then each row's figures written into it.
 void BM_HomeDeckCounts(benchmark::State& state)
 {
     auto db = openScale(state, int(state.range(0)), state.range(1) != 0);
@@ -99,8 +99,15 @@ void BM_HomeDeckCounts(benchmark::State& state)
         state.SkipWithError(qPrintable(top.error().message));
         return;
     }
+    std::vector<DecksModel> rows(size_t(top->size()));
     qint64 due = 0;
+    qint64 cards = 0;
     for (auto _ : state) {
+        // Each load draws fresh rows from the documents (stale day counters and all) before counting.
+        state.PauseTiming();
+        for (qsizetype i = 0; i < top->size(); ++i)
+            rows[size_t(i)] = DecksModel{.deckMap = top->at(i)};
+        state.ResumeTiming();
         DeckIndex index(decks, dconf);
         auto sums = service.deckCardSums();
         if (!sums) {
@@ -108,22 +115,25 @@ void BM_HomeDeckCounts(benchmark::State& state)
             return;
         }
         due = 0;
-        for (const Json& deck : *top) {
-            auto model = service.todayDeckCountsThrough(deck, dconf, index, *sums);
-            if (!model) {
-                state.SkipWithError(qPrintable(model.error().message));
+        cards = 0;
+        for (DecksModel& row : rows) {
+            if (auto counted = service.todayDeckCountsInto(row, dconf, index, *sums); !counted) {
+                state.SkipWithError(qPrintable(counted.error().message));
                 return;
             }
-            due += model->todayRevCout + model->todayNwCount;
+            due += row.todayRevCout + row.todayNwCount;
+            cards += row.totalCount;
         }
         benchmark::DoNotOptimize(due);
     }
     state.counters["dueAndNew"] = double(due);
+    state.counters["cards"] = double(cards);
     reportPerDeck(state, qsizetype(decks.size()), top->size());
 }
 BENCHMARK(BM_HomeDeckCounts)->Apply(deckSizes);
 
-// The floor: the same grouped count stepped raw, each row added to its top deck through a map made once.
+// The floor: the same grouped count stepped raw, each row added to its top deck through a map made once:
+// the figures a row shows (cards, learned, new and due).
 void BM_Baseline_HomeDeckCounts(benchmark::State& state)
 {
     auto db = openScale(state, int(state.range(0)), state.range(1) != 0);
@@ -152,8 +162,11 @@ void BM_Baseline_HomeDeckCounts(benchmark::State& state)
     }
     const int day =
         collectionDay((*row)->value(QStringLiteral("crt")).toLongLong(), QDateTime::currentMSecsSinceEpoch());
-    std::vector<qint64> fresh(size_t(topByName.size())), due(size_t(topByName.size()));
+    const size_t tops = size_t(topByName.size());
+    std::vector<qint64> cards(tops), learned(tops), fresh(tops), due(tops);
     for (auto _ : state) {
+        std::fill(cards.begin(), cards.end(), 0);
+        std::fill(learned.begin(), learned.end(), 0);
         std::fill(fresh.begin(), fresh.end(), 0);
         std::fill(due.begin(), due.end(), 0);
         sqlite3_bind_int64(counts.get(), 1, day);
@@ -161,14 +174,23 @@ void BM_Baseline_HomeDeckCounts(benchmark::State& state)
             const auto top = topOf.constFind(sqlite3_column_int64(counts.get(), 0));
             if (top == topOf.cend()) continue;
             const qint64 queue = sqlite3_column_int64(counts.get(), 1);
-            if (queue == 0) fresh[size_t(*top)] += sqlite3_column_int64(counts.get(), 2);
+            const qint64 rowCards = sqlite3_column_int64(counts.get(), 2);
+            cards[size_t(*top)] += rowCards;
+            if (queue > 0) learned[size_t(*top)] += rowCards;
+            if (queue == 0) fresh[size_t(*top)] += rowCards;
             if (queue == 2) due[size_t(*top)] += sqlite3_column_int64(counts.get(), 3);
         }
         sqlite3_reset(counts.get());
+        benchmark::DoNotOptimize(cards.data());
+        benchmark::DoNotOptimize(learned.data());
         benchmark::DoNotOptimize(fresh.data());
         benchmark::DoNotOptimize(due.data());
         benchmark::ClobberMemory();
     }
+    qint64 allCards = 0;
+    for (const qint64 c : cards)
+        allCards += c;
+    state.counters["cards"] = double(allCards);
     reportPerDeck(state, qsizetype(decks.size()), topByName.size());
 }
 BENCHMARK(BM_Baseline_HomeDeckCounts)->Apply(deckSizes);

@@ -2,6 +2,7 @@
 
 #include "QtPrinters.h"
 #include "service/DeckIndex.h"
+#include "service/DeckNameOrder.h"
 #include "service/DecksService.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,51 @@ TEST(DeckIndex, SubtreesHoldTheDeckAndItsDescendantsInNameOrderAsAScanFindsThem)
         EXPECT_EQ(DecksService::childrenIdsIn(c.root, decks).value(), c.ids);
     }
     EXPECT_FALSE(index.subtreeIds(424242).ok()) << "an id no entry has";
+}
+
+// ASCII names are ordered by keys of bytes: every pair must compare as the lists of levels do, and every
+// subtree must come out as the scan over those lists gives it.
+TEST(DeckIndex, AsciiNamesOrderAsTheirKeysDo)
+{
+    const std::initializer_list<const char*> names = {
+        "R",         "R::Unit 2",    "R::Unit 10", "R::Unit 1", "R::Unit 01", "R::Unit 1b", "R::Unit 12",
+        "R::Unit",   "R::Unit 2::a", "R::Unit-2",  "R::Unit:2", "R:::x",      "R::::y",     "R::",
+        "R::a1b",    "R::a12",       "R::A1",      "R::a 1",    "R::v0",      "R::v00",     "R::v",
+        "R::Unit 2", "R ::x",        "R1",         "R::9::z",   "R::10::z",   "R::009",     "R::9a",
+        "R::0",      "R::00",        "R::1::2",    "R::a0b",    "R::x00y",    "R::x0y",     "R::10a",
+        "R::1a0",    "R::a:",        "R::a:::b",   "S",         "S::3",       "S::第十课",  "S::第二课"};
+    for (const char* a : names)
+        for (const char* b : names) {
+            if (!DeckNameOrder::asciiSortKey(a) || !DeckNameOrder::asciiSortKey(b)) continue;
+            SCOPED_TRACE(std::string(a) + " | " + b);
+            const int byKeys = DeckNameOrder::compareKeys(DeckNameOrder::sortKey(QString::fromUtf8(a)),
+                                                          DeckNameOrder::sortKey(QString::fromUtf8(b)));
+            const int stored = DeckNameOrder::asciiSortKey(a).value().compare(DeckNameOrder::asciiSortKey(b).value());
+            EXPECT_EQ((stored > 0) - (stored < 0), (byKeys > 0) - (byKeys < 0));
+        }
+    const Json decks = deckIndexDocument(names);
+    const DeckIndex index(decks, Json::object());
+    for (qint64 root = 10; root < 10 + qint64(names.size()); ++root) {
+        SCOPED_TRACE(root);
+        EXPECT_EQ(index.subtreeIds(root).value(), DecksService::childrenIdsIn(root, decks).value());
+    }
+}
+
+// A list of mostly top-level decks finds each subtree by counting names: a deck is alone unless another
+// deck has its name or lies below it.
+TEST(DeckIndex, TopLevelListsFindSubtreesAsAScanDoes)
+{
+    const std::initializer_list<const char*> names = {"Topic 2", "Topic 10",  "Same", "Topic 1", "Same",   "", ":x",
+                                                      "Big",     "Big::Deck", "A:",   "A:::b",   "Topic 3"};
+    const Json decks = deckIndexDocument(names);
+    const DeckIndex index(decks, Json::object());
+    for (qint64 root = 10; root < 10 + qint64(names.size()); ++root) {
+        SCOPED_TRACE(root);
+        EXPECT_EQ(index.subtreeIds(root).value(), DecksService::childrenIdsIn(root, decks).value());
+    }
+    EXPECT_EQ(index.subtreeIds(12).value(), (QList<qint64>{12, 14}));
+    EXPECT_EQ(index.subtreeIds(17).value(), (QList<qint64>{17, 18}));
+    EXPECT_EQ(index.subtreeIds(19).value(), (QList<qint64>{20, 19})) << "\"A:::b\" reads as \"A\" and \":b\"";
 }
 
 TEST(DeckIndex, DecksAreFoundByTheirKeyOrAnEditedEntryByItsId)

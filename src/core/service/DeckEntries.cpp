@@ -10,6 +10,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace DeckEntries {
 
@@ -85,7 +86,7 @@ bool nameTaken(const Json& decks, const QString& fullName)
 
 qint64 idOf(const Json& entry)
 {
-    const auto it = entry.find("id");
+    const auto it = entry.find(std::string_view("id"));
     return it != entry.end() && it->is_number_integer() ? it->get<qint64>() : 0;
 }
 

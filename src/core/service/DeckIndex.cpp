@@ -31,17 +31,26 @@ DeckIndex::DeckIndex(const Json& decks, const Json& dconf) : m_decks(&decks), m_
         m_byId.reserve(decks.size());
         m_byName.reserve(decks.size());
         m_entries.reserve(decks.size());
+        m_nameAt.reserve(decks.size());
         size_t position = 0;
         for (const auto& [key, entry] : decks.items()) {
             const qint64 id = DeckEntries::idOf(entry);
-            const bool first = m_byId.emplace(id, position).second;
+            const qsizetype known = m_byId.size();
+            size_t& firstPosition = m_byId[id];
+            const bool first = m_byId.size() != known;
+            if (first) firstPosition = position;
             // Nearly every entry is stored under its own id's text and is the first with it: only the
             // others need a lookup of their own.
             if (const auto number = numberNamedBy(key); number && (*number != id || !first))
                 m_storedUnder.emplace(*number, &entry);
             m_entries.push_back(&entry);
-            if (const auto name = entry.find("name"); name != entry.end() && name->is_string())
-                m_byName.push_back({name->get_ref<const std::string&>(), position, &entry});
+            std::string_view named;
+            if (const auto name = entry.find(std::string_view("name")); name != entry.end() && name->is_string()) {
+                named = name->get_ref<const std::string&>();
+                m_byName.push_back({named, position, &entry});
+                if (named.find("::") != std::string_view::npos) ++m_nestedNames;
+            }
+            m_nameAt.push_back(named);
             ++position;
         }
     }
@@ -57,7 +66,7 @@ void DeckIndex::reindexGroups(const Json& dconf)
     m_groupsByNumber.reserve(dconf.size());
     for (const auto& [key, group] : dconf.items()) {
         if (const auto number = numberNamedBy(key))
-            m_groupsByNumber.emplace(*number, &group);
+            m_groupsByNumber.insert(*number, &group);
         else
             m_groups.emplace(key, &group);
     }
@@ -67,8 +76,8 @@ const Json* DeckIndex::deck(qint64 id) const
 {
     if (!m_storedUnder.empty())
         if (const auto it = m_storedUnder.find(id); it != m_storedUnder.end()) return it->second;
-    const auto it = m_byId.find(id);
-    return it != m_byId.end() ? m_entries[it->second] : nullptr;
+    const auto it = m_byId.constFind(id);
+    return it != m_byId.cend() ? m_entries[*it] : nullptr;
 }
 
 const Json* DeckIndex::group(const Json& conf) const
@@ -79,8 +88,8 @@ const Json* DeckIndex::group(const Json& conf) const
     const std::string key = number ? std::string() : DeckEntries::groupKey(conf);
     if (!number) number = numberNamedBy(key);
     if (number) {
-        const auto it = m_groupsByNumber.find(*number);
-        return it != m_groupsByNumber.end() ? it->second : nullptr;
+        const auto it = m_groupsByNumber.constFind(*number);
+        return it != m_groupsByNumber.cend() ? *it : nullptr;
     }
     const auto it = m_groups.find(key);
     return it != m_groups.end() ? it->second : nullptr;
@@ -89,12 +98,32 @@ const Json* DeckIndex::group(const Json& conf) const
 void DeckIndex::sortNames() const
 {
     std::sort(m_byName.begin(), m_byName.end(), [](const Named& a, const Named& b) {
-        return a.name != b.name ? a.name < b.name : a.position < b.position;
+        const int order = a.name.compare(b.name);
+        return order != 0 ? order < 0 : a.position < b.position;
     });
     m_sortedAt.assign(m_entries.size(), kUnnamed);
     for (size_t at = 0; at < m_byName.size(); ++at)
         m_sortedAt[m_byName[at].position] = at;
     m_namesSorted = true;
+}
+
+bool DeckIndex::aloneInItsSubtree(std::string_view name) const
+{
+    if (m_nestedNames * 2 > m_byName.size()) return false;
+    // Each name's count, with a mark far above any count on the names decks lie below: one lookup tells
+    // whether a deck is alone.
+    constexpr qsizetype kParent = qsizetype(1) << 40;
+    if (!m_namesCounted) {
+        m_nameCounts.reserve(qsizetype(m_byName.size()));
+        for (const Named& entry : m_byName) {
+            ++m_nameCounts[QByteArrayView(entry.name.data(), qsizetype(entry.name.size()))];
+            // Every start of the name that "::" follows is the name of a deck it lies below.
+            for (size_t at = entry.name.find("::"); at != std::string_view::npos; at = entry.name.find("::", at + 1))
+                m_nameCounts[QByteArrayView(entry.name.data(), qsizetype(at))] |= kParent;
+        }
+        m_namesCounted = true;
+    }
+    return m_nameCounts.value(QByteArrayView(name.data(), qsizetype(name.size()))) == 1;
 }
 
 namespace {
@@ -119,10 +148,12 @@ template <class It> It lowerBoundFrom(It from, It end, std::string_view value)
 
 Expected<QList<qint64>> DeckIndex::subtreeIds(qint64 deckId) const
 {
-    const auto root = m_byId.find(deckId);
-    if (root == m_byId.end()) return Error{1, QStringLiteral("No deck has the id %1").arg(deckId)};
+    const auto root = m_byId.constFind(deckId);
+    if (root == m_byId.cend()) return Error{1, QStringLiteral("No deck has the id %1").arg(deckId)};
+    if (const std::string_view own = m_nameAt[*root]; own.data() && aloneInItsSubtree(own))
+        return QList<qint64>{deckId};
     if (!m_namesSorted) sortNames();
-    const size_t sortedAt = m_sortedAt[root->second];
+    const size_t sortedAt = m_sortedAt[*root];
     const bool named = sortedAt != kUnnamed;
     const std::string_view name = named ? m_byName[sortedAt].name : std::string_view();
 
@@ -132,17 +163,58 @@ Expected<QList<qint64>> DeckIndex::subtreeIds(qint64 deckId) const
                      : std::lower_bound(m_byName.begin(), m_byName.end(), name, byName);
     while (own != m_byName.begin() && std::prev(own)->name == name)
         --own;
-    std::vector<const Named*> found;
-    auto it = own;
-    for (; it != m_byName.end() && it->name == name; ++it)
-        found.push_back(&*it);
+    auto ownEnd = own;
+    while (ownEnd != m_byName.end() && ownEnd->name == name)
+        ++ownEnd;
     std::string below;
     below.reserve(name.size() + 2);
     below.append(name).append("::");
-    for (it = lowerBoundFrom(it, m_byName.end(), below); it != m_byName.end() && it->name.starts_with(below); ++it)
-        found.push_back(&*it);
+    const auto belowBegin = lowerBoundFrom(ownEnd, m_byName.end(), below);
+    auto belowEnd = belowBegin;
+    while (belowEnd != m_byName.end() && belowEnd->name.starts_with(below))
+        ++belowEnd;
     // A deck without descendants (every deck of a flat list) has no order to find.
-    if (found.size() == 1) return QList<qint64>{DeckEntries::idOf(*found.front()->entry)};
+    if (ownEnd - own == 1 && belowBegin == belowEnd) return QList<qint64>{DeckEntries::idOf(*own->entry)};
+    std::vector<const Named*> found;
+    found.reserve(size_t((ownEnd - own) + (belowEnd - belowBegin)));
+    for (auto it = own; it != ownEnd; ++it)
+        found.push_back(&*it);
+    for (auto it = belowBegin; it != belowEnd; ++it)
+        found.push_back(&*it);
+    // Nearly every collection names its decks in ASCII: ordered by keys of bytes, none of them a list of
+    // levels, all in one buffer. They come in byte order, equal names in document order, as the sort must
+    // keep them. Below a root that does not end in ':', each name's key is its key after "root::": the
+    // shared start decides nothing.
+    const size_t skipped = !name.empty() && name.back() == ':' ? 0 : below.size();
+    std::string keys;
+    struct Keyed
+    {
+        size_t begin;
+        size_t end;
+        const Named* entry;
+    };
+    std::vector<Keyed> byKey;
+    byKey.reserve(found.size());
+    const size_t ownCount = size_t(ownEnd - own);
+    for (const Named* entry : found) {
+        const size_t begin = keys.size();
+        const bool isOwn = byKey.size() < ownCount;
+        if (!isOwn || skipped == 0) {
+            if (!DeckNameOrder::appendAsciiSortKey(entry->name.substr(isOwn ? 0 : skipped), keys)) break;
+        }
+        byKey.push_back({begin, keys.size(), entry});
+    }
+    if (byKey.size() == found.size()) {
+        const std::string_view all(keys);
+        std::stable_sort(byKey.begin(), byKey.end(), [all](const Keyed& a, const Keyed& b) {
+            return all.substr(a.begin, a.end - a.begin) < all.substr(b.begin, b.end - b.begin);
+        });
+        QList<qint64> ids;
+        ids.reserve(qsizetype(byKey.size()));
+        for (const Keyed& keyed : byKey)
+            ids.append(DeckEntries::idOf(*keyed.entry->entry));
+        return ids;
+    }
     std::sort(found.begin(), found.end(), [](const Named* a, const Named* b) { return a->position < b->position; });
 
     DeckNameOrder::KeyedIds keyed;

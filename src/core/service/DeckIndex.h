@@ -3,6 +3,8 @@
 #include "common/Expected.h"
 #include "common/Json.h"
 
+#include <QByteArrayView>
+#include <QHash>
 #include <QList>
 
 #include <string_view>
@@ -41,14 +43,15 @@ private:
     };
     const Json* m_decks;
     const Json* m_dconf;
-    // The first entry whose `id` it is, by its place in the document.
-    std::unordered_map<qint64, size_t> m_byId;
+    // The first entry whose `id` it is, by its place in the document. (Qt's hash keeps its entries in
+    // blocks: a list of many decks is built without an allocation per entry.)
+    QHash<qint64, size_t> m_byId;
     std::vector<const Json*> m_entries;
     // The entries stored under a number's text that are not the first with that number as their `id`:
     // a lookup by id finds these first.
     std::unordered_map<qint64, const Json*> m_storedUnder;
     // Groups stored under a number's text by that number, and those under any other key by the key.
-    std::unordered_map<qint64, const Json*> m_groupsByNumber;
+    QHash<qint64, const Json*> m_groupsByNumber;
     std::unordered_map<std::string_view, const Json*> m_groups;
     // Every named entry by its stored name's bytes (a subtree is one run of them), sorted on first need.
     mutable std::vector<Named> m_byName;
@@ -58,4 +61,12 @@ private:
     mutable std::vector<size_t> m_sortedAt;
     static constexpr size_t kUnnamed = size_t(-1);
     void sortNames() const;
+    // Each entry's name by its place in the document (no data for an unnamed entry). While most names
+    // have no level below another (most decks at the top), a deck whose name is its own and no other
+    // name's parent is found alone by counting the names and their parents' names, without a sort.
+    std::vector<std::string_view> m_nameAt;
+    size_t m_nestedNames = 0;
+    mutable QHash<QByteArrayView, qsizetype> m_nameCounts;
+    mutable bool m_namesCounted = false;
+    bool aloneInItsSubtree(std::string_view name) const;
 };

@@ -62,6 +62,53 @@ int compareNatural(const QString& a, const QString& b)
     return a[i] < b[i] ? -1 : 1;
 }
 
+bool appendAsciiSortKey(std::string_view name, std::string& key)
+{
+    // The end of a name sorts first, then the end of a level, then every character; a digit run is one
+    // mark (a digit, as a digit compares with any other character) followed by its length without
+    // leading zeros, those digits and the count of the zeros: the order compareNatural gives runs.
+    constexpr char kLevelEnd = '\x01';
+    constexpr size_t kLongestRun = 0xFFFF;
+    const auto putCount = [&key](size_t count) {
+        key += char(count >> 8);
+        key += char(count & 0xFF);
+    };
+    for (size_t i = 0; i < name.size();) {
+        const auto unit = static_cast<unsigned char>(name[i]);
+        if (unit >= 0x80 || unit <= static_cast<unsigned char>(kLevelEnd)) return false;
+        if (name.compare(i, 2, "::") == 0) {
+            key += kLevelEnd;
+            i += 2;
+            continue;
+        }
+        if (unit < '0' || unit > '9') {
+            key += char(unit);
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < name.size() && name[end] >= '0' && name[end] <= '9')
+            ++end;
+        size_t significant = i;
+        while (significant < end && name[significant] == '0')
+            ++significant;
+        if (end - i > kLongestRun) return false;
+        key += '0';
+        putCount(end - significant);
+        key.append(name.substr(significant, end - significant));
+        putCount(significant - i);
+        i = end;
+    }
+    return true;
+}
+
+std::optional<std::string> asciiSortKey(std::string_view name)
+{
+    std::string key;
+    if (!appendAsciiSortKey(name, key)) return std::nullopt;
+    return key;
+}
+
 qint64 parseChineseNumber(const QString& run)
 {
     qint64 total = 0;

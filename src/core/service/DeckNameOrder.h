@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -22,6 +24,11 @@ using KeyedIds = std::vector<std::pair<QStringList, qint64>>;
 QList<qint64> idsInKeyOrder(KeyedIds& keyed);
 // Natural order over UTF-16 code units: digit runs compare by value.
 int compareNatural(const QString& a, const QString& b);
+// For a name stored in plain ASCII, bytes whose plain order is compareKeys(sortKey(name), ...)'s: levels
+// and digit runs written so that one byte comparison decides as the keys do. None for any other name.
+std::optional<std::string> asciiSortKey(std::string_view name);
+// The same key added to the end of `key`; false (with part of it added) for any other name.
+bool appendAsciiSortKey(std::string_view name, std::string& key);
 // Every run of Chinese numerals (with an optional 第 before it) rewritten in decimal digits.
 QString chineseNumberToArabic(const QString& text);
 qint64 parseChineseNumber(const QString& run);

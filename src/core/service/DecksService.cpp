@@ -453,6 +453,12 @@ Expected<DecksModel> DecksService::todayDeckCountsThrough(const Json& deck, Json
     return TodayStudyPlan::countsOnly(m_owner, deck, dconf, index, sums);
 }
 
+Expected<void> DecksService::todayDeckCountsInto(DecksModel& row, Json& dconf, DeckIndex& index,
+                                                 const TodayStudyPlan::DeckCardSumMap& sums)
+{
+    return TodayStudyPlan::countInto(m_owner, row, dconf, index, sums);
+}
+
 Expected<TodayStudyPlan::DeckCardSumMap> DecksService::deckCardSums()
 {
     auto day = m_owner.ensureDayOfCycle();

@@ -14,6 +14,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <string_view>
+
+using namespace std::string_view_literals;
 
 namespace TodayStudyPlan {
 
@@ -66,10 +69,12 @@ Expected<Limits> limitsOf(const Json& group)
     const Json* reviews = nullptr;
     if (group.is_object())
         for (auto it = group.begin(); it != group.end() && !(fresh && reviews); ++it) {
-            if (!fresh && it.key() == "new") fresh = &it.value();
-            if (!reviews && it.key() == "rev") reviews = &it.value();
+            // Compared as views: their lengths first, so nearly no key's bytes are read.
+            const std::string_view key(it.key());
+            if (!fresh && key == "new"sv) fresh = &it.value();
+            if (!reviews && key == "rev"sv) reviews = &it.value();
         }
-    const auto wholeNumber = [](const Json* outer, const char* key) -> const Json* {
+    const auto wholeNumber = [](const Json* outer, std::string_view key) -> const Json* {
         if (!outer || !outer->is_object()) return nullptr;
         const auto inner = outer->find(key);
         return inner != outer->end() && inner->is_number_integer() ? &*inner : nullptr;
@@ -123,7 +128,7 @@ Expected<Allowance> allowance(Json& deck, const Limits& limits, qint64 day)
     qint64 doneCounts[2] = {0, 0};
     const char* counters[2] = {"newToday", "revToday"};
     for (int i = 0; i < 2; ++i) {
-        const auto counter = deck.is_object() ? deck.find(counters[i]) : deck.end();
+        const auto counter = deck.is_object() ? deck.find(std::string_view(counters[i])) : deck.end();
         if (counter == deck.end() || !isCounter(*counter))
             return typeError(
                 QStringLiteral("the deck's %1 is not a pair of whole numbers").arg(QLatin1String(counters[i])));
@@ -372,17 +377,15 @@ Expected<DeckCardSumMap> deckCardSums(DbService& db, qint64 day)
     return sums;
 }
 
-Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deckIn, Json& dconf, DeckIndex& index,
-                                const DeckCardSumMap& sums)
+Expected<void> countInto(ColRowOwner& owner, DecksModel& row, Json& dconf, DeckIndex& index, const DeckCardSumMap& sums)
 {
     if (!owner.colRowCache())
         return Error{ColRowOwner::kNoColRow, QStringLiteral("The deck tree has not been read yet")};
     auto day = owner.ensureDayOfCycle();
     if (!day) return day.error();
-    DecksModel model;
-    model.deckMap = deckIn;
-    Json& deck = model.deckMap;
-    const Json confId = deck.value("conf", Json(1));
+    Json& deck = row.deckMap;
+    const auto conf = deck.find("conf"sv);
+    const Json confId = conf != deck.end() ? *conf : Json(1);
     const Json* group = index.group(confId);
     const bool missing = !group;
     Json standIn;
@@ -395,36 +398,62 @@ Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deckIn, Json& dc
     }
     auto allowed = allowance(deck, *limits, *day);
     if (!allowed) return allowed.error();
-    const qint64 deckId = deck.value("id", Json(0)).is_number_integer() ? deck["id"].get<qint64>() : 0;
+    const qint64 deckId = idOf(deck);
     auto ids = index.subtreeIds(deckId);
     if (!ids) return ids.error();
-    auto tree = subtreeOf(*ids, deckId, *group, index);
-    if (!tree) return tree.error();
 
-    model.subIdsStr = joinIds(tree->ids);
-    // The kinds' id lists are ordered runs of the subtree's: one walk and one lookup per deck.
+    // One walk over the subtree: each deck's own group says whether its new cards and reviews count
+    // today (a deck without a group counts in the totals only).
+    qint64 total = 0;
+    qint64 learned = 0;
+    qint64 fresh = 0;
     qint64 freshToday = 0;
     qint64 dueToday = 0;
-    qsizetype nextNew = 0;
-    qsizetype nextRev = 0;
-    for (qint64 id : std::as_const(tree->ids)) {
-        const auto found = sums.constFind(id);
-        const DeckCardSums s = found != sums.cend() ? *found : DeckCardSums();
-        model.totalCount += s.total;
-        model.totalLearned += s.learned;
-        model.totalNwCount += s.fresh;
-        if (nextNew < tree->newIds.size() && tree->newIds[nextNew] == id) {
-            freshToday += s.fresh;
-            ++nextNew;
+    const Json defaultConf(1);
+    for (qint64 id : std::as_const(*ids)) {
+        const Json* found = index.deck(id);
+        if (!found || found->is_null())
+            return typeError(QStringLiteral("the deck %1 of the subtree is missing").arg(id));
+        const auto at = sums.constFind(id);
+        const DeckCardSums s = at != sums.cend() ? *at : DeckCardSums();
+        total += s.total;
+        learned += s.learned;
+        fresh += s.fresh;
+        Limits own = *limits;
+        if (id != deckId) {
+            const auto ownConf = found->find("conf"sv);
+            const Json* ownGroup = index.group(ownConf != found->end() ? *ownConf : defaultConf);
+            if (!ownGroup) continue;
+            Json ownStandIn;
+            if (!ownGroup->is_object()) ownGroup = &(ownStandIn = groupOrStandIn(*found, index.dconf()));
+            const auto ownLimits = limitsOf(*ownGroup);
+            if (!ownLimits) return ownLimits.error();
+            own = *ownLimits;
         }
-        if (nextRev < tree->revIds.size() && tree->revIds[nextRev] == id) {
-            dueToday += s.dueReviews;
-            ++nextRev;
-        }
+        if (own.newPerDay != 0) freshToday += s.fresh;
+        if (own.revPerDay != 0) dueToday += s.dueReviews;
     }
-    model.todayStudyedCount = allowed->done;
-    model.todayNwCount = std::min(freshToday, allowed->remainingNew);
-    model.todayRevCout = std::min(allowed->remainingRev, dueToday);
+    row.subIdsStr = joinIds(*ids);
+    row.totalCount = total;
+    row.totalLearned = learned;
+    row.totalNwCount = fresh;
+    row.totalLearning = 0;
+    row.totalGrasp = 0;
+    row.todayStudyedCount = allowed->done;
+    row.todayNwCount = std::min(freshToday, allowed->remainingNew);
+    row.todayRevCout = std::min(allowed->remainingRev, dueToday);
+    row.todayNwCardList.clear();
+    row.todayRevCardList.clear();
+    row.todayLearningList.clear();
+    return success();
+}
+
+Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deck, Json& dconf, DeckIndex& index,
+                                const DeckCardSumMap& sums)
+{
+    DecksModel model;
+    model.deckMap = deck;
+    if (auto counted = countInto(owner, model, dconf, index, sums); !counted) return counted.error();
     return model;
 }
 

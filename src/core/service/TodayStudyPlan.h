@@ -41,6 +41,11 @@ Expected<DeckCardSumMap> deckCardSums(DbService& db, qint64 day);
 // totals and the lists stay empty. A group the deck lacks is added to `dconf` (and to the index).
 Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deck, Json& dconf, DeckIndex& index,
                                 const DeckCardSumMap& sums);
+// The same figures written into `row`, counted from its own `deckMap` (whose stale day counters become
+// [day, 0]), so a list that already holds the entry does not copy it; every other member of `row` is
+// replaced. On an error `row` is left half-counted.
+Expected<void> countInto(ColRowOwner& owner, DecksModel& row, Json& dconf, DeckIndex& index,
+                         const DeckCardSumMap& sums);
 // The deck's options group: its own when it is an object, else the first object of `dconf`, else the
 // built-in default; stand-ins carry the deck's conf id. Never throws, whatever `dconf` holds.
 Json optionsGroupFor(const Json& deck, const Json& dconf);

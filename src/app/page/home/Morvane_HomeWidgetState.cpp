@@ -242,15 +242,14 @@ void Morvane_HomeWidgetState::countNextBatch(quint64 generation)
     Load& load = *m_load;
     for (int counted = 0; counted < kBatchSize && m_countedRows < m_deckModels.size();) {
         DecksModel& row = m_deckModels[m_countedRows];
-        auto model = decks.todayDeckCountsThrough(row.deckMap, load.dconf, *load.index, load.sums);
-        if (!model) {
-            qCWarning(lcApp) << "deck not counted:" << DeckEntries::nameOf(row.deckMap) << model.error().message;
+        // Counted in place: the row already holds its entry.
+        if (auto counted = decks.todayDeckCountsInto(row, load.dconf, *load.index, load.sums); !counted) {
+            qCWarning(lcApp) << "deck not counted:" << DeckEntries::nameOf(row.deckMap) << counted.error().message;
             m_deckModels.removeAt(m_countedRows);
             continue;
         }
-        m_todayNewTotal += model->todayNwCount;
-        m_todayReviewTotal += model->todayRevCout;
-        row = std::move(*model);
+        m_todayNewTotal += row.todayNwCount;
+        m_todayReviewTotal += row.todayRevCout;
         ++m_countedRows;
         ++counted;
     }

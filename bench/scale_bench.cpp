@@ -223,6 +223,17 @@ bool leaveKilledImport(const QString& folder, const QStringList& names)
     return journal.write(lines) == lines.size();
 }
 
+// The files of a killed import left again before each run, outside the timing; false (the run skipped) when
+// they cannot be written.
+bool leaveKilledImportUntimed(benchmark::State& state, const QString& folder, const QStringList& names)
+{
+    state.PauseTiming();
+    const bool left = leaveKilledImport(folder, names);
+    if (!left) state.SkipWithError("cannot write the files of the killed import");
+    state.ResumeTiming();
+    return left;
+}
+
 // The start's recovery: every note read for the names, then the files no note names removed.
 void BM_RecoverImportJournal(benchmark::State& state)
 {
@@ -232,12 +243,7 @@ void BM_RecoverImportJournal(benchmark::State& state)
     const QStringList names = pendingNames();
     int removed = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!leaveKilledImport(folder.path(), names)) {
-            state.SkipWithError("cannot write the files of the killed import");
-            return;
-        }
-        state.ResumeTiming();
+        if (!leaveKilledImportUntimed(state, folder.path(), names)) return;
         removed = ImportJournal::recover(*db, folder.path()).removed;
     }
     state.counters["names"] = double(names.size());
@@ -279,12 +285,7 @@ void BM_Baseline_RemoveImportFiles(benchmark::State& state)
     const QStringList names = pendingNames();
     int removed = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!leaveKilledImport(folder.path(), names)) {
-            state.SkipWithError("cannot write the files of the killed import");
-            return;
-        }
-        state.ResumeTiming();
+        if (!leaveKilledImportUntimed(state, folder.path(), names)) return;
         removed = 0;
         const int fd = ::open(QFile::encodeName(folder.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         for (const QString& name : names) {

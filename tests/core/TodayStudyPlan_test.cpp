@@ -254,10 +254,11 @@ TEST_F(TodayPlan, CountsThroughOneIndexAddTheGroupDecksLackAndFindItAfterwards)
     DeckIndex index(deckDoc, dconf);
     const std::pair<qint64, qint64> expected[] = {{first, 1}, {second, 2}};
     for (const auto& [id, cards] : expected) {
-        auto counts = decks->todayDeckCountsThrough(deckDoc[std::to_string(id)], dconf, index, *sums);
-        ASSERT_TRUE(counts.ok()) << counts.error().message.toStdString();
-        EXPECT_EQ(counts->totalCount, cards);
-        EXPECT_EQ(counts->todayNwCount, cards);
+        DecksModel counts{.deckMap = deckDoc[std::to_string(id)]};
+        auto counted = decks->todayDeckCountsInto(counts, dconf, index, *sums);
+        ASSERT_TRUE(counted.ok()) << counted.error().message.toStdString();
+        EXPECT_EQ(counts.totalCount, cards);
+        EXPECT_EQ(counts.todayNwCount, cards);
     }
     ASSERT_TRUE(dconf.contains("777"));
     EXPECT_EQ(dconf["777"]["id"], 777);
@@ -288,16 +289,17 @@ TEST_F(TodayPlan, CountsOnlyFollowEachSubDecksOwnGroup)
     auto sums = decks->deckCardSums();
     ASSERT_TRUE(sums.ok());
     DeckIndex index(deckDoc, dconf);
-    auto counts = decks->todayDeckCountsThrough(deckDoc[std::to_string(deck)], dconf, index, *sums);
-    ASSERT_TRUE(counts.ok()) << counts.error().message.toStdString();
+    DecksModel counts{.deckMap = deckDoc[std::to_string(deck)]};
+    auto counted = decks->todayDeckCountsInto(counts, dconf, index, *sums);
+    ASSERT_TRUE(counted.ok()) << counted.error().message.toStdString();
     const DecksModel full = plan(deck);
-    EXPECT_EQ(counts->todayNwCount, 2) << "the parent's and the no-reviews deck's new cards";
-    EXPECT_EQ(counts->todayRevCout, 2) << "the parent's and the no-new deck's reviews";
-    EXPECT_EQ(counts->todayNwCount, full.todayNwCount);
-    EXPECT_EQ(counts->todayRevCout, full.todayRevCout);
-    EXPECT_EQ(counts->totalCount, 8);
-    EXPECT_EQ(counts->totalNwCount, full.totalNwCount);
-    EXPECT_EQ(counts->subIdsStr, full.subIdsStr);
+    EXPECT_EQ(counts.todayNwCount, 2) << "the parent's and the no-reviews deck's new cards";
+    EXPECT_EQ(counts.todayRevCout, 2) << "the parent's and the no-new deck's reviews";
+    EXPECT_EQ(counts.todayNwCount, full.todayNwCount);
+    EXPECT_EQ(counts.todayRevCout, full.todayRevCout);
+    EXPECT_EQ(counts.totalCount, 8);
+    EXPECT_EQ(counts.totalNwCount, full.totalNwCount);
+    EXPECT_EQ(counts.subIdsStr, full.subIdsStr);
 }
 
 TEST(DecksModelFromMap, MissingKeysGiveZerosAndEmptyLists)

@@ -447,12 +447,6 @@ Expected<DecksModel> DecksService::todayDeckCountInfoMap(const Json& deck, Json&
     return TodayStudyPlan::countsOnly(m_owner, deck, dconf, index, sums);
 }
 
-Expected<DecksModel> DecksService::todayDeckCountsThrough(const Json& deck, Json& dconf, DeckIndex& index,
-                                                          const TodayStudyPlan::DeckCardSumMap& sums)
-{
-    return TodayStudyPlan::countsOnly(m_owner, deck, dconf, index, sums);
-}
-
 Expected<void> DecksService::todayDeckCountsInto(DecksModel& row, Json& dconf, DeckIndex& index,
                                                  const TodayStudyPlan::DeckCardSumMap& sums)
 {

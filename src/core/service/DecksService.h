@@ -65,11 +65,8 @@ public:
     // of the col row, no query).
     Expected<DecksModel> todayDeckCountInfoMap(const Json& deck, Json& dconf, const Json& decks,
                                                const TodayStudyPlan::DeckCardSumMap& sums);
-    // The same through an index built once over `decks` and `dconf`, for a list that counts every deck.
-    // (A name of its own: an overload would make every call with a Json try Json's conversion to the index.)
-    Expected<DecksModel> todayDeckCountsThrough(const Json& deck, Json& dconf, DeckIndex& index,
-                                                const TodayStudyPlan::DeckCardSumMap& sums);
-    // The same written into a row the list holds, counted from the row's own entry.
+    // The same through an index built once over `decks` and `dconf`, for a list that counts every deck:
+    // written into a row the list holds, counted from the row's own entry.
     Expected<void> todayDeckCountsInto(DecksModel& row, Json& dconf, DeckIndex& index,
                                        const TodayStudyPlan::DeckCardSumMap& sums);
     // The home list's card sums of every deck, in one pass over the cards.

@@ -80,7 +80,7 @@ TEST(DeckIndex, AsciiNamesOrderAsTheirKeysDo)
     }
 }
 
-// A list of mostly top-level decks finds each subtree by counting names: a deck is alone unless another
+// A list of mostly top-level decks finds each subtree from names marked once: a deck is alone unless another
 // deck has its name or lies below it.
 TEST(DeckIndex, TopLevelListsFindSubtreesAsAScanDoes)
 {

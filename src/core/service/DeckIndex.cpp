@@ -31,7 +31,6 @@ DeckIndex::DeckIndex(const Json& decks, const Json& dconf) : m_decks(&decks), m_
         m_byId.reserve(decks.size());
         m_byName.reserve(decks.size());
         m_entries.reserve(decks.size());
-        m_nameAt.reserve(decks.size());
         size_t position = 0;
         for (const auto& [key, entry] : decks.items()) {
             const qint64 id = DeckEntries::idOf(entry);
@@ -44,13 +43,11 @@ DeckIndex::DeckIndex(const Json& decks, const Json& dconf) : m_decks(&decks), m_
             if (const auto number = numberNamedBy(key); number && (*number != id || !first))
                 m_storedUnder.emplace(*number, &entry);
             m_entries.push_back(&entry);
-            std::string_view named;
             if (const auto name = entry.find(std::string_view("name")); name != entry.end() && name->is_string()) {
-                named = name->get_ref<const std::string&>();
+                const std::string_view named = name->get_ref<const std::string&>();
                 m_byName.push_back({named, position, &entry});
                 if (named.find("::") != std::string_view::npos) ++m_nestedNames;
             }
-            m_nameAt.push_back(named);
             ++position;
         }
     }
@@ -107,23 +104,28 @@ void DeckIndex::sortNames() const
     m_namesSorted = true;
 }
 
-bool DeckIndex::aloneInItsSubtree(std::string_view name) const
+bool DeckIndex::aloneInItsSubtree(size_t position) const
 {
     if (m_nestedNames * 2 > m_byName.size()) return false;
-    // Each name's count, with a mark far above any count on the names decks lie below: one lookup tells
-    // whether a deck is alone.
-    constexpr qsizetype kParent = qsizetype(1) << 40;
-    if (!m_namesCounted) {
-        m_nameCounts.reserve(qsizetype(m_byName.size()));
-        for (const Named& entry : m_byName) {
-            ++m_nameCounts[QByteArrayView(entry.name.data(), qsizetype(entry.name.size()))];
-            // Every start of the name that "::" follows is the name of a deck it lies below.
-            for (size_t at = entry.name.find("::"); at != std::string_view::npos; at = entry.name.find("::", at + 1))
-                m_nameCounts[QByteArrayView(entry.name.data(), qsizetype(at))] |= kParent;
-        }
-        m_namesCounted = true;
+    if (!m_namesSorted) sortNames();
+    if (!m_aloneMarked) {
+        // Equal names lie side by side once sorted; a parent is found from each start of a name that "::"
+        // follows, and few names have one while most decks are at the top.
+        m_alone.assign(m_byName.size(), true);
+        for (size_t at = 1; at < m_byName.size(); ++at)
+            if (m_byName[at].name == m_byName[at - 1].name) m_alone[at] = m_alone[at - 1] = false;
+        const auto byName = [](const Named& entry, std::string_view value) { return entry.name < value; };
+        for (const Named& entry : m_byName)
+            for (size_t at = entry.name.find("::"); at != std::string_view::npos; at = entry.name.find("::", at + 1)) {
+                const std::string_view parent = entry.name.substr(0, at);
+                for (auto it = std::lower_bound(m_byName.begin(), m_byName.end(), parent, byName);
+                     it != m_byName.end() && it->name == parent; ++it)
+                    m_alone[size_t(it - m_byName.begin())] = false;
+            }
+        m_aloneMarked = true;
     }
-    return m_nameCounts.value(QByteArrayView(name.data(), qsizetype(name.size()))) == 1;
+    const size_t sortedAt = m_sortedAt[position];
+    return sortedAt != kUnnamed && m_alone[sortedAt];
 }
 
 namespace {
@@ -150,8 +152,7 @@ Expected<QList<qint64>> DeckIndex::subtreeIds(qint64 deckId) const
 {
     const auto root = m_byId.constFind(deckId);
     if (root == m_byId.cend()) return Error{1, QStringLiteral("No deck has the id %1").arg(deckId)};
-    if (const std::string_view own = m_nameAt[*root]; own.data() && aloneInItsSubtree(own))
-        return QList<qint64>{deckId};
+    if (aloneInItsSubtree(*root)) return QList<qint64>{deckId};
     if (!m_namesSorted) sortNames();
     const size_t sortedAt = m_sortedAt[*root];
     const bool named = sortedAt != kUnnamed;

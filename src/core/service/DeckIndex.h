@@ -3,7 +3,6 @@
 #include "common/Expected.h"
 #include "common/Json.h"
 
-#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 
@@ -61,12 +60,10 @@ private:
     mutable std::vector<size_t> m_sortedAt;
     static constexpr size_t kUnnamed = size_t(-1);
     void sortNames() const;
-    // Each entry's name by its place in the document (no data for an unnamed entry). While most names
-    // have no level below another (most decks at the top), a deck whose name is its own and no other
-    // name's parent is found alone by counting the names and their parents' names, without a sort.
-    std::vector<std::string_view> m_nameAt;
     size_t m_nestedNames = 0;
-    mutable QHash<QByteArrayView, qsizetype> m_nameCounts;
-    mutable bool m_namesCounted = false;
-    bool aloneInItsSubtree(std::string_view name) const;
+    // While most names have no level below another (most decks at the top), a deck whose name is its own
+    // and no other name's parent is found alone in one look, marked once over the sorted names.
+    mutable std::vector<bool> m_alone;
+    mutable bool m_aloneMarked = false;
+    bool aloneInItsSubtree(size_t position) const;
 };

@@ -14,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 using namespace std::string_view_literals;
@@ -143,26 +144,36 @@ Expected<Allowance> allowance(Json& deck, const Limits& limits, qint64 day)
     return out;
 }
 
-Expected<Subtree> subtreeOf(const QList<qint64>& ids, qint64 chosenId, const Json& chosenGroup, const DeckIndex& index)
+// A subtree deck's daily limits: the chosen deck's own, another deck's from its own group (a stand-in where
+// that entry is no object); none when no group is stored under its conf. A deck missing from the index, or
+// a group with wrong-typed limits, is an error.
+Expected<std::optional<Limits>> limitsInSubtree(const DeckIndex& index, qint64 id, qint64 chosenId,
+                                                const Limits& chosen)
+{
+    const Json* found = index.deck(id);
+    if (!found || found->is_null()) return typeError(QStringLiteral("the deck %1 of the subtree is missing").arg(id));
+    if (id == chosenId) return std::optional<Limits>(chosen);
+    static const Json defaultConf(1);
+    const auto conf = found->find("conf"sv);
+    const Json* group = index.group(conf != found->end() ? *conf : defaultConf);
+    if (!group) return std::optional<Limits>();
+    Json standIn;
+    if (!group->is_object()) group = &(standIn = groupOrStandIn(*found, index.dconf()));
+    auto limits = limitsOf(*group);
+    if (!limits) return limits.error();
+    return std::optional<Limits>(*limits);
+}
+
+Expected<Subtree> subtreeOf(const QList<qint64>& ids, qint64 chosenId, const Limits& chosen, const DeckIndex& index)
 {
     Subtree out;
     out.ids = ids;
-    const Json defaultConf(1);
     for (qint64 id : ids) {
-        const Json* found = index.deck(id);
-        if (!found || found->is_null())
-            return typeError(QStringLiteral("the deck %1 of the subtree is missing").arg(id));
-        const Json* group = &chosenGroup;
-        Json standIn;
-        if (id != chosenId) {
-            group = index.group(found->value("conf", defaultConf));
-            if (!group) continue;
-            if (!group->is_object()) group = &(standIn = groupOrStandIn(*found, index.dconf()));
-        }
-        const auto limits = limitsOf(*group);
-        if (!limits) return limits.error();
-        if (limits->newPerDay != 0) out.newIds.append(id);
-        if (limits->revPerDay != 0) out.revIds.append(id);
+        const auto own = limitsInSubtree(index, id, chosenId, chosen);
+        if (!own) return own.error();
+        if (!*own) continue;
+        if ((*own)->newPerDay != 0) out.newIds.append(id);
+        if ((*own)->revPerDay != 0) out.revIds.append(id);
     }
     return out;
 }
@@ -276,7 +287,7 @@ Expected<Plan> planFor(DecksService& decksService, ColRowOwner& owner, const Jso
     auto ids = decksService.childrenIdsOf(deckId, **decks);
     if (!ids) return ids.error();
     const DeckIndex index(**decks, **dconf);
-    auto tree = subtreeOf(*ids, deckId, plan.group, index);
+    auto tree = subtreeOf(*ids, deckId, *limits, index);
     if (!tree) return tree.error();
     plan.tree = std::move(*tree);
     auto window = collapseWindow(**conf, owner);
@@ -409,29 +420,17 @@ Expected<void> countInto(ColRowOwner& owner, DecksModel& row, Json& dconf, DeckI
     qint64 fresh = 0;
     qint64 freshToday = 0;
     qint64 dueToday = 0;
-    const Json defaultConf(1);
     for (qint64 id : std::as_const(*ids)) {
-        const Json* found = index.deck(id);
-        if (!found || found->is_null())
-            return typeError(QStringLiteral("the deck %1 of the subtree is missing").arg(id));
+        const auto own = limitsInSubtree(index, id, deckId, *limits);
+        if (!own) return own.error();
         const auto at = sums.constFind(id);
         const DeckCardSums s = at != sums.cend() ? *at : DeckCardSums();
         total += s.total;
         learned += s.learned;
         fresh += s.fresh;
-        Limits own = *limits;
-        if (id != deckId) {
-            const auto ownConf = found->find("conf"sv);
-            const Json* ownGroup = index.group(ownConf != found->end() ? *ownConf : defaultConf);
-            if (!ownGroup) continue;
-            Json ownStandIn;
-            if (!ownGroup->is_object()) ownGroup = &(ownStandIn = groupOrStandIn(*found, index.dconf()));
-            const auto ownLimits = limitsOf(*ownGroup);
-            if (!ownLimits) return ownLimits.error();
-            own = *ownLimits;
-        }
-        if (own.newPerDay != 0) freshToday += s.fresh;
-        if (own.revPerDay != 0) dueToday += s.dueReviews;
+        if (!*own) continue;
+        if ((*own)->newPerDay != 0) freshToday += s.fresh;
+        if ((*own)->revPerDay != 0) dueToday += s.dueReviews;
     }
     row.subIdsStr = joinIds(*ids);
     row.totalCount = total;

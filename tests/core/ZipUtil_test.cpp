@@ -521,6 +521,87 @@ TEST_F(ZipUtilTest, EntriesThatShareTheirBytesRefuseTheArchive)
     EXPECT_EQ(reader.error().code, ZipUtil::kInflatesAbnormally);
 }
 
+// Two entries on one header behind the end record that every reader takes, and in its comment a directory
+// of the same two entries apart, ended by a record naming disk 1, which a reader that ignores disk fields
+// takes as the last end record while libzip refuses it and reads the first.
+QByteArray withDecoyDirectory(const QByteArray& archive)
+{
+    auto le = [](QByteArray& out, quint64 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((value >> (8 * i)) & 0xff));
+    };
+    const qsizetype endAt = archive.lastIndexOf("PK\x05\x06");
+    quint32 directorySize = 0;
+    for (int i = 3; i >= 0; --i)
+        directorySize = (directorySize << 8) | quint8(archive[endAt + 12 + i]);
+    const qsizetype directoryAt = endAt - directorySize;
+    const QByteArray apart = archive.mid(directoryAt, directorySize);
+    QByteArray shared = apart;
+    const qsizetype second = shared.indexOf("PK\x01\x02", 4);
+    shared.replace(second + 42, 4, QByteArray(4, '\0'));
+
+    QByteArray decoyEnd = archive.mid(endAt, 22);
+    decoyEnd.replace(4, 2, QByteArray("\x01\x00", 2));
+    QByteArray offset;
+    le(offset, quint64(endAt + 22), 4);
+    decoyEnd.replace(16, 4, offset);
+    QByteArray end = archive.mid(endAt, 20);
+    le(end, quint64(apart.size() + decoyEnd.size()), 2);
+    return archive.left(directoryAt) + shared + end + apart + decoyEnd;
+}
+
+TEST_F(ZipUtilTest, ADecoyEndRecordInTheCommentRefusesTheArchive)
+{
+    const QByteArray bytes = noise(4096);
+    const QString plain = writeArchive(QStringLiteral("plain.zip"), {{"a.png", bytes}, {"b.png", bytes}});
+    const QString decoyed = writeFile(QStringLiteral("decoyed.zip"), withDecoyDirectory(readFile(plain)));
+    {
+        // libzip reads the first directory: both entries, from the one header.
+        int code = 0;
+        zip_t* archive = zip_open(QFile::encodeName(decoyed).constData(), ZIP_RDONLY, &code);
+        ASSERT_NE(archive, nullptr) << code;
+        EXPECT_EQ(zip_get_num_entries(archive, 0), 2);
+        zip_file_t* second = zip_fopen_index(archive, 1, 0);
+        ASSERT_NE(second, nullptr);
+        QByteArray read(8192, '\0');
+        EXPECT_EQ(zip_fread(second, read.data(), zip_uint64_t(read.size())), bytes.size());
+        zip_fclose(second);
+        zip_discard(archive);
+    }
+    const QString target = path(QStringLiteral("decoyed"));
+    auto extracted = ZipUtil::extractZipArchive(decoyed, target);
+    ASSERT_FALSE(extracted.ok());
+    EXPECT_EQ(extracted.error().code, ZipUtil::kDamaged) << extracted.error().message.toStdString();
+    EXPECT_EQ(filesUnder(target), QStringList());
+    auto reader = ZipUtil::EntryReader::open(decoyed);
+    ASSERT_FALSE(reader.ok());
+    EXPECT_EQ(reader.error().code, ZipUtil::kDamaged);
+}
+
+// An archive stored whole as the last entry brings its own end record within the outer one's reach, and a
+// comment may say anything: neither is a second directory.
+TEST_F(ZipUtilTest, AnArchiveStoredInsideAnotherAndACommentStillOpen)
+{
+    const QString inner = writeArchive(QStringLiteral("inner.zip"), {{"x.txt", QByteArray("inner")}});
+    const QString outer = path(QStringLiteral("outer.zip"));
+    m_keep.append(readFile(inner));
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(outer).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(archive, nullptr);
+    zip_source_t* source = zip_source_buffer(archive, m_keep.last().constData(), m_keep.last().size(), 0);
+    const zip_int64_t index = zip_file_add(archive, "inner.zip", source, 0);
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0), 0);
+    const char comment[] = "made by hand";
+    ASSERT_EQ(zip_set_archive_comment(archive, comment, zip_uint16_t(sizeof comment - 1)), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+    ASSERT_TRUE(readFile(outer).contains(QByteArray("PK\x05\x06\0\0", 6))) << "the inner end record lies open";
+
+    auto extracted = ZipUtil::extractZipArchive(outer, path(QStringLiteral("outer")));
+    ASSERT_TRUE(extracted.ok()) << extracted.error().message.toStdString();
+    EXPECT_EQ(readFile(path(QStringLiteral("outer/inner.zip"))), m_keep.last());
+}
+
 // Writes an archive of `count` empty stored entries by hand, its end record counting them in 16 bits and no
 // 64-bit end behind it, as some writers leave an archive of exactly 65,535 entries.
 void writeEmptyEntries(const QString& file, int count)

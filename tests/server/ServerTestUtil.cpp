@@ -95,11 +95,11 @@ std::string pngBytes(size_t extra)
     return png;
 }
 
-ProcessAccount signInTo(LocalServiceProcess& service)
+ProcessAccount signInTo(LocalServiceProcess& service, const std::string& mobile)
 {
-    EXPECT_EQ(postJson(service.port(), "/api/user/sendSms", {{"mobile", kPhone}}).code(), 1);
+    EXPECT_EQ(postJson(service.port(), "/api/user/sendSms", {{"mobile", mobile}}).code(), 1);
     const ServiceAnswer reply =
-        postJson(service.port(), "/api/user/smsLogin", {{"mobile", kPhone}, {"captcha", service.codeFor(kPhone)}});
+        postJson(service.port(), "/api/user/smsLogin", {{"mobile", mobile}, {"captcha", service.codeFor(mobile)}});
     EXPECT_EQ(reply.code(), 1) << reply.body.dump();
     if (reply.code() != 1) return {};
     return {reply.data()["token"].get<std::string>(), reply.data()["user_id"].get<int64_t>()};

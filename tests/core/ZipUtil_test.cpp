@@ -550,32 +550,47 @@ QByteArray withDecoyDirectory(const QByteArray& archive)
     return archive.left(directoryAt) + shared + end + apart + decoyEnd;
 }
 
-TEST_F(ZipUtilTest, ADecoyEndRecordInTheCommentRefusesTheArchive)
+// The directory entry of "b.png" named "b\0png", which libzip reads as another name.
+QByteArray withNulInSecondName(const QByteArray& archive)
+{
+    QByteArray changed = archive;
+    const qsizetype second = changed.lastIndexOf("PK\x01\x02");
+    changed[second + 46 + 1] = '\0';
+    return changed;
+}
+
+// Two readings of one directory: the check of shared bytes must walk the one that is unpacked.
+TEST_F(ZipUtilTest, AnArchiveThatReadsOtherwiseThanLibzipReadsItIsRefused)
 {
     const QByteArray bytes = noise(4096);
-    const QString plain = writeArchive(QStringLiteral("plain.zip"), {{"a.png", bytes}, {"b.png", bytes}});
-    const QString decoyed = writeFile(QStringLiteral("decoyed.zip"), withDecoyDirectory(readFile(plain)));
+    const QByteArray plain = readFile(writeArchive(QStringLiteral("plain.zip"), {{"a.png", bytes}, {"b.png", bytes}}));
+    struct Case
     {
-        // libzip reads the first directory: both entries, from the one header.
+        const char* name;
+        QByteArray archive;
+    };
+    const Case cases[] = {
+        {"decoyEndRecordInTheComment", withDecoyDirectory(plain)},
+        {"nameLibzipReadsOtherwise", withNulInSecondName(plain)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = writeFile(QLatin1String(c.name) + QStringLiteral(".zip"), c.archive);
         int code = 0;
-        zip_t* archive = zip_open(QFile::encodeName(decoyed).constData(), ZIP_RDONLY, &code);
-        ASSERT_NE(archive, nullptr) << code;
+        zip_t* archive = zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY, &code);
+        ASSERT_NE(archive, nullptr) << "libzip reads both entries: " << code;
         EXPECT_EQ(zip_get_num_entries(archive, 0), 2);
-        zip_file_t* second = zip_fopen_index(archive, 1, 0);
-        ASSERT_NE(second, nullptr);
-        QByteArray read(8192, '\0');
-        EXPECT_EQ(zip_fread(second, read.data(), zip_uint64_t(read.size())), bytes.size());
-        zip_fclose(second);
         zip_discard(archive);
+
+        const QString target = path(QLatin1String(c.name));
+        auto extracted = ZipUtil::extractZipArchive(file, target);
+        ASSERT_FALSE(extracted.ok());
+        EXPECT_EQ(extracted.error().code, ZipUtil::kDamaged) << extracted.error().message.toStdString();
+        EXPECT_EQ(filesUnder(target), QStringList());
+        auto reader = ZipUtil::EntryReader::open(file);
+        ASSERT_FALSE(reader.ok());
+        EXPECT_EQ(reader.error().code, ZipUtil::kDamaged);
     }
-    const QString target = path(QStringLiteral("decoyed"));
-    auto extracted = ZipUtil::extractZipArchive(decoyed, target);
-    ASSERT_FALSE(extracted.ok());
-    EXPECT_EQ(extracted.error().code, ZipUtil::kDamaged) << extracted.error().message.toStdString();
-    EXPECT_EQ(filesUnder(target), QStringList());
-    auto reader = ZipUtil::EntryReader::open(decoyed);
-    ASSERT_FALSE(reader.ok());
-    EXPECT_EQ(reader.error().code, ZipUtil::kDamaged);
 }
 
 // An archive stored whole as the last entry brings its own end record within the outer one's reach, and a

@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,20 @@ Json changeSetOfNotes(int64_t firstId, int64_t bytes)
     for (int64_t id = firstId; bytes > 0; ++id, bytes -= 100 << 10)
         set["notes"]["replace"].push_back(note(id, 200, std::string(100 << 10, 'x')));
     return set;
+}
+
+// A collection file of `bytes` zeros, deflated as any writer would.
+std::string deflatedCollection(const std::string& folder, int64_t bytes)
+{
+    const std::string zeros(size_t(bytes), '\0');
+    const std::string path = folder + "/zeros.zip";
+    int code = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    zip_source_t* source = zip_source_buffer(archive, zeros.data(), zeros.size(), 0);
+    EXPECT_GE(zip_file_add(archive, "collection.anki2", source, 0), 0);
+    EXPECT_EQ(zip_close(archive), 0);
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string sessionOf(const ServiceAnswer& key)
@@ -102,6 +118,36 @@ TEST(ServiceStagingShare, AnAccountStagingPastItsShareIsRefusedWhileAnotherSyncs
     Json set = changeSet(1700000000001);
     set["notes"]["replace"] = Json::array({note(900, 300)});
     EXPECT_FALSE(me.changeSetSync(first, set).empty());
+}
+
+// A whole file counts what the account's other sessions have staged: a file the share leaves room for alone
+// goes on to be judged for the way it is packed, and once two sessions have staged change sets it is "cloud
+// full" before it is unpacked.
+TEST(ServiceStagingShare, AWholeFileCountsWhatTheOtherSessionsStaged)
+{
+    LocalServiceFixture::Limits limits;
+    limits.quotaBytes = 1 << 20;
+    LocalServiceFixture service(limits);
+    const auto signedIn = service.signIn(kPhone);
+    const Client me(service.port(), signedIn.token, signedIn.userId);
+    QTemporaryDir scratch;
+    const std::string first = me.wholeFileSync(scratch.path().toStdString(), oneCardCollection(kDeck));
+    ASSERT_FALSE(first.empty());
+    // Past its entry's floor of 64 MiB at a thousandfold, within what the share leaves a whole file.
+    const std::string file = deflatedCollection(scratch.path().toStdString(), (64 << 20) + (512 << 10));
+
+    const ServiceAnswer alone = me.postWhole(sessionOf(me.getKey(first, "upload")), file);
+    EXPECT_EQ(alone.code(), 400) << alone.body.dump();
+    EXPECT_EQ(alone.info(), "压缩包解压后体积异常");
+    for (int session = 0; session < 2; ++session) {
+        const ServiceAnswer staged =
+            me.postData(sessionOf(me.getKey(first)), changeSetOfNotes(1000 + session * 100, 300 << 10));
+        ASSERT_EQ(staged.code(), 1) << staged.body.dump();
+    }
+    const ServiceAnswer besideThem = me.postWhole(sessionOf(me.getKey(first, "upload")), file);
+    EXPECT_EQ(besideThem.code(), 10001) << besideThem.body.dump();
+    EXPECT_EQ(besideThem.info(), "云空间不足");
+    EXPECT_LE(stagingOf(service.dataDir()).bytes, limits.quotaBytes);
 }
 
 // A fourth session ends the account's oldest session that has not pulled; one that has pulled commits still.

@@ -73,11 +73,19 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
 }
 
+// The cache folder may not exist yet on a first run; a temporary folder that fails to appear would put
+// the copy into the working directory.
+QString folderTemplate()
+{
+    QDir().mkpath(QStringLiteral(MORVANE_BENCH_CACHE_DIR));
+    return QStringLiteral(MORVANE_BENCH_CACHE_DIR "/sync-decks-XXXXXX");
+}
+
 // A copy with `decks` decks whose sync was recorded, then every deck renamed: here (`pulled` false,
 // the change set carries them) or on another device (`pulled` true, the pull carries them).
 struct RenamedDecks
 {
-    QTemporaryDir folder{QStringLiteral(MORVANE_BENCH_CACHE_DIR "/sync-decks-XXXXXX")};
+    QTemporaryDir folder{folderTemplate()};
     QString path;
     std::unique_ptr<Preferences> preferences;
     // What each run starts from: the stored decks text and the decks record of the last sync.
@@ -93,6 +101,10 @@ const RenamedDecks& renamedDecks(int decks, bool pulled)
     auto [it, fresh] = made.try_emplace({decks, pulled});
     RenamedDecks& s = it->second;
     if (!fresh) return s;
+    if (!s.folder.isValid()) {
+        s.error = QStringLiteral("no temporary folder: ") + s.folder.errorString();
+        return s;
+    }
     const QString base = baseCollection(s.error);
     if (!s.error.isEmpty()) return s;
     s.path = QDir(s.folder.path()).filePath(QStringLiteral("collection.anki2"));

@@ -367,12 +367,21 @@ Expected<SyncManifest> PullApplier::apply(const Input& input, const Progress& pr
         }
 
         ColRowOwner owner(worker, &m_clock);
+        // Only the documents the pull changes are decoded: a deck list of many entries is the dearest
+        // part of the row to read, and most pulls carry none of them.
+        const std::pair<const char*, SyncManifest::Entries*> parts[] = {
+            {"decks", &pulled.decks}, {"models", &pulled.models}, {"dconf", &pulled.dconf}};
+        QStringList changed;
+        for (const auto& [name, record] : parts) {
+            const Json& part = member(data, name);
+            if (download || member(part, "delete").is_array() || member(part, "replace").is_object())
+                changed << QString::fromLatin1(name);
+        }
         auto docs =
-            owner.modify({QStringLiteral("decks"), QStringLiteral("models"), QStringLiteral("dconf")},
+            owner.modify(changed,
                          [&](ColDocuments& documents) -> Expected<void> {
-                             const std::pair<const char*, SyncManifest::Entries*> parts[] = {
-                                 {"decks", &pulled.decks}, {"models", &pulled.models}, {"dconf", &pulled.dconf}};
                              for (const auto& [name, record] : parts) {
+                                 if (!changed.contains(QLatin1String(name))) continue;
                                  Json& doc = documents.doc(QString::fromLatin1(name));
                                  if (download) doc = Json::object();
                                  const Json& part = member(data, name);

@@ -7,6 +7,7 @@
 
 #include "service/FileService.h"
 #include "service/FirstRows.h"
+#include "service/MediaFiles.h"
 #include "service/import/ImportJournal.h"
 #include "service/import/PackageMergeService.h"
 #include "service/import/PackageReader.h"
@@ -896,6 +897,33 @@ TEST_F(ImportKill, AKillAmongThousandsOfFilesLeavesNothing)
     EXPECT_EQ(userFiles(), before);
     EXPECT_FALSE(QFileInfo::exists(journal()));
     EXPECT_FALSE(QFileInfo::exists(staging())) << "the files it had written aside go too";
+}
+
+// A start that could not recover leaves the journal for the next import. A file the editor takes from the
+// leftovers meanwhile stays through that import's recovery; the claim goes with the journal, so a later
+// killed run's file of that name is judged afresh.
+TEST_F(ImportKill, AFileTakenWhileTheJournalWaitsStaysAndItsClaimGoesWithTheJournal)
+{
+    const QDir folder(m_userFiles);
+    writeFile(folder.filePath("taken.jpg"), "1234");
+    writeFile(folder.filePath("left.jpg"), "5678");
+    QDir().mkpath(QFileInfo(journal()).absolutePath());
+    writeFile(journal(), "morvane import journal 1\n4 taken.jpg\n4 left.jpg\n");
+    const QString source = pathIn("taken.jpg");
+    writeFile(source, "1234");
+    auto placed = MediaFiles::place(m_userFiles, "taken.jpg", source);
+    ASSERT_TRUE(placed.ok()) << placed.error().message.toStdString();
+    EXPECT_TRUE(placed->reuse);
+
+    mergeOk(small(1));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("taken.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("left.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(journal()));
+
+    QDir().mkpath(QFileInfo(journal()).absolutePath());
+    writeFile(journal(), "morvane import journal 1\n4 taken.jpg\n");
+    EXPECT_EQ(ImportJournal::recover(*db, m_userFiles).removed, 1);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("taken.jpg")));
 }
 
 TEST_F(ImportKill, ADamagedJournalRemovesNothing)

@@ -7,6 +7,8 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlSchemeHandler>
 
+#include <functional>
+
 class QWebEngineProfile;
 
 // Serves card pages and the files they name through the card URL scheme. Each card view's page lives
@@ -31,7 +33,10 @@ public:
     // Keeps `html`, under the card pages' content security policy, as the page of `viewKey` and returns
     // an address of it that differs from the last one, so that navigating there loads the new page.
     QUrl publishPage(const QString& viewKey, const QString& html);
+    // Drops the view's page and its storage source.
     void removePage(const QString& viewKey);
+    // What the view's card page reads of its storage when its document is created (JSON).
+    void setStorageSource(const QString& viewKey, std::function<QByteArray()> source);
 
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 
@@ -40,6 +45,7 @@ private:
 
     QString m_root;
     QHash<QString, QByteArray> m_pages;
+    QHash<QString, std::function<QByteArray()>> m_storage;
     quint64 m_published = 0;
 };
 

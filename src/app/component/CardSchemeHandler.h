@@ -14,7 +14,8 @@ class QWebEngineProfile;
 // Serves card pages and the files they name through the card URL scheme. Each card view's page lives
 // in memory under the view's key (never in the media folder, so several views never share a page
 // file); every other path is a file of the user files folder that a card page may reach (see
-// CardFiles), and anything else is refused.
+// CardFiles), and anything else is refused. A view's card page also reads its storage items here when its
+// document is created (CardPageShims).
 class CardSchemeHandler : public QWebEngineUrlSchemeHandler
 {
     Q_OBJECT

@@ -19,6 +19,9 @@ constexpr const char* kFileName = "local.json";
 // A message holds at most this many items: enough for any area under the quota but an empty one's.
 constexpr qsizetype kMaxItems = 100000;
 constexpr qsizetype kMaxUnits = CardStorageArea::kQuotaBytes / 2;
+// Changes within this time go to the file together: a template that writes in a loop writes the file
+// a few times a second, not once per item.
+constexpr int kSaveDelayMs = 300;
 
 std::optional<QString> boundedString(const QVariant& value)
 {
@@ -169,7 +172,7 @@ void CardLocalStorage::load(const QString& path)
 void CardLocalStorage::changed()
 {
     m_jsonValid = false;
-    m_save->start(0);
+    if (!m_save->isActive()) m_save->start(kSaveDelayMs);
 }
 
 QByteArray CardLocalStorage::json()

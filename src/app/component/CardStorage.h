@@ -48,9 +48,10 @@ struct CardStorageChange
     bool applyTo(CardStorageArea& area) const;
 };
 
-// The collection's local area, read from its file when first asked for and written back soon after each
-// change. The file lives in "card_storage" of the user files folder, which no media list, sync or card
-// address reaches, and goes with the rest of that folder when local data is cleared.
+// The collection's local area, read from its file when first asked for and written back shortly after a
+// change (several changes at once). The file lives in "card_storage" of the user files folder, which
+// no media list, sync or card address reaches, and goes with the rest of that folder when local data
+// is cleared.
 class CardLocalStorage : public QObject
 {
     Q_OBJECT

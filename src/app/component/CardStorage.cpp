@@ -132,6 +132,12 @@ CardLocalStorage::CardLocalStorage(QObject* parent) : QObject(parent), m_save(ne
     if (App::exists()) connect(&App::app(), &App::localDataReset, this, &CardLocalStorage::forget);
 }
 
+CardLocalStorage::~CardLocalStorage()
+{
+    // An application object that goes without quitting its loop still leaves the changes on disk.
+    release();
+}
+
 QString CardLocalStorage::filePath()
 {
     const auto base = FileService::getUserBasePath();

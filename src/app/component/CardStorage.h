@@ -59,6 +59,7 @@ public:
     static constexpr const char* kFolderName = "card_storage";
 
     static CardLocalStorage& instance();
+    ~CardLocalStorage() override;
 
     // The area of the collection of the current home (read again when the home changed).
     CardStorageArea& area();

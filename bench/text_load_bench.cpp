@@ -3,8 +3,8 @@
 // file and decoding it whole, and beside the whole text set on the window's thread as a text area takes
 // it by itself. Each reports its peak memory and the longest the window went without turning its event
 // loop. Run one size per process, so that one run's heap does not serve the next:
-//   build/bench/text_load_bench --benchmark_filter='/100$' --benchmark_repetitions=5
-//   build/bench/text_load_bench --benchmark_filter='/250$' --benchmark_repetitions=5
+//   build/bench/text_load_bench --benchmark_filter=/100/ --benchmark_repetitions=5
+//   build/bench/text_load_bench --benchmark_filter=/250/ --benchmark_repetitions=5
 
 #include "BenchSupport.h"
 

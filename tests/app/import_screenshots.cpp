@@ -125,6 +125,7 @@ void shootTextImport(ImportShots& shots, const QTemporaryDir& scratch)
     shots.save("text_large_loading.png", 0);
     waitFor([page] { return !page->state().isLoading(); }, 120000);
     shots.save("text_large_loaded.png");
+    page->fieldSeparatorBox()->setText(QStringLiteral("**"));
 
     QStringList entries;
     for (int k = 0; k < 50000; ++k)

@@ -410,7 +410,7 @@ TEST(ServiceSyncParsing, AnotherAccountIsAnsweredWhileAChangeSetIsStaged)
         if (!posted) ++answeredMeanwhile;
     }
     post.join();
-    EXPECT_EQ(staged.code(), 1) << staged.body.dump();
+    EXPECT_EQ(staged.code(), 1) << "HTTP " << staged.httpStatus << " " << staged.body.dump();
     std::cout << "[ time ] another account during a 32 MiB change set: " << answeredMeanwhile << " calls, "
               << answeredWhileStaging << " while the stage grew, the slowest " << slowest << " ms\n";
     EXPECT_GT(answeredMeanwhile, 0);

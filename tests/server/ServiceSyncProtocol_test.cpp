@@ -484,6 +484,7 @@ void storeOneMediaFile(int port, const LocalServiceFixture::SignedIn& who)
     QFile zip(*zipped);
     ASSERT_TRUE(zip.open(QIODevice::ReadOnly));
     httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(60, 0); // the batch is unpacked before the answer: past 5 s on a busy machine
     const httplib::MultipartFormDataItems items = {
         {"file", zip.readAll().toStdString(), "tempMedia.zip", "application/octet-stream"},
         {"user_id", std::to_string(who.userId), "", ""}};

@@ -130,7 +130,11 @@ TEST_F(CardViewActionsWeb, WordsAreReadWithTheFixedVoiceAndLookedUpInTheSheet)
         waitFor([&] { return loaded; }, kTimeoutMs / 3);
     }
     ASSERT_TRUE(loaded);
-    sheet->webView()->page()->runJavaScript(u("window.open('https://127.0.0.1/popup')"));
+    // The script's window.open must run before the clicks below, or it borrows their user activation.
+    bool popupTried = false;
+    sheet->webView()->page()->runJavaScript(u("window.open('https://127.0.0.1/popup'), 0"),
+                                            [&](const QVariant&) { popupTried = true; });
+    ASSERT_TRUE(waitFor([&] { return popupTried; }, kTimeoutMs));
     QWidget* input = sheet->webView()->focusProxy();
     ASSERT_NE(input, nullptr);
     QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(10, 20));

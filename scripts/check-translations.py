@@ -4,7 +4,9 @@ another language's table (assets/i18n/<lang>.ts, Chinese aside: its texts are th
 table has or gives one with other placeholders (%1, %2, ..., and %n for texts with a count; a form for one exact
 number may spell the number out), a text looked up with a count (tn()) lacks its language's plural forms in a
 table, a table holds one source twice under one comment (the comment, tr()'s
-disambiguation, tells the meanings of one source apart), or a translation ends in the Chinese tilde.
+disambiguation, tells the meanings of one source apart), a translation ends in the Chinese tilde, an English
+text sets a space before its question mark, or a text or page of the local service (server/assets/i18n/) writes
+a quotation mark straight in a language whose table only ever typesets it (the French apostrophe ’).
 
 Every string literal in src/ that holds CJK text counts as shown (adjacent literals join into one text, as
 the compiler joins them), whether it is handed to the translation table (App::changeLangeString, t(), tr(),
@@ -21,6 +23,8 @@ under that comment: without one the table would show the other meaning.
 Shown texts written in English are their own English entry.
 Usage: scripts/check-translations.py [ROOT]
 """
+import html
+import json
 import os
 import re
 import sys
@@ -244,6 +248,10 @@ def other_table_problems(root):
             if any(form.rstrip().endswith(('~', '\uff5e')) for form in forms):
                 problems.append(f'assets/i18n/{name}: {shown_key(key)} ends in a tilde')
         if language == 'en':
+            # Before a question mark English sets no space ("Delete Verbs?"); French does, in its own table.
+            for key, (_, forms) in table.items():
+                if any(form.rstrip().endswith(' ?') for form in forms):
+                    problems.append(f'assets/i18n/en.ts: {shown_key(key)} has a space before its question mark')
             continue
         for key, (counted, forms) in english.items():
             if key not in table:
@@ -297,6 +305,57 @@ def plural_problems(root):
     return problems
 
 
+# Each kind of quotation mark, straight and as typeset ("l'archive" and "l’archive").
+QUOTES = {'apostrophe': ("'", '’‘‚'), 'double quote': ('"', '“”„«»')}
+
+
+def table_texts(path):
+    """Every translated form of a table, finished or not."""
+    texts = []
+    for message in ET.parse(path).iter('message'):
+        translation = message.find('translation')
+        if translation is not None:
+            texts += [form.text or '' for form in translation.findall('numerusform')] or [translation.text or '']
+    return texts
+
+
+def service_texts(value):
+    """The shown text of a service entry or page part: its strings, tags left out and entities read."""
+    if isinstance(value, str):
+        yield html.unescape(re.sub(r'<[^>]*>', '', value))
+    elif isinstance(value, list):
+        for item in value:
+            yield from service_texts(item)
+
+
+def service_quote_problems(root):
+    """Service texts and pages that write a quotation mark straight in a language whose application table only
+    ever typesets it: a reader would see both kinds on one screen when a service message is shown."""
+    folder = os.path.join(root, 'server', 'assets', 'i18n')
+    problems = []
+    for name in ('texts.json', 'pages.json'):
+        path = os.path.join(folder, name)
+        if not os.path.exists(path):
+            continue
+        with open(path, encoding='utf-8') as source:
+            entries = json.load(source)
+        for language in PLURAL_FORMS:
+            table = os.path.join(root, 'assets', 'i18n', language + '.ts')
+            if language == 'zh' or not os.path.exists(table):
+                continue
+            written = ''.join(table_texts(table))
+            for kind, (straight, typeset) in QUOTES.items():
+                if straight in written or not any(mark in written for mark in typeset):
+                    continue
+                for entry in entries:
+                    for text in service_texts(entry.get(language)):
+                        if straight in text:
+                            where = entry.get('id') or entry.get('zh', '')
+                            problems.append(f'server/assets/i18n/{name}: the {language} text of "{where}" has a '
+                                            f'straight {kind}; assets/i18n/{language}.ts typesets it')
+    return problems
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
     malformed = malformed_messages(root)
@@ -317,7 +376,7 @@ def main():
     if missing:
         print(f'{len(missing)} texts without an English entry in assets/i18n/en.ts '
               '(or a line in assets/i18n/not-shown.txt when no screen shows it)', file=sys.stderr)
-    gaps = other_table_problems(root) + plural_problems(root)
+    gaps = other_table_problems(root) + plural_problems(root) + service_quote_problems(root)
     for problem in gaps:
         print(problem)
     return 1 if missing or gaps else 0

@@ -401,10 +401,12 @@ std::optional<int64_t> applyCommit(sqlite3* db, Mode mode, int64_t userId, int64
                           schema + "." + table.name + " s WHERE typeof(s.id)='integer'";
         if (whole) sql += std::string(" AND sync_tally(") + rowSizeOf(table) + ")";
         tallied = tallied && whole;
-        // Into an account's empty table (a first sync) nothing can conflict: the lookups are skipped.
+        // Into an account's empty table (a first sync) nothing can conflict: the lookups are skipped. A tie keeps
+        // the copy, as a pull keeps the device's row: two devices' untouched guide rows keep their own texts.
         if (!whole) {
+            const char* keeps = table.hasMod ? ">=" : ">";
             sql += " AND NOT EXISTS(SELECT 1 FROM " + copy + " c WHERE c.user_id=?1 AND c.id=s.id AND " + conflict +
-                   "(c.gone=1 OR " + SyncTables::modOf(table, "c") + ">" + SyncTables::modOf(table, "s") + "))";
+                   "(c.gone=1 OR " + SyncTables::modOf(table, "c") + keeps + SyncTables::modOf(table, "s") + "))";
         }
         run(sql);
         if (mode == Mode::Changes) {
@@ -428,7 +430,7 @@ std::optional<int64_t> applyCommit(sqlite3* db, Mode mode, int64_t userId, int64
     if (mode != Mode::Replace) {
         docs += " WHERE NOT EXISTS(SELECT 1 FROM main.sync_docs c WHERE c.user_id=?1 AND c.kind=s.kind AND "
                 "c.id=s.id AND " +
-                conflict + "(c.gone=1 OR c.mod>s.mod))";
+                conflict + "(c.gone=1 OR c.mod>=s.mod))";
     }
     run(docs, nextPos + 1);
     if (mode == Mode::Changes) {

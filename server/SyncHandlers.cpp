@@ -8,6 +8,7 @@
 #include "ServiceContext.h"
 #include "ServiceUtil.h"
 #include "StagingClaims.h"
+#include "StagingShare.h"
 #include "SyncCopy.h"
 #include "SyncStaging.h"
 #include "common/ZipUtil.h"
@@ -44,6 +45,8 @@ const char* kNoCommit = "没有可校验的同步记录";
 const char* kBadLastId = "last_id 无效";
 const char* kPackedTooTightly = "上传的压缩文件压缩比异常或条目过多";
 const std::regex kFolderName("^[0-9a-f]{24}$");
+// A collection file holds more than the rows the quota counts; past this, its copy could never fit the quota.
+constexpr int64_t kFileBeyondRows = 64LL << 20;
 
 struct Session
 {
@@ -65,9 +68,21 @@ struct Session
     }
 };
 
+std::string syncDir(const ServiceContext& service)
+{
+    return service.tempDir + "/sync";
+}
+
 std::string folderPath(const ServiceContext& service, const std::string& folder)
 {
-    return service.tempDir + "/sync/" + folder;
+    return syncDir(service) + "/" + folder;
+}
+
+// Whether `more` bytes staged would take the account past its share (with `allowance` beyond it).
+bool overShare(const Call& call, sqlite3* db, int64_t more, const std::string& except = {}, int64_t allowance = 0)
+{
+    return StagingShare::overShare(db, syncDir(call.service), call.userId, call.service.config.quotaBytes + allowance,
+                                   more, except);
 }
 
 std::optional<Session> loadSession(sqlite3* db, int64_t userId, const std::string& key)
@@ -164,6 +179,10 @@ Reply getKey(Call& call, sqlite3* db)
         refuse(1501, kOutdated, flags(state.hasData));
     }
 
+    if (const auto ended = StagingShare::makeRoom(db, call.userId); !ended.empty()) {
+        ServiceContext& service = call.service;
+        call.afterCommit.push_back([&service, ended] { removeFolders(service, ended); });
+    }
     const std::string key = ServiceUtil::hex(ServiceUtil::randomBytes(16));
     const std::string folder = ServiceUtil::hex(ServiceUtil::randomBytes(12));
     SyncStaging::createStage(folderPath(call.service, folder));
@@ -222,20 +241,34 @@ Reply postChanges(Call& call, ChangeSetReader::Upload upload)
         touch(call, db, claimed);
         if (claimed.kind != "changes" || claimed.pullSeq) refuse(400, kNotFit);
         if (!data) refuse(400, "同步数据格式错误：data");
+        // Its text stands for what it will stage; what it staged is counted again below.
+        if (overShare(call, db, int64_t(data->size()))) refuse(10001, kCloudFull);
         if (!claim.take(claimed.keyHash)) refuse(400, kNotFit);
     });
     ChangeSetReader::stage(*data, folderPath(call.service, claimed.folder), claimed.staged != 0, kNotFit,
                            call.service.log);
     bool ended = false;
+    bool full = false;
     call.service.store.write([&](sqlite3* db) {
-        // While claimed, nothing but its end (a clearing of the account, an idle drop) changes the session.
+        // While claimed, nothing but its end (a clearing of the account, an idle drop, a newer session) changes
+        // the session.
         const auto session = loadSession(db, call.userId, key);
         ended = !session || session->commitSeq || session->pullSeq || session->staged != claimed.staged;
         if (ended) return;
+        // What is staged cannot be taken back in part: a session that staged past the share ends.
+        full = overShare(call, db, 0);
+        if (full) {
+            Statement(db, "DELETE FROM sync_sessions WHERE key_hash=?").bind(1, session->keyHash).run();
+            return;
+        }
         Statement(db, "UPDATE sync_sessions SET staged=1, pages=pages+1 WHERE key_hash=?")
             .bind(1, session->keyHash)
             .run();
     });
+    if (full) {
+        removeFolders(call.service, {claimed.folder});
+        refuse(10001, kCloudFull);
+    }
     if (!ended) return Reply::ok();
     // Its folder may have gone before the stage made it again.
     call.service.store.read([&](sqlite3* db) {
@@ -278,11 +311,14 @@ Reply postWholeFile(Call& call)
         call.service.tempDir + "/sync-unpack-" + ServiceUtil::hex(ServiceUtil::randomBytes(12));
     cleanup.paths.push_back(unpacked);
     ZipUtil::Limits limits;
-    // The file is larger than the rows it holds; past this, the copy could never fit the quota.
-    limits.maxEntryBytes = call.service.config.quotaBytes + (64LL << 20);
-    // Only a collection that is itself too large is "cloud full"; any other refusal of the archive says what
-    // was refused.
-    if (declaredSize(got.tempPath, SyncStaging::kCollectionFile) > limits.maxEntryBytes) refuse(10001, kCloudFull);
+    limits.maxEntryBytes = call.service.config.quotaBytes + kFileBeyondRows;
+    // Only a collection that is itself too large, or would take the account's staging past its share, is
+    // "cloud full"; any other refusal of the archive says what was refused.
+    const int64_t declared = declaredSize(got.tempPath, SyncStaging::kCollectionFile);
+    if (declared > limits.maxEntryBytes) refuse(10001, kCloudFull);
+    call.service.store.read([&](sqlite3* db) {
+        if (overShare(call, db, declared, fits(db).folder, kFileBeyondRows)) refuse(10001, kCloudFull);
+    });
     limits.maxTotalBytes = limits.maxEntryBytes;
     limits.maxEntries = 10000;
     limits.wholeRatioFloorBytes = call.service.config.archiveWholeRatioFloorBytes;
@@ -303,6 +339,9 @@ Reply postWholeFile(Call& call)
 
     call.service.store.write([&](sqlite3* db) {
         const Session session = fits(db);
+        // The copy the file replaces is not counted: it goes at the commit.
+        if (overShare(call, db, StagingShare::folderBytes(unpacked), session.folder, kFileBeyondRows))
+            refuse(10001, kCloudFull);
         touch(call, db, session);
         const std::string folder = folderPath(call.service, session.folder);
         fs::rename(collection, folder + "/" + SyncStaging::kCollectionFile);

@@ -898,8 +898,8 @@
         <source>链接%n张</source>
         <translation>
             <numerusform>ترتبط بـ %n بطاقة</numerusform>
-            <numerusform>ترتبط بـ %n بطاقة</numerusform>
-            <numerusform>ترتبط بـ %n بطاقتين</numerusform>
+            <numerusform>ترتبط ببطاقة واحدة</numerusform>
+            <numerusform>ترتبط ببطاقتين</numerusform>
             <numerusform>ترتبط بـ %n بطاقات</numerusform>
             <numerusform>ترتبط بـ %n بطاقة</numerusform>
             <numerusform>ترتبط بـ %n بطاقة</numerusform>
@@ -909,8 +909,8 @@
         <source>被链接%n张</source>
         <translation>
             <numerusform>مرتبطة من %n بطاقة</numerusform>
-            <numerusform>مرتبطة من %n بطاقة</numerusform>
-            <numerusform>مرتبطة من %n بطاقتين</numerusform>
+            <numerusform>مرتبطة من بطاقة واحدة</numerusform>
+            <numerusform>مرتبطة من بطاقتين</numerusform>
             <numerusform>مرتبطة من %n بطاقات</numerusform>
             <numerusform>مرتبطة من %n بطاقة</numerusform>
             <numerusform>مرتبطة من %n بطاقة</numerusform>
@@ -1183,38 +1183,38 @@
         <translation>مراجعة</translation>
     </message>
     <message numerus="yes">
-        <source>已学天数</source>
+        <source>%n 已学天数</source>
         <translation>
-            <numerusform>يوم دراسة</numerusform>
-            <numerusform>يوم دراسة</numerusform>
+            <numerusform>%n يوم دراسة</numerusform>
+            <numerusform>يوم دراسة واحد</numerusform>
             <numerusform>يوما دراسة</numerusform>
-            <numerusform>أيام دراسة</numerusform>
-            <numerusform>يومًا دراسيًا</numerusform>
-            <numerusform>يوم دراسة</numerusform>
+            <numerusform>%n أيام دراسة</numerusform>
+            <numerusform>%n يومًا دراسيًا</numerusform>
+            <numerusform>%n يوم دراسة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>新卡</source>
+        <source>%n 新卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>بطاقة جديدة</numerusform>
-            <numerusform>بطاقة جديدة</numerusform>
+            <numerusform>%n بطاقة جديدة</numerusform>
+            <numerusform>بطاقة جديدة واحدة</numerusform>
             <numerusform>بطاقتان جديدتان</numerusform>
-            <numerusform>بطاقات جديدة</numerusform>
-            <numerusform>بطاقة جديدة</numerusform>
-            <numerusform>بطاقة جديدة</numerusform>
+            <numerusform>%n بطاقات جديدة</numerusform>
+            <numerusform>%n بطاقة جديدة</numerusform>
+            <numerusform>%n بطاقة جديدة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>复习卡</source>
+        <source>%n 复习卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>مراجعة</numerusform>
-            <numerusform>مراجعة</numerusform>
+            <numerusform>%n مراجعة</numerusform>
+            <numerusform>مراجعة واحدة</numerusform>
             <numerusform>مراجعتان</numerusform>
-            <numerusform>مراجعات</numerusform>
-            <numerusform>مراجعة</numerusform>
-            <numerusform>مراجعة</numerusform>
+            <numerusform>%n مراجعات</numerusform>
+            <numerusform>%n مراجعة</numerusform>
+            <numerusform>%n مراجعة</numerusform>
         </translation>
     </message>
     <message>
@@ -2321,8 +2321,8 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <source>%n卡</source>
         <translation>
             <numerusform>%n بطاقة</numerusform>
-            <numerusform>%n بطاقة</numerusform>
-            <numerusform>%n بطاقتان</numerusform>
+            <numerusform>بطاقة واحدة</numerusform>
+            <numerusform>بطاقتان</numerusform>
             <numerusform>%n بطاقات</numerusform>
             <numerusform>%n بطاقة</numerusform>
             <numerusform>%n بطاقة</numerusform>
@@ -2520,8 +2520,8 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <source>连续学习%n天</source>
         <translation>
             <numerusform>سلسلة الدراسة: %n يوم</numerusform>
-            <numerusform>سلسلة الدراسة: %n يوم</numerusform>
-            <numerusform>سلسلة الدراسة: %n يومان</numerusform>
+            <numerusform>سلسلة الدراسة: يوم واحد</numerusform>
+            <numerusform>سلسلة الدراسة: يومان</numerusform>
             <numerusform>سلسلة الدراسة: %n أيام</numerusform>
             <numerusform>سلسلة الدراسة: %n يومًا</numerusform>
             <numerusform>سلسلة الدراسة: %n يوم</numerusform>
@@ -2776,8 +2776,8 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <source>%nMorvane币</source>
         <translation>
             <numerusform>%n عملة Morvane</numerusform>
-            <numerusform>%n عملة Morvane</numerusform>
-            <numerusform>%n عملتان من Morvane</numerusform>
+            <numerusform>عملة Morvane واحدة</numerusform>
+            <numerusform>عملتان من Morvane</numerusform>
             <numerusform>%n عملات Morvane</numerusform>
             <numerusform>%n عملة Morvane</numerusform>
             <numerusform>%n عملة Morvane</numerusform>
@@ -3037,8 +3037,8 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <source>学习了%n张卡片</source>
         <translation>
             <numerusform>دُرست %n بطاقة</numerusform>
-            <numerusform>دُرست %n بطاقة</numerusform>
-            <numerusform>دُرست %n بطاقتان</numerusform>
+            <numerusform>دُرست بطاقة واحدة</numerusform>
+            <numerusform>دُرست بطاقتان</numerusform>
             <numerusform>دُرست %n بطاقات</numerusform>
             <numerusform>دُرست %n بطاقة</numerusform>
             <numerusform>دُرست %n بطاقة</numerusform>
@@ -4612,8 +4612,8 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <source>%n分钟</source>
         <translation>
             <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
             <numerusform>%n دقائق</numerusform>
             <numerusform>%n دقيقة</numerusform>
             <numerusform>%n دقيقة</numerusform>
@@ -4623,8 +4623,8 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <source>%n次</source>
         <translation>
             <numerusform>%n مرة</numerusform>
-            <numerusform>%n مرة</numerusform>
-            <numerusform>%n مرة</numerusform>
+            <numerusform>مرة واحدة</numerusform>
+            <numerusform>مرتان</numerusform>
             <numerusform>%n مرات</numerusform>
             <numerusform>%n مرة</numerusform>
             <numerusform>%n مرة</numerusform>
@@ -4634,8 +4634,8 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <source>%n卡片</source>
         <translation>
             <numerusform>%n بطاقة</numerusform>
-            <numerusform>%n بطاقة</numerusform>
-            <numerusform>%n بطاقة</numerusform>
+            <numerusform>بطاقة واحدة</numerusform>
+            <numerusform>بطاقتان</numerusform>
             <numerusform>%n بطاقات</numerusform>
             <numerusform>%n بطاقة</numerusform>
             <numerusform>%n بطاقة</numerusform>
@@ -4645,8 +4645,8 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <source>%n张</source>
         <translation>
             <numerusform>%n بطاقة</numerusform>
-            <numerusform>%n بطاقة</numerusform>
-            <numerusform>%n بطاقة</numerusform>
+            <numerusform>بطاقة واحدة</numerusform>
+            <numerusform>بطاقتان</numerusform>
             <numerusform>%n بطاقات</numerusform>
             <numerusform>%n بطاقة</numerusform>
             <numerusform>%n بطاقة</numerusform>
@@ -4657,8 +4657,8 @@ D. باي جوي**2**«تحطّمت الدولة وبقيت الجبال وال�
         <comment>a count on its own</comment>
         <translation>
             <numerusform>%n يوم</numerusform>
-            <numerusform>%n يوم</numerusform>
-            <numerusform>%n يوم</numerusform>
+            <numerusform>يوم واحد</numerusform>
+            <numerusform>يومان</numerusform>
             <numerusform>%n أيام</numerusform>
             <numerusform>%n يوم</numerusform>
             <numerusform>%n يوم</numerusform>

@@ -1171,26 +1171,26 @@
         <translation>Wiederholung</translation>
     </message>
     <message numerus="yes">
-        <source>已学天数</source>
+        <source>%n 已学天数</source>
         <translation>
-            <numerusform>Lerntag</numerusform>
-            <numerusform>Lerntage</numerusform>
+            <numerusform>%n Lerntag</numerusform>
+            <numerusform>%n Lerntage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>新卡</source>
+        <source>%n 新卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>Neue Karte</numerusform>
-            <numerusform>Neue Karten</numerusform>
+            <numerusform>%n neue Karte</numerusform>
+            <numerusform>%n neue Karten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>复习卡</source>
+        <source>%n 复习卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>Wiederholung</numerusform>
-            <numerusform>Wiederholungen</numerusform>
+            <numerusform>%n Wiederholung</numerusform>
+            <numerusform>%n Wiederholungen</numerusform>
         </translation>
     </message>
     <message>
@@ -3094,7 +3094,7 @@ Wer schrieb „Frühlingsblick“?**Du Fu**Zu Du Fus bekanntesten Werken gehöre
     </message>
     <message>
         <source>请确保当前是英文输入法 </source>
-        <translation>Stelle sicher, dass eine englische Eingabemethode aktiv ist</translation>
+        <translation>Die Tasten wirken, solange keine Eingabemethode gerade Zeichen zusammensetzt</translation>
     </message>
     <message>
         <source>今日任务已经完成</source>

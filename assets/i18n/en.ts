@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>删除 %1 ?</source>
-        <translation>Delete %1 ?</translation>
+        <translation>Delete %1?</translation>
     </message>
     <message>
         <source>新卡</source>
@@ -1171,26 +1171,26 @@
         <translation>Review</translation>
     </message>
     <message numerus="yes">
-        <source>已学天数</source>
+        <source>%n 已学天数</source>
         <translation>
-            <numerusform>Study day</numerusform>
-            <numerusform>Study days</numerusform>
+            <numerusform>%n Study day</numerusform>
+            <numerusform>%n Study days</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>新卡</source>
+        <source>%n 新卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>New card</numerusform>
-            <numerusform>New cards</numerusform>
+            <numerusform>%n New card</numerusform>
+            <numerusform>%n New cards</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>复习卡</source>
+        <source>%n 复习卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>Review</numerusform>
-            <numerusform>Reviews</numerusform>
+            <numerusform>%n Review</numerusform>
+            <numerusform>%n Reviews</numerusform>
         </translation>
     </message>
     <message>

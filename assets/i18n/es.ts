@@ -1171,26 +1171,26 @@
         <translation>Repaso</translation>
     </message>
     <message numerus="yes">
-        <source>已学天数</source>
+        <source>%n 已学天数</source>
         <translation>
-            <numerusform>día de estudio</numerusform>
-            <numerusform>días de estudio</numerusform>
+            <numerusform>%n día de estudio</numerusform>
+            <numerusform>%n días de estudio</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>新卡</source>
+        <source>%n 新卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>tarjeta nueva</numerusform>
-            <numerusform>tarjetas nuevas</numerusform>
+            <numerusform>%n tarjeta nueva</numerusform>
+            <numerusform>%n tarjetas nuevas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>复习卡</source>
+        <source>%n 复习卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>repaso</numerusform>
-            <numerusform>repasos</numerusform>
+            <numerusform>%n repaso</numerusform>
+            <numerusform>%n repasos</numerusform>
         </translation>
     </message>
     <message>
@@ -3094,7 +3094,7 @@ D. Bai Juyi**2**«El reino está roto, montes y ríos permanecen» abre «Vista 
     </message>
     <message>
         <source>请确保当前是英文输入法 </source>
-        <translation>Asegúrate de que hay un método de entrada en inglés activo</translation>
+        <translation>Las teclas funcionan cuando ningún método de entrada está componiendo texto</translation>
     </message>
     <message>
         <source>今日任务已经完成</source>

@@ -1171,26 +1171,26 @@
         <translation>Révision</translation>
     </message>
     <message numerus="yes">
-        <source>已学天数</source>
+        <source>%n 已学天数</source>
         <translation>
-            <numerusform>jour d’étude</numerusform>
-            <numerusform>jours d’étude</numerusform>
+            <numerusform>%n jour d’étude</numerusform>
+            <numerusform>%n jours d’étude</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>新卡</source>
+        <source>%n 新卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>nouvelle carte</numerusform>
-            <numerusform>nouvelles cartes</numerusform>
+            <numerusform>%n nouvelle carte</numerusform>
+            <numerusform>%n nouvelles cartes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>复习卡</source>
+        <source>%n 复习卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>révision</numerusform>
-            <numerusform>révisions</numerusform>
+            <numerusform>%n révision</numerusform>
+            <numerusform>%n révisions</numerusform>
         </translation>
     </message>
     <message>
@@ -1627,7 +1627,7 @@
     </message>
     <message>
         <source> 录音 </source>
-        <translation> Enregistrer </translation>
+        <translation> Micro </translation>
     </message>
     <message>
         <source>TTS</source>
@@ -3094,7 +3094,7 @@ Qui a écrit « Vue de printemps » ?**Du Fu**Parmi les œuvres les plus connues
     </message>
     <message>
         <source>请确保当前是英文输入法 </source>
-        <translation>Assurez-vous qu’une méthode de saisie anglaise est active</translation>
+        <translation>Ces touches fonctionnent quand aucune méthode de saisie n’est en cours de composition</translation>
     </message>
     <message>
         <source>今日任务已经完成</source>

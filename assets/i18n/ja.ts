@@ -1168,23 +1168,23 @@
         <translation>復習</translation>
     </message>
     <message numerus="yes">
-        <source>已学天数</source>
+        <source>%n 已学天数</source>
         <translation>
-            <numerusform>学習日数</numerusform>
+            <numerusform>%n 学習日数</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>新卡</source>
+        <source>%n 新卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>新規</numerusform>
+            <numerusform>%n 新規</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>复习卡</source>
+        <source>%n 复习卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>復習</numerusform>
+            <numerusform>%n 復習</numerusform>
         </translation>
     </message>
     <message>

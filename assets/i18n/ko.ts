@@ -1168,23 +1168,23 @@
         <translation>복습</translation>
     </message>
     <message numerus="yes">
-        <source>已学天数</source>
+        <source>%n 已学天数</source>
         <translation>
-            <numerusform>학습 일수</numerusform>
+            <numerusform>%n 학습 일수</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>新卡</source>
+        <source>%n 新卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>새 카드</numerusform>
+            <numerusform>%n 새 카드</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>复习卡</source>
+        <source>%n 复习卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>복습</numerusform>
+            <numerusform>%n 복습</numerusform>
         </translation>
     </message>
     <message>

@@ -1174,29 +1174,29 @@
         <translation>Повторение</translation>
     </message>
     <message numerus="yes">
-        <source>已学天数</source>
+        <source>%n 已学天数</source>
         <translation>
-            <numerusform>день занятий</numerusform>
-            <numerusform>дня занятий</numerusform>
-            <numerusform>дней занятий</numerusform>
+            <numerusform>%n день занятий</numerusform>
+            <numerusform>%n дня занятий</numerusform>
+            <numerusform>%n дней занятий</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>新卡</source>
+        <source>%n 新卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>новая карточка</numerusform>
-            <numerusform>новые карточки</numerusform>
-            <numerusform>новых карточек</numerusform>
+            <numerusform>%n новая карточка</numerusform>
+            <numerusform>%n новые карточки</numerusform>
+            <numerusform>%n новых карточек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>复习卡</source>
+        <source>%n 复习卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>повторение</numerusform>
-            <numerusform>повторения</numerusform>
-            <numerusform>повторений</numerusform>
+            <numerusform>%n повторение</numerusform>
+            <numerusform>%n повторения</numerusform>
+            <numerusform>%n повторений</numerusform>
         </translation>
     </message>
     <message>
@@ -1321,7 +1321,7 @@
     </message>
     <message>
         <source>未学习</source>
-        <translation>Не изучено</translation>
+        <translation>Неизученные</translation>
     </message>
     <message>
         <source>学习进度</source>

@@ -1168,23 +1168,23 @@
         <translation>ทบทวน</translation>
     </message>
     <message numerus="yes">
-        <source>已学天数</source>
+        <source>%n 已学天数</source>
         <translation>
-            <numerusform>วันที่เรียน</numerusform>
+            <numerusform>%n วันที่เรียน</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>新卡</source>
+        <source>%n 新卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>ใหม่</numerusform>
+            <numerusform>%n ใหม่</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>复习卡</source>
+        <source>%n 复习卡</source>
         <comment>today's count on the home screen</comment>
         <translation>
-            <numerusform>ทบทวน</numerusform>
+            <numerusform>%n ทบทวน</numerusform>
         </translation>
     </message>
     <message>
@@ -4471,7 +4471,7 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
     </message>
     <message>
         <source>默认记忆库</source>
-        <translation>ค่าเริ่มต้น</translation>
+        <translation>สำรับเริ่มต้น</translation>
     </message>
     <message>
         <source>Morvane使用指南</source>
@@ -4536,7 +4536,7 @@ D. ไป๋จวีอี้**2**“แผ่นดินแตกสลาย
     <message>
         <source>笔记</source>
         <comment>card content: built-in note type</comment>
-        <translation>บันทึก</translation>
+        <translation>บันทึกย่อ</translation>
     </message>
     <message>
         <source>相关知识点</source>

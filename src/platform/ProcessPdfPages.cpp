@@ -13,12 +13,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
 std::atomic_bool g_stopped = false;
 // A wait is cut into slices this long, so that a quit is noticed promptly.
 constexpr int kSliceMs = 100;
+// A wait's wall time may run to this many times its CPU time, for a child that waits on something it never
+// gets: a busy machine gives a child a small share of a core and stretches its wall time alone.
+constexpr int kWallFactor = 5;
 
 QMutex& settingsLock()
 {
@@ -48,6 +52,44 @@ qint64 peakResidentOf(qint64 pid)
     return 0;
 }
 
+// The CPU time a running process has taken, from the kernel's account; -1 where there is none.
+qint64 cpuMsOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray line = stat.readAll();
+    // Past the name in parentheses, the state is the first field; user and system time are the 12th and 13th.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    static const long ticks = sysconf(_SC_CLK_TCK);
+    if (fields.size() < 13 || ticks <= 0) return -1;
+    return (fields[11].toLongLong() + fields[12].toLongLong()) * 1000 / ticks;
+}
+
+// The end of a wait on the child: once the child has taken `timeoutMs` of CPU time, or kWallFactor times as
+// much wall time (only the wall time where the kernel keeps no account).
+class ChildDeadline
+{
+public:
+    ChildDeadline(qint64 pid, int timeoutMs)
+        : m_pid(pid), m_timeoutMs(timeoutMs), m_cpuAtStart(cpuMsOf(pid)),
+          m_wall(m_cpuAtStart < 0 ? qint64(timeoutMs) : qint64(timeoutMs) * kWallFactor)
+    {
+    }
+    bool hasExpired() const
+    {
+        if (m_wall.hasExpired()) return true;
+        const qint64 cpu = m_cpuAtStart < 0 ? -1 : cpuMsOf(m_pid);
+        return cpu >= 0 && cpu - m_cpuAtStart > m_timeoutMs;
+    }
+    int nextWaitMs() const { return int(std::min<qint64>(kSliceMs, m_wall.remainingTime())); }
+
+private:
+    qint64 m_pid;
+    int m_timeoutMs;
+    qint64 m_cpuAtStart;
+    QDeadlineTimer m_wall;
+};
+
 } // namespace
 
 ProcessPdfPages::ProcessPdfPages() = default;
@@ -73,7 +115,7 @@ void ProcessPdfPages::end(const char* why) const
 
 bool ProcessPdfPages::readLine(QByteArray& line, int timeoutMs) const
 {
-    const QDeadlineTimer deadline(timeoutMs);
+    const ChildDeadline deadline(m_process ? m_process->processId() : 0, timeoutMs);
     while (m_process && !m_process->canReadLine()) {
         if (g_stopped.load()) {
             m_pastBounds = true;
@@ -85,8 +127,8 @@ bool ProcessPdfPages::readLine(QByteArray& line, int timeoutMs) const
             end("no answer in time");
             return false;
         }
-        if (!m_process->waitForReadyRead(int(std::min<qint64>(kSliceMs, deadline.remainingTime()))) &&
-            m_process->state() != QProcess::Running && !m_process->canReadLine()) {
+        if (!m_process->waitForReadyRead(deadline.nextWaitMs()) && m_process->state() != QProcess::Running &&
+            !m_process->canReadLine()) {
             // Ended by its memory limit, or by a fault of the library.
             m_pastBounds = true;
             end("the reader stopped");
@@ -100,7 +142,7 @@ bool ProcessPdfPages::readLine(QByteArray& line, int timeoutMs) const
 
 bool ProcessPdfPages::readBytes(QByteArray& bytes, qint64 count, int timeoutMs) const
 {
-    const QDeadlineTimer deadline(timeoutMs);
+    const ChildDeadline deadline(m_process ? m_process->processId() : 0, timeoutMs);
     bytes.clear();
     bytes.reserve(count);
     while (m_process) {
@@ -108,8 +150,8 @@ bool ProcessPdfPages::readBytes(QByteArray& bytes, qint64 count, int timeoutMs) 
         if (bytes.size() == count) return true;
         const bool stopped = g_stopped.load();
         if (stopped || deadline.hasExpired() ||
-            (!m_process->waitForReadyRead(int(std::min<qint64>(kSliceMs, deadline.remainingTime()))) &&
-             m_process->state() != QProcess::Running && m_process->bytesAvailable() == 0)) {
+            (!m_process->waitForReadyRead(deadline.nextWaitMs()) && m_process->state() != QProcess::Running &&
+             m_process->bytesAvailable() == 0)) {
             m_pastBounds = true;
             end(stopped ? "the application is quitting" : "the pixels did not arrive");
             return false;

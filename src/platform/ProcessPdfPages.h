@@ -11,9 +11,10 @@ class QProcess;
 
 // PdfPages drawn by a child process (morvane-pdf) per document: a hostile file that makes the PDF
 // library inflate or loop without end costs that process alone, which counts what a page inflates and
-// draws before drawing it, runs under a memory limit and is ended when it takes too long to open the
-// file or to answer for one page. After that every call fails and savePicture reports kPastBounds, so the
-// document is refused whole. Used only by the thread that made it (its child is a QProcess).
+// draws before drawing it, runs under a memory limit and is ended when it takes too much CPU time (or far
+// more wall time) to open the file or to answer for one page. After that every call fails and savePicture
+// reports kPastBounds, so the document is refused whole. Used only by the thread that made it (its child is a
+// QProcess).
 class ProcessPdfPages : public PdfPages
 {
 public:
@@ -26,8 +27,9 @@ public:
         // What one page may inflate (its content and forms) and draw; a page past either is refused.
         qint64 pageContentBytes = qint64(64) << 20;
         qint64 pageOperators = 3'000'000;
+        // The child's CPU time (a busy machine stretches only the wall time, which may run to five times
+        // as much) for opening the file and for one page: about three times the slowest honest page.
         int openTimeoutMs = 20000;
-        // About three times the slowest honest page measured on a busy machine.
         int pageTimeoutMs = 12000;
         // Documents with more pages are refused as they open.
         int maxPages = 10000;

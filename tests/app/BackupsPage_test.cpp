@@ -1,7 +1,9 @@
 #include "AppFixture.h"
 #include "AppTranslator.h"
+#include "HeldRecovery.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
+#include "TestFiles.h"
 #include "Utf8.h"
 #include "Wait.h"
 #include "common/AppState.h"
@@ -10,6 +12,7 @@
 #include "page/Mine/QVMineDataBaseWidgetState.h"
 #include "service/DbService.h"
 #include "service/FileService.h"
+#include "service/import/ImportJournal.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -226,6 +229,42 @@ TEST_F(BackupsPage, ARestoreFromTheConfirmationBringsTheCopyBackWithTheSafetyCop
     EXPECT_TRUE(notices.errors.isEmpty());
     EXPECT_EQ(notices.statuses.first(), u("正在恢复备份"));
     EXPECT_GE(notices.dismissals, 1);
+}
+
+// The start's recovery of a killed import reads the notes of the collection a restore would replace: a
+// restore asked meanwhile waits for it, then restores, instead of finding the collection busy.
+TEST_F(BackupsPage, ARestoreAskedWhileAKilledImportIsRecoveredWaitsForItThenRestores)
+{
+    auto* page = new QVMineDataBaseWidget;
+    app->routerPush(routes().root(), page);
+    page->state()->createBackup();
+    ASSERT_TRUE(waitFor([&] { return !page->state()->isBusy(); }, 10000));
+    timers.fire(QVMineDataBaseWidgetState::kReloadDelayMs);
+    ASSERT_EQ(page->cells().size(), 1);
+    const QString copy = page->state()->rows().first().value(QStringLiteral("fileName")).toString();
+    ASSERT_TRUE(app->db()->execute(QStringLiteral("DELETE FROM cards")).ok());
+    const QString userFiles = *FileService::getUserFilePath();
+    ASSERT_TRUE(writeFile(QDir(userFiles).filePath(QStringLiteral("orphan.jpg")), "1234"));
+    QDir().mkpath(QFileInfo(ImportJournal::pathFor(userFiles)).absolutePath());
+    ASSERT_TRUE(writeFile(ImportJournal::pathFor(userFiles), "morvane import journal 1\n4 orphan.jpg\n"));
+
+    JournalRecovery recovery;
+    HeldRecovery held;
+    ASSERT_TRUE(recovery.start(*app->db(), userFiles));
+    ASSERT_TRUE(waitFor([&] { return held.entered(); }));
+    page->state()->backUpData(copy);
+    settle();
+    EXPECT_TRUE(page->state()->isBusy());
+    EXPECT_TRUE(notices.statuses.isEmpty()) << "no restore has started";
+    EXPECT_TRUE(notices.errors.isEmpty());
+
+    held.release();
+    ASSERT_TRUE(waitFor([&] { return notices.toasts.contains(u("恢复备份成功")); }, 20000))
+        << notices.errors.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(recovery.running());
+    EXPECT_FALSE(QFileInfo::exists(QDir(userFiles).filePath(QStringLiteral("orphan.jpg"))));
+    EXPECT_GT(app->db()->count(QStringLiteral("cards")).value(), 0) << "the copy's cards are back";
+    EXPECT_TRUE(notices.errors.isEmpty());
 }
 
 // One Chinese text is a card's "Resume" and a backup's "Restore".

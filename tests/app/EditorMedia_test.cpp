@@ -4,10 +4,13 @@
 #include "AppFixture.h"
 #include "FakeAudioPlayer.h"
 #include "FakeAudioRecorder.h"
+#include "HeldRecovery.h"
 #include "PngBytes.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
+#include "TestFiles.h"
 #include "Utf8.h"
+#include "Wait.h"
 #include "common/CryptoUtil.h"
 #include "page/edit/EditorMedia.h"
 #include "page/edit/EditorPageHost.h"
@@ -15,6 +18,7 @@
 #include "page/study/QVStudyRecordWidget.h"
 #include "page/study/QVStudyRecordWidgetState.h"
 #include "service/FileService.h"
+#include "service/import/ImportJournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -246,6 +250,55 @@ TEST_F(EditorMediaFiles, ARecordingLandsAsMillisecondsM4aAndItsScratchFileGoes)
     EXPECT_EQ(page.inserts(), QStringList{u(R"(insertCustomAudio({"audio":")") + name + u(R"("}))")});
     EXPECT_EQ(stored(name), recorded);
     EXPECT_FALSE(QFile::exists(scratch)) << "the recording's scratch file is removed once copied";
+}
+
+// A start recovers a killed import's files beside the first window, so the editor may take one of them
+// meanwhile: a picture equal to a leftover is reused, and the note naming it is saved only after the
+// recovery has read the notes. Each file the editor took stays; the leftovers it did not take go.
+TEST_F(EditorMediaFiles, AFileTakenWhileAKilledImportIsRecoveredStays)
+{
+    const QByteArray voice("a recorded voice");
+    const QString renamed = u("d_") + CryptoUtil::generateMd5(u("second picture")).left(8) + u(".png");
+    const QString recording = QString::number(kNow) + u(".flac");
+    const struct
+    {
+        QString name;
+        QByteArray bytes; // what the import left; empty: listed, but the kill came before it took its name
+    } leftovers[] = {{u("c.png"), "first picture"},
+                     {u("d.png"), "not the editor's"},
+                     {renamed, "second picture"},
+                     {recording, QByteArray()},
+                     {u("orphan.png"), "nobody's"}};
+    QByteArray journal("morvane import journal 1\n");
+    for (const auto& leftover : leftovers) {
+        const qint64 size = leftover.bytes.isEmpty() ? voice.size() : leftover.bytes.size();
+        journal += QByteArray::number(size) + ' ' + leftover.name.toUtf8() + '\n';
+        if (!leftover.bytes.isEmpty()) {
+            ASSERT_TRUE(writeFile(QDir(folder).filePath(leftover.name), leftover.bytes));
+        }
+    }
+    QDir().mkpath(QFileInfo(ImportJournal::pathFor(folder)).absolutePath());
+    ASSERT_TRUE(writeFile(ImportJournal::pathFor(folder), journal));
+
+    JournalRecovery recovery;
+    HeldRecovery held;
+    ASSERT_TRUE(recovery.start(*app->db(), folder));
+    ASSERT_TRUE(waitFor([&] { return held.entered(); }));
+    state->insertChosenFile(source(u("c.png"), "first picture"));
+    state->insertChosenFile(source(u("b/d.png"), "second picture"));
+    state->insertAudioFile(source(u("b/voice.flac"), voice));
+    EXPECT_EQ(page.inserts(), (QStringList{u(R"(insertCustomImage({"imageUrl":"c.png"}))"),
+                                           u(R"(insertCustomImage({"imageUrl":")") + renamed + u(R"("}))"),
+                                           u(R"(insertCustomAudio({"audio":")") + recording + u(R"("}))")}));
+
+    held.release();
+    ASSERT_TRUE(waitFor([&] { return !recovery.running(); }, 60000));
+    EXPECT_EQ(stored(u("c.png")), "first picture");
+    EXPECT_EQ(stored(renamed), "second picture");
+    EXPECT_EQ(stored(recording), voice);
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(u("d.png")))) << "a leftover the editor did not take";
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(u("orphan.png"))));
+    EXPECT_FALSE(QFileInfo::exists(ImportJournal::pathFor(folder)));
 }
 
 } // namespace

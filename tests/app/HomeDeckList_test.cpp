@@ -35,6 +35,8 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
+
 namespace {
 
 class HomeDeckList : public HomeFixture
@@ -374,7 +376,11 @@ TEST_F(HomeDeckList, TheDeleteTitleHoldsTheNameWithTheLanguagesQuestionMark)
     {
         const char* language;
         const char* title;
-    } cases[] = {{"zh", "删除 Kept ?"}, {"en", "Delete Kept ?"}, {"ar", "حذف Kept؟"}, {"de", "Kept löschen?"}};
+    } cases[] = {{"zh", "删除 Kept ?"},
+                 {"en", "Delete Kept?"},
+                 {"fr", "Supprimer Kept ?"},
+                 {"ar", "حذف Kept؟"},
+                 {"de", "Kept löschen?"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         AppState::instance().languageCode = QString::fromLatin1(c.language);
@@ -524,8 +530,9 @@ TEST_F(HomeDeckList, TheStudyDaysTakeTheFormOfTheirCount)
     AppState::instance().languageCode.clear();
 }
 
-// Today's new and review totals take the form of their counts too: "1 Neue Karte", "5 повторений", and
-// Arabic's dual and its forms for three to ten and for eleven and more.
+// Today's new and review totals take the form of their counts too: "1 neue Karte", "5 повторений", and
+// Arabic's dual and its forms for three to ten and for eleven and more. The table places the figure: Arabic
+// says one and two in words ("بطاقتان جديدتان"), with no figure before them.
 TEST_F(HomeDeckList, TodaysTotalsTakeTheFormOfTheirCounts)
 {
     const struct
@@ -535,10 +542,16 @@ TEST_F(HomeDeckList, TodaysTotalsTakeTheFormOfTheirCounts)
         int reviews;
         const char* newShown;
         const char* reviewsShown;
-    } cases[] = {{"de", 1, 3, "1 Neue Karte", "3 Wiederholungen"}, {"de", 2, 1, "2 Neue Karten", "1 Wiederholung"},
+    } cases[] = {{"de", 1, 3, "1 neue Karte", "3 Wiederholungen"}, {"de", 2, 1, "2 neue Karten", "1 Wiederholung"},
                  {"ru", 1, 0, "1 новая карточка", "0 повторений"}, {"ru", 3, 5, "3 новые карточки", "5 повторений"},
-                 {"ru", 0, 1, "0 новых карточек", "1 повторение"}, {"ar", 2, 3, "2 بطاقتان جديدتان", "3 مراجعات"},
-                 {"ar", 1, 11, "1 بطاقة جديدة", "11 مراجعة"}};
+                 {"ru", 0, 1, "0 новых карточек", "1 повторение"}, {"ar", 2, 3, "بطاقتان جديدتان", "3 مراجعات"},
+                 {"ar", 1, 11, "بطاقة جديدة واحدة", "11 مراجعة"},  {"ar", 5, 2, "5 بطاقات جديدة", "مراجعتان"}};
+    // Shown, and not after a figure the code put before the text.
+    const auto standsAsWorded = [](const QString& plain, const char* shown) {
+        const qsizetype at = plain.indexOf(u8(shown));
+        const QString before = plain.left(std::max<qsizetype>(at, 0)).trimmed();
+        return at >= 0 && (before.isEmpty() || !before.back().isDigit());
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.newCards) + "/" + std::to_string(c.reviews));
         AppState::instance().languageCode = QString::fromLatin1(c.language);
@@ -553,8 +566,8 @@ TEST_F(HomeDeckList, TodaysTotalsTakeTheFormOfTheirCounts)
         const auto plain = [home] {
             return QTextDocumentFragment::fromHtml(home->totalsLabel()->text()).toPlainText();
         };
-        EXPECT_TRUE(
-            waitFor([&] { return plain().contains(u8(c.newShown)) && plain().contains(u8(c.reviewsShown)); }, 10000))
+        EXPECT_TRUE(waitFor(
+            [&] { return standsAsWorded(plain(), c.newShown) && standsAsWorded(plain(), c.reviewsShown); }, 10000))
             << plain().toStdString();
         window->setHome(new QWidget);
         settle();

@@ -5,6 +5,7 @@
 #include "QVTabBarView.h"
 #include "QtPrinters.h"
 #include "RecordingNotices.h"
+#include "ScopedLanguage.h"
 #include "Wait.h"
 #include "component/ConfirmRoute.h"
 #include "component/QVImageGalleryWidget.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -233,15 +235,17 @@ TEST_F(MediaManager, CleanUpListsTheUnusedFilesAndMovesThemOnlyOnConfirmation)
     EXPECT_EQ(listedNames, unused);
     auto* confirm = qobject_cast<ConfirmRoute*>(routes().top());
     ASSERT_TRUE(confirm);
-    auto* names = confirm->findChild<QLabel*>(QStringLiteral("cleanUpNames"));
+    auto* names = confirm->findChild<QTreeWidget*>(QStringLiteral("cleanUpNames"));
     ASSERT_TRUE(names);
-    EXPECT_TRUE(names->text().contains(QStringLiteral("unused2.mp3  0.00KB")));
+    ASSERT_EQ(names->topLevelItemCount(), 3);
+    EXPECT_EQ(names->topLevelItem(2)->text(0), QStringLiteral("unused2.mp3"));
+    EXPECT_EQ(names->topLevelItem(2)->text(1), QStringLiteral("0.00KB"));
     EXPECT_TRUE(confirm->findChild<QLabel*>(QStringLiteral("cleanUpSummary"))->text().startsWith(QStringLiteral("3")));
     // The message and the list keep off the card's edges, as its buttons do.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QWidget* card = confirm->findChild<QWidget*>(QStringLiteral("confirmCard"));
     ASSERT_TRUE(card);
-    for (const char* part : {"cleanUpSummary", "cleanUpBox"}) {
+    for (const char* part : {"cleanUpSummary", "cleanUpNames"}) {
         SCOPED_TRACE(part);
         const auto* widget = confirm->findChild<QWidget*>(QString::fromLatin1(part));
         ASSERT_TRUE(widget);
@@ -275,6 +279,48 @@ TEST_F(MediaManager, CleanUpListsTheUnusedFilesAndMovesThemOnlyOnConfirmation)
     EXPECT_FALSE(asked);
     EXPECT_EQ(routes().routes().size(), routesBefore);
     EXPECT_EQ(notices.toasts.last(), QStringLiteral("没有未使用的媒体文件"));
+}
+
+// Thousands of files, one with a name far wider than the box: each is a row, the long name gives way in its
+// middle and its size stays whole at the row's end, which is the left one in Arabic.
+TEST_F(MediaManager, TheCleanUpListHoldsThousandsOfRowsWithWholeSizesAtTheirEnd)
+{
+    const QString longName = QString(110, QLatin1Char('a')) + QStringLiteral("_middle_") +
+                             QString(110, QLatin1Char('z')) + QStringLiteral(".png");
+    put(longName, QByteArray(3000, 'x'));
+    for (int i = 0; i < 3000; ++i)
+        put(QStringLiteral("unused%1.png").arg(i, 4, 10, QLatin1Char('0')));
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        ScopedLanguage shown(QString::fromLatin1(language));
+        QVMineMediaManagerWidget page;
+        listed(*page.state(), false);
+        bool asked = false;
+        dryRun(*page.state(), asked);
+        ASSERT_TRUE(asked);
+        auto* confirm = qobject_cast<ConfirmRoute*>(routes().top());
+        ASSERT_TRUE(confirm);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto* names = confirm->findChild<QTreeWidget*>(QStringLiteral("cleanUpNames"));
+        ASSERT_TRUE(names);
+        ASSERT_EQ(names->topLevelItemCount(), 3001);
+        QTreeWidgetItem* row = names->topLevelItem(0);
+        ASSERT_EQ(row->text(0), longName);
+        EXPECT_EQ(names->textElideMode(), Qt::ElideMiddle);
+        const QFontMetrics metrics(names->font());
+        const QRect name = names->visualRect(names->model()->index(0, 0));
+        const QRect size = names->visualRect(names->model()->index(0, 1));
+        EXPECT_LT(name.width(), metrics.horizontalAdvance(longName)) << "the name is cut";
+        EXPECT_GE(size.width(), metrics.horizontalAdvance(row->text(1))) << "the size is not";
+        EXPECT_GE(std::min(name.left(), size.left()), 0);
+        EXPECT_LE(std::max(name.right(), size.right()), names->viewport()->width() - 1) << "both inside the box";
+        if (QApplication::layoutDirection() == Qt::RightToLeft)
+            EXPECT_LT(size.right(), name.left());
+        else
+            EXPECT_GT(size.left(), name.right());
+        confirm->cancelButton()->click();
+        settle();
+    }
 }
 
 TEST_F(MediaManager, CleanUpShowsItsProgressAndKeepsAFileReplacedAfterTheDryRun)

@@ -1,7 +1,9 @@
 // The PDF importer over the real renderer: the quick make as one job, the files it refuses, the deck it
 // falls back to, the per-page mode with its crop and the cover editor, and the file row.
 
+#include "CpuTime.h"
 #include "HomeFixture.h"
+#include "LogCapture.h"
 #include "PdfFiles.h"
 #include "ProcessPdfPages.h"
 #include "TestFiles.h"
@@ -416,11 +418,14 @@ TEST_P(PdfImportBomb, IsRefusedAndThePageOffersNothingForIt)
 
     auto* page = new QVPDFImportWidget({});
     app->routerPush(window->routeStack()->root(), page);
-    QElapsedTimer took;
-    took.start();
+    LogCapture log("morvane.app");
+    const long long cpuBefore = CpuTime::withChildrenMs();
     page->state().choose(bomb);
     ASSERT_TRUE(waitFor([&] { return !page->state().refusal().isEmpty(); }, 60000));
-    EXPECT_LT(took.elapsed(), 10000) << "refused by the page's budget, not by a timeout";
+    // In seconds of CPU, which a busy machine does not stretch; the log names what ended the reader.
+    EXPECT_LT(CpuTime::withChildrenMs() - cpuBefore, 10000);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("PDF reader ended: past the page budget")).size(), 1)
+        << "refused by the page's budget, not by a timeout: " << log.lines().join(QLatin1Char('\n')).toStdString();
     settle();
     EXPECT_EQ(notices->toasts, QStringList{u8("无法打开该PDF文件~")});
     EXPECT_TRUE(page->state().filePath.isEmpty());

@@ -7,9 +7,22 @@
 #include "page/home/import/QVTextImportWidget.h"
 #include "page/home/import/QVTextImportWidgetState.h"
 
+#include "service/import/TextImportEntries.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSemaphore>
 #include <QTest>
+#include <QTextDocument>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -66,13 +79,13 @@ TEST_P(TextImportSplit, MakesOneNotePerEntryWithItsFields)
 {
     QVTextImportWidgetState state;
     chooseDefaultDeck(state);
-    state.contentController = u8(GetParam().text);
+    state.contentController().setPlainText(u8(GetParam().text));
     state.fieldSeparatorController = u8(GetParam().fieldSeparator);
     state.cardSeparatorController = u8(GetParam().cardSeparator);
     run(state);
     EXPECT_EQ(importedFields(), GetParam().notes);
     EXPECT_EQ(notices->toasts.value(notices->toasts.size() - 1), u8("批量制卡成功"));
-    EXPECT_TRUE(state.contentController.isEmpty()) << "the text area is emptied after the run";
+    EXPECT_TRUE(state.contentController().isEmpty()) << "the text area is emptied after the run";
     EXPECT_TRUE(notices->errors.isEmpty());
 }
 
@@ -112,13 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TextImport, RefusesWithoutADeckOrWithoutText)
 {
     QVTextImportWidgetState state;
-    state.contentController = u8("Q**A");
+    state.contentController().setPlainText(u8("Q**A"));
     state.creatCards();
     EXPECT_FALSE(state.isRunning());
     EXPECT_EQ(notices->toasts, QStringList{u8("请选择一个记忆库")});
 
     chooseDefaultDeck(state);
-    state.contentController.clear();
+    state.contentController().clear();
     state.creatCards();
     EXPECT_FALSE(state.isRunning());
     EXPECT_EQ(notices->toasts.last(), u8("请输入内容"));
@@ -132,7 +145,7 @@ TEST_F(TextImport, ASecondStartDuringARunIsIgnored)
     QStringList entries;
     for (int k = 0; k < 500; ++k)
         entries.append(QStringLiteral("question %1**answer %1").arg(k));
-    state.contentController = entries.join(QStringLiteral("\n//\n"));
+    state.contentController().setPlainText(entries.join(QStringLiteral("\n//\n")));
     state.creatCards();
     ASSERT_TRUE(state.isRunning());
     state.creatCards();
@@ -229,15 +242,17 @@ TEST_F(TextImport, LoadsAGbkFileAndKeepsTheTextWhenAFileCannotBeRead)
         return gbk.fileName();
     });
     page->loadButton()->click();
+    ASSERT_TRUE(waitFor([&] { return !page->state().isLoading(); }, 20000));
     settle();
-    EXPECT_EQ(page->state().contentController, u8("你好**世界\n"));
+    EXPECT_EQ(page->state().contentText(), u8("你好**世界\n"));
     EXPECT_EQ(page->textArea()->toPlainText(), u8("你好**世界\n"));
 
     FilePicker::answerWith([&](const QString&) { return binary.fileName(); });
     page->loadButton()->click();
+    ASSERT_TRUE(waitFor([&] { return !page->state().isLoading(); }, 20000));
     settle();
     EXPECT_EQ(notices->toasts.last(), u8("无法读取文件~"));
-    EXPECT_EQ(page->state().contentController, u8("你好**世界\n"));
+    EXPECT_EQ(page->state().contentText(), u8("你好**世界\n"));
 
     FilePicker::answerWith([&](const QString&) { return QString(); });
     page->loadButton()->click();
@@ -265,8 +280,9 @@ TEST_F(TextImport, AHundredMegabyteFileLoadsTakesAnEditAndImports)
     page->state().targets.chooseDeck(deckEntry(1));
     FilePicker::answerWith([&](const QString&) { return path; });
     page->loadButton()->click();
+    ASSERT_TRUE(waitFor([&] { return !page->state().isLoading(); }, 300000));
     settle();
-    ASSERT_TRUE(page->state().contentController.endsWith(u8("写长，\n//\n")));
+    ASSERT_TRUE(page->state().contentText().endsWith(u8("写长，\n//\n")));
     ASSERT_EQ(page->textArea()->blockCount(), entries * 51 + 1);
 
     page->textArea()->moveCursor(QTextCursor::End);
@@ -306,7 +322,7 @@ TEST_F(TextImport, OnDoneRunsOnceAfterThePageClosedAndAfterARunItLeftGoing)
     QStringList entries;
     for (int k = 0; k < 300; ++k)
         entries.append(QStringLiteral("q%1**a%1").arg(k));
-    busy->state().contentController = entries.join(QStringLiteral("//"));
+    busy->state().contentController().setPlainText(entries.join(QStringLiteral("//")));
     busy->startButton()->click();
     ASSERT_TRUE(busy->state().isRunning());
     app->pop();
@@ -341,7 +357,7 @@ TEST_F(TextImport, TheFieldBoxTakesATypedTabAndShowsIt)
 
     box->setText(u8("\t"));
     page->state().targets.chooseDeck(deckEntry(1));
-    page->state().contentController = u8("perro\tdog//gato\tcat");
+    page->state().contentController().setPlainText(u8("perro\tdog//gato\tcat"));
     run(page->state());
     EXPECT_EQ(importedFields(), (QStringList{u8("<p>perro</p>") + kTextUnit + u8("<p>dog</p>"),
                                              u8("<p>gato</p>") + kTextUnit + u8("<p>cat</p>")}));
@@ -350,6 +366,181 @@ TEST_F(TextImport, TheFieldBoxTakesATypedTabAndShowsIt)
     QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_NE(box->window()->focusWidget(), box) << "Shift+Tab goes back as everywhere";
     EXPECT_EQ(page->state().fieldSeparatorController, u8("\t"));
+}
+
+// Holds a load's worker after each piece until the window has handled an event posted then, so that a
+// test sees each step of the load from the window, and a window that does not turn is caught.
+struct LoadGate
+{
+    QSemaphore handled;
+    std::atomic_int pieces{0};
+    std::atomic_bool windowStalled{false};
+    // On the window's thread, after each piece.
+    std::function<void()> onWindow;
+};
+
+TextImportOptions gatedLoad(const std::shared_ptr<LoadGate>& gate)
+{
+    TextImportOptions options;
+    options.loadPieceBytes = 64 * 1024;
+    options.loadProbe = [gate](qint64) {
+        ++gate->pieces;
+        QMetaObject::invokeMethod(
+            qApp,
+            [gate] {
+                if (gate->onWindow) gate->onWindow();
+                gate->handled.release();
+            },
+            Qt::QueuedConnection);
+        if (!gate->handled.tryAcquire(1, 60000)) gate->windowStalled = true;
+    };
+    return options;
+}
+
+class TextImportLoad : public TextImport
+{
+protected:
+    // A file of `entries` entries of some two kilobytes with emoji in them, a "//" line after each. Returns
+    // its path; `text` is what the text area must show.
+    QString writeLongFile(int entries, QString* text = nullptr)
+    {
+        const QString path = pathIn(QStringLiteral("long-%1.txt").arg(entries));
+        const QString answer = u8("答案😀写长一点，").repeated(120);
+        QString all;
+        for (int k = 0; k < entries; ++k)
+            all += u8("问题%1🙂**").arg(k) + answer + QString::number(k) + QStringLiteral("\n//\n");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(all.toUtf8());
+        if (text) *text = all;
+        return path;
+    }
+    QVTextImportWidget* openPage(
+        TextImportOptions options, std::function<void()> onDone = [] {})
+    {
+        auto* page = new QVTextImportWidget(std::move(onDone), nullptr, std::move(options));
+        app->routerPush(window->routeStack()->root(), page);
+        settle();
+        return page;
+    }
+    // Waits until no worker is left, so that nothing the load might still deliver is missed.
+    static void awaitWorkers()
+    {
+        QThreadPool::globalInstance()->waitForDone(60000);
+        settle();
+    }
+};
+
+TEST_F(TextImportLoad, ALargeFileLoadsOnAWorkerWhileTheWindowShowsItsProgress)
+{
+    auto gate = std::make_shared<LoadGate>();
+    auto* page = openPage(gatedLoad(gate));
+    page->state().contentController().setPlainText(QStringLiteral("earlier text"));
+    QString text;
+    const QString path = writeLongFile(1500, &text);
+    ASSERT_GT(QFileInfo(path).size(), 4'000'000);
+
+    QList<int> steps;
+    bool earlierTextStays = true;
+    gate->onWindow = [&] {
+        steps.append(page->loadProgressBar()->value());
+        earlierTextStays = earlierTextStays && page->textArea()->toPlainText() == QStringLiteral("earlier text") &&
+                           page->loadProgressBar()->isVisibleTo(page) && !page->startButton()->isEnabled() &&
+                           !page->loadButton()->isEnabled();
+    };
+    FilePicker::answerWith([&](const QString&) { return path; });
+    page->loadButton()->click();
+    ASSERT_TRUE(page->state().isLoading());
+    ASSERT_TRUE(waitFor([&] { return !page->state().isLoading(); }, 120000));
+    settle();
+
+    EXPECT_FALSE(gate->windowStalled) << "the window turned while the file was read";
+    EXPECT_TRUE(earlierTextStays) << "the text area keeps its text, and shows the bar, until the file is whole";
+    ASSERT_GE(steps.size(), 50);
+    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+    EXPECT_GE(std::unique(steps.begin(), steps.end()) - steps.begin(), 50) << "the bar moves with each piece";
+    EXPECT_LT(steps.front(), 100);
+    EXPECT_EQ(steps.last(), 1000);
+    EXPECT_EQ(page->state().contentText(), text);
+    EXPECT_EQ(page->textArea()->document(), &page->state().contentController()) << "one copy of the text";
+    EXPECT_FALSE(page->loadProgressBar()->isVisibleTo(page));
+    EXPECT_TRUE(page->startButton()->isEnabled());
+    EXPECT_TRUE(notices->toasts.isEmpty());
+}
+
+TEST_F(TextImportLoad, CancelOrLeavingThePageStopsTheLoadAndKeepsTheText)
+{
+    const QString path = writeLongFile(1500);
+    FilePicker::answerWith([&](const QString&) { return path; });
+    auto gate = std::make_shared<LoadGate>();
+    auto* page = openPage(gatedLoad(gate));
+    page->state().contentController().setPlainText(QStringLiteral("earlier text"));
+    QTextDocument* before = &page->state().contentController();
+    int shown = 0;
+    gate->onWindow = [&] {
+        if (++shown == 3) page->cancelLoadButton()->click();
+    };
+    page->loadButton()->click();
+    ASSERT_TRUE(waitFor([&] { return !page->state().isLoading(); }, 120000));
+    awaitWorkers();
+    EXPECT_EQ(gate->pieces, 3) << "the worker stops at the next piece";
+    EXPECT_EQ(&page->state().contentController(), before);
+    EXPECT_EQ(page->textArea()->toPlainText(), QStringLiteral("earlier text"));
+    EXPECT_FALSE(page->loadProgressBar()->isVisibleTo(page));
+    EXPECT_TRUE(page->loadButton()->isEnabled());
+    EXPECT_TRUE(notices->toasts.isEmpty());
+
+    // The same file again loads whole afterwards.
+    gate->onWindow = nullptr;
+    page->loadButton()->click();
+    ASSERT_TRUE(waitFor([&] { return !page->state().isLoading(); }, 120000));
+    EXPECT_TRUE(page->state().contentText().startsWith(u8("问题0🙂**答案😀")));
+
+    // Left while a file loads: the page goes, its callback runs, and the worker stops.
+    int done = 0;
+    auto leaving = std::make_shared<LoadGate>();
+    QPointer<QVTextImportWidget> second = openPage(gatedLoad(leaving), [&done] { ++done; });
+    leaving->onWindow = [&] {
+        if (leaving->pieces == 2) app->pop();
+    };
+    second->loadButton()->click();
+    ASSERT_TRUE(waitFor([&] { return done == 1; }, 120000));
+    awaitWorkers();
+    EXPECT_EQ(leaving->pieces, 2) << "the load stopped with the page";
+    EXPECT_TRUE(notices->toasts.isEmpty());
+}
+
+// A run after a load takes the text area's text, edits included, over many turns of the event loop; a
+// slice of the text may end inside an emoji.
+TEST_F(TextImportLoad, MakingCardsAfterALoadTakesTheLoadedTextWithItsEdits)
+{
+    TextImportOptions options;
+    options.takeSliceChars = 1001;
+    auto* page = openPage(options);
+    page->state().targets.chooseDeck(deckEntry(1));
+    QString text;
+    const QString path = writeLongFile(200, &text);
+    FilePicker::answerWith([&](const QString&) { return path; });
+    page->loadButton()->click();
+    ASSERT_TRUE(waitFor([&] { return !page->state().isLoading(); }, 120000));
+    settle();
+    page->textArea()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(page->textArea(), QStringLiteral("typed**edit"));
+
+    page->startButton()->click();
+    ASSERT_TRUE(page->state().isRunning());
+    EXPECT_TRUE(page->textArea()->isReadOnly()) << "no edit while the run takes the text";
+    ASSERT_TRUE(waitFor([&] { return !page->state().isRunning(); }, 120000));
+
+    QStringList expected;
+    for (const QString& entry : TextImportEntries::split(text + QStringLiteral("typed**edit"), QStringLiteral("//")))
+        expected.append(TextImportEntries::fields(entry, QStringLiteral("**")).flds);
+    ASSERT_EQ(expected.size(), 201);
+    EXPECT_EQ(importedFields(), expected);
+    EXPECT_EQ(notices->toasts.last(), u8("批量制卡成功"));
+    EXPECT_TRUE(page->state().contentController().isEmpty());
+    EXPECT_EQ(page->textArea()->document(), &page->state().contentController());
+    EXPECT_FALSE(page->textArea()->isReadOnly());
 }
 
 } // namespace

@@ -87,6 +87,8 @@ void shootTextImport(ImportShots& shots, const QTemporaryDir& scratch)
     TextImportOptions options;
     // Slowed a little, so that the progress overlay is on screen long enough to be taken.
     options.itemProbe = [](qint64) { QThread::usleep(40); };
+    options.loadPieceBytes = 256 * 1024;
+    options.loadProbe = [](qint64) { QThread::msleep(15); };
     auto* page = new QVTextImportWidget(reloadDeckList, nullptr, options);
     shots.app.routerPush(shots.root(), page);
     spin(400);
@@ -106,6 +108,24 @@ void shootTextImport(ImportShots& shots, const QTemporaryDir& scratch)
     FilePicker::answerWith([gbk](const QString&) { return gbk; });
     page->loadButton()->click();
     shots.save("text_gbk_file.png");
+
+    // A long tab-separated word list: the page while it loads (the worker slowed a little, so that the bar
+    // is caught half way) and once the text is in.
+    const QString list = QDir(scratch.path()).filePath(QStringLiteral("word-list.tsv"));
+    QFile words(list);
+    if (words.open(QIODevice::WriteOnly))
+        for (int k = 0; k < 200000; ++k)
+            words.write("word" + QByteArray::number(k) + "\tmeaning of word " + QByteArray::number(k) +
+                        ", with an example sentence that uses it in a line of its own\n");
+    words.close();
+    page->fieldSeparatorBox()->setText(QStringLiteral("\t"));
+    FilePicker::answerWith([list](const QString&) { return list; });
+    page->loadButton()->click();
+    waitFor([page] { return page->loadProgressBar()->value() >= 400; }, 60000);
+    shots.save("text_large_loading.png", 0);
+    waitFor([page] { return !page->state().isLoading(); }, 120000);
+    shots.save("text_large_loaded.png");
+    page->fieldSeparatorBox()->setText(QStringLiteral("**"));
 
     QStringList entries;
     for (int k = 0; k < 50000; ++k)

@@ -1,3 +1,4 @@
+#include "CpuTime.h"
 #include "common/Json.h"
 #include "common/JsonBuilder.h"
 
@@ -77,16 +78,19 @@ TEST(JsonParse, KeepsEveryMemberInItsOrder)
 }
 
 // The parse takes time linear in the text, a body of many distinct members included: 2 MiB of them took a
-// minute with the library's own builder. The bound is generous for a busy machine; the time is reported.
+// minute with the library's own builder. The bound is on the thread's CPU time, which a busy machine does not
+// stretch; the times are reported.
 TEST(JsonParse, ManyDistinctMembersParseInLinearTime)
 {
     const std::string text = distinctMemberText(2 << 20);
     const auto started = std::chrono::steady_clock::now();
+    const long long cpuBefore = CpuTime::threadMs();
     const Json parsed = parseJson(text);
+    const long long cpu = CpuTime::threadMs() - cpuBefore;
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-    std::cout << "[ time ] 2 MiB of distinct members: " << took.count() << " ms\n";
+    std::cout << "[ time ] 2 MiB of distinct members: " << took.count() << " ms, " << cpu << " ms of CPU\n";
     ASSERT_TRUE(parsed.is_object());
-    EXPECT_LT(took.count(), 5000);
+    EXPECT_LT(cpu, 5000);
 }
 
 // The bounded parse counts the parsed form as it grows and stops at the bound.

@@ -1,11 +1,11 @@
 // Reading outline files into a tree of titles, and the refusal of hostile or broken files without a
 // request to anywhere.
 
+#include "CpuTime.h"
 #include "FakeService.h"
 #include "QtPrinters.h"
 #include "service/import/OpmlOutline.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -92,8 +92,7 @@ TEST_P(OpmlParse, ReadsTheTreeOrRefusesTheFileWithoutFetchingAnything)
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
 #endif
-    QElapsedTimer timer;
-    timer.start();
+    const long long cpuBefore = CpuTime::threadMs();
     const Expected<OpmlOutline::Nodes> read = OpmlOutline::readFile(path, c.maxBytes);
     if (*c.shape) {
         ASSERT_TRUE(read.ok()) << read.error().message.toStdString();
@@ -102,8 +101,9 @@ TEST_P(OpmlParse, ReadsTheTreeOrRefusesTheFileWithoutFetchingAnything)
         ASSERT_FALSE(read.ok()) << outlineShape(*read).left(200).toStdString();
         EXPECT_EQ(OpmlOutline::noticeFor(read.error()), QString::fromUtf8(c.notice));
     }
-    // Refused at the declaration, long before an expansion could take memory or time.
-    EXPECT_LT(timer.elapsed(), 3000);
+    // Refused at the declaration, long before an expansion could take memory or time (CPU time: a busy
+    // machine does not stretch it).
+    EXPECT_LT(CpuTime::threadMs() - cpuBefore, 3000);
 #ifdef __linux__
     rusage after{};
     getrusage(RUSAGE_SELF, &after);

@@ -651,6 +651,94 @@ TEST_F(PackageExport, CardsSittingInAFilteredDeckGoHomeWithTheirNotes)
     EXPECT_EQ((**sitting).value("odue").toLongLong(), 41);
 }
 
+// A filtered deck exported alone takes along the decks its cards return to, with their options groups, and
+// a card lent from a deck that is exported goes home in the queue it has there. Imported into a fresh
+// collection, each card sits in its home deck by name, in its home queue; the filtered deck stays behind.
+TEST_F(PackageExport, AFilteredDeckExportedAloneTakesItsCardsHomeDecksAndTheirQueues)
+{
+    const qint64 lang = addDeck(QStringLiteral("Lang"));
+    const qint64 langA = addDeck(QStringLiteral("Lang::A"));
+    const qint64 other = addDeck(QStringLiteral("Other"));
+    const qint64 cram = addDeck(QStringLiteral("Cram"));
+    editDocument(QStringLiteral("dconf"), [](Json& dconf) {
+        Json group = dconf["1"];
+        group["id"] = 4242;
+        group["name"] = "Own";
+        dconf["4242"] = group;
+    });
+    editDocument(QStringLiteral("decks"), [&](Json& decks) {
+        decks[std::to_string(cram)]["dyn"] = 1;
+        decks[std::to_string(other)]["conf"] = 4242;
+    });
+    const struct
+    {
+        const char* name;
+        qint64 home;
+        int type;
+        int queue;
+        qint64 odue;
+        int homeQueue;
+    } lent[] = {{"rescheduledReview", lang, 2, 2, 40, 2},          {"previewedNew", lang, 0, 4, 3, 0},
+                {"previewedReview", langA, 2, 4, 41, 2},           {"previewedLearning", other, 1, 4, 1715760000, 1},
+                {"previewedRelearningByDays", other, 3, 4, 42, 3}, {"suspended", langA, 2, -1, 43, -1},
+                {"buriedByTheUser", other, 2, -3, 44, -3}};
+    const QHash<qint64, QString> homeNames{
+        {lang, QStringLiteral("Lang")}, {langA, QStringLiteral("Lang::A")}, {other, QStringLiteral("Other")}};
+    QList<qint64> cards;
+    for (const auto& card : lent)
+        cards.append(addTypedCard(
+            addTypedNote(kBuiltIn, {QString::fromLatin1(card.name), "x"}), cram,
+            {{"type", card.type}, {"queue", card.queue}, {"due", -100000}, {"odue", card.odue}, {"odid", card.home}}));
+
+    // Exported with its home deck, a lent card is written home already.
+    auto homeRows = packageDb(exportOk(lang));
+    ASSERT_TRUE(homeRows);
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        if (lent[i].home == other) continue;
+        SCOPED_TRACE(lent[i].name);
+        auto card = homeRows->queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {cards[i]}});
+        ASSERT_TRUE(card.ok() && *card);
+        EXPECT_EQ((**card).value("did").toLongLong(), lent[i].home);
+        EXPECT_EQ((**card).value("queue").toInt(), lent[i].homeQueue);
+    }
+    homeRows.reset();
+
+    const auto result = exportOk(cram);
+    EXPECT_EQ(result.cardCount, cards.size());
+    EXPECT_EQ(result.deckCount, 4);
+    const ReaderVerdict verdict = readWithScript(result.packagePath);
+    ASSERT_EQ(verdict.exitCode, 0) << verdict.report.dump();
+    EXPECT_EQ(verdict.report["dangling"]["card_deck"], 0);
+    EXPECT_EQ(verdict.report["dangling"]["deck_conf"], 0);
+    auto opened = PackageReader::open(result.packagePath);
+    ASSERT_TRUE(opened.ok()) << opened.error().message.toStdString();
+    EXPECT_EQ((*opened)->dconf()["4242"]["name"], "Own");
+
+    auto fresh = freshCollection();
+    ASSERT_TRUE(fresh);
+    auto report = mergeInto(*fresh, **opened);
+    ASSERT_TRUE(report.ok()) << report.error().message.toStdString();
+    EXPECT_EQ(report->cardsAdded, cards.size());
+    QHash<QString, qint64> freshDecks;
+    auto colRow = fresh->rawQuery(QStringLiteral("SELECT decks FROM col"));
+    ASSERT_TRUE(colRow.ok() && !colRow->isEmpty());
+    const Json decks = parseJson(colRow->first().value("decks").toString().toUtf8());
+    for (const auto& [key, deck] : decks.items())
+        freshDecks.insert(QString::fromStdString(deck["name"].get<std::string>()), std::stoll(key));
+    EXPECT_FALSE(freshDecks.contains(QStringLiteral("Cram")));
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        SCOPED_TRACE(lent[i].name);
+        auto card = fresh->queryOne(QStringLiteral("cards"), QStringLiteral("id = ?"), {.whereArgs = {cards[i]}});
+        ASSERT_TRUE(card.ok() && *card);
+        ASSERT_TRUE(freshDecks.contains(homeNames.value(lent[i].home)));
+        EXPECT_EQ((**card).value("did").toLongLong(), freshDecks.value(homeNames.value(lent[i].home)));
+        EXPECT_EQ((**card).value("queue").toInt(), lent[i].homeQueue);
+        EXPECT_EQ((**card).value("due").toLongLong(), lent[i].odue);
+        EXPECT_EQ((**card).value("odid").toLongLong(), 0);
+        EXPECT_EQ((**card).value("odue").toLongLong(), 0);
+    }
+}
+
 TEST_F(PackageExport, ASecondExportCarriesNoStaleRowOrFile)
 {
     const qint64 deck = addDeck(QStringLiteral("Lang"));

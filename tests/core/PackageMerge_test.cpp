@@ -7,6 +7,7 @@
 
 #include "service/FileService.h"
 #include "service/FirstRows.h"
+#include "service/MediaFiles.h"
 #include "service/import/ImportJournal.h"
 #include "service/import/PackageMergeService.h"
 #include "service/import/PackageReader.h"
@@ -475,9 +476,10 @@ TEST_F(PackageMerge, NoteTypesAreReplacedOnlyByNewerVersionsThatAreNoBuiltIns)
     }
 }
 
+// A card that comes home from the preview queue takes its type's queue there; any other queue stays.
 TEST_F(PackageMerge, CardsOfAFilteredDeckComeHomeAndTheDeckStaysBehind)
 {
-    Collection c = small(2);
+    Collection c = small(8);
     c.crt = kCreated / 1000; // the same day count as the collection: no shift
     const qint64 filtered = 1600000000999;
     Json deck = plainDeck(filtered, "Cram");
@@ -485,11 +487,20 @@ TEST_F(PackageMerge, CardsOfAFilteredDeckComeHomeAndTheDeckStaysBehind)
     c.decks[std::to_string(filtered)] = deck;
     const struct
     {
+        const char* name;
         size_t card;
         int type;
         int queue;
         qint64 odue;
-    } moved[] = {{0, 2, 2, 777}, {1, 0, 0, 5}};
+        int homeQueue;
+    } moved[] = {{"rescheduledReview", 0, 2, 2, 777, 2},
+                 {"rescheduledNew", 1, 0, 0, 5, 0},
+                 {"previewedNew", 2, 0, 4, 6, 0},
+                 {"previewedReview", 3, 2, 4, 778, 2},
+                 {"previewedLearning", 4, 1, 4, 1715760000, 1},
+                 {"previewedRelearningByDays", 5, 3, 4, 779, 3},
+                 {"suspended", 6, 2, -1, 780, -1},
+                 {"buried", 7, 2, -2, 781, -2}};
     QMap<qint64, qint64> home;
     for (const auto& m : moved) {
         CardRow& card = c.cards[m.card];
@@ -507,13 +518,14 @@ TEST_F(PackageMerge, CardsOfAFilteredDeckComeHomeAndTheDeckStaysBehind)
     EXPECT_FALSE(byName.contains("Cram"));
     for (const auto& m : moved) {
         const CardRow& card = c.cards[m.card];
-        SCOPED_TRACE(card.id);
-        auto row = db->rawQuery("SELECT did, due, odid, odue FROM cards WHERE id = ?", {card.id});
+        SCOPED_TRACE(m.name);
+        auto row = db->rawQuery("SELECT did, queue, due, odid, odue FROM cards WHERE id = ?", {card.id});
         ASSERT_TRUE(row.ok() && row->size() == 1);
         const qint64 packageHome = home.value(card.id);
         const QString homeName =
             QString::fromStdString(c.decks[std::to_string(packageHome)]["name"].get<std::string>());
         EXPECT_EQ(row->first().value("did").toLongLong(), byName.value(homeName));
+        EXPECT_EQ(row->first().value("queue").toInt(), m.homeQueue);
         EXPECT_EQ(row->first().value("due").toLongLong(), m.odue);
         EXPECT_EQ(row->first().value("odid").toLongLong(), 0);
         EXPECT_EQ(row->first().value("odue").toLongLong(), 0);
@@ -896,6 +908,33 @@ TEST_F(ImportKill, AKillAmongThousandsOfFilesLeavesNothing)
     EXPECT_EQ(userFiles(), before);
     EXPECT_FALSE(QFileInfo::exists(journal()));
     EXPECT_FALSE(QFileInfo::exists(staging())) << "the files it had written aside go too";
+}
+
+// A start that could not recover leaves the journal for the next import. A file the editor takes from the
+// leftovers meanwhile stays through that import's recovery; the claim goes with the journal, so a later
+// killed run's file of that name is judged afresh.
+TEST_F(ImportKill, AFileTakenWhileTheJournalWaitsStaysAndItsClaimGoesWithTheJournal)
+{
+    const QDir folder(m_userFiles);
+    writeFile(folder.filePath("taken.jpg"), "1234");
+    writeFile(folder.filePath("left.jpg"), "5678");
+    QDir().mkpath(QFileInfo(journal()).absolutePath());
+    writeFile(journal(), "morvane import journal 1\n4 taken.jpg\n4 left.jpg\n");
+    const QString source = pathIn("taken.jpg");
+    writeFile(source, "1234");
+    auto placed = MediaFiles::place(m_userFiles, "taken.jpg", source);
+    ASSERT_TRUE(placed.ok()) << placed.error().message.toStdString();
+    EXPECT_TRUE(placed->reuse);
+
+    mergeOk(small(1));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("taken.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("left.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(journal()));
+
+    QDir().mkpath(QFileInfo(journal()).absolutePath());
+    writeFile(journal(), "morvane import journal 1\n4 taken.jpg\n");
+    EXPECT_EQ(ImportJournal::recover(*db, m_userFiles).removed, 1);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("taken.jpg")));
 }
 
 TEST_F(ImportKill, ADamagedJournalRemovesNothing)

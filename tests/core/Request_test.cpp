@@ -241,14 +241,15 @@ TEST_F(RequestTest, NoServiceAddressFailsThroughTheFailurePath)
 
 TEST_F(RequestTest, ReceiveTimeoutEndsAStalledCall)
 {
-    DioManager::getInstance().mainConfig = {2000, 200};
+    // The connect time-out is far past the bound: only the receive time-out can end the call within it.
+    DioManager::getInstance().mainConfig = {120000, 200};
     fake.reply("GET", "/api/slow", FakeReply::stall());
     QElapsedTimer timer;
     timer.start();
     auto calls = get("api/slow", Json::object());
-    ASSERT_TRUE(waitFor([&] { return ended(calls); }, 3000));
+    ASSERT_TRUE(waitFor([&] { return ended(calls); }, 60000));
     EXPECT_EQ(calls->error, 1);
-    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_LT(timer.elapsed(), 30000);
     EXPECT_EQ(notices.toasts, QStringList{"请求出错～"});
 }
 

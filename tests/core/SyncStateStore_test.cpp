@@ -178,4 +178,179 @@ TEST_F(SyncRecords, ARestoredCollectionWithoutShadowTablesIsCompared)
     EXPECT_EQ(replacedIds(cs, "cards").size(), db->count("cards").value());
 }
 
+// One side's changes to the decks recorded at the last sync, by each deck's place among them.
+struct DeckChanges
+{
+    int added = 0;
+    int renameEvery = 0; // decks whose place % renameEvery == renameAt get a new name and mod; 0: none
+    int renameAt = 0;
+    int removeEvery = 0; // decks whose place % removeEvery == removeAt go; 0: none
+    int removeAt = 0;
+
+    bool removes(size_t place) const { return removeEvery && int(place % size_t(removeEvery)) == removeAt; }
+    bool renames(size_t place) const { return renameEvery && int(place % size_t(renameEvery)) == renameAt; }
+};
+
+struct ManyDecksCase
+{
+    const char* name;
+    DeckChanges here;
+    DeckChanges pulled;
+};
+
+void PrintTo(const ManyDecksCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::vector<std::string> keysOf(const Json& object)
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items())
+        keys.push_back(key);
+    return keys;
+}
+
+// A sync over enough decks that the records and documents are changed through their key indexes: what
+// it sends, writes and records must be what the ordered objects' own lookups made of the same changes,
+// in the same order.
+class SyncRecordsOfManyDecks : public SyncRecords, public testing::WithParamInterface<ManyDecksCase>
+{
+protected:
+    static constexpr int kDecks = 600;
+    static constexpr qint64 kFirstId = 1715738500000LL;
+    static constexpr qint64 kPulledFirstId = 1715738600000LL;
+
+    Json entry(qint64 id, const std::string& name, qint64 mod)
+    {
+        Json deck = m_template;
+        deck["id"] = id;
+        deck["name"] = name;
+        deck["mod"] = mod;
+        return deck;
+    }
+
+    void SetUp() override
+    {
+        SyncRecords::SetUp();
+        m_template = deckEntry(1);
+        editDocument(QStringLiteral("decks"), [&](Json& decks) {
+            for (int i = 0; i < kDecks; ++i) {
+                const qint64 id = kFirstId + i;
+                decks[std::to_string(id)] = entry(id, "Deck " + std::to_string(i), 100);
+                m_ids.push_back(id);
+            }
+        });
+    }
+
+    std::vector<qint64> m_ids;
+
+private:
+    Json m_template;
+};
+
+// The library's own ordered-object operations, one lookup per key: the order every step must keep.
+void foldAsTheObjectWould(Json& record, const SyncManifest::Entries& entries)
+{
+    for (const auto& [key, mod] : entries.mods.items())
+        record[key] = mod;
+    for (const std::string& key : entries.deleted)
+        record.erase(key);
+}
+
+TEST_P(SyncRecordsOfManyDecks, TheChangeSetThePullAndTheRecordsKeepTheOrderAndTheEntries)
+{
+    const ManyDecksCase& c = GetParam();
+    syncOnce(QStringLiteral("k1"));
+    const Json recorded = cacheFile(SyncCacheKeys::syncDecksCacheKey);
+    ASSERT_EQ(recorded.size(), size_t(kDecks) + 1);
+
+    editDocument(QStringLiteral("decks"), [&](Json& decks) {
+        for (size_t i = 0; i < m_ids.size(); ++i) {
+            const std::string key = std::to_string(m_ids[i]);
+            if (c.here.removes(i)) {
+                decks.erase(key);
+            } else if (c.here.renames(i)) {
+                decks[key]["name"] = "Renamed " + key;
+                decks[key]["mod"] = 200;
+            }
+        }
+        for (int i = 0; i < c.here.added; ++i) {
+            const qint64 id = kFirstId + kDecks + i;
+            decks[std::to_string(id)] = entry(id, "Added here " + std::to_string(i), 200);
+        }
+    });
+    const Json here = decksDocument();
+
+    SyncTracker tracker(*store);
+    auto built = tracker.buildChangeSet(100);
+    ASSERT_TRUE(built.ok()) << built.error().message.toStdString();
+    Json sentReplace = Json::object();
+    Json sentDelete = Json::array();
+    for (const auto& [key, mod] : recorded.items()) {
+        if (!here.contains(key))
+            sentDelete.push_back(std::stoll(key));
+        else if (here[key]["mod"] != mod)
+            sentReplace[key] = here[key];
+    }
+    for (const auto& [key, deck] : here.items()) {
+        if (!recorded.contains(key)) sentReplace[key] = deck;
+    }
+    const Json& sentDecks = built->body["decks"];
+    EXPECT_EQ(keysOf(sentDecks["replace"]), keysOf(sentReplace));
+    EXPECT_EQ(sentDecks["replace"], sentReplace);
+    EXPECT_EQ(sentDecks["delete"], sentDelete);
+
+    Json pulledReplace = Json::object();
+    Json pulledDelete = Json::array();
+    for (size_t i = 0; i < m_ids.size(); ++i) {
+        if (c.pulled.removes(i))
+            pulledDelete.push_back(m_ids[i]);
+        else if (c.pulled.renames(i))
+            pulledReplace[std::to_string(m_ids[i])] = entry(m_ids[i], "Theirs " + std::to_string(i), 300);
+    }
+    for (int i = 0; i < c.pulled.added; ++i) {
+        const qint64 id = kPulledFirstId + i;
+        pulledReplace[std::to_string(id)] = entry(id, "Added there " + std::to_string(i), 300);
+    }
+    Json pull = emptyPull();
+    if (!pulledReplace.empty()) pull["decks"]["replace"] = pulledReplace;
+    if (!pulledDelete.empty()) pull["decks"]["delete"] = pulledDelete;
+    auto pulled = applyPull(pull, QStringLiteral("merge"));
+    ASSERT_TRUE(pulled.ok()) << pulled.error().message.toStdString();
+    Json merged = here;
+    for (const Json& id : pulledDelete)
+        merged.erase(std::to_string(id.get<qint64>()));
+    for (const auto& [key, deck] : pulledReplace.items())
+        merged[key] = deck;
+    const Json written = decksDocument();
+    EXPECT_EQ(keysOf(written), keysOf(merged));
+    EXPECT_EQ(written, merged);
+
+    ASSERT_TRUE(store->recordCommitted(tracker.sent(), *pulled, QStringLiteral("k2"), QStringLiteral("u1")).ok());
+    Json records = recorded;
+    foldAsTheObjectWould(records, tracker.sent().decks);
+    foldAsTheObjectWould(records, pulled->decks);
+    const Json folded = cacheFile(SyncCacheKeys::syncDecksCacheKey);
+    EXPECT_EQ(keysOf(folded), keysOf(records));
+    EXPECT_EQ(folded, records);
+    EXPECT_EQ(folded.size(), written.size());
+
+    // The records now say what the document holds: the next sync sends no deck.
+    const Json next = changeSet();
+    EXPECT_TRUE(next["decks"]["replace"].empty()) << next["decks"]["replace"].size();
+    EXPECT_TRUE(next["decks"]["delete"].empty()) << next["decks"]["delete"].size();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SyncRecordsOfManyDecks,
+    testing::Values(ManyDecksCase{"add", {.added = 300}, {.added = 200}},
+                    ManyDecksCase{"rename", {.renameEvery = 2, .renameAt = 1}, {.renameEvery = 3, .renameAt = 0}},
+                    ManyDecksCase{"remove", {.removeEvery = 3, .removeAt = 0}, {.removeEvery = 5, .removeAt = 2}},
+                    // The pull renames decks removed here, removes decks renamed here and adds its own.
+                    ManyDecksCase{"mixed",
+                                  {.added = 100, .renameEvery = 2, .renameAt = 1, .removeEvery = 3, .removeAt = 0},
+                                  {.added = 100, .renameEvery = 3, .renameAt = 0, .removeEvery = 5, .removeAt = 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

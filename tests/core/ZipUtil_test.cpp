@@ -521,6 +521,102 @@ TEST_F(ZipUtilTest, EntriesThatShareTheirBytesRefuseTheArchive)
     EXPECT_EQ(reader.error().code, ZipUtil::kInflatesAbnormally);
 }
 
+// Two entries on one header behind the end record that every reader takes, and in its comment a directory
+// of the same two entries apart, ended by a record naming disk 1, which a reader that ignores disk fields
+// takes as the last end record while libzip refuses it and reads the first.
+QByteArray withDecoyDirectory(const QByteArray& archive)
+{
+    auto le = [](QByteArray& out, quint64 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.append(char((value >> (8 * i)) & 0xff));
+    };
+    const qsizetype endAt = archive.lastIndexOf("PK\x05\x06");
+    quint32 directorySize = 0;
+    for (int i = 3; i >= 0; --i)
+        directorySize = (directorySize << 8) | quint8(archive[endAt + 12 + i]);
+    const qsizetype directoryAt = endAt - directorySize;
+    const QByteArray apart = archive.mid(directoryAt, directorySize);
+    QByteArray shared = apart;
+    const qsizetype second = shared.indexOf("PK\x01\x02", 4);
+    shared.replace(second + 42, 4, QByteArray(4, '\0'));
+
+    QByteArray decoyEnd = archive.mid(endAt, 22);
+    decoyEnd.replace(4, 2, QByteArray("\x01\x00", 2));
+    QByteArray offset;
+    le(offset, quint64(endAt + 22), 4);
+    decoyEnd.replace(16, 4, offset);
+    QByteArray end = archive.mid(endAt, 20);
+    le(end, quint64(apart.size() + decoyEnd.size()), 2);
+    return archive.left(directoryAt) + shared + end + apart + decoyEnd;
+}
+
+// The directory entry of "b.png" named "b\0png", which libzip reads as another name.
+QByteArray withNulInSecondName(const QByteArray& archive)
+{
+    QByteArray changed = archive;
+    const qsizetype second = changed.lastIndexOf("PK\x01\x02");
+    changed[second + 46 + 1] = '\0';
+    return changed;
+}
+
+// Two readings of one directory: the check of shared bytes must walk the one that is unpacked.
+TEST_F(ZipUtilTest, AnArchiveThatReadsOtherwiseThanLibzipReadsItIsRefused)
+{
+    const QByteArray bytes = noise(4096);
+    const QByteArray plain = readFile(writeArchive(QStringLiteral("plain.zip"), {{"a.png", bytes}, {"b.png", bytes}}));
+    struct Case
+    {
+        const char* name;
+        QByteArray archive;
+    };
+    const Case cases[] = {
+        {"decoyEndRecordInTheComment", withDecoyDirectory(plain)},
+        {"nameLibzipReadsOtherwise", withNulInSecondName(plain)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = writeFile(QLatin1String(c.name) + QStringLiteral(".zip"), c.archive);
+        int code = 0;
+        zip_t* archive = zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY, &code);
+        ASSERT_NE(archive, nullptr) << "libzip reads both entries: " << code;
+        EXPECT_EQ(zip_get_num_entries(archive, 0), 2);
+        zip_discard(archive);
+
+        const QString target = path(QLatin1String(c.name));
+        auto extracted = ZipUtil::extractZipArchive(file, target);
+        ASSERT_FALSE(extracted.ok());
+        EXPECT_EQ(extracted.error().code, ZipUtil::kDamaged) << extracted.error().message.toStdString();
+        EXPECT_EQ(filesUnder(target), QStringList());
+        auto reader = ZipUtil::EntryReader::open(file);
+        ASSERT_FALSE(reader.ok());
+        EXPECT_EQ(reader.error().code, ZipUtil::kDamaged);
+    }
+}
+
+// An archive stored whole as the last entry brings its own end record within the outer one's reach, and a
+// comment may say anything: neither is a second directory.
+TEST_F(ZipUtilTest, AnArchiveStoredInsideAnotherAndACommentStillOpen)
+{
+    const QString inner = writeArchive(QStringLiteral("inner.zip"), {{"x.txt", QByteArray("inner")}});
+    const QString outer = path(QStringLiteral("outer.zip"));
+    m_keep.append(readFile(inner));
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(outer).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(archive, nullptr);
+    zip_source_t* source = zip_source_buffer(archive, m_keep.last().constData(), m_keep.last().size(), 0);
+    const zip_int64_t index = zip_file_add(archive, "inner.zip", source, 0);
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0), 0);
+    const char comment[] = "made by hand";
+    ASSERT_EQ(zip_set_archive_comment(archive, comment, zip_uint16_t(sizeof comment - 1)), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+    ASSERT_TRUE(readFile(outer).contains(QByteArray("PK\x05\x06\0\0", 6))) << "the inner end record lies open";
+
+    auto extracted = ZipUtil::extractZipArchive(outer, path(QStringLiteral("outer")));
+    ASSERT_TRUE(extracted.ok()) << extracted.error().message.toStdString();
+    EXPECT_EQ(readFile(path(QStringLiteral("outer/inner.zip"))), m_keep.last());
+}
+
 // Writes an archive of `count` empty stored entries by hand, its end record counting them in 16 bits and no
 // 64-bit end behind it, as some writers leave an archive of exactly 65,535 entries.
 void writeEmptyEntries(const QString& file, int count)

@@ -2,6 +2,8 @@
 // inflates or draws past its budget, inflates without end, takes too long, or has too many pages is
 // refused within the bounds while the caller stays small and can go on.
 
+#include "CpuTime.h"
+#include "LogCapture.h"
 #include "PdfFiles.h"
 #include "ProcessPdfPages.h"
 #include "QtPdfPages.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <thread>
 
 namespace {
@@ -133,13 +136,17 @@ class ProcessPdfPageBomb : public ProcessPdfPagesTest, public testing::WithParam
 };
 
 // A page that inflates or draws past its budget is refused by the page's own count, in seconds and with
-// the reader small, under the bounds the application runs with; the file stays small.
+// the reader small, under the bounds the application runs with; the file stays small. The seconds are CPU
+// seconds of the reader and the test, which a busy machine does not stretch; the log tells the count from
+// the page's time-out and the memory limit.
 TEST_P(ProcessPdfPageBomb, IsRefusedInSecondsWithTheReaderSmall)
 {
     const QString path = out("bomb.pdf");
     ASSERT_TRUE(GetParam().write(path));
     EXPECT_LT(QFileInfo(path).size(), qint64(4) << 20);
     ProcessPdfPages::setBounds({});
+    LogCapture log("morvane.app");
+    const long long cpuBefore = CpuTime::withChildrenMs();
     QElapsedTimer took;
     took.start();
     ProcessPdfPages reader;
@@ -148,7 +155,11 @@ TEST_P(ProcessPdfPageBomb, IsRefusedInSecondsWithTheReaderSmall)
     const auto saved = reader.savePicture(0, out("bomb.png"));
     ASSERT_FALSE(saved.ok());
     EXPECT_EQ(saved.error().code, PdfPages::kPastBounds);
-    EXPECT_LT(took.elapsed(), 5000);
+    const long long cpu = CpuTime::withChildrenMs() - cpuBefore;
+    std::cout << "[ time ] refused in " << took.elapsed() << " ms, " << cpu << " ms of CPU\n";
+    EXPECT_LT(cpu, 5000);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("PDF reader ended: past the page budget")).size(), 1)
+        << log.lines().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(reader.pastBounds());
     EXPECT_GT(reader.readerPeakBytes(), 0);
     EXPECT_LT(reader.readerPeakBytes(), qint64(512) << 20);

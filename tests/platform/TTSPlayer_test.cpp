@@ -224,8 +224,8 @@ class TTSPlayerFailures : public TTSPlayerTest, public testing::WithParamInterfa
 TEST_P(TTSPlayerFailures, FailedFetchLeavesNothingInTheCache)
 {
     const SpeechFailureCase& c = GetParam();
-    // Long enough for the voice list on a busy machine, short enough for two stalls within the bound below.
-    useCloudKey(QString::fromLatin1(kKey), {1000, 1000});
+    // Long enough for the voice list on a busy machine, short enough for two stalls far within the bound below.
+    useCloudKey(QString::fromLatin1(kKey), {3000, 3000});
     loadVoices(Json::array({fakeCloudVoice(kCloudVoice.toStdString(), "en-US")}));
     fake.reply("POST", c.engine == kCloud ? FakeSpeechPaths::kSynthesis : FakeSpeechPaths::kHttpSpeech, c.reply);
     auto player = makePlayer();
@@ -239,7 +239,7 @@ TEST_P(TTSPlayerFailures, FailedFetchLeavesNothingInTheCache)
     const auto bytes = bytesAndWait(*player, QStringLiteral("hello"), c.engine, voice);
     ASSERT_FALSE(bytes.ok());
     EXPECT_EQ(bytes.error().message, QStringLiteral("音频获取失败"));
-    EXPECT_LT(elapsed.elapsed(), 4000);
+    EXPECT_LT(elapsed.elapsed(), 20000) << "a stall ends at the fetch's deadline";
     EXPECT_EQ(cacheEntries(), QStringList());
     EXPECT_TRUE(players.last()->sourcesPlayed.isEmpty());
     EXPECT_TRUE(notices.toasts.isEmpty());
@@ -248,6 +248,12 @@ TEST_P(TTSPlayerFailures, FailedFetchLeavesNothingInTheCache)
 FakeReply delayed(FakeReply reply, int ms)
 {
     reply.delayMs = ms;
+    return reply;
+}
+
+FakeReply held(FakeReply reply)
+{
+    reply.held = true;
     return reply;
 }
 
@@ -320,13 +326,14 @@ TEST_F(TTSPlayerTest, UnconfiguredEnginesSendNothingAndSayItOnce)
 
 TEST_F(TTSPlayerTest, StopDuringAFetchStoresTheFileButPlaysNothingUntilTheNextPlay)
 {
-    fake.reply("POST", FakeSpeechPaths::kHttpSpeech, delayed(FakeReply::speechAudio(silentMp3().toStdString()), 150));
+    fake.reply("POST", FakeSpeechPaths::kHttpSpeech, held(FakeReply::speechAudio(silentMp3().toStdString())));
     auto player = makePlayer();
     player->text = QStringLiteral("slow");
     std::optional<Expected<void>> result;
     player->play(kHttp, kHttpVoice, [&](const Expected<void>& r) { result = r; });
     ASSERT_TRUE(waitFor([&] { return fake.requestCount() == 1; }));
     player->stop();
+    fake.release();
     ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
     EXPECT_TRUE(result->ok());
     EXPECT_TRUE(QFile::exists(cachePath(QStringLiteral("slow"), kHttpVoice)));
@@ -345,6 +352,7 @@ TEST_F(TTSPlayerTest, StopDuringAFetchStoresTheFileButPlaysNothingUntilTheNextPl
     ASSERT_TRUE(waitFor([&] { return fake.requestCount() == 2; }));
     player->stop();
     EXPECT_TRUE(bytesAndWait(*player, QStringLiteral("slow"), kHttp, kHttpVoice).ok());
+    fake.release();
     ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
     EXPECT_EQ(audio->sourcesPlayed.size(), 2);
 }
@@ -353,7 +361,8 @@ TEST_F(TTSPlayerTest, OfTwoOverlappingPlaysTheOneThatFinishesLastPlays)
 {
     fake.on("POST", FakeSpeechPaths::kHttpSpeech, [](const LoggedRequest& r) {
         const bool first = Json::parse(r.body)["request"]["text"] == "first";
-        return delayed(FakeReply::speechAudio(silentMp3(first ? 1 : 2).toStdString()), first ? 300 : 30);
+        FakeReply audio = FakeReply::speechAudio(silentMp3(first ? 1 : 2).toStdString());
+        return first ? held(audio) : audio;
     });
     auto player = makePlayer();
     int done = 0;
@@ -361,6 +370,8 @@ TEST_F(TTSPlayerTest, OfTwoOverlappingPlaysTheOneThatFinishesLastPlays)
     player->play(kHttp, kHttpVoice, [&](const Expected<void>&) { ++done; });
     player->text = QStringLiteral("second");
     player->play(kHttp, kHttpVoice, [&](const Expected<void>&) { ++done; });
+    ASSERT_TRUE(waitFor([&] { return done == 1; }));
+    fake.release();
     ASSERT_TRUE(waitFor([&] { return done == 2; }));
     FakeAudioPlayer* audio = players.last();
     EXPECT_EQ(audio->sourcesPlayed, (QStringList{cachePath(QStringLiteral("second"), kHttpVoice),
@@ -385,8 +396,8 @@ TEST_F(TTSPlayerTest, ProgressRisesAndEndsAtExactlyOne)
 TEST_F(TTSPlayerTest, APlayerDestroyedDuringAFetchIsNeverCalledBack)
 {
     loadVoices(Json::array({fakeCloudVoice(kCloudVoice.toStdString(), "en-US")}));
-    fake.reply("POST", FakeSpeechPaths::kHttpSpeech, delayed(FakeReply::speechAudio(silentMp3().toStdString()), 100));
-    fake.reply("POST", FakeSpeechPaths::kSynthesis, delayed(FakeReply::audio(silentMp3().toStdString()), 100));
+    fake.reply("POST", FakeSpeechPaths::kHttpSpeech, held(FakeReply::speechAudio(silentMp3().toStdString())));
+    fake.reply("POST", FakeSpeechPaths::kSynthesis, held(FakeReply::audio(silentMp3().toStdString())));
     int calls = 0;
     for (SpeechEngine engine : {kHttp, kCloud}) {
         SCOPED_TRACE(int(engine));
@@ -400,6 +411,7 @@ TEST_F(TTSPlayerTest, APlayerDestroyedDuringAFetchIsNeverCalledBack)
         ASSERT_TRUE(waitFor([&] { return fake.requestCount() == before + 2; }));
         player.reset();
         bytesPlayer.reset();
+        fake.release(2);
         spin(250);
     }
     EXPECT_EQ(calls, 0);

@@ -32,7 +32,10 @@ ServiceAnswer postRaw(int port, const std::string& path, const std::string& body
                       const std::string& contentType)
 {
     httplib::Client client("127.0.0.1", port);
-    client.set_read_timeout(30, 0);
+    // Bodies of tens of MiB on a busy machine: the service may take longer than the default 5 s to read a
+    // piece, and longer than half a minute to answer.
+    client.set_read_timeout(120, 0);
+    client.set_write_timeout(60, 0);
     return answerOf(client.Post(path.c_str(), headersWith(token), body, contentType.c_str()));
 }
 
@@ -68,6 +71,7 @@ ServiceAnswer uploadMedia(int port, const std::string& token, const std::string&
 {
     httplib::Client client("127.0.0.1", port);
     client.set_read_timeout(30, 0);
+    client.set_write_timeout(60, 0);
     const httplib::MultipartFormDataItems items = {
         {"file", zipBytes, "tempMedia.zip", "application/octet-stream"},
         {"user_id", userId, "", ""},
@@ -95,11 +99,11 @@ std::string pngBytes(size_t extra)
     return png;
 }
 
-ProcessAccount signInTo(LocalServiceProcess& service)
+ProcessAccount signInTo(LocalServiceProcess& service, const std::string& mobile)
 {
-    EXPECT_EQ(postJson(service.port(), "/api/user/sendSms", {{"mobile", kPhone}}).code(), 1);
+    EXPECT_EQ(postJson(service.port(), "/api/user/sendSms", {{"mobile", mobile}}).code(), 1);
     const ServiceAnswer reply =
-        postJson(service.port(), "/api/user/smsLogin", {{"mobile", kPhone}, {"captcha", service.codeFor(kPhone)}});
+        postJson(service.port(), "/api/user/smsLogin", {{"mobile", mobile}, {"captcha", service.codeFor(mobile)}});
     EXPECT_EQ(reply.code(), 1) << reply.body.dump();
     if (reply.code() != 1) return {};
     return {reply.data()["token"].get<std::string>(), reply.data()["user_id"].get<int64_t>()};

@@ -67,6 +67,6 @@ struct ProcessAccount
     std::string token;
     int64_t userId = 0;
 };
-ProcessAccount signInTo(LocalServiceProcess& service);
+ProcessAccount signInTo(LocalServiceProcess& service, const std::string& mobile = kPhone);
 // A process's resident memory, in bytes, as /proc/<pid>/status tells it: "VmRSS:" now, "VmHWM:" at its peak.
 size_t residentOf(pid_t pid, const char* field = "VmRSS:");

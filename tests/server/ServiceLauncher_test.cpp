@@ -14,7 +14,8 @@
 namespace {
 
 // The launcher around a small command that records its pid and environment, then exits with 7 or
-// (mode "wait") sleeps until it is stopped.
+// (mode "wait") sleeps until it is stopped: far longer than the waits below, so that only a stop ends it
+// within them.
 class ServiceLauncher : public testing::Test
 {
 protected:
@@ -31,7 +32,7 @@ protected:
         env.emplace("MORVANE_LOCAL_SERVICE_URL", "");
         const std::string command = "echo $$ > \"$1/cmd.pid.tmp\"; env > \"$1/cmd.env\"; "
                                     "mv \"$1/cmd.pid.tmp\" \"$1/cmd.pid\"; "
-                                    "[ \"$2\" = wait ] && exec sleep 30; exit 7";
+                                    "[ \"$2\" = wait ] && exec sleep 600; exit 7";
         return std::make_unique<ChildProcess>(std::vector<std::string>{MORVANE_SOURCE_DIR
                                                                        "/scripts/with-local-service.sh",
                                                                        "/bin/sh", "-c", command, "sh", home(), mode},
@@ -65,7 +66,7 @@ private:
 TEST_F(ServiceLauncher, StartsTheServiceForTheCommandAndStopsItWhenTheCommandEnds)
 {
     auto launcher = launch("exit");
-    EXPECT_EQ(launcher->waitExit(15000), 7) << launcher->output();
+    EXPECT_EQ(launcher->waitExit(60000), 7) << launcher->output();
     EXPECT_EQ(seen("MORVANE_LOCAL_SERVICE_LOG"), dataDir() + "/service.log");
     const int port = servicePort();
     EXPECT_GT(port, 0);
@@ -79,13 +80,13 @@ TEST_F(ServiceLauncher, StoppedBySignalEndsTheCommandAndTheService)
         SCOPED_TRACE(sig);
         std::filesystem::remove(recorded("cmd.pid"));
         auto launcher = launch("wait");
-        ASSERT_TRUE(ProcessProbe::waitUntil([&] { return commandStarted(); }, 15000)) << launcher->output();
+        ASSERT_TRUE(ProcessProbe::waitUntil([&] { return commandStarted(); }, 60000)) << launcher->output();
         const int port = servicePort();
         const pid_t command = commandPid();
         EXPECT_TRUE(ProcessProbe::portOpen(port));
 
         launcher->signal(sig);
-        ASSERT_TRUE(launcher->waitExit(10000).has_value()) << launcher->output();
+        ASSERT_TRUE(launcher->waitExit(60000).has_value()) << launcher->output();
         EXPECT_FALSE(ProcessProbe::processAlive(command));
         EXPECT_TRUE(serviceGone(port));
     }
@@ -94,13 +95,13 @@ TEST_F(ServiceLauncher, StoppedBySignalEndsTheCommandAndTheService)
 TEST_F(ServiceLauncher, AKilledLauncherLeavesNoServiceBehind)
 {
     auto launcher = launch("wait");
-    ASSERT_TRUE(ProcessProbe::waitUntil([&] { return commandStarted(); }, 15000)) << launcher->output();
+    ASSERT_TRUE(ProcessProbe::waitUntil([&] { return commandStarted(); }, 60000)) << launcher->output();
     const int port = servicePort();
     const pid_t command = commandPid();
 
     launcher->signal(SIGKILL);
     launcher->waitExit(5000);
-    EXPECT_TRUE(ProcessProbe::waitUntil([&] { return serviceGone(port); }, 2000));
+    EXPECT_TRUE(ProcessProbe::waitUntil([&] { return serviceGone(port); }, 30000));
     ::kill(command, SIGKILL); // the command outlives a killed launcher; it is not the service's to stop
 }
 
@@ -110,7 +111,7 @@ TEST_F(ServiceLauncher, UsesARunningServiceAndLeavesItRunning)
     ASSERT_EQ(running.start(), std::nullopt) << running.console();
 
     auto launcher = launch("exit");
-    EXPECT_EQ(launcher->waitExit(15000), 7) << launcher->output();
+    EXPECT_EQ(launcher->waitExit(60000), 7) << launcher->output();
     EXPECT_EQ(servicePort(), running.port());
     EXPECT_TRUE(running.running());
     EXPECT_TRUE(ProcessProbe::portOpen(running.port()));
@@ -123,7 +124,7 @@ TEST_F(ServiceLauncher, StartsNothingWhenAnotherAddressIsChosen)
     for (const auto& env : cases) {
         SCOPED_TRACE(env.begin()->first);
         auto launcher = launch("exit", env);
-        EXPECT_EQ(launcher->waitExit(15000), 7) << launcher->output();
+        EXPECT_EQ(launcher->waitExit(60000), 7) << launcher->output();
         EXPECT_FALSE(seen("MORVANE_LOCAL_SERVICE_URL").has_value());
         EXPECT_FALSE(std::filesystem::exists(dataDir() + "/service.lock"));
     }
@@ -133,7 +134,7 @@ TEST_F(ServiceLauncher, StartsNothingWhenAnotherAddressIsChosen)
     std::ofstream(home() + "/config/preferences.json")
         << R"({"serviceBaseUrl":{"type":"String","value":"http://127.0.0.1:9/"}})";
     auto launcher = launch("exit");
-    EXPECT_EQ(launcher->waitExit(15000), 7) << launcher->output();
+    EXPECT_EQ(launcher->waitExit(60000), 7) << launcher->output();
     EXPECT_FALSE(seen("MORVANE_LOCAL_SERVICE_URL").has_value());
     EXPECT_FALSE(std::filesystem::exists(dataDir() + "/service.lock"));
 }

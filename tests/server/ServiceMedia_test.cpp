@@ -99,6 +99,8 @@ protected:
         const std::string prefix = "http://127.0.0.1:" + std::to_string(service.port());
         EXPECT_EQ(address.rfind(prefix + "/archives/", 0), 0u) << address;
         httplib::Client client("127.0.0.1", service.port());
+        // An archive of MiBs is packed before it is sent: on a busy machine, past the default 5 s.
+        client.set_read_timeout(60, 0);
         httplib::Headers headers;
         if (!token.empty()) headers.emplace("token", token);
         httplib::Result r = client.Get(address.substr(prefix.size()).c_str(), headers);

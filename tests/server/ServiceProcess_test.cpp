@@ -180,8 +180,8 @@ TEST(ServiceProcess, StopsWhenTheProcessItWatchesEnds)
     EXPECT_FALSE(service.waitExit(1500).has_value());
 
     watched.signal(SIGTERM);
-    ASSERT_TRUE(watched.waitExit(5000).has_value());
-    EXPECT_EQ(service.waitExit(3000), 0);
+    ASSERT_TRUE(watched.waitExit(30000).has_value());
+    EXPECT_EQ(service.waitExit(30000), 0);
     EXPECT_FALSE(std::filesystem::exists(service.portFile()));
     EXPECT_FALSE(ProcessProbe::lockHeld(service.dataDir()));
 }

@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "LocalServiceFixture.h"
 #include "RawConnection.h"
 #include "ServerTestUtil.h"
@@ -211,10 +212,11 @@ TEST_P(ServiceSlowBodies, AreClosedWhileOthersAreServed)
         ::close(client.sock);
     }
     EXPECT_EQ(held, 16) << "the share was not held to its size, or not used";
-    // Nothing of the cut uploads stays in the service's temporary folder.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Nothing of the cut uploads stays in the service's temporary folder, once their workers have let go.
     std::error_code ec;
-    EXPECT_TRUE(std::filesystem::is_empty(service.dataDir() + "/tmp", ec)) << ec.message();
+    EXPECT_TRUE(
+        ProcessProbe::waitUntil([&] { return std::filesystem::is_empty(service.dataDir() + "/tmp", ec); }, 30000))
+        << ec.message();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ServiceSlowBodies,

@@ -1,3 +1,4 @@
+#include "CpuTime.h"
 #include "DeckCardCounts.h"
 #include "LocalServiceFixture.h"
 #include "SyncTestUtil.h"
@@ -84,8 +85,8 @@ struct WideBody
 };
 
 // A body of 2 MiB of distinct members is parsed (or refused) at once, on the change-set route and on a
-// route of small bodies: the library's own builder took a minute for it. The bound is generous for a busy
-// machine; the time is reported.
+// route of small bodies: the library's own builder took a minute for it. The bound is on the CPU time of the
+// test and the service within it, which a busy machine does not stretch; the times are reported.
 TEST(ServiceSyncParsing, ABodyOfManyDistinctMembersIsAnsweredQuickly)
 {
     SyncedPair world;
@@ -105,15 +106,17 @@ TEST(ServiceSyncParsing, ABodyOfManyDistinctMembersIsAnsweredQuickly)
         }
         body += distinctMembersOf(2 << 20) + "}";
         const auto started = Clock::now();
+        const long long cpuBefore = CpuTime::processMs();
         const ServiceAnswer answer = postRaw(world.service->port(), c.path, body, world.mine.token);
         const int64_t took = parseMsSince(started);
+        const long long cpu = CpuTime::processMs() - cpuBefore;
         std::cout << "[ time ] " << c.name << ", " << body.size() / 1024 << " KiB of distinct members: " << took
-                  << " ms, HTTP " << answer.httpStatus << " code " << answer.code() << "\n";
+                  << " ms (" << cpu << " ms of CPU), HTTP " << answer.httpStatus << " code " << answer.code() << "\n";
         EXPECT_NE(answer.httpStatus, 0);
         if (c.changeSet) {
             EXPECT_EQ(answer.code(), 1) << answer.body.dump();
         }
-        EXPECT_LT(took, 5000);
+        EXPECT_LT(cpu, 5000);
     }
 }
 
@@ -363,9 +366,23 @@ TEST(ServiceSyncParsing, AWholeFileBombSaysWhatWasRefused)
     }
 }
 
+// The bytes of the sessions' stages (their journals included): they grow while a change set is staged.
+uintmax_t stageBytes(const LocalServiceFixture& service)
+{
+    uintmax_t bytes = 0;
+    std::error_code ec;
+    for (const auto& folder : std::filesystem::directory_iterator(service.dataDir() + "/tmp/sync", ec)) {
+        for (const auto& file : std::filesystem::directory_iterator(folder.path(), ec)) {
+            if (file.path().filename().string().rfind("stage.db", 0) == 0) bytes += file.file_size(ec);
+        }
+    }
+    return bytes;
+}
+
 // Another account's calls are answered while a 32 MiB change set is parsed and staged: the staging holds
-// no lock the others need (a call waited 4.8 s when it did). The bound is generous for a busy machine; the
-// slowest answer is reported.
+// no lock the others need (a call waited 4.8 s when it did). Rather than race a bound on a busy machine, a
+// call must be answered while the stage still grows after it, which a call waiting for the staging never
+// is; the slowest answer is reported.
 TEST(ServiceSyncParsing, AnotherAccountIsAnsweredWhileAChangeSetIsStaged)
 {
     SyncedPair world;
@@ -379,20 +396,25 @@ TEST(ServiceSyncParsing, AnotherAccountIsAnsweredWhileAChangeSetIsStaged)
     });
     int64_t slowest = 0;
     int answeredMeanwhile = 0;
+    int answeredWhileStaging = 0;
+    std::optional<uintmax_t> stageWhenAnswered;
     while (!posted) {
+        const uintmax_t stage = stageBytes(*world.service);
+        if (stageWhenAnswered && stage > *stageWhenAnswered) ++answeredWhileStaging;
         const auto started = Clock::now();
         const ServiceAnswer answer = getJson(world.service->port(), "/api/user/userCenter", {}, world.theirs.token);
         const int64_t took = parseMsSince(started);
         EXPECT_EQ(answer.code(), 1);
         slowest = std::max(slowest, took);
+        stageWhenAnswered = stageBytes(*world.service);
         if (!posted) ++answeredMeanwhile;
     }
     post.join();
-    EXPECT_EQ(staged.code(), 1) << staged.body.dump();
-    std::cout << "[ time ] another account during a 32 MiB change set: " << answeredMeanwhile << " calls, the slowest "
-              << slowest << " ms\n";
+    EXPECT_EQ(staged.code(), 1) << "HTTP " << staged.httpStatus << " " << staged.body.dump();
+    std::cout << "[ time ] another account during a 32 MiB change set: " << answeredMeanwhile << " calls, "
+              << answeredWhileStaging << " while the stage grew, the slowest " << slowest << " ms\n";
     EXPECT_GT(answeredMeanwhile, 0);
-    EXPECT_LT(slowest, 1500);
+    EXPECT_GT(answeredWhileStaging, 0) << "every call waited for the staging";
 }
 
 } // namespace

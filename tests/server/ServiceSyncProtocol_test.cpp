@@ -294,7 +294,7 @@ TEST(ServiceSyncProtocol, ADownloadSendsFieldTextAsStoredAndBytesThatAreNotUtf8A
     EXPECT_EQ(laptop.commit(session).code(), 1);
 }
 
-TEST(ServiceSyncProtocol, MergeKeepsTheNewerSideOfEachConflictAndTheUploadWinsATie)
+TEST(ServiceSyncProtocol, MergeKeepsTheNewerSideOfEachConflictAndEachSideItsOwnOnATie)
 {
     QTemporaryDir scratch;
     const std::string folder = scratch.path().toStdString();
@@ -328,12 +328,14 @@ TEST(ServiceSyncProtocol, MergeKeepsTheNewerSideOfEachConflictAndTheUploadWinsAT
     EXPECT_EQ(pulled["decks"]["replace"].size(), 1u);
     EXPECT_EQ(pulled["decks"]["replace"][std::to_string(kDeck)]["name"], "cloud newer");
     EXPECT_EQ(pulled["col"]["replace"]["mod"], 1700000000000) << "the copy's col is newer";
-    EXPECT_TRUE(pulled["notes"]["replace"].is_null()) << "a tie: the upload wins";
+    EXPECT_TRUE(pulled["notes"]["replace"].is_null()) << "a tie: the device keeps its own";
 
     const Json copy = service.inspect().syncCopy(me.userId());
     EXPECT_EQ(copy["cards"]["1"][0], 200);
     EXPECT_EQ(copy["cards"]["2"][0], 200);
-    EXPECT_EQ(copy["cards"]["3"][1], 3) << "the tie was written by the merge";
+    EXPECT_EQ(copy["cards"]["3"][1], 1) << "a tie: the copy keeps its own, written by the first sync";
+    EXPECT_EQ(copy["notes"]["11"][1], 1);
+    EXPECT_EQ(copy["cards"]["5"][1], 3) << "written by the merge";
     EXPECT_EQ(copy["cards"]["4"][2], 1) << "still deleted";
     EXPECT_EQ(copy["cards"]["5"][2], 0);
     EXPECT_EQ(copy["cards"]["6"][2], 0);
@@ -482,6 +484,7 @@ void storeOneMediaFile(int port, const LocalServiceFixture::SignedIn& who)
     QFile zip(*zipped);
     ASSERT_TRUE(zip.open(QIODevice::ReadOnly));
     httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(60, 0); // the batch is unpacked before the answer: past 5 s on a busy machine
     const httplib::MultipartFormDataItems items = {
         {"file", zip.readAll().toStdString(), "tempMedia.zip", "application/octet-stream"},
         {"user_id", std::to_string(who.userId), "", ""}};

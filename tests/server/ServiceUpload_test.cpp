@@ -111,6 +111,8 @@ std::string mediaZip(const std::vector<std::pair<QString, QByteArray>>& entries)
 ServiceAnswer uploadMedia(int port, const LocalServiceFixture::SignedIn& who, const std::string& zip)
 {
     httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(60, 0); // the batch is unpacked before the answer: past 5 s on a busy machine
+    client.set_write_timeout(60, 0);
     const httplib::MultipartFormDataItems items = {
         {"file", zip, "tempMedia.zip", "application/octet-stream"},
         {"user_id", std::to_string(who.userId), "", ""},

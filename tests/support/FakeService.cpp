@@ -316,6 +316,20 @@ size_t FakeService::cutStreams() const
     return m_cutStreams;
 }
 
+void FakeService::release(int count)
+{
+    std::lock_guard lock(m_mutex);
+    m_heldReleased += size_t(count);
+    m_stopped.notify_all();
+}
+
+void FakeService::waitForRelease()
+{
+    std::unique_lock lock(m_mutex);
+    const size_t ticket = m_heldArrived++;
+    m_stopped.wait_for(lock, std::chrono::minutes(1), [&] { return m_stopping || ticket < m_heldReleased; });
+}
+
 bool FakeService::waitOrStop(int ms)
 {
     std::unique_lock lock(m_mutex);
@@ -348,8 +362,9 @@ void FakeService::serve(const std::string& method, const void* request, void* re
     FakeReply reply = handler ? handler(logged) : FakeReply::envelope(404, "no such endpoint");
     if (!handler) reply.status = 404;
 
+    if (reply.held) waitForRelease();
     if (reply.fault == FakeReply::Fault::Stall) {
-        waitOrStop(10000);
+        waitOrStop(60000);
     } else if (reply.delayMs > 0 && waitOrStop(reply.delayMs)) {
         return;
     }

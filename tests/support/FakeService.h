@@ -28,8 +28,12 @@ struct FakeReply
     // Further headers of the reply.
     std::vector<std::pair<std::string, std::string>> headers;
     Fault fault = Fault::None;
-    // Wait before answering; a stall waits until the service stops (or 10 s).
+    // Wait before answering; a stall waits until the service stops (or a minute, far past any deadline a
+    // test gives its client).
     int delayMs = 0;
+    // Answered only once a test releases it (FakeService::release), so that a test orders a reply after a
+    // step of its own instead of racing a delay.
+    bool held = false;
     // Chunked (event-stream) mode: these chunks in order, `chunkGapMs` apart.
     std::vector<std::string> chunks;
     int chunkGapMs = 5;
@@ -112,10 +116,14 @@ public:
     // Streamed replies whose client went away before their last chunk: the step a test waits for
     // to know that a closed stream really stopped.
     size_t cutStreams() const;
+    // Lets the `count` longest-held replies go (and as many later ones at once, when none waits now).
+    void release(int count = 1);
 
 private:
     void serve(const std::string& method, const void* request, void* response);
     bool waitOrStop(int ms);
+    // Waits for this held reply's release (or the stop, or a minute).
+    void waitForRelease();
 
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
@@ -126,6 +134,8 @@ private:
     std::map<std::pair<std::string, std::string>, Handler> m_handlers;
     std::vector<LoggedRequest> m_log;
     size_t m_cutStreams = 0;
+    size_t m_heldArrived = 0;
+    size_t m_heldReleased = 0;
 };
 
 // The two deck display settings endpoints as a correct service answers them: POST

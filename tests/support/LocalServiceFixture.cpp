@@ -103,6 +103,7 @@ LocalServiceFixture::SignedIn LocalServiceFixture::signIn(const std::string& tar
 {
     const bool phone = target.find('@') == std::string::npos;
     httplib::Client client("127.0.0.1", port());
+    client.set_read_timeout(30, 0);
     Json ask = Json::object();
     ask[phone ? "mobile" : "email"] = target;
     const auto sent =

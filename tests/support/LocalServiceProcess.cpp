@@ -49,7 +49,7 @@ std::optional<int> LocalServiceProcess::start()
             const std::string text = ProcessProbe::readFile(portFile());
             return !text.empty() && text.back() == '\n';
         },
-        10000);
+        60000);
     if (exited) return exited;
     if (!up) return -1;
     m_port = std::stoi(ProcessProbe::readFile(portFile()));

@@ -28,7 +28,7 @@ public:
     pid_t pid() const { return m_child ? m_child->pid() : -1; }
     int port() const { return m_port; }
     // SIGTERM (or `sig`) and wait for the exit; its status, nullopt when it outlived `timeoutMs`.
-    std::optional<int> stop(int sig = 15, int timeoutMs = 5000);
+    std::optional<int> stop(int sig = 15, int timeoutMs = 30000);
     // SIGKILL and reap.
     void kill();
     std::optional<int> waitExit(int timeoutMs) { return m_child ? m_child->waitExit(timeoutMs) : std::nullopt; }

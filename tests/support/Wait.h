@@ -6,8 +6,9 @@
 
 #include <functional>
 
-// Runs the event loop until `done` holds or `timeoutMs` passes; returns whether it holds.
-inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000)
+// Runs the event loop until `done` holds or `timeoutMs` passes; returns whether it holds. The default is
+// far past what a loaded machine takes: it only ends a wait for something that never comes.
+inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 30000)
 {
     QElapsedTimer timer;
     timer.start();

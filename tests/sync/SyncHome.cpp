@@ -28,8 +28,8 @@ nlohmann::json plain(const Json& value)
 
 } // namespace
 
-SyncHome::SyncHome(QString folder, QString name, ManualClock& clock)
-    : m_folder(std::move(folder)), m_name(std::move(name)), m_clock(clock)
+SyncHome::SyncHome(QString folder, QString name, ManualClock& clock, QString languageCode)
+    : m_folder(std::move(folder)), m_name(std::move(name)), m_clock(clock), m_languageCode(std::move(languageCode))
 {
     QDir().mkpath(m_folder);
 }
@@ -48,7 +48,7 @@ void SyncHome::openAll()
     ASSERT_TRUE(preferences.ok()) << preferences.error().message.toStdString();
     m_preferences = std::move(*preferences);
     auto db = DbService::open(DbService::getUserDatabasePath().value(),
-                              {.preferences = m_preferences.get(), .languageCode = "zh", .clock = &m_clock});
+                              {.preferences = m_preferences.get(), .languageCode = m_languageCode, .clock = &m_clock});
     ASSERT_TRUE(db.ok()) << db.error().message.toStdString();
     m_db = std::move(*db);
     m_owner = std::make_unique<ColRowOwner>(*m_db, &m_clock);

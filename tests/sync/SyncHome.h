@@ -33,7 +33,8 @@ struct SyncAccount
 class SyncHome
 {
 public:
-    SyncHome(QString folder, QString name, ManualClock& clock);
+    // A new collection is made in `languageCode` (its guide notes and built-in note types).
+    SyncHome(QString folder, QString name, ManualClock& clock, QString languageCode = QStringLiteral("zh"));
     ~SyncHome();
 
     const QString& folder() const { return m_folder; }
@@ -90,6 +91,7 @@ private:
     QString m_folder;
     QString m_name;
     ManualClock& m_clock;
+    QString m_languageCode;
     int m_runs = 0;
     std::string m_outputPath;
     std::unique_ptr<Preferences> m_preferences;

@@ -1,5 +1,7 @@
 #include "CardChannels.h"
 
+#include "CardStorage.h"
+
 #include "common/Log.h"
 #include "common/Notices.h"
 
@@ -25,6 +27,9 @@ QString channelGlobals()
     'use strict';
     var bridge = null;
     var waiting = [];
+    // The storage's link to the application, taken before any script of the page can see it.
+    var storageLink = window.morvaneCardStorageLink;
+    delete window.morvaneCardStorageLink;
     function channel(name) {
         return Object.freeze({
             postMessage: function (message) {
@@ -40,6 +45,8 @@ QString channelGlobals()
         bridge = webChannel.objects.%2;
         waiting.forEach(function (message) { bridge.postMessage(message[0], message[1]); });
         waiting = [];
+        if (typeof storageLink === 'function')
+            storageLink(function (change) { bridge.storageChanged(change); });
     });
 })();
 )JS")
@@ -91,4 +98,28 @@ void CardChannels::postMessage(const QString& channel, const QVariant& payload)
         if (const auto link = M::cardLink(payload)) return Q_EMIT cardLinkClicked(*link);
     }
     qCInfo(lcApp).noquote() << "card page message refused on" << channel.left(64);
+}
+
+void CardChannels::storageChanged(const QVariant& change)
+{
+    const std::optional<CardStorageChange> checked = CardStorageChange::read(change);
+    if (!checked) {
+        qCInfo(lcApp) << "card page storage change refused";
+        return;
+    }
+    if (checked->local) {
+        if (!checked->applyTo(CardLocalStorage::instance().area())) qCInfo(lcApp) << "card page storage is full";
+        return CardLocalStorage::instance().changed();
+    }
+    if (m_session && !checked->applyTo(*m_session)) qCInfo(lcApp) << "card page storage is full";
+}
+
+void CardChannels::takeStorageChanges(const QVariant& pending)
+{
+    if (pending.typeId() != QMetaType::QVariantMap) return;
+    const QVariantMap areas = pending.toMap();
+    for (const char* area : {"session", "local"}) {
+        const QVariant change = areas.value(QString::fromLatin1(area));
+        if (change.isValid()) storageChanged(change);
+    }
 }

@@ -1,5 +1,7 @@
 #include "CardPageGuard.h"
 
+#include "CardPageShims.h"
+
 namespace {
 
 // Everything the guard calls is taken before the page runs, and every descriptor it writes has no
@@ -22,6 +24,7 @@ constexpr const char* kGuard = R"JS(
     const peer = /^(webkit)?RTC/;
     const frameTypes = ['HTMLIFrameElement', 'HTMLFrameElement', 'HTMLObjectElement', 'HTMLEmbedElement'];
     const writers = ['open', 'write', 'writeln'];
+/*shims*/
 
     function refuse() {
         throw new TypeError('card pages do not write documents');
@@ -70,6 +73,7 @@ constexpr const char* kGuard = R"JS(
         try { doc = w.document; } catch (e) { return; }
         if (!doc || apply(has, guarded, [doc])) return;
         apply(add, guarded, [doc]);
+        try { shim(w); } catch (e) {}
         try {
             const names = ownNames(w);
             for (let i = 0; i < names.length; ++i) {
@@ -112,7 +116,9 @@ QWebEngineScript script()
     guard.setInjectionPoint(QWebEngineScript::DocumentCreation);
     guard.setWorldId(QWebEngineScript::MainWorld);
     guard.setRunsOnSubFrames(true);
-    guard.setSourceCode(QString::fromUtf8(kGuard));
+    static const QString source =
+        QString::fromUtf8(kGuard).replace(QStringLiteral("/*shims*/"), CardPageShims::source());
+    guard.setSourceCode(source);
     return guard;
 }
 

@@ -10,7 +10,8 @@
 // they appear: on insertion (a mutation event), on the empty document's load and before the parser
 // runs the next script (a mutation observer), and whenever a frame's window or document is read, or
 // window.open hands a frame out by its name (the one way to a frame in a shadow root's window).
-// Written documents are refused because the parser runs a written script before any of these.
+// Written documents are refused because the parser runs a written script before any of these. Every
+// window it guards also gets the storage, cookie and fetch of CardPageShims.
 namespace CardPageGuard {
 
 QWebEngineScript script();

@@ -20,6 +20,7 @@
 namespace {
 
 const QString kViewKey = QStringLiteral("view");
+const QString kStorageKey = QStringLiteral("storage");
 // Larger pages among the media files are not framed.
 constexpr qint64 kMaxFramedPageBytes = 8 * 1024 * 1024;
 
@@ -127,6 +128,12 @@ QUrl CardSchemeHandler::publishPage(const QString& viewKey, const QString& html)
 void CardSchemeHandler::removePage(const QString& viewKey)
 {
     m_pages.remove(viewKey);
+    m_storage.remove(viewKey);
+}
+
+void CardSchemeHandler::setStorageSource(const QString& viewKey, std::function<QByteArray()> source)
+{
+    m_storage.insert(viewKey, std::move(source));
 }
 
 void CardSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
@@ -139,6 +146,15 @@ void CardSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job)
     const QString name = QUrl::fromPercentEncoding(raw.mid(1).toUtf8());
 
     if (name == QLatin1String(kPageName)) {
+        const QUrlQuery query(url);
+        if (query.hasQueryItem(kStorageKey)) {
+            const auto source = m_storage.constFind(query.queryItemValue(kStorageKey));
+            if (source == m_storage.cend()) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            auto* buffer = new QBuffer(job);
+            buffer->setData((*source)());
+            buffer->open(QIODevice::ReadOnly);
+            return job->reply(QByteArrayLiteral("application/json"), buffer);
+        }
         const auto page = m_pages.constFind(QUrlQuery(url).queryItemValue(kViewKey));
         if (page == m_pages.cend()) return job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return replyPage(job, *page);

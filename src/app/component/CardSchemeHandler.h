@@ -7,12 +7,15 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlSchemeHandler>
 
+#include <functional>
+
 class QWebEngineProfile;
 
 // Serves card pages and the files they name through the card URL scheme. Each card view's page lives
 // in memory under the view's key (never in the media folder, so several views never share a page
 // file); every other path is a file of the user files folder that a card page may reach (see
-// CardFiles), and anything else is refused.
+// CardFiles), and anything else is refused. A view's card page also reads its storage items here when its
+// document is created (CardPageShims).
 class CardSchemeHandler : public QWebEngineUrlSchemeHandler
 {
     Q_OBJECT
@@ -31,7 +34,10 @@ public:
     // Keeps `html`, under the card pages' content security policy, as the page of `viewKey` and returns
     // an address of it that differs from the last one, so that navigating there loads the new page.
     QUrl publishPage(const QString& viewKey, const QString& html);
+    // Drops the view's page and its storage source.
     void removePage(const QString& viewKey);
+    // What the view's card page reads of its storage when its document is created (JSON).
+    void setStorageSource(const QString& viewKey, std::function<QByteArray()> source);
 
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 
@@ -40,6 +46,7 @@ private:
 
     QString m_root;
     QHash<QString, QByteArray> m_pages;
+    QHash<QString, std::function<QByteArray()>> m_storage;
     quint64 m_published = 0;
 };
 

@@ -35,6 +35,11 @@ constexpr int kBottomRowHeight = 32;
 constexpr int kDrawnAfterLoadMs = 50;
 // The turn holds edge-on at most this long for the new side; then the live view takes over.
 constexpr int kEdgeWaitMs = 600;
+// A page that has not handed over its storage changes by then (its renderer hangs) is left without them.
+constexpr int kStorageTakeWaitMs = 1000;
+// Runs in the shown card page: what its storage has not yet sent to the application.
+const QString kTakeStorage = QStringLiteral("(function () { var s = window.morvaneCardStorage; return s && typeof "
+                                            "s.take === 'function' ? s.take() : null; })()");
 const QString kPageEndedNotice = QStringLiteral("卡片页面出错，已显示纯文本");
 
 } // namespace
@@ -62,6 +67,8 @@ CardView::CardView(CardViewController* controller, CardViewServices services, On
     RoundedCorners::keepClipped(m_webView, kCardRadius);
     watchInput(m_webView);
     m_channels = new CardChannels(this);
+    m_channels->setSessionStorage(&m_session);
+    CardSchemeHandler::instance().setStorageSource(m_key, [this] { return storageJson(); });
     makePage();
 
     m_bottomRow = new QWidget(m_content);
@@ -196,6 +203,32 @@ void CardView::layOutOverlays()
 }
 
 void CardView::showPage(const QString& html, std::function<void(bool)> done)
+{
+    const quint64 show = ++m_shows;
+    if (!m_pageStarted) return navigate(html, std::move(done));
+    // The next side is built while this one is shown, and often at once: what this page wrote to its
+    // storage and has not sent yet is taken first, so that the next page reads it.
+    auto proceed = std::make_shared<std::function<void(const QVariant&)>>(
+        [this, show, html, done = std::move(done)](const QVariant& pending) mutable {
+            m_channels->takeStorageChanges(pending);
+            if (show == m_shows) navigate(html, std::move(done));
+        });
+    auto once = [proceed](const QVariant& pending) {
+        if (auto step = std::exchange(*proceed, {})) step(pending);
+    };
+    m_page->runJavaScript(kTakeStorage, QWebEngineScript::MainWorld, [alive = m_alive, once](const QVariant& pending) {
+        if (*alive) once(pending);
+    });
+    QTimer::singleShot(kStorageTakeWaitMs, this, [once] { once(QVariant()); });
+}
+
+QByteArray CardView::storageJson()
+{
+    return QByteArrayLiteral("{\"session\":") + m_session.json() + QByteArrayLiteral(",\"local\":") +
+           CardLocalStorage::instance().json() + '}';
+}
+
+void CardView::navigate(const QString& html, std::function<void(bool)> done)
 {
     m_pendingUrl = CardSchemeHandler::instance().publishPage(m_key, html);
     m_pendingDone = std::move(done);

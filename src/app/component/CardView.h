@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardPageHost.h"
+#include "CardStorage.h"
 #include "CardViewServices.h"
 #include "CardViewState.h"
 
@@ -78,6 +79,10 @@ private:
     void makePage();
     // The renderer ended: the side is shown as text on a new page and the next card renders there.
     void recoverPage();
+    // Loads `html` as the next page.
+    void navigate(const QString& html, std::function<void(bool)> done);
+    // The session and local items of the view's card page, for a new document (JSON).
+    QByteArray storageJson();
 
     QString m_key;
     QWidget* m_content;
@@ -97,6 +102,10 @@ private:
     std::function<void(const QUrl&)> m_openExternal;
     QUrl m_pendingUrl;
     std::function<void(bool)> m_pendingDone;
+    // What the view's card pages keep in sessionStorage: every side and card it shows shares it.
+    CardStorageArea m_session;
+    // Pages asked for: one whose shown page's storage is still being taken waits, unless another came since.
+    quint64 m_shows = 0;
     // The turn waits edge-on until the new side has been drawn.
     bool m_backPictured = false;
     // The page was given an address, and so is set up.

@@ -6,6 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+// As far from the window's edges as a pop-over keeps.
+constexpr int kMenuEdgeMargin = 8;
+} // namespace
+
 MenuRoute::MenuRoute(const QList<PopupMenuItem>& items, const QPoint& anchor)
     : Route(Kind::Menu, nullptr), m_items(items), m_anchor(anchor)
 {
@@ -46,9 +51,12 @@ void MenuRoute::layoutContent(qreal)
     if (!content()) return;
     const QSize size = content()->sizeHint().expandedTo(QSize(160, 0)).boundedTo(this->size());
     // The menu opens below the point and towards the reading direction (to the left of it for a language
-    // read from the right), moved back inside the window when needed.
+    // read from the right), moved back inside the window when needed, and then a little off its edges as
+    // pop-overs keep, where there is room for that.
     const int start = layoutDirection() == Qt::RightToLeft ? m_anchor.x() - size.width() : m_anchor.x();
-    const int x = qBound(0, start, width() - size.width());
-    const int y = qBound(0, m_anchor.y(), height() - size.height());
+    const int side = width() >= size.width() + 2 * kMenuEdgeMargin ? kMenuEdgeMargin : 0;
+    const int x = qBound(side, start, width() - size.width() - side);
+    const int topAndBottom = height() >= size.height() + 2 * kMenuEdgeMargin ? kMenuEdgeMargin : 0;
+    const int y = qBound(topAndBottom, m_anchor.y(), height() - size.height() - topAndBottom);
     content()->setGeometry(x, y, size.width(), size.height());
 }

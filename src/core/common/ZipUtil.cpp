@@ -105,7 +105,7 @@ Expected<Archive> openJudged(const QString& archivePath, const Limits& limits, z
     if (count > limits.maxEntries)
         return Error{kOverLimits,
                      QStringLiteral("%1 holds more entries than allowed (%2)").arg(archivePath).arg(count)};
-    auto shared = entriesShareBytes(archivePath, count);
+    auto shared = entriesShareBytes(archivePath, archive.get());
     if (!shared) return shared.error();
     if (*shared)
         return Error{kInflatesAbnormally, QStringLiteral("%1 holds entries that share their bytes").arg(archivePath)};

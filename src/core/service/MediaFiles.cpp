@@ -1,5 +1,7 @@
 #include "MediaFiles.h"
 
+#include "service/import/ImportJournal.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -148,12 +150,16 @@ Expected<void> moveNew(const QString& sourcePath, const QString& folder, const Q
 
 Expected<Choice> place(const QString& folder, const QString& name, const QString& sourcePath)
 {
+    // A killed import's recovery may be removing its files meanwhile; it waits for this, then keeps the
+    // name taken here even though no note names it yet.
+    ImportJournal::Claim claim(folder);
     auto choice = choose(folder, name, sourcePath);
     if (!choice) return choice;
     if (!choice->reuse) {
         auto copied = copyNew(sourcePath, folder, choice->name);
         if (!copied) return copied.error();
     }
+    claim.add(choice->name);
     return choice;
 }
 

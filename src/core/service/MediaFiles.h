@@ -41,7 +41,8 @@ bool sameDisk(const QString& sourcePath, const QString& folder);
 // folder's disk only.
 Expected<void> moveNew(const QString& sourcePath, const QString& folder, const QString& name);
 
-// choose() and then copyNew() unless reused; returns the name to use.
+// choose() and then copyNew() unless reused; returns the name to use. For a placement outside an import:
+// the name is claimed against a killed import's recovery (ImportJournal::Claim).
 Expected<Choice> place(const QString& folder, const QString& name, const QString& sourcePath);
 
 } // namespace MediaFiles

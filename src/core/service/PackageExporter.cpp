@@ -5,6 +5,7 @@
 #include "common/QVConst.h"
 #include "common/Translate.h"
 #include "common/ZipUtil.h"
+#include "service/CardHomeQueue.h"
 #include "service/DbService.h"
 #include "service/FileService.h"
 #include "service/MediaFiles.h"
@@ -201,6 +202,8 @@ struct PackageExporter::Run
     Result result;
     QString deckName;
     QList<qint64> subtree;
+    // Decks outside the subtree that its cards lent to a filtered deck return to.
+    QList<qint64> homeDecks;
     Json packageDecks, packageModels, packageDconf, packageConf;
     std::vector<std::string> usedModels;
     QElapsedTimer sinceStatus;
@@ -222,6 +225,7 @@ struct PackageExporter::Run
     Expected<qint64> copyRows(const char* table, const QStringList& columns, const QString& selection, int from,
                               const QHash<QString, QString>& written = {});
     Expected<void> dropEmptySubDecks();
+    Expected<void> addHomeDecks(const Json& decks);
     Expected<void> writeDocuments(const Row& colRow);
     Expected<QStringList> referencedMedia(QList<QFileInfo>& entries);
     // (numbered entry, file name) of each copied file.
@@ -317,7 +321,7 @@ Expected<PackageExporter::Result> PackageExporter::exportDeck(qint64 deckId)
 
         // A card lent to a filtered deck is still its home deck's: it goes with it, written back home, so
         // that no reader meets the filtered deck, which the package lacks. A filtered deck exported itself
-        // keeps what it holds, as it holds it.
+        // keeps what it holds, as it holds it, and takes along the decks its cards return to.
         const QString ids = idList(run.subtree);
         const QString taken = QStringLiteral("((CASE WHEN odid != 0 THEN odid ELSE did END) IN (%1) OR did = %2)")
                                   .arg(ids)
@@ -330,6 +334,10 @@ Expected<PackageExporter::Result> PackageExporter::exportDeck(qint64 deckId)
         const QHash<QString, QString> sentHome{
             {QStringLiteral("did"), QStringLiteral("CASE WHEN %1 THEN s.odid ELSE s.did END").arg(lentHome)},
             {QStringLiteral("due"), QStringLiteral("CASE WHEN %1 THEN s.odue ELSE s.due END").arg(lentHome)},
+            {QStringLiteral("queue"),
+             QStringLiteral("CASE WHEN %1 THEN %2 ELSE s.queue END")
+                 .arg(lentHome, CardHomeQueue::queueAtHomeSql(QStringLiteral("s.type"), QStringLiteral("s.queue"),
+                                                              QStringLiteral("s.odue")))},
             {QStringLiteral("odue"), QStringLiteral("CASE WHEN %1 THEN 0 ELSE s.odue END").arg(lentHome)},
             {QStringLiteral("odid"), QStringLiteral("CASE WHEN %1 THEN 0 ELSE s.odid END").arg(lentHome)}};
         auto cards = run.copyRows("cards", PackageColumns::kCards, taken, 40, sentHome);
@@ -355,7 +363,7 @@ Expected<PackageExporter::Result> PackageExporter::exportDeck(qint64 deckId)
     auto zipped = ZipUtil::createZipArchive(files, packagePath);
     if (!zipped) return fail(zipped.error());
     run.result.packagePath = packagePath;
-    run.result.deckCount = int(run.subtree.size());
+    run.result.deckCount = int(run.subtree.size() + run.homeDecks.size());
     run.result.mediaCount = int(copies->size());
     qCInfo(lcApp).noquote() << "exported deck" << deckId << "with" << run.result.noteCount << "notes,"
                             << run.result.cardCount << "cards," << run.result.mediaCount << "media files";
@@ -443,6 +451,25 @@ Expected<void> PackageExporter::Run::dropEmptySubDecks()
     return success();
 }
 
+Expected<void> PackageExporter::Run::addHomeDecks(const Json& decks)
+{
+    // Without its home deck a reader that sends the card home has nowhere to put it but its default deck.
+    auto homes = db.rawQuery(QStringLiteral("SELECT DISTINCT odid FROM export_package.cards WHERE odid != 0"));
+    if (!homes) return homes.error();
+    for (const Row& row : *homes) {
+        const qint64 id = row.value(QStringLiteral("odid")).toLongLong();
+        const std::string key = std::to_string(id);
+        const auto home = decks.find(key);
+        if (packageDecks.contains(key) || home == decks.end() || !home->is_object() ||
+            !home->value("name", Json()).is_string())
+            continue;
+        if (const auto dyn = home->find("dyn"); dyn != home->end() && dyn->is_number_integer() && *dyn != 0) continue;
+        packageDecks[key] = *home;
+        homeDecks.append(id);
+    }
+    return success();
+}
+
 Expected<qint64> PackageExporter::Run::copyRows(const char* table, const QStringList& columns, const QString& selection,
                                                 int from, const QHash<QString, QString>& written)
 {
@@ -485,8 +512,9 @@ Expected<void> PackageExporter::Run::writeDocuments(const Row& colRow)
     if (!dconf) return dconf.error();
 
     if (auto pruned = dropEmptySubDecks(); !pruned) return pruned;
+    if (auto homes = addHomeDecks(*decks); !homes) return homes;
     // Every exported deck's options group goes with it; a deck whose group is gone uses the package's "1".
-    for (qint64 id : subtree) {
+    for (qint64 id : subtree + homeDecks) {
         Json& deck = packageDecks[std::to_string(id)];
         const auto conf = deck.find("conf");
         const std::string key =

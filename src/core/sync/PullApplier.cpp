@@ -2,6 +2,7 @@
 
 #include "PullReply.h"
 #include "SyncRows.h"
+#include "common/JsonObjectIndex.h"
 #include "common/Log.h"
 #include "service/BackupService.h"
 #include "service/ColRowOwner.h"
@@ -178,6 +179,30 @@ Expected<Json> mergedConf(sqlite3* db, const Json& base, const Json& service)
     return merged;
 }
 
+// The pulled deletes, then the replaced entries, of one document, through an index of its keys: on the
+// object itself each would walk its members.
+void applyDocumentPart(Json& doc, const Json& deleted, const Json& replace, SyncManifest::Entries& record)
+{
+    if (!deleted.is_array() && !replace.is_object()) return;
+    JsonObjectEdit edit(std::move(doc));
+    JsonObjectEdit mods(std::move(record.mods));
+    if (deleted.is_array()) {
+        for (const Json& id : deleted) {
+            const std::string key = std::to_string(id.get<qint64>());
+            edit.erase(key);
+            record.deleted.push_back(key);
+        }
+    }
+    if (replace.is_object()) {
+        for (const auto& [key, entry] : replace.items()) {
+            edit.set(key, entry);
+            mods.set(key, entry.value("mod", Json()));
+        }
+    }
+    doc = edit.take();
+    record.mods = mods.take();
+}
+
 } // namespace
 
 const QStringList& PullApplier::colColumns()
@@ -342,30 +367,25 @@ Expected<SyncManifest> PullApplier::apply(const Input& input, const Progress& pr
         }
 
         ColRowOwner owner(worker, &m_clock);
+        // Only the documents the pull changes are decoded: a deck list of many entries is the dearest
+        // part of the row to read, and most pulls carry none of them.
+        const std::pair<const char*, SyncManifest::Entries*> parts[] = {
+            {"decks", &pulled.decks}, {"models", &pulled.models}, {"dconf", &pulled.dconf}};
+        QStringList changed;
+        for (const auto& [name, record] : parts) {
+            const Json& part = member(data, name);
+            if (download || member(part, "delete").is_array() || member(part, "replace").is_object())
+                changed << QString::fromLatin1(name);
+        }
         auto docs =
-            owner.modify({QStringLiteral("decks"), QStringLiteral("models"), QStringLiteral("dconf")},
+            owner.modify(changed,
                          [&](ColDocuments& documents) -> Expected<void> {
-                             const std::pair<const char*, SyncManifest::Entries*> parts[] = {
-                                 {"decks", &pulled.decks}, {"models", &pulled.models}, {"dconf", &pulled.dconf}};
                              for (const auto& [name, record] : parts) {
+                                 if (!changed.contains(QLatin1String(name))) continue;
                                  Json& doc = documents.doc(QString::fromLatin1(name));
                                  if (download) doc = Json::object();
                                  const Json& part = member(data, name);
-                                 const Json& deleted = member(part, "delete");
-                                 if (deleted.is_array()) {
-                                     for (const Json& id : deleted) {
-                                         const std::string key = std::to_string(id.get<qint64>());
-                                         doc.erase(key);
-                                         record->deleted.push_back(key);
-                                     }
-                                 }
-                                 const Json& replace = member(part, "replace");
-                                 if (replace.is_object()) {
-                                     for (const auto& [key, entry] : replace.items()) {
-                                         doc[key] = entry;
-                                         record->mods[key] = entry.value("mod", Json());
-                                     }
-                                 }
+                                 applyDocumentPart(doc, member(part, "delete"), member(part, "replace"), *record);
                              }
                              return success();
                          },

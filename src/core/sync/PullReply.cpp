@@ -1,5 +1,7 @@
 #include "PullReply.h"
 
+#include "common/JsonBuilder.h"
+
 #include <QFile>
 
 #include <limits>
@@ -16,14 +18,15 @@ Error badReply(const QString& what)
 }
 
 // Hands every event to a document builder, except those of the rows arrays, whose values go straight
-// into their table's PulledRows.
+// into their table's PulledRows. The builder is the project's own: the library's looks every key up in
+// the ordered object it fills, so that a document of many entries took quadratic time. A repeated key
+// keeps its last value in its first place, as the library's did.
 class ReplyEvents
 {
 public:
-    using Dom = nlohmann::detail::json_sax_dom_parser<Json>;
-
     ReplyEvents(Json& root, PullReply::Shape shape, std::array<PulledRows, 4>& rows)
-        : m_dom(root, false), m_shape(shape), m_tables(rows)
+        : m_builder(root, std::numeric_limits<int64_t>::max(), kJsonMaxDepth, JsonBuilder::Repeats::KeepLast),
+          m_shape(shape), m_tables(rows)
     {
     }
 
@@ -31,17 +34,17 @@ public:
 
     bool null()
     {
-        return m_rows ? add(PulledRows::Kind::Null, [&] { m_rows->addNull(); }) : m_dom.null();
+        return m_rows ? add(PulledRows::Kind::Null, [&] { m_rows->addNull(); }) : m_builder.null();
     }
-    bool boolean(bool value) { return m_rows ? fail(m_inRow ? notScalar() : notARow()) : m_dom.boolean(value); }
+    bool boolean(bool value) { return m_rows ? fail(m_inRow ? notScalar() : notARow()) : m_builder.boolean(value); }
     bool number_integer(Json::number_integer_t value)
     {
         return m_rows ? add(PulledRows::Kind::Integer, [&] { m_rows->addInteger(value); })
-                      : m_dom.number_integer(value);
+                      : m_builder.number_integer(value);
     }
     bool number_unsigned(Json::number_unsigned_t value)
     {
-        if (!m_rows) return m_dom.number_unsigned(value);
+        if (!m_rows) return m_builder.number_unsigned(value);
         // As a binding would take it: beyond the 64-bit integers, a real number.
         if (value > Json::number_unsigned_t(std::numeric_limits<qint64>::max()))
             return add(PulledRows::Kind::Real, [&] { m_rows->addReal(double(value)); });
@@ -49,28 +52,29 @@ public:
     }
     bool number_float(Json::number_float_t value, const Json::string_t& text)
     {
-        return m_rows ? add(PulledRows::Kind::Real, [&] { m_rows->addReal(value); }) : m_dom.number_float(value, text);
+        return m_rows ? add(PulledRows::Kind::Real, [&] { m_rows->addReal(value); })
+                      : m_builder.number_float(value, text);
     }
     bool string(Json::string_t& value)
     {
-        return m_rows ? add(PulledRows::Kind::Text, [&] { m_rows->addText(value); }) : m_dom.string(value);
+        return m_rows ? add(PulledRows::Kind::Text, [&] { m_rows->addText(value); }) : m_builder.string(value);
     }
-    bool binary(Json::binary_t& value) { return m_rows ? fail(notScalar()) : m_dom.binary(value); }
+    bool binary(Json::binary_t& value) { return m_rows ? fail(notScalar()) : m_builder.binary(value); }
     bool start_object(std::size_t size)
     {
         if (m_rows) return fail(m_inRow ? notScalar() : notARow());
         m_frames.push_back({true, {}});
-        return m_dom.start_object(size);
+        return m_builder.start_object(size);
     }
     bool key(Json::string_t& value)
     {
         m_frames.back().key = value;
-        return m_dom.key(value);
+        return m_builder.key(value);
     }
     bool end_object()
     {
         m_frames.pop_back();
-        return m_dom.end_object();
+        return m_builder.end_object();
     }
     bool start_array(std::size_t size)
     {
@@ -87,7 +91,7 @@ public:
             return true;
         }
         m_frames.push_back({false, {}});
-        return m_dom.start_array(size);
+        return m_builder.start_array(size);
     }
     bool end_array()
     {
@@ -98,10 +102,10 @@ public:
         }
         if (m_rows) {
             m_rows = nullptr;
-            return m_dom.null();
+            return m_builder.null();
         }
         m_frames.pop_back();
-        return m_dom.end_array();
+        return m_builder.end_array();
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&)
     {
@@ -160,7 +164,7 @@ private:
         return false;
     }
 
-    Dom m_dom;
+    JsonBuilder m_builder;
     PullReply::Shape m_shape;
     std::array<PulledRows, 4>& m_tables;
     std::vector<Frame> m_frames;

@@ -1,6 +1,7 @@
 #include "SyncStateStore.h"
 
 #include "SyncRows.h"
+#include "common/JsonObjectIndex.h"
 #include "common/Log.h"
 #include "service/DbService.h"
 #include "service/Preferences.h"
@@ -26,18 +27,18 @@ namespace {
 // A cache file holds one id → mod object; anything larger than this is not one we wrote.
 constexpr qint64 kMaxCacheFileBytes = 512LL * 1024 * 1024;
 
-void applyEntries(Json& record, const SyncManifest::Entries& entries)
+void applyEntries(JsonObjectEdit& record, const SyncManifest::Entries& entries)
 {
     for (const auto& [id, mod] : entries.mods.items())
-        record[id] = mod;
+        record.set(id, mod);
     for (const std::string& id : entries.deleted)
         record.erase(id);
 }
 
-void applyRows(Json& record, const SyncManifest::Rows& rows)
+void applyRows(JsonObjectEdit& record, const SyncManifest::Rows& rows)
 {
     for (const auto& [id, mod] : rows.written)
-        record[std::to_string(id)] = mod;
+        record.set(std::to_string(id), mod);
     for (qint64 id : rows.deleted)
         record.erase(std::to_string(id));
 }
@@ -169,15 +170,15 @@ Expected<void> SyncStateStore::foldCacheFiles(const SyncManifest& sent, const Sy
     for (const Doc& doc : {Doc{SyncCacheKeys::syncDecksCacheKey, &SyncManifest::decks},
                            Doc{SyncCacheKeys::syncDconfCacheKey, &SyncManifest::dconf},
                            Doc{SyncCacheKeys::syncModelsCacheKey, &SyncManifest::models}}) {
-        Json record = fresh ? Json::object() : readCacheFile(doc.key);
+        JsonObjectEdit record(fresh ? Json::object() : readCacheFile(doc.key));
         applyEntries(record, sent.*doc.member);
         applyEntries(record, pulled.*doc.member);
-        if (auto written = writeCacheFile(doc.key, record); !written) return written;
+        if (auto written = writeCacheFile(doc.key, record.take()); !written) return written;
     }
-    Json remarks = fresh ? Json::object() : readCacheFile(SyncCacheKeys::syncRemarksCacheKey);
+    JsonObjectEdit remarks(fresh ? Json::object() : readCacheFile(SyncCacheKeys::syncRemarksCacheKey));
     applyRows(remarks, sent.remarks);
     applyRows(remarks, pulled.remarks);
-    return writeCacheFile(SyncCacheKeys::syncRemarksCacheKey, remarks);
+    return writeCacheFile(SyncCacheKeys::syncRemarksCacheKey, remarks.take());
 }
 
 Expected<void> SyncStateStore::recordCommitted(const SyncManifest& sent, const SyncManifest& pulled,

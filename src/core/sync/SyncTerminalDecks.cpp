@@ -1,6 +1,7 @@
 #include "SyncTerminalDecks.h"
 
 #include "SyncRows.h"
+#include "common/JsonObjectIndex.h"
 #include "service/ColRowOwner.h"
 #include "service/DbService.h"
 
@@ -21,9 +22,9 @@ Json SyncTerminalDecks::build(DbService& db, ColRowOwner& owner, bool forVerific
     while (grouped.ok() && grouped.step() == SQLITE_ROW)
         counts[grouped.columnInt(0)] = grouped.columnInt(1);
 
-    Json out = Json::object();
     auto decks = owner.cachedDocument(QStringLiteral("decks"));
-    if (!decks) return out;
+    if (!decks) return Json::object();
+    JsonObjectEdit out;
     for (const auto& [key, deck] : (*decks)->items()) {
         if (!deck.is_object()) continue;
         Json entry = deck;
@@ -36,7 +37,7 @@ Json SyncTerminalDecks::build(DbService& db, ColRowOwner& owner, bool forVerific
             if (seconds > kMillisecondsAbove) seconds /= 1000;
             entry["mod"] = seconds;
         }
-        out[id.is_string() ? id.get<std::string>() : SyncRows::dump(id)] = std::move(entry);
+        out.set(id.is_string() ? id.get<std::string>() : SyncRows::dump(id), std::move(entry));
     }
-    return out;
+    return out.take();
 }

@@ -2,6 +2,7 @@
 
 #include "SyncRows.h"
 #include "SyncStateStore.h"
+#include "common/JsonObjectIndex.h"
 #include "common/Log.h"
 #include "service/DbService.h"
 
@@ -102,6 +103,7 @@ Expected<void> SyncTracker::legacyDiff(Diff& cards, Diff& notes, Diff& revlog)
     sqlite3* db = m_store.db().database();
     auto compare = [](const Json& cache, const std::unordered_map<qint64, Json>& live, Diff& diff,
                       SyncManifest::Rows& baseline) {
+        const JsonMembers cached(cache);
         for (const auto& [key, mod] : cache.items()) {
             const auto id = idFromText(key);
             if (!id) continue;
@@ -113,7 +115,7 @@ Expected<void> SyncTracker::legacyDiff(Diff& cards, Diff& notes, Diff& revlog)
                 diff.changed.append(*id);
         }
         for (const auto& [id, mod] : live) {
-            if (!cache.contains(std::to_string(id))) diff.changed.append(id);
+            if (!cached.contains(std::to_string(id))) diff.changed.append(id);
         }
     };
 
@@ -188,28 +190,33 @@ Expected<Json> SyncTracker::documentsPart(Json& changeSet)
     for (int d = 0; d < 3; ++d) {
         const Json& doc = documents[kDocumentColumns[d]];
         const Json cache = m_store.readCacheFile(cacheKeys[d]);
-        Json replace = Json::object();
+        const JsonMembers docMembers(doc);
+        const JsonMembers cached(cache);
+        JsonObjectEdit replace;
         Json deleted = Json::array();
         for (const auto& [key, cachedMod] : cache.items()) {
-            const auto member = doc.find(key);
-            if (member == doc.end()) {
+            const Json* member = docMembers.find(key);
+            if (!member) {
                 if (const auto id = idFromText(key)) {
                     deleted.push_back(*id);
                     entries[d]->deleted.push_back(key);
                 }
             } else if (!member->is_object() || member->value("mod", Json()) != cachedMod) {
-                replace[key] = *member;
+                replace.set(key, *member);
             }
         }
         for (const auto& [key, member] : doc.items()) {
             if (!member.is_object()) continue;
             const Json id = member.value("id", Json(key));
             const std::string idText = id.is_string() ? id.get<std::string>() : SyncRows::dump(id);
-            if (!cache.contains(idText)) replace[idText] = member;
+            if (!cached.contains(idText)) replace.set(idText, member);
         }
-        for (const auto& [key, member] : replace.items())
-            entries[d]->mods[key] = member.is_object() ? member.value("mod", Json()) : Json();
-        changeSet[kDocumentColumns[d]] = Json{{"replace", std::move(replace)}, {"delete", std::move(deleted)}};
+        Json replaced = replace.take();
+        JsonObjectEdit mods(std::move(entries[d]->mods));
+        for (const auto& [key, member] : replaced.items())
+            mods.set(key, member.is_object() ? member.value("mod", Json()) : Json());
+        entries[d]->mods = mods.take();
+        changeSet[kDocumentColumns[d]] = Json{{"replace", std::move(replaced)}, {"delete", std::move(deleted)}};
     }
     return changeSet;
 }
@@ -245,6 +252,7 @@ Expected<SyncTracker::ChangeSet> SyncTracker::buildChangeSet(int pageSize)
     auto liveRemarks = idMods(m_store.db().database(), "SELECT id, mod FROM remarks");
     if (!liveRemarks) return liveRemarks.error();
     const Json remarkCache = m_store.readCacheFile(SyncCacheKeys::syncRemarksCacheKey);
+    const JsonMembers cachedRemarks(remarkCache);
     for (const auto& [key, mod] : remarkCache.items()) {
         const auto id = idFromText(key);
         if (!id) continue;
@@ -255,7 +263,7 @@ Expected<SyncTracker::ChangeSet> SyncTracker::buildChangeSet(int pageSize)
             remarks.changed.append(*id);
     }
     for (const auto& [id, mod] : *liveRemarks) {
-        if (!remarkCache.contains(std::to_string(id))) remarks.changed.append(id);
+        if (!cachedRemarks.contains(std::to_string(id))) remarks.changed.append(id);
     }
 
     auto part = [&](Table table, const QList<qint64>& send, const Diff& diff,

@@ -1,6 +1,7 @@
 #include "WholeFileSnapshot.h"
 
 #include "SyncRows.h"
+#include "common/JsonObjectIndex.h"
 #include "common/ZipUtil.h"
 #include "service/DbService.h"
 
@@ -46,8 +47,10 @@ Expected<SyncManifest> manifestOf(DbService& connection)
         const Json text = col.column(i);
         const Json doc = text.is_string() ? parseJson(text.get_ref<const std::string&>()) : Json();
         if (!doc.is_object()) return Error{1, QStringLiteral("a col document is not a JSON object")};
+        JsonObjectEdit mods;
         for (const auto& [key, entry] : doc.items())
-            entries[i]->mods[key] = entry.is_object() ? entry.value("mod", Json()) : Json();
+            mods.set(key, entry.is_object() ? entry.value("mod", Json()) : Json());
+        entries[i]->mods = mods.take();
     }
     manifest.conf = SyncRows::document(col.column(3));
     return manifest;

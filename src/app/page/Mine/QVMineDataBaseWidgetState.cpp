@@ -11,6 +11,7 @@
 #include "service/CollectionReplacement.h"
 #include "service/DbService.h"
 #include "service/FileService.h"
+#include "service/import/JournalRecovery.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,8 +104,20 @@ void QVMineDataBaseWidgetState::deleteBackup(const QString& fileName)
 
 void QVMineDataBaseWidgetState::backUpData(const QString& fileName)
 {
-    App& app = App::app();
     if (m_busy) return;
+    if (!JournalRecovery::anyRunning()) return restore(fileName);
+    // A killed import's recovery judges its files by the notes of the collection that a restore replaces
+    // (and holds that collection open): the restore waits for it.
+    setBusy(true);
+    JournalRecovery::whenIdle(this, [this, fileName] {
+        setBusy(false);
+        restore(fileName);
+    });
+}
+
+void QVMineDataBaseWidgetState::restore(const QString& fileName)
+{
+    App& app = App::app();
     if (!app.db() || !app.colRowOwner() || !app.sp()) {
         Notices::current().error(t(this, "恢复失败，记忆库未改变"));
         return;

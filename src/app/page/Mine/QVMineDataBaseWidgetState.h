@@ -25,7 +25,8 @@ public:
     void createBackup();
     // Deletes one copy (after the page's confirmation).
     void deleteBackup(const QString& fileName);
-    // Restores one copy over the live collection (after the page's confirmation).
+    // Restores one copy over the live collection (after the page's confirmation), once no recovery of a
+    // killed import runs.
     void backUpData(const QString& fileName);
     // Deletes every entry of the backup folder, the folder itself staying (after the confirmation).
     void clearAll();
@@ -41,6 +42,7 @@ Q_SIGNALS:
 
 private:
     void setBusy(bool busy);
+    void restore(const QString& fileName);
 
     RowList m_rows;
     bool m_busy = false;

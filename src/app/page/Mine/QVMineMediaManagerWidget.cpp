@@ -9,11 +9,13 @@
 #include "component/MirrorUtil.h"
 #include "service/MediaLibrary.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 QVMineMediaManagerWidget::QVMineMediaManagerWidget(QWidget* parent)
@@ -124,21 +126,32 @@ QWidget* QVMineMediaManagerWidget::cleanUpListView()
     summary->setWordWrap(true);
     summary->setStyleSheet(QStringLiteral("color: #333333; font-size: 13px;"));
     column->addWidget(summary);
-    auto* names = new QLabel(view);
+    // One row a file, which also holds thousands: a long name gives way in its middle, where two names of one
+    // batch ("IMG_2023…_0042.jpg") differ least, and its size stays whole at the end of the row.
+    auto* names = new QTreeWidget(view);
     names->setObjectName(QStringLiteral("cleanUpNames"));
-    names->setTextFormat(Qt::PlainText);
-    names->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    names->setStyleSheet(QStringLiteral("color: #666666; font-size: 12px; padding: 4px;"));
-    QStringList lines;
-    for (const auto& candidate : list)
-        lines.append(candidate.name + QStringLiteral("  ") + MediaLibrary::sizeText(candidate.size));
-    names->setText(lines.join(QLatin1Char('\n')));
-    auto* box = new QScrollArea(view);
-    box->setObjectName(QStringLiteral("cleanUpBox"));
-    box->setWidgetResizable(true);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setWidget(names);
-    column->addWidget(box, 1);
+    names->setColumnCount(2);
+    names->setHeaderHidden(true);
+    names->setRootIsDecorated(false);
+    names->setUniformRowHeights(true);
+    names->setSelectionMode(QAbstractItemView::NoSelection);
+    names->setFocusPolicy(Qt::NoFocus);
+    names->setTextElideMode(Qt::ElideMiddle);
+    names->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    names->header()->setStretchLastSection(false);
+    names->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    names->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    names->setStyleSheet(QStringLiteral("QTreeWidget { color: #666666; font-size: 12px; }"));
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(list.size());
+    for (const auto& candidate : list) {
+        auto* row = new QTreeWidgetItem(QStringList{candidate.name, MediaLibrary::sizeText(candidate.size)});
+        row->setToolTip(0, candidate.name);
+        row->setTextAlignment(1, Qt::AlignTrailing | Qt::AlignVCenter);
+        rows.append(row);
+    }
+    names->addTopLevelItems(rows);
+    column->addWidget(names, 1);
     return view;
 }
 

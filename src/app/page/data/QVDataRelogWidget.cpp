@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A title of the strip: 82 × 28, the shown page's title larger with the green bar under it.
@@ -42,14 +44,16 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        if (isChecked()) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(0x76E00E));
-            painter.drawRoundedRect(QRectF((width() - 80) / 2.0, height() - 6, 80, 6), 3, 3);
-        }
         QFont shown = font();
         shown.setPixelSize(isChecked() ? 18 : 16);
         shown.setWeight(isChecked() ? QFont::Medium : QFont::Normal);
+        if (isChecked()) {
+            // 80 wide, or as wide as a translated title that is wider.
+            const int bar = std::min(width(), std::max(80, QFontMetrics(shown).horizontalAdvance(text())));
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0x76E00E));
+            painter.drawRoundedRect(QRectF((width() - bar) / 2.0, height() - 6, bar, 6), 3, 3);
+        }
         painter.setFont(shown);
         painter.setPen(QColor(0x333333));
         painter.drawText(rect(), Qt::AlignCenter, text());

@@ -143,7 +143,10 @@ QVSelectModelWidget::QVSelectModelWidget(qint64 selectedModelId, std::function<v
     otherHeader->setContentsMargins(MirrorUtil::readingMargins(16, 16, 4, 8));
     otherHeader->addWidget(sectionTitle(body, t(this, "其他模板"), QStringLiteral("otherTitle")));
     auto* hint = new QLabel(t(this, "(左滑可以删除和编辑)"), body);
+    hint->setObjectName(QStringLiteral("otherHint"));
     hint->setStyleSheet(QStringLiteral("color: #999999; font-size: 12px;"));
+    // The column sets no spacing, and a nested row takes its parent's: the hint keeps its own gap.
+    otherHeader->addSpacing(6);
     otherHeader->addWidget(hint);
     otherHeader->addStretch(1);
     auto* clear = textAction(body, t(this, "清除非官方模板"), QStringLiteral("clear"));

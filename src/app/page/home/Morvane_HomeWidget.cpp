@@ -40,6 +40,23 @@ QToolButton* iconButton(const char* image, const QString& name, QWidget* parent)
     return button;
 }
 
+// A count of the header as its table words it: the figure, large and in `colour`, where the text holds the
+// count (%n), and none where the text says the number in words (the Arabic dual, "بطاقتان جديدتان"). `figure`
+// stands for the count's digits (a dash while the rows are being counted).
+QString countHtml(const QString& counted, int n, const QString& figure, const char* colour)
+{
+    const QString word = QStringLiteral("<span style='color:#333333'>%1</span>");
+    const QString digits = QString::number(n);
+    const qsizetype at = counted.indexOf(digits);
+    if (at < 0) return word.arg(counted.toHtmlEscaped());
+    const QString before = counted.left(at);
+    const QString after = counted.mid(at + digits.size());
+    return (before.isEmpty() ? QString() : word.arg(before.toHtmlEscaped())) +
+           QStringLiteral("<span style='font-size:26px; font-weight:600; color:%1'>%2</span>")
+               .arg(QLatin1String(colour), figure) +
+           (after.isEmpty() ? QString() : word.arg(after.toHtmlEscaped()));
+}
+
 } // namespace
 
 Morvane_HomeWidget::Morvane_HomeWidget(QWidget* parent) : QWidget(parent), m_state(new Morvane_HomeWidgetState(this))
@@ -176,26 +193,22 @@ void Morvane_HomeWidget::redraw()
     // The totals add up every row: a dash until the last row's figures are in.
     const bool counting = m_state->loading();
     const auto totalText = [counting](qint64 total) { return counting ? QStringLiteral("–") : QString::number(total); };
-    // Each word takes its count's form ("1 Wiederholung", "1263 Wiederholungen"); under the dash it reads as
-    // a general plural, the form five takes in every offered language.
+    // Each count takes its form ("1 Wiederholung", "1263 Wiederholungen"), its table placing the figure; under
+    // the dash it reads as a general plural, the form five takes in every offered language.
     const auto formOf = [counting](qint64 total) { return counting ? 5 : int(qMin<qint64>(total, INT_MAX)); };
-    const QString newWord = tn(this, "新卡", formOf(m_state->todayNewTotal()), "today's count on the home screen");
-    const QString reviewWord =
-        tn(this, "复习卡", formOf(m_state->todayReviewTotal()), "today's count on the home screen");
+    const int newForm = formOf(m_state->todayNewTotal());
+    const int reviewForm = formOf(m_state->todayReviewTotal());
     m_banner->setVisible(!m_state->bannerClosed());
     m_bannerText->setText(m_state->bannerText());
     m_todayTitle->setText(m_state->todayTitle());
-    const QString counts =
-        QStringLiteral("<span style='font-size:26px; font-weight:600; color:#76E00E'>%1</span> "
-                       "<span style='color:#333333'>%2</span>&nbsp;&nbsp;&nbsp;"
-                       "<span style='font-size:26px; font-weight:600; color:#FFCD4D'>%3</span> "
-                       "<span style='color:#333333'>%4</span>")
-            .arg(totalText(m_state->todayNewTotal()), newWord, totalText(m_state->todayReviewTotal()), reviewWord);
-    const QString days = QStringLiteral("<span style='font-size:26px; font-weight:600; color:#999999'>%1</span> "
-                                        "<span style='color:#333333'>%2</span>")
-                             .arg(QString::number(m_state->studyDayCount()),
-                                  // The word takes the count's form ("1 Lerntag", "3 Lerntage").
-                                  tn(this, "已学天数", int(m_state->studyDayCount())));
+    const QString counts = countHtml(tn(this, "%n 新卡", newForm, "today's count on the home screen"), newForm,
+                                     totalText(m_state->todayNewTotal()), "#76E00E") +
+                           QStringLiteral("&nbsp;&nbsp;&nbsp;") +
+                           countHtml(tn(this, "%n 复习卡", reviewForm, "today's count on the home screen"), reviewForm,
+                                     totalText(m_state->todayReviewTotal()), "#FFCD4D");
+    const int studyDays = int(m_state->studyDayCount());
+    const QString days =
+        countHtml(tn(this, "%n 已学天数", studyDays), studyDays, QString::number(m_state->studyDayCount()), "#999999");
     // The table's columns do not mirror by themselves: a language read from the right gets them swapped.
     const bool mirrored = layoutDirection() == Qt::RightToLeft;
     m_totals->setText(QStringLiteral("<table width='100%'><tr><td align='left'>%1</td><td align='right'>%2</td></tr>"

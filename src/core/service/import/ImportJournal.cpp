@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <sqlite3.h>
@@ -30,6 +31,39 @@ std::mutex& recoveryMutex()
 {
     static std::mutex mutex;
     return mutex;
+}
+
+// The names placements outside an import took while a journal waited, by the journal's path; guarded by
+// the mutex, which a recovery also holds for each removal and for the removal of its journal.
+std::mutex& claimsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+QHash<QString, QSet<QString>>& claims()
+{
+    static QHash<QString, QSet<QString>> claimed;
+    return claimed;
+}
+
+QString claimsKey(const QString& journalPath)
+{
+    return QDir::cleanPath(QFileInfo(journalPath).absoluteFilePath());
+}
+
+bool isClaimed(const QString& key, const QString& name)
+{
+    const auto found = claims().constFind(key);
+    return found != claims().constEnd() && found->contains(name);
+}
+
+// The journal goes, and with it the claims made while it waited: no recovery is left to keep them from.
+void dropJournal(const QString& journalPath)
+{
+    std::lock_guard lock(claimsMutex());
+    QFile::remove(journalPath);
+    claims().remove(claimsKey(journalPath));
 }
 
 struct JournalEntry
@@ -202,7 +236,7 @@ Expected<void> ImportJournal::sync()
 void ImportJournal::clear()
 {
     m_file.close();
-    QFile::remove(m_path);
+    dropJournal(m_path);
     // The folder goes with its last file (rmdir leaves a folder that still holds anything).
     QDir().rmdir(QFileInfo(m_path).absolutePath());
 }
@@ -224,7 +258,7 @@ ImportJournal::Recovery ImportJournal::recover(DbService& db, const QString& use
     if (!entries) {
         recovery.damaged = true;
         qCWarning(lcApp).noquote() << "import journal damaged, nothing removed:" << path;
-        QFile::remove(path);
+        dropJournal(path);
         return recovery;
     }
 
@@ -235,10 +269,14 @@ ImportJournal::Recovery ImportJournal::recover(DbService& db, const QString& use
         return recovery;
     }
     PlacedFiles placed(userFilesFolder);
+    const QString key = claimsKey(path);
     for (const JournalEntry& entry : std::as_const(*entries)) {
+        // Looked at and removed under the placements' lock: a file that one took meanwhile is claimed, and
+        // stays.
+        std::lock_guard claimed(claimsMutex());
         const PlacedFiles::State state = placed.stateOf(entry.name, entry.size);
         if (state == PlacedFiles::State::Missing) continue;
-        if (state == PlacedFiles::State::Changed || named->contains(entry.name)) {
+        if (state == PlacedFiles::State::Changed || named->contains(entry.name) || isClaimed(key, entry.name)) {
             ++recovery.kept;
             continue;
         }
@@ -248,6 +286,15 @@ ImportJournal::Recovery ImportJournal::recover(DbService& db, const QString& use
             qCWarning(lcApp).noquote() << "import journal: cannot remove" << QDir(userFilesFolder).filePath(entry.name);
     }
     qCInfo(lcApp) << "unfinished import recovered:" << recovery.removed << "files removed," << recovery.kept << "kept";
-    QFile::remove(path);
+    dropJournal(path);
     return recovery;
+}
+
+ImportJournal::Claim::Claim(const QString& userFilesFolder) : m_lock(claimsMutex()), m_journal(pathFor(userFilesFolder))
+{
+}
+
+void ImportJournal::Claim::add(const QString& name)
+{
+    if (QFileInfo::exists(m_journal)) claims()[claimsKey(m_journal)].insert(name);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 
 class DbService;
 
@@ -50,6 +51,22 @@ public:
     // turns, so an import that recovers first waits for one already running. A recovery told to `stop`
     // before it has read the notes removes nothing and keeps the journal for the next.
     static Recovery recover(DbService& db, const QString& userFilesFolder, const std::atomic_bool* stop = nullptr);
+
+    // Held by a placement outside an import (the note editor's pictures, sounds, recordings and speech
+    // clips) while it picks and writes a name; the name it took is then claimed. A recovery removes each
+    // file under the same lock and keeps a claimed one, since the note that names it may be saved only
+    // after the recovery has read the notes.
+    class Claim
+    {
+    public:
+        explicit Claim(const QString& userFilesFolder);
+        // Claims `name` while a journal waits in the folder (none: no recovery can remove it).
+        void add(const QString& name);
+
+    private:
+        std::unique_lock<std::mutex> m_lock;
+        QString m_journal;
+    };
 
 private:
     QString m_path;

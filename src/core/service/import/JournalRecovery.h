@@ -15,8 +15,9 @@ class DbService;
 
 // The start's recovery of an import that was killed, on a worker connection of its own, so that the
 // first window does not wait for a read of every note. What touches the user files folder waits for it:
-// an import by the journal's turns (ImportJournal::recover), the media sync and moves to the trash by
-// `whenIdle`.
+// an import by the journal's turns (ImportJournal::recover), the media sync, moves to the trash and a
+// restore by `whenIdle`. The note editor does not wait: the names it places are claimed instead
+// (ImportJournal::Claim).
 class JournalRecovery : public QObject
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "PackageReader.h"
 #include "common/Log.h"
 #include "common/Translate.h"
+#include "service/CardHomeQueue.h"
 #include "service/DbService.h"
 #include "service/IdAllocator.h"
 
@@ -98,13 +99,15 @@ Expected<void> PackageCardCopy::copy(IdAllocator& ids, PackageMergeReport& repor
             }
         }
 
+        // A card in a filtered deck comes home, with the due it had before it was pulled in and the queue
+        // it has there.
         const int type = sqlite3_column_int(row, CardType);
-        const int queue = sqlite3_column_int(row, CardQueue);
-        const bool dayDue = dueCountsDays(type, queue);
-        // A card in a filtered deck comes home, with the due it had before it was pulled in.
         const qint64 odid = sqlite3_column_int64(row, CardOdid);
         const qint64 did = odid != 0 ? odid : sqlite3_column_int64(row, CardDid);
         const qint64 storedDue = odid != 0 ? sqlite3_column_int64(row, CardOdue) : sqlite3_column_int64(row, CardDue);
+        const int queue = odid != 0 ? CardHomeQueue::queueAtHome(type, sqlite3_column_int(row, CardQueue), storedDue)
+                                    : sqlite3_column_int(row, CardQueue);
+        const bool dayDue = dueCountsDays(type, queue);
         // At home, odue is the day a relearning card's lapsed review was due; the scheduler reads it as a
         // day, so it moves like a review due (0 means none).
         const qint64 storedOdue = odid != 0 ? 0 : sqlite3_column_int64(row, CardOdue);

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -51,10 +52,7 @@ QVTextImportWidget::QVTextImportWidget(std::function<void()> onDone, QWidget* pa
     m_start->setStyleSheet(QStringLiteral(
         "QPushButton { color: #1DB954; font-size: 15px; font-weight: 600; border: none; padding: 0 12px; }"
         "QPushButton:disabled { color: #A8DDB9; }"));
-    connect(m_start, &QPushButton::clicked, this, [this] {
-        takeTypedText();
-        m_state->creatCards();
-    });
+    connect(m_start, &QPushButton::clicked, m_state, &QVTextImportWidgetState::creatCards);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(8, 4, 8, 4);
     bar->addWidget(back);
@@ -107,15 +105,14 @@ QVTextImportWidget::QVTextImportWidget(std::function<void()> onDone, QWidget* pa
     m_text->setObjectName(QStringLiteral("textContent"));
     m_text->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; border: none; border-radius: 8px; "
                                          "font-size: 14px; color: #333333; padding: 6px; }"));
-    // A loaded file may run to hundreds of megabytes: a keystroke only marks the text as typed, and the
-    // state takes it when a run starts.
-    connect(m_text, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_showingContent) m_typed = true;
-    });
+    // The text lives in the state's document, which the text area shows in its own font.
+    m_text->ensurePolished();
+    m_state->setContentFont(m_text->font());
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(14, 12, 14, 14);
     cardLayout->setSpacing(10);
     cardLayout->addLayout(heading);
+    cardLayout->addWidget(loadRow(card));
     cardLayout->addWidget(m_text, 1);
 
     auto* body = new QVBoxLayout;
@@ -133,32 +130,64 @@ QVTextImportWidget::QVTextImportWidget(std::function<void()> onDone, QWidget* pa
 
     connect(m_state, &QVTextImportWidgetState::changed, this, &QVTextImportWidget::redraw);
     connect(m_state, &QVTextImportWidgetState::contentReplaced, this, &QVTextImportWidget::showContent);
+    showContent();
     redraw();
+}
+
+QVTextImportWidget::~QVTextImportWidget()
+{
+    // The text area shows the state's document: it goes first, before the state (the first child) takes
+    // its document with it.
+    delete m_text;
+}
+
+// A file's load: a thin bar as the notice overlay draws one, its status and "取消", which leaves the text
+// as it was.
+QWidget* QVTextImportWidget::loadRow(QWidget* parent)
+{
+    m_loadRow = new QWidget(parent);
+    m_loadBar = new QProgressBar(m_loadRow);
+    m_loadBar->setRange(0, 1000);
+    m_loadBar->setTextVisible(false);
+    m_loadBar->setFixedHeight(6);
+    m_cancelLoad = new QPushButton(t(this, "取消"), m_loadRow);
+    m_cancelLoad->setObjectName(QStringLiteral("cancelLoad"));
+    m_cancelLoad->setFlat(true);
+    m_cancelLoad->setCursor(Qt::PointingHandCursor);
+    m_cancelLoad->setStyleSheet(QStringLiteral("QPushButton { color: #333333; font-size: 13px; border: none; }"));
+    connect(m_cancelLoad, &QPushButton::clicked, m_state, &QVTextImportWidgetState::cancelLoad);
+    connect(m_state, &QVTextImportWidgetState::loadProgressChanged, m_loadBar,
+            [this](double fraction) { m_loadBar->setValue(int(qBound(0.0, fraction, 1.0) * 1000)); });
+    auto* row = new QHBoxLayout(m_loadRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    row->addWidget(m_loadBar, 1);
+    row->addWidget(textImportLabel(t(this, "加载中"), m_loadRow, "color: #666666; font-size: 13px;"));
+    row->addWidget(m_cancelLoad);
+    m_loadRow->hide();
+    return m_loadRow;
 }
 
 void QVTextImportWidget::redraw()
 {
     m_text->setPlaceholderText(m_state->hintText());
-    m_start->setEnabled(!m_state->isRunning());
+    const bool busy = m_state->isRunning() || m_state->isLoading();
+    m_start->setEnabled(!busy);
+    m_load->setEnabled(!busy);
+    // The run takes its text from the text area's document over several turns of the event loop.
+    m_text->setReadOnly(m_state->isRunning());
+    if (m_state->isLoading() && m_loadRow->isHidden()) m_loadBar->setValue(0);
+    m_loadRow->setVisible(m_state->isLoading());
 }
 
 void QVTextImportWidget::showContent()
 {
-    m_showingContent = true;
-    m_text->setPlainText(m_state->contentController);
-    m_showingContent = false;
-    m_typed = false;
-}
-
-void QVTextImportWidget::takeTypedText()
-{
-    if (!m_typed) return;
-    m_state->contentController = m_text->toPlainText();
-    m_typed = false;
+    m_text->setDocument(&m_state->contentController());
 }
 
 void QVTextImportWidget::routeClosed(const QVariant&)
 {
+    m_state->cancelLoad();
     auto onDone = std::exchange(m_onDone, nullptr);
     if (!onDone) return;
     if (!m_state->handOverRun(onDone)) onDone();

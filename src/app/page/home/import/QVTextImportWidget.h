@@ -8,7 +8,9 @@
 
 #include <functional>
 
+class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QVImporterTargetRows;
 
@@ -20,6 +22,7 @@ class QVTextImportWidget : public QWidget, public RouteAware
 public:
     explicit QVTextImportWidget(std::function<void()> onDone, QWidget* parent = nullptr,
                                 TextImportOptions options = {});
+    ~QVTextImportWidget() override;
 
     QVTextImportWidgetState& state() const { return *m_state; }
     QVImporterTargetRows* targetRows() const { return m_rows; }
@@ -28,14 +31,16 @@ public:
     SeparatorBox* fieldSeparatorBox() const { return m_fieldSeparator; }
     SeparatorBox* cardSeparatorBox() const { return m_cardSeparator; }
     QPlainTextEdit* textArea() const { return m_text; }
+    // The load's progress and its "取消", shown while a file loads.
+    QProgressBar* loadProgressBar() const { return m_loadBar; }
+    QPushButton* cancelLoadButton() const { return m_cancelLoad; }
 
     void routeClosed(const QVariant& result) override;
 
 private:
+    QWidget* loadRow(QWidget* parent);
     void redraw();
     void showContent();
-    // Hands what was typed since the text was last shown to the state.
-    void takeTypedText();
 
     QVTextImportWidgetState* m_state;
     std::function<void()> m_onDone;
@@ -45,6 +50,7 @@ private:
     SeparatorBox* m_fieldSeparator = nullptr;
     SeparatorBox* m_cardSeparator = nullptr;
     QPlainTextEdit* m_text = nullptr;
-    bool m_showingContent = false;
-    bool m_typed = false;
+    QWidget* m_loadRow = nullptr;
+    QProgressBar* m_loadBar = nullptr;
+    QPushButton* m_cancelLoad = nullptr;
 };

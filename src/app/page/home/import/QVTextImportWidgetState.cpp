@@ -5,10 +5,18 @@
 #include "CollectionJobOptions.h"
 #include "QVImporterTargetRows.h"
 #include "ShownText.h"
+#include "TextDocumentLoad.h"
 #include "common/Log.h"
 #include "common/Notices.h"
 #include "component/FilePicker.h"
 #include "service/import/TextImportEntries.h"
+
+#include <QPlainTextDocumentLayout>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,12 +45,19 @@ const char* builtInHint(qint64 modelId)
     }
 }
 
+QString asText(QString documentText)
+{
+    documentText.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return documentText;
+}
+
 } // namespace
 
 QVTextImportWidgetState::QVTextImportWidgetState(TextImportOptions options, QObject* parent)
     : QObject(parent), targets(QVImporterTargetRows::targetsOf(App::exists() ? App::app().colRowOwner() : nullptr)),
       m_options(std::move(options))
 {
+    replaceContent(new QTextDocument);
 }
 
 QVTextImportWidgetState::~QVTextImportWidgetState() = default;
@@ -69,39 +84,88 @@ QString QVTextImportWidgetState::modelFls() const
     return targets.fieldsText(t(this, "字段有"));
 }
 
+QString QVTextImportWidgetState::contentText() const
+{
+    return asText(m_content->toRawText());
+}
+
+void QVTextImportWidgetState::setContentFont(const QFont& font)
+{
+    m_font = font;
+    m_content->setDefaultFont(font);
+}
+
+void QVTextImportWidgetState::replaceContent(QTextDocument* document)
+{
+    document->setParent(this);
+    document->setDefaultFont(m_font);
+    // The text area shows only documents laid out as plain text.
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    QTextDocument* old = std::exchange(m_content, document);
+    Q_EMIT contentReplaced();
+    delete old;
+}
+
 bool QVTextImportWidgetState::isRunning() const
 {
-    return m_job && m_job->isRunning();
+    return m_taken || (m_job && m_job->isRunning());
 }
 
 void QVTextImportWidgetState::creatCards()
 {
     // One run at a time: a second would read the same text again.
-    if (isRunning()) return;
+    if (isRunning() || isLoading()) return;
     if (!currentDeck()) {
         App::app().toast(t(this, "请选择一个记忆库"));
         return;
     }
-    if (contentController.isEmpty()) {
+    if (m_content->isEmpty()) {
         App::app().toast(t(this, "请输入内容"));
         return;
     }
+    // The text area holds the only copy of the text; the run takes its own in slices, so that a text of
+    // hundreds of megabytes does not hold up the window, while the text area takes no edits.
+    m_taken = QString();
+    m_taken->reserve(m_content->characterCount());
+    m_takenTo = 0;
+    Notices::current().progress(QStringLiteral("正在制卡"), 0.0);
+    Q_EMIT changed();
+    takeTextSlice();
+}
+
+void QVTextImportWidgetState::takeTextSlice()
+{
+    if (!m_taken) return;
+    // The last block's separator is no part of the text.
+    const int end = m_content->characterCount() - 1;
+    const int to = std::min(end, m_takenTo + std::max(1, m_options.takeSliceChars));
+    QTextCursor slice(m_content);
+    slice.setPosition(m_takenTo);
+    slice.setPosition(to, QTextCursor::KeepAnchor);
+    m_taken->append(asText(slice.selectedText()));
+    m_takenTo = to;
+    if (to < end) {
+        QTimer::singleShot(0, this, &QVTextImportWidgetState::takeTextSlice);
+        return;
+    }
+    startJob(*std::exchange(m_taken, std::nullopt));
+}
+
+void QVTextImportWidgetState::startJob(QString text)
+{
     const Json& model = *currentModel();
     BatchImportJob::Options options = collectionJobOptions();
     options.progressIntervalMs = m_options.progressIntervalMs;
     options.itemProbe = m_options.itemProbe;
-    auto* job = new BatchImportJob(TextImportEntries::input(contentController, fieldSeparatorController,
-                                                            cardSeparatorController, currentDeck()->value("id", 0LL),
-                                                            model.value("id", 0LL)),
-                                   std::move(options), this);
+    auto* job =
+        new BatchImportJob(TextImportEntries::input(std::move(text), fieldSeparatorController, cardSeparatorController,
+                                                    currentDeck()->value("id", 0LL), model.value("id", 0LL)),
+                           std::move(options), this);
     m_job = job;
     connect(job, &BatchImportJob::finished, this, [this, job](const BatchImportOutcome& outcome) {
         job->deleteLater();
         // Written notes are not written twice: the text goes once anything was committed.
-        if (outcome.kind == BatchImportOutcome::Kind::Committed) {
-            contentController.clear();
-            Q_EMIT contentReplaced();
-        }
+        if (outcome.kind == BatchImportOutcome::Kind::Committed) replaceContent(new QTextDocument);
         Q_EMIT changed();
         Q_EMIT runFinished(outcome);
     });
@@ -111,6 +175,12 @@ void QVTextImportWidgetState::creatCards()
 
 bool QVTextImportWidgetState::handOverRun(std::function<void()> afterRun)
 {
+    if (m_taken) {
+        // Nothing is written before the text has been taken whole.
+        m_taken.reset();
+        Notices::current().dismissLoading();
+        return false;
+    }
     return handOverBatchJob(m_job, this, std::move(afterRun));
 }
 
@@ -122,16 +192,41 @@ void QVTextImportWidgetState::importTextFile()
     });
 }
 
+bool QVTextImportWidgetState::isLoading() const
+{
+    return m_load && m_load->isRunning();
+}
+
 void QVTextImportWidgetState::loadFile(const QString& path)
 {
-    auto text = TextFileDecoder::readFile(path, m_options.maxFileBytes);
-    if (!text) {
-        qCInfo(lcApp).noquote() << "text file not loaded:" << text.error().message;
-        App::app().toast(App::changeLangeString(this, text.error().message));
+    if (isLoading() || isRunning()) return;
+    TextDocumentLoad::Options options;
+    options.maxBytes = m_options.maxFileBytes;
+    options.pieceBytes = m_options.loadPieceBytes;
+    options.font = m_font;
+    options.pieceProbe = m_options.loadProbe;
+    auto* load = new TextDocumentLoad(path, std::move(options), this);
+    m_load = load;
+    connect(load, &TextDocumentLoad::progressChanged, this, &QVTextImportWidgetState::loadProgressChanged);
+    connect(load, &TextDocumentLoad::loaded, this, [this, load](QTextDocument* document) {
+        load->deleteLater();
+        replaceContent(document);
         Q_EMIT changed();
-        return;
-    }
-    contentController = *text;
-    Q_EMIT contentReplaced();
+    });
+    connect(load, &TextDocumentLoad::refused, this, [this, load](const Error& error) {
+        load->deleteLater();
+        qCInfo(lcApp).noquote() << "text file not loaded:" << error.message;
+        App::app().toast(App::changeLangeString(this, error.message));
+        Q_EMIT changed();
+    });
+    load->start();
+    Q_EMIT changed();
+}
+
+void QVTextImportWidgetState::cancelLoad()
+{
+    if (!isLoading()) return;
+    m_load->cancel();
+    m_load->deleteLater();
     Q_EMIT changed();
 }

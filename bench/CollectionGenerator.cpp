@@ -61,10 +61,10 @@ int deckWeight(int depth, int index)
 }
 
 // Each deck as createDecks makes it: a copy of deck "1" and its own copy of options group "1", named
-// after the deck's last level.
-Expected<DeckPlan> writeDecks(Transaction& tx, const Timeline& time, qint64 crtSeconds, int subjectDecks,
-                              bool flatDecks)
+// after the deck's last level; with shared groups every deck takes group "1" itself.
+Expected<DeckPlan> writeDecks(Transaction& tx, const Timeline& time, qint64 crtSeconds, const GeneratorOptions& options)
 {
+    const int subjectDecks = options.decks;
     auto row = tx->queryOne(QStringLiteral("col"), QStringLiteral("id = 1"));
     if (!row) return row.error();
     if (!*row) return Error{1, QStringLiteral("The new collection has no col row")};
@@ -73,7 +73,7 @@ Expected<DeckPlan> writeDecks(Transaction& tx, const Timeline& time, qint64 crtS
     const Json deckTemplate = decks.contains("1") ? decks["1"] : decks.begin().value();
     const Json groupTemplate = dconf.contains("1") ? dconf["1"] : dconf.begin().value();
 
-    QStringList names = flatDecks ? flatDeckNames(subjectDecks) : benchDeckNames(subjectDecks);
+    QStringList names = options.flatDecks ? flatDeckNames(subjectDecks) : benchDeckNames(subjectDecks);
     const QString bigName = QString::fromLatin1(kBigDeckName);
     names << bigName.section(QStringLiteral("::"), 0, 0) << bigName;
 
@@ -85,15 +85,17 @@ Expected<DeckPlan> writeDecks(Transaction& tx, const Timeline& time, qint64 crtS
         const std::string key = std::to_string(id);
         const QString shortName = shortDeckName(names[i]);
 
-        Json group = groupTemplate;
-        group["id"] = id;
-        group["name"] = shortName.toStdString();
-        dconf[key] = std::move(group);
+        if (!options.sharedGroups) {
+            Json group = groupTemplate;
+            group["id"] = id;
+            group["name"] = shortName.toStdString();
+            dconf[key] = std::move(group);
+        }
 
         Json deck = deckTemplate;
         deck["id"] = id;
         deck["mod"] = id / 1000;
-        deck["conf"] = id;
+        deck["conf"] = options.sharedGroups ? groupTemplate.value("id", Json(1)) : Json(id);
         deck["name"] = names[i].toStdString();
         for (const char* counter : {"newToday", "revToday", "lrnToday", "timeToday"})
             deck[counter] = dayCounter;
@@ -138,7 +140,7 @@ Expected<GeneratorReport> fill(const QString& path, const GeneratorOptions& opti
     auto report = db.transaction([&](Transaction& tx) -> Expected<GeneratorReport> {
         GeneratorReport made;
         made.today = time.today;
-        auto decks = writeDecks(tx, time, crtSeconds, options.decks, options.flatDecks);
+        auto decks = writeDecks(tx, time, crtSeconds, options);
         if (!decks) return decks.error();
         made.decks = decks->deckEntries;
         made.bigDeckId = decks->big.id;

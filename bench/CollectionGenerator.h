@@ -20,6 +20,8 @@ struct GeneratorOptions
     int decks = 200;
     // The subject decks all at the top level ("Topic 1", …) instead of a three-level tree.
     bool flatDecks = false;
+    // Every deck on the default options group "1" instead of a group of its own.
+    bool sharedGroups = false;
     qint64 revlog = 1000000;
     // The review history, and so the collection's age, in days.
     int days = 365;

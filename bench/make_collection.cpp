@@ -55,6 +55,9 @@ Expected<Invocation> parse(const QStringList& arguments, QCommandLineParser& par
                                    QStringLiteral("D"), QString::number(defaults.decks));
     const QCommandLineOption flatDecks(QStringLiteral("flat-decks"),
                                        QStringLiteral("Subject decks all at the top level, not in a tree."));
+    const QCommandLineOption sharedGroups(
+        QStringLiteral("shared-groups"),
+        QStringLiteral("Every deck on the default options group, not one of its own."));
     const QCommandLineOption revlog(QStringLiteral("revlog"), QStringLiteral("Review-log rows."), QStringLiteral("R"),
                                     QString::number(defaults.revlog));
     const QCommandLineOption days(QStringLiteral("days"), QStringLiteral("Days of review history."),
@@ -73,7 +76,7 @@ Expected<Invocation> parse(const QStringList& arguments, QCommandLineParser& par
     parser.setApplicationDescription(
         QStringLiteral("Writes a new collection file with many decks, cards in every state and a long review log."));
     parser.addHelpOption();
-    parser.addOptions({cards, decks, flatDecks, revlog, days, seed, mediaRefs, package, media});
+    parser.addOptions({cards, decks, flatDecks, sharedGroups, revlog, days, seed, mediaRefs, package, media});
     parser.addPositionalArgument(QStringLiteral("OUT.anki2"), QStringLiteral("The file to write; it must not exist."));
 
     if (!parser.parse(arguments)) return Error{1, parser.errorText()};
@@ -95,6 +98,7 @@ Expected<Invocation> parse(const QStringList& arguments, QCommandLineParser& par
                          read(mediaRefs, invocation.options.mediaRefs, 100000000)})
         if (!outcome) return outcome.error();
     invocation.options.flatDecks = parser.isSet(flatDecks);
+    invocation.options.sharedGroups = parser.isSet(sharedGroups);
     if (parser.isSet(package)) {
         const QString generation = parser.value(package);
         if (generation == QStringLiteral("legacy1"))

@@ -163,6 +163,21 @@ bool restore(DbService& db, const RenamedDecks& s, const SyncStateStore& store)
            writeFile(store.cacheFilePath(SyncCacheKeys::syncDecksCacheKey), s.decksRecord);
 }
 
+// Restores the decks outside the timing and starts the run's memory count; false (and skipped) if the
+// restore fails.
+bool startRun(benchmark::State& state, DbService& db, const RenamedDecks& s, const SyncStateStore& store,
+              PeakMemory& memory)
+{
+    state.PauseTiming();
+    if (!restore(db, s, store)) {
+        state.SkipWithError("cannot restore the decks");
+        return false;
+    }
+    memory.startRun();
+    state.ResumeTiming();
+    return true;
+}
+
 std::unique_ptr<DbService> openRenamed(benchmark::State& state, const RenamedDecks& s)
 {
     if (!s.error.isEmpty()) {
@@ -204,13 +219,7 @@ void BM_SyncRenamedDecks(benchmark::State& state)
     };
     PeakMemory memory;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!restore(*db, s, store)) {
-            state.SkipWithError("cannot restore the decks");
-            return;
-        }
-        memory.startRun();
-        state.ResumeTiming();
+        if (!startRun(state, *db, s, store, memory)) return;
         clock.start();
         // The deck list sent with the key, read from the owner's fresh row as the session reads it.
         (void)owner.reload();
@@ -259,13 +268,7 @@ void BM_Baseline_SyncRenamedDecks(benchmark::State& state)
     const QString recordPath = store.cacheFilePath(SyncCacheKeys::syncDecksCacheKey);
     PeakMemory memory;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!restore(*db, s, store)) {
-            state.SkipWithError("cannot restore the decks");
-            return;
-        }
-        memory.startRun();
-        state.ResumeTiming();
+        if (!startRun(state, *db, s, store, memory)) return;
         sqlite3* raw = db->database();
         sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         SyncRows::Statement read(raw, "SELECT decks FROM col WHERE id = 1");

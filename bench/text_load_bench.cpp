@@ -25,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <optional>
 
 namespace {
 
@@ -101,128 +102,120 @@ void startRun(Figures& figures)
     figures.memory.startRun();
 }
 
-// The floor: the whole file read and decoded as UTF-8, with its line ends made "\n".
-void BM_TextFileFloor(benchmark::State& state)
+// The word list of the run's size in MB; empty, and the run skipped, if it cannot be made.
+QString wordListOrSkip(benchmark::State& state)
 {
     QString error;
     const QString path = wordList(int(state.range(0)), error);
-    if (path.isEmpty()) {
-        state.SkipWithError(qPrintable(error));
-        return;
+    if (path.isEmpty()) state.SkipWithError(qPrintable(error));
+    return path;
+}
+
+// Each size once per registration, timed by the wall and the whole process's CPU.
+void loadRuns(benchmark::internal::Benchmark* b)
+{
+    b->Arg(100)->Arg(250)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime();
+}
+
+// The word list read and decoded as UTF-8 at once; nothing, and the run skipped, if it does not open.
+std::optional<QString> readWhole(benchmark::State& state, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("the word list does not open");
+        return std::nullopt;
     }
+    return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)(file.readAll());
+}
+
+// Ends a run with a text area on screen: its longest stall and peak are taken, and the timing pauses so
+// that tearing the area down is not counted.
+void endShownRun(benchmark::State& state, Figures& figures, StallWatch& stalls)
+{
+    figures.longestStallMs = std::max(figures.longestStallMs, stalls.longestMs());
+    figures.memory.endRun();
+    state.PauseTiming();
+}
+
+// Each run hands `run` a fresh text area on screen; `run` ends with endShownRun, or returns false to stop
+// the runs. The area and what `run` made are torn down outside the timing.
+template <typename Run> void shownRuns(benchmark::State& state, Run run)
+{
+    const QString path = wordListOrSkip(state);
+    if (path.isEmpty()) return;
     Figures figures;
     for (auto _ : state) {
         startRun(figures);
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            state.SkipWithError("the word list does not open");
-            break;
+        {
+            QPlainTextEdit area;
+            area.resize(420, 600);
+            area.show();
+            if (!run(area, path, figures)) break;
         }
-        QString text = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)(file.readAll());
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        benchmark::DoNotOptimize(text.data());
-        figures.memory.endRun();
-        figures.fileBytes = file.size();
+        state.ResumeTiming();
+        figures.fileBytes = QFileInfo(path).size();
     }
     figures.report(state);
 }
-BENCHMARK(BM_TextFileFloor)
-    ->Arg(100)
-    ->Arg(250)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+
+// The floor: the whole file read and decoded as UTF-8, with its line ends made "\n".
+void BM_TextFileFloor(benchmark::State& state)
+{
+    const QString path = wordListOrSkip(state);
+    if (path.isEmpty()) return;
+    Figures figures;
+    for (auto _ : state) {
+        startRun(figures);
+        std::optional<QString> text = readWhole(state, path);
+        if (!text) break;
+        text->replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        benchmark::DoNotOptimize(text->data());
+        figures.memory.endRun();
+        figures.fileBytes = QFileInfo(path).size();
+    }
+    figures.report(state);
+}
+BENCHMARK(BM_TextFileFloor)->Apply(loadRuns);
 
 // The page's load: read and decoded on a worker into a new document, which the text area takes once it
 // is whole, up to its first paint.
 void BM_TextFileLoad(benchmark::State& state)
 {
-    QString error;
-    const QString path = wordList(int(state.range(0)), error);
-    if (path.isEmpty()) {
-        state.SkipWithError(qPrintable(error));
-        return;
-    }
-    Figures figures;
-    for (auto _ : state) {
-        startRun(figures);
-        {
-            QPlainTextEdit area;
-            area.resize(420, 600);
-            area.show();
-            QVTextImportWidgetState page;
-            page.setContentFont(area.font());
-            QObject::connect(&page, &QVTextImportWidgetState::contentReplaced, &area,
-                             [&] { area.setDocument(&page.contentController()); });
-            area.setDocument(&page.contentController());
-            QCoreApplication::processEvents();
-            StallWatch stalls;
-            page.loadFile(path);
-            while (page.isLoading())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            area.repaint();
-            figures.longestStallMs = std::max(figures.longestStallMs, stalls.longestMs());
-            if (page.contentController().isEmpty()) state.SkipWithError("nothing loaded");
-            figures.memory.endRun();
-            state.PauseTiming();
-        }
-        state.ResumeTiming();
-        figures.fileBytes = QFileInfo(path).size();
-    }
-    figures.report(state);
+    shownRuns(state, [&](QPlainTextEdit& area, const QString& path, Figures& figures) {
+        QVTextImportWidgetState page;
+        page.setContentFont(area.font());
+        QObject::connect(&page, &QVTextImportWidgetState::contentReplaced, &area,
+                         [&] { area.setDocument(&page.contentController()); });
+        area.setDocument(&page.contentController());
+        QCoreApplication::processEvents();
+        StallWatch stalls;
+        page.loadFile(path);
+        while (page.isLoading())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        area.repaint();
+        endShownRun(state, figures, stalls);
+        if (page.contentController().isEmpty()) state.SkipWithError("nothing loaded");
+        return true;
+    });
 }
-BENCHMARK(BM_TextFileLoad)
-    ->Arg(100)
-    ->Arg(250)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BM_TextFileLoad)->Apply(loadRuns);
 
 // For contrast: the file read and decoded whole on the window's thread and set into a text area at once.
 void BM_TextFileSetWhole(benchmark::State& state)
 {
-    QString error;
-    const QString path = wordList(int(state.range(0)), error);
-    if (path.isEmpty()) {
-        state.SkipWithError(qPrintable(error));
-        return;
-    }
-    Figures figures;
-    for (auto _ : state) {
-        startRun(figures);
-        {
-            QPlainTextEdit area;
-            area.resize(420, 600);
-            area.show();
-            QCoreApplication::processEvents();
-            StallWatch stalls;
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly)) {
-                state.SkipWithError("the word list does not open");
-                break;
-            }
-            QString text = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)(file.readAll());
-            area.setPlainText(text);
-            area.repaint();
-            QCoreApplication::processEvents();
-            figures.longestStallMs = std::max(figures.longestStallMs, stalls.longestMs());
-            figures.memory.endRun();
-            state.PauseTiming();
-        }
-        state.ResumeTiming();
-        figures.fileBytes = QFileInfo(path).size();
-    }
-    figures.report(state);
+    shownRuns(state, [&](QPlainTextEdit& area, const QString& path, Figures& figures) {
+        QCoreApplication::processEvents();
+        StallWatch stalls;
+        const std::optional<QString> text = readWhole(state, path);
+        if (!text) return false;
+        area.setPlainText(*text);
+        area.repaint();
+        QCoreApplication::processEvents();
+        endShownRun(state, figures, stalls);
+        return true;
+    });
 }
-BENCHMARK(BM_TextFileSetWhole)
-    ->Arg(100)
-    ->Arg(250)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(BM_TextFileSetWhole)->Apply(loadRuns);
 
 } // namespace
 

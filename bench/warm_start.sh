@@ -6,20 +6,24 @@
 # writes none. Then starts straight into a deck's study screen: to the window's first paint and to the
 # first card shown, once with the card viewer's bundle to unpack (a new version) and then as the
 # medians of several runs. Uses its own MORVANE_HOME; runs on the current DISPLAY, or offscreen without
-# one.
-#   bench/warm_start.sh [BUILD_DIR] [--cards N | --collection FILE] [--runs R]
-# --collection copies FILE (a generated collection, say build/bench/cache/...) instead of generating one.
+# one. Each start's peak memory (MiB) is read before it stops. Beside them, the floor of the deck reading:
+# the decks and options documents read with bare SQLite and each parsed once (deck-documents-floor).
+#   bench/warm_start.sh [BUILD_DIR] [--cards N | --collection FILE] [--runs R] [--home-only]
+# --collection copies FILE (a generated collection, say build/bench/cache/...) instead of generating one;
+# --home-only leaves out the starts into the study screen.
 set -euo pipefail
 BUILD_DIR="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build}"
 shift || true
 CARDS=150000
 RUNS=7
 COLLECTION=""
+HOME_ONLY=0
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --cards) CARDS="$2"; shift 2 ;;
         --runs) RUNS="$2"; shift 2 ;;
         --collection) COLLECTION="$2"; shift 2 ;;
+        --home-only) HOME_ONLY=1; shift ;;
         *) echo "unknown argument $1" >&2; exit 2 ;;
     esac
 done
@@ -51,11 +55,18 @@ start_copies() {
 # The first line of the log that matches the sed expression, or nothing.
 log_time() { sed -n "$1" "$2" | head -1; }
 
+# The peak resident memory of process $1 so far, in MiB (0 when it cannot be read).
+peak_mib() { awk '/^VmHWM:/ { printf "%d", $2 / 1024; found = 1 } END { if (!found) printf "0" }' "/proc/$1/status" 2>/dev/null || echo 0; }
+
+# The CPU time of process $1 so far (user and system, every thread), in milliseconds.
+cpu_ms() { awk -v tick="$(getconf CLK_TCK)" '{ printf "%d", ($14 + $15) * 1000 / tick }' "/proc/$1/stat" 2>/dev/null || echo 0; }
+
 # One run: milliseconds from the launch to the window's first paint, the drawn rows and the shown
-# figures, as "WINDOW LIST FIGURES".
+# figures, then the CPU milliseconds and the peak memory in MiB once the figures are shown, as
+# "WINDOW LIST FIGURES CPU PEAK".
 # Stops the application only once its start's backup has ended, so that a copy is never cut short.
 run_once() {
-    local log="$HOME_DIR/run.log" start window="" drawn="" painted="" shown="" backed="" pid
+    local log="$HOME_DIR/run.log" start window="" drawn="" painted="" shown="" backed="" pid peak=0 cpu=0
     start=$(date +%s%3N)
     "$BUILD_DIR/morvane" >"$log" 2>&1 &
     pid=$!
@@ -65,6 +76,10 @@ run_once() {
         [[ -z "$painted" ]] && painted=$(sed -n 's/.*shell first painted at \([0-9]*\).*/\1/p' "$log" | head -1)
         [[ -z "$shown" ]] && shown=$(sed -n 's/.*deck figures shown:.* at \([0-9]*\).*/\1/p' "$log" | head -1)
         backed=$(grep -c "backUpresultFile" "$log" || true)
+        if [[ -n "$shown" && "$peak" == 0 ]]; then
+            cpu=$(cpu_ms "$pid")
+            peak=$(peak_mib "$pid")
+        fi
         [[ -n "$window" && -n "$drawn" && -n "$painted" && -n "$shown" && "$backed" -gt 0 ]] && break
         sleep 0.05
     done
@@ -73,7 +88,7 @@ run_once() {
     [[ -n "$window" && -n "$drawn" && -n "$painted" && -n "$shown" ]] || { echo "the home list was never drawn" >&2; cat "$log" >&2; exit 1; }
     # The rows are on screen with the window's first paint after they were made.
     ((painted > drawn)) && drawn=$painted
-    echo "$((window - start)) $((drawn - start)) $((shown - start))"
+    echo "$((window - start)) $((drawn - start)) $((shown - start)) $cpu $peak"
 }
 
 # One start into the study screen of deck $1: milliseconds to the window's first paint and to the first
@@ -101,11 +116,15 @@ echo "start-up copies after the first start: $copies"
 windows=()
 lists=()
 figures=()
+peaks=()
+cpus=()
 for _ in $(seq 1 "$RUNS"); do
-    read -r window list figure < <(run_once)
+    read -r window list figure cpu peak < <(run_once)
+    cpus+=("$cpu")
     windows+=("$window")
     lists+=("$list")
     figures+=("$figure")
+    peaks+=("$peak")
     now=$(start_copies)
     echo "start-up copies written by this start: $((now - copies))"
     copies=$now
@@ -117,6 +136,26 @@ echo "list drawn, runs (ms): ${lists[*]}"
 echo "list drawn, median (ms): $(median "${lists[@]}")"
 echo "figures shown, runs (ms): ${figures[*]}"
 echo "figures shown, median (ms): $(median "${figures[@]}")"
+echo "CPU at the figures, median (ms): $(median "${cpus[@]}")"
+echo "peak memory at the figures, runs (MiB): ${peaks[*]}"
+echo "peak memory at the figures, median (MiB): $(median "${peaks[@]}")"
+
+FLOOR="$BUILD_DIR/bench/deck-documents-floor"
+if [[ -x "$FLOOR" ]]; then
+    floor_walls=()
+    floor_cpus=()
+    floor_peaks=()
+    for _ in $(seq 1 "$RUNS"); do
+        read -r wall cpu fpeak < <("$FLOOR" "$HOME_DIR/documents/collection.anki2")
+        floor_walls+=("$wall")
+        floor_cpus+=("$cpu")
+        floor_peaks+=("$fpeak")
+    done
+    echo "floor (both documents read and parsed once), wall median (ms): $(median "${floor_walls[@]}")"
+    echo "floor, CPU median (ms): $(median "${floor_cpus[@]}")"
+    echo "floor, peak memory median (MiB): $(median "${floor_peaks[@]}")"
+fi
+[[ "$HOME_ONLY" == 1 ]] && exit 0
 
 # The study screen of the deck with the most cards due today or new; the viewer's entry page removed, as
 # a new version leaves it to unpack.

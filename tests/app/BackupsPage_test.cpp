@@ -50,6 +50,20 @@ protected:
         return names;
     }
 
+    // The page shown with one fresh copy listed, named in `copy`, and the collection's cards deleted after
+    // it, so that a restore of the copy has something to bring back.
+    void backUpThenEmpty(QVMineDataBaseWidget*& page, QString& copy)
+    {
+        page = new QVMineDataBaseWidget;
+        app->routerPush(routes().root(), page);
+        page->state()->createBackup();
+        ASSERT_TRUE(waitFor([&] { return !page->state()->isBusy(); }, 10000));
+        timers.fire(QVMineDataBaseWidgetState::kReloadDelayMs);
+        ASSERT_EQ(page->cells().size(), 1);
+        copy = page->state()->rows().first().value(QStringLiteral("fileName")).toString();
+        ASSERT_TRUE(app->db()->execute(QStringLiteral("DELETE FROM cards")).ok());
+    }
+
     static QString shownTime(qint64 ms)
     {
         return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -206,14 +220,9 @@ TEST_F(BackupsPage, DeletingRemovesOneCopyAndAFailedDeletionSaysSoAndKeepsTheLis
 
 TEST_F(BackupsPage, ARestoreFromTheConfirmationBringsTheCopyBackWithTheSafetyCopyOnTop)
 {
-    auto* page = new QVMineDataBaseWidget;
-    app->routerPush(routes().root(), page);
-    page->state()->createBackup();
-    ASSERT_TRUE(waitFor([&] { return !page->state()->isBusy(); }, 10000));
-    timers.fire(QVMineDataBaseWidgetState::kReloadDelayMs);
-    ASSERT_EQ(page->cells().size(), 1);
-    const QString copy = page->state()->rows().first().value(QStringLiteral("fileName")).toString();
-    ASSERT_TRUE(app->db()->execute(QStringLiteral("DELETE FROM cards")).ok());
+    QVMineDataBaseWidget* page = nullptr;
+    QString copy;
+    ASSERT_NO_FATAL_FAILURE(backUpThenEmpty(page, copy));
     clock.advance(60000);
 
     ConfirmRoute* confirm = page->confirmRestore(copy);
@@ -235,14 +244,9 @@ TEST_F(BackupsPage, ARestoreFromTheConfirmationBringsTheCopyBackWithTheSafetyCop
 // restore asked meanwhile waits for it, then restores, instead of finding the collection busy.
 TEST_F(BackupsPage, ARestoreAskedWhileAKilledImportIsRecoveredWaitsForItThenRestores)
 {
-    auto* page = new QVMineDataBaseWidget;
-    app->routerPush(routes().root(), page);
-    page->state()->createBackup();
-    ASSERT_TRUE(waitFor([&] { return !page->state()->isBusy(); }, 10000));
-    timers.fire(QVMineDataBaseWidgetState::kReloadDelayMs);
-    ASSERT_EQ(page->cells().size(), 1);
-    const QString copy = page->state()->rows().first().value(QStringLiteral("fileName")).toString();
-    ASSERT_TRUE(app->db()->execute(QStringLiteral("DELETE FROM cards")).ok());
+    QVMineDataBaseWidget* page = nullptr;
+    QString copy;
+    ASSERT_NO_FATAL_FAILURE(backUpThenEmpty(page, copy));
     const QString userFiles = *FileService::getUserFilePath();
     ASSERT_TRUE(writeFile(QDir(userFiles).filePath(QStringLiteral("orphan.jpg")), "1234"));
     QDir().mkpath(QFileInfo(ImportJournal::pathFor(userFiles)).absolutePath());

@@ -96,7 +96,7 @@ TEST_F(DeckMaintenanceOps, ResetMakesTheSubtreesCardsNewAndKeepsTheLogAndTheSubD
     EXPECT_EQ(deck["mod"], nowSeconds());
     EXPECT_EQ(deckEntry(ab)["newToday"], today) << "only the deck's own counters start afresh";
     EXPECT_EQ(deckEntry(ab)["revToday"], today);
-    EXPECT_EQ(owner->colRowCache()->value("decks"), colRow().first().value("decks"));
+    EXPECT_EQ(owner->colRowCache()->value("decks").toString(), colRow().first().value("decks").toString());
 }
 
 TEST_F(DeckMaintenanceOps, ChangeOfNoteTypeReachesTheSubDecksAndKeepsTheValues)
@@ -177,7 +177,7 @@ TEST_F(DeckMaintenanceOps, DeleteKeepsTheLastTopLevelDeckAndReportsAFailedDelete
     const QVariant decksBefore = colRow().first().value("decks");
     EXPECT_EQ(maintenance->deleteDeck(second).message(), "数据出错");
     EXPECT_EQ(colRow().first().value("decks"), decksBefore) << "a failed delete removes no deck";
-    EXPECT_EQ(owner->colRowCache()->value("decks"), decksBefore);
+    EXPECT_EQ(owner->colRowCache()->value("decks").toString(), decksBefore.toString());
     ASSERT_TRUE(db->execute("DROP TRIGGER refuse").ok());
 
     ASSERT_TRUE(maintenance->deleteDeck(second).ok());
@@ -359,7 +359,8 @@ TEST_F(DeckMoveCopy, AFailureMidCopyLeavesNothing)
     EXPECT_EQ(colRow(), before);
     EXPECT_EQ(count("SELECT count(*) FROM cards"), cards);
     EXPECT_EQ(count("SELECT count(*) FROM notes"), notes);
-    EXPECT_EQ(owner->colRowCache()->value("decks"), before.first().value("decks")) << "the cache holds no copy";
+    EXPECT_EQ(owner->colRowCache()->value("decks").toString(), before.first().value("decks").toString())
+        << "the cache holds no copy";
 }
 
 TEST_F(DeckMoveCopy, CopiesMadeWithinOneMillisecondKeepUniqueIds)

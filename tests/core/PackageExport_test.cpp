@@ -130,6 +130,17 @@ protected:
         });
     }
 
+    // An options group named "Own", a copy of the default one, under `id`.
+    void addOwnGroup(qint64 id)
+    {
+        editDocument(QStringLiteral("dconf"), [id](Json& dconf) {
+            Json group = dconf["1"];
+            group["id"] = id;
+            group["name"] = "Own";
+            dconf[std::to_string(id)] = group;
+        });
+    }
+
     void addFile(const QString& name, const QByteArray& bytes = "bytes")
     {
         ASSERT_TRUE(writeFile(QDir(files).filePath(name), bytes + name.toUtf8()));
@@ -447,12 +458,7 @@ TEST_F(PackageExport, DecksTakeTheirGroupsAndAMissingGroupBecomesGroupOne)
 {
     const qint64 lang = addDeck(QStringLiteral("Lang"));
     const qint64 langA = addDeck(QStringLiteral("Lang::A"));
-    editDocument(QStringLiteral("dconf"), [](Json& dconf) {
-        Json group = dconf["1"];
-        group["id"] = 4242;
-        group["name"] = "Own";
-        dconf["4242"] = group;
-    });
+    addOwnGroup(4242);
     editDocument(QStringLiteral("decks"), [&](Json& decks) {
         decks[std::to_string(lang)]["conf"] = 4242;
         decks[std::to_string(langA)]["conf"] = 999;
@@ -660,12 +666,7 @@ TEST_F(PackageExport, AFilteredDeckExportedAloneTakesItsCardsHomeDecksAndTheirQu
     const qint64 langA = addDeck(QStringLiteral("Lang::A"));
     const qint64 other = addDeck(QStringLiteral("Other"));
     const qint64 cram = addDeck(QStringLiteral("Cram"));
-    editDocument(QStringLiteral("dconf"), [](Json& dconf) {
-        Json group = dconf["1"];
-        group["id"] = 4242;
-        group["name"] = "Own";
-        dconf["4242"] = group;
-    });
+    addOwnGroup(4242);
     editDocument(QStringLiteral("decks"), [&](Json& decks) {
         decks[std::to_string(cram)]["dyn"] = 1;
         decks[std::to_string(other)]["conf"] = 4242;

@@ -1,6 +1,7 @@
 #include "ColRowOwner.h"
 
 #include "DbService.h"
+#include "DbValues.h"
 #include "DeckNameOrder.h"
 #include "JsonMemberEdit.h"
 #include "common/Log.h"
@@ -51,10 +52,30 @@ const Clock& ColRowOwner::clock() const
 
 Expected<Row> ColRowOwner::readRow()
 {
-    auto row = m_db.queryOne(QStringLiteral("col"), QStringLiteral("id = 1"));
-    if (!row) return row.error();
-    if (!row->has_value()) return Error{kNoColRow, QStringLiteral("The collection has no col row")};
-    return **row;
+    // The documents stay the UTF-8 bytes they are stored as (readers take either form): as text they
+    // would take twice the room of the largest values of the collection for as long as the row is
+    // cached, and a conversion each way before their decoding.
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_db.database(), "SELECT * FROM col WHERE id = 1", -1, &statement, nullptr) != SQLITE_OK)
+        return Error{1, QString::fromUtf8(sqlite3_errmsg(m_db.database()))};
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite3_finalize);
+    const int step = sqlite3_step(statement);
+    if (step == SQLITE_DONE) return Error{kNoColRow, QStringLiteral("The collection has no col row")};
+    if (step != SQLITE_ROW) return Error{1, QString::fromUtf8(sqlite3_errmsg(m_db.database()))};
+    Row row;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+        const char* name = sqlite3_column_name(statement, i);
+        const bool document =
+            sqlite3_column_type(statement, i) == SQLITE_TEXT &&
+            (!qstrcmp(name, "decks") || !qstrcmp(name, "dconf") || !qstrcmp(name, "models") || !qstrcmp(name, "conf"));
+        if (document) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+            row.insert(QString::fromUtf8(name), QByteArray(text, sqlite3_column_bytes(statement, i)));
+        } else {
+            row.insert(QString::fromUtf8(name), DbValues::column(statement, i));
+        }
+    }
+    return row;
 }
 
 Expected<Row> ColRowOwner::reload()

@@ -54,8 +54,8 @@ public:
     const Clock& clock() const;
     const QTimeZone& zone() const { return m_zone; }
 
-    // The cached row. After a write of deck entries its "decks" holds the written UTF-8 bytes (a
-    // QByteArray) instead of text; `toString()` reads either.
+    // The cached row. Its documents ("decks", "dconf", "models", "conf") are held as their stored UTF-8
+    // bytes (a QByteArray), not as text; `toString()` reads either.
     const std::optional<Row>& colRowCache() const { return m_cache; }
     // Reads the row into the cache (after a worker job or another connection wrote it).
     Expected<Row> reload();

@@ -21,6 +21,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 using namespace DeckEntries;
 
@@ -64,48 +66,78 @@ QString DecksService::chineseNumberToArabic(const QString& text)
 
 namespace {
 
+// What a walk of the deck tree found: whether it repaired (or, on const documents, would repair)
+// anything, and the top decks, pointing into the decks document.
+template <class J> struct TreeWalk
+{
+    bool groupAdded = false;
+    bool entriesChanged = false;
+    std::vector<J*> topDecks;
+};
+
+// The entry's member `key`, or null.
+template <class J> J* memberOf(J& entry, std::string_view key)
+{
+    const auto it = entry.find(key);
+    return it != entry.end() ? &*it : nullptr;
+}
+
 // The repairs of the deck tree, applied to `decks` and `dconf` or, for const documents, only found: a
-// read that finds nothing to repair needs no copy of the documents.
-template <class J> Expected<DecksService::Repairs> repairTree(J& decks, J& dconf, qint64 day)
+// read that finds nothing to repair needs no copy of the documents. Groups and top names are found by
+// hashing: the ordered documents look a key up by walking their members, the square of the decks.
+template <class J> Expected<TreeWalk<J>> repairTree(J& decks, J& dconf, qint64 day)
 {
     constexpr bool apply = !std::is_const_v<J>;
-    DecksService::Repairs out;
+    TreeWalk<J> out;
     if (!dconf.is_object() || dconf.empty())
         return Error{ColRowOwner::kBadDocument, QStringLiteral("The collection has no options group")};
-    QSet<QString> seenTopNames;
+    // Keys added while repairing may move the stored ones (short keys live inside their member), so a
+    // repair keeps copies; a read looks at the stored keys in place.
+    using Key = std::conditional_t<apply, std::string, std::string_view>;
+    std::unordered_set<Key> groups;
+    groups.reserve(dconf.size());
+    for (const auto& [key, group] : dconf.items())
+        groups.insert(Key(key));
+    std::unordered_set<std::string_view> seenTopNames;
     for (auto& [key, entry] : decks.items()) {
-        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string())
+        J* name = entry.is_object() ? memberOf(entry, "name") : nullptr;
+        if (!name || !name->is_string())
             return badEntry(QStringLiteral("%1 has no name").arg(QString::fromStdString(key)));
-        if (!entry.contains("mod") || !entry["mod"].is_number_integer())
+        J* mod = memberOf(entry, "mod");
+        if (!mod || !mod->is_number_integer())
             return badEntry(QStringLiteral("%1 has no whole-number mod").arg(QString::fromStdString(key)));
-        if (!isCounter(entry.value("newToday", Json())) || !isCounter(entry.value("revToday", Json())))
+        J* counters[] = {memberOf(entry, "newToday"), memberOf(entry, "revToday")};
+        if (!counters[0] || !isCounter(*counters[0]) || !counters[1] || !isCounter(*counters[1]))
             return badEntry(QStringLiteral("%1 has no day counters").arg(QString::fromStdString(key)));
 
-        const Json conf = entry.value("conf", Json(1));
-        const std::string group = groupKey(conf);
-        if (!dconf.contains(group)) {
-            if constexpr (apply) dconf[group] = TodayStudyPlan::optionsGroupFor(entry, dconf);
+        static const Json kDefaultConf(1);
+        const J* conf = memberOf(entry, "conf");
+        std::string group = groupKey(conf ? *conf : kDefaultConf);
+        if (!groups.count(Key(group))) {
+            if constexpr (apply) {
+                dconf[group] = TodayStudyPlan::optionsGroupFor(entry, dconf);
+                groups.insert(std::move(group));
+            }
             out.groupAdded = true;
         }
-        for (const char* counter : {"newToday", "revToday"}) {
-            if (entry[counter][0].template get<qint64>() != day) {
-                if constexpr (apply) entry[counter] = Json::array({day, 0});
+        for (J* counter : counters) {
+            if ((*counter)[0].template get<qint64>() != day) {
+                if constexpr (apply) *counter = Json::array({day, 0});
                 out.entriesChanged = true;
             }
         }
-        const QString name = nameOf(entry);
-        const qint64 mod = entry["mod"].template get<qint64>();
-        if (mod > kMillisecondMod) {
+        const qint64 modValue = mod->template get<qint64>();
+        if (modValue > kMillisecondMod) {
             if constexpr (apply) {
-                qCInfo(lcDb) << "deckmod不一致,mod:" << mod << "--name:" << name;
-                entry["mod"] = mod / 1000;
+                qCInfo(lcDb) << "deckmod不一致,mod:" << modValue << "--name:" << nameOf(entry);
+                *mod = modValue / 1000;
             }
             out.entriesChanged = true;
         }
-        if (!name.contains(kDeckSeparator) && !seenTopNames.contains(name)) {
-            seenTopNames.insert(name);
-            out.topDecks.append(entry);
-        }
+        // The name's string stays where it is while the walk only changes other members.
+        const std::string& stored = name->template get_ref<const std::string&>();
+        if (stored.find("::") == std::string::npos && seenTopNames.insert(std::string_view(stored)).second)
+            out.topDecks.push_back(&entry);
     }
     return out;
 }
@@ -114,7 +146,13 @@ template <class J> Expected<DecksService::Repairs> repairTree(J& decks, J& dconf
 
 Expected<DecksService::Repairs> DecksService::repair(Json& decks, Json& dconf, qint64 day)
 {
-    return repairTree(decks, dconf, day);
+    auto walked = repairTree(decks, dconf, day);
+    if (!walked) return walked.error();
+    Repairs out{walked->groupAdded, walked->entriesChanged, {}};
+    out.topDecks.reserve(qsizetype(walked->topDecks.size()));
+    for (const Json* entry : walked->topDecks)
+        out.topDecks.append(*entry);
+    return out;
 }
 
 Expected<QString> DecksService::setAsideAndRecreate()
@@ -174,10 +212,14 @@ Expected<QList<Json>> DecksService::getAllTopDecks()
         auto found = repairTree(**cachedDecks, **cachedDconf, *day);
         if (!found) return found.error();
         if (!found->groupAdded && !found->entriesChanged) {
-            kept.topDecks = found->topDecks;
+            QList<Json> top;
+            top.reserve(qsizetype(found->topDecks.size()));
+            for (const Json* entry : found->topDecks)
+                top.append(*entry);
+            kept.topDecks = top;
             kept.topDecksDay = *day;
             kept.topDecksDconf = *cachedDconf;
-            return found->topDecks;
+            return top;
         }
     }
 
@@ -220,6 +262,34 @@ Expected<QList<Json>> DecksService::getHomeAllTopDecks(Json& dconf, Json& decks)
         return reread.error();
     }
     return repaired->topDecks;
+}
+
+Expected<DecksService::HomeDecks> DecksService::homeDecks()
+{
+    if (!m_owner.colRowCache())
+        return Error{ColRowOwner::kNoColRow, QStringLiteral("The deck tree has not been read yet")};
+    auto day = m_owner.refreshDayOfCycle();
+    if (!day) return day.error();
+    // At most one repair: the documents it leaves in the cache are the repaired ones.
+    for (int pass = 0;; ++pass) {
+        auto decks = m_owner.cachedDocument(QStringLiteral("decks"));
+        if (!decks) return decks.error();
+        auto dconf = m_owner.cachedDocument(QStringLiteral("dconf"));
+        if (!dconf) return dconf.error();
+        auto found = repairTree(**decks, **dconf, *day);
+        if (!found) return found.error();
+        if (!found->groupAdded && !found->entriesChanged) return HomeDecks{*decks, *dconf, std::move(found->topDecks)};
+        if (pass > 0) return Error{ColRowOwner::kBadDocument, QStringLiteral("The deck tree stays unrepaired")};
+        auto written = m_owner.modify({QStringLiteral("decks"), QStringLiteral("dconf")},
+                                      [&](ColDocuments& docs) -> Expected<void> {
+                                          auto fresh = repairTree(docs.doc(QStringLiteral("decks")),
+                                                                  docs.doc(QStringLiteral("dconf")), *day);
+                                          if (!fresh) return fresh.error();
+                                          return success();
+                                      },
+                                      {});
+        if (!written) return written.error();
+    }
 }
 
 Expected<QList<Json>> DecksService::cachedEntries() const
@@ -451,6 +521,12 @@ Expected<void> DecksService::todayDeckCountsInto(DecksModel& row, Json& dconf, D
                                                  const TodayStudyPlan::DeckCardSumMap& sums)
 {
     return TodayStudyPlan::countInto(m_owner, row, dconf, index, sums);
+}
+
+Expected<void> DecksService::todayDeckFiguresOf(const Json& deck, DecksModel& figures, const Json& dconf,
+                                                DeckIndex& index, const TodayStudyPlan::DeckCardSumMap& sums)
+{
+    return TodayStudyPlan::countFiguresOf(m_owner, deck, figures, dconf, index, sums);
 }
 
 Expected<TodayStudyPlan::DeckCardSumMap> DecksService::deckCardSums()

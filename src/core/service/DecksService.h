@@ -10,7 +10,9 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 class DeckIndex;
 class IdAllocator;
@@ -29,6 +31,16 @@ public:
     // The same repairs on the caller's decoded documents (changed in place); the row is written, from
     // a fresh read, only when something was repaired.
     Expected<QList<Json>> getHomeAllTopDecks(Json& dconf, Json& decks);
+    // The home list's view of the cached row's documents, shared with the owner instead of copied: the
+    // tree is repaired first (the row written from a fresh read) when it needs it. The top decks point
+    // into `decks`, which the caller keeps alive while it uses them.
+    struct HomeDecks
+    {
+        std::shared_ptr<const Json> decks;
+        std::shared_ptr<const Json> dconf;
+        std::vector<const Json*> topDecks;
+    };
+    Expected<HomeDecks> homeDecks();
 
     // Reads the col row into the cache; a collection without one is set aside and made anew. Returns
     // where the old file went, or an empty text when the row was there.
@@ -69,6 +81,9 @@ public:
     // written into a row the list holds, counted from the row's own entry.
     Expected<void> todayDeckCountsInto(DecksModel& row, Json& dconf, DeckIndex& index,
                                        const TodayStudyPlan::DeckCardSumMap& sums);
+    // The same figures of `deck` into `figures`, over shared documents that stay unchanged.
+    Expected<void> todayDeckFiguresOf(const Json& deck, DecksModel& figures, const Json& dconf, DeckIndex& index,
+                                      const TodayStudyPlan::DeckCardSumMap& sums);
     // The home list's card sums of every deck, in one pass over the cards.
     Expected<TodayStudyPlan::DeckCardSumMap> deckCardSums();
 

@@ -123,7 +123,8 @@ Expected<Json> groupFor(const Json& deck, const Json& dconf)
 }
 
 // Stale counters of the chosen deck become [day, 0] in `deck` (not written).
-Expected<Allowance> allowance(Json& deck, const Limits& limits, qint64 day)
+// A stale counter counts as [day, 0], and is written so into a deck that may change.
+template <class J> Expected<Allowance> allowance(J& deck, const Limits& limits, qint64 day)
 {
     Allowance out;
     qint64 doneCounts[2] = {0, 0};
@@ -133,9 +134,9 @@ Expected<Allowance> allowance(Json& deck, const Limits& limits, qint64 day)
         if (counter == deck.end() || !isCounter(*counter))
             return typeError(
                 QStringLiteral("the deck's %1 is not a pair of whole numbers").arg(QLatin1String(counters[i])));
-        if ((*counter)[0].get<qint64>() == day)
-            doneCounts[i] = (*counter)[1].get<qint64>();
-        else
+        if ((*counter)[0].template get<qint64>() == day)
+            doneCounts[i] = (*counter)[1].template get<qint64>();
+        else if constexpr (!std::is_const_v<J>)
             *counter = Json::array({day, 0});
     }
     out.remainingNew = std::max<qint64>(0, limits.newPerDay - doneCounts[0]);
@@ -388,13 +389,18 @@ Expected<DeckCardSumMap> deckCardSums(DbService& db, qint64 day)
     return sums;
 }
 
-Expected<void> countInto(ColRowOwner& owner, DecksModel& row, Json& dconf, DeckIndex& index, const DeckCardSumMap& sums)
+namespace {
+
+// A mutable `dconf` takes the stand-in group of a deck that lacks its own, so that the decks of its
+// subtree under the same key find it too; a shared one is left as it is.
+template <class E, class D>
+Expected<void> countDeck(ColRowOwner& owner, E& deck, DecksModel& row, D& dconf, DeckIndex& index,
+                         const DeckCardSumMap& sums)
 {
     if (!owner.colRowCache())
         return Error{ColRowOwner::kNoColRow, QStringLiteral("The deck tree has not been read yet")};
     auto day = owner.ensureDayOfCycle();
     if (!day) return day.error();
-    Json& deck = row.deckMap;
     const auto conf = deck.find("conf"sv);
     const Json confId = conf != deck.end() ? *conf : Json(1);
     const Json* group = index.group(confId);
@@ -403,9 +409,11 @@ Expected<void> countInto(ColRowOwner& owner, DecksModel& row, Json& dconf, DeckI
     if (!group || !group->is_object()) group = &(standIn = groupOrStandIn(deck, dconf));
     const auto limits = limitsOf(*group);
     if (!limits) return limits.error();
-    if (missing && dconf.is_object()) {
-        dconf[groupKey(confId)] = standIn;
-        index.reindexGroups(dconf);
+    if constexpr (!std::is_const_v<D>) {
+        if (missing && dconf.is_object()) {
+            dconf[groupKey(confId)] = standIn;
+            index.reindexGroups(dconf);
+        }
     }
     auto allowed = allowance(deck, *limits, *day);
     if (!allowed) return allowed.error();
@@ -445,6 +453,19 @@ Expected<void> countInto(ColRowOwner& owner, DecksModel& row, Json& dconf, DeckI
     row.todayRevCardList.clear();
     row.todayLearningList.clear();
     return success();
+}
+
+} // namespace
+
+Expected<void> countInto(ColRowOwner& owner, DecksModel& row, Json& dconf, DeckIndex& index, const DeckCardSumMap& sums)
+{
+    return countDeck(owner, row.deckMap, row, dconf, index, sums);
+}
+
+Expected<void> countFiguresOf(ColRowOwner& owner, const Json& deck, DecksModel& figures, const Json& dconf,
+                              DeckIndex& index, const DeckCardSumMap& sums)
+{
+    return countDeck(owner, deck, figures, dconf, index, sums);
 }
 
 Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deck, Json& dconf, DeckIndex& index,

@@ -46,6 +46,10 @@ Expected<DecksModel> countsOnly(ColRowOwner& owner, const Json& deck, Json& dcon
 // replaced. On an error `row` is left half-counted.
 Expected<void> countInto(ColRowOwner& owner, DecksModel& row, Json& dconf, DeckIndex& index,
                          const DeckCardSumMap& sums);
+// The same figures of `deck` written into `figures` (its deckMap untouched), over documents the caller
+// shares and does not change: a group the deck lacks stands in for its own figures only.
+Expected<void> countFiguresOf(ColRowOwner& owner, const Json& deck, DecksModel& figures, const Json& dconf,
+                              DeckIndex& index, const DeckCardSumMap& sums);
 // The deck's options group: its own when it is an object, else the first object of `dconf`, else the
 // built-in default; stand-ins carry the deck's conf id. Never throws, whatever `dconf` holds.
 Json optionsGroupFor(const Json& deck, const Json& dconf);

@@ -248,7 +248,7 @@ QVHomeDeckCellWidget* Morvane_HomeWidget::cellAt(qsizetype index) const
 SwipeRow* Morvane_HomeWidget::makeRow(qsizetype index)
 {
     // A row made late shows the deck as the list knows it now, with its figures once they are counted.
-    auto* cell = new QVHomeDeckCellWidget(m_state->deckModels().at(index), index < m_state->countedRows());
+    auto* cell = new QVHomeDeckCellWidget(m_state->deckModelAt(index), index < m_state->countedRows());
     const Json deckMap = cell->deckModel().deckMap;
     QList<SwipeRow::Action> actions{
         // The cell's model as shown now: its figures may have arrived since the row was made.
@@ -262,21 +262,20 @@ SwipeRow* Morvane_HomeWidget::makeRow(qsizetype index)
 
 void Morvane_HomeWidget::syncRows()
 {
-    const QList<DecksModel>& models = m_state->deckModels();
-    bool rebuild = m_rowsLoad != m_state->loadCount() || m_rows->count() != models.size();
+    bool rebuild = m_rowsLoad != m_state->loadCount() || m_rows->count() != m_state->deckCount();
     for (qsizetype i = 0; !rebuild && i < m_rows->count(); ++i) {
         if (const QVHomeDeckCellWidget* cell = cellAt(i))
-            rebuild = DeckEntries::idOf(cell->deckModel().deckMap) != DeckEntries::idOf(models.at(i).deckMap);
+            rebuild = DeckEntries::idOf(cell->deckModel().deckMap) != m_state->deckIdAt(i);
     }
     const qsizetype counted = m_state->countedRows();
     if (rebuild) {
         m_rowsLoad = m_state->loadCount();
-        m_rows->reset(models.size());
+        m_rows->reset(m_state->deckCount());
     }
     for (qsizetype i = 0; i < m_rows->count(); ++i) {
         QVHomeDeckCellWidget* cell = cellAt(i);
         if (!cell) continue;
-        if (i < counted && !cell->showsFigures()) cell->setDeckModel(models.at(i), true);
+        if (i < counted && !cell->showsFigures()) cell->setDeckModel(m_state->deckModelAt(i), true);
         cell->refreshPublishLink();
     }
     m_shownCounted = std::min(counted, m_rows->count());
@@ -286,18 +285,16 @@ void Morvane_HomeWidget::showCountedRows()
 {
     // A batch touches its own rows only: going over every row after each batch would cost the square
     // of the decks over one load.
-    const QList<DecksModel>& models = m_state->deckModels();
     const qsizetype counted = std::min(m_state->countedRows(), m_rows->count());
-    if (m_rowsLoad != m_state->loadCount() || m_rows->count() != models.size() || m_shownCounted > counted)
+    if (m_rowsLoad != m_state->loadCount() || m_rows->count() != m_state->deckCount() || m_shownCounted > counted)
         return syncRows();
     for (qsizetype i = m_shownCounted; i < counted; ++i) {
         const QVHomeDeckCellWidget* cell = cellAt(i);
-        if (cell && DeckEntries::idOf(cell->deckModel().deckMap) != DeckEntries::idOf(models.at(i).deckMap))
-            return syncRows();
+        if (cell && DeckEntries::idOf(cell->deckModel().deckMap) != m_state->deckIdAt(i)) return syncRows();
     }
     for (qsizetype i = m_shownCounted; i < counted; ++i) {
         QVHomeDeckCellWidget* cell = cellAt(i);
-        if (cell && !cell->showsFigures()) cell->setDeckModel(models.at(i), true);
+        if (cell && !cell->showsFigures()) cell->setDeckModel(m_state->deckModelAt(i), true);
     }
     m_shownCounted = counted;
 }

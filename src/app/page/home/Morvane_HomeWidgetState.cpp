@@ -46,8 +46,9 @@
 struct Morvane_HomeWidgetState::Load
 {
     quint64 generation = 0;
-    Json dconf;
-    Json decks;
+    // The owner's decoded documents, shared: the rows point into the decks.
+    std::shared_ptr<const Json> dconf;
+    std::shared_ptr<const Json> decks;
     // Over the two documents above, once they are repaired: every deck's figures look decks and groups up.
     std::unique_ptr<DeckIndex> index;
     TodayStudyPlan::DeckCardSumMap sums;
@@ -132,7 +133,9 @@ void Morvane_HomeWidgetState::loadDecks()
     Notices::current().dismissLoading();
     m_todayNewTotal = 0;
     m_todayReviewTotal = 0;
-    m_deckModels.clear();
+    m_rows.clear();
+    m_topDecks.clear();
+    m_decksDoc.reset();
     m_countedRows = 0;
     m_load.reset();
 
@@ -152,15 +155,13 @@ void Morvane_HomeWidgetState::loadDecks()
     };
     if (!ensured) return fail(ensured.error().message);
     load->setAside = !ensured->isEmpty();
-    auto dconf = owner->cachedDocument(QStringLiteral("dconf"));
-    auto decksDoc = owner->cachedDocument(QStringLiteral("decks"));
-    if (!dconf || !decksDoc) return fail(QStringLiteral("a document of the col row is damaged"));
-    load->dconf = **dconf;
-    load->decks = **decksDoc;
-    auto top = decks.getHomeAllTopDecks(load->dconf, load->decks);
-    if (!top) return fail(top.error().message);
-    m_topDecks = *top;
-    load->index = std::make_unique<DeckIndex>(load->decks, load->dconf);
+    auto home = decks.homeDecks();
+    if (!home) return fail(home.error().message);
+    load->dconf = std::move(home->dconf);
+    load->decks = std::move(home->decks);
+    m_topDecks = std::move(home->topDecks);
+    m_decksDoc = load->decks;
+    load->index = std::make_unique<DeckIndex>(*load->decks, *load->dconf);
     m_dayOfCycle = owner->dayOfCycle().value_or(0);
 
     // The rows are drawn before any figure is read: the colour filter and the stored order need none.
@@ -173,15 +174,14 @@ void Morvane_HomeWidgetState::loadDecks()
             deckSet = object.is_object() ? object : Json::object();
         }
     }
-    for (const Json& deck : std::as_const(m_topDecks)) {
+    m_rows.reserve(qsizetype(m_topDecks.size()));
+    for (const Json* deck : m_topDecks) {
         if (filter != 0) {
             const std::optional<int> color =
-                deckSet ? HomeDeckSettings::storedColor(*deckSet, DeckEntries::idOf(deck)) : std::nullopt;
+                deckSet ? HomeDeckSettings::storedColor(*deckSet, DeckEntries::idOf(*deck)) : std::nullopt;
             if (color != filter) continue;
         }
-        DecksModel row;
-        row.deckMap = deck;
-        m_deckModels.append(std::move(row));
+        m_rows.append(Row{deck});
     }
     if (prefs) {
         if (const auto order = prefs->getStringList(QStringLiteral("sortDeckName"))) {
@@ -191,22 +191,58 @@ void Morvane_HomeWidgetState::loadDecks()
             placeOf.reserve(order->size());
             for (qsizetype i = 0; i < order->size(); ++i)
                 if (!placeOf.contains(order->at(i))) placeOf.insert(order->at(i), i);
-            std::vector<std::pair<qsizetype, DecksModel>> placed;
-            placed.reserve(size_t(m_deckModels.size()));
-            for (DecksModel& model : m_deckModels)
-                placed.emplace_back(placeOf.value(DeckEntries::nameOf(model.deckMap), kMissingSortPosition),
-                                    std::move(model));
+            std::vector<std::pair<qsizetype, Row>> placed;
+            placed.reserve(size_t(m_rows.size()));
+            for (const Row& row : std::as_const(m_rows))
+                placed.emplace_back(placeOf.value(DeckEntries::nameOf(*row.entry), kMissingSortPosition), row);
             std::stable_sort(placed.begin(), placed.end(),
                              [](const auto& a, const auto& b) { return a.first < b.first; });
-            m_deckModels.clear();
-            for (auto& [place, model] : placed)
-                m_deckModels.append(std::move(model));
+            m_rows.clear();
+            for (const auto& [place, row] : placed)
+                m_rows.append(row);
         }
     }
     m_load = std::move(load);
-    Q_EMIT rowsListed(m_deckModels.size());
-    qCInfo(lcApp) << "deck list drawn:" << m_deckModels.size() << "decks at" << QDateTime::currentMSecsSinceEpoch();
+    Q_EMIT rowsListed(m_rows.size());
+    qCInfo(lcApp) << "deck list drawn:" << m_rows.size() << "decks at" << QDateTime::currentMSecsSinceEpoch();
     readCardSums(generation);
+}
+
+qint64 Morvane_HomeWidgetState::deckIdAt(qsizetype index) const
+{
+    return DeckEntries::idOf(*m_rows.at(index).entry);
+}
+
+DecksModel Morvane_HomeWidgetState::deckModelAt(qsizetype index) const
+{
+    const Row& row = m_rows.at(index);
+    DecksModel model;
+    model.deckMap = *row.entry;
+    model.todayNwCount = row.todayNew;
+    model.todayRevCout = row.todayReview;
+    model.todayStudyedCount = row.studiedToday;
+    model.totalLearned = row.learned;
+    model.totalCount = row.total;
+    model.totalNwCount = row.fresh;
+    return model;
+}
+
+QList<DecksModel> Morvane_HomeWidgetState::deckModels() const
+{
+    QList<DecksModel> models;
+    models.reserve(m_rows.size());
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        models.append(deckModelAt(i));
+    return models;
+}
+
+QList<Json> Morvane_HomeWidgetState::topDecks() const
+{
+    QList<Json> entries;
+    entries.reserve(qsizetype(m_topDecks.size()));
+    for (const Json* entry : m_topDecks)
+        entries.append(*entry);
+    return entries;
 }
 
 void Morvane_HomeWidgetState::readCardSums(quint64 generation)
@@ -240,21 +276,31 @@ void Morvane_HomeWidgetState::countNextBatch(quint64 generation)
     if (!owner) return;
     DecksService decks(*owner);
     Load& load = *m_load;
-    for (int counted = 0; counted < kBatchSize && m_countedRows < m_deckModels.size();) {
-        DecksModel& row = m_deckModels[m_countedRows];
-        // Counted in place: the row already holds its entry.
-        if (auto counted = decks.todayDeckCountsInto(row, load.dconf, *load.index, load.sums); !counted) {
-            qCWarning(lcApp) << "deck not counted:" << DeckEntries::nameOf(row.deckMap) << counted.error().message;
-            m_deckModels.removeAt(m_countedRows);
+    // Three rows at first, so that the first rows show their figures at once; a long list then takes
+    // larger steps, each an eighth of what is counted (up to a bound that keeps the window answering), so
+    // that the events between steps do not outweigh the counting.
+    const qsizetype batch = std::clamp<qsizetype>(m_countedRows / 8, kBatchSize, kLargestBatch);
+    DecksModel figures;
+    for (qsizetype counted = 0; counted < batch && m_countedRows < m_rows.size();) {
+        Row& row = m_rows[m_countedRows];
+        if (auto done = decks.todayDeckFiguresOf(*row.entry, figures, *load.dconf, *load.index, load.sums); !done) {
+            qCWarning(lcApp) << "deck not counted:" << DeckEntries::nameOf(*row.entry) << done.error().message;
+            m_rows.removeAt(m_countedRows);
             continue;
         }
-        m_todayNewTotal += row.todayNwCount;
-        m_todayReviewTotal += row.todayRevCout;
+        row.todayNew = figures.todayNwCount;
+        row.todayReview = figures.todayRevCout;
+        row.studiedToday = figures.todayStudyedCount;
+        row.learned = figures.totalLearned;
+        row.total = figures.totalCount;
+        row.fresh = figures.totalNwCount;
+        m_todayNewTotal += row.todayNew;
+        m_todayReviewTotal += row.todayReview;
         ++m_countedRows;
         ++counted;
     }
     Q_EMIT batchLoaded(m_countedRows);
-    if (m_countedRows < m_deckModels.size()) {
+    if (m_countedRows < m_rows.size()) {
         App::app().timers().singleShot(0, this, [this, generation] { countNextBatch(generation); });
         return;
     }
@@ -339,8 +385,8 @@ QString Morvane_HomeWidgetState::todayTitle() const
 QString Morvane_HomeWidgetState::listTitlePicture() const
 {
     if (AppState::instance().languageCode != QLatin1String("zh")) return QString();
-    return m_deckModels.isEmpty() ? QStringLiteral("assets/images/home_tuijianlist.png")
-                                  : QStringLiteral("assets/images/study_content_tips.png");
+    return m_rows.isEmpty() ? QStringLiteral("assets/images/home_tuijianlist.png")
+                            : QStringLiteral("assets/images/study_content_tips.png");
 }
 
 void Morvane_HomeWidgetState::closeBanner()
@@ -402,7 +448,7 @@ void Morvane_HomeWidgetState::deleteDecks(const Json& deckMap)
 
 void Morvane_HomeWidgetState::openTodayList()
 {
-    App::app().routerPush(this, new QVTodayStudyListWidget(m_topDecks));
+    App::app().routerPush(this, new QVTodayStudyListWidget(topDecks()));
 }
 
 void Morvane_HomeWidgetState::openStudyTrend()

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Route;
 
@@ -23,14 +24,24 @@ class Morvane_HomeWidgetState : public QObject
     Q_OBJECT
 public:
     static constexpr int kBatchSize = 3;
+    static constexpr int kLargestBatch = 2048;
     static constexpr int kImportSheetHeight = 560;
     static constexpr int kMissingSortPosition = 10000;
 
     explicit Morvane_HomeWidgetState(QObject* parent = nullptr);
     ~Morvane_HomeWidgetState() override;
 
-    const QList<DecksModel>& deckModels() const { return m_deckModels; }
-    const QList<Json>& topDecks() const { return m_topDecks; }
+    // The rows in their shown order. A row refers to its entry in the decks document the list holds (shared
+    // with the collection's owner, never copied) and keeps only its figures; a deck's model is built when a
+    // row is made for it.
+    qsizetype deckCount() const { return m_rows.size(); }
+    qint64 deckIdAt(qsizetype index) const;
+    DecksModel deckModelAt(qsizetype index) const;
+    // Every row's model, built afresh.
+    QList<DecksModel> deckModels() const;
+    // Copies of the top decks' entries, built afresh.
+    QList<Json> topDecks() const;
+    qsizetype topDeckCount() const { return qsizetype(m_topDecks.size()); }
     qint64 todayNewTotal() const { return m_todayNewTotal; }
     qint64 todayReviewTotal() const { return m_todayReviewTotal; }
     qint64 studiedCardCount() const { return m_studiedCardCount; }
@@ -116,9 +127,21 @@ private:
     void openImportDialog(const QString& path, std::function<void()> afterDone);
     QObject* context() { return this; }
 
-    QList<DecksModel> m_deckModels;
+    struct Row
+    {
+        const Json* entry = nullptr;
+        qint64 todayNew = 0;
+        qint64 todayReview = 0;
+        qint64 studiedToday = 0;
+        qint64 learned = 0;
+        qint64 total = 0;
+        qint64 fresh = 0;
+    };
+    // Held while the rows and the top decks point into it.
+    std::shared_ptr<const Json> m_decksDoc;
+    QList<Row> m_rows;
     qsizetype m_countedRows = 0;
-    QList<Json> m_topDecks;
+    std::vector<const Json*> m_topDecks;
     qint64 m_todayNewTotal = 0;
     qint64 m_todayReviewTotal = 0;
     qint64 m_studiedCardCount = 0;

@@ -20,6 +20,11 @@ struct FiguresCase
     bool sharedGroups;
 };
 
+void PrintTo(const FiguresCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 struct Figures
 {
     qint64 total = 0;

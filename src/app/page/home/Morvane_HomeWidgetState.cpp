@@ -218,13 +218,28 @@ DecksModel Morvane_HomeWidgetState::deckModelAt(qsizetype index) const
     const Row& row = m_rows.at(index);
     DecksModel model;
     model.deckMap = *row.entry;
-    model.todayNwCount = row.todayNew;
-    model.todayRevCout = row.todayReview;
-    model.todayStudyedCount = row.studiedToday;
-    model.totalLearned = row.learned;
-    model.totalCount = row.total;
-    model.totalNwCount = row.fresh;
+    row.giveFigures(model);
     return model;
+}
+
+void Morvane_HomeWidgetState::Row::takeFigures(const DecksModel& figures)
+{
+    todayNew = figures.todayNwCount;
+    todayReview = figures.todayRevCout;
+    studiedToday = figures.todayStudyedCount;
+    learned = figures.totalLearned;
+    total = figures.totalCount;
+    fresh = figures.totalNwCount;
+}
+
+void Morvane_HomeWidgetState::Row::giveFigures(DecksModel& model) const
+{
+    model.todayNwCount = todayNew;
+    model.todayRevCout = todayReview;
+    model.todayStudyedCount = studiedToday;
+    model.totalLearned = learned;
+    model.totalCount = total;
+    model.totalNwCount = fresh;
 }
 
 QList<DecksModel> Morvane_HomeWidgetState::deckModels() const
@@ -288,12 +303,7 @@ void Morvane_HomeWidgetState::countNextBatch(quint64 generation)
             m_rows.removeAt(m_countedRows);
             continue;
         }
-        row.todayNew = figures.todayNwCount;
-        row.todayReview = figures.todayRevCout;
-        row.studiedToday = figures.todayStudyedCount;
-        row.learned = figures.totalLearned;
-        row.total = figures.totalCount;
-        row.fresh = figures.totalNwCount;
+        row.takeFigures(figures);
         m_todayNewTotal += row.todayNew;
         m_todayReviewTotal += row.todayReview;
         ++m_countedRows;

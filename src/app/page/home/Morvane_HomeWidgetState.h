@@ -136,6 +136,9 @@ private:
         qint64 learned = 0;
         qint64 total = 0;
         qint64 fresh = 0;
+
+        void takeFigures(const DecksModel& figures);
+        void giveFigures(DecksModel& model) const;
     };
     // Held while the rows and the top decks point into it.
     std::shared_ptr<const Json> m_decksDoc;
